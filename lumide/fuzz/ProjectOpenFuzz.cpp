@@ -103,12 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_armed = true;
         plat::headless::ScriptWhenBlocked(CloseBoxes);
     }
-    // The application's own load by the engines is left out (see the
-    // end-to-end tests): the engines start and make the item objects.
-    struct Engines : DesignEngines {
-        void SetupForApplication(const char*) override {}
-    };
-    static Engines* engines = new Engines;
+    // One set of engines for the run: they load each application and make
+    // the item objects; every close gives them up.
+    static DesignEngines* engines = new DesignEngines;
     project_doubles::RecordingFrame frame;
     CBarProjectModel model;
     model.SetFrame(&frame);

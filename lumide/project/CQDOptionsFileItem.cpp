@@ -227,6 +227,9 @@ void CQDOptionsFileItem::RemoveFormEntry(const Cy_XString& serviceId, const Cy_X
 
 void CQDOptionsFileItem::PruneServiceForms(const Cy_XString& serviceId, std::vector<Cy_XString> urls)
 {
+    // Every service's load prunes: a file without entries stays as it is.
+    if (!lumide::FindChildNoCase(GetRoot(), "Services"))
+        return;
     _xmlNode* service = FindService(serviceId, false);
     if (!service)
         return;

@@ -112,7 +112,10 @@ int32_t Cy_PlatformGlobal::ReleaseTypeDefinitionContext(const Cy_XString& name)
 
 // A definition already loaded by another global (or an earlier form) is
 // shared: the share is counted on the context the URL names, which is the
-// one its user gives back later.
+// one its user gives back later. 0 means the caller holds a share; on
+// failure the share taken here goes back at once, and a definition that
+// failed to load leaves the registry, so that no later user is handed the
+// half-read one and its caller never has a share to give back.
 int32_t Cy_PlatformGlobal::BuildTypeDefinitionContext(const Cy_XString& url, const Cy_Service* service)
 {
     // Checked for every global, a shared definition too: the rules of
@@ -120,6 +123,10 @@ int32_t Cy_PlatformGlobal::BuildTypeDefinitionContext(const Cy_XString& url, con
     if (url.IsEmpty() || !AdmitDefinition(url, GetApplicationObject(), __LINE__))
         return -1;
     Cy_ContextObjectArray& contexts = CyGetApp()->GetContextList();
+    const auto giveBack = [&] {
+        (void)CyGetApp()->ReleaseTypeDefinitionContext(url.GetString());
+        return -1;
+    };
     if (Cy_ContextObject* shared = contexts.SearchContextObject(url.GetString())) {
         shared->AddRef();
         if (m_classes.GetClassObjectCount() == m_builtinClassCount)
@@ -131,15 +138,17 @@ int32_t Cy_PlatformGlobal::BuildTypeDefinitionContext(const Cy_XString& url, con
         context->SetName(url.GetString());
         if (contexts.Add(url.GetString(), context.Get()) < 0)
             return -1;
-        if (context->LoadContextUrl(url, this, service) < 0)
+        if (context->LoadContextUrl(url, this, service) < 0) {
+            (void)contexts.Remove(url.GetString());
             return -1;
+        }
     }
 
     Cy_ContextObject* found = contexts.SearchContextObject(url.GetString());
     if (!found || !found->IsInstanceOf(Cy_TypeDefinitionContext::_TypeCode()))
-        return -1;
+        return giveBack();
     if (static_cast<Cy_TypeDefinitionContext*>(found)->ApplyToPlatformGlobal(this) < 0)
-        return -1;
+        return giveBack();
     if (m_classes.GetClassObjectCount() == m_builtinClassCount)
         RegisterDefinitionClasses(url);
     return 0;

@@ -274,8 +274,14 @@ int32_t Cy_PlatformGlobal::BuildADL(Cy_XmlNode* root)
         ReportDefinitionError(kBadUrl, args, __LINE__, false);
         return -1;
     }
+    // The global holds one share of its application's definition, under
+    // its name, given back at destruction: a reload gives back the earlier
+    // load's share first, and a failed build holds none.
+    if (!m_typeDefinitionName.IsEmpty())
+        (void)CyGetApp()->ReleaseTypeDefinitionContext(m_typeDefinitionName.GetString());
     m_typeDefinitionName = typeDefinitionUrl;
     if (BuildTypeDefinitionContext(typeDefinitionUrl, service) < 0) {
+        m_typeDefinitionName = Cy_XString();
         const Cy_FmtArg args[] = {typeDefinitionUrl};
         ReportDefinitionError(kBadUrl, args, __LINE__, false);
         return -1;

@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 #include "tests/doubles/Cy_TestApplicationFrames.h"
 
@@ -202,6 +203,42 @@ TEST_F(DefinitionTest, AnUnresolvableTypeDefinitionIsReported)
     EXPECT_EQ(global->errors.back().code, 0x80010006u);
     EXPECT_EQ(global->errors.back().text, Url("missing.xml"));
     EXPECT_EQ(Application().IsValidLoaded(), 0);
+}
+
+// The global's one share of its application's type definition: a reload
+// by the same global does not take a second, a failed load holds none and
+// leaves nothing registered, and destruction gives the share back.
+TEST_F(DefinitionTest, OneGlobalHoldsOneShareOfItsTypeDefinitionAcrossReloads)
+{
+    // Each load names its own file: the documents are kept for the session.
+    int loads = 0;
+    const auto load = [&](const char* typeDefinition) {
+        const std::string name = "app" + std::to_string(++loads) + ".jadl";
+        folder.Write(name, std::string("<ADL><TypeDefinition url=\"") + typeDefinition + "\"/><Application/></ADL>");
+        return global->LoadADL(Cy_XString(Url(name).c_str()));
+    };
+    const auto registered = [&](const char* name) {
+        return CyGetApp()->GetContextList().SearchContextObject(Url(name).c_str());
+    };
+    ASSERT_EQ(load("td.xml"), 0);
+    ASSERT_EQ(load("td.xml"), 0);
+    ASSERT_NE(registered("td.xml"), nullptr);
+    EXPECT_EQ(registered("td.xml")->GetRefCount(), 1);
+
+    // Not there yet: nothing stays registered under its address, and once
+    // the file is there the next load reads it rather than an empty one.
+    EXPECT_EQ(load("late.xml"), -1);
+    EXPECT_EQ(registered("late.xml"), nullptr);
+    EXPECT_EQ(registered("td.xml"), nullptr) << "the reload gave the earlier share back";
+    folder.Write("late.xml", kTypeDefinition);
+    ASSERT_EQ(load("late.xml"), 0);
+    auto* late = static_cast<Cy_TypeDefinitionContext*>(registered("late.xml"));
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->GetXmlComponentCount(), 1);
+    EXPECT_EQ(late->GetRefCount(), 1);
+
+    global->OnDestroy();
+    EXPECT_EQ(registered("late.xml"), nullptr);
 }
 
 }  // namespace

@@ -144,7 +144,9 @@ Cy_PlatformGlobal* DesignEngines::GetPlatformGlobal(const char* screen, bool cre
 
 void DesignEngines::Setup(const std::vector<Cy_XString>& screens)
 {
-    Release();
+    for (const Engine& engine : m_engines)
+        m_retired.push_back(engine.global);
+    m_engines.clear();
     for (const Cy_XString& screen : screens) {
         if (!screen.IsEmpty())
             GetPlatformGlobal(screen.GetString(), true);
@@ -161,11 +163,18 @@ int DesignEngines::LoadApplication(const char* adlPath)
 
 void DesignEngines::Release()
 {
-    for (Engine& engine : m_engines) {
-        engine.global->Close();
-        engine.global->Release();
-    }
+    // Torn down as the engine's owners do: OnDestroy gives back the share
+    // of the type definition the application's load took, which Close
+    // alone keeps, so the next project's engines would share it forever.
+    for (const Engine& engine : m_engines)
+        m_retired.push_back(engine.global);
     m_engines.clear();
+    for (Cy_PlatformGlobal* global : m_retired) {
+        global->OnDestroy();
+        global->SetParentObject(nullptr);
+        global->Release();
+    }
+    m_retired.clear();
 }
 
 std::vector<Cy_XString> DesignEngines::GetScreens() const

@@ -5,7 +5,9 @@
 // project tree's item objects are built on them; the global variables,
 // images and objects of the project are registered with every one. The
 // engines are released when the project closes (Release) or rebuilt when
-// the active application changes (Setup).
+// the active application changes (Setup); the engines a rebuild replaces
+// stay alive until the project closes, as item objects made before it
+// still refer to them.
 //
 // Design mode is the process's: it is set while the engines exist.
 #pragma once
@@ -43,13 +45,13 @@ public:
     // The engine of a screen (null or empty: the screenless one), started
     // when create is set and it is missing; null when it cannot start.
     Cy_PlatformGlobal* GetPlatformGlobal(const char* screen, bool create) override;
-    // Every engine released, then one started per screen name (the
+    // Every engine set aside, then one started per screen name (the
     // screenless one is started on first use).
     void Setup(const std::vector<Cy_XString>& screens);
     // The screenless engine loads the application file at path (a full
     // path); 0, or -1 when it could not be started or loaded.
     int LoadApplication(const char* adlPath);
-    // Every engine released (the project closed).
+    // Every engine torn down, those set aside too (the project closed).
     void Release();
     // The screens of the engines started, in order ("" the screenless).
     std::vector<Cy_XString> GetScreens() const;
@@ -82,6 +84,7 @@ private:
     std::vector<std::string> m_moduleNames;
     std::vector<plat::ModuleHandle> m_modules;
     std::vector<Engine> m_engines;
+    std::vector<Cy_PlatformGlobal*> m_retired;
     std::vector<SystemError> m_errors;
 };
 

@@ -4,9 +4,11 @@
 // through tabs, divs and tab pages), its other layouts by name, its binds,
 // style sheets and script functions. Components bound to data are marked
 // (bit 0 of the item's reserved data). Script files show the functions
-// they declare, last first.
+// they declare, last first. A service's listing prunes the environment
+// file's stored form settings to the forms it found.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/load/ProgressSpread.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -471,11 +474,14 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share)
     std::sort(paths.begin(), paths.end());
     ProgressSpread progress(m_frame, share, static_cast<int>(paths.size()));
     ChildIndexScope index(*this, item);
+    std::vector<Cy_XString> listed;  // as the forms' entries name them: the file's full path
     for (const std::string& path : paths) {
         ReportLoading(path.c_str());
         HTREEITEM formItem = AddFileItem(GetFileTitleFromPath(path.c_str(), 0), nullptr, kItemForm, item);
         if (auto* form = formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(formItem)) : nullptr) {
             AttachFile(formItem, path.c_str());
+            if (form->GetFile())
+                listed.push_back(form->GetFile()->GetFileFullPath());
             LoadFormItem(formItem, false, false, true);
             _xmlNode* root = form->GetDocument() ? form->GetDocument()->GetRootNode() : nullptr;
             if (root && VersionOf(root) < 1.4) {
@@ -485,6 +491,14 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share)
             }
         }
         progress.Tick();
+    }
+    // The stored settings of forms no longer in the folder go; a folder
+    // that cannot be read lists nothing and keeps them all.
+    std::error_code unreadable;
+    std::filesystem::directory_iterator probe(folder, unreadable);
+    if (!unreadable) {
+        CQDOptionsFileItem::GetInstance()->PruneServiceForms(
+            Cy_XString(AttributeOf(service->GetNode(), "prefixid").c_str()), std::move(listed));
     }
     return 1;
 }

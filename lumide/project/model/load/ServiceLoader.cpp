@@ -162,7 +162,12 @@ int CBarProjectModel::LoadBusinessService(HTREEITEM item, int share)
         AttachEmptyFile(service, path);
         return 0;
     }
-    if (!service->Open(path, kServiceOpenFlags) || !service->GetDocument() || !service->GetDocument()->GetRootNode())
+    // The item keeps its Service element (its url and prefix are asked for
+    // later); the model list is its document.
+    _xmlNode* element = service->GetNode();
+    const int opened = service->Open(path, kServiceOpenFlags);
+    service->SetNode(element);
+    if (!opened || !service->GetDocument() || !service->GetDocument()->GetRootNode())
         return 0;
     _xmlNode* root = service->GetDocument()->GetRootNode();
     _xmlNode* dataset = FirstChildNamed(root, "Dataset");
@@ -205,8 +210,13 @@ void CBarProjectModel::LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM 
             model = m_tree.InsertItem(TiGetText(col), kItemBusinessModel, row, 0, parent);
         break;
     }
-    if (!model)
-        return;
+    if (model)
+        LoadModelLayout(model, row, parameterIds, columnIds);
+}
+
+void CBarProjectModel::LoadModelLayout(HTREEITEM model, _xmlNode* row, const std::string& parameterIds,
+                                       const std::string& columnIds)
+{
     _xmlNode* layout = FirstChildNamed(row, "DatasetLayout");
     for (_xmlNode* dataset = layout ? layout->children : nullptr; dataset; dataset = dataset->next) {
         if (!IsElementNamedNoCase(dataset, "Dataset"))
@@ -393,6 +403,46 @@ int CBarProjectModel::LoadScriptServiceFiles(HTREEITEM item, int share)
         LoadScriptFileVariables(child, path.c_str());
         progress.Tick();
     }
+    return 1;
+}
+
+int CBarProjectModel::CopyDatasetLayout(HTREEITEM listItem, HTREEITEM modelItem, const char* domain,
+                                        const char* model)
+{
+    auto* list = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(listItem));
+    _xmlNode* root = list && list->GetDocument() ? list->GetDocument()->GetRootNode() : nullptr;
+    if (!root)
+        return 0;
+    auto* source = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(modelItem));
+    _xmlNode* described = source && source->GetDocument() ? source->GetDocument()->GetRootNode() : nullptr;
+    const auto cell = [](_xmlNode* row, const char* id) {
+        for (_xmlNode* col = row->children; col; col = col->next)
+            if (col->type == XML_ELEMENT_NODE && CompareStrNoCase(AttributeOf(col, "id").c_str(), id) == 0)
+                return Cy_XString(TiGetText(col));
+        return Cy_XString();
+    };
+    for (_xmlNode* set = root->children; set; set = set->next)
+        for (_xmlNode* rows = set->children; rows; rows = rows->next)
+            for (_xmlNode* row = rows->children; row; row = row->next) {
+                if (row->type != XML_ELEMENT_NODE || !IsElementNamedNoCase(row, "Row"))
+                    continue;
+                if (CompareStrNoCase(cell(row, "domain").GetString(), domain ? domain : "") != 0 ||
+                    CompareStrNoCase(cell(row, "model").GetString(), model ? model : "") != 0)
+                    continue;
+                _xmlNode* layout = FirstChildNamed(row, "DatasetLayout");
+                if (!layout)
+                    layout = xmlNewChild(row, nullptr, BAD_CAST "DatasetLayout", nullptr);
+                while (layout && layout->children) {
+                    _xmlNode* old = layout->children;
+                    xmlUnlinkNode(old);
+                    xmlFreeNode(old);
+                }
+                for (_xmlNode* dataset = described ? described->children : nullptr; layout && dataset;
+                     dataset = dataset->next)
+                    if (IsElementNamedNoCase(dataset, "Dataset"))
+                        xmlAddChild(layout, xmlDocCopyNode(dataset, row->doc, 1));
+                return 1;
+            }
     return 1;
 }
 

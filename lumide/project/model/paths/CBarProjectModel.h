@@ -257,6 +257,11 @@ public:
     // A business service's domains, models and layouts from its model
     // list file (the project's Services entry, or "<prefix>.jds").
     int LoadBusinessService(HTREEITEM item, int share);
+    // The datasets of the model item's document copied into the
+    // DatasetLayout of the first row of the list item's model list whose
+    // "domain" and "model" cells equal domain and model (ignoring case);
+    // 1, or 0 when the list has no document.
+    int CopyDatasetLayout(HTREEITEM listItem, HTREEITEM modelItem, const char* domain, const char* model);
     // The values of the element's children whose "id" is each of the ids
     // (":" between them), joined by " : ".
     static Cy_XString JoinDisplayValues(_xmlNode* element, const char* ids);
@@ -448,6 +453,10 @@ private:
     std::vector<HTREEITEM> ApplicationItems() const;
     void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,
                          const std::string& parameterIds, const std::string& columnIds);
+    // The datasets of a model item (3) from the copy of its layout the
+    // model list keeps in the row.
+    void LoadModelLayout(HTREEITEM model, _xmlNode* row, const std::string& parameterIds,
+                         const std::string& columnIds);
     HTREEITEM FindDatasetItemByValue(HTREEITEM model, const char* value) const;
     void LoadLayoutDataset(_xmlNode* dataset, HTREEITEM item, const std::string& parameterIds,
                            const std::string& columnIds);
@@ -476,6 +485,9 @@ private:
     HTREEITEM InsertThemeItem(HTREEITEM folder, const char* text, const char* themePath);
     void RefreshFileItem(HTREEITEM item, int type);
     void RefreshService(HTREEITEM item);
+    // A model item (3): its datasets fetched again from the service, the
+    // layout copied into the model list's row.
+    void RefreshBusinessModel(HTREEITEM item);
     // The files of the children with a file: the modified among them with
     // modifiedOnly. Closing the children's views first.
     std::vector<std::string> ChildFiles(HTREEITEM item, bool modifiedOnly) const;

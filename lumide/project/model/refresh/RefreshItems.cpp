@@ -1,8 +1,9 @@
 // Refresh: an item reloaded from disk. The project is reopened; a service
 // lists its forms, scripts or files again; a file item (type definition,
 // global variables, application, script) reads its file again into the
-// same item; a form asks first when its open view holds changes (and
-// offers to convert a form older than 1.3). ConfirmReload asks when a
+// same item; a business service's model fetches its datasets again; a
+// form asks first when its open view holds changes (and offers to convert
+// a form older than 1.3). ConfirmReload asks when a
 // file changed on disk since it was loaded.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
@@ -11,6 +12,7 @@
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/project/CQDFileLockManager.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumdesignkit/project/CTiADLItem.h"
@@ -19,6 +21,7 @@
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiServiceItem.h"
 #include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
@@ -97,6 +100,9 @@ void CBarProjectModel::RefreshItem(HTREEITEM item)
     case kItemService:
         RefreshService(item);
         break;
+    case kItemBusinessModel:
+        RefreshBusinessModel(item);
+        break;
     case kItemTypeDefinition:
     case kItemGlobals:
     case kItemApplication:
@@ -141,11 +147,54 @@ void CBarProjectModel::RefreshService(HTREEITEM item)
             file->SetPath(AbsoluteInProject(url.c_str()));
             business->SetFile(file);
             business->set_lastmodified(Cy_XString());
+            CQDFileLockManager::GetInstance()->Lock(file->GetFileFullPath(), kLockOpLock);
         }
     } else {
         return;
     }
     m_tree.SortChildren(item);
+}
+
+// The model's datasets come again from the service's layout request; when
+// it fails they are shown as the model list last kept them.
+void CBarProjectModel::RefreshBusinessModel(HTREEITEM item)
+{
+    auto* model = dynamic_cast<CTiServiceItem*>(m_tree.GetItemData(item));
+    HTREEITEM serviceItem = m_tree.GetParentItem(m_tree.GetParentItem(item), kItemService);
+    auto* service = serviceItem ? dynamic_cast<CTiServiceItem*>(m_tree.GetItemData(serviceItem)) : nullptr;
+    if (!model || !model->GetNode() || !service || !service->GetNode())
+        return;
+    Cy_XString name;
+    for (_xmlNode* col = model->GetNode()->children; col; col = col->next)
+        if (col->type == XML_ELEMENT_NODE && AttributeOf(col, "id") == "model") {
+            name = TiGetText(col);
+            break;
+        }
+    const std::string prefix = AttributeOf(service->GetNode(), "prefixid");
+    _xmlNode* settings = FindProjectServiceElement(prefix.c_str(), true);
+    const std::string layout = AttributeOf(settings, "dataset_layout");
+    if (layout.empty())
+        return;
+    std::string parameterIds = AttributeOf(settings, "dispparamtxt");
+    std::string columnIds = AttributeOf(settings, "dispcolumntxt");
+    if (parameterIds.empty())
+        parameterIds = "name";
+    if (columnIds.empty())
+        columnIds = "id";
+    model->SetDispParamTxt(parameterIds.c_str());
+    model->SetDispColumnTxt(columnIds.c_str());
+    const Cy_XString domain = m_tree.GetItemText(m_tree.GetParentItem(item)).GetString();
+    const std::string base = AttributeOf(service->GetNode(), "url");
+    m_tree.DeleteChildItem(item);
+    const Cy_WString wideDomain(domain.GetString(), domain.GetLength());
+    const Cy_WString wideModel(name.GetString(), name.GetLength());
+    if (!model->RefreshSvcDataset(layout.c_str(), base.c_str(), wideDomain.GetString(), wideModel.GetString())) {
+        LoadModelLayout(item, model->GetNode(), parameterIds, columnIds);
+        return;
+    }
+    (void)CopyDatasetLayout(serviceItem, item, domain.GetString(), name.GetString());
+    if (service->GetFile())
+        CQDFileLockManager::GetInstance()->Lock(service->GetFile()->GetFileFullPath(), kLockOpLock);
 }
 
 void CBarProjectModel::RefreshFileItem(HTREEITEM item, int type)

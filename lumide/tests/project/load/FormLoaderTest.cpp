@@ -5,6 +5,9 @@
 // bound marks.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/project/CQDOptionsFileItem.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiTypedefItem.h"
@@ -237,6 +240,41 @@ TEST_F(ProjectFormLoader, ServiceFormsProgressAndWarnings)
     frame.steps.clear();
     ASSERT_EQ(model.LoadServiceForms(base, 2), 1);
     EXPECT_EQ(frame.steps, (std::vector<int>{1, 1}));
+}
+
+// The environment file keeps stored settings only for the forms a
+// service's listing finds (each once); another service's entries stay,
+// and a folder that cannot be listed keeps them all.
+TEST_F(ProjectFormLoader, ServiceFormsPruneTheEnvironmentFile)
+{
+    Write("p/Base/a.jfdl", Form("<Layout/>", "a"));
+    CQDOptionsFileItem* options = CQDOptionsFileItem::GetInstance();
+    options->SetProjectPath(Cy_XString((folder + "/p.jprj").c_str()));
+    ASSERT_EQ(options->OpenProjectEnvironment(), 1);
+    const _ST_POSITIONUNIT units{};
+    const std::string kept = folder + "/Base/a.jfdl", gone = folder + "/Base/gone.jfdl";
+    for (const std::string& path : {kept, gone, kept})
+        options->SetFormPositionUnits(units, Cy_XString("Base"), Cy_XString(path.c_str()));
+    options->SetFormPositionUnits(units, Cy_XString("Other"), Cy_XString(gone.c_str()));
+    const auto entries = [&] {
+        std::string out;
+        _xmlNode* services = lumide::project::FirstChildNamed(options->GetNode(), "Services");
+        for (_xmlNode* service = services->children; service; service = service->next)
+            for (_xmlNode* form = service->children; form; form = form->next)
+                out += lumide::project::AttributeOf(service, "id") + " " + lumide::project::AttributeOf(form, "url") + "\n";
+        return out;
+    };
+    ASSERT_EQ(entries(), "Base " + kept + "\nBase " + gone + "\nOther " + gone + "\n");
+
+    // The folder is not there (a drive not mounted): nothing goes.
+    std::filesystem::rename(folder + "/Base", folder + "/Away");
+    ASSERT_EQ(model.LoadServiceForms(base, 2), 1);
+    EXPECT_EQ(entries(), "Base " + kept + "\nBase " + gone + "\nOther " + gone + "\n");
+    std::filesystem::rename(folder + "/Away", folder + "/Base");
+    model.GetTree().DeleteChildItem(base);
+    ASSERT_EQ(model.LoadServiceForms(base, 2), 1);
+    EXPECT_EQ(entries(), "Base " + kept + "\nOther " + gone + "\n");
+    options->Close();
 }
 
 } // namespace form_loader_test

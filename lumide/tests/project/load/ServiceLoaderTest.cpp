@@ -6,9 +6,11 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
+#include "tests/TiLoopbackService.h"
 #include "tests/project/doubles/RecordingPorts.h"
 #include "tests/project/doubles/TreeDump.h"
 
@@ -103,6 +105,60 @@ TEST_F(ProjectServiceLoader, BusinessServiceModelsAndLayouts)
     EXPECT_EQ(lumide::project::AttributeOf(entry, "url"), "Svc.jds");
     EXPECT_EQ(Read(folder + "/p.jprj").find("Svc.jds"), std::string::npos);
     EXPECT_EQ(Sum(), 1000);
+}
+
+// A model's refresh asks the service for its layout (the settings'
+// dataset_layout after the service's url, with its domain and model),
+// shows it, and keeps a copy in the model list's row; a failed request
+// shows the copy the list kept, and without dataset_layout nothing is asked.
+TEST_F(ProjectServiceLoader, ModelRefreshFetchesTheLayoutIntoTheList)
+{
+    TiLoopbackService service(folder + "/requests.log");
+    ASSERT_GT(service.Port(), 0);
+    std::string definition = kTypeDefinition;
+    definition.replace(definition.find("./svc/"), 6, service.Base());
+    Write("p/td.xml", definition);
+    const auto open = [&](const char* layout) {
+        OpenProject(std::string("<Service id=\"Svc\" url=\"svc.jds\" dispcolumntxt=\"id:size\" dataset_layout=\"") +
+                    layout + "\"/>");
+    };
+    open("/svc/layout?x=1");
+    Write("p/svc.jds", kModelList);
+    HTREEITEM svc = Service("Svc");
+    ASSERT_EQ(model.LoadBusinessService(svc, 10), 1);
+    auto& tree = model.GetTree();
+    HTREEITEM orders = tree.GetChildItem(tree.GetChildItem(svc));
+    ASSERT_EQ(tree.GetItemText(orders), "orders");
+
+    model.RefreshItem(orders);
+    const std::string fetched = "3 orders\n"
+                                "  12 input\n"
+                                "    52 from\n"
+                                "    13 lines\n"
+                                "      14 code : 10\n"
+                                "      14 qty : 4\n"
+                                "  12 output\n";
+    EXPECT_EQ(Dump(orders), fetched);
+    EXPECT_EQ(service.Log(), "/svc/layout?x=1&domain=sales&model=orders\n");
+    auto* list = dynamic_cast<CTiFileItem*>(tree.GetItemData(svc));
+    _xmlNode* row = lumide::project::FirstChildNamed(
+        lumide::project::FirstChildNamed(list->GetDocument()->GetRootNode()->children, "Rows"), "Row");
+    std::string kept;
+    for (_xmlNode* set = lumide::project::FirstChildNamed(row, "DatasetLayout")->children; set; set = set->next)
+        kept += lumide::project::AttributeOf(set, "id") + " ";
+    EXPECT_EQ(kept, "input lines output ");
+
+    // The request fails: the list's copy is shown.
+    _xmlNode* entry = model.FindProjectServiceElement("Svc", true);
+    xmlSetProp(entry, BAD_CAST "dataset_layout", BAD_CAST "/svc/fail");
+    model.RefreshItem(orders);
+    EXPECT_EQ(Dump(orders), "3 orders\n  12 input\n");
+    // No layout request configured: nothing is asked, nothing changes.
+    xmlSetProp(entry, BAD_CAST "dataset_layout", BAD_CAST "");
+    const std::string before = Dump(orders);
+    model.RefreshItem(orders);
+    EXPECT_EQ(Dump(orders), before);
+    EXPECT_EQ(service.Log(), "/svc/layout?x=1&domain=sales&model=orders\n/svc/fail&domain=sales&model=orders\n");
 }
 
 TEST_F(ProjectServiceLoader, DisplayTextsJoinTheNamedColumns)

@@ -25,13 +25,6 @@ namespace explorer_end_to_end_test {
 using lumide::project::CBarProjectModel;
 using lumide::project::DesignEngines;
 
-// The application's own load by the engines is left out: a second load by
-// one process leaks the engine's type-definition context (the engine's
-// fault, noted for its owners), and this test reopens.
-struct FixtureEngines : DesignEngines {
-    void SetupForApplication(const char*) override {}
-};
-
 std::string Dump(const CTiTreeCtrl& tree, HTREEITEM item, int depth = 0)
 {
     std::string out = std::string(depth * 2, ' ') + std::to_string(tree.GetItemType(item)) + " " +
@@ -148,7 +141,7 @@ protected:
     }
 
     std::string folder;
-    std::unique_ptr<FixtureEngines> engines = std::make_unique<FixtureEngines>();
+    std::unique_ptr<DesignEngines> engines = std::make_unique<DesignEngines>();
     CBarProjectModel model;
     project_doubles::RecordingFrame frame;
 };

@@ -25,12 +25,9 @@ namespace orders_sample_test {
 using lumide::project::CBarProjectModel;
 using lumide::project::DesignEngines;
 
-// The engines of the sample's component modules, with the application's
-// own load left out (a second load by one process leaks the engine's
-// type-definition context: the engine's fault, noted for its owners).
+// The engines of the sample's component modules.
 struct SampleEngines : DesignEngines {
     SampleEngines() : DesignEngines({"lumwidgets", "lumsheet", "lumplot"}) {}
-    void SetupForApplication(const char*) override {}
 };
 
 std::string DumpWithMarks(const CTiTreeCtrl& tree, HTREEITEM item, int depth = 0)
