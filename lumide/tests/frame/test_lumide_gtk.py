@@ -10,20 +10,22 @@ and the pane layout and the command bars are in the registry store.
 The fonts are the bundled set (FONTCONFIG_FILE, which CTest sets).
 """
 import os
-import queue
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wizards", "base", "demo"))
+import test_wizard_e2e as wizard_e2e  # noqa: E402  (the program runner)
 
 PROGRAM = None
 
 
-class Ide:
-    """The running program and its lines, read on a thread."""
+class Ide(wizard_e2e.Program):
+    """The IDE on the GTK back end with a fresh data, runtime and documents
+    folder."""
 
     def __init__(self, folder):
         environment = dict(os.environ,
@@ -32,38 +34,10 @@ class Ide:
                            XDG_DOCUMENTS_DIR=os.path.join(folder, "documents"))
         for name in ("config", "runtime", "documents"):
             os.makedirs(os.path.join(folder, name), mode=0o700, exist_ok=True)
-        self.process = subprocess.Popen([PROGRAM, "--backend", "gtk", "--stats"], stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True, env=environment)
-        self.lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.strip())
-        self.lines.put(None)
+        super().__init__([PROGRAM, "--backend", "gtk", "--stats"], environment)
 
     def wait_for(self, prefix, timeout=60):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            try:
-                line = self.lines.get(timeout=max(0.1, deadline - time.monotonic()))
-            except queue.Empty:
-                break
-            if line is None:
-                break
-            if line.startswith(prefix):
-                return line
-        raise AssertionError("the program never said %r; its errors: %s" % (prefix, self.stop()))
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        return self.process.stderr.read()
+        return super().wait_for(lambda line: line.startswith(prefix), timeout)
 
 
 def xdotool(*arguments):

@@ -59,12 +59,13 @@ def differing_pixels(a, b):
     return "%d pixels differ" % sum(1 for x, y in zip(ra, rb) for k in range(0, len(x), 4) if x[k:k + 4] != y[k:k + 4])
 
 
-class Wizard:
-    """The running program and its report lines, read on a thread."""
+class Program:
+    """A running program and its report lines, read on a thread; the
+    lines "rect NAME=l,t,r,b" it says are kept in rects. The other GTK
+    drivers of the IDE's tests start theirs through it."""
 
-    def __init__(self, snapshot):
-        environment = dict(os.environ, LUM_WINDOW_BACKEND="gtk")
-        self.process = subprocess.Popen([PROGRAM, snapshot], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    def __init__(self, argv, environment):
+        self.process = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         text=True, env=environment)
         self.rects = {}
         self.lines = queue.Queue()
@@ -107,6 +108,13 @@ class Wizard:
                 self.process.kill()
                 self.process.wait()
         return self.process.stderr.read()
+
+
+class Wizard(Program):
+    """The wizard demo on the GTK back end."""
+
+    def __init__(self, snapshot):
+        super().__init__([PROGRAM, snapshot], dict(os.environ, LUM_WINDOW_BACKEND="gtk"))
 
 
 def xdotool(*arguments):
