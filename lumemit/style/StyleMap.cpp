@@ -18,9 +18,7 @@ constexpr uint32_t kStyleViewOnly = 0x1000;
 
 std::string_view StyleNameView(const Cy_XString& text) { return std::string_view(text.GetString(), size_t(text.GetLength())); }
 
-Cy_NamedStrArrayObject* MakeStyleTypeNames()
-{
-    static const char* const pairs[][2] = {
+constexpr const char* kStyleTypePairs[][2] = {
         {"Accessibility", "accessibility"},
         {"Align", "align"},
         {"ImageTextAlign", "align"},
@@ -42,9 +40,12 @@ Cy_NamedStrArrayObject* MakeStyleTypeNames()
         {"PointColor", "pointColor"},
         {"Shadow", "shadow"},
         {"Stroke", "strokepen"},
-    };
+};
+
+Cy_NamedStrArrayObject* MakeStyleTypeNames()
+{
     Cy_NamedStrArrayObject* table = nullptr;
-    for (const auto& pair : pairs)
+    for (const auto& pair : kStyleTypePairs)
         (void)AddNamedString(pair[0], &table, pair[1]);
     return table;
 }
@@ -125,6 +126,14 @@ Cy_XString GetStyleNameOfType(const Cy_XString& typeName)
     if (!g_StyleTypeNames)
         return Cy_XString("");
     return g_StyleTypeNames->GetValue(typeName.GetString());
+}
+
+bool IsStyleName(const Cy_XString& name)
+{
+    for (const auto& pair : kStyleTypePairs)
+        if (StyleNameView(name) == pair[1])
+            return true;
+    return false;
 }
 
 Cy_XString GetStyleNameOfProperty(const Cy_XString& propertyName)
