@@ -18,33 +18,34 @@ constexpr uint32_t kStyleViewOnly = 0x1000;
 
 std::string_view StyleNameView(const Cy_XString& text) { return std::string_view(text.GetString(), size_t(text.GetLength())); }
 
+constexpr const char* kStyleTypePairs[][2] = {
+    {"Accessibility", "accessibility"},
+    {"Align", "align"},
+    {"ImageTextAlign", "align"},
+    {"ItemAlign", "align"},
+    {"Background", "background"},
+    {"Blur", "blur"},
+    {"Border", "border"},
+    {"BorderType", "bordertype"},
+    {"Color", "color"},
+    {"FillBrush", "fillbrush"},
+    {"Font", "font"},
+    {"Glow", "glow"},
+    {"Gradations", "gradation"},
+    {"Hatch", "hatch"},
+    {"Line", "line"},
+    {"LineType", "line"},
+    {"Margin", "margin"},
+    {"Padding", "padding"},
+    {"PointColor", "pointColor"},
+    {"Shadow", "shadow"},
+    {"Stroke", "strokepen"},
+};
+
 Cy_NamedStrArrayObject* MakeStyleTypeNames()
 {
-    static const char* const pairs[][2] = {
-        {"Accessibility", "accessibility"},
-        {"Align", "align"},
-        {"ImageTextAlign", "align"},
-        {"ItemAlign", "align"},
-        {"Background", "background"},
-        {"Blur", "blur"},
-        {"Border", "border"},
-        {"BorderType", "bordertype"},
-        {"Color", "color"},
-        {"FillBrush", "fillbrush"},
-        {"Font", "font"},
-        {"Glow", "glow"},
-        {"Gradations", "gradation"},
-        {"Hatch", "hatch"},
-        {"Line", "line"},
-        {"LineType", "line"},
-        {"Margin", "margin"},
-        {"Padding", "padding"},
-        {"PointColor", "pointColor"},
-        {"Shadow", "shadow"},
-        {"Stroke", "strokepen"},
-    };
     Cy_NamedStrArrayObject* table = nullptr;
-    for (const auto& pair : pairs)
+    for (const auto& pair : kStyleTypePairs)
         (void)AddNamedString(pair[0], &table, pair[1]);
     return table;
 }
@@ -125,6 +126,14 @@ Cy_XString GetStyleNameOfType(const Cy_XString& typeName)
     if (!g_StyleTypeNames)
         return Cy_XString("");
     return g_StyleTypeNames->GetValue(typeName.GetString());
+}
+
+bool IsStyleName(const Cy_XString& name)
+{
+    for (const auto& pair : kStyleTypePairs)
+        if (StyleNameView(name) == pair[1])
+            return true;
+    return false;
 }
 
 Cy_XString GetStyleNameOfProperty(const Cy_XString& propertyName)

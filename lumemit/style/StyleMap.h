@@ -47,5 +47,7 @@ void RecordStyleRows(const Cy_ObjectMapPtr& map);
 Cy_XString GetStyleNameOfProperty(const Cy_XString& propertyName);
 // The canonical style name of a type name; "" when it is not in the table.
 Cy_XString GetStyleNameOfType(const Cy_XString& typeName);
+// Whether the name is one of the table's canonical style names.
+bool IsStyleName(const Cy_XString& name);
 
 }  // namespace lumemit

@@ -38,6 +38,16 @@ bool IsNamePrefixTest(const Cy_XString& selector)
     return text.find("[name|='") != std::string::npos;
 }
 
+// The sheet's unit keeps in the key the style name it found for the
+// selector's class; a type name given there is turned into its style name.
+Cy_XString StyleNameOfKey(const Cy_XString& key)
+{
+    const Cy_XString fromType = GetStyleNameOfType(key);
+    if (!fromType.IsEmpty())
+        return fromType;
+    return IsStyleName(key) ? key : Cy_XString();
+}
+
 }  // namespace
 
 Cy_XString RegisteredSelector(const Cy_XString& selector)
@@ -65,7 +75,7 @@ void CSerializeStyle::WriteEntry(const StyleEntry& entry)
         return;
     Cy_XString type = GetStyleNameOfProperty(entry.propertyName);
     if (type.IsEmpty())
-        type = GetStyleNameOfType(entry.typeKey);
+        type = StyleNameOfKey(entry.typeKey);
     if (type.IsEmpty()) {
         m_output += ScriptNewPlainStyleValue(entry.value);
     } else {

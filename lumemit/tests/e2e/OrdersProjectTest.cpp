@@ -4,7 +4,7 @@
 // one and byte for byte (tests/serialize/tools/regenerate.sh rewrites
 // them for review), and the bytes the runtime depends on are asserted
 // here: the frame tree and preload list, the forms' positions and bind
-// items, the forms the run reaches.
+// items, the forms the run reaches, the style sheet's rows.
 #include "lumemit/tests/support/EmitTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ TEST_F(EmitOrdersProject, EverySlotEqualsItsCommittedFile)
     std::set<std::string> sources;
     for (const std::string& name : written)
         sources.insert(name.substr(0, name.find('.')));
-    EXPECT_EQ(sources, std::set<std::string>({"entry", "globals", "help", "list", "start", "td"}));
+    EXPECT_EQ(sources, std::set<std::string>({"entry", "globals", "help", "list", "orders", "start", "td"}));
     if (std::getenv("LUMEMIT_REGENERATE")) {
         for (const std::string& name : written)
             EmitTestSupport::WriteWholeFile(OrdersProjectTest::kExpected + name, Slot(name));
@@ -76,7 +76,11 @@ TEST_F(EmitOrdersProject, EverySlotEqualsItsCommittedFile)
     EXPECT_EQ(written, OrdersProjectTest::FileNames(OrdersProjectTest::kExpected));
     for (const std::string& name : written)
         EXPECT_EQ(Slot(name), EmitTestSupport::ReadWholeFile(OrdersProjectTest::kExpected + name)) << name;
-    EXPECT_EQ(Log(), "");
+    // The style-sheet unit's one plain line, for the sheet the application
+    // names (the forms name it again: generated once).
+    EXPECT_EQ(Log(), "Parsing CSS... : " +
+                         std::filesystem::absolute(OrdersProjectTest::kApp + "theme/orders.css").lexically_normal().string() +
+                         "\n");
 }
 
 TEST_F(EmitOrdersProject, TheBytesTheRuntimeReadsStandAsGiven)
@@ -121,6 +125,40 @@ TEST_F(EmitOrdersProject, TheBytesTheRuntimeReadsStandAsGiven)
     EXPECT_NE(datasets.find("obj = new Dataset(\"dsTotals\", this);\nobj.set_useclientlayout(\"true\");\n"),
               std::string::npos);
     EXPECT_EQ(OrdersProjectTest::Count(datasets, "this._addDataset(obj.name, obj);\nobj = null;\n\n"), 2u);
+}
+
+// The sample's style sheet: one style object per row of the sheet's
+// table, registered for each selector with its states; values the
+// converter knows in its argument form, the others as written; a style
+// type found for the class where the property's own is ambiguous.
+TEST_F(EmitOrdersProject, TheStyleSheetRegistersOneObjectPerRow)
+{
+    const std::string css = Slot("orders.USER_CSS.js");
+    EXPECT_EQ(css.rfind("\nobj = new lumetra.Style_background(\"#e9edf2ff\",\"\",\"\",\"0\",\"0\",\"0\",\"0\",\"true\");\n"
+                        "this._addCss(\"MainFrame\", \"background\", obj, [\"normal\"]);\n"
+                        "this._addCss(\"ChildFrame\", \"background\", obj, [\"normal\"]);\n"
+                        "this._addCss(\"HFrameSet\", \"background\", obj, [\"normal\"]);\n\n"
+                        "obj = new lumetra.Style_border(\"0\",\"none\",\"\",\"\");\n"
+                        "this._addCss(\"MainFrame\", \"border\", obj, [\"normal\"]);\n",
+                        0),
+              0u)
+        << css;
+    for (const char* part :
+         {"\nobj = new lumetra.Style_font(\"antialias bold 10 DejaVu Sans\");\n"
+          "this._addCss(\"TitleBarControl\", \"font\", obj, [\"normal\"]);\n"
+          "this._addCss(\"ChartTitle\", \"font\", obj, [\"normal\"]);\n\n",
+          "\nobj = new lumetra.Style_value(\"URL('Theme::tb_min.png')\");\n"
+          "this._addCss(\"TitleBarControl>#minbutton\", \"image\", obj, [\"normal\"]);\n\n",
+          "\nobj = new lumetra.Style_font(\"antialias 9 DejaVu Sans\");\n"
+          "this._addCss(\"Combo\", \"itemfont\", obj, [\"normal\"]);\n",
+          "\nobj = new lumetra.Style_border(\"1\",\"solid\",\"#6b7785ff\",\"\");\n"
+          "this._addCss(\"CheckBox\", \"buttonborder\", obj, [\"normal\"]);\n\n",
+          "\nobj = new lumetra.Style_line(\"1\",\"solid\",\"#6b7785ff\",\"\");\n"
+          "this._addCss(\"Radio\", \"buttonborder\", obj, [\"normal\"]);\n\n",
+          "this._addCss(\"CheckBox\", \"buttonborder\", obj, [\"mouseover\", \"focused\"]);\n"})
+        EXPECT_NE(css.find(part), std::string::npos) << part;
+    EXPECT_EQ(OrdersProjectTest::Count(css, "\nobj = new lumetra.Style_"), 138u);
+    EXPECT_EQ(OrdersProjectTest::Count(css, "this._addCss(\"Edit\", "), 14u);
 }
 
 // An application that cannot be read ends the tool with an error and

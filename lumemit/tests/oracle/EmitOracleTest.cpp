@@ -1058,6 +1058,26 @@ TEST_F(EmitOracle, TypeDefinitionTextsParseAndCompile)
     ClearTemplates();
 }
 
+// The sample's style sheet text in the CSS template, as the sheet's unit
+// writes it, compiles.
+TEST_F(EmitOracle, SampleStyleSheetCompilesInItsTemplate)
+{
+    ASSERT_EQ(CreateTemplates(), 1);
+    const std::string css = FixtureText("../e2e/orders/expected/orders.USER_CSS.js");
+    ASSERT_NE(css.find("this._addCss("), std::string::npos);
+    Cy_NamedStrArray pairs;
+    (void)pairs.SetAt("#{CSS_FILENAME}", "orders.css");
+    (void)pairs.SetAt("#{USER_CSS}", css.c_str());
+    const std::string filled = S(FillTemplate(pairs.Get(), kTemplateCss));
+    EXPECT_EQ(filled.rfind("//CSS=orders.css\n(function()\n", 0), 0u) << filled;
+    // The filler indents every line into the function's body.
+    EXPECT_NE(filled.find("\n        this._addCss(\"MainFrame\", \"background\", obj, [\"normal\"]);\n"),
+              std::string::npos)
+        << filled;
+    EXPECT_EQ(CompileError(filled), "");
+    ClearTemplates();
+}
+
 // The global-variables and style serialisers' texts compile for generated
 // inputs (style values escaped as the sheet's unit hands them on), and so
 // does every committed script slot of the sample application.

@@ -81,6 +81,13 @@ TEST_F(EmitStyleSerializer, TypeLookupsAndConverter)
                     "\"-lum-tint\", obj, [\"normal\"]);\n\nobj = new lumetra.Style_value(\"1px\");\n"
                     "this._addCss(\"Div\", \"-lum-unknown\", obj, []);\n");
     EXPECT_EQ(asked, (std::vector<std::string>{"color=#ff0000", "font=9pt Sans", "color=blue"}));
+    // The sheet's unit keeps the style name it found for the class in the
+    // key: it stands where the property alone gives no type.
+    asked.clear();
+    EXPECT_EQ(Run({StyleDeclaration("itemfont", "9pt Sans", {StyleSelector("Combo")}, "font")}, converter),
+              "\nobj = new lumetra.Style_font(\"9pt,Sans\");\nthis._addCss(\"Combo\", \"itemfont\", obj, "
+              "[\"normal\"]);\n");
+    EXPECT_EQ(asked, (std::vector<std::string>{"font=9pt Sans"}));
     // Without a converter the raw value.
     EXPECT_EQ(Run({StyleDeclaration("font", "9pt Sans", {StyleSelector("Edit")})}),
               "\nobj = new lumetra.Style_font(\"9pt Sans\");\nthis._addCss(\"Edit\", \"font\", obj, [\"normal\"]);\n");

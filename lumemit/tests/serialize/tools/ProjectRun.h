@@ -7,8 +7,9 @@
 // globals.* (global variables), start.* (the application definition, by
 // its file's name), and one set per form by its file's name. The forms
 // are those the application's frames open, then those each form opens in
-// turn (its preload list), each once, in that order. Style sheets are
-// handed to no unit: their own texts are the style-sheet unit's.
+// turn (its preload list), each once, in that order. A style sheet they
+// name, once, gives "<sheet>.USER_CSS.js": the style serialiser's text of
+// the style-sheet unit's table.
 #pragma once
 
 #include "lumemit/driver/GenerationContext.h"
@@ -21,8 +22,9 @@ namespace ProjectRun {
 using SlotTexts = std::map<std::string, std::string>;
 
 // Loads the application definition with its type definition and global
-// variables into the context, starts the engine and makes the
-// application object, as a run's start-up does; 1, or 0 with the reason.
+// variables into the context, starts the engine, makes the application
+// object and builds the style map, as a run's start-up does; 1, or 0 with
+// the reason.
 int StartProject(lumemit::GenerationContext& context, const std::string& applicationPath, std::string& error);
 
 // Every slot of the started project; 1, or 0 with the reason (a source
