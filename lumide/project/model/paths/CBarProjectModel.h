@@ -17,6 +17,7 @@
 #include "lumdesignkit/project/CBasicCompList.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,7 @@ class CTiTypedefItem;
 namespace lumide::project {
 
 class DesignGlobalTools;
+class GenerateQueue;
 class ProjectFrame;
 class ThemeManager;
 
@@ -339,6 +341,34 @@ public:
     // (16579) and Yes refreshes the item: 1 refreshed.
     int ConfirmReload(HTREEITEM item);
 
+    // ---- saving and the enable tests (ops/SaveItems.cpp) ----
+    // The generator's queue (may be null; not owned).
+    void SetGenerateQueue(GenerateQueue* queue) { m_generate = queue; }
+    // The item whose file holds the item (itself for a file item), null
+    // for one that belongs to no file; ownerType the owner's kind.
+    HTREEITEM GetOwnerItem(HTREEITEM item, int* ownerType) const;
+    // The owner's file saved (through its open view for a plain file,
+    // which is not written while no view shows it) and queued for the
+    // generator; null: the selected item.
+    void SaveItem(HTREEITEM item);
+    // "Save changes?" (answer -1 asks; IDYES, IDNO, IDCANCEL): 1 to go on,
+    // 0 to stop. No throws an application's or the globals' edits away.
+    int ConfirmSaveFileItem(CTiFileItem* item, int answer);
+    // 1 when the item's file is neither read-only nor held by another
+    // process of ours.
+    int IsItemEditable(HTREEITEM item) const;
+    // The pane commands' enable tests on the selected item (0 or 1).
+    int CanCloseSelected() const;
+    int CanSaveSelected() const;
+    int CanSaveSelectedAs() const;
+    int CanRenameSelected() const;
+    int CanDeleteSelected() const;
+    int IsSelectedFormOrScript() const;
+    int IsSelectedFileClosed() const;
+    // The clipboard's record of the tree's items ("" when the format is
+    // not on the clipboard) pastes into the selected item.
+    int CanPaste(std::u16string_view record) const;
+
     // ---- the services and applications of an open (open/LoadItems.cpp) ----
     // Every service of the type definition under the project item, its
     // contents loaded by its type; 450000 progress units in all.
@@ -400,6 +430,7 @@ private:
     DesignGlobalTools* m_designTools = nullptr;
     ProjectFrame* m_frame = nullptr;
     ThemeManager* m_themes = nullptr;
+    GenerateQueue* m_generate = nullptr;
     // The parent a ChildIndexScope indexes, and its children by key.
     HTREEITEM m_indexParent = nullptr;
     std::unordered_map<std::string, HTREEITEM> m_childIndex;
