@@ -37,6 +37,7 @@ namespace lumide::project {
 
 class DesignGlobalTools;
 class GenerateQueue;
+class SavePromptHost;
 class ProjectFrame;
 class ThemeManager;
 
@@ -369,6 +370,29 @@ public:
     // not on the clipboard) pastes into the selected item.
     int CanPaste(std::u16string_view record) const;
 
+    // ---- save prompts and the id check (ops/SavePrompts.cpp) ----
+    // The save prompts' neighbours (may be null; not owned).
+    void SetSavePromptHost(SavePromptHost* host) { m_savePrompts = host; }
+    // The project's modified files open in no view (the type definition,
+    // the global variables, the applications, the forms of "form"
+    // services), appended; the list's size.
+    int CollectModifiedItemsWithoutView(std::vector<CTiFileItem*>& list) const;
+    // The save-all dialog of the mode over the modified views (and with
+    // files the modified files without view): 2 when refused or cancelled,
+    // else the dialog's result, 0 when nothing was shown. close: the
+    // other windows go afterwards.
+    int SaveModified(bool files, bool close, bool active, int mode);
+    // Before a build: 2 cancelled, else 1.
+    int PromptSaveAll(HTREEITEM item);
+    // Before an application's or the globals' source opens: its design
+    // views (and an application's style and theme views) closed after
+    // the save questions; 1 done, 0 cancelled.
+    int CloseApplicationDesignViews(CTiFileItem* item);
+    // Whether an object of the file of the object's application (else
+    // global variables) already has the id: -1 used or a piece missing,
+    // 0 free.
+    int IsObjectIdUsed(const CTiObject* object, const char* id) const;
+
     // ---- the services and applications of an open (open/LoadItems.cpp) ----
     // Every service of the type definition under the project item, its
     // contents loaded by its type; 450000 progress units in all.
@@ -431,6 +455,7 @@ private:
     ProjectFrame* m_frame = nullptr;
     ThemeManager* m_themes = nullptr;
     GenerateQueue* m_generate = nullptr;
+    SavePromptHost* m_savePrompts = nullptr;
     // The parent a ChildIndexScope indexes, and its children by key.
     HTREEITEM m_indexParent = nullptr;
     std::unordered_map<std::string, HTREEITEM> m_childIndex;
