@@ -38,6 +38,7 @@ namespace lumide::project {
 class DesignGlobalTools;
 class GenerateQueue;
 class SavePromptHost;
+class ObjectPanes;
 class ProjectFrame;
 class ThemeManager;
 
@@ -393,6 +394,34 @@ public:
     // 0 free.
     int IsObjectIdUsed(const CTiObject* object, const char* id) const;
 
+    // ---- renames and removals (ops/Rename.cpp, ops/RemoveObject.cpp) ----
+    // The panes that follow the tree's objects (may be null; not owned).
+    void SetObjectPanes(ObjectPanes* panes) { m_panes = panes; }
+    // The label edit's final text renames the item's file (the project,
+    // an application, a form, any file item): refused with the
+    // forbidden-character message unless it is one plain file name; a
+    // failed rename changes nothing.
+    void OnLabelEdited(HTREEITEM item, std::string_view text);
+    // A form item's text: the file's name, " *" while modified, " - " and
+    // the titletext with the title-text option.
+    void UpdateFormItemText(HTREEITEM item);
+    void UpdateAllFormItemTexts();
+    // The global variables, else the application, that hold the item;
+    // null without one that has a file.
+    CTiFileItem* ObjectOwnerFile(HTREEITEM item) const;
+    // An object of an application or the globals removed from its file
+    // with its undo step (a MainFrame holding the application menu after
+    // the user agreed); 1 removed, 0 refused or not removable.
+    int RemoveObject(HTREEITEM item);
+    // A globals folder (12, 15, 17, 19) without children deleted, the
+    // image group with the images folder; 1 deleted.
+    int DeleteEmptyFolder(HTREEITEM folder, int folderType, CTiGlobalvarsItem* globals);
+    // The owner file's view told of an added, removed or changed object;
+    // OnObjectChanged gives the view's answer (0 without one).
+    void NotifyObjectAdded(CTiObject* object, int position);
+    void NotifyObjectRemoved(CTiObject* object, int position);
+    int OnObjectChanged(CTiObject* object, bool refresh);
+
     // ---- the services and applications of an open (open/LoadItems.cpp) ----
     // Every service of the type definition under the project item, its
     // contents loaded by its type; 450000 progress units in all.
@@ -443,6 +472,8 @@ private:
     void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.
     void AttachFile(HTREEITEM item, const char* path);
+    // The owner file's view told of a change (ObjectPanes::TellView).
+    int TellOwnerView(CTiObject* object, int change, int position);
     // The object of the service item of that prefix, or null.
     CTiObject* ServiceObject(const char* prefix) const;
 
@@ -456,6 +487,7 @@ private:
     ThemeManager* m_themes = nullptr;
     GenerateQueue* m_generate = nullptr;
     SavePromptHost* m_savePrompts = nullptr;
+    ObjectPanes* m_panes = nullptr;
     // The parent a ChildIndexScope indexes, and its children by key.
     HTREEITEM m_indexParent = nullptr;
     std::unordered_map<std::string, HTREEITEM> m_childIndex;
