@@ -422,6 +422,22 @@ public:
     void NotifyObjectRemoved(CTiObject* object, int position);
     int OnObjectChanged(CTiObject* object, bool refresh);
 
+    // ---- file items closed, deleted, copied, moved (ops/FileItemOps.cpp) ----
+    // The item's views closed (the save question first with save); the
+    // project item closes the project. Null: the selected item.
+    void CloseItemViews(HTREEITEM item, bool save);
+    // The item's file or object deleted after its question (a form's
+    // environment entry with it); 0 refused or cancelled. Null: the
+    // selected item.
+    int DeleteItem(HTREEITEM item);
+    // A form or script file (kind 38, 47) copied or moved into the target's
+    // service: a copy beside its source is named "<name>_copy", then
+    // "_copy_1" ...; 0 when the target is no service or the copy failed.
+    int CopyFileItemToService(HTREEITEM source, HTREEITEM target, int kind, bool move);
+    // A form file added to the service of that text, loaded and opened;
+    // 1 when a view shows it.
+    int AddExistingForm(const char* serviceName, const char* path);
+
     // ---- the services and applications of an open (open/LoadItems.cpp) ----
     // Every service of the type definition under the project item, its
     // contents loaded by its type; 450000 progress units in all.
@@ -472,6 +488,16 @@ private:
     void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.
     void AttachFile(HTREEITEM item, const char* path);
+    // The item's file item when it has a file, else null.
+    CTiFileItem* FileItemOf(HTREEITEM item) const;
+    // The deletes of DeleteItem by kind.
+    int DeleteFileItem(HTREEITEM item);
+    int DeleteApplication(HTREEITEM item);
+    int DeleteFormStyle(HTREEITEM item, HTREEITEM formItem);
+    // A service item, or a form's or script's service; else null.
+    HTREEITEM TargetServiceOf(HTREEITEM target) const;
+    // A copied or moved file's item under the service, loaded.
+    HTREEITEM AddMovedFileItem(HTREEITEM service, const std::string& path, int kind);
     // The owner file's view told of a change (ObjectPanes::TellView).
     int TellOwnerView(CTiObject* object, int change, int position);
     // The object of the service item of that prefix, or null.

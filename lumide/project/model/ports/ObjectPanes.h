@@ -1,7 +1,7 @@
 // The panes and views that follow the project tree's objects: the
 // property pane's shown object, the views of an owner file told of an
 // added, removed or changed object, the views that follow a renamed file,
-// the source-control manager's rename, the main frame's title-text option
+// the source-control manager's rename and delete, the main frame's title-text option
 // and the launch toolbar's screen list. The main frame implements it; the
 // tests record its calls.
 #pragma once
@@ -29,6 +29,7 @@ public:
     virtual void MoveViews(const char* oldPath, const char* newPath) = 0;
     // Source control renames the file when it is active (false otherwise).
     virtual bool RenameInSourceControl(const char* oldPath, const char* newPath) = 0;
+    virtual void DeleteInSourceControl(const char* path) = 0;
     // Form items show their title after the name.
     virtual bool IsTitleTextShown() = 0;
     virtual void RefillScreenList() = 0;

@@ -5,12 +5,15 @@
 // variables with a dataset and an image, two applications ("a" active,
 // with a MainFrame, a screen and a theme folder; "b"), a form with a
 // component, a bind and a style sheet, a second form and a script. A
-// recording generate queue stands in for the generate manager.
+// recording generate queue stands in for the generate manager, recording
+// panes for the panes that follow the tree's objects. Two more services,
+// "Other" (forms) and "Tools" (scripts), start empty.
 #pragma once
 
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/ports/GenerateQueue.h"
+#include "lumide/project/model/ports/ObjectPanes.h"
 
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "tests/ModelTestSupport.h"
@@ -37,6 +40,36 @@ struct RecordingQueue : lumide::project::GenerateQueue {
     std::vector<std::string> queued;
 };
 
+struct RecordingPanes : lumide::project::ObjectPanes {
+    CTiObject* GetShownObject() override { return shown; }
+    void ClearProperties() override { calls.push_back("clear"); }
+    void ReloadProperties() override { calls.push_back("reload"); }
+    void ShowSelectedItem(HTREEITEM) override { calls.push_back("show"); }
+    int TellView(const char* ownerPath, int viewKind, int change, CTiObject*, int position) override
+    {
+        const std::string path = ownerPath;
+        calls.push_back("view " + path.substr(path.rfind('/') + 1) + " " + std::to_string(viewKind) + " " +
+                        std::to_string(change) + " " + std::to_string(position));
+        return 7;
+    }
+    void MoveViews(const char* oldPath, const char* newPath) override
+    {
+        calls.push_back(std::string("move ") + Name(oldPath) + " " + Name(newPath));
+    }
+    bool RenameInSourceControl(const char* oldPath, const char* newPath) override
+    {
+        calls.push_back(std::string("source control ") + Name(oldPath) + " " + Name(newPath));
+        return true;
+    }
+    void DeleteInSourceControl(const char* path) override { calls.push_back(std::string("delete ") + Name(path)); }
+    bool IsTitleTextShown() override { return titleText; }
+    void RefillScreenList() override { calls.push_back("screens"); }
+    static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+    CTiObject* shown = nullptr;
+    bool titleText = false;
+    std::vector<std::string> calls;
+};
+
 struct OpsEngines : lumide::project::DesignEngines {
     void SetupForApplication(const char*) override {}
 };
@@ -56,14 +89,17 @@ protected:
         TiBoxAnswer::ResetBoxes();
         folder = Path("p");
         std::filesystem::create_directories(folder + "/Base");
-        std::filesystem::create_directories(folder + "/Lib");
+        for (const char* sub : {"Lib", "Other", "Tools"})
+            std::filesystem::create_directories(folder + "/" + sub);
         Write("p/p.jprj", "<Project active_adl=\"a\" version=\"1.3\"><ADL id=\"a\" url=\"a.jadl\"/>"
                           "<ADL id=\"b\" url=\"b.jadl\"/><TypeDefinition url=\"td.xml\"/>"
                           "<GlobalVariables url=\"globals.xml\"/></Project>");
         Write("p/td.xml", "<TypeDefinition version=\"1.1\"><Components>"
                           "<Component id=\"Button\" classname=\"Button\" type=\"BIN\" module=\"lumwidgets\"/>"
                           "</Components><Services><Service prefixid=\"Base\" type=\"form\" url=\"./Base/\"/>"
-                          "<Service prefixid=\"Lib\" type=\"js\" url=\"./Lib/\"/></Services></TypeDefinition>");
+                          "<Service prefixid=\"Lib\" type=\"js\" url=\"./Lib/\"/>"
+                          "<Service prefixid=\"Other\" type=\"form\" url=\"./Other/\"/>"
+                          "<Service prefixid=\"Tools\" type=\"js\" url=\"./Tools/\"/></Services></TypeDefinition>");
         Write("p/globals.xml", "<GlobalVariables><Dataset id=\"ds\"><ColumnInfo><Column id=\"c\"/></ColumnInfo>"
                                "</Dataset><Images><Image id=\"logo\" url=\"Base::logo.png\"/></Images>"
                                "</GlobalVariables>");
@@ -82,6 +118,7 @@ protected:
         model.SetFrame(&frame);
         model.SetDesignTools(engines.get());
         model.SetGenerateQueue(&queue);
+        model.SetObjectPanes(&panes);
     }
     void TearDown() override
     {
@@ -116,6 +153,7 @@ protected:
     lumide::project::CBarProjectModel model;
     project_doubles::RecordingFrame frame;
     RecordingQueue queue;
+    RecordingPanes panes;
 };
 
 } // namespace ops_fixture_a

@@ -6,7 +6,7 @@
 
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
-#include "lumide/project/model/ports/ObjectPanes.h"
+#include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
@@ -20,35 +20,6 @@
 namespace rename_remove_test {
 
 using namespace lumide::project;
-
-struct RecordingPanes : ObjectPanes {
-    CTiObject* GetShownObject() override { return shown; }
-    void ClearProperties() override { calls.push_back("clear"); }
-    void ReloadProperties() override { calls.push_back("reload"); }
-    void ShowSelectedItem(HTREEITEM) override { calls.push_back("show"); }
-    int TellView(const char* ownerPath, int viewKind, int change, CTiObject*, int position) override
-    {
-        const std::string path = ownerPath;
-        calls.push_back("view " + path.substr(path.rfind('/') + 1) + " " + std::to_string(viewKind) + " " +
-                        std::to_string(change) + " " + std::to_string(position));
-        return 7;
-    }
-    void MoveViews(const char* oldPath, const char* newPath) override
-    {
-        calls.push_back(std::string("move ") + Name(oldPath) + " " + Name(newPath));
-    }
-    bool RenameInSourceControl(const char* oldPath, const char* newPath) override
-    {
-        calls.push_back(std::string("source control ") + Name(oldPath) + " " + Name(newPath));
-        return true;
-    }
-    bool IsTitleTextShown() override { return titleText; }
-    void RefillScreenList() override { calls.push_back("screens"); }
-    static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-    CTiObject* shown = nullptr;
-    bool titleText = false;
-    std::vector<std::string> calls;
-};
 
 class ProjectRenameRemove : public ops_fixture_a::OpsProject {
 protected:
@@ -73,7 +44,6 @@ protected:
         return out;
     }
     std::string Text(HTREEITEM item) const { return model.GetTree().GetItemText(item).GetString(); }
-    RecordingPanes panes;
 };
 
 TEST_F(ProjectRenameRemove, FormRenamedWithItsEntry)
