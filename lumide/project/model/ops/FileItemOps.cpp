@@ -411,4 +411,71 @@ int CBarProjectModel::AddExistingForm(const char* serviceName, const char* path)
     return m_frame->IsFileOpenInView(path) ? 1 : 0;
 }
 
+void CBarProjectModel::SaveFileItemAs()
+{
+    HTREEITEM item = m_tree.GetSelectedItem();
+    CTiFileItem* file = FileItemOf(item);
+    if (!file)
+        return;
+    const int type = m_tree.GetItemType(item);
+    const Cy_XString path = file->GetFile()->GetFileFullPath();
+    // A view saves its own document under a new name; a script's text
+    // view is saved here, from its file.
+    if (type != kItemScript && m_frame && m_frame->IsFileOpenInView(path)) {
+        if (m_panes)
+            m_panes->SaveViewAs(path);
+        return;
+    }
+    Cy_XString newPath;
+    if (!file->SaveAs(type == kItemForm ? kItemForm : kItemScript, path, newPath) || newPath.IsEmpty())
+        return;
+    HTREEITEM service = m_tree.GetParentItem(item, kItemService);
+    if (!service)
+        return;
+    if (type == kItemForm) {
+        AddExistingForm(m_tree.GetItemText(service), newPath);
+    } else {
+        HTREEITEM added = m_tree.InsertItem(GetFileTitleFromPath(newPath, 0), kItemScript, nullptr, 0, service);
+        AttachFile(added, newPath);
+        LoadScriptFileVariables(added, newPath);
+        if (m_frame)
+            m_frame->OpenFile(newPath);
+        m_tree.SelectItem(added);
+    }
+    m_tree.SortChildren(service);
+    CloseItemViews(item, true);
+}
+
+int CBarProjectModel::MoveFileIntoService(HTREEITEM cutParent, HTREEITEM target, const char* sourcePath, int kind)
+{
+    HTREEITEM service = TargetServiceOf(target);
+    Cy_XString folderText;
+    if (!service || !sourcePath || !*sourcePath || (kind != kItemForm && kind != kItemScript) ||
+        !GetServiceFolder(m_tree.GetItemText(service), &folderText) || folderText.IsEmpty())
+        return 0;
+    (void)cutParent;
+    std::string folder = folderText.GetString();
+    if (folder.back() != '/')
+        folder += '/';
+    const std::string name = std::filesystem::path(sourcePath).filename().string();
+    const std::string destination = folder + name;
+    if (CompareStrNoCase(destination.c_str(), sourcePath) != 0) {
+        if (std::filesystem::exists(destination)) {
+            Cy_XString text;
+            text.Format(kOverwriteText, "This file", destination.c_str());
+            if (MsgBox(CString(text.GetString()), u"Confirm", MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return 0;
+        }
+        if (!CopyFileReplacing(sourcePath, destination))
+            return 0;
+        ::unlink(sourcePath);
+    }
+    const Cy_XString title = GetFileTitleFromPath(Cy_XString(destination.c_str()), 0);
+    for (HTREEITEM child = m_tree.GetChildItem(service); child; child = m_tree.GetNextSiblingItem(child))
+        if (m_tree.GetItemType(child) == kind && CompareStrNoCase(m_tree.GetItemText(child), title) == 0)
+            return 0;
+    AddMovedFileItem(service, destination, kind);
+    return 1;
+}
+
 } // namespace lumide::project

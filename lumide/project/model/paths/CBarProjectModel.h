@@ -437,6 +437,16 @@ public:
     // A form file added to the service of that text, loaded and opened;
     // 1 when a view shows it.
     int AddExistingForm(const char* serviceName, const char* path);
+    // The selected form or script saved under a name the user chooses (an
+    // open view of anything but a script saves itself): the new file's
+    // item added to the service, the old file's views closed after their
+    // question.
+    void SaveFileItemAs();
+    // A cut form or script file (its cut record's path) pasted onto a
+    // service: moved into its folder after the overwrite question, its
+    // item added; 1 added, 0 when refused or the service has one of the
+    // name.
+    int MoveFileIntoService(HTREEITEM cutParent, HTREEITEM target, const char* sourcePath, int kind);
 
     // ---- the services and applications of an open (open/LoadItems.cpp) ----
     // Every service of the type definition under the project item, its

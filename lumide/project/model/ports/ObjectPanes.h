@@ -27,6 +27,8 @@ public:
     virtual int TellView(const char* ownerPath, int viewKind, int change, CTiObject* object, int position) = 0;
     // Every view of the old file now shows the new path.
     virtual void MoveViews(const char* oldPath, const char* newPath) = 0;
+    // The view of the file saves its document under a new name (57604).
+    virtual void SaveViewAs(const char* path) = 0;
     // Source control renames the file when it is active (false otherwise).
     virtual bool RenameInSourceControl(const char* oldPath, const char* newPath) = 0;
     virtual void DeleteInSourceControl(const char* path) = 0;

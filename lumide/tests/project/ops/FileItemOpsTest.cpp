@@ -11,6 +11,7 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -217,6 +218,50 @@ TEST_F(ProjectFileItemOps, DeletingAFormsLastStyle)
     ASSERT_NE(undo, nullptr);
     EXPECT_EQ(undo->GetArea(0), 1);
     EXPECT_EQ(undo->GetAction(0), 30);
+}
+
+} // namespace file_item_ops_test
+
+namespace file_item_ops_test {
+
+TEST_F(ProjectFileItemOps, SaveAsAndCutPaste)
+{
+    auto& tree = model.GetTree();
+    // A form open in a view saves itself.
+    frame.openFiles = {folder + "/Base/f.jfdl"};
+    tree.SelectItem(Find(kItemForm, "f"));
+    model.SaveFileItemAs();
+    EXPECT_EQ(panes.calls.back(), "save as f.jfdl");
+
+    // A script open in a view is saved by the pane: a new item, the new
+    // file opened, the old views closed.
+    const std::string scriptPath = folder + "/Lib/s.js";
+    frame.openFiles = {scriptPath};
+    tree.SelectItem(Find(kItemScript, "s"));
+    plat::headless::AnswerFileDialog({std::u16string(CString((folder + "/Lib/t").c_str()).GetString())});
+    model.SaveFileItemAs();
+    EXPECT_EQ(Read(folder + "/Lib/t.jjs"), Read(scriptPath));
+    HTREEITEM added = Find(kItemScript, "t");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(tree.GetSelectedItem(), added);
+    EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "open " + folder + "/Lib/t.jjs"), frame.calls.end());
+    EXPECT_EQ(frame.openFiles, std::vector<std::string>{});
+    ASSERT_FALSE(plat::headless::FileDialogsShown().empty());
+    EXPECT_EQ(plat::headless::FileDialogsShown().back().title, u"Save As");
+
+    // A cut script pasted onto another service: moved, its item there.
+    const std::string bytes = Read(folder + "/Lib/t.jjs");
+    EXPECT_EQ(model.MoveFileIntoService(Find(kItemService, "Lib"), Find(kItemService, "Tools"),
+                                        (folder + "/Lib/t.jjs").c_str(), kItemScript),
+              1);
+    EXPECT_FALSE(Exists(folder + "/Lib/t.jjs"));
+    EXPECT_EQ(Read(folder + "/Tools/t.jjs"), bytes);
+    EXPECT_EQ(Children(Find(kItemService, "Tools")), std::vector<std::string>{"47 t"});
+    // Pasted again where it is: the service has it already.
+    EXPECT_EQ(model.MoveFileIntoService(nullptr, Find(kItemService, "Tools"), (folder + "/Tools/t.jjs").c_str(),
+                                        kItemScript),
+              0);
+    EXPECT_EQ(Read(folder + "/Tools/t.jjs"), bytes);
 }
 
 } // namespace file_item_ops_test

@@ -56,6 +56,7 @@ struct RecordingPanes : lumide::project::ObjectPanes {
     {
         calls.push_back(std::string("move ") + Name(oldPath) + " " + Name(newPath));
     }
+    void SaveViewAs(const char* path) override { calls.push_back(std::string("save as ") + Name(path)); }
     bool RenameInSourceControl(const char* oldPath, const char* newPath) override
     {
         calls.push_back(std::string("source control ") + Name(oldPath) + " " + Name(newPath));
