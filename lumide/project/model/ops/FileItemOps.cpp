@@ -134,6 +134,14 @@ bool RemoveItemFile(CTiFileItem* file)
     return ::unlink(file->GetFile()->GetFileFullPath().GetString()) == 0 || errno == ENOENT;
 }
 
+// 16507 for the destination: true on Yes.
+bool AskOverwrite(const std::string& destination)
+{
+    Cy_XString text;
+    text.Format(kOverwriteText, "This file", destination.c_str());
+    return MsgBox(CString(text.GetString()), u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 } // namespace file_item_ops
 
 using namespace file_item_ops;
@@ -312,6 +320,17 @@ HTREEITEM CBarProjectModel::TargetServiceOf(HTREEITEM target) const
     return nullptr;
 }
 
+bool CBarProjectModel::TargetFolderOf(HTREEITEM service, std::string& folder) const
+{
+    Cy_XString text;
+    if (!service || !GetServiceFolder(m_tree.GetItemText(service), &text) || text.IsEmpty())
+        return false;
+    folder = text.GetString();
+    if (folder.back() != '/')
+        folder += '/';
+    return true;
+}
+
 HTREEITEM CBarProjectModel::AddMovedFileItem(HTREEITEM service, const std::string& path, int kind)
 {
     const std::string title = GetFileTitleFromPath(Cy_XString(path.c_str()), 0).GetString();
@@ -343,13 +362,9 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
 {
     HTREEITEM service = TargetServiceOf(target);
     CTiFileItem* file = FileItemOf(source);
-    Cy_XString folderText;
-    if (!service || !file || (kind != kItemForm && kind != kItemScript) ||
-        !GetServiceFolder(m_tree.GetItemText(service), &folderText) || folderText.IsEmpty())
+    std::string folder;
+    if (!file || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder))
         return 0;
-    std::string folder = folderText.GetString();
-    if (folder.back() != '/')
-        folder += '/';
     const std::string sourcePath = file->GetFile()->GetFileFullPath().GetString();
     const std::string name = file->GetFile()->GetFileName(1).GetString();
     std::string destination = folder + name;
@@ -367,9 +382,7 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
         if (!move) {
             destination = CopyPath(folder, file->GetFile()->GetFileName(0).GetString(), ExtensionOf(name));
         } else {
-            Cy_XString text;
-            text.Format(kOverwriteText, "This file", destination.c_str());
-            if (MsgBox(CString(text.GetString()), u"Confirm", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (!AskOverwrite(destination))
                 return 0;
             for (HTREEITEM child = m_tree.GetChildItem(service); child; child = m_tree.GetNextSiblingItem(child)) {
                 CTiFileItem* other = FileItemOf(child);
@@ -449,21 +462,15 @@ void CBarProjectModel::SaveFileItemAs()
 int CBarProjectModel::MoveFileIntoService(HTREEITEM cutParent, HTREEITEM target, const char* sourcePath, int kind)
 {
     HTREEITEM service = TargetServiceOf(target);
-    Cy_XString folderText;
-    if (!service || !sourcePath || !*sourcePath || (kind != kItemForm && kind != kItemScript) ||
-        !GetServiceFolder(m_tree.GetItemText(service), &folderText) || folderText.IsEmpty())
+    std::string folder;
+    if (!sourcePath || !*sourcePath || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder))
         return 0;
     (void)cutParent;
-    std::string folder = folderText.GetString();
-    if (folder.back() != '/')
-        folder += '/';
     const std::string name = std::filesystem::path(sourcePath).filename().string();
     const std::string destination = folder + name;
     if (CompareStrNoCase(destination.c_str(), sourcePath) != 0) {
         if (std::filesystem::exists(destination)) {
-            Cy_XString text;
-            text.Format(kOverwriteText, "This file", destination.c_str());
-            if (MsgBox(CString(text.GetString()), u"Confirm", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (!AskOverwrite(destination))
                 return 0;
         }
         if (!CopyFileReplacing(sourcePath, destination))

@@ -506,6 +506,8 @@ private:
     int DeleteFormStyle(HTREEITEM item, HTREEITEM formItem);
     // A service item, or a form's or script's service; else null.
     HTREEITEM TargetServiceOf(HTREEITEM target) const;
+    // The service's folder with a trailing "/"; false without one.
+    bool TargetFolderOf(HTREEITEM service, std::string& folder) const;
     // A copied or moved file's item under the service, loaded.
     HTREEITEM AddMovedFileItem(HTREEITEM service, const std::string& path, int kind);
     // The owner file's view told of a change (ObjectPanes::TellView).

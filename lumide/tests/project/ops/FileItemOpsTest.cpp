@@ -29,14 +29,6 @@ protected:
         OpsProject::SetUp();
         ASSERT_TRUE(Open());
     }
-    std::vector<std::string> Files(const std::string& sub) const
-    {
-        std::vector<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/" + sub))
-            out.push_back(entry.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
     std::vector<std::string> Children(HTREEITEM parent) const
     {
         std::vector<std::string> out;

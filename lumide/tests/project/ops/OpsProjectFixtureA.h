@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -140,6 +141,15 @@ protected:
     CTiFileItem* FileOf(HTREEITEM item) const
     {
         return item ? dynamic_cast<CTiFileItem*>(model.GetTree().GetItemData(item)) : nullptr;
+    }
+    // The names in a folder of the project, sorted.
+    std::vector<std::string> Files(const std::string& sub) const
+    {
+        std::vector<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/" + sub))
+            out.push_back(entry.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
     }
     std::vector<std::string> Lines() const
     {

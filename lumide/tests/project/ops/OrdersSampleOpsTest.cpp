@@ -8,6 +8,7 @@
 #include "tests/project/ops/OpsProjectFixtureA.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
+#include "tests/project/doubles/TreeDump.h"
 
 #include <cstdlib>
 #include <map>
@@ -20,15 +21,6 @@ struct SampleOpsEngines : DesignEngines {
     SampleOpsEngines() : DesignEngines({"lumwidgets", "lumsheet", "lumplot"}) {}
     void SetupForApplication(const char*) override {}
 };
-
-std::string Dump(const CTiTreeCtrl& tree, HTREEITEM item, int depth = 0)
-{
-    std::string out = std::string(depth * 2, ' ') + std::to_string(tree.GetItemType(item)) + " " +
-                      tree.GetItemText(item).GetString() + "\n";
-    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
-        out += Dump(tree, child, depth + 1);
-    return out;
-}
 
 class OrdersSampleOps : public model_test_support::ModelTest {
 protected:
@@ -106,7 +98,7 @@ TEST_F(OrdersSampleOps, RenameCopyDeleteAndReopen)
     EXPECT_EQ(model.CollectModifiedItemsWithoutView(modified), 0);
 
     ASSERT_EQ(model.ReopenProject(), 1);
-    const std::string dump = Dump(model.GetTree(), model.GetTree().GetRootItem());
+    const std::string dump = project_doubles::DumpTree(model.GetTree(), model.GetTree().GetRootItem());
     EXPECT_EQ(dump, Expected("tree.txt", dump));
     model.CloseProject(false);
 

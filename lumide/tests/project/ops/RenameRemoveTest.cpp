@@ -35,14 +35,6 @@ protected:
         ASSERT_TRUE(Open());
         model.SetObjectPanes(&panes);
     }
-    std::vector<std::string> Files(const std::string& sub) const
-    {
-        std::vector<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/" + sub))
-            out.push_back(entry.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
     std::string Text(HTREEITEM item) const { return model.GetTree().GetItemText(item).GetString(); }
 };
 
