@@ -6,7 +6,8 @@
 // only after the user agreed to lose the menu too.
 //
 // The views of an owner file are told of added, removed and changed
-// objects here as well.
+// objects here as well, and the style sheets of the applications' frames
+// and tray items applied again when the active theme changes.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
@@ -16,7 +17,9 @@
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
@@ -134,6 +137,35 @@ int CBarProjectModel::OnObjectChanged(CTiObject* object, bool refresh)
     if (m_panes && refresh && m_panes->GetShownObject() == object)
         m_panes->ReloadProperties();
     return TellOwnerView(object, kObjectChanged, -1);
+}
+
+void CBarProjectModel::ReapplyItemStyles(HTREEITEM item, int onlyType)
+{
+    for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child)) {
+        CTiObject* object = m_tree.GetItemData(child);
+        auto* component = object ? dynamic_cast<Cy_Component*>(object->GetObject()) : nullptr;
+        if (component && (onlyType < 0 || m_tree.GetItemType(child) == onlyType)) {
+            component->ApplyCSSObject(nullptr);
+            if (m_panes && m_panes->GetShownObject() == object)
+                m_panes->ReloadProperties();
+        }
+        ReapplyItemStyles(child, onlyType);
+    }
+}
+
+void CBarProjectModel::ReapplyApplicationStyles()
+{
+    HTREEITEM project = m_projectItem ? m_projectItem->GetTreeItem() : nullptr;
+    for (HTREEITEM adl = project ? m_tree.GetChildItem(project) : nullptr; adl; adl = m_tree.GetNextSiblingItem(adl)) {
+        if (m_tree.GetItemType(adl) != kItemApplication)
+            continue;
+        for (HTREEITEM child = m_tree.GetChildItem(adl); child; child = m_tree.GetNextSiblingItem(child)) {
+            if (m_tree.GetItemType(child) == kItemMainFrameFolder)
+                ReapplyItemStyles(child, -1);
+            else if (m_tree.GetItemType(child) == kItemTrayFolder)
+                ReapplyItemStyles(child, kItemTrayPopupItem);
+        }
+    }
 }
 
 } // namespace lumide::project

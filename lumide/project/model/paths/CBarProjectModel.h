@@ -421,6 +421,10 @@ public:
     void NotifyObjectAdded(CTiObject* object, int position);
     void NotifyObjectRemoved(CTiObject* object, int position);
     int OnObjectChanged(CTiObject* object, bool refresh);
+    // The active theme changed: the components below every application's
+    // MainFrame and its trays' popup items apply their style sheets again
+    // (the shown object's rows read again).
+    void ReapplyApplicationStyles();
 
     // ---- file items closed, deleted, copied, moved (ops/FileItemOps.cpp) ----
     // The item's views closed (the save question first with save); the
@@ -510,6 +514,8 @@ private:
     bool TargetFolderOf(HTREEITEM service, std::string& folder) const;
     // A copied or moved file's item under the service, loaded.
     HTREEITEM AddMovedFileItem(HTREEITEM service, const std::string& path, int kind);
+    // The components below item (of onlyType, or all for -1) restyled.
+    void ReapplyItemStyles(HTREEITEM item, int onlyType);
     // The owner file's view told of a change (ObjectPanes::TellView).
     int TellOwnerView(CTiObject* object, int change, int position);
     // The object of the service item of that prefix, or null.

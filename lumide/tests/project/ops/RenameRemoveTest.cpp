@@ -196,6 +196,16 @@ TEST_F(ProjectRenameRemove, ObjectChangesReachTheOwnersView)
     EXPECT_EQ(model.OnObjectChanged(model.GetTree().GetItemData(Find(kItemComponent, "btn")), true), 0);
     EXPECT_EQ(model.OnObjectChanged(nullptr, true), 0);
     EXPECT_TRUE(panes.calls.empty());
+
+    // A theme change restyles the frames: the shown one's rows read again.
+    HTREEITEM frameItem = nullptr;
+    for (int type = 23; type <= 29 && !frameItem; ++type)
+        frameItem = Find(type, "c0");
+    ASSERT_NE(frameItem, nullptr);
+    panes.shown = model.GetTree().GetItemData(frameItem);
+    ASSERT_NE(panes.shown->GetObject(), nullptr);
+    model.ReapplyApplicationStyles();
+    EXPECT_EQ(panes.calls, std::vector<std::string>{"reload"});
 }
 
 } // namespace rename_remove_test
