@@ -390,7 +390,7 @@ public:
     // the save questions; 1 done, 0 cancelled.
     int CloseApplicationDesignViews(CTiFileItem* item);
     // Whether an object of the file of the object's application (else
-    // global variables) already has the id: -1 used or a piece missing,
+    // global variables) already has the id: -1 used or something missing,
     // 0 free.
     int IsObjectIdUsed(const CTiObject* object, const char* id) const;
 
