@@ -17,6 +17,7 @@
 #include "lumdesignkit/project/CBasicCompList.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +37,9 @@ class CTiTypedefItem;
 namespace lumide::project {
 
 class DesignGlobalTools;
+class GenerateQueue;
+class SavePromptHost;
+class ObjectPanes;
 class ProjectFrame;
 class ThemeManager;
 
@@ -345,6 +349,115 @@ public:
     // (16579) and Yes refreshes the item: 1 refreshed.
     int ConfirmReload(HTREEITEM item);
 
+    // ---- saving and the enable tests (ops/SaveItems.cpp) ----
+    // The generator's queue (may be null; not owned).
+    void SetGenerateQueue(GenerateQueue* queue) { m_generate = queue; }
+    // The item whose file holds the item (itself for a file item), null
+    // for one that belongs to no file; ownerType the owner's kind.
+    HTREEITEM GetOwnerItem(HTREEITEM item, int* ownerType) const;
+    // The owner's file saved (through its open view for a plain file,
+    // which is not written while no view shows it) and queued for the
+    // generator; null: the selected item.
+    void SaveItem(HTREEITEM item);
+    // "Save changes?" (answer -1 asks; IDYES, IDNO, IDCANCEL): 1 to go on,
+    // 0 to stop. No throws an application's or the globals' edits away.
+    int ConfirmSaveFileItem(CTiFileItem* item, int answer);
+    // 1 when the item's file is neither read-only nor held by another
+    // process of ours.
+    int IsItemEditable(HTREEITEM item) const;
+    // The pane commands' enable tests on the selected item (0 or 1).
+    int CanCloseSelected() const;
+    int CanSaveSelected() const;
+    int CanSaveSelectedAs() const;
+    int CanRenameSelected() const;
+    int CanDeleteSelected() const;
+    int IsSelectedFormOrScript() const;
+    int IsSelectedFileClosed() const;
+    // The clipboard's record of the tree's items ("" when the format is
+    // not on the clipboard) pastes into the selected item.
+    int CanPaste(std::u16string_view record) const;
+
+    // ---- save prompts and the id check (ops/SavePrompts.cpp) ----
+    // The save prompts' neighbours (may be null; not owned).
+    void SetSavePromptHost(SavePromptHost* host) { m_savePrompts = host; }
+    // The project's modified files open in no view (the type definition,
+    // the global variables, the applications, the forms of "form"
+    // services), appended; the list's size.
+    int CollectModifiedItemsWithoutView(std::vector<CTiFileItem*>& list) const;
+    // The save-all dialog of the mode over the modified views (and with
+    // files the modified files without view): 2 when refused or cancelled,
+    // else the dialog's result, 0 when nothing was shown. close: the
+    // other windows go afterwards.
+    int SaveModified(bool files, bool close, bool active, int mode);
+    // Before a build: 2 cancelled, else 1.
+    int PromptSaveAll(HTREEITEM item);
+    // Before an application's or the globals' source opens: its design
+    // views (and an application's style and theme views) closed after
+    // the save questions; 1 done, 0 cancelled.
+    int CloseApplicationDesignViews(CTiFileItem* item);
+    // Whether an object of the file of the object's application (else
+    // global variables) already has the id: -1 used or something missing,
+    // 0 free.
+    int IsObjectIdUsed(const CTiObject* object, const char* id) const;
+
+    // ---- renames and removals (ops/Rename.cpp, ops/RemoveObject.cpp) ----
+    // The panes that follow the tree's objects (may be null; not owned).
+    void SetObjectPanes(ObjectPanes* panes) { m_panes = panes; }
+    // The label edit's final text renames the item's file (the project,
+    // an application, a form, any file item): refused with the
+    // forbidden-character message unless it is one plain file name; a
+    // failed rename changes nothing.
+    void OnLabelEdited(HTREEITEM item, std::string_view text);
+    // A form item's text: the file's name, " *" while modified, " - " and
+    // the titletext with the title-text option.
+    void UpdateFormItemText(HTREEITEM item);
+    void UpdateAllFormItemTexts();
+    // The global variables, else the application, that hold the item;
+    // null without one that has a file.
+    CTiFileItem* ObjectOwnerFile(HTREEITEM item) const;
+    // An object of an application or the globals removed from its file
+    // with its undo step (a MainFrame holding the application menu after
+    // the user agreed); 1 removed, 0 refused or not removable.
+    int RemoveObject(HTREEITEM item);
+    // A globals folder (12, 15, 17, 19) without children deleted, the
+    // image group with the images folder; 1 deleted.
+    int DeleteEmptyFolder(HTREEITEM folder, int folderType, CTiGlobalvarsItem* globals);
+    // The owner file's view told of an added, removed or changed object;
+    // OnObjectChanged gives the view's answer (0 without one).
+    void NotifyObjectAdded(CTiObject* object, int position);
+    void NotifyObjectRemoved(CTiObject* object, int position);
+    int OnObjectChanged(CTiObject* object, bool refresh);
+    // The active theme changed: the components below every application's
+    // MainFrame and its trays' popup items apply their style sheets again
+    // (the shown object's rows read again).
+    void ReapplyApplicationStyles();
+
+    // ---- file items closed, deleted, copied, moved (ops/FileItemOps.cpp) ----
+    // The item's views closed (the save question first with save); the
+    // project item closes the project. Null: the selected item.
+    void CloseItemViews(HTREEITEM item, bool save);
+    // The item's file or object deleted after its question (a form's
+    // environment entry with it); 0 refused or cancelled. Null: the
+    // selected item.
+    int DeleteItem(HTREEITEM item);
+    // A form or script file (kind 38, 47) copied or moved into the target's
+    // service: a copy beside its source is named "<name>_copy", then
+    // "_copy_1" ...; 0 when the target is no service or the copy failed.
+    int CopyFileItemToService(HTREEITEM source, HTREEITEM target, int kind, bool move);
+    // A form file added to the service of that text, loaded and opened;
+    // 1 when a view shows it.
+    int AddExistingForm(const char* serviceName, const char* path);
+    // The selected form or script saved under a name the user chooses (an
+    // open view of anything but a script saves itself): the new file's
+    // item added to the service, the old file's views closed after their
+    // question.
+    void SaveFileItemAs();
+    // A cut form or script file (its cut record's path) pasted onto a
+    // service: moved into its folder after the overwrite question, its
+    // item added; 1 added, 0 when refused or the service has one of the
+    // name.
+    int MoveFileIntoService(HTREEITEM cutParent, HTREEITEM target, const char* sourcePath, int kind);
+
     // ---- the services and applications of an open (open/LoadItems.cpp) ----
     // Every service of the type definition under the project item, its
     // contents loaded by its type; 450000 progress units in all.
@@ -495,6 +608,22 @@ private:
     void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.
     void AttachFile(HTREEITEM item, const char* path);
+    // The item's file item when it has a file, else null.
+    CTiFileItem* FileItemOf(HTREEITEM item) const;
+    // The deletes of DeleteItem by kind.
+    int DeleteFileItem(HTREEITEM item);
+    int DeleteApplication(HTREEITEM item);
+    int DeleteFormStyle(HTREEITEM item, HTREEITEM formItem);
+    // A service item, or a form's or script's service; else null.
+    HTREEITEM TargetServiceOf(HTREEITEM target) const;
+    // The service's folder with a trailing "/"; false without one.
+    bool TargetFolderOf(HTREEITEM service, std::string& folder) const;
+    // A copied or moved file's item under the service, loaded.
+    HTREEITEM AddMovedFileItem(HTREEITEM service, const std::string& path, int kind);
+    // The components below item (of onlyType, or all for -1) restyled.
+    void ReapplyItemStyles(HTREEITEM item, int onlyType);
+    // The owner file's view told of a change (ObjectPanes::TellView).
+    int TellOwnerView(CTiObject* object, int change, int position);
     // The object of the service item of that prefix, or null.
     CTiObject* ServiceObject(const char* prefix) const;
 
@@ -506,6 +635,9 @@ private:
     DesignGlobalTools* m_designTools = nullptr;
     ProjectFrame* m_frame = nullptr;
     ThemeManager* m_themes = nullptr;
+    GenerateQueue* m_generate = nullptr;
+    SavePromptHost* m_savePrompts = nullptr;
+    ObjectPanes* m_panes = nullptr;
     // The parent a ChildIndexScope indexes, and its children by key.
     HTREEITEM m_indexParent = nullptr;
     std::unordered_map<std::string, HTREEITEM> m_childIndex;

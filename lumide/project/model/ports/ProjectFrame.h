@@ -38,6 +38,10 @@ public:
     virtual bool SaveViewDocument(const char* path) = 0;
     virtual void CloseViews(const char* path) = 0;
     virtual void OpenFile(const char* path) = 0;
+    // An application source view showing the file (the application file
+    // or the global variables it includes) saved through its document:
+    // false when no such view shows it.
+    virtual bool SaveAdlSourceView(const char*) { return false; }
     // The save-all list of the modified files given; false when the user
     // cancelled. The project's modified files saved after asking: 2 when
     // the user cancelled.
