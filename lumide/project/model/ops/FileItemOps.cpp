@@ -108,7 +108,7 @@ bool CopyFileReplacing(const std::string& from, const std::string& to)
     return false;
 }
 
-std::string ExtensionOf(const std::string& name)
+std::string DotExtensionOf(const std::string& name)
 {
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot);
@@ -371,7 +371,7 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
     if (CompareStrNoCase(destination.c_str(), sourcePath.c_str()) == 0) {
         if (move)
             return 1;
-        destination = CopyPath(folder, file->GetFile()->GetFileName(0).GetString(), ExtensionOf(name));
+        destination = CopyPath(folder, file->GetFile()->GetFileName(0).GetString(), DotExtensionOf(name));
     }
     if (move && m_frame && m_frame->IsFileOpenInView(sourcePath.c_str())) {
         MsgBox(CString(kCannotMoveOpenText), u"Error", MB_OK | MB_ICONSTOP);
@@ -380,7 +380,7 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
     HTREEITEM replaced = nullptr;
     if (std::filesystem::exists(destination)) {
         if (!move) {
-            destination = CopyPath(folder, file->GetFile()->GetFileName(0).GetString(), ExtensionOf(name));
+            destination = CopyPath(folder, file->GetFile()->GetFileName(0).GetString(), DotExtensionOf(name));
         } else {
             if (!AskOverwrite(destination))
                 return 0;

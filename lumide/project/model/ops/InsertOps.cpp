@@ -47,7 +47,7 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string ExtensionOf(const std::string& path)
+std::string FileExtensionOf(const std::string& path)
 {
     const std::string name = GetFileTitleFromPath(path.c_str(), 1).GetString();
     const size_t dot = name.rfind('.');
@@ -136,13 +136,13 @@ int CBarProjectModel::OnInsertStyleSheet()
         return 0;
     std::string path = chosen.GetString();
     if (!CTiFile::IsExist(path.c_str())) {
-        if (CompareStrNoCase(ExtensionOf(path).c_str(), "css") != 0)
+        if (CompareStrNoCase(FileExtensionOf(path).c_str(), "css") != 0)
             path += ".css";
         if (!CTiFile::IsExist(path.c_str())) {
             if (!CheckNewFileName(path.c_str()))
                 return 0;
             Cy_XString question;
-            question.Format(kMakeFileText, GetFileTitleFromPath(path.c_str(), 0).GetString(), ExtensionOf(path).c_str());
+            question.Format(kMakeFileText, GetFileTitleFromPath(path.c_str(), 0).GetString(), FileExtensionOf(path).c_str());
             if (MsgBox(CString(question.GetString()), u"Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
                 return 0;
             if (CTiFile::ReplaceFile(path.c_str(), "", 0) != 0) {
@@ -152,7 +152,7 @@ int CBarProjectModel::OnInsertStyleSheet()
         }
     }
     Cy_XString reference, prefix;
-    const std::string extension = ExtensionOf(path);
+    const std::string extension = FileExtensionOf(path);
     if (GetServicePrefixOfFolder(path.c_str(), &prefix) && !prefix.IsEmpty()) {
         reference = prefix;
         reference += "::";
