@@ -80,6 +80,8 @@ TEST_F(PlatformGlobalTest, BootstrapDocumentsListResolveAndTrace)
         {"percent doubled", "{\"a\":\n %}", u"", u"", -1, {}, "",
          {"ParseBootstrap error: on line 2: invalid token near '%%'\n",
           "ParseBootstrap error: root_node is not an object\n"}},
+        {"a byte-order mark before the document",
+         "\xEF\xBB\xBF{\"runtime\":{\"form\":[\"f.js\"]}}", u"", u"", 0, {{3, "http://host/app/f.js"}}, "", {}},
         {"root not an object", "[1,2]", u"", u"", -1, {}, "", {"ParseBootstrap error: root_node is not an object\n"}},
     };
     for (const auto& row : rows) {
