@@ -170,6 +170,12 @@ void ResetGenerator()
 
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment)
 {
+    return RunProgramAt(LUMEMIT_PROGRAM, arguments, environment);
+}
+
+ProgramRun RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::map<std::string, std::string>& environment)
+{
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
@@ -190,7 +196,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<
     for (std::string& text : envText)
         envp.push_back(text.data());
     envp.push_back(nullptr);
-    std::vector<std::string> argText{LUMEMIT_PROGRAM};
+    std::vector<std::string> argText{program};
     argText.insert(argText.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : argText)

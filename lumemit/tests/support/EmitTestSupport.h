@@ -83,6 +83,9 @@ struct ProgramRun {
     std::string output;
 };
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
+// The same for another program, named by its path.
+ProgramRun RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::map<std::string, std::string>& environment);
 
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);

@@ -1,0 +1,153 @@
+// The first generated application end to end: the program generates the
+// fixture project (tests/e2e/first/project/) against the least framework,
+// the output tree equals the committed one (names and bytes), every script
+// begins with the byte-order mark and compiles (Node.js's V8); then the
+// runtime itself (through lumetra_driver) loads the start file with the
+// least framework and its components, shows the form (the picture equals
+// the committed expected.png: the Edit shows its bound "World"), and the
+// click on the button traces "hello World" to the test's report host and
+// ends the runtime with 0. The same runs on the GTK back end under Xvfb,
+// where the driver clicks with xdotool (the display test). With
+// LUMEMIT_E2E_UPDATE=1 the headless run writes the tree and the picture
+// anew (first/regenerate.sh). The framework alone runs on Node.js
+// (first/framework_check.js).
+#include "tests/support/EmitTestSupport.h"
+
+#include "platform/window/WindowBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <limits.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace FirstApplicationTest {
+
+namespace fs = std::filesystem;
+
+std::string Absolute(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? resolved : path;
+}
+
+// The files below a folder, as sorted relative names.
+std::vector<std::string> Tree(const fs::path& root)
+{
+    std::vector<std::string> names;
+    if (fs::is_directory(root))
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file())
+                names.push_back(fs::relative(entry.path(), root).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class EmitFirstApplication : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend = plat::CurrentWindowBackend().Name();
+        if (backend != "headless" && !std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no display for the " << backend << " back end";
+        fixture = Absolute(std::string(LUMEMIT_E2E) + "/first");
+        library = Absolute(LUMEMIT_LIBRARY_FOLDER);
+        fs::create_directories(m_folder.Path() / "data");
+        // A user data folder of its own: no theme in its cache, so the run
+        // never depends on what the machine's user has installed.
+        environment = {{"XDG_DATA_HOME", m_folder / "data"}, {"LUM_WINDOW_BACKEND", backend},
+                       {"FONTCONFIG_FILE", Absolute(LUMEMIT_FONT_CONFIG)}};
+    }
+    // The generator opens no window: it runs headless on every back end.
+    EmitTestSupport::ProgramRun Generate()
+    {
+        std::map<std::string, std::string> headless = environment;
+        headless["LUM_WINDOW_BACKEND"] = "headless";
+        return EmitTestSupport::RunProgram({"-A", fixture + "/project/app.jadl", "-O", m_folder / "out", "-P",
+                                            "first", "-M", "-B", library, "-L", m_folder / "log"},
+                                           headless);
+    }
+    static bool Updating() { return std::getenv("LUMEMIT_E2E_UPDATE") != nullptr; }
+
+    EmitTestSupport::TempFolder m_folder;
+    std::string backend, fixture, library;
+    std::map<std::string, std::string> environment;
+};
+
+TEST_F(EmitFirstApplication, TheGeneratedTreeEqualsTheCommittedOneAndEveryScriptCompiles)
+{
+    ASSERT_EQ(0, Generate().exitCode);
+    const fs::path out = m_folder.Path() / "out/first", expected = fixture + "/expected";
+    if (Updating() && backend == "headless") {
+        fs::remove_all(expected);
+        fs::copy(out, expected, fs::copy_options::recursive);
+    }
+    const std::vector<std::string> names = Tree(out);
+    ASSERT_EQ(Tree(expected), names);
+    for (const std::string& name : names) {
+        const std::string bytes = EmitTestSupport::ReadWholeFile(out / name);
+        EXPECT_TRUE(bytes == EmitTestSupport::ReadWholeFile(expected / name)) << name << " differs";
+        if (fs::path(name).extension() == ".js") {
+            EXPECT_EQ(0u, bytes.rfind("\xEF\xBB\xBF", 0)) << name << " has no byte-order mark";
+            EXPECT_EQ(0, std::system(("node --check '" + (out / name).string() + "' >/dev/null 2>&1").c_str()))
+                << name << " does not compile";
+        }
+    }
+    const std::string log = EmitTestSupport::ReadWholeFile(m_folder / "log");
+    EXPECT_NE(std::string::npos, log.find("====== Generate Project [app] : Success 7, Fail 0, Copy 0 ======")) << log;
+}
+
+// The framework on its own (Node.js, the natives recorded): names it lacks
+// throw, a dataset reads its contents, a bound Edit shows and writes.
+TEST_F(EmitFirstApplication, TheLeastFrameworkRefusesWhatItLacksAndBinds)
+{
+    const std::string command = "node '" + fixture + "/framework_check.js' '" + library + "/framework' '" + library +
+                                "/component' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(nullptr, pipe);
+    std::string said;
+    char buffer[512];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        said.append(buffer, n);
+    EXPECT_EQ(0, ::pclose(pipe)) << said;
+    EXPECT_EQ("ok\n", said);
+}
+
+TEST_F(EmitFirstApplication, TheRuntimeShowsTheFormAndTheClickTracesAndEnds)
+{
+    ASSERT_EQ(0, Generate().exitCode);
+    const std::string png = m_folder / ("first-" + backend + ".png");
+    EmitTestSupport::ReportHost listener(4168);
+    const std::string timeLimit = "120";
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgramAt(
+        "/usr/bin/timeout",
+        {timeLimit, LUMETRA_DRIVER, "--png", png, "--click", "70", "115", "--", "-K", "first", "-S",
+         "file://" + (m_folder / "out/first/start.json"), "-FJ", library + "/framework/", "-CJ",
+         library + "/component/", "-Q", "4168"},
+        environment);
+    const std::vector<EmitTestSupport::ArrivedRecord> records = listener.Stop();
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("clicked: 70 115")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("exit: 0")) << run.output;
+
+    std::vector<std::string> texts;
+    for (const EmitTestSupport::ArrivedRecord& record : records)
+        texts.push_back(record.TextUtf8());
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "hello World")) << ::testing::PrintToString(texts);
+    // No script error, no bootstrap complaint reached the listener.
+    for (const std::string& text : texts)
+        EXPECT_EQ(std::string::npos, text.find("rror")) << text;
+
+    const std::string reference = fixture + "/expected.png";
+    if (Updating() && backend == "headless")
+        fs::copy_file(png, reference, fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(EmitTestSupport::ReadWholeFile(reference) == EmitTestSupport::ReadWholeFile(png))
+        << png << " differs from " << reference;
+}
+
+}  // namespace FirstApplicationTest
