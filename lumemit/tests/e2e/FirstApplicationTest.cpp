@@ -9,7 +9,7 @@
 // ends the runtime with 0. The same runs on the GTK back end under Xvfb,
 // where the driver clicks with xdotool (the display test). With
 // LUMEMIT_E2E_UPDATE=1 the headless run writes the tree and the picture
-// anew (first/regenerate.sh). The framework alone runs on Node.js
+// anew (regenerate.sh). The framework alone runs on Node.js
 // (first/framework_check.js).
 #include "tests/support/EmitTestSupport.h"
 
