@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,24 +28,6 @@ namespace FirstApplicationTest {
 
 namespace fs = std::filesystem;
 
-std::string Absolute(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? resolved : path;
-}
-
-// The files below a folder, as sorted relative names.
-std::vector<std::string> Tree(const fs::path& root)
-{
-    std::vector<std::string> names;
-    if (fs::is_directory(root))
-        for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file())
-                names.push_back(fs::relative(entry.path(), root).string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class EmitFirstApplication : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,13 +35,13 @@ protected:
         backend = plat::CurrentWindowBackend().Name();
         if (backend != "headless" && !std::getenv("DISPLAY"))
             GTEST_SKIP() << "no display for the " << backend << " back end";
-        fixture = Absolute(std::string(LUMEMIT_E2E) + "/first");
-        library = Absolute(LUMEMIT_LIBRARY_FOLDER);
+        fixture = EmitTestSupport::AbsolutePath(std::string(LUMEMIT_E2E) + "/first");
+        library = EmitTestSupport::AbsolutePath(LUMEMIT_LIBRARY_FOLDER);
         fs::create_directories(m_folder.Path() / "data");
         // A user data folder of its own: no theme in its cache, so the run
         // never depends on what the machine's user has installed.
         environment = {{"XDG_DATA_HOME", m_folder / "data"}, {"LUM_WINDOW_BACKEND", backend},
-                       {"FONTCONFIG_FILE", Absolute(LUMEMIT_FONT_CONFIG)}};
+                       {"FONTCONFIG_FILE", EmitTestSupport::AbsolutePath(LUMEMIT_FONT_CONFIG)}};
     }
     // The generator opens no window: it runs headless on every back end.
     EmitTestSupport::ProgramRun Generate()
@@ -87,8 +67,8 @@ TEST_F(EmitFirstApplication, TheGeneratedTreeEqualsTheCommittedOneAndEveryScript
         fs::remove_all(expected);
         fs::copy(out, expected, fs::copy_options::recursive);
     }
-    const std::vector<std::string> names = Tree(out);
-    ASSERT_EQ(Tree(expected), names);
+    const std::vector<std::string> names = EmitTestSupport::FilesBelow(out);
+    ASSERT_EQ(EmitTestSupport::FilesBelow(expected), names);
     for (const std::string& name : names) {
         const std::string bytes = EmitTestSupport::ReadWholeFile(out / name);
         EXPECT_TRUE(bytes == EmitTestSupport::ReadWholeFile(expected / name)) << name << " differs";
@@ -108,13 +88,9 @@ TEST_F(EmitFirstApplication, TheLeastFrameworkRefusesWhatItLacksAndBinds)
 {
     const std::string command = "node '" + fixture + "/framework_check.js' '" + library + "/framework' '" + library +
                                 "/component' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::string said;
-    char buffer[512];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        said.append(buffer, n);
-    EXPECT_EQ(0, ::pclose(pipe)) << said;
+    bool succeeded = false;
+    const std::string said = EmitTestSupport::CommandOutput(command, succeeded);
+    EXPECT_TRUE(succeeded) << said;
     EXPECT_EQ("ok\n", said);
 }
 

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,23 +24,6 @@ namespace OrdersTreeTest {
 
 namespace fs = std::filesystem;
 
-std::string Absolute(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? resolved : path;
-}
-
-std::vector<std::string> Tree(const fs::path& root)
-{
-    std::vector<std::string> names;
-    if (fs::is_directory(root))
-        for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file())
-                names.push_back(fs::relative(entry.path(), root).string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string Replace(std::string text, const std::string& from, const std::string& to)
 {
     for (size_t at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size()))
@@ -50,28 +31,12 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-// What a command prints on its standard output, and whether it ended with 0.
-std::string Output(const std::string& command, bool& succeeded)
-{
-    std::string said;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        succeeded = false;
-        return said;
-    }
-    char buffer[1024];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        said.append(buffer, n);
-    succeeded = ::pclose(pipe) == 0;
-    return said;
-}
-
 class EmitOrdersTree : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        application = Absolute(std::string(LUMEMIT_SAMPLE_APP));
-        tree = Absolute(LUMEMIT_E2E) + "/orders/tree";
+        application = EmitTestSupport::AbsolutePath(std::string(LUMEMIT_SAMPLE_APP));
+        tree = EmitTestSupport::AbsolutePath(LUMEMIT_E2E) + "/orders/tree";
         fs::create_directories(m_folder.Path() / "data");
         // No theme in a cache of its own: the run never depends on the user's.
         environment = {{"XDG_DATA_HOME", m_folder / "data"}, {"LUM_WINDOW_BACKEND", "headless"}, {"LANG", "C"},
@@ -110,8 +75,8 @@ TEST_F(EmitOrdersTree, TheTreeEqualsTheCommittedOneAndItsFilesRead)
         EmitTestSupport::WriteWholeFile(tree + "/start.log", log);
     }
     EXPECT_EQ(EmitTestSupport::ReadWholeFile(tree + "/start.log"), log);
-    const std::vector<std::string> names = Tree(out);
-    ASSERT_EQ(Tree(fs::path(tree) / "out"), names);
+    const std::vector<std::string> names = EmitTestSupport::FilesBelow(out);
+    ASSERT_EQ(EmitTestSupport::FilesBelow(fs::path(tree) / "out"), names);
     for (const std::string& name : names) {
         const std::string bytes = EmitTestSupport::ReadWholeFile(out / name);
         EXPECT_TRUE(bytes == EmitTestSupport::ReadWholeFile(fs::path(tree) / "out" / name)) << name << " differs";
@@ -123,7 +88,7 @@ TEST_F(EmitOrdersTree, TheTreeEqualsTheCommittedOneAndItsFilesRead)
     }
 
     bool read = false;
-    const std::string start = Output(
+    const std::string start = EmitTestSupport::CommandOutput(
         "python3 -c 'import json,sys\n"
         "d = json.load(open(sys.argv[1], encoding=\"utf-8-sig\"))\n"
         "r = d[\"runtime\"]\n"
@@ -141,7 +106,7 @@ TEST_F(EmitOrdersTree, TheTreeEqualsTheCommittedOneAndItsFilesRead)
                   "./start.jadl.js ./start.jadl.quickview.js\n",
               start);
 
-    const std::string tags = Output(
+    const std::string tags = EmitTestSupport::CommandOutput(
         "python3 -c 'import html.parser,sys\n"
         "class P(html.parser.HTMLParser):\n"
         "    def handle_starttag(self, tag, attrs):\n"
