@@ -56,7 +56,9 @@ function __resolve(base, relative) {
     return origin + parts.join('/');
 }
 
-// Events: a handler list per event name, each with its owner.
+// Events: a handler list per event name, each with its owner. Whether an
+// object has a member is asked with "in": reading a missing one gives the
+// function that throws.
 var __EventTarget = {
     addEventHandler: function (name, handler, owner) {
         (this._events[name] = this._events[name] || []).push({fn: handler, owner: owner || this});
@@ -85,7 +87,7 @@ var application = __least({
     load: function (key, url) {
         this._key = key;
         this._url = url;
-        if (this._arg_compurl)
+        if ('_arg_compurl' in this)
             _arg_compurl = this._arg_compurl;
         var build = __runScript(url);
         build.call(this);
@@ -130,7 +132,7 @@ var application = __least({
         this._mainWindow = w;
         frame._window = w;
         lumetra.__observeSysEvent(w, 0, 'onclick', function (win, element) {
-            if (element && element._onclickElement)
+            if (element && typeof element === 'object' && '_onclickElement' in element)
                 element._onclickElement();
         });
         if (frame.on_createBodyFrame)
@@ -218,7 +220,7 @@ __mix(Form.prototype, {
     },
     addChild: function (name, child) {
         this[name] = child;
-        if (child._attach)
+        if ('_attach' in child)
             child._attach(this);
     },
     addLayout: function (name, layout) {
@@ -303,7 +305,7 @@ __mix(BindItem.prototype, {
     bind: function () {
         var dataset = application._datasets[this.datasetid];
         var component = this._form && this._form[this.compid];
-        if (!dataset || !component || !component._bindTo)
+        if (!dataset || !component || !('_bindTo' in component))
             throw new Error('not in the least framework: bind of ' + this.compid + ' to ' + this.datasetid);
         component._bindTo(dataset, this.columnid);
     }

@@ -6,7 +6,7 @@ var Div = __defineComponent('Div', function (form) {
 }, {
     addChild: function (name, child) {
         this[name] = child;
-        if (child._attach)
+        if ('_attach' in child)
             child._attach(this);
     }
 });

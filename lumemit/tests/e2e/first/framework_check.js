@@ -1,6 +1,7 @@
 // Runs the least framework on Node.js with the natives recorded: a name
 // its objects lack throws "not in the least framework: ...", a dataset
-// reads its contents, and a bound Edit shows and writes its column.
+// reads its contents (also as a form's child), and a bound Edit shows
+// and writes its column.
 // Prints "ok" or throws.
 const fs = require('fs');
 const vm = require('vm');
@@ -31,6 +32,7 @@ vm.runInContext(`
                     '<Rows><Row><Col id="name">A &amp; B</Col></Row></Rows>');
     application._addDataset(ds.name, ds);
     var form = new Form();
+    form.addChild("dsLocal", new Dataset("dsLocal", form));
     form.addChild("ed", new Edit("ed", "absolute", "1", "2", "30", "20", null, null, form));
     var bind = new BindItem("b", "ed", "value", "ds", "name");
     form.addChild(bind.name, bind);
