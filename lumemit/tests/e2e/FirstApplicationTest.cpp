@@ -4,7 +4,8 @@
 // begins with the byte-order mark and compiles (Node.js's V8); then the
 // runtime itself (through lumetra_driver) loads the start file with the
 // least framework and its components, shows the form (the picture equals
-// the committed expected.png: the Edit shows its bound "World"), and the
+// the committed expected.png: the Edit shows its bound "World"; with the
+// single Framework.js and with the SystemBase.js list), and the
 // click on the button traces "hello World" to the test's report host and
 // ends the runtime with 0. The same runs on the GTK back end under Xvfb,
 // where the driver clicks with xdotool (the display test). With
@@ -44,15 +45,21 @@ protected:
                        {"FONTCONFIG_FILE", EmitTestSupport::AbsolutePath(LUMEMIT_FONT_CONFIG)}};
     }
     // The generator opens no window: it runs headless on every back end.
-    EmitTestSupport::ProgramRun Generate()
+    // merged: the single Framework.js (-M), else the SystemBase.js list.
+    EmitTestSupport::ProgramRun Generate(bool merged = true)
     {
         std::map<std::string, std::string> headless = environment;
         headless["LUM_WINDOW_BACKEND"] = "headless";
-        return EmitTestSupport::RunProgram({"-A", fixture + "/project/app.jadl", "-O", m_folder / "out", "-P",
-                                            "first", "-M", "-B", library, "-L", m_folder / "log"},
-                                           headless);
+        std::vector<std::string> arguments = {"-A", fixture + "/project/app.jadl", "-O", m_folder / "out", "-P",
+                                              "first", "-B", library, "-L", m_folder / "log"};
+        if (merged)
+            arguments.push_back("-M");
+        return EmitTestSupport::RunProgram(arguments, headless);
     }
     static bool Updating() { return std::getenv("LUMEMIT_E2E_UPDATE") != nullptr; }
+    // The runtime over the generated start file: the picture, the trace,
+    // the exit code.
+    void RunAndCheck(bool merged);
 
     EmitTestSupport::TempFolder m_folder;
     std::string backend, fixture, library;
@@ -94,10 +101,9 @@ TEST_F(EmitFirstApplication, TheLeastFrameworkRefusesWhatItLacksAndBinds)
     EXPECT_EQ("ok\n", said);
 }
 
-TEST_F(EmitFirstApplication, TheRuntimeShowsTheFormAndTheClickTracesAndEnds)
+void EmitFirstApplication::RunAndCheck(bool merged)
 {
-    ASSERT_EQ(0, Generate().exitCode);
-    const std::string png = m_folder / ("first-" + backend + ".png");
+    const std::string png = m_folder / ("first-" + backend + (merged ? "" : "-list") + ".png");
     EmitTestSupport::ReportHost listener(4168);
     const std::string timeLimit = "120";
     const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgramAt(
@@ -120,10 +126,21 @@ TEST_F(EmitFirstApplication, TheRuntimeShowsTheFormAndTheClickTracesAndEnds)
         EXPECT_EQ(std::string::npos, text.find("rror")) << text;
 
     const std::string reference = fixture + "/expected.png";
-    if (Updating() && backend == "headless")
+    if (Updating() && backend == "headless" && merged)
         fs::copy_file(png, reference, fs::copy_options::overwrite_existing);
     EXPECT_TRUE(EmitTestSupport::ReadWholeFile(reference) == EmitTestSupport::ReadWholeFile(png))
         << png << " differs from " << reference;
+}
+
+// Both framework lists of the start file load the least framework.
+TEST_F(EmitFirstApplication, TheRuntimeShowsTheFormAndTheClickTracesAndEnds)
+{
+    for (const bool merged : {true, false}) {
+        SCOPED_TRACE(merged ? "Framework.js" : "SystemBase.js list");
+        fs::remove_all(m_folder.Path() / "out");
+        ASSERT_EQ(0, Generate(merged).exitCode);
+        RunAndCheck(merged);
+    }
 }
 
 }  // namespace FirstApplicationTest
