@@ -75,7 +75,11 @@ int Cy_Bootstrap::Parse(const Cy_XString& text, const Cy_XString& url)
     const int32_t slash = url.ReverseFind(u'/');
     m_baseUrl = slash < 0 ? Cy_XString() : url.Left(slash + 1);
 
-    const std::string utf8 = text.ToUtf8String();
+    // The generator writes its start files with a byte-order mark, which
+    // JSON itself does not allow: it goes before the parse.
+    std::string utf8 = text.ToUtf8String();
+    if (utf8.rfind("\xEF\xBB\xBF", 0) == 0)
+        utf8.erase(0, 3);
     json_error_t error{};
     json_t* root = json_loadb(utf8.data(), utf8.size(), 0, &error);
     if (!root) {

@@ -932,6 +932,28 @@ TEST(EmitStartFileOracle, FilledStartFilesParseAsJson)
     ClearTemplates();
 }
 
+// The start files the end-to-end runs commit (the first application's and
+// the orders sample's), after their byte-order mark, read with jansson.
+TEST(EmitStartFileOracle, CommittedGeneratedStartFilesParseWithJansson)
+{
+    for (const char* relative : {"../e2e/first/expected/start.json", "../e2e/orders/tree/out/start.json"}) {
+        std::string document = FixtureText(relative);
+        ASSERT_EQ(document.rfind("\xEF\xBB\xBF", 0), 0u) << relative;
+        document.erase(0, 3);
+        json_error_t error;
+        json_t* root = json_loadb(document.data(), document.size(), 0, &error);
+        ASSERT_NE(root, nullptr) << relative << ": " << error.text << " at line " << error.line;
+        const json_t* runtime = json_object_get(root, "runtime");
+        EXPECT_STREQ(json_string_value(json_object_get(root, "version")), "14.0.0.1") << relative;
+        EXPECT_STREQ(json_string_value(json_object_get(json_object_get(runtime, "target"), "os")), "windows");
+        EXPECT_TRUE(json_is_array(json_object_get(runtime, "framework"))) << relative;
+        EXPECT_TRUE(json_is_array(json_object_get(runtime, "component"))) << relative;
+        EXPECT_GE(json_array_size(json_object_get(runtime, "form")), 1u) << relative;
+        EXPECT_TRUE(json_is_string(json_object_get(json_object_get(runtime, "jadl"), "launch"))) << relative;
+        json_decref(root);
+    }
+}
+
 // The type-definition serialiser over a generated type definition (values
 // of any character a project file holds, module names of any a file name
 // can): the update descriptions and the component path list, placed in

@@ -9,7 +9,10 @@
 #include "lumemit/templates/Templates.h"
 #include "platform/codepage/CodePage.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -170,6 +173,12 @@ void ResetGenerator()
 
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment)
 {
+    return RunProgramAt(LUMEMIT_PROGRAM, arguments, environment);
+}
+
+ProgramRun RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::map<std::string, std::string>& environment)
+{
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
@@ -190,7 +199,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<
     for (std::string& text : envText)
         envp.push_back(text.data());
     envp.push_back(nullptr);
-    std::vector<std::string> argText{LUMEMIT_PROGRAM};
+    std::vector<std::string> argText{program};
     argText.insert(argText.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : argText)
@@ -235,6 +244,37 @@ void WriteWholeFile(const std::string& path, const std::string& bytes)
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+std::string AbsolutePath(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? resolved : path;
+}
+
+std::vector<std::string> FilesBelow(const std::filesystem::path& root)
+{
+    std::vector<std::string> names;
+    if (std::filesystem::is_directory(root))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+            if (entry.is_regular_file())
+                names.push_back(std::filesystem::relative(entry.path(), root).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string CommandOutput(const std::string& command, bool& succeeded)
+{
+    std::string said;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    succeeded = false;
+    if (!pipe)
+        return said;
+    char buffer[1024];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        said.append(buffer, n);
+    succeeded = ::pclose(pipe) == 0;
+    return said;
 }
 
 }  // namespace EmitTestSupport

@@ -83,8 +83,19 @@ struct ProgramRun {
     std::string output;
 };
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
+// The same for another program, named by its path.
+ProgramRun RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::map<std::string, std::string>& environment);
 
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// The path with links and dots resolved; as given when it does not exist.
+std::string AbsolutePath(const std::string& path);
+// The files below a folder, as sorted names relative to it.
+std::vector<std::string> FilesBelow(const std::filesystem::path& root);
+// What a shell command prints on its standard output; succeeded tells
+// whether it ended with 0.
+std::string CommandOutput(const std::string& command, bool& succeeded);
 
 }  // namespace EmitTestSupport

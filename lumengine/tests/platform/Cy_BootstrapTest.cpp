@@ -4,6 +4,9 @@
 
 #include "lumengine/platform/Cy_ModuleAgent.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace lumrt {
 namespace {
 
@@ -80,6 +83,8 @@ TEST_F(PlatformGlobalTest, BootstrapDocumentsListResolveAndTrace)
         {"percent doubled", "{\"a\":\n %}", u"", u"", -1, {}, "",
          {"ParseBootstrap error: on line 2: invalid token near '%%'\n",
           "ParseBootstrap error: root_node is not an object\n"}},
+        {"a byte-order mark before the document",
+         "\xEF\xBB\xBF{\"runtime\":{\"form\":[\"f.js\"]}}", u"", u"", 0, {{3, "http://host/app/f.js"}}, "", {}},
         {"root not an object", "[1,2]", u"", u"", -1, {}, "", {"ParseBootstrap error: root_node is not an object\n"}},
     };
     for (const auto& row : rows) {
@@ -151,6 +156,49 @@ TEST_F(PlatformGlobalTest, BootstrapDownloadSetsTheDefinitionUrlOrFails)
         EXPECT_EQ(row.failure ? std::vector<std::string>{testpg::kFailureText} : std::vector<std::string>{},
                   Stages(pg))
             << row.name;
+    }
+}
+
+// The start files the generator writes (its end-to-end trees), read as the
+// runtime reads them with -FJ and -CJ: no trace, every list in order.
+TEST_F(PlatformGlobalTest, BootstrapReadsTheGeneratedStartFiles)
+{
+    const std::string fw = "file:///fw/", cj = "file:///cj/", base = "http://h/app/";
+    const struct {
+        const char* file;
+        std::vector<Listed> files;
+        std::string jadl;
+    } rows[] = {
+        {"/first/expected/start.json",
+         {{1, fw + "Framework.js"}, {2, cj + "Static.js"}, {2, cj + "Edit.js"}, {2, cj + "Button.js"},
+          {2, cj + "Div.js"}, {3, base + "Base/main.jfdl.js"}, {3, base + "app.jadl.js"}},
+         base + "app.jadl.js"},
+        {"/orders/tree/out/start.json",
+         {{1, fw + "SystemBase.js"}, {1, fw + "SystemBase_Runtime.js"}, {1, fw + "BasicObjs.js"},
+          {1, fw + "ErrorDefine.js"}, {1, fw + "Platform_Runtime.js"}, {1, fw + "Platform.js"},
+          {1, fw + "CssObjs.js"}, {3, base + "forms/entry.jfdl.js"}, {3, base + "forms/list.jfdl.js"},
+          {3, base + "start.jadl.js"}},
+         base + "start.jadl.js"},
+    };
+    for (const auto& row : rows) {
+        Cy_PlatformGlobal::SetTraceObserver(testpg::Observe);
+        {
+            std::lock_guard<std::mutex> hold(testpg::g_traceLock);
+            testpg::g_traces.clear();
+        }
+        std::ifstream in(std::string(LUMENGINE_GENERATED_APPS) + row.file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty()) << row.file;
+        Cy_PlatformGlobal pg;
+        pg.m_frameworkJSPath.Set(u"/fw/");
+        pg.m_componentJSPath.Set(u"/cj/");
+        Cy_XString text;
+        text.SetUtf8(bytes.c_str());
+        Cy_Bootstrap& bootstrap = *pg.GetBootstrap();
+        EXPECT_EQ(0, bootstrap.Parse(text, Cy_XString(u"http://h/app/start.json"))) << row.file;
+        EXPECT_EQ(row.files, Files(bootstrap)) << row.file;
+        EXPECT_EQ(row.jadl, bootstrap.GetJADL().ToUtf8String()) << row.file;
+        EXPECT_TRUE(Traces().empty()) << row.file;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "lumemit/serialize/components/GridSerializer.h"
 #include "lumemit/serialize/components/ItemContainerSerializer.h"
 #include "lumemit/serialize/layout/LayoutNodeStructs.h"
+#include "lumemit/serialize/sources/ComponentSource.h"
 
 #include "lumemit/tests/serialize/SerializeEngineFixture.h"
 

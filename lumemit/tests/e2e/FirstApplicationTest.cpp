@@ -1,0 +1,146 @@
+// The first generated application end to end: the program generates the
+// fixture project (tests/e2e/first/project/) against the least framework,
+// the output tree equals the committed one (names and bytes), every script
+// begins with the byte-order mark and compiles (Node.js's V8); then the
+// runtime itself (through lumetra_driver) loads the start file with the
+// least framework and its components, shows the form (the picture equals
+// the committed expected.png: the Edit shows its bound "World"; with the
+// single Framework.js and with the SystemBase.js list), and the
+// click on the button traces "hello World" to the test's report host and
+// ends the runtime with 0. The same runs on the GTK back end under Xvfb,
+// where the driver clicks with xdotool (the display test). With
+// LUMEMIT_E2E_UPDATE=1 the headless run writes the tree and the picture
+// anew (regenerate.sh). The framework alone runs on Node.js
+// (first/framework_check.js).
+#include "tests/support/EmitTestSupport.h"
+
+#include "platform/window/WindowBackend.h"
+
+#include <gtest/gtest.h>
+
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace FirstApplicationTest {
+
+namespace fs = std::filesystem;
+
+class EmitFirstApplication : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend = plat::CurrentWindowBackend().Name();
+        if (backend != "headless" && !std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no display for the " << backend << " back end";
+        fixture = EmitTestSupport::AbsolutePath(std::string(LUMEMIT_E2E) + "/first");
+        library = EmitTestSupport::AbsolutePath(LUMEMIT_LIBRARY_FOLDER);
+        fs::create_directories(m_folder.Path() / "data");
+        // A user data folder of its own: no theme in its cache, so the run
+        // never depends on what the machine's user has installed.
+        environment = {{"XDG_DATA_HOME", m_folder / "data"}, {"LUM_WINDOW_BACKEND", backend},
+                       {"FONTCONFIG_FILE", EmitTestSupport::AbsolutePath(LUMEMIT_FONT_CONFIG)}};
+    }
+    // The generator opens no window: it runs headless on every back end.
+    // merged: the single Framework.js (-M), else the SystemBase.js list.
+    EmitTestSupport::ProgramRun Generate(bool merged = true)
+    {
+        std::map<std::string, std::string> headless = environment;
+        headless["LUM_WINDOW_BACKEND"] = "headless";
+        std::vector<std::string> arguments = {"-A", fixture + "/project/app.jadl", "-O", m_folder / "out", "-P",
+                                              "first", "-B", library, "-L", m_folder / "log"};
+        if (merged)
+            arguments.push_back("-M");
+        return EmitTestSupport::RunProgram(arguments, headless);
+    }
+    static bool Updating() { return std::getenv("LUMEMIT_E2E_UPDATE") != nullptr; }
+    // The runtime over the generated start file: the picture, the trace,
+    // the exit code.
+    void RunAndCheck(bool merged);
+
+    EmitTestSupport::TempFolder m_folder;
+    std::string backend, fixture, library;
+    std::map<std::string, std::string> environment;
+};
+
+TEST_F(EmitFirstApplication, TheGeneratedTreeEqualsTheCommittedOneAndEveryScriptCompiles)
+{
+    ASSERT_EQ(0, Generate().exitCode);
+    const fs::path out = m_folder.Path() / "out/first", expected = fixture + "/expected";
+    if (Updating() && backend == "headless") {
+        fs::remove_all(expected);
+        fs::copy(out, expected, fs::copy_options::recursive);
+    }
+    const std::vector<std::string> names = EmitTestSupport::FilesBelow(out);
+    ASSERT_EQ(EmitTestSupport::FilesBelow(expected), names);
+    for (const std::string& name : names) {
+        const std::string bytes = EmitTestSupport::ReadWholeFile(out / name);
+        EXPECT_TRUE(bytes == EmitTestSupport::ReadWholeFile(expected / name)) << name << " differs";
+        if (fs::path(name).extension() == ".js") {
+            EXPECT_EQ(0u, bytes.rfind("\xEF\xBB\xBF", 0)) << name << " has no byte-order mark";
+            EXPECT_EQ(0, std::system(("node --check '" + (out / name).string() + "' >/dev/null 2>&1").c_str()))
+                << name << " does not compile";
+        }
+    }
+    const std::string log = EmitTestSupport::ReadWholeFile(m_folder / "log");
+    EXPECT_NE(std::string::npos, log.find("====== Generate Project [app] : Success 7, Fail 0, Copy 0 ======")) << log;
+}
+
+// The framework on its own (Node.js, the natives recorded): names it lacks
+// throw, a dataset reads its contents, a bound Edit shows and writes.
+TEST_F(EmitFirstApplication, TheLeastFrameworkRefusesWhatItLacksAndBinds)
+{
+    const std::string command = "node '" + fixture + "/framework_check.js' '" + library + "/framework' '" + library +
+                                "/component' 2>&1";
+    bool succeeded = false;
+    const std::string said = EmitTestSupport::CommandOutput(command, succeeded);
+    EXPECT_TRUE(succeeded) << said;
+    EXPECT_EQ("ok\n", said);
+}
+
+void EmitFirstApplication::RunAndCheck(bool merged)
+{
+    const std::string png = m_folder / ("first-" + backend + (merged ? "" : "-list") + ".png");
+    EmitTestSupport::ReportHost listener(4168);
+    const std::string timeLimit = "120";
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgramAt(
+        "/usr/bin/timeout",
+        {timeLimit, LUMETRA_DRIVER, "--png", png, "--click", "70", "115", "--", "-K", "first", "-S",
+         "file://" + (m_folder / "out/first/start.json"), "-FJ", library + "/framework/", "-CJ",
+         library + "/component/", "-Q", "4168"},
+        environment);
+    const std::vector<EmitTestSupport::ArrivedRecord> records = listener.Stop();
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("clicked: 70 115")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("exit: 0")) << run.output;
+
+    std::vector<std::string> texts;
+    for (const EmitTestSupport::ArrivedRecord& record : records)
+        texts.push_back(record.TextUtf8());
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "hello World")) << ::testing::PrintToString(texts);
+    // No script error, no bootstrap complaint reached the listener.
+    for (const std::string& text : texts)
+        EXPECT_EQ(std::string::npos, text.find("rror")) << text;
+
+    const std::string reference = fixture + "/expected.png";
+    if (Updating() && backend == "headless" && merged)
+        fs::copy_file(png, reference, fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(EmitTestSupport::ReadWholeFile(reference) == EmitTestSupport::ReadWholeFile(png))
+        << png << " differs from " << reference;
+}
+
+// Both framework lists of the start file load the least framework.
+TEST_F(EmitFirstApplication, TheRuntimeShowsTheFormAndTheClickTracesAndEnds)
+{
+    for (const bool merged : {true, false}) {
+        SCOPED_TRACE(merged ? "Framework.js" : "SystemBase.js list");
+        fs::remove_all(m_folder.Path() / "out");
+        ASSERT_EQ(0, Generate(merged).exitCode);
+        RunAndCheck(merged);
+    }
+}
+
+}  // namespace FirstApplicationTest

@@ -1,0 +1,63 @@
+﻿(function()
+{
+    return function()
+    {
+        this._theme_uri = "./_theme_/";
+        this._globalvar_uri = "globals.xml";
+        this.loadTypedefition = function()
+        {
+            this._addService("td.xml", "Base", "form", "Base/", "", null, "", "", "");
+
+            this._compurl = (typeof _arg_compurl != "undefined") ? _arg_compurl : "./lumetra14lib/component/";
+            var registerclass = [
+            		{"id":"Button", "classname":"lumetra.Button", "type":"JavaScript"},
+            		{"id":"Static", "classname":"lumetra.Static", "type":"JavaScript"},
+            		{"id":"Edit", "classname":"lumetra.Edit", "type":"JavaScript"},
+            		{"id":"Div", "classname":"lumetra.Div", "type":"JavaScript"},
+            ];
+            lumetra._addClasses(lumetra._registerclass);
+        };
+        this.on_loadGlobalVariables = function()
+        {
+
+
+obj = new Dataset("dsGreeting", this);
+obj._setContents("<ColumnInfo><Column id=\"name\" type=\"STRING\" size=\"32\"/></ColumnInfo><Rows><Row><Col id=\"name\">World</Col></Row></Rows>");
+this._addDataset(obj.name, obj);
+obj = null;
+
+
+
+        };
+        this.on_initApplication = function()
+        {
+
+var mainframe = this.createMainFrame("mainframe", "absolute", "0", "0", "640", "400", null, null, this);
+mainframe.set_titletext("First");
+mainframe.on_createBodyFrame = this.mainframe_createBodyFrame;
+
+        };
+
+        this.mainframe_createBodyFrame = function()
+        {
+            var frame = new ChildFrame();
+            frame.init("childframe", 0, 0, null, null, null, null, application._quickview_formurl);
+            frame.showtitlebar = false;
+            frame.showstatusbar = false;
+            this.mainframe.addChild(frame.name, frame);
+            frame.show();
+        };
+        this.on_initEvent = function()
+        {
+        };
+        this.loadScreenInfo = function()
+        {
+
+        };
+        this.loadTypedefition();
+        this.loadScreenInfo();
+        this.loadTheme("default.jtheme");
+
+
+    };
+})();
