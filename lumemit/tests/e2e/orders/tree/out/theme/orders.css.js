@@ -367,7 +367,7 @@
         this._addCss("CheckBox", "buttonsize", obj, ["normal"]);
         this._addCss("Radio", "buttonsize", obj, ["normal"]);
 
-        obj = new lumetra.Style_value("1 solid #6b7785");
+        obj = new lumetra.Style_border("1","solid","#6b7785ff","");
         this._addCss("CheckBox", "buttonborder", obj, ["normal"]);
 
         obj = new lumetra.Style_background("#ffffffff","","","0","0","0","0","true");
@@ -383,20 +383,20 @@
         this._addCss("CheckBox", "textpadding", obj, ["normal"]);
         this._addCss("Radio", "textpadding", obj, ["normal"]);
 
-        obj = new lumetra.Style_value("1 solid #6b7785");
+        obj = new lumetra.Style_line("1","solid","#6b7785ff","");
         this._addCss("Radio", "buttonborder", obj, ["normal"]);
 
-        obj = new lumetra.Style_value("1 solid #3d7cc9");
+        obj = new lumetra.Style_border("1","solid","#3d7cc9ff","");
         this._addCss("CheckBox", "buttonborder", obj, ["mouseover", "focused"]);
 
         obj = new lumetra.Style_background("#f2f7fcff","","","0","0","0","0","true");
         this._addCss("CheckBox", "buttonbackground", obj, ["mouseover"]);
         this._addCss("Radio", "buttonbackground", obj, ["mouseover"]);
 
-        obj = new lumetra.Style_value("1 solid #3d7cc9");
+        obj = new lumetra.Style_line("1","solid","#3d7cc9ff","");
         this._addCss("Radio", "buttonborder", obj, ["mouseover", "focused"]);
 
-        obj = new lumetra.Style_value("1 solid #c5ccd6");
+        obj = new lumetra.Style_border("1","solid","#c5ccd6ff","");
         this._addCss("CheckBox", "buttonborder", obj, ["disabled"]);
         this._addCss("Tab", "buttonborder", obj, ["normal"]);
 
@@ -408,7 +408,7 @@
         this._addCss("CheckBox", "buttoncolor", obj, ["disabled"]);
         this._addCss("Radio", "buttoncolor", obj, ["disabled"]);
 
-        obj = new lumetra.Style_value("1 solid #c5ccd6");
+        obj = new lumetra.Style_line("1","solid","#c5ccd6ff","");
         this._addCss("Radio", "buttonborder", obj, ["disabled"]);
 
         obj = new lumetra.Style_background("#f7f9fbff","","","0","0","0","0","true");
