@@ -106,6 +106,21 @@ void CMainFrame::StartReportListener()
         start(*this);
 }
 
+void CMainFrame::SetReportPort(std::unique_ptr<lumide::FrameReportPort> port)
+{
+    if (m_reportPort)
+        m_reportPort->Stop();
+    m_reportPort = std::move(port);
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (m_reportPort && m_reportPort->HandleFrameMessage(message, wParam, lParam, &result))
+        return result;
+    return CXTPMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
 bool CMainFrame::AutoRecoveryWanted() const
 {
     return false;

@@ -75,6 +75,11 @@ public:
     virtual bool AutoRecoveryWanted() const;
     virtual int WriteRecoveryCopies();
 
+    // The started report listener's port, owned by the frame (see
+    // FramePorts.h); null when none started.
+    void SetReportPort(std::unique_ptr<lumide::FrameReportPort> port);
+    lumide::FrameReportPort* GetReportPort() const { return m_reportPort.get(); }
+
     // Set by a test to make the toolbar of this resource fail to load.
     static UINT s_failToolbarForTest;
 
@@ -84,6 +89,7 @@ protected:
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
@@ -97,6 +103,7 @@ private:
 
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
     lumide::ShellProjectPort* m_project = nullptr;
+    std::unique_ptr<lumide::FrameReportPort> m_reportPort;
 };
 
 // The process's main frame, set by the application's start-up; null

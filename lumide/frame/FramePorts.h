@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lummfc/strings/CString.h"
+#include "platform/window/WinDef.h"
 
 class CMainFrame;
 
@@ -24,8 +25,22 @@ public:
     virtual CString GetProjectPath() const = 0;
 };
 
+// What a started report listener leaves with the frame: the frame's
+// window procedure offers it each message first (WM_COPYDATA and the
+// hold and resume messages are its), and the frame stops it when its
+// window goes, before the panes the records are shown in.
+class FrameReportPort {
+public:
+    virtual ~FrameReportPort() = default;
+    // True when taken, *result its answer.
+    virtual bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) = 0;
+    // Ends the listener; no record reaches the frame afterwards.
+    virtual void Stop() = 0;
+};
+
 // Started once from the frame's creation (CMainFrame::StartReportListener),
 // when the output pane's library has installed one.
+// It gives the frame its port (CMainFrame::SetReportPort).
 using ReportListenerStart = void (*)(CMainFrame& frame);
 void SetReportListenerStart(ReportListenerStart start);
 ReportListenerStart GetReportListenerStart();
