@@ -8,6 +8,7 @@
 #pragma once
 
 #include "lumide/controls/pane/QDStatus.h"
+#include "lumide/frame/CommandRouting.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumuikit/commandbars/CXTPCommandBarsFrameHook.h"
@@ -75,6 +76,14 @@ public:
     virtual bool AutoRecoveryWanted() const;
     virtual int WriteRecoveryCopies();
 
+    // The target of one owner's commands (see CommandRouting.h), not
+    // owned; null takes it away.
+    void SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwnerTarget* target);
+    // The Build toolbar's launch target: the runtime (the default), or a
+    // browser, which turns QuickView and Launch Project into their
+    // browser forms.
+    void SetLaunchTargetIsRuntime(bool runtime) { m_launchTargetIsRuntime = runtime; }
+
     // The started report listener's port, owned by the frame (see
     // FramePorts.h); null when none started.
     void SetReportPort(std::unique_ptr<lumide::FrameReportPort> port);
@@ -100,10 +109,13 @@ private:
     // FramePorts.h).
     void StartReportListener();
     void SaveFrameState();
+    BOOL RouteToOwner(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
     lumide::ShellProjectPort* m_project = nullptr;
     std::unique_ptr<lumide::FrameReportPort> m_reportPort;
+    lumide::ICommandOwnerTarget* m_owners[lumide::kCommandOwnerCount] = {};
+    bool m_launchTargetIsRuntime = true;
 };
 
 // The process's main frame, set by the application's start-up; null

@@ -23,6 +23,9 @@ public:
     virtual void CloseProject() = 0;
     // The open project's file path, empty when none.
     virtual CString GetProjectPath() const = 0;
+    // Whether the project tree holds the keyboard focus: delete, copy, cut
+    // and paste then go to the project explorer, not the active document.
+    virtual bool TreeHasFocus() const { return false; }
 };
 
 // What a started report listener leaves with the frame: the frame's
