@@ -84,6 +84,22 @@ public:
     // browser forms.
     void SetLaunchTargetIsRuntime(bool runtime) { m_launchTargetIsRuntime = runtime; }
 
+    // ---- the dataset source editing lock (CMainFrameServices.cpp) ----
+    // 0x10000 normal; 0x10010 and 0x10020 while the dataset contents
+    // editor shows its XML source, which sets these as it switches tabs.
+    static constexpr int kDatasetEditNormal = 0x10000;
+    static constexpr int kDatasetEditSource = 0x10010;
+    static constexpr int kDatasetEditSourceOther = 0x10020;
+    void SetDatasetEditMode(int mode) { m_datasetEditMode = mode; }
+    int GetDatasetEditMode() const { return m_datasetEditMode; }
+    // Called before a window's message is translated: 1 when it must be
+    // dropped. While the source is edited, a click, key or context menu
+    // outside the dataset contents editor says "Dataset Source is
+    // Editing." and is dropped; a close is always dropped.
+    int FilterInputWhileDatasetEditing(HWND window, unsigned message);
+    // The frame's own bars and tabs under the same lock.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // The started report listener's port, owned by the frame (see
     // FramePorts.h); null when none started.
     void SetReportPort(std::unique_ptr<lumide::FrameReportPort> port);
@@ -116,6 +132,7 @@ private:
     std::unique_ptr<lumide::FrameReportPort> m_reportPort;
     lumide::ICommandOwnerTarget* m_owners[lumide::kCommandOwnerCount] = {};
     bool m_launchTargetIsRuntime = true;
+    int m_datasetEditMode = kDatasetEditNormal;
 };
 
 // The process's main frame, set by the application's start-up; null
