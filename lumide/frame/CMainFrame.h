@@ -7,6 +7,7 @@
 // CMainFrameClose.cpp, the status bar and title CMainFrameStatus.cpp.
 #pragma once
 
+#include "lumbase/text/Cy_XString.h"
 #include "lumide/controls/pane/QDStatus.h"
 #include "lumide/frame/CommandRouting.h"
 #include "lumide/frame/FramePorts.h"
@@ -83,6 +84,12 @@ public:
     // browser, which turns QuickView and Launch Project into their
     // browser forms.
     void SetLaunchTargetIsRuntime(bool runtime) { m_launchTargetIsRuntime = runtime; }
+
+    // The "ComponentInfo" entry of a component class name (the project's
+    // group, then the configuration's), or null; its toolbox image index
+    // (-1 without an entry, 18 without an image). ComponentInfo.h.
+    _xmlNode* FindComponentInfo(const Cy_XString& name) const;
+    int GetComponentImageIndex(const Cy_XString& name) const;
 
     // ---- the dataset source editing lock (CMainFrameServices.cpp) ----
     // 0x10000 normal; 0x10010 and 0x10020 while the dataset contents

@@ -1,10 +1,16 @@
 // The main frame's services to the panes and views: the lock that keeps
-// the user in the dataset contents editor while its XML source is edited.
+// the user in the dataset contents editor while its XML source is edited,
+// and the component information lookup.
 //
 // The editor is known by its window class's runtime name, so the frame
 // never includes the editor's header.
 #include "lumide/frame/CMainFrame.h"
 
+#include "lumide/frame/ComponentInfo.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/options/ConfigXml.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/project/CTiFileItem.h"
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "platform/window/MessageBox.h"
@@ -70,4 +76,17 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
             return TRUE;
     }
     return CXTPMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+_xmlNode* CMainFrame::FindComponentInfo(const Cy_XString& name) const
+{
+    _xmlNode* configGroup = nullptr;
+    if (CTiFileItem* configuration = GetConfigureFileItem(); configuration && configuration->GetDocument())
+        configGroup = lumide::FindChildNoCase(configuration->GetDocument()->GetRootNode(), "ComponentInfoGroup");
+    return lumide::FindComponentInfoIn(m_project->GetComponentInfoGroup(), configGroup, name.GetString());
+}
+
+int CMainFrame::GetComponentImageIndex(const Cy_XString& name) const
+{
+    return lumide::ComponentImageIndexOf(FindComponentInfo(name));
 }

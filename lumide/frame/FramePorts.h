@@ -9,6 +9,7 @@
 #include "platform/window/WinDef.h"
 
 class CMainFrame;
+struct _xmlNode;
 
 namespace lumide {
 
@@ -26,6 +27,8 @@ public:
     // Whether the project tree holds the keyboard focus: delete, copy, cut
     // and paste then go to the project explorer, not the active document.
     virtual bool TreeHasFocus() const { return false; }
+    // The open project file's "ComponentInfoGroup" element, null when none.
+    virtual _xmlNode* GetComponentInfoGroup() const { return nullptr; }
 };
 
 // What a started report listener leaves with the frame: the frame's
