@@ -2,8 +2,11 @@
 // the routing of the pane commands to the pane manager.
 #include "lumide/frame/CMainFrame.h"
 
+#include "lumide/frame/ExternalTools.h"
+#include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lummfc/app/CWinApp.h"
+#include "lummfc/object/CCmdUI.h"
 
 namespace {
 
@@ -110,7 +113,24 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     }
     if (CXTPMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
+    if (nID >= lumide::kFirstExternalTool && nID <= lumide::kLastExternalTool) {
+        if (nCode == CN_UPDATE_COMMAND_UI) {
+            if (pExtra != nullptr)
+                static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        } else if (pHandlerInfo == nullptr) {
+            RunExternalTool(nID - lumide::kFirstExternalTool);
+        }
+        return TRUE;
+    }
     return RouteToOwner(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMainFrame::RunExternalTool(UINT index)
+{
+    const std::vector<lumide::ExternalTool> tools =
+        lumide::ReadExternalTools(GetExternalToolsNode(GetConfigureFileItem(), false));
+    if (index < tools.size())
+        lumide::RunExternalTool(tools[index], GetSafeHwnd());
 }
 
 BOOL CMainFrame::RouteToOwner(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

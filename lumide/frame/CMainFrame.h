@@ -132,6 +132,9 @@ private:
     // FramePorts.h).
     void StartReportListener();
     void SaveFrameState();
+    // Tool index of the configuration's external tools; nothing for one
+    // past the list.
+    void RunExternalTool(UINT index);
     BOOL RouteToOwner(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
