@@ -10,6 +10,7 @@
 // --exit-after-paint then closes the frame as a user would (the start-up
 // benchmark's runs).
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/OutputAssembly.h"
 
 #include <chrono>
 #include <cstdio>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
         }
         kept.push_back(argv[i]);
     }
+    lumide::InstallOutputPane();
     CQdStudioApp app;
     app.m_printStats = stats || exitAfterPaint;
     app.m_exitAfterPaint = exitAfterPaint;

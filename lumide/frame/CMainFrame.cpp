@@ -2,8 +2,11 @@
 // the routing of the pane commands to the pane manager.
 #include "lumide/frame/CMainFrame.h"
 
+#include "lumide/frame/ExternalTools.h"
+#include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lummfc/app/CWinApp.h"
+#include "lummfc/object/CCmdUI.h"
 
 namespace {
 
@@ -83,27 +86,92 @@ BOOL CMainFrame::OpenFile(const CString& path)
     return app != nullptr && app->OpenDocumentFile(path.GetString()) != nullptr;
 }
 
+void CMainFrame::SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwnerTarget* target)
+{
+    m_owners[static_cast<int>(owner)] = target;
+}
+
+// Routing of every command and update request: the launch commands'
+// substitutes; the clipboard commands straight to the project explorer
+// while its tree has the focus; comment and uncomment first to the focused
+// window; then the kit's routing (active document, view, the frame's own
+// map); what is left goes to its owner by id.
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    // The View menu's pane commands and the hide-all toggle belong to the
-    // pane manager.
-    if (nCode == CN_COMMAND && pExtra == nullptr) {
-        if (nID >= 3901 && nID <= 4000) {
-            m_paneManager.OnShowPane(nID);
-            return TRUE;
-        }
-        if (nID == CQDPaneManager::kToggleAllPanesCommand) {
-            m_paneManager.ToggleAllPanesHidden();
-            return TRUE;
-        }
+    if (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI)
+        return CXTPMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    nID = lumide::SubstituteLaunchCommand(nID, m_launchTargetIsRuntime);
+    const bool clipboard = nID == 32778 || nID == 57634 || nID == 57635 || nID == 57637;
+    if (clipboard && m_project->TreeHasFocus()) {
+        lumide::ICommandOwnerTarget* explorer = m_owners[static_cast<int>(lumide::CommandOwner::ProjectExplorer)];
+        return explorer != nullptr && explorer->OnOwnerCommand(nID, nCode, pExtra, pHandlerInfo);
     }
-    return CXTPMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (nID == 32919 || nID == 32920) {
+        CWnd* focus = CWnd::FromHandlePermanent(::GetFocus());
+        if (focus != nullptr && focus != this && focus->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+    }
+    if (CXTPMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (nID >= lumide::kFirstExternalTool && nID <= lumide::kLastExternalTool) {
+        if (nCode == CN_UPDATE_COMMAND_UI) {
+            if (pExtra != nullptr)
+                static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        } else if (pHandlerInfo == nullptr) {
+            RunExternalTool(nID - lumide::kFirstExternalTool);
+        }
+        return TRUE;
+    }
+    return RouteToOwner(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMainFrame::RunExternalTool(UINT index)
+{
+    const std::vector<lumide::ExternalTool> tools =
+        lumide::ReadExternalTools(GetExternalToolsNode(GetConfigureFileItem(), false));
+    if (index < tools.size())
+        lumide::RunExternalTool(tools[index], GetSafeHwnd());
+}
+
+BOOL CMainFrame::RouteToOwner(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    const lumide::CommandOwner owner = lumide::FindCommandOwner(nID);
+    if (owner == lumide::CommandOwner::None)
+        return FALSE;
+    // The View menu's pane commands and the hide-all toggle are the pane
+    // manager's, a member of the frame.
+    if (owner == lumide::CommandOwner::PaneManager) {
+        if (nCode != CN_COMMAND || pExtra != nullptr)
+            return FALSE;
+        if (nID == CQDPaneManager::kToggleAllPanesCommand)
+            m_paneManager.ToggleAllPanesHidden();
+        else
+            m_paneManager.OnShowPane(nID);
+        return TRUE;
+    }
+    lumide::ICommandOwnerTarget* target = m_owners[static_cast<int>(owner)];
+    return target != nullptr && target->OnOwnerCommand(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CMainFrame::StartReportListener()
 {
     if (lumide::ReportListenerStart start = lumide::GetReportListenerStart())
         start(*this);
+}
+
+void CMainFrame::SetReportPort(std::unique_ptr<lumide::FrameReportPort> port)
+{
+    if (m_reportPort)
+        m_reportPort->Stop();
+    m_reportPort = std::move(port);
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (m_reportPort && m_reportPort->HandleFrameMessage(message, wParam, lParam, &result))
+        return result;
+    return CXTPMDIFrameWnd::WindowProc(message, wParam, lParam);
 }
 
 bool CMainFrame::AutoRecoveryWanted() const

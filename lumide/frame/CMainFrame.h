@@ -7,7 +7,9 @@
 // CMainFrameClose.cpp, the status bar and title CMainFrameStatus.cpp.
 #pragma once
 
+#include "lumbase/text/Cy_XString.h"
 #include "lumide/controls/pane/QDStatus.h"
+#include "lumide/frame/CommandRouting.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumuikit/commandbars/CXTPCommandBarsFrameHook.h"
@@ -75,6 +77,41 @@ public:
     virtual bool AutoRecoveryWanted() const;
     virtual int WriteRecoveryCopies();
 
+    // The target of one owner's commands (see CommandRouting.h), not
+    // owned; null takes it away.
+    void SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwnerTarget* target);
+    // The Build toolbar's launch target: the runtime (the default), or a
+    // browser, which turns QuickView and Launch Project into their
+    // browser forms.
+    void SetLaunchTargetIsRuntime(bool runtime) { m_launchTargetIsRuntime = runtime; }
+
+    // The "ComponentInfo" entry of a component class name (the project's
+    // group, then the configuration's), or null; its toolbox image index
+    // (-1 without an entry, 18 without an image). ComponentInfo.h.
+    _xmlNode* FindComponentInfo(const Cy_XString& name) const;
+    int GetComponentImageIndex(const Cy_XString& name) const;
+
+    // ---- the dataset source editing lock (CMainFrameServices.cpp) ----
+    // 0x10000 normal; 0x10010 and 0x10020 while the dataset contents
+    // editor shows its XML source, which sets these as it switches tabs.
+    static constexpr int kDatasetEditNormal = 0x10000;
+    static constexpr int kDatasetEditSource = 0x10010;
+    static constexpr int kDatasetEditSourceOther = 0x10020;
+    void SetDatasetEditMode(int mode) { m_datasetEditMode = mode; }
+    int GetDatasetEditMode() const { return m_datasetEditMode; }
+    // Called before a window's message is translated: 1 when it must be
+    // dropped. While the source is edited, a click, key or context menu
+    // outside the dataset contents editor says "Dataset Source is
+    // Editing." and is dropped; a close is always dropped.
+    int FilterInputWhileDatasetEditing(HWND window, unsigned message);
+    // The frame's own bars and tabs under the same lock.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The started report listener's port, owned by the frame (see
+    // FramePorts.h); null when none started.
+    void SetReportPort(std::unique_ptr<lumide::FrameReportPort> port);
+    lumide::FrameReportPort* GetReportPort() const { return m_reportPort.get(); }
+
     // Set by a test to make the toolbar of this resource fail to load.
     static UINT s_failToolbarForTest;
 
@@ -84,6 +121,7 @@ protected:
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
@@ -94,9 +132,17 @@ private:
     // FramePorts.h).
     void StartReportListener();
     void SaveFrameState();
+    // Tool index of the configuration's external tools; nothing for one
+    // past the list.
+    void RunExternalTool(UINT index);
+    BOOL RouteToOwner(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
     lumide::ShellProjectPort* m_project = nullptr;
+    std::unique_ptr<lumide::FrameReportPort> m_reportPort;
+    lumide::ICommandOwnerTarget* m_owners[lumide::kCommandOwnerCount] = {};
+    bool m_launchTargetIsRuntime = true;
+    int m_datasetEditMode = kDatasetEditNormal;
 };
 
 // The process's main frame, set by the application's start-up; null

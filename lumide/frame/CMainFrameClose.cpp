@@ -9,7 +9,8 @@
 //   3. the configuration and the line markers are written (a failed save
 //      of the markers is reported with string 16557);
 //   4. "CommandBars", the pane layout and the window position are saved;
-//   5. the framework's close runs.
+//   5. the framework's close runs; as the window goes, the report listener
+//      stops (OnDestroy).
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/options/CQDLineMarkersFileItem.h"
@@ -44,6 +45,9 @@ void CMainFrame::SaveFrameState()
 
 void CMainFrame::OnDestroy()
 {
+    // No record may reach the output pane once the panes start to go.
+    if (m_reportPort)
+        m_reportPort->Stop();
     CXTPMDIFrameWnd::OnDestroy();
     m_wndTabClient.Detach();
 }

@@ -159,6 +159,10 @@ BOOL CQDPaneManager::AttachPaneWindow(int id)
         auto& factories = lumide::Factories();
         if (auto found = factories.find(info->id); found != factories.end())
             made = found->second(*info);
+        // A factory's dialog without a window is made from the pane's
+        // template, parent the frame.
+        if (auto* dialog = dynamic_cast<CDialog*>(made.get()); dialog && !::IsWindow(dialog->GetSafeHwnd()))
+            dialog->Create(info->templateId, GetSite());
         if (made == nullptr) {
             auto empty = std::make_unique<CQDEmptyPane>(*info);
             if (!empty->CreateEmpty(GetSite()))

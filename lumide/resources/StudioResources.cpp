@@ -99,6 +99,7 @@ const STRINGTABLEROW kStrings[] = {
     {3919, u"Shows the query editor\nQuery Editor"},
     {3920, u"Shows the query result\nQuery Result"},
     {3921, u"Shows the references\nReferences"},
+    {16510, u"%s is not exist.\n\"%s\""},
     {16557, u"Fail to save file : \"%s\""},
     {16567, u"Press Ctrl+'/'"},
 };

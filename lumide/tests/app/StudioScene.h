@@ -27,11 +27,13 @@ public:
     int SaveModified() override { return saveAnswer; }
     void CloseProject() override { m_open = CString(); ++closed; }
     CString GetProjectPath() const override { return m_open; }
+    bool TreeHasFocus() const override { return treeFocus; }
 
     std::vector<std::string> opened;  // every path asked for, in order
     bool refuse = false;              // OpenProject fails
     int saveAnswer = 1;
     int closed = 0;
+    bool treeFocus = false;
 
 private:
     CString m_open;

@@ -160,4 +160,48 @@ TEST_F(MainFrame, ClosingSavesTheConfigurationTheBarsAndTheLayout)
     EXPECT_NE(std::string::npos, text.str().find("whatsnew=\"0\"")) << text.str().substr(0, 400);
 }
 
+// A frame whose recovery answers are the test's: whether auto-recovery is
+// on and how many views it wrote copies of.
+class RecoveryFrame : public CMainFrame {
+public:
+    bool AutoRecoveryWanted() const override { return wanted; }
+    int WriteRecoveryCopies() override
+    {
+        ++writes;
+        return views;
+    }
+    bool wanted = false;
+    int views = 0;
+    int writes = 0;
+};
+
+TEST_F(MainFrame, TimerWritesRecoveryCopiesOnlyWhenOnWithAViewAndThenRunsAgain)
+{
+    ASSERT_TRUE(Start());
+    GetOptionItems().autoRecover.autosavetime = 3;
+    const struct {
+        bool wanted;
+        int views;
+        int writes;
+        bool armedAgain;
+    } rows[] = {
+        {false, 2, 0, false},  // off: nothing written, the timer stays off
+        {true, 0, 1, false},   // on without a view: nothing to keep going for
+        {true, 2, 1, true},    // on with views: written, armed for the next round
+    };
+    for (const auto& row : rows) {
+        auto* frame = new RecoveryFrame;  // deletes itself with its window
+        ASSERT_TRUE(frame->LoadFrame(lumide::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
+        frame->wanted = row.wanted;
+        frame->views = row.views;
+        const HWND window = frame->GetSafeHwnd();
+        ::SetTimer(window, lumide::kAutoRecoveryTimer, 60000, nullptr);
+        frame->SendMessage(WM_TIMER, lumide::kAutoRecoveryTimer);
+        EXPECT_EQ(row.writes, frame->writes) << row.wanted << " " << row.views;
+        EXPECT_EQ(row.armedAgain, ::KillTimer(window, lumide::kAutoRecoveryTimer) != FALSE)
+            << row.wanted << " " << row.views;
+        frame->DestroyWindow();
+    }
+}
+
 }  // namespace MainFrameTest_ns

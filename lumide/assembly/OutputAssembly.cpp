@@ -1,0 +1,79 @@
+// The output pane's factory and the report listener's start for the main
+// frame (OutputAssembly.h).
+#include "lumide/assembly/OutputAssembly.h"
+
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumide/panes/output/CBarMessage.h"
+#include "lumide/reports/ReportListener.h"
+#include "lumide/reports/ReportReceiver.h"
+
+#include <memory>
+
+namespace {
+
+using namespace lumide;
+
+// The receiver's routes in the IDE as far as it is built: the frame's
+// output pane and the debugging options; the started processes' owners,
+// the deploy wizard, the views and the debugger keep their defaults until
+// their own libraries come.
+class FrameRoutes : public IReportRoutes {
+public:
+    explicit FrameRoutes(CMainFrame& frame) : m_frame(frame) {}
+    CBarMessage* OutputPane() override { return FrameOutputPane(m_frame); }
+    bool ShowErrors() override { return GetOptionItems().debuggingOutput.showerror != 0; }
+    bool ShowWarnings() override { return GetOptionItems().debuggingOutput.showwaring != 0; }
+
+private:
+    CMainFrame& m_frame;
+};
+
+class ListenerPort : public FrameReportPort {
+public:
+    explicit ListenerPort(CMainFrame& frame) : m_routes(frame) {}
+    bool Start(HWND frame) { return m_listener.Start(frame); }
+    bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        return m_receiver.HandleFrameMessage(message, wParam, lParam, result);
+    }
+    void Stop() override { m_listener.Stop(); }
+
+private:
+    FrameRoutes m_routes;
+    ReportReceiver m_receiver{m_routes};
+    ReportListener m_listener;
+};
+
+void StartListener(CMainFrame& frame)
+{
+    auto port = std::make_unique<ListenerPort>(frame);
+    // Without its socket the IDE still works; the programs it starts then
+    // find no one to report to and say so themselves.
+    port->Start(frame.GetSafeHwnd());
+    frame.SetReportPort(std::move(port));
+}
+
+}  // namespace
+
+namespace lumide {
+
+void InstallOutputPane()
+{
+    RegisterPaneFactory(kOutputPaneId, [](const PaneInfo&) { return std::make_unique<CBarMessage>(nullptr); });
+    SetReportListenerStart(StartListener);
+}
+
+void RemoveOutputPane()
+{
+    RemovePaneFactory(kOutputPaneId);
+    SetReportListenerStart(nullptr);
+}
+
+CBarMessage* FrameOutputPane(CMainFrame& frame)
+{
+    return dynamic_cast<CBarMessage*>(frame.m_paneManager.GetPaneWindow(kOutputPaneId));
+}
+
+}  // namespace lumide

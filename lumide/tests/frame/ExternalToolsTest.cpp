@@ -1,0 +1,71 @@
+// The external tools: their tooltips, a tool run from its command with its
+// arguments as an argument vector (no shell), a missing program's box, and
+// a command past the list doing nothing.
+#include "tests/app/StudioScene.h"
+
+#include "lumide/frame/ExternalTools.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/options/ConfigXml.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace ExternalToolsTest_ns {
+
+using namespace studio_scene;
+
+TEST(ExternalToolTips, TwoLinesWithoutArgumentsElseThePathAndArguments)
+{
+    EXPECT_EQ(CString(u"Lint\n/usr/bin/lint -q a"), lumide::MakeExternalToolTip({CString(u"Lint"), "/usr/bin/lint", "-q a"}));
+    EXPECT_EQ(CString(u"Lint\n/usr/bin/lint"), lumide::MakeExternalToolTip({CString(u"Lint"), "/usr/bin/lint", ""}));
+}
+
+class ExternalTools : public StudioScene {
+protected:
+    void AddTool(const char* id, const std::string& path, const std::string& arg)
+    {
+        _xmlNode* list = GetExternalToolsNode(GetConfigureFileItem(), true);
+        _xmlNode* tool = Cy_XmlNode(list).AppendChild("tool");
+        lumide::AddAttr(tool, "id", Cy_XString(id));
+        lumide::AddAttr(tool, "path", Cy_XString(path.c_str()));
+        lumide::AddAttr(tool, "arg", Cy_XString(arg.c_str()));
+    }
+};
+
+TEST_F(ExternalTools, AToolRunsWithItsArgumentsAndAMissingOneSaysSo)
+{
+    ASSERT_TRUE(Start());
+    // The tool writes each argument it was given on a line of its own.
+    const std::string out = Folder("tool-out.txt");
+    const std::string script = WriteFile("tool.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"\n");
+    ::chmod(script.c_str(), 0755);
+    AddTool("Echo", script, "\"" + out + "\" \"two words\" $HOME;rm");
+    AddTool("Gone", Folder("no-such-tool"), "");
+
+    Frame()->SendMessage(WM_COMMAND, lumide::kFirstExternalTool);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::ifstream(out).good() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::stringstream got;
+    got << std::ifstream(out).rdbuf();
+    EXPECT_EQ(out + "\ntwo words\n$HOME;rm\n", got.str()) << "no shell between the tool and its arguments";
+
+    plat::headless::AnswerMessageBox(IDOK);
+    Frame()->SendMessage(WM_COMMAND, lumide::kFirstExternalTool + 1);
+    const auto boxes = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(u"This file is not exist.\n\"" + CString::FromUtf8(Folder("no-such-tool")).str() + u"\"", boxes[0].text);
+    EXPECT_EQ(u"Error", boxes[0].caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONSTOP), boxes[0].type & 0xF0u);
+
+    Frame()->SendMessage(WM_COMMAND, lumide::kFirstExternalTool + 2);
+    EXPECT_EQ(1u, plat::headless::MessageBoxesShown().size()) << "past the list nothing happens";
+}
+
+}  // namespace ExternalToolsTest_ns
