@@ -53,6 +53,25 @@ void SendToSiteParent(CXTPCommandBars* bars, UINT message, WPARAM wParam, LPARAM
     Deliver(bars, message, wParam, lParam, true);
 }
 
+BOOL SelectItem(CXTPCommandBar* bar, int index)
+{
+    CXTPControl* control = bar ? bar->GetControl(index) : nullptr;
+    if (!control)
+        return FALSE;
+    if (CXTPCommandBars* bars = bar->GetCommandBars())
+        bars->SetDragControl(control);
+    bar->SetSelected(index);
+    return TRUE;
+}
+
+void SelectAfterRemoval(CXTPCommandBar* bar, int index)
+{
+    if (index == bar->GetControlCount() - 1 && index > 0)
+        --index;  // the closing entry came up: the item before it
+    SelectItem(bar, index);
+    SendToSite(bar->GetCommandBars(), kSiteItemRemoved, reinterpret_cast<WPARAM>(bar->GetControl(index)), 0);
+}
+
 DWORD CQDMECommandBars::RunDrag(CXTPControl* pControl, CPoint ptStart)
 {
     if (!m_dragRunner)
@@ -193,18 +212,9 @@ void CQDMEControlPopup::CustomizeStartDrag(CPoint pt)
         const int index = GetIndex();
         bar->GetControls()->Remove(this);
         bar->DelayLayout();
-        if (effect == 0) {
-            // Dragged off the bars: a removal.
-            int select = index;
-            if (select == bar->GetControlCount() - 1 && select > 0)
-                --select;
-            CXTPControl* chosen = bar->GetControl(select);
-            if (chosen) {
-                bars->SetDragControl(chosen);
-                bar->SetSelected(select);
-            }
-            SendToSite(bars, kSiteItemRemoved, reinterpret_cast<WPARAM>(chosen), 0);
-        } else {
+        if (effect == 0)
+            SelectAfterRemoval(bar, index);  // dragged off the bars: a removal
+        else {
             SendToSiteParent(bars, 1032, 0, 0);
             SendToSite(bars, kSiteDragMoved, 0, 0);
         }

@@ -142,6 +142,13 @@ public:
     CXTPControl* AddMenuItem(CMenu* pMenu, int nIndex) override;
 };
 
+// Makes the bar's control at index the drag control and the selected
+// one; FALSE when there is none.
+BOOL SelectItem(CXTPCommandBar* bar, int index);
+// After an item left index of the bar: selects the control now there (the
+// item before it, when that is the closing entry) and sends 1031 with it.
+void SelectAfterRemoval(CXTPCommandBar* bar, int index);
+
 // The drop shared by both bars; TRUE when a clone went in.
 BOOL DropOnEditorBar(CXTPCommandBar* bar, CXTPControl* dragged, DWORD& dropEffect, CPoint ptDrop);
 // The drag control's frame, unless read-only.
