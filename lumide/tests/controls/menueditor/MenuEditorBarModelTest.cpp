@@ -2,6 +2,7 @@
 // what is written, an item added at a closing entry (unique ids, read-only
 // mode) and removal's selection and messages.
 #include "lumide/controls/menueditor/MenuEditorBarModel.h"
+#include "lumide/controls/menueditor/MenuEditorKeys.h"
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -137,6 +138,50 @@ TEST_F(MenuEditorBarModelScene, RemovingSelectsTheNeighbourAndTellsTheSite)
     sent.clear();
     ASSERT_TRUE(RemoveEditorItem(edit));
     EXPECT_EQ(reinterpret_cast<WPARAM>(menuBar->GetControl(0)), sent[0].second);
+}
+
+TEST_F(MenuEditorBarModelScene, TheKeysWalkTheBarsAndWrap)
+{
+    // File (Open, Recent (One)), Edit; every bar closed by its add entry.
+    struct Case {
+        MenuPath start;
+        UINT key;
+        MenuPath selected;
+    };
+    const Case cases[] = {
+        {{0}, 39, {1}},          {{2}, 39, {0}},          {{0}, 37, {2}},       {{0}, 40, {0, 0}},
+        {{0}, 38, {0, 2}},       {{1}, 40, {1, 0}},       {{0, 0}, 40, {0, 1}}, {{0, 2}, 40, {0}},
+        {{0, 0}, 38, {0}},       {{0, 1}, 39, {0, 1, 0}}, {{0, 2}, 39, {1}},    {{0, 1, 0}, 37, {0, 1}},
+        {{0, 1}, 37, {2}},       {{0, 1, 1}, 40, {0, 1, 0}}, {{0, 1, 0}, 38, {0, 1, 1}}, {{0, 1}, 27, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.start) + " key " + std::to_string(c.key));
+        CXTPCommandBar* bar = menuBar;
+        for (size_t i = 0; i + 1 < c.start.size(); ++i)
+            bar = bar->GetControl(c.start[i])->GetCommandBar();
+        ASSERT_TRUE(SelectItem(bar, c.start.back()));
+        EXPECT_TRUE(HandleEditorKey(menuBar, dataset, c.key));
+        EXPECT_EQ(c.selected, PathOf(bars->GetDragControl()));
+    }
+}
+
+TEST_F(MenuEditorBarModelScene, EnterAddsAtAnEntryAndDeleteRemovesUnlessReadOnly)
+{
+    bars->SetDragControl(nullptr);
+    EXPECT_FALSE(HandleEditorKey(menuBar, dataset, 40));  // selects the first, not taken
+    EXPECT_EQ((MenuPath{0}), PathOf(bars->GetDragControl()));
+    SelectItem(menuBar, 2);
+    EXPECT_TRUE(HandleEditorKey(menuBar, dataset, 13));
+    EXPECT_EQ(u"NewMenu0", menuBar->GetControl(2)->GetCaption());
+    EXPECT_EQ(4, menuBar->GetControlCount());
+    dataset.SetReadOnly(true);
+    SelectItem(menuBar, 2);
+    EXPECT_TRUE(HandleEditorKey(menuBar, dataset, 46));
+    EXPECT_EQ(4, menuBar->GetControlCount());
+    dataset.SetReadOnly(false);
+    EXPECT_TRUE(HandleEditorKey(menuBar, dataset, 46));
+    EXPECT_EQ(3, menuBar->GetControlCount());
+    EXPECT_FALSE(HandleEditorKey(menuBar, dataset, 'A'));
 }
 
 } // namespace MenuEditorBarModelTest_ns
