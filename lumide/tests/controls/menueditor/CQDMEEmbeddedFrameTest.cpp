@@ -1,0 +1,134 @@
+// The menu editor's frame in a headless view: a three-level menu loads
+// onto its bars, writing gives the dataset back, and the view hears 1032
+// only when the menu changes (an addition, a removal), never on a load.
+#include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lummfc/app/CWinApp.h"
+#include "lummfc/frame/CFrameWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace lumide::menueditor;
+
+namespace CQDMEEmbeddedFrameTest_ns {
+
+class EditorApp : public CWinApp {
+public:
+    EditorApp() : CWinApp(u"MenuEditorFrameTest") {}
+};
+
+// The view: logs what the editor frame tells it.
+class LoggingView : public CFrameWnd {
+public:
+    std::vector<UINT> heard;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message >= 1025 && message <= 1033)
+            heard.push_back(message);
+        return CFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+const char kMenu[] =
+    "<Menu><Dataset id=\"d\"><Rows>"
+    "<Row><Col id=\"idcolumn\">File</Col><Col id=\"captioncolumn\">File</Col><Col id=\"levelcolumn\">0</Col></Row>"
+    "<Row><Col id=\"idcolumn\">Open</Col><Col id=\"captioncolumn\">Open</Col><Col id=\"levelcolumn\">1</Col></Row>"
+    "<Row><Col id=\"idcolumn\">One</Col><Col id=\"captioncolumn\">One</Col><Col id=\"levelcolumn\">2</Col></Row>"
+    "<Row><Col id=\"idcolumn\">Edit</Col><Col id=\"captioncolumn\">Edit</Col><Col id=\"levelcolumn\">0</Col>"
+    "<Col id=\"enablecolumn\">false</Col></Row>"
+    "</Rows></Dataset></Menu>";
+
+const char kWritten[] =
+    "<Dataset id=\"innerdataset\"><ColumnInfo>"
+    "<Column id=\"idcolumn\" size=\"256\" type=\"string\"/><Column id=\"captioncolumn\" size=\"256\" type=\"string\"/>"
+    "<Column id=\"levelcolumn\" size=\"256\" type=\"string\"/><Column id=\"iconcolumn\" size=\"256\" type=\"string\"/>"
+    "<Column id=\"enablecolumn\" size=\"256\" type=\"string\"/><Column id=\"checkboxcolumn\" size=\"256\" type=\"string\"/>"
+    "<Column id=\"hotkeycolumn\" size=\"256\" type=\"string\"/><Column id=\"userdatacolumn\" size=\"256\" type=\"string\"/>"
+    "</ColumnInfo><Rows>";
+
+class EmbeddedFrameScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<EditorApp>();
+        view = new LoggingView;
+        ASSERT_TRUE(view->Create(nullptr, u"View", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 400)));
+        frame = new CQDMEEmbeddedFrame;
+        ASSERT_TRUE(frame->Create(nullptr, u"Menu", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 300), view));
+        ASSERT_NE(nullptr, frame->GetMenuBar());
+        ASSERT_GT(doc.LoadXML(kMenu, static_cast<int>(sizeof kMenu - 1)), 0);
+    }
+    void TearDown() override
+    {
+        view->DestroyWindow();
+    }
+    std::string Written()
+    {
+        Cy_XmlDoc out;
+        EXPECT_GT(out.LoadXML("<Dataset/>", 10), 0);
+        Cy_XmlNode root(out.GetRootNode());
+        EXPECT_EQ(1, frame->WriteDataset(root));
+        Cy_XString text;
+        EXPECT_GT(root.SaveXML_NODECL(text, 0), 0);
+        return text.GetString();
+    }
+
+    std::unique_ptr<EditorApp> app;
+    LoggingView* view = nullptr;
+    CQDMEEmbeddedFrame* frame = nullptr;
+    Cy_XmlDoc doc;
+};
+
+TEST_F(EmbeddedFrameScene, AThreeLevelMenuLoadsAndWritesBackWithoutTellingTheView)
+{
+    EXPECT_TRUE(frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode())).complete);
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(3, bar->GetControlCount());
+    EXPECT_TRUE(frame->GetCommandBars()->IsCustomizeMode());
+    auto* edit = dynamic_cast<CQDMEControlPopup*>(bar->GetControl(1));
+    ASSERT_NE(nullptr, edit);
+    EXPECT_EQ(0, edit->GetEnable());
+    EXPECT_TRUE(view->heard.empty());
+    EXPECT_EQ(std::string(kWritten) +
+                  "<Row><Col id=\"idcolumn\">File</Col><Col id=\"captioncolumn\">File</Col><Col id=\"levelcolumn\">0</Col>"
+                  "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">true</Col><Col id=\"checkboxcolumn\">false</Col>"
+                  "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>"
+                  "<Row><Col id=\"idcolumn\">Open</Col><Col id=\"captioncolumn\">Open</Col><Col id=\"levelcolumn\">1</Col>"
+                  "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">true</Col><Col id=\"checkboxcolumn\">false</Col>"
+                  "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>"
+                  "<Row><Col id=\"idcolumn\">One</Col><Col id=\"captioncolumn\">One</Col><Col id=\"levelcolumn\">2</Col>"
+                  "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">true</Col><Col id=\"checkboxcolumn\">false</Col>"
+                  "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>"
+                  "<Row><Col id=\"idcolumn\">Edit</Col><Col id=\"captioncolumn\">Edit</Col><Col id=\"levelcolumn\">0</Col>"
+                  "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">false</Col><Col id=\"checkboxcolumn\">false</Col>"
+                  "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row></Rows></Dataset>",
+              Written());
+}
+
+TEST_F(EmbeddedFrameScene, AnAdditionAndARemovalTellTheViewInOrder)
+{
+    frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode()));
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    frame->SendMessage(kSiteAddClicked, reinterpret_cast<WPARAM>(bar->GetControl(2)), 0);
+    ASSERT_EQ(4, bar->GetControlCount());
+    EXPECT_EQ(u"NewMenu0", bar->GetControl(2)->GetCaption());
+    EXPECT_EQ((std::vector<UINT>{1032}), view->heard);
+    view->heard.clear();
+    EXPECT_TRUE(frame->RemoveItem(dynamic_cast<CQDMEControlPopup*>(bar->GetControl(2))));
+    EXPECT_EQ((std::vector<UINT>{1031, 1032}), view->heard);
+    EXPECT_EQ(3, bar->GetControlCount());
+    // Read-only: the add entry adds nothing.
+    view->heard.clear();
+    frame->SetReadOnly(1);
+    frame->SendMessage(kSiteAddClicked, reinterpret_cast<WPARAM>(bar->GetControl(2)), 0);
+    EXPECT_EQ(3, bar->GetControlCount());
+    EXPECT_TRUE(view->heard.empty());
+}
+
+} // namespace CQDMEEmbeddedFrameTest_ns
