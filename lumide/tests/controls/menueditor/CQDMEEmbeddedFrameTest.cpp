@@ -3,10 +3,14 @@
 // only when the menu changes (an addition, a removal), never on a load.
 #include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
 
+#include "tests/controls/ControlScenes.h"
+#include "lumide/controls/menueditor/MenuEditorBars.h"
+
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/frame/CFrameWnd.h"
+#include "lummfc/gdi/GdiTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,37 @@ TEST_F(EmbeddedFrameScene, AnAdditionAndARemovalTellTheViewInOrder)
     frame->SendMessage(kSiteAddClicked, reinterpret_cast<WPARAM>(bar->GetControl(2)), 0);
     EXPECT_EQ(3, bar->GetControlCount());
     EXPECT_TRUE(view->heard.empty());
+}
+
+TEST_F(EmbeddedFrameScene, TheMenuBarShowsItsItemsAndFramesTheSelectedOne)
+{
+    frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode()));
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    frame->RecalcLayout();
+    ASSERT_TRUE(SelectItem(bar, 0));
+    bar->OnRecalcLayout();
+    bar->RedrawBar();
+    auto pixel = [&](CPoint pt) {
+        plat::headless::Image image;
+        EXPECT_TRUE(plat::headless::GetComposedImage(bar->GetSafeHwnd(), &image));
+        const uint8_t* px = &image.bgra[(static_cast<size_t>(pt.y) * image.width + pt.x) * 4];
+        return RGB(px[2], px[1], px[0]);
+    };
+    const CRect file = bar->GetControl(0)->GetRect();
+    const CRect edit = bar->GetControl(1)->GetRect();
+    // Two black rectangles one pixel apart round the selected item.
+    EXPECT_EQ(RGB(0, 0, 0), pixel(CPoint(file.left, file.top + 5)));
+    EXPECT_NE(RGB(0, 0, 0), pixel(CPoint(file.left + 1, file.top + 5)));
+    EXPECT_EQ(RGB(0, 0, 0), pixel(CPoint(file.left + 2, file.top + 5)));
+    // The disabled "Edit" checkered.
+    EXPECT_NE(pixel(CPoint(edit.left + 1, edit.top + 1)), pixel(CPoint(edit.left + 2, edit.top + 1)));
+    EXPECT_EQ(pixel(CPoint(edit.left + 1, edit.top + 1)), pixel(CPoint(edit.left + 2, edit.top + 2)));
+    controlscenes::ExpectShownReference(bar->GetSafeHwnd(), "menueditor/menubar-selected");
+    // Read-only: no frame round the selected item.
+    frame->SetReadOnly(1);
+    bar->RedrawBar();
+    EXPECT_NE(RGB(0, 0, 0), pixel(CPoint(file.left, file.top + 5)));
+    controlscenes::ExpectShownReference(bar->GetSafeHwnd(), "menueditor/menubar-readonly");
 }
 
 } // namespace CQDMEEmbeddedFrameTest_ns
