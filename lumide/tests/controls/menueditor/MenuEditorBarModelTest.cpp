@@ -1,6 +1,7 @@
 // A menu dataset on the editor's bars and back: what the bars show is
 // what is written, an item added at a closing entry (unique ids, read-only
-// mode) and removal's selection and messages.
+// mode), removal's selection and messages, the keys, and seeded datasets
+// through the bars and back.
 #include "lumide/controls/menueditor/MenuEditorBarModel.h"
 #include "lumide/controls/menueditor/MenuEditorKeys.h"
 
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -182,6 +185,36 @@ TEST_F(MenuEditorBarModelScene, EnterAddsAtAnEntryAndDeleteRemovesUnlessReadOnly
     EXPECT_TRUE(HandleEditorKey(menuBar, dataset, 46));
     EXPECT_EQ(3, menuBar->GetControlCount());
     EXPECT_FALSE(HandleEditorKey(menuBar, dataset, 'A'));
+}
+
+TEST(MenuEditorBarRoundTrip, SeededDatasetsComeBackFromTheBarsAsRead)
+{
+    std::mt19937 random(180);
+    for (int round = 0; round < 60; ++round) {
+        std::string rows;
+        int level = 0;
+        const int count = 1 + static_cast<int>(random() % 30);
+        for (int i = 0; i < count; ++i) {
+            rows += Row("m" + std::to_string(i), level,
+                        random() % 3 == 0 ? "<Col id=\"enablecolumn\">FALSE</Col><Col id=\"userdatacolumn\">u</Col>" : "");
+            const int step = static_cast<int>(random() % 4);
+            level = step == 0 ? level + 1 : step == 1 ? 0 : step == 2 ? std::max(0, level - 1) : level;
+        }
+        const std::string xml = "<Menu><Dataset><Rows>" + rows + "</Rows></Dataset></Menu>";
+        Cy_XmlDoc source;
+        ASSERT_GT(source.LoadXML(xml.c_str(), static_cast<int>(xml.size())), 0);
+        MenuDataset read;
+        read.ReadDataset(Cy_XmlNode(source.GetRootNode()));
+        CQDMECommandBars bars;
+        bars.SetCustomizeMode(TRUE);
+        auto* menuBar = new CQDMEMenuBar;
+        menuBar->SetCommandBars(&bars);
+        ASSERT_TRUE(LoadBarFromItems(menuBar, read.Items()));
+        MenuDataset fromBars;
+        fromBars.SetItems(ItemsOfBar(menuBar));
+        EXPECT_EQ(Written(read), Written(fromBars)) << xml;
+        menuBar->InternalRelease();
+    }
 }
 
 } // namespace MenuEditorBarModelTest_ns
