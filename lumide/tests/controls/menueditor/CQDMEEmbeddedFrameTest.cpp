@@ -166,4 +166,63 @@ TEST_F(EmbeddedFrameScene, TheMenuBarShowsItsItemsAndFramesTheSelectedOne)
     controlscenes::ExpectShownReference(bar->GetSafeHwnd(), "menueditor/menubar-readonly");
 }
 
+// The rows written for items (id = caption, level, enabled).
+struct RowOf {
+    const char* id;
+    int level;
+    bool enable = true;
+};
+std::string Expected(const std::vector<RowOf>& rows)
+{
+    std::string text = kWritten;
+    for (const RowOf& r : rows)
+        text += std::string("<Row><Col id=\"idcolumn\">") + r.id + "</Col><Col id=\"captioncolumn\">" + r.id +
+                "</Col><Col id=\"levelcolumn\">" + std::to_string(r.level) +
+                "</Col><Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">" + (r.enable ? "true" : "false") +
+                "</Col><Col id=\"checkboxcolumn\">false</Col><Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>";
+    return text + "</Rows></Dataset>";
+}
+
+TEST_F(EmbeddedFrameScene, AScriptedUserAddsDragsTogglesAndDeletes)
+{
+    frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode()));
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    auto sub = [&](int index) { return bar->GetControl(index)->GetCommandBar(); };
+
+    // An item under the second top item.
+    frame->SendMessage(kSiteAddClicked, reinterpret_cast<WPARAM>(sub(1)->GetControl(0)), 0);
+    EXPECT_EQ(Expected({{"File", 0}, {"Open", 1}, {"One", 2}, {"Edit", 0, false}, {"NewMenu0", 1}}), Written());
+    EXPECT_EQ((std::vector<UINT>{1032}), view->heard);
+
+    // Dragged before "Open" in the first drop-down: a copy, then the
+    // removal of the dragged item, the view told in order.
+    view->heard.clear();
+    CXTPCommandBar* file = sub(0);
+    for (int i = 0; i < file->GetControlCount(); ++i)
+        file->GetControl(i)->SetRect(CRect(0, i * 20, 100, i * 20 + 20));
+    auto* bars = dynamic_cast<CQDMECommandBars*>(frame->GetCommandBars());
+    ASSERT_NE(nullptr, bars);
+    bars->SetDragRunner([file](CXTPControl*, CPoint) { return CQDMECommandBars::DropPlace{file, CPoint(10, 5)}; });
+    dynamic_cast<CQDMEControlPopup*>(sub(1)->GetControl(0))->CustomizeStartDrag(CPoint(0, 0));
+    EXPECT_EQ(Expected({{"File", 0}, {"NewMenu0", 1}, {"Open", 1}, {"One", 2}, {"Edit", 0, false}}), Written());
+    EXPECT_EQ((std::vector<UINT>{1030, 1032, 1025}), view->heard);
+
+    // "enable" through the item.
+    auto* open = dynamic_cast<CQDMEControlPopup*>(file->GetControl(1));
+    ASSERT_NE(nullptr, open);
+    open->SetEnable(0);
+    EXPECT_EQ(Expected({{"File", 0}, {"NewMenu0", 1}, {"Open", 1, false}, {"One", 2}, {"Edit", 0, false}}), Written());
+
+    // Delete on the selected item.
+    view->heard.clear();
+    ASSERT_TRUE(SelectItem(file, 0));
+    MSG key{};
+    key.hwnd = frame->GetSafeHwnd();
+    key.message = WM_KEYDOWN;
+    key.wParam = 46;
+    EXPECT_TRUE(frame->PreTranslateMessage(&key));
+    EXPECT_EQ(Expected({{"File", 0}, {"Open", 1, false}, {"One", 2}, {"Edit", 0, false}}), Written());
+    EXPECT_EQ((std::vector<UINT>{1031, 1032}), view->heard);
+}
+
 } // namespace CQDMEEmbeddedFrameTest_ns
