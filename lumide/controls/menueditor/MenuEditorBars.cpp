@@ -294,14 +294,7 @@ CXTPControl* CQDMEControls::AddMenuItem(CMenu* pMenu, int nIndex)
     if (!control)
         return nullptr;
     control->SetCaption(text);
-    if (state & (MF_GRAYED | MF_DISABLED))
-        control->SetEnabled(FALSE);
-    if (state & MF_CHECKED)
-        control->SetChecked(TRUE);
-    if (state & MF_MENUBARBREAK)
-        control->SetWrap(TRUE);
-    if (state & MF_DEFAULT)
-        control->SetItemDefault(TRUE);
+    ApplyMenuItemState(control, state);
     return control;
 }
 
