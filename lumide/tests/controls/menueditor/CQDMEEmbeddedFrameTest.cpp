@@ -143,9 +143,12 @@ TEST_F(EmbeddedFrameScene, TheMenuBarShowsItsItemsAndFramesTheSelectedOne)
     ASSERT_TRUE(SelectItem(bar, 0));
     bar->OnRecalcLayout();
     bar->RedrawBar();
-    auto pixel = [&](CPoint pt) {
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "the pixels are read from the headless picture";
+    auto pixel = [&](CPoint pt) -> COLORREF {
         plat::headless::Image image;
-        EXPECT_TRUE(plat::headless::GetComposedImage(bar->GetSafeHwnd(), &image));
+        if (!plat::headless::GetComposedImage(bar->GetSafeHwnd(), &image) || pt.x >= image.width || pt.y >= image.height)
+            return CLR_INVALID;
         const uint8_t* px = &image.bgra[(static_cast<size_t>(pt.y) * image.width + pt.x) * 4];
         return RGB(px[2], px[1], px[0]);
     };
