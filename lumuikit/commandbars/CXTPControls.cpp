@@ -240,15 +240,20 @@ CXTPControl* CXTPControls::AddMenuItem(CMenu* pMenu, int nIndex)
         return nullptr;
     control->SetCaption(text);
     control->SetShortcutText(shortcut);
-    if (state & (MF_GRAYED | MF_DISABLED))
-        control->SetEnabled(FALSE);
-    if (state & MF_CHECKED)
-        control->SetChecked(TRUE);
-    if (state & MF_MENUBARBREAK)
-        control->SetWrap(TRUE);
-    if (state & MF_DEFAULT)
-        control->SetItemDefault(TRUE);
+    ApplyMenuItemState(control, state);
     return control;
+}
+
+void CXTPControls::ApplyMenuItemState(CXTPControl* pControl, UINT nState)
+{
+    if (nState & (MF_GRAYED | MF_DISABLED))
+        pControl->SetEnabled(FALSE);
+    if (nState & MF_CHECKED)
+        pControl->SetChecked(TRUE);
+    if (nState & MF_MENUBARBREAK)
+        pControl->SetWrap(TRUE);
+    if (nState & MF_DEFAULT)
+        pControl->SetItemDefault(TRUE);
 }
 
 void CXTPControls::Copy(CXTPControls* pControls, BOOL bRecursive)

@@ -70,6 +70,11 @@ public:
     // The controls of pControls, copied (bRecursive: with their drop-downs).
     virtual void Copy(CXTPControls* pControls, BOOL bRecursive = FALSE);
 
+protected:
+    // A menu item's state on its control: grayed or disabled, checked, a
+    // menu-bar break (wrap) and the default item.
+    static void ApplyMenuItemState(CXTPControl* pControl, UINT nState);
+
 private:
     void Adopt(CXTPControl* pControl);
 

@@ -102,6 +102,12 @@ public:
     int WriteDataset(Cy_XmlNode dataset) const;
     // The working tree made again from the items, levels recomputed.
     void BuildTree();
+    // The items as the bars now show them (the working tree made again).
+    void SetItems(std::vector<MenuItem> items)
+    {
+        m_items = std::move(items);
+        BuildTree();
+    }
 
     const MenuTreeNode& Tree() const { return m_tree; }
     const std::vector<MenuItem>& Items() const { return m_items; }

@@ -1,0 +1,231 @@
+// The menu editor's frame in a headless view: a three-level menu loads
+// onto its bars, writing gives the dataset back, and the view hears 1032
+// only when the menu changes (an addition, a removal), never on a load.
+#include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
+
+#include "tests/controls/ControlScenes.h"
+#include "lumide/controls/menueditor/MenuEditorBars.h"
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lummfc/app/CWinApp.h"
+#include "lummfc/frame/CFrameWnd.h"
+#include "lummfc/gdi/GdiTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace lumide::menueditor;
+
+namespace CQDMEEmbeddedFrameTest_ns {
+
+class EditorApp : public CWinApp {
+public:
+    EditorApp() : CWinApp(u"MenuEditorFrameTest") {}
+};
+
+// The view: logs what the editor frame tells it.
+class LoggingView : public CFrameWnd {
+public:
+    std::vector<UINT> heard;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message >= 1025 && message <= 1033)
+            heard.push_back(message);
+        return CFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+const char kMenu[] =
+    "<Menu><Dataset id=\"d\"><Rows>"
+    "<Row><Col id=\"idcolumn\">File</Col><Col id=\"captioncolumn\">File</Col><Col id=\"levelcolumn\">0</Col></Row>"
+    "<Row><Col id=\"idcolumn\">Open</Col><Col id=\"captioncolumn\">Open</Col><Col id=\"levelcolumn\">1</Col></Row>"
+    "<Row><Col id=\"idcolumn\">One</Col><Col id=\"captioncolumn\">One</Col><Col id=\"levelcolumn\">2</Col></Row>"
+    "<Row><Col id=\"idcolumn\">Edit</Col><Col id=\"captioncolumn\">Edit</Col><Col id=\"levelcolumn\">0</Col>"
+    "<Col id=\"enablecolumn\">false</Col></Row>"
+    "</Rows></Dataset></Menu>";
+
+const char kWritten[] =
+    "<Dataset id=\"innerdataset\"><ColumnInfo>"
+    "<Column id=\"idcolumn\" size=\"256\" type=\"string\"/><Column id=\"captioncolumn\" size=\"256\" type=\"string\"/>"
+    "<Column id=\"levelcolumn\" size=\"256\" type=\"string\"/><Column id=\"iconcolumn\" size=\"256\" type=\"string\"/>"
+    "<Column id=\"enablecolumn\" size=\"256\" type=\"string\"/><Column id=\"checkboxcolumn\" size=\"256\" type=\"string\"/>"
+    "<Column id=\"hotkeycolumn\" size=\"256\" type=\"string\"/><Column id=\"userdatacolumn\" size=\"256\" type=\"string\"/>"
+    "</ColumnInfo><Rows>";
+
+class EmbeddedFrameScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<EditorApp>();
+        view = new LoggingView;
+        ASSERT_TRUE(view->Create(nullptr, u"View", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 400)));
+        frame = new CQDMEEmbeddedFrame;
+        ASSERT_TRUE(frame->Create(nullptr, u"Menu", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 300), view));
+        ASSERT_NE(nullptr, frame->GetMenuBar());
+        ASSERT_GT(doc.LoadXML(kMenu, static_cast<int>(sizeof kMenu - 1)), 0);
+    }
+    void TearDown() override
+    {
+        view->DestroyWindow();
+    }
+    std::string Written()
+    {
+        Cy_XmlDoc out;
+        EXPECT_GT(out.LoadXML("<Dataset/>", 10), 0);
+        Cy_XmlNode root(out.GetRootNode());
+        EXPECT_EQ(1, frame->WriteDataset(root));
+        Cy_XString text;
+        EXPECT_GT(root.SaveXML_NODECL(text, 0), 0);
+        return text.GetString();
+    }
+
+    std::unique_ptr<EditorApp> app;
+    LoggingView* view = nullptr;
+    CQDMEEmbeddedFrame* frame = nullptr;
+    Cy_XmlDoc doc;
+};
+
+TEST_F(EmbeddedFrameScene, AThreeLevelMenuLoadsAndWritesBackWithoutTellingTheView)
+{
+    EXPECT_TRUE(frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode())).complete);
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(3, bar->GetControlCount());
+    EXPECT_TRUE(frame->GetCommandBars()->IsCustomizeMode());
+    auto* edit = dynamic_cast<CQDMEControlPopup*>(bar->GetControl(1));
+    ASSERT_NE(nullptr, edit);
+    EXPECT_EQ(0, edit->GetEnable());
+    EXPECT_TRUE(view->heard.empty());
+    EXPECT_EQ(std::string(kWritten) +
+                  "<Row><Col id=\"idcolumn\">File</Col><Col id=\"captioncolumn\">File</Col><Col id=\"levelcolumn\">0</Col>"
+                  "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">true</Col><Col id=\"checkboxcolumn\">false</Col>"
+                  "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>"
+                  "<Row><Col id=\"idcolumn\">Open</Col><Col id=\"captioncolumn\">Open</Col><Col id=\"levelcolumn\">1</Col>"
+                  "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">true</Col><Col id=\"checkboxcolumn\">false</Col>"
+                  "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>"
+                  "<Row><Col id=\"idcolumn\">One</Col><Col id=\"captioncolumn\">One</Col><Col id=\"levelcolumn\">2</Col>"
+                  "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">true</Col><Col id=\"checkboxcolumn\">false</Col>"
+                  "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>"
+                  "<Row><Col id=\"idcolumn\">Edit</Col><Col id=\"captioncolumn\">Edit</Col><Col id=\"levelcolumn\">0</Col>"
+                  "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">false</Col><Col id=\"checkboxcolumn\">false</Col>"
+                  "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row></Rows></Dataset>",
+              Written());
+}
+
+TEST_F(EmbeddedFrameScene, AnAdditionAndARemovalTellTheViewInOrder)
+{
+    frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode()));
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    frame->SendMessage(kSiteAddClicked, reinterpret_cast<WPARAM>(bar->GetControl(2)), 0);
+    ASSERT_EQ(4, bar->GetControlCount());
+    EXPECT_EQ(u"NewMenu0", bar->GetControl(2)->GetCaption());
+    EXPECT_EQ((std::vector<UINT>{1032}), view->heard);
+    view->heard.clear();
+    EXPECT_TRUE(frame->RemoveItem(dynamic_cast<CQDMEControlPopup*>(bar->GetControl(2))));
+    EXPECT_EQ((std::vector<UINT>{1031, 1032}), view->heard);
+    EXPECT_EQ(3, bar->GetControlCount());
+    // Read-only: the add entry adds nothing.
+    view->heard.clear();
+    frame->SetReadOnly(1);
+    frame->SendMessage(kSiteAddClicked, reinterpret_cast<WPARAM>(bar->GetControl(2)), 0);
+    EXPECT_EQ(3, bar->GetControlCount());
+    EXPECT_TRUE(view->heard.empty());
+}
+
+TEST_F(EmbeddedFrameScene, TheMenuBarShowsItsItemsAndFramesTheSelectedOne)
+{
+    frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode()));
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    frame->RecalcLayout();
+    ASSERT_TRUE(SelectItem(bar, 0));
+    bar->OnRecalcLayout();
+    bar->RedrawBar();
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "the pixels are read from the headless picture";
+    auto pixel = [&](CPoint pt) -> COLORREF {
+        plat::headless::Image image;
+        if (!plat::headless::GetComposedImage(bar->GetSafeHwnd(), &image) || pt.x >= image.width || pt.y >= image.height)
+            return CLR_INVALID;
+        const uint8_t* px = &image.bgra[(static_cast<size_t>(pt.y) * image.width + pt.x) * 4];
+        return RGB(px[2], px[1], px[0]);
+    };
+    const CRect file = bar->GetControl(0)->GetRect();
+    const CRect edit = bar->GetControl(1)->GetRect();
+    // Two black rectangles one pixel apart round the selected item.
+    EXPECT_EQ(RGB(0, 0, 0), pixel(CPoint(file.left, file.top + 5)));
+    EXPECT_NE(RGB(0, 0, 0), pixel(CPoint(file.left + 1, file.top + 5)));
+    EXPECT_EQ(RGB(0, 0, 0), pixel(CPoint(file.left + 2, file.top + 5)));
+    // The disabled "Edit" checkered.
+    EXPECT_NE(pixel(CPoint(edit.left + 1, edit.top + 1)), pixel(CPoint(edit.left + 2, edit.top + 1)));
+    EXPECT_EQ(pixel(CPoint(edit.left + 1, edit.top + 1)), pixel(CPoint(edit.left + 2, edit.top + 2)));
+    controlscenes::ExpectShownReference(bar->GetSafeHwnd(), "menueditor/menubar-selected");
+    // Read-only: no frame round the selected item.
+    frame->SetReadOnly(1);
+    bar->RedrawBar();
+    EXPECT_NE(RGB(0, 0, 0), pixel(CPoint(file.left, file.top + 5)));
+    controlscenes::ExpectShownReference(bar->GetSafeHwnd(), "menueditor/menubar-readonly");
+}
+
+// The rows written for items (id = caption, level, enabled).
+struct RowOf {
+    const char* id;
+    int level;
+    bool enable = true;
+};
+std::string Expected(const std::vector<RowOf>& rows)
+{
+    std::string text = kWritten;
+    for (const RowOf& r : rows)
+        text += std::string("<Row><Col id=\"idcolumn\">") + r.id + "</Col><Col id=\"captioncolumn\">" + r.id +
+                "</Col><Col id=\"levelcolumn\">" + std::to_string(r.level) +
+                "</Col><Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">" + (r.enable ? "true" : "false") +
+                "</Col><Col id=\"checkboxcolumn\">false</Col><Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>";
+    return text + "</Rows></Dataset>";
+}
+
+TEST_F(EmbeddedFrameScene, AScriptedUserAddsDragsTogglesAndDeletes)
+{
+    frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode()));
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    auto sub = [&](int index) { return bar->GetControl(index)->GetCommandBar(); };
+
+    // An item under the second top item.
+    frame->SendMessage(kSiteAddClicked, reinterpret_cast<WPARAM>(sub(1)->GetControl(0)), 0);
+    EXPECT_EQ(Expected({{"File", 0}, {"Open", 1}, {"One", 2}, {"Edit", 0, false}, {"NewMenu0", 1}}), Written());
+    EXPECT_EQ((std::vector<UINT>{1032}), view->heard);
+
+    // Dragged before "Open" in the first drop-down: a copy, then the
+    // removal of the dragged item, the view told in order.
+    view->heard.clear();
+    CXTPCommandBar* file = sub(0);
+    for (int i = 0; i < file->GetControlCount(); ++i)
+        file->GetControl(i)->SetRect(CRect(0, i * 20, 100, i * 20 + 20));
+    auto* bars = dynamic_cast<CQDMECommandBars*>(frame->GetCommandBars());
+    ASSERT_NE(nullptr, bars);
+    bars->SetDragRunner([file](CXTPControl*, CPoint) { return CQDMECommandBars::DropPlace{file, CPoint(10, 5)}; });
+    dynamic_cast<CQDMEControlPopup*>(sub(1)->GetControl(0))->CustomizeStartDrag(CPoint(0, 0));
+    EXPECT_EQ(Expected({{"File", 0}, {"NewMenu0", 1}, {"Open", 1}, {"One", 2}, {"Edit", 0, false}}), Written());
+    EXPECT_EQ((std::vector<UINT>{1030, 1032, 1025}), view->heard);
+
+    // "enable" through the item.
+    auto* open = dynamic_cast<CQDMEControlPopup*>(file->GetControl(1));
+    ASSERT_NE(nullptr, open);
+    open->SetEnable(0);
+    EXPECT_EQ(Expected({{"File", 0}, {"NewMenu0", 1}, {"Open", 1, false}, {"One", 2}, {"Edit", 0, false}}), Written());
+
+    // Delete on the selected item.
+    view->heard.clear();
+    ASSERT_TRUE(SelectItem(file, 0));
+    MSG key{};
+    key.hwnd = frame->GetSafeHwnd();
+    key.message = WM_KEYDOWN;
+    key.wParam = 46;
+    EXPECT_TRUE(frame->PreTranslateMessage(&key));
+    EXPECT_EQ(Expected({{"File", 0}, {"Open", 1, false}, {"One", 2}, {"Edit", 0, false}}), Written());
+    EXPECT_EQ((std::vector<UINT>{1031, 1032}), view->heard);
+}
+
+} // namespace CQDMEEmbeddedFrameTest_ns
