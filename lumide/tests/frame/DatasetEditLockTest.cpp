@@ -6,6 +6,7 @@
 
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 
 namespace DatasetEditLockTest_ns {
 
