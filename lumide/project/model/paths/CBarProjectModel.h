@@ -13,6 +13,7 @@
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumdesignkit/project/CBasicCompList.h"
 
