@@ -547,7 +547,7 @@ TEST_F(ReportReceiverSuite, AQuickViewGeneratesFirstWithTheRealGenerator)
 TEST_F(ReportReceiverSuite, AQuickViewOfTheFirstApplicationTracesIntoThePane)
 {
     const std::string backend = plat::CurrentWindowBackend().Name();
-    if (!controlscenes::OnDisplay() && backend != "headless")
+    if (backend != "headless" && !std::getenv("DISPLAY"))
         GTEST_SKIP() << "no display for the " << backend << " back end";
     LiveFrame live(receiver);
     ASSERT_TRUE(live.started);
@@ -634,13 +634,25 @@ TEST_F(ReportReceiverSuite, AQuickViewOfTheFirstApplicationTracesIntoThePane)
     output.Clear();
     output.AddMessage("%s", std::regex_replace(text, std::regex("\\([0-9]+\\)"), "(<pid>)").c_str());
     Pump();
-    // The pane alone fills its holder, as docked in the frame.
+    // The pane alone fills its holder, as docked in the frame (the report
+    // window, which never paints, moved out of the way).
+    ::ShowWindow(live.frame, SW_HIDE);
     debug.ShowWindow(SW_HIDE);
     ::MoveWindow(holder.GetSafeHwnd(), 0, 0, 360, 96, TRUE);
     ::MoveWindow(output.GetSafeHwnd(), 0, 0, 360, 96, TRUE);
     output.ShowWindow(SW_SHOW);
     ::RedrawWindow(holder.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump();
+    // A display shows what was drawn once the server has sent its exposes
+    // (the runtime's window lay over the pane).
+    for (const auto shown = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+         controlscenes::OnDisplay() && std::chrono::steady_clock::now() < shown;) {
+        MSG m{};
+        if (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&m);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     controlscenes::ExpectShownReference(holder.GetSafeHwnd(), "../reports/quickview-pane");
 }
 
