@@ -25,7 +25,7 @@ std::string Bytes(const fs::path& path)
 
 fs::path ReferencePath(const std::string& name)
 {
-    const size_t slash = name.find('/');
+    const size_t slash = name.rfind('/');
     return fs::path(LUM_IDE_CONTROL_SCENES) / name.substr(0, slash) / "scenes" / (name.substr(slash + 1) + ".png");
 }
 

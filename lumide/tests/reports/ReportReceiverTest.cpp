@@ -2,7 +2,10 @@
 // prefixes and the debugging options, a finished process ended only when
 // the IDE started it, the deploy wizard's lines, the compressor's counters,
 // source locations, the debugged window, records held between 1135 and
-// 1136, and the listener's records reaching a frame's window.
+// 1136, and the listener's records reaching a frame's window; the
+// generator's run and a quick view of the first generated application,
+// the real runtime tracing into the output pane.
+#include "tests/controls/ControlScenes.h"
 #include "tests/controls/ControlsHarness.h"
 
 #include "lumide/panes/output/CBarMessage.h"
@@ -12,6 +15,7 @@
 #include "platform/ipc/HostReport.h"
 #include "platform/process/Process.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/WindowBackend.h"
 #include "platform/window/MessageBox.h"
 #include "lummfc/resource/StringTable.h"
 #include "platform/window/WinUser.h"
@@ -533,6 +537,123 @@ TEST_F(ReportReceiverSuite, AQuickViewGeneratesFirstWithTheRealGenerator)
     std::getline(argv, first);
     EXPECT_EQ(first, "-q");
     EXPECT_NE(Output().find("lumetra generator ("), std::string::npos);
+}
+
+// A quick view of the first generated application: the runtime (the
+// landed one, under its test driver, which clicks the form's button) is
+// started by RunQuickView on the generated start file and reports to this
+// process's listener; its trace "hello World" becomes a line of the output
+// pane, and it ends with 0. The pane's picture is held to its reference.
+TEST_F(ReportReceiverSuite, AQuickViewOfTheFirstApplicationTracesIntoThePane)
+{
+    const std::string backend = plat::CurrentWindowBackend().Name();
+    if (backend != "headless" && !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display for the " << backend << " back end";
+    LiveFrame live(receiver);
+    ASSERT_TRUE(live.started);
+    // The child runs elsewhere: its paths are whole.
+    const std::string fixture = std::filesystem::absolute(LUM_FIRST_APPLICATION).string(),
+                      library = std::filesystem::absolute(LUM_FIRST_LIBRARY).string() + "/",
+                      fonts = std::filesystem::absolute(LUM_FONT_CONFIG).string();
+    const std::filesystem::path bin = live.folder / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(live.folder / "data");
+
+    // Generated to the generate path first, as the Generate command leaves it.
+    plat::ProcessId generator = 0;
+    ASSERT_TRUE(plat::StartProcess(LUM_EMIT_PROGRAM,
+                                   {"-A", fixture + "/project/app.jadl", "-O", live.out, "-P", "first", "-B",
+                                    library, "-M", "-L", (live.folder / "log").string()},
+                                   nullptr, generator));
+    int32_t code = -1;
+    ASSERT_TRUE(plat::WaitProcess(generator, code));
+    ASSERT_EQ(code, 0);
+
+    // The runtime's place beside the IDE: the driver over the real runtime.
+    // On a display the driver clicks through X input.
+    const std::filesystem::path program = bin / "lumetra";
+    std::ofstream(program) << "#!/bin/sh\n"
+                           << "export XDG_DATA_HOME='" << (live.folder / "data").string() << "'\n"
+                           << "export FONTCONFIG_FILE='" << fonts << "'\n"
+                           << "exec '" << LUMETRA_DRIVER << "' --click 70 115 -- \"$@\"\n";
+    ::chmod(program.c_str(), 0755);
+    struct Host : ILaunchHost {
+        Cy_XString InstallFolder() override { return Cy_XString(install.c_str()); }
+        LaunchProject Project() override
+        {
+            return LaunchProject{Cy_XString(out.c_str()), Cy_XString("first.jprj"), Cy_XString(adl.c_str())};
+        }
+        Cy_XString GetProjectLibraryPath() override { return Cy_XString(library.c_str()); }
+        uint64_t ReportNumber() override { return ReportListener::ReportNumber(); }
+        void RouteToGenerateManager(UINT command) override { routed.push_back(command); }
+        plat::ProcessId GeneratorProcessId() override { return -1; }
+        void DebugProcess(plat::ProcessId id) override { debugged.push_back(id); }
+        std::string install, out, adl, library;
+        std::vector<UINT> routed;
+        std::vector<plat::ProcessId> debugged;
+    } host;
+    host.install = bin.string();
+    host.out = live.out;
+    host.adl = fixture + "/project/app.jadl";
+    host.library = library;
+
+    plat::ProcessId runtime = 0;
+    const std::string leading = "-K first -S \"file://" + live.out + "/first/start.json\"";
+    ASSERT_EQ(RunQuickView(host, leading, 0, &runtime), 1);
+    EXPECT_TRUE(host.routed.empty());  // the start file was there
+    EXPECT_TRUE(host.debugged.empty());
+
+    // The runtime's records are sent to this thread: pump until it ended.
+    std::atomic<bool> ended{false};
+    int32_t exitCode = -1;
+    std::thread waiter([&] {
+        plat::WaitProcess(runtime, exitCode);
+        ended = true;
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!ended.load() && std::chrono::steady_clock::now() < end) {
+        MSG m{};
+        if (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&m);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!ended.load())
+        ::kill(runtime, SIGKILL);
+    waiter.join();
+    EXPECT_EQ(exitCode, 0);
+
+    Pump();
+    const std::string text = output.Editor().GetTextUtf8();
+    const std::string line = "srb (" + std::to_string(runtime) + "): hello World\n";
+    EXPECT_EQ(text, line);
+    EXPECT_EQ(text.find("rror"), std::string::npos) << text;
+
+    // The runtime's id changes from run to run: the picture shows the
+    // pane's line with a fixed stand-in for it.
+    output.Clear();
+    output.AddMessage("%s", std::regex_replace(text, std::regex("\\([0-9]+\\)"), "(<pid>)").c_str());
+    Pump();
+    // The pane alone fills its holder, as docked in the frame (the report
+    // window, which never paints, moved out of the way).
+    ::ShowWindow(live.frame, SW_HIDE);
+    debug.ShowWindow(SW_HIDE);
+    ::MoveWindow(holder.GetSafeHwnd(), 0, 0, 360, 96, TRUE);
+    ::MoveWindow(output.GetSafeHwnd(), 0, 0, 360, 96, TRUE);
+    output.ShowWindow(SW_SHOW);
+    ::RedrawWindow(holder.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    // A display shows what was drawn once the server has sent its exposes
+    // (the runtime's window lay over the pane).
+    for (const auto shown = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+         controlscenes::OnDisplay() && std::chrono::steady_clock::now() < shown;) {
+        MSG m{};
+        if (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&m);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    controlscenes::ExpectShownReference(holder.GetSafeHwnd(), "../reports/quickview-pane");
 }
 
 }  // namespace ReportReceiverTest
