@@ -24,6 +24,7 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignkit/project/CTiSmallItems.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
@@ -37,6 +38,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lumide::project {
 
@@ -166,6 +168,14 @@ void CBarProjectModel::CloseItemViews(HTREEITEM item, bool save)
     CTiFileItem* file = FileItemOf(item);
     if (!file || !m_frame)
         return;
+    if (type == kItemTheme) {
+        for (const std::string& path : ThemeViewPaths(item)) {
+            if (save && m_frame->IsViewModified(path.c_str()) && !m_frame->SaveViewDocument(path.c_str()))
+                return;
+            m_frame->CloseViews(path.c_str());
+        }
+        return;
+    }
     if (type == kItemApplication && save && file->IsModified() && !ConfirmSaveFileItem(file, -1))
         return;
     const Cy_XString path = file->GetFile()->GetFileFullPath();
@@ -173,6 +183,39 @@ void CBarProjectModel::CloseItemViews(HTREEITEM item, bool save)
     if (save && type != kItemApplication && m_frame->IsViewModified(path) && !m_frame->SaveViewDocument(path))
         return;
     m_frame->CloseViews(path);
+}
+
+std::vector<std::string> CBarProjectModel::ThemeViewPaths(HTREEITEM item) const
+{
+    std::vector<std::string> paths;
+    auto* theme = dynamic_cast<CTiThemeItem*>(FileItemOf(item));
+    if (!theme)
+        return paths;
+    paths.push_back(theme->GetFile()->GetFileFullPath().GetString());
+    const std::string work = GetThemeWorkFolder(paths.front().c_str());
+    if (theme->IsExtern() && !work.empty())
+        paths.push_back(work);
+    return paths;
+}
+
+// A theme leaves the project (and, through the theme manager, the disk)
+// only after the same question as a form: removing it without asking
+// would lose the user's file to one keystroke.
+int CBarProjectModel::DeleteTheme(HTREEITEM item)
+{
+    CTiFileItem* file = FileItemOf(item);
+    if (!file)
+        return 0;
+    const Cy_XString path = file->GetFile()->GetFileFullPath();
+    if (!AskDeleteFile(path))
+        return 0;
+    if (m_frame)
+        for (const std::string& view : ThemeViewPaths(item))
+            m_frame->CloseViews(view.c_str());
+    RemoveThemeFile(item, path);
+    if (m_frame)
+        m_frame->RefreshLaunchToolbar();
+    return 1;
 }
 
 int CBarProjectModel::DeleteFileItem(HTREEITEM item)
@@ -305,6 +348,8 @@ int CBarProjectModel::DeleteItem(HTREEITEM item)
     }
     case kItemScript:
         return DeleteFileItem(item);
+    case kItemTheme:
+        return DeleteTheme(item);
     default:
         return 1;
     }

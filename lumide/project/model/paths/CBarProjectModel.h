@@ -614,6 +614,13 @@ private:
     int DeleteFileItem(HTREEITEM item);
     int DeleteApplication(HTREEITEM item);
     int DeleteFormStyle(HTREEITEM item, HTREEITEM formItem);
+    int DeleteTheme(HTREEITEM item);
+    // The paths a theme item's views are found by: its file, and its work
+    // folder when the theme is extracted.
+    std::vector<std::string> ThemeViewPaths(HTREEITEM item) const;
+    // A theme's label edit: the bare name of the user's text to
+    // RenameTheme.
+    void RenameThemeFromLabel(HTREEITEM item, std::string_view text);
     // A service item, or a form's or script's service; else null.
     HTREEITEM TargetServiceOf(HTREEITEM target) const;
     // The service's folder with a trailing "/"; false without one.
