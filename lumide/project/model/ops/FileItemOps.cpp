@@ -442,8 +442,13 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
         return 0;
     if (replaced)
         m_tree.DeleteItem(replaced);
-    if (move && RemoveItemFile(file))
+    // A moved script takes its component's module along; a source that
+    // could not be removed still holds the file the module names.
+    if (move && RemoveItemFile(file)) {
         m_tree.DeleteItem(source);
+        if (kind == kItemScript)
+            UpdateScriptModulePath(sourcePath.c_str(), destination.c_str());
+    }
     AddMovedFileItem(service, destination, kind);
     return 1;
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,38 @@ TEST_F(ModuleFiles, ScriptComponentFollowsItsFile)
     EXPECT_EQ(model.UpdateScriptModulePath((folder + "/x.js").c_str(), (folder + "/y.js").c_str()), 1);
     EXPECT_EQ(Read(folder + "/td.xml"), before);
     EXPECT_TRUE(Lines().empty());
+}
+
+// Moving a component's script between services from the tree (a file
+// item of the service, moved as a script) carries its component's module;
+// a copy leaves the component on the original.
+TEST_F(ModuleFiles, MovedScriptCarriesItsComponent)
+{
+    ASSERT_TRUE(Open());
+    auto& tree = model.GetTree();
+    auto scriptOf = [&](const char* service) {
+        HTREEITEM found = nullptr;
+        for (HTREEITEM child = tree.GetChildItem(Find(kItemService, service)); child;
+             child = tree.GetNextSiblingItem(child))
+            if (std::string(tree.GetItemText(child).GetString()) == "calc")
+                found = child;
+        return found;
+    };
+    HTREEITEM files = Find(kItemService, "Files");
+    ASSERT_NE(files, nullptr);
+    ASSERT_NE(scriptOf("Lib"), nullptr);
+    ASSERT_EQ(model.CopyFileItemToService(scriptOf("Lib"), files, kItemScript, false), 1);
+    EXPECT_NE(Read(folder + "/td.xml").find("module=\"Lib::calc.js\""), std::string::npos);
+    EXPECT_TRUE(engines->modified.empty());
+
+    std::filesystem::remove(folder + "/Files/calc.js");
+    ASSERT_EQ(model.CopyFileItemToService(scriptOf("Lib"), files, kItemScript, true), 1);
+    EXPECT_FALSE(Exists(folder + "/Lib/calc.js"));
+    EXPECT_EQ(Read(folder + "/Files/calc.js"), "function calc() {}\n");
+    const std::string written = Read(folder + "/td.xml");
+    EXPECT_NE(written.find("module=\"Files::calc.js\""), std::string::npos) << written;
+    EXPECT_EQ(engines->modified, std::vector<std::string>{"calc Files::calc.js"});
+    EXPECT_NE(model.FindScriptComponent((folder + "/Files/calc.js").c_str()), nullptr);
 }
 
 TEST_F(ModuleFiles, ModuleOpenedByKind)
