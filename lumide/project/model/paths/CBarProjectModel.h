@@ -507,10 +507,10 @@ public:
     // nothing.
     int AddStyleItem(HTREEITEM application, const char* url);
     int UpdateStyleItems(HTREEITEM form, const char* name);
-    // Whether a file the user names may be made: a name without the
-    // characters file names may not hold (separators, control characters),
-    // without "..", without double-byte characters, and (insideProject) inside the
-    // project folder; false after the error box that says why.
+    // Whether a file the user names may be made: a name CheckUserFileName
+    // takes (told as "File names"), without double-byte characters, and
+    // (insideProject) inside the project folder; false after the error box
+    // that says why.
     bool CheckNewFileName(const char* path, bool insideProject = true) const;
     // The same checks of a bare name (with its extension).
     static bool CheckNewName(const char* name);
