@@ -25,6 +25,7 @@
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiSmallItems.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
@@ -49,6 +50,9 @@ constexpr const char* kCannotMoveOpenText = "This file is already opened. Cannot
 constexpr const char* kOverwriteText = "%s is already exist. Do you want to overwrite?\n\"%s\"";
 constexpr const char* kLastAdlText = "Cannot delete. Project must contain ADL at least one.";
 constexpr const char* kConfirmDeleteText = "Are you sure you want to delete %s?\n\"%s\"";
+// String 15538.
+constexpr const char* kDeleteModuleText = "Do you want to delete the file?\n[%s]This file is registered in the "
+                                          "TypeDefinition.\nIf eliminates, moves toward the TypeDefinition editor.";
 
 int AskDeleteFile(const Cy_XString& path)
 {
@@ -218,6 +222,31 @@ int CBarProjectModel::DeleteTheme(HTREEITEM item)
     return 1;
 }
 
+// A component's module goes after a question that says the type
+// definition still registers it; the type-definition editor opens after,
+// where the registration can go too.
+int CBarProjectModel::DeleteComponentModule(HTREEITEM item)
+{
+    CTiFileItem* file = FileItemOf(item);
+    if (!file)
+        return 0;
+    const Cy_XString path = file->GetFile()->GetFileFullPath();
+    Cy_XString text;
+    text.Format(kDeleteModuleText, file->GetFile()->GetFileName(1).GetString());
+    if (MsgBox(CString(text.GetString()), u"Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return 0;
+    if (m_frame)
+        m_frame->CloseViews(path);
+    if (m_panes)
+        m_panes->DeleteInSourceControl(path);
+    if (!RemoveItemFile(file))
+        return 0;
+    m_tree.DeleteItem(item);
+    if (m_typedefItem && m_frame)
+        m_frame->EditTypeDefinition(m_typedefItem->GetTreeItem());
+    return 1;
+}
+
 int CBarProjectModel::DeleteFileItem(HTREEITEM item)
 {
     CTiFileItem* file = FileItemOf(item);
@@ -350,6 +379,8 @@ int CBarProjectModel::DeleteItem(HTREEITEM item)
         return DeleteFileItem(item);
     case kItemTheme:
         return DeleteTheme(item);
+    case kItemScriptComponent:
+        return DeleteComponentModule(item);
     default:
         return 1;
     }

@@ -615,6 +615,7 @@ private:
     int DeleteApplication(HTREEITEM item);
     int DeleteFormStyle(HTREEITEM item, HTREEITEM formItem);
     int DeleteTheme(HTREEITEM item);
+    int DeleteComponentModule(HTREEITEM item);
     // The paths a theme item's views are found by: its file, and its work
     // folder when the theme is extracted.
     std::vector<std::string> ThemeViewPaths(HTREEITEM item) const;

@@ -89,6 +89,42 @@ TEST_F(ModuleFiles, MovedScriptCarriesItsComponent)
     EXPECT_NE(model.FindScriptComponent((folder + "/Files/calc.js").c_str()), nullptr);
 }
 
+// Delete on a component's module file: 15538 first (Cancel keeps all);
+// on OK the views close unasked, the file and its item go, and the type
+// definition's editor opens, the component still registered.
+TEST_F(ModuleFiles, ComponentModuleDeletedAfterItsQuestion)
+{
+    ASSERT_TRUE(Open());
+    auto& tree = model.GetTree();
+    auto moduleItem = [&] {
+        for (HTREEITEM child = tree.GetChildItem(Find(kItemService, "Lib")); child;
+             child = tree.GetNextSiblingItem(child))
+            if (std::string(tree.GetItemText(child).GetString()) == "calc")
+                return child;
+        return static_cast<HTREEITEM>(nullptr);
+    };
+    ASSERT_NE(moduleItem(), nullptr);
+    ASSERT_EQ(tree.GetItemType(moduleItem()), kItemScriptComponent);
+    const std::string calc = folder + "/Lib/calc.js";
+    TiBoxAnswer::AnswerBox(u"Cancel");
+    EXPECT_EQ(model.DeleteItem(moduleItem()), 0);
+    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].text,
+              u"Do you want to delete the file?\n[calc.js]This file is registered in the TypeDefinition.\n"
+              u"If eliminates, moves toward the TypeDefinition editor.");
+    EXPECT_TRUE(Exists(calc));
+    ASSERT_NE(moduleItem(), nullptr);
+
+    frame.modifiedFiles = {calc};
+    frame.calls.clear();
+    TiBoxAnswer::AnswerBox(u"OK");
+    EXPECT_EQ(model.DeleteItem(moduleItem()), 1);
+    EXPECT_FALSE(Exists(calc));
+    EXPECT_EQ(moduleItem(), nullptr);
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"close views " + calc, "edit type definition"}));
+    EXPECT_NE(Read(folder + "/td.xml").find("module=\"Lib::calc.js\""), std::string::npos);
+}
+
 TEST_F(ModuleFiles, ModuleOpenedByKind)
 {
     ASSERT_TRUE(Open());
