@@ -230,18 +230,11 @@ int CBarProjectModel::DeleteComponentModule(HTREEITEM item)
     CTiFileItem* file = FileItemOf(item);
     if (!file)
         return 0;
-    const Cy_XString path = file->GetFile()->GetFileFullPath();
     Cy_XString text;
     text.Format(kDeleteModuleText, file->GetFile()->GetFileName(1).GetString());
-    if (MsgBox(CString(text.GetString()), u"Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (MsgBox(CString(text.GetString()), u"Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK ||
+        !RemoveFileAndItem(item, file))
         return 0;
-    if (m_frame)
-        m_frame->CloseViews(path);
-    if (m_panes)
-        m_panes->DeleteInSourceControl(path);
-    if (!RemoveItemFile(file))
-        return 0;
-    m_tree.DeleteItem(item);
     if (m_typedefItem && m_frame)
         m_frame->EditTypeDefinition(m_typedefItem->GetTreeItem());
     return 1;
@@ -253,16 +246,20 @@ int CBarProjectModel::DeleteFileItem(HTREEITEM item)
     if (!file)
         return 0;
     const Cy_XString path = file->GetFile()->GetFileFullPath();
-    if (!AskDeleteFile(path))
-        return 0;
+    return AskDeleteFile(path) && RemoveFileAndItem(item, file) ? 1 : 0;
+}
+
+bool CBarProjectModel::RemoveFileAndItem(HTREEITEM item, CTiFileItem* file)
+{
+    const Cy_XString path = file->GetFile()->GetFileFullPath();
     if (m_frame)
         m_frame->CloseViews(path);
     if (m_panes)
         m_panes->DeleteInSourceControl(path);
     if (!RemoveItemFile(file))
-        return 0;
+        return false;
     m_tree.DeleteItem(item);
-    return 1;
+    return true;
 }
 
 int CBarProjectModel::DeleteApplication(HTREEITEM item)

@@ -616,6 +616,9 @@ private:
     int DeleteFormStyle(HTREEITEM item, HTREEITEM formItem);
     int DeleteTheme(HTREEITEM item);
     int DeleteComponentModule(HTREEITEM item);
+    // An agreed delete: the file's views closed unasked, source control
+    // told, the file and the item removed; false when the file stays.
+    bool RemoveFileAndItem(HTREEITEM item, CTiFileItem* file);
     // The paths a theme item's views are found by: its file, and its work
     // folder when the theme is extracted.
     std::vector<std::string> ThemeViewPaths(HTREEITEM item) const;
