@@ -24,6 +24,8 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignkit/project/CTiSmallItems.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
@@ -37,6 +39,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lumide::project {
 
@@ -47,6 +50,9 @@ constexpr const char* kCannotMoveOpenText = "This file is already opened. Cannot
 constexpr const char* kOverwriteText = "%s is already exist. Do you want to overwrite?\n\"%s\"";
 constexpr const char* kLastAdlText = "Cannot delete. Project must contain ADL at least one.";
 constexpr const char* kConfirmDeleteText = "Are you sure you want to delete %s?\n\"%s\"";
+// String 15538.
+constexpr const char* kDeleteModuleText = "Do you want to delete the file?\n[%s]This file is registered in the "
+                                          "TypeDefinition.\nIf eliminates, moves toward the TypeDefinition editor.";
 
 int AskDeleteFile(const Cy_XString& path)
 {
@@ -166,6 +172,14 @@ void CBarProjectModel::CloseItemViews(HTREEITEM item, bool save)
     CTiFileItem* file = FileItemOf(item);
     if (!file || !m_frame)
         return;
+    if (type == kItemTheme) {
+        for (const std::string& path : ThemeViewPaths(item)) {
+            if (save && m_frame->IsViewModified(path.c_str()) && !m_frame->SaveViewDocument(path.c_str()))
+                return;
+            m_frame->CloseViews(path.c_str());
+        }
+        return;
+    }
     if (type == kItemApplication && save && file->IsModified() && !ConfirmSaveFileItem(file, -1))
         return;
     const Cy_XString path = file->GetFile()->GetFileFullPath();
@@ -175,7 +189,23 @@ void CBarProjectModel::CloseItemViews(HTREEITEM item, bool save)
     m_frame->CloseViews(path);
 }
 
-int CBarProjectModel::DeleteFileItem(HTREEITEM item)
+std::vector<std::string> CBarProjectModel::ThemeViewPaths(HTREEITEM item) const
+{
+    std::vector<std::string> paths;
+    auto* theme = dynamic_cast<CTiThemeItem*>(FileItemOf(item));
+    if (!theme)
+        return paths;
+    paths.push_back(theme->GetFile()->GetFileFullPath().GetString());
+    const std::string work = GetThemeWorkFolder(paths.front().c_str());
+    if (theme->IsExtern() && !work.empty())
+        paths.push_back(work);
+    return paths;
+}
+
+// A theme leaves the project (and, through the theme manager, the disk)
+// only after the same question as a form: removing it without asking
+// would lose the user's file to one keystroke.
+int CBarProjectModel::DeleteTheme(HTREEITEM item)
 {
     CTiFileItem* file = FileItemOf(item);
     if (!file)
@@ -184,13 +214,52 @@ int CBarProjectModel::DeleteFileItem(HTREEITEM item)
     if (!AskDeleteFile(path))
         return 0;
     if (m_frame)
+        for (const std::string& view : ThemeViewPaths(item))
+            m_frame->CloseViews(view.c_str());
+    RemoveThemeFile(item, path);
+    if (m_frame)
+        m_frame->RefreshLaunchToolbar();
+    return 1;
+}
+
+// A component's module goes after a question that says the type
+// definition still registers it; the type-definition editor opens after,
+// where the registration can go too.
+int CBarProjectModel::DeleteComponentModule(HTREEITEM item)
+{
+    CTiFileItem* file = FileItemOf(item);
+    if (!file)
+        return 0;
+    Cy_XString text;
+    text.Format(kDeleteModuleText, file->GetFile()->GetFileName(1).GetString());
+    if (MsgBox(CString(text.GetString()), u"Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK ||
+        !RemoveFileAndItem(item, file))
+        return 0;
+    if (m_typedefItem && m_frame)
+        m_frame->EditTypeDefinition(m_typedefItem->GetTreeItem());
+    return 1;
+}
+
+int CBarProjectModel::DeleteFileItem(HTREEITEM item)
+{
+    CTiFileItem* file = FileItemOf(item);
+    if (!file)
+        return 0;
+    const Cy_XString path = file->GetFile()->GetFileFullPath();
+    return AskDeleteFile(path) && RemoveFileAndItem(item, file) ? 1 : 0;
+}
+
+bool CBarProjectModel::RemoveFileAndItem(HTREEITEM item, CTiFileItem* file)
+{
+    const Cy_XString path = file->GetFile()->GetFileFullPath();
+    if (m_frame)
         m_frame->CloseViews(path);
     if (m_panes)
         m_panes->DeleteInSourceControl(path);
     if (!RemoveItemFile(file))
-        return 0;
+        return false;
     m_tree.DeleteItem(item);
-    return 1;
+    return true;
 }
 
 int CBarProjectModel::DeleteApplication(HTREEITEM item)
@@ -305,6 +374,10 @@ int CBarProjectModel::DeleteItem(HTREEITEM item)
     }
     case kItemScript:
         return DeleteFileItem(item);
+    case kItemTheme:
+        return DeleteTheme(item);
+    case kItemScriptComponent:
+        return DeleteComponentModule(item);
     default:
         return 1;
     }
@@ -397,8 +470,13 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
         return 0;
     if (replaced)
         m_tree.DeleteItem(replaced);
-    if (move && RemoveItemFile(file))
+    // A moved script takes its component's module along; a source that
+    // could not be removed still holds the file the module names.
+    if (move && RemoveItemFile(file)) {
         m_tree.DeleteItem(source);
+        if (kind == kItemScript)
+            UpdateScriptModulePath(sourcePath.c_str(), destination.c_str());
+    }
     AddMovedFileItem(service, destination, kind);
     return 1;
 }

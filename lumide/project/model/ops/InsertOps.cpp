@@ -11,6 +11,7 @@
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/model/ops/UserFileNames.h"
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/tree/ItemTypes.h"
@@ -70,20 +71,9 @@ bool CBarProjectModel::CheckNewFileName(const char* path, bool insideProject) co
 bool CBarProjectModel::CheckNewName(const char* text)
 {
     const std::string name = text ? text : "";
-    const CString wide(name);
-    CString message;
-    bool refused = name.empty() || name == "." || name.find("..") != std::string::npos ||
-                   HasSpecialCharsInString(wide, &message, CString(u"File names"), false);
-    for (char16_t c : wide.str())
-        refused = refused || c < 0x20;
-    if (refused) {
-        // Names refused for "..", a control character or being empty are
-        // told as one holding a separator.
-        if (message.IsEmpty())
-            HasSpecialCharsInString(CString(u"/"), &message, CString(u"File names"), false);
-        MsgBox(message, u"Error", MB_OK | MB_ICONERROR);
+    if (!CheckUserFileName(name, false, u"File names"))
         return false;
-    }
+    const CString wide(name);
     // The kit's double-byte check holds every name single-byte (its
     // renames take any); a file named here is also refused a character no
     // single-byte code page holds, as the insert dialogs always did.

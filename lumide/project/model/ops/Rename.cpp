@@ -45,9 +45,12 @@ void CBarProjectModel::OnLabelEdited(HTREEITEM item, std::string_view text)
 {
     auto* file = item ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item)) : nullptr;
     const int type = item ? m_tree.GetItemType(item) : -1;
-    // A theme is renamed by the theme operations; other items have no file.
-    if (!file || !file->GetFile() || type == kItemTheme)
+    if (!file || !file->GetFile())
         return;
+    if (type == kItemTheme) {
+        RenameThemeFromLabel(item, text);
+        return;
+    }
     if (!CheckUserFileName(text))
         return;
     const std::string name(text);
@@ -81,6 +84,29 @@ void CBarProjectModel::OnLabelEdited(HTREEITEM item, std::string_view text)
     }
     if (!oldPath.IsEmpty())
         m_panes->RenameInSourceControl(oldPath, newPath);
+}
+
+void CBarProjectModel::RenameThemeFromLabel(HTREEITEM item, std::string_view text)
+{
+    // The label shows the theme's reference ("Files::blue.jtheme" or
+    // "blue.jtheme"): the user's text may keep its service prefix and its
+    // extension; the theme operations take the bare name and refuse what
+    // is left if it is no plain file name.
+    std::string name(text);
+    const size_t service = name.rfind("::");
+    if (service != std::string::npos)
+        name.erase(0, service + 2);
+    constexpr std::string_view kExtension = ".jtheme";
+    if (name.size() > kExtension.size() &&
+        CompareStrNoCase(name.substr(name.size() - kExtension.size()).c_str(), kExtension.data()) == 0)
+        name.resize(name.size() - kExtension.size());
+    const Cy_XString old = m_tree.GetItemText(item);
+    if (name.empty() || RenameTheme(item, old, name.c_str()) != 1)
+        return;
+    if (m_panes && m_tree.GetSelectedItem() == item) {
+        m_panes->ClearProperties();
+        m_panes->ShowSelectedItem(item);
+    }
 }
 
 void CBarProjectModel::UpdateFormItemText(HTREEITEM item)

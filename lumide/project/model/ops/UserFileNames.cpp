@@ -13,10 +13,10 @@ namespace user_file_names {
 
 // The forbidden-character message of the name checks, naming what was
 // found instead of the character they name.
-CString MessageNaming(const std::string& shown)
+CString MessageNaming(const std::string& shown, const CString& subject)
 {
     CString message;
-    HasSpecialCharsInString(CString(u"/"), &message, CString(u"file name"), false);
+    HasSpecialCharsInString(CString(u"/"), &message, subject, false);
     std::string text = message.ToUtf8();
     const size_t close = text.find(" )");
     if (text.rfind("( ", 0) == 0 && close != std::string::npos)
@@ -32,21 +32,22 @@ std::string Hex(unsigned char c)
 
 } // namespace user_file_names
 
-int CheckUserFileName(std::string_view text, bool quiet)
+int CheckUserFileName(std::string_view text, bool quiet, const char16_t* subject)
 {
     using namespace user_file_names;
+    const CString what(subject ? subject : u"file name");
     CString message;
     const std::string name(text);
     if (name.empty() || name == "." || name == ".." || name.find("..") != std::string::npos) {
-        message = MessageNaming("..");
+        message = MessageNaming("..", what);
     } else {
         for (unsigned char c : name)
             if (c < 0x20 || c == 0x7F) {
-                message = MessageNaming(Hex(c));
+                message = MessageNaming(Hex(c), what);
                 break;
             }
         if (message.IsEmpty())
-            HasSpecialCharsInString(CString(name.c_str()), &message, CString(u"file name"), false);
+            HasSpecialCharsInString(CString(name.c_str()), &message, what, false);
     }
     if (message.IsEmpty())
         return 1;

@@ -11,7 +11,9 @@
 namespace lumide::project {
 
 // 1 when text may name a file beside the project's files; 0 after the
-// message (shown unless quiet).
-int CheckUserFileName(std::string_view text, bool quiet = false);
+// message (shown unless quiet). subject is what the message calls the
+// name ("file name" for a label edit, "File names" in the insert
+// dialogs).
+int CheckUserFileName(std::string_view text, bool quiet = false, const char16_t* subject = u"file name");
 
 } // namespace lumide::project

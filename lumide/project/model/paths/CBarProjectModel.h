@@ -508,10 +508,10 @@ public:
     // nothing.
     int AddStyleItem(HTREEITEM application, const char* url);
     int UpdateStyleItems(HTREEITEM form, const char* name);
-    // Whether a file the user names may be made: a name without the
-    // characters file names may not hold (separators, control characters),
-    // without "..", without double-byte characters, and (insideProject) inside the
-    // project folder; false after the error box that says why.
+    // Whether a file the user names may be made: a name CheckUserFileName
+    // takes (told as "File names"), without double-byte characters, and
+    // (insideProject) inside the project folder; false after the error box
+    // that says why.
     bool CheckNewFileName(const char* path, bool insideProject = true) const;
     // The same checks of a bare name (with its extension).
     static bool CheckNewName(const char* name);
@@ -615,6 +615,17 @@ private:
     int DeleteFileItem(HTREEITEM item);
     int DeleteApplication(HTREEITEM item);
     int DeleteFormStyle(HTREEITEM item, HTREEITEM formItem);
+    int DeleteTheme(HTREEITEM item);
+    int DeleteComponentModule(HTREEITEM item);
+    // An agreed delete: the file's views closed unasked, source control
+    // told, the file and the item removed; false when the file stays.
+    bool RemoveFileAndItem(HTREEITEM item, CTiFileItem* file);
+    // The paths a theme item's views are found by: its file, and its work
+    // folder when the theme is extracted.
+    std::vector<std::string> ThemeViewPaths(HTREEITEM item) const;
+    // A theme's label edit: the bare name of the user's text to
+    // RenameTheme.
+    void RenameThemeFromLabel(HTREEITEM item, std::string_view text);
     // A service item, or a form's or script's service; else null.
     HTREEITEM TargetServiceOf(HTREEITEM target) const;
     // The service's folder with a trailing "/"; false without one.

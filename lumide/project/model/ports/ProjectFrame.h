@@ -79,6 +79,9 @@ public:
     virtual void CloseAllViews() {}
     // The views of a file that got a new path take it as their document's.
     virtual void SetViewDocumentPath(const char*, const char*) {}
+    // The type-definition editor opened on the item (after a component's
+    // module was deleted, where its registration can be removed).
+    virtual void EditTypeDefinition(HTREEITEM) {}
     // The file's view (opened by the file item's type when none shows it:
     // 1 as text, 11 and 21 in the application source view, 38 as a form,
     // 47 as a script) moved to the text: a definition, a found text, in

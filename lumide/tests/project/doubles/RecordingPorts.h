@@ -109,6 +109,7 @@ struct RecordingFrame : lumide::project::ProjectFrame {
         return opens;
     }
     void RefreshLaunchToolbar() override { calls.push_back("refresh launch toolbar"); }
+    void EditTypeDefinition(HTREEITEM) override { calls.push_back("edit type definition"); }
     void ApplyApplicationTheme() override { calls.push_back("apply theme"); }
     void GenerateApplication(const char* adlPath) override { calls.push_back(std::string("generate ") + adlPath); }
     void SetTitle(const char* title) override

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,74 @@ TEST_F(ModuleFiles, ScriptComponentFollowsItsFile)
     EXPECT_EQ(model.UpdateScriptModulePath((folder + "/x.js").c_str(), (folder + "/y.js").c_str()), 1);
     EXPECT_EQ(Read(folder + "/td.xml"), before);
     EXPECT_TRUE(Lines().empty());
+}
+
+// Moving a component's script between services from the tree (a file
+// item of the service, moved as a script) carries its component's module;
+// a copy leaves the component on the original.
+TEST_F(ModuleFiles, MovedScriptCarriesItsComponent)
+{
+    ASSERT_TRUE(Open());
+    auto& tree = model.GetTree();
+    auto scriptOf = [&](const char* service) {
+        HTREEITEM found = nullptr;
+        for (HTREEITEM child = tree.GetChildItem(Find(kItemService, service)); child;
+             child = tree.GetNextSiblingItem(child))
+            if (std::string(tree.GetItemText(child).GetString()) == "calc")
+                found = child;
+        return found;
+    };
+    HTREEITEM files = Find(kItemService, "Files");
+    ASSERT_NE(files, nullptr);
+    ASSERT_NE(scriptOf("Lib"), nullptr);
+    ASSERT_EQ(model.CopyFileItemToService(scriptOf("Lib"), files, kItemScript, false), 1);
+    EXPECT_NE(Read(folder + "/td.xml").find("module=\"Lib::calc.js\""), std::string::npos);
+    EXPECT_TRUE(engines->modified.empty());
+
+    std::filesystem::remove(folder + "/Files/calc.js");
+    ASSERT_EQ(model.CopyFileItemToService(scriptOf("Lib"), files, kItemScript, true), 1);
+    EXPECT_FALSE(Exists(folder + "/Lib/calc.js"));
+    EXPECT_EQ(Read(folder + "/Files/calc.js"), "function calc() {}\n");
+    const std::string written = Read(folder + "/td.xml");
+    EXPECT_NE(written.find("module=\"Files::calc.js\""), std::string::npos) << written;
+    EXPECT_EQ(engines->modified, std::vector<std::string>{"calc Files::calc.js"});
+    EXPECT_NE(model.FindScriptComponent((folder + "/Files/calc.js").c_str()), nullptr);
+}
+
+// Delete on a component's module file: 15538 first (Cancel keeps all);
+// on OK the views close unasked, the file and its item go, and the type
+// definition's editor opens, the component still registered.
+TEST_F(ModuleFiles, ComponentModuleDeletedAfterItsQuestion)
+{
+    ASSERT_TRUE(Open());
+    auto& tree = model.GetTree();
+    auto moduleItem = [&] {
+        for (HTREEITEM child = tree.GetChildItem(Find(kItemService, "Lib")); child;
+             child = tree.GetNextSiblingItem(child))
+            if (std::string(tree.GetItemText(child).GetString()) == "calc")
+                return child;
+        return static_cast<HTREEITEM>(nullptr);
+    };
+    ASSERT_NE(moduleItem(), nullptr);
+    ASSERT_EQ(tree.GetItemType(moduleItem()), kItemScriptComponent);
+    const std::string calc = folder + "/Lib/calc.js";
+    TiBoxAnswer::AnswerBox(u"Cancel");
+    EXPECT_EQ(model.DeleteItem(moduleItem()), 0);
+    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].text,
+              u"Do you want to delete the file?\n[calc.js]This file is registered in the TypeDefinition.\n"
+              u"If eliminates, moves toward the TypeDefinition editor.");
+    EXPECT_TRUE(Exists(calc));
+    ASSERT_NE(moduleItem(), nullptr);
+
+    frame.modifiedFiles = {calc};
+    frame.calls.clear();
+    TiBoxAnswer::AnswerBox(u"OK");
+    EXPECT_EQ(model.DeleteItem(moduleItem()), 1);
+    EXPECT_FALSE(Exists(calc));
+    EXPECT_EQ(moduleItem(), nullptr);
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"close views " + calc, "edit type definition"}));
+    EXPECT_NE(Read(folder + "/td.xml").find("module=\"Lib::calc.js\""), std::string::npos);
 }
 
 TEST_F(ModuleFiles, ModuleOpenedByKind)

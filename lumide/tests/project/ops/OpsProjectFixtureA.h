@@ -16,9 +16,9 @@
 #include "lumide/project/model/ports/ObjectPanes.h"
 
 #include "lumdesignkit/project/CTiFileItem.h"
-#include "tests/ModelTestSupport.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/project/doubles/RecordingPorts.h"
+#include "tests/project/ops/OpsModelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +83,11 @@ inline std::string FormText(const char* id, const char* extra = "")
            extra + "</Form></FDL>";
 }
 
-class OpsProject : public model_test_support::ModelTest {
+class OpsProject : public ops_model_test::OpsModelTest {
 protected:
     void SetUp() override
     {
-        ModelTest::SetUp();
+        OpsModelTest::SetUp();
         TiBoxAnswer::ResetBoxes();
         folder = Path("p");
         std::filesystem::create_directories(folder + "/Base");
@@ -126,17 +126,7 @@ protected:
     {
         model.CloseProject(false);
         engines.reset();
-        ModelTest::TearDown();
-    }
-    bool Open() { return model.OpenProject((folder + "/p.jprj").c_str()) == 1; }
-    // The first item in pre-order of the type (and text, when given).
-    HTREEITEM Find(int type, const char* text = nullptr) const
-    {
-        const auto& tree = model.GetTree();
-        for (HTREEITEM item = tree.GetNextItem(nullptr, FALSE); item; item = tree.GetNextItem(item, FALSE))
-            if (tree.GetItemType(item) == type && (!text || std::string(tree.GetItemText(item).GetString()) == text))
-                return item;
-        return nullptr;
+        OpsModelTest::TearDown();
     }
     CTiFileItem* FileOf(HTREEITEM item) const
     {
@@ -151,17 +141,8 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (const auto& line : m_output.lines)
-            out.push_back(std::to_string(line.kind) + " " + std::to_string(line.id) + " " + line.text);
-        return out;
-    }
 
-    std::string folder;
     std::unique_ptr<OpsEngines> engines = std::make_unique<OpsEngines>();
-    lumide::project::CBarProjectModel model;
     project_doubles::RecordingFrame frame;
     RecordingQueue queue;
     RecordingPanes panes;

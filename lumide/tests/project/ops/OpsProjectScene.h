@@ -11,9 +11,9 @@
 #include "lumide/project/model/ports/ThemeManager.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
-#include "tests/ModelTestSupport.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/project/doubles/RecordingPorts.h"
+#include "tests/project/ops/OpsModelTest.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <algorithm>
@@ -113,11 +113,11 @@ inline constexpr const char* kSceneTypedef =
     "<Service prefixid=\"Lib\" type=\"js\" url=\"./Lib/\"/>"
     "<Service prefixid=\"Files\" type=\"file\" url=\"./Files/\"/></Services></TypeDefinition>";
 
-class OpsProjectScene : public model_test_support::ModelTest {
+class OpsProjectScene : public ops_model_test::OpsModelTest {
 protected:
     void SetUp() override
     {
-        ModelTest::SetUp();
+        OpsModelTest::SetUp();
         TiBoxAnswer::ResetBoxes();
         plat::headless::ResetServices();
         folder = Path("p");
@@ -143,25 +143,7 @@ protected:
         model.CloseProject(false);
         engines.reset();
         plat::headless::ResetServices();
-        ModelTest::TearDown();
-    }
-    bool Open() { return model.OpenProject((folder + "/p.jprj").c_str()) == 1; }
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (const auto& line : m_output.lines)
-            out.push_back(std::to_string(line.kind) + " " + std::to_string(line.id) + " " + line.text);
-        return out;
-    }
-    // The first item of the type at any depth below the root (with a text
-    // when one is given).
-    HTREEITEM Find(int type, const char* text = nullptr) const
-    {
-        const auto& tree = model.GetTree();
-        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE))
-            if (tree.GetItemType(item) == type && (!text || std::string(tree.GetItemText(item).GetString()) == text))
-                return item;
-        return nullptr;
+        OpsModelTest::TearDown();
     }
 
     // An application item by its id (its text gains " *" once modified).
@@ -175,9 +157,7 @@ protected:
         return nullptr;
     }
 
-    std::string folder;
     std::unique_ptr<SceneEngines> engines = std::make_unique<SceneEngines>();
-    lumide::project::CBarProjectModel model;
     SceneFrame frame;
 };
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -142,6 +143,76 @@ TEST_F(ThemeOps, RenameFollowedByEveryApplication)
     EXPECT_EQ(ThemeId("b"), "Files::green.jtheme");
     EXPECT_NE(Read(folder + "/b.jadl").find("themeid=\"Files::green.jtheme\""), std::string::npos);
     EXPECT_EQ(Read(folder + "/a.jadl").find("green"), std::string::npos);  // a did not use it
+}
+
+// The tree's own paths on a theme item: the label edit renames through
+// the theme operations, closing goes by the theme's views (with the save
+// question), and the Delete key asks 16527 before the file goes.
+TEST_F(ThemeOps, LabelEditCloseAndDeleteOfAThemeItem)
+{
+    ASSERT_TRUE(Open());
+    themes.deletesFiles = true;
+    const std::string blue = folder + "/Files/blue.jtheme";
+    ASSERT_EQ(model.AddThemeFile(blue.c_str(), false), 1);
+    auto themeOf = [&](const char* text) {
+        auto& tree = model.GetTree();
+        for (HTREEITEM child = tree.GetRootItem(); child; child = tree.GetNextItem(child, FALSE))
+            if (tree.GetItemType(child) == kItemTheme && tree.GetItemText(child) == Cy_XString(text) &&
+                tree.GetParentItem(child, kItemApplication) == Application("b"))
+                return child;
+        return static_cast<HTREEITEM>(nullptr);
+    };
+    ASSERT_NE(themeOf("Files::blue.jtheme"), nullptr);
+
+    // The label as shown, with its service prefix and extension, or the
+    // bare name: the same rename; a name that leaves the folder refused.
+    TiBoxAnswer::AnswerBox(u"OK");
+    model.OnLabelEdited(themeOf("Files::blue.jtheme"), "../green");
+    EXPECT_TRUE(themes.calls.empty());
+    model.OnLabelEdited(themeOf("Files::blue.jtheme"), "Files::green.jtheme");
+    const std::string green = folder + "/Files/green.jtheme";
+    EXPECT_EQ(themes.calls, (std::vector<std::string>{"rename " + blue + " " + green}));
+    EXPECT_NE(Themes("a").find("Files::green.jtheme"), std::string::npos) << Themes("a");
+    EXPECT_EQ(ThemeId("b"), "Files::green.jtheme");
+    model.OnLabelEdited(themeOf("Files::green.jtheme"), "red");
+    const std::string red = folder + "/Files/red.jtheme";
+    EXPECT_TRUE(Exists(red));
+    ASSERT_NE(themeOf("Files::red.jtheme"), nullptr);
+
+    // Closing: a modified view is asked to save; a refusal stops there.
+    frame.openFiles = {red};
+    frame.modifiedFiles = {red};
+    frame.savesViews = false;
+    frame.calls.clear();
+    model.CloseItemViews(themeOf("Files::red.jtheme"), true);
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"save view " + red}));
+    frame.savesViews = true;
+    frame.calls.clear();
+    model.CloseItemViews(themeOf("Files::red.jtheme"), true);
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"save view " + red, "close views " + red}));
+
+    // Delete: Cancel to 16527 keeps file, items and views.
+    frame.openFiles = {red};
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"Cancel");
+    EXPECT_EQ(model.DeleteItem(themeOf("Files::red.jtheme")), 0);
+    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].text, u"Are you sure you want to delete the file?\n\"" + ops_project_scene::Wide(red) + u"\"");
+    EXPECT_TRUE(Exists(red));
+    EXPECT_NE(Themes("a").find("Files::red.jtheme"), std::string::npos);
+    EXPECT_EQ(frame.openFiles, std::vector<std::string>{red});
+    // OK: the views closed without the question, the theme gone from
+    // every application and the disk, b back on the default.
+    frame.modifiedFiles = {red};
+    frame.calls.clear();
+    TiBoxAnswer::AnswerBox(u"OK");
+    EXPECT_EQ(model.DeleteItem(themeOf("Files::red.jtheme")), 1);
+    EXPECT_EQ(frame.calls.front(), "close views " + red);
+    EXPECT_EQ(std::count(frame.calls.begin(), frame.calls.end(), "save view " + red), 0);
+    EXPECT_FALSE(Exists(red));
+    EXPECT_EQ(Themes("a").find("red"), std::string::npos);
+    EXPECT_EQ(Themes("b").find("red"), std::string::npos);
+    EXPECT_EQ(ThemeId("b"), "default.jtheme");
 }
 
 TEST_F(ThemeOps, ChoosingMarkingAndFolders)
