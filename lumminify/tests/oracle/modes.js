@@ -38,7 +38,9 @@ globalThis.Shrink = null;
 let files = 0, normal = 0, migrated = 0, refused = 0, differences = 0;
 for (const file of walk(originals, "", [])) {
     files++;
-    const text = fs.readFileSync(path.join(originals, file), "utf8");
+    // A leading byte-order mark is the file's, not the script's: the host
+    // reads files without it (the generator writes every script with one).
+    const text = fs.readFileSync(path.join(originals, file), "utf8").replace(/^\uFEFF/, "");
     const module = parse(file, text);
     if (!module) {
         refused++;
