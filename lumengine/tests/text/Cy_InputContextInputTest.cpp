@@ -437,12 +437,12 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     ASSERT_TRUE(plat::GetThreadCaret(GetCurrentThreadId(), &caret));
     EXPECT_EQ(caret.window, window.hwnd);
     // An interval of 0 leaves the caret as the last toggle left it. The
-    // blink thread still ends the wait it is in with one toggle, and a
-    // toggle may be on its way to the scene: count from before the change,
-    // and let those land before watching for more.
-    const int beforeStop = node.Toggles();
+    // blink thread usually ends the wait it is in with one more toggle, but
+    // not when the change lands between its toggle and its reading of the
+    // interval, and a toggle may be on its way to the scene: let those land
+    // (the old interval is far shorter than a settling step) before
+    // watching for more.
     b.GetCaret().SetBlinkRate(0);
-    EXPECT_TRUE(waitToggles(beforeStop + 1));
     int settled = node.Toggles();
     for (int tries = 0; tries < 100; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
