@@ -95,13 +95,20 @@ class AppletWindowDisplay : public AppletPlacementScene {
 protected:
     // Waits up to five seconds for the screen to show colour at x, y of
     // the form's window.
-    bool ShowsWithin(ScreenReader& screen, int x, int y, uint32_t colour)
+    // The X server applies moves and shapes when it gets to them: a pixel
+    // is watched for a while, not read once.
+    bool ShowsWithin(ScreenReader& screen, int x, int y, uint32_t colour) { return Within(screen, x, y, colour, true); }
+    bool ClearsWithin(ScreenReader& screen, int x, int y, uint32_t colour)
+    {
+        return Within(screen, x, y, colour, false);
+    }
+    bool Within(ScreenReader& screen, int x, int y, uint32_t colour, bool shows)
     {
         Cy_Point at(x, y);
         (void)Window()->ClientToScreen(at);
         for (int i = 0; i < 100; ++i) {
             Pump();
-            if (screen.Pixel(at.x, at.y) == colour)
+            if ((screen.Pixel(at.x, at.y) == colour) == shows)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -173,9 +180,7 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     applet->RepositionAppletWindow();
     PaintAll();
     EXPECT_TRUE(ShowsWithin(screen, 93, 25, kClockBlue));
-    Cy_Point above(93, 15);
-    (void)Window()->ClientToScreen(above);
-    EXPECT_NE(screen.Pixel(above.x, above.y), kClockBlue);
+    EXPECT_TRUE(ClearsWithin(screen, 93, 15, kClockBlue));
     EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_cut.png"));
 
     // Hidden, nothing of the frame shows; shown again, it is back.
