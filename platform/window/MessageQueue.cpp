@@ -169,6 +169,7 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
         return Got::Failed;
     }
     const bool take = (remove & PM_REMOVE) != 0;
+    bool delivered = false;
     for (;;) {
         ThreadQueue& q = Current();
         if (ServeOne(held, q)) {
@@ -238,7 +239,17 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
             return Got::Message;
         }
         if (!wait) {
-            return Got::Nothing;
+            if (delivered) {
+                return Got::Nothing;
+            }
+            // Once a call: what the back end delivers now is looked at,
+            // anything later waits for the next look.
+            delivered = true;
+            const DWORD id = q.id;
+            held.unlock();
+            CurrentWindowBackend().DeliverPendingEvents(id);
+            held.lock();
+            continue;
         }
         if (!WaitForQueue(held, q)) {
             return Got::Failed;
