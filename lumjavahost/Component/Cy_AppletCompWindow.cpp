@@ -10,6 +10,7 @@
 #include "lumjavahost/Component/Cy_AppletFrameShape.h"
 #include "lumjavahost/Component/Cy_AppletVisibleArea.h"
 #include "lumjavahost/Control/Cy_AppletFrameWindow.h"
+#include "lumjavahost/Control/Cy_AppletLife.h"
 #include "lumjavahost/Diag/Cy_AppletDiag.h"
 #include "lumjavahost/Dispatch/Cy_AppletJni.h"
 
@@ -133,12 +134,16 @@ void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow, bool shown)
     (void)CyAppletReparentFrame(frame, parent, origin.x, origin.y);
     // AWT is told too: it puts the frame where it believes it is whenever
     // it maps it.
-    if (jclass type = env->GetObjectClass(control->m_jFrame)) {
-        if (jmethodID locate = env->GetMethodID(type, "setLocation", "(II)V"))
-            env->CallVoidMethod(control->m_jFrame, locate, jint(origin.x), jint(origin.y));
-        (void)Cy_AppletCtrl::JavaExceptionOccurred(env);
-        env->DeleteLocalRef(type);
+    if (control->m_jStub) {
+        if (jclass type = env->GetObjectClass(control->m_jStub)) {
+            if (jmethodID place = env->GetMethodID(type, "placeFrame", "(IIII)V"))
+                env->CallVoidMethod(control->m_jStub, place, jint(origin.x), jint(origin.y), jint(-1), jint(-1));
+            (void)Cy_AppletCtrl::JavaExceptionOccurred(env);
+            env->DeleteLocalRef(type);
+        }
     }
+    if (shown)
+        Cy_AppletLife::RefreshFrame(env, control->m_jFrame);
     std::vector<RECT> rects;
     const bool shaped = !shown || plat::GetWindowRegionRects(appletWindow, &rects);
     (void)CyAppletShapeFrame(frame, shaped ? &rects : nullptr);

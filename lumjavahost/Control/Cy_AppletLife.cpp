@@ -6,6 +6,9 @@
 
 namespace {
 
+// Where a frame is first shown: far off every screen an X server has.
+constexpr jint kFirstShownAt = -16000;
+
 // A method of the object's class, null (and nothing pending) when absent.
 jmethodID MethodOf(JNIEnv* env, jobject object, const char* name, const char* signature)
 {
@@ -119,8 +122,15 @@ int Cy_AppletLife::AttachAppletFrame(JNIEnv* env, const Cy_XString& url, Cy_Jawt
         return 0;
     const bool based = CallVoid(env, refs.stub, "setCodeBase", "(Ljava/net/URL;)V", codeBase);
     env->DeleteLocalRef(codeBase);
+    // The frame is shown once to get its X window: already at the
+    // component's size (AWT settles the bounds it believes a window has
+    // against the server's later, and a frame first mapped empty could end
+    // up put back at one pixel in the form's window), and off the screen,
+    // so that it does not flash at the screen's corner before it moves in.
     if (!based || !CallVoid(env, refs.applet, "setStub", "(Ljava/applet/AppletStub;)V", refs.stub) ||
         !CallVoid(env, refs.frame, "setUndecorated", "(Z)V", jboolean(JNI_TRUE)) ||
+        !CallVoid(env, refs.frame, "setBounds", "(IIII)V", kFirstShownAt, kFirstShownAt, jint(placement.width),
+                  jint(placement.height)) ||
         !CallVoid(env, refs.frame, "setVisible", "(Z)V", jboolean(JNI_TRUE)))
         return 0;
     const Cy_AppletFrameWindow window = CyAppletGetFrameWindow(env, getAwt, refs.frame);
@@ -134,8 +144,7 @@ int Cy_AppletLife::AttachAppletFrame(JNIEnv* env, const Cy_XString& url, Cy_Jawt
     const jint x = reparented ? jint(placement.x) : 0;
     const jint y = reparented ? jint(placement.y) : 0;
     if (!CallVoid(env, refs.frame, "setVisible", "(Z)V", jboolean(JNI_FALSE)) ||
-        !CallVoid(env, refs.frame, "setBounds", "(IIII)V", x, y, jint(placement.width), jint(placement.height)) ||
-        !CallVoid(env, refs.frame, "setLocation", "(II)V", x, y))
+        !CallVoid(env, refs.stub, "placeFrame", "(IIII)V", x, y, jint(placement.width), jint(placement.height)))
         return 0;
     return 1;
 }
@@ -172,7 +181,18 @@ int Cy_AppletLife::StartApplet(JNIEnv* env, const Cy_AppletRefs& refs)
     if (!show)
         return 0;
     env->CallVoidMethod(refs.frame, show, jboolean(JNI_TRUE));
-    return Cy_AppletJni::ExceptionOccurred(env) ? 0 : 1;
+    if (Cy_AppletJni::ExceptionOccurred(env))
+        return 0;
+    RefreshFrame(env, refs.frame);
+    return 1;
+}
+
+void Cy_AppletLife::RefreshFrame(JNIEnv* env, jobject frame)
+{
+    if (!env || !frame)
+        return;
+    for (const char* step : {"validate", "repaint"})
+        (void)CallVoid(env, frame, step, "()V");
 }
 
 int Cy_AppletLife::StopApplet(JNIEnv* env, const Cy_AppletRefs& refs)

@@ -65,6 +65,10 @@ public:
     // init and start (each skipped when missing), then the frame shown.
     // 0 without environment, applet or frame, or when showing threw.
     static int StartApplet(JNIEnv* env, const Cy_AppletRefs& refs);
+    // The frame laid out and painted anew. AWT paints a window on the
+    // exposures it sees, and those that come while the frame is shown or
+    // changes parents may never reach it.
+    static void RefreshFrame(JNIEnv* env, jobject frame);
     // stop then destroy; the frame stays. 0 without environment or applet.
     static int StopApplet(JNIEnv* env, const Cy_AppletRefs& refs);
     // The registry record, then the three references. Always 1.

@@ -159,11 +159,8 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     // nothing of it left of or above it.
     EXPECT_TRUE(ShowsWithin(screen, 23, 43, kClockBlue));
     EXPECT_TRUE(ShowsWithin(screen, 137, 117, kClockBlue));
-    for (const auto& [x, y] : {std::pair{10, 50}, {60, 30}}) {
-        Cy_Point outside(x, y);
-        (void)Window()->ClientToScreen(outside);
-        EXPECT_NE(screen.Pixel(outside.x, outside.y), kClockBlue) << x << "," << y;
-    }
+    for (const auto& [x, y] : {std::pair{10, 50}, {60, 30}})
+        EXPECT_TRUE(ClearsWithin(screen, x, y, kClockBlue)) << x << "," << y;
     EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_placed.png"));
 
     // Moved, the frame goes along.
@@ -186,11 +183,7 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     // Hidden, nothing of the frame shows; shown again, it is back.
     (void)applet->canvas->SetVisible(0, 0);
     applet->RepositionAppletWindow();
-    Pump();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Cy_Point hidden(93, 25);
-    (void)Window()->ClientToScreen(hidden);
-    EXPECT_NE(screen.Pixel(hidden.x, hidden.y), kClockBlue);
+    EXPECT_TRUE(ClearsWithin(screen, 93, 25, kClockBlue));
     (void)applet->canvas->SetVisible(1, 0);
     applet->RepositionAppletWindow();
     EXPECT_TRUE(ShowsWithin(screen, 93, 25, kClockBlue));

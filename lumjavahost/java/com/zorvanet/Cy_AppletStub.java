@@ -11,6 +11,9 @@ import java.awt.GraphicsConfiguration;
 import java.awt.GraphicsDevice;
 import java.awt.GraphicsEnvironment;
 import java.awt.Image;
+import java.awt.Rectangle;
+import java.awt.event.ComponentEvent;
+import java.awt.event.ComponentListener;
 import java.awt.Toolkit;
 import java.io.InputStream;
 import java.net.URL;
@@ -23,7 +26,7 @@ import java.util.Vector;
 import javax.swing.JApplet;
 import javax.swing.JFrame;
 
-public class Cy_AppletStub implements AppletStub, AppletContext {
+public class Cy_AppletStub implements AppletStub, AppletContext, ComponentListener {
     public static final String _native_lib = "lumjavahost";
 
     public int _native_handle;
@@ -73,7 +76,48 @@ public class Cy_AppletStub implements AppletStub, AppletContext {
                                       : new JFrame("CyAppletStubJframe");
         if (applet != null)
             frame.getContentPane().add(applet);
+        // The stub itself listens: the archive holds its classes and no
+        // others.
+        frame.addComponentListener(this);
         return frame;
+    }
+
+    // Where the host put the frame inside the form's window. The frame is
+    // an X child of that window that AWT takes for a top-level one: AWT
+    // settles the bounds it believes in against configure events it gets
+    // later, some older than the host's last placing, and moves the frame
+    // back to where one of them said. Each such move is undone here.
+    private Rectangle _place;
+
+    public synchronized void placeFrame(int x, int y, int width, int height) {
+        if (frame == null)
+            return;
+        // A negative size keeps the size placed last.
+        if (width < 0 || height < 0) {
+            width = _place != null ? _place.width : frame.getWidth();
+            height = _place != null ? _place.height : frame.getHeight();
+        }
+        _place = new Rectangle(x, y, width, height);
+        frame.setBounds(_place);
+    }
+
+    private synchronized void keepPlace() {
+        if (frame != null && _place != null && !_place.equals(frame.getBounds()))
+            frame.setBounds(_place);
+    }
+
+    public void componentMoved(ComponentEvent event) {
+        keepPlace();
+    }
+
+    public void componentResized(ComponentEvent event) {
+        keepPlace();
+    }
+
+    public void componentShown(ComponentEvent event) {
+    }
+
+    public void componentHidden(ComponentEvent event) {
     }
 
     public void setCodeBase(URL url) {
