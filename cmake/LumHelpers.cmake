@@ -206,6 +206,13 @@ function(lum_test name)
   lum_private_includes(${name})
   lum_test_program(${name})
   lum_test_shards(${name} ${name} ${ARG_SHARDS})
+  # An application without a theme of its own takes the engine's default
+  # theme from beside the engine's library; a test program built alone
+  # (scripts/test.sh --quick) would otherwise run without it and ask the
+  # application's server for it instead.
+  if(TARGET lumcore_default_theme)
+    add_dependencies(${name} lumcore_default_theme)
+  endif()
 endfunction()
 
 # lum_test_shards(program prefix n [ARGS ...]): the CTest entries
