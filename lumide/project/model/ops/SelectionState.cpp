@@ -45,7 +45,8 @@ SelectionState CBarProjectModel::DescribeSelection(HTREEITEM item) const
     const int objectType = m_tree.GetItemType(state.objectItem);
 
     if (objectType == kItemApplicationMenu || objectType == kItemForm) {
-        HTREEITEM owner = m_tree.GetParentItem(state.objectItem, objectType == kItemForm ? kItemForm : kItemApplication);
+        const int ownerType = objectType == kItemForm ? kItemForm : kItemApplication;
+        HTREEITEM owner = m_tree.GetParentItem(state.objectItem, ownerType);
         if (CTiFileItem* file = FileItemOf(owner)) {
             state.viewFile = file->GetFile()->GetFileFullPath().GetString();
             state.viewKind = objectType == kItemForm ? -1 : GetFolderItemType(objectType);
