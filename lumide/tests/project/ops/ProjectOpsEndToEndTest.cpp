@@ -75,6 +75,19 @@ protected:
         for (CTiFileItem* item : modified)
             model.SaveItem(item->GetTreeItem());
     }
+    // The new application inserted, a new style sheet "extra" of the
+    // folder inserted into the application, and its themes.
+    void InsertsAndThemes(const char* newAdl, const char* application, const char* styleFolder,
+                          const std::string& themeFolder, const char* prefix)
+    {
+        headless::AnswerFileDialog({Wide(folder + "/" + newAdl)});
+        ASSERT_EQ(model.OnInsertAdl(), 1);
+        model.GetTree().SelectItem(FindApplication(application));
+        TiBoxAnswer::AnswerBox(u"OK");
+        headless::AnswerFileDialog({Wide(folder + "/" + styleFolder + "/extra")});
+        ASSERT_EQ(model.OnInsertStyleSheet(), 1);
+        ThemesOf(application, themeFolder, prefix);
+    }
     // The themes added, chosen for the application, renamed and removed.
     void ThemesOf(const char* application, const std::string& themeFolder, const char* prefix)
     {
@@ -179,14 +192,7 @@ TEST_F(ProjectOpsEndToEnd, ExplorerFixtureProject)
     // Rename form2 and the application "first".
     model.OnLabelEdited(Find(kItemForm, "form2"), "renamed");
     model.OnLabelEdited(FindApplication("first"), "primary");
-    // Insert the application "main" and a new style sheet into "second".
-    headless::AnswerFileDialog({Wide(folder + "/main")});
-    ASSERT_EQ(model.OnInsertAdl(), 1);
-    model.GetTree().SelectItem(FindApplication("second"));
-    TiBoxAnswer::AnswerBox(u"OK");
-    headless::AnswerFileDialog({Wide(folder + "/Base/extra")});
-    ASSERT_EQ(model.OnInsertStyleSheet(), 1);
-    ThemesOf("second", "Files", "Files");
+    ASSERT_NO_FATAL_FAILURE(InsertsAndThemes("main", "second", "Base", "Files", "Files"));
     // Delete form3 and the application "primary".
     TiBoxAnswer::AnswerBox(u"OK");
     ASSERT_EQ(model.DeleteItem(Find(kItemForm, "form3")), 1);
@@ -207,13 +213,7 @@ TEST_F(ProjectOpsEndToEnd, OrdersSample)
     ASSERT_EQ(model.CopyFileItemToService(Find(kItemForm, "list"), Find(kItemForm, "list"), kItemForm, false), 1);
     TiBoxAnswer::AnswerBox(u"OK");
     ASSERT_EQ(model.DeleteItem(Find(kItemForm, "list_copy")), 1);
-    headless::AnswerFileDialog({Wide(folder + "/desk")});
-    ASSERT_EQ(model.OnInsertAdl(), 1);
-    model.GetTree().SelectItem(FindApplication("start"));
-    TiBoxAnswer::AnswerBox(u"OK");
-    headless::AnswerFileDialog({Wide(folder + "/theme/extra")});
-    ASSERT_EQ(model.OnInsertStyleSheet(), 1);
-    ThemesOf("start", "theme", "Theme");
+    ASSERT_NO_FATAL_FAILURE(InsertsAndThemes("desk", "start", "theme", "theme", "Theme"));
     TiBoxAnswer::AnswerBox(u"OK");
     ASSERT_EQ(model.DeleteItem(FindApplication("desk")), 1);
     SaveModified();
