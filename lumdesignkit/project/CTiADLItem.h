@@ -30,6 +30,11 @@ public:
     // 1 loadable with a questionable id, 0 not loadable (paths differ).
     void SetCheckState(int state) { m_checkState = state; }
     int GetCheckState() const { return m_checkState; }
+    // The editable mark: whether the application file could be edited when
+    // the IDE last asked (the file neither read-only nor locked by another
+    // process). The launch toolbar's theme controls read it.
+    void SetEditable(int editable) { m_editable = editable; }
+    int IsEditable() const { return m_editable; }
 
     CTiProjectItem* GetProjectItem() const;
     _xmlNode* GetProjectAdlNode(CTiProjectItem* project) const;
@@ -54,5 +59,6 @@ private:
 
     int m_opened = 0;
     int m_checkState = -1;
+    int m_editable = 1;
     Cy_ObjectPtrT<Cy_XmlDoc> m_screenInfo;
 };

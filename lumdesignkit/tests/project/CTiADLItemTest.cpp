@@ -63,6 +63,7 @@ TEST_F(CTiADLItemTest, OpensAnyRootWithAnApplication)
 {
     EXPECT_STREQ("Application", reinterpret_cast<const char*>(m_item->GetNode()->name));
     EXPECT_EQ(1, m_item->IsOpened());
+    EXPECT_EQ(1, m_item->IsEditable());  // until a test finds the file locked
     EXPECT_EQ("<ScreenInfo><Screen name=\"desktop\"/></ScreenInfo>", Text(m_item->GetScreenInfoSnapshot()));
     EXPECT_EQ(0, m_item->Open(Cy_XString(m_folder.Write("b.jadl", "<ADL><TypeDefinition/></ADL>").c_str()), 1));
     EXPECT_STREQ("app", Cy_XmlNode(m_item->GetNode()).GetAttrStr("id"));

@@ -205,7 +205,6 @@ int CBarProjectModel::CloseProject(bool reopening)
         m_frame->OnProjectClosing(reopening);
     CQDFileLockManager::GetInstance()->ReleaseAll();
     m_tree.DeleteAllItems();
-    m_notEditable.clear();
     m_components.ClearComponent();
     m_classRows.clear();
     if (m_frame)

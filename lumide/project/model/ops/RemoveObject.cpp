@@ -6,7 +6,8 @@
 // only after the user agreed to lose the menu too.
 //
 // The views of an owner file are told of added, removed and changed
-// objects here as well, and the style sheets of the applications' frames
+// objects here as well (a changed image shown again takes its file from
+// its url), an application's script view reloaded, and the style sheets of the applications' frames
 // and tray items applied again when the active theme changes.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
@@ -20,7 +21,9 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
+#include "lumdesignkit/project/CTiSmallItems.h"
 #include "lumdesignkit/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
@@ -38,6 +41,13 @@ constexpr const char* kMainFrameHoldsMenuText =
 
 // The change kinds of ObjectPanes::TellView.
 enum : int { kObjectAdded = 1, kObjectRemoved = 2, kObjectChanged = 3 };
+
+// The property grid's notification after a screen's rows were shown.
+constexpr int kGridScreenRowsShown = 6528;
+
+// String 16560.
+constexpr uint32_t kIdsNotFound = 16560;
+constexpr const char* kNotFoundFormat = "%s not found : \"%s\"";
 
 bool IsRemovableType(int type)
 {
@@ -134,9 +144,42 @@ int CBarProjectModel::OnObjectChanged(CTiObject* object, bool refresh)
 {
     if (!object || !ObjectOwnerFile(object->GetTreeItem()))
         return 0;
-    if (m_panes && refresh && m_panes->GetShownObject() == object)
-        m_panes->ReloadProperties();
+    if (m_panes && m_panes->GetShownObject() == object) {
+        if (refresh) {
+            m_panes->ReloadProperties();
+            if (m_tree.GetItemType(object->GetTreeItem()) == kItemScreen)
+                m_panes->NotifyPropertyPane(kGridScreenRowsShown, object);
+        }
+        if (m_tree.GetItemType(object->GetTreeItem()) == kItemImage && dynamic_cast<CTiImageItem*>(object))
+            ReloadChangedImage(object);
+    }
     return TellOwnerView(object, kObjectChanged, -1);
+}
+
+void CBarProjectModel::ReloadChangedImage(CTiObject* object)
+{
+    auto* image = static_cast<CTiImageItem*>(object);
+    m_panes->ShowInImagePane(image);
+    Cy_XString path;
+    const bool resolved = ResolveServiceUrl(AttributeOf(image->GetNode(), "url").c_str(), &path, nullptr) != 0;
+    if (resolved && image->SetImageFile(path)) {
+        m_panes->ClearProperties();
+        m_panes->ShowSelectedItem(image->GetTreeItem());
+        return;
+    }
+    // A file that exists but is the one already held is no failure.
+    if (resolved && CTiFile::IsExist(path))
+        return;
+    Cy_XString line;
+    line.Format(kNotFoundFormat, "Image file", AttributeOf(image->GetNode(), "id").c_str());
+    AddOutputLine(0, kIdsNotFound, line);
+}
+
+void CBarProjectModel::RefreshScriptView(HTREEITEM application)
+{
+    auto* adl = application ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(application)) : nullptr;
+    if (m_panes && adl && adl->GetFile() && m_tree.GetItemType(application) == kItemApplication)
+        m_panes->ReloadScriptView(adl->GetFile()->GetFileFullPath());
 }
 
 void CBarProjectModel::ReapplyItemStyles(HTREEITEM item, int onlyType)

@@ -194,7 +194,17 @@ int CBarProjectModel::IsItemEditable(HTREEITEM item) const
     if (path.IsEmpty())
         return 0;
     const int state = CQDFileLockManager::GetInstance()->GetLockState(path);
-    return state == kLockFree || state == kLockLocked ? 1 : 0;
+    const int editable = state == kLockFree || state == kLockLocked ? 1 : 0;
+    if (m_tree.GetItemType(item) == kItemApplication)
+        if (auto* adl = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)))
+            adl->SetEditable(editable);
+    return editable;
+}
+
+bool CBarProjectModel::IsApplicationEditable(HTREEITEM application) const
+{
+    auto* adl = application ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application)) : nullptr;
+    return adl && adl->IsEditable();
 }
 
 int CBarProjectModel::CanCloseSelected() const

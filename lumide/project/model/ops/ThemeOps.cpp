@@ -277,12 +277,8 @@ void CBarProjectModel::SetAdlTheme(HTREEITEM item, const char* reference)
     auto* adl = application ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application)) : nullptr;
     if (!adl || !adl->GetNode() || !reference || !m_tree.GetItemData(item))
         return;
-    const int lock = CQDFileLockManager::GetInstance()->GetLockState(Cy_XString(AdlPathOf(adl).c_str()));
-    if (lock != kLockFree && lock != kLockLocked) {
-        m_notEditable.insert(application);
+    if (!IsItemEditable(application))
         return;
-    }
-    m_notEditable.erase(application);
     const Cy_XString old(AttributeOf(adl->GetNode(), "themeid").c_str());
     if (CompareStrNoCase(old, reference) == 0)
         return;

@@ -20,7 +20,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 struct _xmlNode;
@@ -42,6 +41,7 @@ class GenerateQueue;
 class SavePromptHost;
 class ObjectPanes;
 class ProjectFrame;
+struct SelectionState;
 class ThemeManager;
 
 // String 16503, shown when a referenced project file is missing.
@@ -364,7 +364,8 @@ public:
     // 0 to stop. No throws an application's or the globals' edits away.
     int ConfirmSaveFileItem(CTiFileItem* item, int answer);
     // 1 when the item's file is neither read-only nor held by another
-    // process of ours.
+    // process of ours; an application item keeps the answer as its
+    // editable mark.
     int IsItemEditable(HTREEITEM item) const;
     // The pane commands' enable tests on the selected item (0 or 1).
     int CanCloseSelected() const;
@@ -427,7 +428,14 @@ public:
     // OnObjectChanged gives the view's answer (0 without one).
     void NotifyObjectAdded(CTiObject* object, int position);
     void NotifyObjectRemoved(CTiObject* object, int position);
+    // A changed object that the property pane shows is shown again (all
+    // rows with refresh; a screen's rows told to the pane; an image's file
+    // taken again from its url, reported when it does not exist).
     int OnObjectChanged(CTiObject* object, bool refresh);
+    // The application's script view, when one is open, reloads its script.
+    void RefreshScriptView(HTREEITEM application);
+    // What the panes show for a newly selected item (ops/SelectionState.h).
+    SelectionState DescribeSelection(HTREEITEM item) const;
     // The active theme changed: the components below every application's
     // MainFrame and its trays' popup items apply their style sheets again
     // (the shown object's rows read again).
@@ -552,8 +560,9 @@ public:
     int SetThemeItemImages(const char* path, bool extracted);
     // The active application's theme loaded by the theme manager.
     void LoadActiveTheme();
-    // The editable mark SetAdlTheme leaves on an application item.
-    bool IsApplicationEditable(HTREEITEM application) const { return !m_notEditable.count(application); }
+    // The editable mark IsItemEditable (and so SetAdlTheme) leaves on an
+    // application item.
+    bool IsApplicationEditable(HTREEITEM application) const;
 
 private:
     CTiADLItem* SelectedApplication() const;
@@ -636,6 +645,8 @@ private:
     void ReapplyItemStyles(HTREEITEM item, int onlyType);
     // The owner file's view told of a change (ObjectPanes::TellView).
     int TellOwnerView(CTiObject* object, int change, int position);
+    // A changed image item's file taken again from its url.
+    void ReloadChangedImage(CTiObject* image);
     // The object of the service item of that prefix, or null.
     CTiObject* ServiceObject(const char* prefix) const;
 
@@ -656,8 +667,6 @@ private:
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
-    // Application items found not editable by SetAdlTheme.
-    std::unordered_set<HTREEITEM> m_notEditable;
 };
 
 } // namespace lumide::project

@@ -1,9 +1,9 @@
 // The panes and views that follow the project tree's objects: the
 // property pane's shown object, the views of an owner file told of an
 // added, removed or changed object, the views that follow a renamed file,
-// the source-control manager's rename and delete, the main frame's title-text option
-// and the launch toolbar's screen list. The main frame implements it; the
-// tests record its calls.
+// the source-control manager's rename and delete, the main frame's title-text option,
+// the launch toolbar's screen list, the image pane and the application
+// script views. The main frame implements it; the tests record its calls.
 #pragma once
 
 #include "platform/window/WinControls.h"
@@ -35,6 +35,16 @@ public:
     // Form items show their title after the name.
     virtual bool IsTitleTextShown() = 0;
     virtual void RefillScreenList() = 0;
+    // The property grid's notification (its code and the object) sent to
+    // the property pane as the grid sends it: 6528 after a screen's rows
+    // were shown.
+    virtual void NotifyPropertyPane(int, CTiObject*) {}
+    // The image pane shows the object (an image item, or whatever was
+    // selected).
+    virtual void ShowInImagePane(CTiObject*) {}
+    // The application script view (kind 43) of the file reloads its
+    // script; false when none is open.
+    virtual bool ReloadScriptView(const char*) { return false; }
 };
 
 } // namespace lumide::project

@@ -9,6 +9,7 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "tests/ModelTestSupport.h"
+#include "tests/project/open/ExplorerFixtureProject.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/project/doubles/RecordingPorts.h"
 
@@ -34,77 +35,13 @@ std::string Dump(const CTiTreeCtrl& tree, HTREEITEM item, int depth = 0)
     return out;
 }
 
-std::string FormText(int n)
-{
-    const std::string id = "form" + std::to_string(n);
-    std::string text = "<FDL version=\"" + std::string(n == 9 ? "1.3" : "1.5") +
-                       "\"><TypeDefinition url=\"../td.xml\"/><GlobalVariables url=\"../globals.xml\"/>"
-                       "<Form id=\"" + id + "\"><Objects><Dataset id=\"dsLocal\"/></Objects><Layouts><Layout>"
-                       "<Static id=\"title\"/><Edit id=\"name\"/><Div id=\"box\"><Layouts><Layout><Edit id=\"inner\"/>"
-                       "</Layout><Layout name=\"compact\"/></Layouts></Div></Layout><Layout name=\"wide\"/></Layouts>"
-                       "<Bind><BindItem id=\"b0\" compid=\"name\" propid=\"value\" datasetid=\"dsLocal\"/>"
-                       "<BindItem id=\"b1\" compid=\"box.inner\" propid=\"value\" datasetid=\"dsOrders\"/></Bind>"
-                       "<Style url=\"Base::form.css\"/><Script><![CDATA[function " + id + "_onload() {}\n"
-                       "function helper" + std::to_string(n) + "() {}\n]]></Script></Form></FDL>";
-    if (n == 7)  // no default layout: reported, shown unloaded
-        text = "<FDL version=\"1.5\"><TypeDefinition url=\"../td.xml\"/><GlobalVariables url=\"../globals.xml\"/>"
-               "<Form id=\"form7\"><Layout name=\"only\"/></Form></FDL>";
-    return text;
-}
-
-class ExplorerEndToEnd : public model_test_support::ModelTest {
+class ExplorerEndToEnd : public explorer_fixture_project::ExplorerFixtureProject {
 protected:
     void SetUp() override
     {
         ModelTest::SetUp();
         TiBoxAnswer::ResetBoxes();
-        folder = Path("p");
-        for (const char* sub : {"Base", "Lib", "Files/docs", "sub"})
-            std::filesystem::create_directories(folder + "/" + sub);
-        Write("p/p.jprj", "<Project active_adl=\"second\" version=\"1.3\"><ADL id=\"first\" url=\"first.jadl\" "
-                          "useajax=\"false\"/><ADL id=\"second\" url=\"sub/second.jadl\" useajax=\"false\"/>"
-                          "<TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/><Services>"
-                          "<Service id=\"Svc\" url=\"svc.jds\" dispsvctxt=\"model\"/>"
-                          "<Service id=\"Files\" file_ext=\"txt;xml\" include_subdir=\"true\"/></Services></Project>");
-        Write("p/td.xml", "<TypeDefinition version=\"1.1\"><Components>"
-                          "<Component id=\"Static\" classname=\"Static\" type=\"BIN\" module=\"lumwidgets\"/>"
-                          "<Component id=\"Edit\" classname=\"Edit\" type=\"BIN\" module=\"lumwidgets\"/>"
-                          "<Component id=\"Div\" classname=\"Div\" type=\"BIN\" module=\"lumwidgets\"/>"
-                          "<Component id=\"calc\" classname=\"calc\" type=\"Script\" module=\"Lib::calc.js\"/>"
-                          "</Components><Services><Service prefixid=\"Base\" type=\"form\" url=\"./Base/\"/>"
-                          "<Service prefixid=\"Lib\" type=\"js\" url=\"./Lib/\"/>"
-                          "<Service prefixid=\"Files\" type=\"file\" url=\"./Files/\"/>"
-                          "<Service prefixid=\"Svc\" type=\"bs\" url=\"./svc/\"/></Services>"
-                          "<Update><Item systemtype=\"LINUX\"/></Update></TypeDefinition>");
-        Write("p/globals.xml", "<GlobalVariables><Dataset id=\"dsOrders\"><ColumnInfo><Column id=\"id\"/>"
-                               "<Column id=\"total\"/></ColumnInfo></Dataset><Variable id=\"count\"/>"
-                               "<LiteDBConnection id=\"db\"/><Images><Image id=\"logo\" url=\"Base::logo.png\"/>"
-                               "<Image id=\"gone\" url=\"none.png\"/></Images></GlobalVariables>");
-        const char* adl = "<ADL version=\"1.2\"><TypeDefinition url=\"%std.xml\"/><GlobalVariables "
-                          "url=\"%sglobals.xml\"/><Application id=\"%s\"><Style url=\"Base::app.css\"/><Layout>"
-                          "<MainFrame id=\"MainFrame\"><FrameSet id=\"fs\"><Frames><ChildFrame id=\"c0\" "
-                          "formurl=\"Base::form0.jfdl\"/><ChildFrame id=\"c1\"/></Frames></FrameSet></MainFrame>"
-                          "<Widget id=\"w\" formurl=\"Base::form1.jfdl\"/></Layout><ScreenInfo><Screen name=\"desk\"/>"
-                          "</ScreenInfo></Application></ADL>";
-        Cy_XString first, second;
-        first.Format(adl, "", "", "first");
-        second.Format(adl, "../", "../", "second");
-        Write("p/first.jadl", first.GetString());
-        Write("p/sub/second.jadl", second.GetString());
-        for (int n = 0; n < 10; ++n)
-            Write("p/Base/form" + std::to_string(n) + ".jfdl", FormText(n));
-        Write("p/Base/form.css", "Edit { color: #000000; }");
-        Write("p/Base/app.css", "Static { color: #000000; }");
-        Write("p/Base/logo.png", "png");
-        Write("p/Lib/calc.js", "function add(a, b) { return a + b; }\n");
-        Write("p/Lib/tools.jjs", "function one() {}\nfunction two() {}\n");
-        Write("p/Files/readme.txt", "x");
-        Write("p/Files/data.xml", "<x/>");
-        Write("p/Files/skip.png", "x");
-        Write("p/Files/docs/guide.txt", "x");
-        Write("p/svc.jds", "<Root><Dataset id=\"list\"><Rows><Row><Col id=\"domain\">sales</Col><Col id=\"model\">"
-                           "orders</Col><DatasetLayout><Dataset id=\"input\"/><Dataset id=\"output\"/></DatasetLayout>"
-                           "</Row></Rows></Dataset></Root>");
+        folder = WriteProject();
         model.SetFrame(&frame);
         model.SetDesignTools(engines.get());
     }

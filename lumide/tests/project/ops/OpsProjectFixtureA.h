@@ -66,6 +66,13 @@ struct RecordingPanes : lumide::project::ObjectPanes {
     void DeleteInSourceControl(const char* path) override { calls.push_back(std::string("delete ") + Name(path)); }
     bool IsTitleTextShown() override { return titleText; }
     void RefillScreenList() override { calls.push_back("screens"); }
+    void NotifyPropertyPane(int code, CTiObject*) override { calls.push_back("grid " + std::to_string(code)); }
+    void ShowInImagePane(CTiObject*) override { calls.push_back("image pane"); }
+    bool ReloadScriptView(const char* path) override
+    {
+        calls.push_back(std::string("script ") + Name(path));
+        return true;
+    }
     static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
     CTiObject* shown = nullptr;
     bool titleText = false;

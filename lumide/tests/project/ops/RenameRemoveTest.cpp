@@ -11,6 +11,7 @@
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
+#include "lumdesignkit/project/CTiSmallItems.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 
 #include <libxml/tree.h>
@@ -190,7 +191,8 @@ TEST_F(ProjectRenameRemove, ObjectChangesReachTheOwnersView)
     panes.shown = screen;
     EXPECT_EQ(model.OnObjectChanged(screen, true), 7);
     model.NotifyObjectAdded(screen, 3);
-    EXPECT_EQ(panes.calls, (std::vector<std::string>{"reload", "view a.jadl 89 3 -1", "view a.jadl 89 1 3"}));
+    EXPECT_EQ(panes.calls,
+              (std::vector<std::string>{"reload", "grid 6528", "view a.jadl 89 3 -1", "view a.jadl 89 1 3"}));
     // A form's objects have no application or globals above them.
     panes.calls.clear();
     EXPECT_EQ(model.OnObjectChanged(model.GetTree().GetItemData(Find(kItemComponent, "btn")), true), 0);
@@ -206,6 +208,64 @@ TEST_F(ProjectRenameRemove, ObjectChangesReachTheOwnersView)
     ASSERT_NE(panes.shown->GetObject(), nullptr);
     model.ReapplyApplicationStyles();
     EXPECT_EQ(panes.calls, std::vector<std::string>{"reload"});
+}
+
+TEST_F(ProjectRenameRemove, ChangedScreenAndImageShownAgain)
+{
+    // A shown screen: its rows read again and told to the pane, with the
+    // refresh flag only; an object not shown goes to its view alone.
+    CTiObject* screen = model.GetTree().GetItemData(Find(kItemScreen, "desk"));
+    panes.shown = screen;
+    EXPECT_EQ(model.OnObjectChanged(screen, true), 7);
+    EXPECT_EQ(model.OnObjectChanged(screen, false), 7);
+    panes.shown = nullptr;
+    EXPECT_EQ(model.OnObjectChanged(screen, true), 7);
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"reload", "grid 6528", "view a.jadl 89 3 -1",
+                                                     "view a.jadl 89 3 -1", "view a.jadl 89 3 -1"}));
+
+    // A shown image whose url changed takes the new file and is shown
+    // again; its url unchanged, nothing is reported; a url naming no file
+    // is reported with the image's id.
+    auto* image = dynamic_cast<CTiImageItem*>(model.GetTree().GetItemData(Find(kItemImage, "logo")));
+    ASSERT_NE(image, nullptr);
+    panes.shown = image;
+    Write("p/Base/new.png", "png");
+    SetAttributeText(image->GetNode(), "url", "Base::new.png");
+    const std::vector<std::string> shownAgain{"image pane", "clear", "show", "view globals.xml 17 3 -1"};
+    struct Case {
+        const char* url;
+        std::vector<std::string> calls;
+        const char* file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Base::new.png", shownAgain, "/Base/new.png", {}},
+        {"Base::new.png", {"image pane", "view globals.xml 17 3 -1"}, "/Base/new.png", {}},
+        {"Base::logo.png", shownAgain, "/Base/logo.png", {}},
+        {"Base::none.png", {"image pane", "view globals.xml 17 3 -1"}, nullptr,
+         {"0 16560 Image file not found : \"logo\""}},
+    };
+    for (const Case& c : cases) {
+        panes.calls.clear();
+        m_output.lines.clear();
+        SetAttributeText(image->GetNode(), "url", c.url);
+        EXPECT_EQ(model.OnObjectChanged(image, false), 7) << c.url;
+        EXPECT_EQ(panes.calls, c.calls) << c.url;
+        EXPECT_EQ(Lines(), c.lines) << c.url;
+        if (c.file)
+            EXPECT_EQ(std::string(image->GetFile()->GetFileFullPath().GetString()), folder + c.file) << c.url;
+        else
+            EXPECT_EQ(image->GetFile(), nullptr) << c.url;
+    }
+}
+
+TEST_F(ProjectRenameRemove, ScriptViewOfAnApplicationReloaded)
+{
+    model.RefreshScriptView(Find(kItemApplication, "ADL 'a'"));
+    model.RefreshScriptView(Find(kItemApplication, "ADL 'b'"));
+    // Only application items have one.
+    model.RefreshScriptView(Find(kItemForm, "f"));
+    model.RefreshScriptView(nullptr);
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"script a.jadl", "script b.jadl"}));
 }
 
 } // namespace rename_remove_test

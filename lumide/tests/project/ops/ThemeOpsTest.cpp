@@ -241,6 +241,12 @@ TEST_F(ThemeOps, ChoosingMarkingAndFolders)
     model.SetAdlTheme(a, "default.jtheme");
     EXPECT_EQ(ThemeId("a"), "Files::blue.jtheme");
     EXPECT_FALSE(model.IsApplicationEditable(a));
+    // The mark lives on the item and follows the next editability test.
+    EXPECT_FALSE(adl->IsEditable());
+    std::filesystem::permissions(folder + "/a.jadl", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(model.IsItemEditable(a), 1);
+    EXPECT_TRUE(model.IsApplicationEditable(a));
 
     EXPECT_EQ(model.GetThemeWorkFolder("/x/y/a.b.jtheme"), "/x/y/a");
     Cy_XString themeFolder;
