@@ -163,20 +163,10 @@ __mix(application, {
 // beside its script once the runtime names it.
 application.load = function (key, url) {
     ['Static', 'Button', 'Edit', 'Div'].forEach(function (kind) {
-        lumetra.__executeScript(__fetchText(__resolve(url, __ordersComponentFolder + kind + '.js')), kind + '.js');
+        __runScript(__resolve(url, __ordersComponentFolder + kind + '.js'));
     });
     return __leastLoad.call(this, key, url);
 };
-function __fetchText(url) {
-    var text = null, failed = 0;
-    lumetra.__startLoad(url, function (status, body) {
-        failed = status;
-        text = body;
-    }, 'text', 'none', false);
-    if (failed !== 0 || text === null)
-        throw new Error('cannot load ' + url + ' (' + failed + ')');
-    return String(text);
-}
 
 // --- the main frame and its frame set -----------------------------------
 
@@ -248,7 +238,7 @@ __mix(Form.prototype, {
     // none); the answer's datasets fill the outputs it names, then the
     // callback of the form runs with the answer's code and message.
     transaction: function (id, url, inputs, outputs, args, callback) {
-        var answer = __parseSsv(__fetchText(application._serviceUrl(url)));
+        var answer = __parseSsv(__loadText(application._serviceUrl(url)));
         String(outputs).split(/\s+/).forEach(function (pair) {
             var sides = pair.split('=');
             if (sides.length !== 2)
