@@ -57,11 +57,14 @@ public:
             ::_exit(127);
         }
         ::close(out[1]);
-        ReadReady(out[0]);
-        ::close(out[0]);
+        // Kept open for the server's life: it may still write there.
+        m_output = out[0];
+        ReadReady(m_output);
     }
     ~SampleServer()
     {
+        if (m_output >= 0)
+            ::close(m_output);
         if (m_pid > 0) {
             ::kill(m_pid, SIGTERM);
             int status = 0;
@@ -96,6 +99,7 @@ private:
     }
 
     pid_t m_pid = -1;
+    int m_output = -1;
     std::string m_origin;
 };
 
