@@ -28,9 +28,8 @@ function trace(text) {
     lumetra.__trace(String(text));
 }
 
-// A script fetched synchronously and run: the value of its last
-// expression (a generated script's function).
-function __runScript(url) {
+// A text fetched synchronously.
+function __loadText(url) {
     var source = null, failed = 0;
     lumetra.__startLoad(url, function (status, text) {
         failed = status;
@@ -38,7 +37,12 @@ function __runScript(url) {
     }, 'text', 'default', false);
     if (failed !== 0 || source === null)
         throw new Error('cannot load ' + url + ' (' + failed + ')');
-    return lumetra.__executeScript(String(source), url);
+    return String(source);
+}
+// A script fetched synchronously and run: the value of its last
+// expression (a generated script's function).
+function __runScript(url) {
+    return lumetra.__executeScript(__loadText(url), url);
 }
 // An address relative to the folder of base.
 function __resolve(base, relative) {

@@ -35,6 +35,16 @@ Cy_XString Trimmed(Cy_XString text)
     return text;
 }
 
+// A declaration's value as the style object's script string: its
+// backslashes are path separators and become slashes before the value is
+// escaped, so the escapes of quotes and control characters stay whole.
+Cy_XString ScriptValueOfDeclaration(Cy_XString value)
+{
+    value.Trim();
+    value.Replace("\\", "/");
+    return EscapeScriptString(value);
+}
+
 // A token's text as the selector text takes it: a comment only for what
 // stands in front of its "/*" (the model keeps a name written against a
 // comment in the comment's token), trimmed on the right.
@@ -203,8 +213,7 @@ int CObjectStyle::Load(const Cy_XString& path)
                 value.Trim();
                 if (value.GetLength() && value.GetAt(value.GetLength() - 1) == ';')
                     value = value.Left(value.GetLength() - 1);
-                value = BackslashPairsToSlash(EscapeScriptString(Trimmed(value)));
-                value.Trim();
+                value = ScriptValueOfDeclaration(value);
             }
             if (groupBox && name.CompareNoCase("titlealign") == 0)
                 continue;

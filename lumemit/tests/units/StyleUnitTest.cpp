@@ -129,3 +129,24 @@ TEST_F(EmitStyleUnit, AThemeSheetIsWrittenBesideItself)
     EXPECT_EQ(unit.Generate(), 1);
     EXPECT_TRUE(std::filesystem::exists(path + ".js"));
 }
+
+// A quoted value keeps its escaped quotes through the style serialiser
+// (backslashes become slashes first, then the value is escaped), and a
+// selector testing an attribute keeps its quotes escaped in the rule.
+TEST_F(EmitStyleUnit, QuotedValuesStayEscapedInTheScript)
+{
+    EXPECT_EQ(Table("Edit { font: 9pt \"Plain Sans\"; background: url('C:\\img\\a.png'); }"),
+              "font=9pt \\\"Plain Sans\\\" [] Edit(normal)\nbackground=url('C:/img/a.png') [] Edit(normal)\n");
+    CObjectStyle unit(context);
+    const std::string path = Write("theme/quoted.css", "Edit { font: 9pt \"Plain Sans\"; }\n"
+                                                       "Edit[type=\"a\"] { color: red; }\n");
+    ASSERT_EQ(unit.Load(X(path)), 1);
+    unit.SetBesideSource(true);
+    ASSERT_EQ(unit.Generate(), 1);
+    const std::string script = EmitTestSupport::ReadWholeFile(path + ".js");
+    EXPECT_NE(script.find("obj = new lumetra.Style_value(\"9pt \\\"Plain Sans\\\"\");\n"), std::string::npos)
+        << script;
+    EXPECT_NE(script.find("this._addCss(\"Edit[type=\\\"a\\\"]\", \"color\", obj, [\"normal\"]);\n"),
+              std::string::npos)
+        << script;
+}
