@@ -81,8 +81,13 @@ CXTPCommandBars::CustomizeDropPlace CXTPCommandBars::TrackCustomizeDrag(CXTPCont
             if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
                 if (!dragged && (std::abs(screen.x - ptStart.x) > dx || std::abs(screen.y - ptStart.y) > dy))
                     dragged = TRUE;
-                if (dragged)
+                if (dragged) {
                     OpenDropDownUnder(pControl, CPoint(screen.x, screen.y));
+                    // The tracker hands the mouse to the drop-down it
+                    // opened: the drag takes it back.
+                    if (::GetCapture() != hCapture)
+                        ::SetCapture(hCapture);
+                }
                 continue;
             }
             if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) {

@@ -153,6 +153,10 @@ XTPPopupTracker* XTPPopupTracker::Current()
 
 void XTPPopupTracker::UpdateBar(CXTPPopupBar* pBar)
 {
+    // Customised bars are being edited, not used: no command of theirs is
+    // asked whether it runs (none would disable a control being moved).
+    if (pBar->GetCommandBars() && pBar->GetCommandBars()->IsCustomizeMode())
+        return;
     OwnerRouting routing(m_hOwner);
     pBar->UpdateControls(&routing, routing.DisableIfNoHandler());
     ::SendMessageW(m_hOwner, WM_XTP_INITCOMMANDSPOPUP, 0, reinterpret_cast<LPARAM>(pBar));

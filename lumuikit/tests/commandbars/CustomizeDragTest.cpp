@@ -5,6 +5,7 @@
 
 #include "lumuikit/commandbars/CXTPControlButton.h"
 #include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
@@ -128,6 +129,37 @@ TEST_F(CustomizeDragSuite, TheReleaseTellsWhereTheControlWasLetGo)
     EXPECT_FALSE(place.bDragged);
     EXPECT_TRUE(place.bCancelled);
     EXPECT_EQ(static_cast<CXTPCommandBar*>(standard), bars->CommandBarFromPoint(CPoint(ControlCentre(standard, 0).x, ControlCentre(standard, 0).y)));
+}
+
+TEST_F(CustomizeDragSuite, ACustomisedPopupIsEditedNotUsed)
+{
+    // "File": Open, Locked (its update handler disables it), Counted.
+    CXTPPopupBar* popup = PopupOfMenu(0);
+    ASSERT_NE(nullptr, popup);
+    bool lockedEnabled = false;
+    CXTPControl* pressedOn = nullptr;
+    plat::headless::ScriptWhenBlocked([&] {
+        lockedEnabled = popup->GetControl(1)->GetEnabled() != FALSE;
+        const POINT at = ControlCentre(popup, 1);
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::MouseDown(at.x, at.y);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        // The press took the control; its release runs no command.
+        pressedOn = bars->GetDragControl();
+        const POINT at = ControlCentre(popup, 1);
+        plat::headless::MouseUp(at.x, at.y);
+    });
+    plat::headless::ScriptWhenBlocked([] {
+        plat::headless::KeyDown(VK_ESCAPE);
+        plat::headless::KeyUp(VK_ESCAPE);
+    });
+    frame->commands.clear();
+    EXPECT_EQ(0u, CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 200, 150, frame));
+    EXPECT_TRUE(lockedEnabled) << "no update handler asked";
+    EXPECT_EQ(popup->GetControl(1), pressedOn);
+    EXPECT_TRUE(frame->commands.empty());
+    popup->InternalRelease();
 }
 
 }  // namespace CustomizeDragTest_ns
