@@ -169,6 +169,39 @@ TEST_F(EmbeddedFrameScene, TheMenuBarShowsItsItemsAndFramesTheSelectedOne)
     controlscenes::ExpectShownReference(bar->GetSafeHwnd(), "menueditor/menubar-readonly");
 }
 
+TEST_F(EmbeddedFrameScene, APressBesideTheItemsAndAFocusRequestReachTheirEnds)
+{
+    frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode()));
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    frame->RecalcLayout();
+    bar->OnRecalcLayout();
+    ASSERT_TRUE(SelectItem(bar, 0));
+    // A press on the menu bar right of "[Click here To Add]": nothing is
+    // selected any more, and the view hears 1029.
+    const CRect last = bar->GetControl(bar->GetControlCount() - 1)->GetRect();
+    MSG press{};
+    press.hwnd = bar->GetSafeHwnd();
+    press.message = WM_LBUTTONDOWN;
+    press.lParam = MAKELPARAM(last.right + 20, last.top + 2);
+    EXPECT_TRUE(bar->PreTranslateMessage(&press));
+    EXPECT_EQ((std::vector<UINT>{1029}), view->heard);
+    EXPECT_EQ(nullptr, frame->GetCommandBars()->GetDragControl());
+    EXPECT_EQ(nullptr, bar->GetSelected());
+    // A press on an item is the kit's: no 1029.
+    view->heard.clear();
+    const CRect file = bar->GetControl(0)->GetRect();
+    press.lParam = MAKELPARAM(file.left + 3, file.top + 3);
+    EXPECT_FALSE(bar->PreTranslateMessage(&press));
+    EXPECT_TRUE(view->heard.empty());
+    // 10326: the control is given the kit's focused state.
+    CXTPControl* edit = bar->GetControl(1);
+    EXPECT_FALSE(edit->GetFocused());
+    frame->SendMessage(kSiteFocusControl, reinterpret_cast<WPARAM>(edit), 0);
+    EXPECT_TRUE(edit->GetFocused());
+    frame->SendMessage(kSiteFocusControl, 0, 0);  // no control: nothing
+    EXPECT_TRUE(view->heard.empty());
+}
+
 // The rows written for items (id = caption, level, enabled).
 struct RowOf {
     const char* id;
