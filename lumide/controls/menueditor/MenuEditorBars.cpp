@@ -165,13 +165,25 @@ void CQDMEControlPopup::Draw(CDC* pDC)
 {
     CXTPPaintManager* paint = GetPaintManager();
     const CRect rc = GetRect();
-    if (IsSeparator() && dynamic_cast<CXTPPopupBar*>(GetParent())) {
+    const CXTPCommandBar* parent = GetParent();
+    const XTPBarPosition side = parent ? parent->GetPosition() : xtpBarTop;
+    const bool inDropDown = dynamic_cast<const CXTPPopupBar*>(parent) != nullptr;
+    if (IsSeparator() && (inDropDown || side == xtpBarLeft || side == xtpBarRight)) {
+        // Instead of the item, a 3-D line in the kit's colours 16 and 20.
         const COLORREF shadow = paint->GetXtremeColor(16);
         const COLORREF light = paint->GetXtremeColor(20);
-        if (GetWrap())
-            pDC->Draw3dRect(rc.left - 5, rc.top + 3, 2, rc.Height() - 6, shadow, light);
-        else
-            pDC->Draw3dRect(rc.left + 11, (rc.top + rc.bottom) / 2 - 1, rc.Width() - 22, 2, shadow, light);
+        if (inDropDown) {
+            if (GetWrap())
+                pDC->Draw3dRect(rc.left - 5, rc.top + 3, 2, rc.Height() - 6, shadow, light);
+            else
+                pDC->Draw3dRect(rc.left + 11, (rc.top + rc.bottom) / 2 - 1, rc.Width() - 22, 2, shadow, light);
+        } else if (GetWrap()) {
+            // Docked at a side, wrapping: beside the row.
+            pDC->Draw3dRect(rc.right + 2, rc.top + 4, 2, rc.Height() - 4, shadow, light);
+        } else {
+            // Docked at a side: above the item, across the row.
+            pDC->Draw3dRect(rc.left, rc.top - 4, rc.Width(), 2, shadow, light);
+        }
         return;
     }
     if (!m_enable) {
