@@ -14,6 +14,7 @@
 #include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
 
 #include "tests/controls/ControlScenes.h"
+#include "tests/controls/menueditor/MenuEditorTestSupport.h"
 #include "lumide/controls/menueditor/MenuEditorBars.h"
 
 #include "lumbase/text/Cy_XString.h"
@@ -33,6 +34,7 @@
 #include <vector>
 
 using namespace lumide::menueditor;
+using namespace menueditor_test;
 
 namespace MenuEditorRoadTest_ns {
 
@@ -45,21 +47,18 @@ constexpr UINT_PTR kRoadTimer = 4245;
 
 // The view: logs what the editor tells it and runs one step of the road
 // on each tick of its timer.
-class RoadView : public CFrameWnd {
+class RoadView : public LoggingView {
 public:
-    std::vector<UINT> heard;
     std::function<void()> onTick;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
-        if (message >= 1025 && message <= 1033)
-            heard.push_back(message);
         if (message == WM_TIMER && wParam == kRoadTimer) {
             if (onTick)
                 onTick();
             *pResult = 0;
             return TRUE;
         }
-        return CFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
+        return LoggingView::OnWndMsg(message, wParam, lParam, pResult);
     }
 };
 
@@ -71,29 +70,6 @@ const char kMenu[] =
     "<Row><Col id=\"idcolumn\">Edit</Col><Col id=\"captioncolumn\">Edit</Col><Col id=\"levelcolumn\">0</Col></Row>"
     "<Row><Col id=\"idcolumn\">Help</Col><Col id=\"captioncolumn\">Help</Col><Col id=\"levelcolumn\">0</Col></Row>"
     "</Rows></Dataset></Menu>";
-
-// The rows written for items (id = caption, level, enabled).
-struct RowOf {
-    const char* id;
-    int level;
-    bool enable = true;
-};
-std::string Expected(const std::vector<RowOf>& rows)
-{
-    std::string text =
-        "<Dataset id=\"innerdataset\"><ColumnInfo>"
-        "<Column id=\"idcolumn\" size=\"256\" type=\"string\"/><Column id=\"captioncolumn\" size=\"256\" type=\"string\"/>"
-        "<Column id=\"levelcolumn\" size=\"256\" type=\"string\"/><Column id=\"iconcolumn\" size=\"256\" type=\"string\"/>"
-        "<Column id=\"enablecolumn\" size=\"256\" type=\"string\"/><Column id=\"checkboxcolumn\" size=\"256\" type=\"string\"/>"
-        "<Column id=\"hotkeycolumn\" size=\"256\" type=\"string\"/><Column id=\"userdatacolumn\" size=\"256\" type=\"string\"/>"
-        "</ColumnInfo><Rows>";
-    for (const RowOf& r : rows)
-        text += std::string("<Row><Col id=\"idcolumn\">") + r.id + "</Col><Col id=\"captioncolumn\">" + r.id +
-                "</Col><Col id=\"levelcolumn\">" + std::to_string(r.level) +
-                "</Col><Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">" + (r.enable ? "true" : "false") +
-                "</Col><Col id=\"checkboxcolumn\">false</Col><Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>";
-    return text + "</Rows></Dataset>";
-}
 
 // How the user's input reaches the screen. Each call starts the input and
 // returns; Busy tells whether it is still on its way.
@@ -179,16 +155,7 @@ protected:
             view->DestroyWindow();
         plat::headless::Reset();
     }
-    std::string Written()
-    {
-        Cy_XmlDoc out;
-        EXPECT_GT(out.LoadXML("<Dataset/>", 10), 0);
-        Cy_XmlNode root(out.GetRootNode());
-        EXPECT_EQ(1, frame->WriteDataset(root));
-        Cy_XString text;
-        EXPECT_GT(root.SaveXML_NODECL(text, 0), 0);
-        return text.GetString();
-    }
+    std::string Written() { return WrittenBy(*frame); }
     CQDMEMenuBar* Bar() const { return frame->GetMenuBar(); }
     // The screen point of a control, at a fraction of its height.
     static POINT At(CXTPControl* control, int yPercent = 50)
