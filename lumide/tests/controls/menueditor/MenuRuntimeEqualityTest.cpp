@@ -7,6 +7,8 @@
 // reads "FALSE" in any case as disabled.
 #include "lumide/controls/menueditor/MenuDataset.h"
 
+#include "tests/controls/menueditor/MenuEditorTestSupport.h"
+
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumwidgets/Menu/Cy_ApplicationMenu.h"
@@ -21,6 +23,7 @@
 namespace menu_runtime_equality_test {
 
 using namespace lumide::menueditor;
+using menueditor_test::WrittenBy;
 
 // One item as either side shows it, its drop-down nested.
 std::string Describe(const std::string& id, const std::string& caption, int level, bool enable, bool check)
@@ -177,15 +180,10 @@ TEST(MenuRuntimeEquality, WhatTheEditorWritesShowsAsItReadIt)
         ASSERT_GT(doc.LoadXML(element.c_str(), static_cast<int>(element.size())), 0);
         MenuDataset editor;
         editor.ReadDataset(Cy_XmlNode(doc.GetRootNode()));
-        Cy_XmlDoc out;
-        ASSERT_GT(out.LoadXML("<Dataset/>", 10), 0);
-        Cy_XmlNode root(out.GetRootNode());
-        ASSERT_EQ(1, editor.WriteDataset(root));
-        Cy_XString written;
-        ASSERT_GT(root.SaveXML_NODECL(written, 0), 0);
+        const std::string written = WrittenBy(editor);
         SCOPED_TRACE(round);
         ExpectTheSameMenu(DatasetOf(rows));
-        ExpectTheSameMenu(written.GetString());
+        ExpectTheSameMenu(written);
     }
 }
 
