@@ -7,6 +7,7 @@
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControlPopup.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "XTPPopupTracker_p.h"
 #include "lummfc/frame/CFrameWnd.h"
 
