@@ -153,6 +153,29 @@ public:
     void SetCustomizeMode(BOOL bMode);
     CXTPControl* GetDragControl() const { return m_pDragControl; }
     void SetDragControl(CXTPControl* pControl);
+    // Where a customise drag of a control ended (TrackCustomizeDrag).
+    struct CustomizeDropPlace {
+        // The pointer left the press's spot with the left button held.
+        BOOL bDragged = FALSE;
+        // Ended by Escape, another button, a lost capture or a quit; or no
+        // drag at all (the button was not held, or went up where it went
+        // down): nothing is to be dropped.
+        BOOL bCancelled = FALSE;
+        // The bar of this set under the release (null: outside every bar)
+        // and the release in its client coordinates.
+        CXTPCommandBar* pBar = nullptr;
+        CPoint ptDrop{0, 0};
+    };
+    // Runs the drag of pControl, pressed at ptStart (screen), while the
+    // left button is held: the mouse is captured and the thread's
+    // messages pumped until the button goes up. A pointer resting on a
+    // drop-down's control of an open popup chain opens that drop-down, so
+    // a control can be carried into another menu. Nothing is dropped here:
+    // the caller drops at the place answered (OnCustomizeDrop).
+    CustomizeDropPlace TrackCustomizeDrag(CXTPControl* pControl, CPoint ptStart);
+    // The bar of this set (docked, floating or an open popup) whose window
+    // lies under the screen point, or null.
+    CXTPCommandBar* CommandBarFromPoint(CPoint ptScreen) const;
 
     // ---- saved state ----
     // Writes the bars' state and the shortcuts (see CXTPShortcutManager)
@@ -184,6 +207,9 @@ public:
 private:
     friend class CXTPCommandBar;
     BOOL CreateBarWindow(CXTPCommandBar* pBar, XTPBarPosition barPosition);
+    // While a drag runs: the drop-down of the popup control under the
+    // pointer opens when it hangs from the tracked popup chain.
+    void OpenDropDownUnder(CXTPControl* pDragged, CPoint ptScreen);
 
     CFrameWnd* m_pFrame = nullptr;
     std::vector<CXTPCommandBar*> m_bars;  // toolbars and the menu bar, one reference each

@@ -4,6 +4,7 @@
 #include "XTPPopupTracker_p.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
@@ -152,6 +153,10 @@ XTPPopupTracker* XTPPopupTracker::Current()
 
 void XTPPopupTracker::UpdateBar(CXTPPopupBar* pBar)
 {
+    // Customised bars are being edited, not used: no command of theirs is
+    // asked whether it runs (none would disable a control being moved).
+    if (pBar->GetCommandBars() && pBar->GetCommandBars()->IsCustomizeMode())
+        return;
     OwnerRouting routing(m_hOwner);
     pBar->UpdateControls(&routing, routing.DisableIfNoHandler());
     ::SendMessageW(m_hOwner, WM_XTP_INITCOMMANDSPOPUP, 0, reinterpret_cast<LPARAM>(pBar));
@@ -384,15 +389,28 @@ bool XTPPopupTracker::OnMouseInBar(size_t level, UINT message, CPoint screen)
         return true;
     }
     case WM_LBUTTONDOWN:
-        if (auto* popup = dynamic_cast<CXTPControlPopup*>(control))
+        if (control && bar->GetCommandBars() && bar->GetCommandBars()->IsCustomizeMode()) {
+            // Customising: the press takes the control (and may drag it),
+            // as on a docked bar; its release chooses nothing.
+            m_bCustomizePress = true;
+            control->OnClick(FALSE, client);
+        } else if (auto* popup = dynamic_cast<CXTPControlPopup*>(control))
             OpenFrom(popup, FALSE);
         else if (control)
             control->OnLButtonDown(client);
+        return true;
+    case WM_RBUTTONDOWN:
+        if (control && bar->GetCommandBars() && bar->GetCommandBars()->IsCustomizeMode())
+            control->OnRButtonDown(client);
         return true;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
         if (message == WM_RBUTTONUP && !(m_nFlags & TPM_RIGHTBUTTON))
             return true;
+        if (message == WM_LBUTTONUP && m_bCustomizePress) {
+            m_bCustomizePress = false;
+            return true;
+        }
         if (!control || !control->GetEnabled())
             return true;
         if (auto* popup = dynamic_cast<CXTPControlPopup*>(control)) {

@@ -58,6 +58,9 @@ struct XTPPopupTracker {
     CXTPCommandBar* m_pOrigin;
     std::vector<CXTPPopupBar*> m_open;
     CXTPControl* m_pChosen = nullptr;
+    // A press in customise mode was handed to its control: the release
+    // that follows does nothing more.
+    bool m_bCustomizePress = false;
     bool m_bDone = false;
     XTPPopupTracker* m_pOuter;
 

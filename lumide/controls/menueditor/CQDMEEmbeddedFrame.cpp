@@ -117,6 +117,10 @@ void CQDMEEmbeddedFrame::ToView(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CQDMEEmbeddedFrame::OnAddClicked(WPARAM wParam, LPARAM)
 {
+    // The bars are made anew from the items: an open drop-down chain (a
+    // press in it by the mouse) closes first, ending its tracking.
+    if (m_menuBar && CXTPCommandBars::IsTrackingPopup())
+        m_menuBar->SetPopuped(-1);
     AddAtEntry(m_menuBar, m_dataset, reinterpret_cast<CXTPControl*>(wParam));
     return 0;
 }

@@ -41,6 +41,18 @@ void CloseBar(CXTPCommandBar* bar)
     bar->SetSelected(-1);
 }
 
+// The docked bar the drop-downs down to bar hang from.
+CXTPCommandBar* RootBarOf(CXTPCommandBar* bar)
+{
+    while (auto* popup = dynamic_cast<CXTPPopupBar*>(bar)) {
+        CXTPControlPopup* owner = popup->GetControlPopup();
+        if (!owner || !owner->GetParent())
+            break;
+        bar = owner->GetParent();
+    }
+    return bar;
+}
+
 } // namespace
 
 void SendToSite(CXTPCommandBars* bars, UINT message, WPARAM wParam, LPARAM lParam)
@@ -72,11 +84,36 @@ void SelectAfterRemoval(CXTPCommandBar* bar, int index)
     SendToSite(bar->GetCommandBars(), kSiteItemRemoved, reinterpret_cast<WPARAM>(bar->GetControl(index)), 0);
 }
 
+CQDMECommandBars::DropPlace CQDMECommandBars::TrackWithMouse(CXTPControl* pControl, CPoint ptStart)
+{
+    DropPlace place;
+    CXTPCommandBar* bar = pControl ? pControl->GetParent() : nullptr;
+    POINT start{ptStart.x, ptStart.y};
+    if (!bar || !bar->GetSafeHwnd()) {
+        place.cancelled = true;
+        return place;
+    }
+    ::ClientToScreen(bar->GetSafeHwnd(), &start);
+    const CustomizeDropPlace dropped = TrackCustomizeDrag(pControl, CPoint(start.x, start.y));
+    m_bLastDragMoved = dropped.bDragged;
+    place.cancelled = dropped.bCancelled != FALSE;
+    place.bar = dropped.pBar;
+    place.point = dropped.ptDrop;
+    return place;
+}
+
 DWORD CQDMECommandBars::RunDrag(CXTPControl* pControl, CPoint ptStart)
 {
-    if (!m_dragRunner)
-        return 0;
-    const DropPlace place = m_dragRunner(pControl, ptStart);
+    m_bLastDragMoved = FALSE;
+    DropPlace place;
+    if (m_dragRunner) {
+        place = m_dragRunner(pControl, ptStart);
+        m_bLastDragMoved = !place.cancelled;
+    } else {
+        place = TrackWithMouse(pControl, ptStart);
+    }
+    if (place.cancelled)
+        return kDropRefused;
     if (!place.bar)
         return 0;
     DWORD effect = 0;
@@ -128,13 +165,25 @@ void CQDMEControlPopup::Draw(CDC* pDC)
 {
     CXTPPaintManager* paint = GetPaintManager();
     const CRect rc = GetRect();
-    if (IsSeparator() && dynamic_cast<CXTPPopupBar*>(GetParent())) {
+    const CXTPCommandBar* parent = GetParent();
+    const XTPBarPosition side = parent ? parent->GetPosition() : xtpBarTop;
+    const bool inDropDown = dynamic_cast<const CXTPPopupBar*>(parent) != nullptr;
+    if (IsSeparator() && (inDropDown || side == xtpBarLeft || side == xtpBarRight)) {
+        // Instead of the item, a 3-D line in the kit's colours 16 and 20.
         const COLORREF shadow = paint->GetXtremeColor(16);
         const COLORREF light = paint->GetXtremeColor(20);
-        if (GetWrap())
-            pDC->Draw3dRect(rc.left - 5, rc.top + 3, 2, rc.Height() - 6, shadow, light);
-        else
-            pDC->Draw3dRect(rc.left + 11, (rc.top + rc.bottom) / 2 - 1, rc.Width() - 22, 2, shadow, light);
+        if (inDropDown) {
+            if (GetWrap())
+                pDC->Draw3dRect(rc.left - 5, rc.top + 3, 2, rc.Height() - 6, shadow, light);
+            else
+                pDC->Draw3dRect(rc.left + 11, (rc.top + rc.bottom) / 2 - 1, rc.Width() - 22, 2, shadow, light);
+        } else if (GetWrap()) {
+            // Docked at a side, wrapping: beside the row.
+            pDC->Draw3dRect(rc.right + 2, rc.top + 4, 2, rc.Height() - 4, shadow, light);
+        } else {
+            // Docked at a side: above the item, across the row.
+            pDC->Draw3dRect(rc.left, rc.top - 4, rc.Width(), 2, shadow, light);
+        }
         return;
     }
     if (!m_enable) {
@@ -171,14 +220,32 @@ void CQDMEControlPopup::OnClick(BOOL bKeyboard, CPoint pt)
         site->SetFocus();
     if (IsCustomizeMode() && bars)
         bars->SetDragControl(this);
+    // A press of the mouse in a live window: the drag comes first, and
+    // only a press let go where it went down opens the drop-down (the
+    // drop-down's own tracking would otherwise hold the mouse).
+    auto* own = dynamic_cast<CQDMECommandBars*>(bars);
+    if (IsCustomizeMode() && own && !bKeyboard && !own->HasDragRunner() && (::GetKeyState(VK_LBUTTON) & 0x8000)) {
+        if (!locked) {
+            CustomizeStartDrag(pt);  // may remove this item: nothing of it is touched after a move
+            if (own->GetLastDragMoved())
+                return;
+        }
+        OpenOnClick(bKeyboard);
+        return;
+    }
+    OpenOnClick(bKeyboard);
+    if (IsCustomizeMode())
+        CustomizeStartDrag(pt);
+}
+
+void CQDMEControlPopup::OpenOnClick(BOOL bKeyboard)
+{
     if (CXTPCommandBar* parent = GetParent()) {
         if (GetPopuped() && !dynamic_cast<CXTPPopupBar*>(parent))
             parent->SetTrackingMode(FALSE);
         else
             OpenDropDown(bKeyboard);
     }
-    if (IsCustomizeMode())
-        CustomizeStartDrag(pt);
 }
 
 BOOL CQDMEControlPopup::OnSetPopup(BOOL bPopup)
@@ -206,6 +273,10 @@ void CQDMEControlPopup::CustomizeStartDrag(CPoint pt)
     InternalAddRef();  // the item outlives its removal below
     const DWORD effect = bars->RunDrag(this, pt);
     if (effect == 0 || effect == 1) {
+        // A drag by the mouse may have carried the item through other
+        // drop-downs: the whole chain closes, ending its tracking.
+        if (!bars->HasDragRunner())
+            CloseBar(RootBarOf(bar));
         CloseBar(bar);
         if (bars->GetDragControl() == this)
             bars->SetDragControl(nullptr);

@@ -63,21 +63,32 @@ public:
     void SetFrameDragControl(BOOL bFrame) { m_bFrameDragControl = bFrame; }
 
     // How a drag of pControl ends: the bar and point it was dropped on
-    // (null: outside every bar). The frame's drag loop answers it; the
-    // default drops nowhere.
+    // (null: outside every bar), or nothing at all (cancelled: Escape, or
+    // a press let go where it went down). Without a runner of its own the
+    // kit's drag loop answers it from the mouse (TrackCustomizeDrag).
     struct DropPlace {
         CXTPCommandBar* bar = nullptr;
         CPoint point{0, 0};
+        bool cancelled = false;
     };
     using DragRunner = std::function<DropPlace(CXTPControl* pControl, CPoint ptStart)>;
     void SetDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
-    // Runs the drag: the drop effect (0 dropped outside, 1 a move, 5 refused).
+    BOOL HasDragRunner() const { return m_dragRunner ? TRUE : FALSE; }
+    // Runs the drag from ptStart (in the client area of the control's
+    // bar): the drop effect (0 dropped outside, 1 a move, 5 refused or
+    // cancelled).
     DWORD RunDrag(CXTPControl* pControl, CPoint ptStart);
+    // Whether the last drag left the press's spot (a press let go where it
+    // went down is a click).
+    BOOL GetLastDragMoved() const { return m_bLastDragMoved; }
 
 private:
+    DropPlace TrackWithMouse(CXTPControl* pControl, CPoint ptStart);
+
     SiteHook m_siteHook;
     DragRunner m_dragRunner;
     BOOL m_bFrameDragControl = TRUE;
+    BOOL m_bLastDragMoved = FALSE;
 };
 
 class CQDMEControlPopup : public CXTPControlPopup {
@@ -120,6 +131,9 @@ public:
     void Copy(CXTPControl* pControl, BOOL bRecursive = FALSE) override;
 
 private:
+    // The click's drop-down: closed when open from a docked bar, else opened.
+    void OpenOnClick(BOOL bKeyboard);
+
     CString m_id;
     CString m_icon;
     int m_enable = 1;

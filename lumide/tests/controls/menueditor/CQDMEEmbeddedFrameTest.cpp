@@ -4,6 +4,7 @@
 #include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
 
 #include "tests/controls/ControlScenes.h"
+#include "tests/controls/menueditor/MenuEditorTestSupport.h"
 #include "lumide/controls/menueditor/MenuEditorBars.h"
 
 #include "lumbase/text/Cy_XString.h"
@@ -19,24 +20,13 @@
 #include <vector>
 
 using namespace lumide::menueditor;
+using namespace menueditor_test;
 
 namespace CQDMEEmbeddedFrameTest_ns {
 
 class EditorApp : public CWinApp {
 public:
     EditorApp() : CWinApp(u"MenuEditorFrameTest") {}
-};
-
-// The view: logs what the editor frame tells it.
-class LoggingView : public CFrameWnd {
-public:
-    std::vector<UINT> heard;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        if (message >= 1025 && message <= 1033)
-            heard.push_back(message);
-        return CFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
-    }
 };
 
 const char kMenu[] =
@@ -47,14 +37,6 @@ const char kMenu[] =
     "<Row><Col id=\"idcolumn\">Edit</Col><Col id=\"captioncolumn\">Edit</Col><Col id=\"levelcolumn\">0</Col>"
     "<Col id=\"enablecolumn\">false</Col></Row>"
     "</Rows></Dataset></Menu>";
-
-const char kWritten[] =
-    "<Dataset id=\"innerdataset\"><ColumnInfo>"
-    "<Column id=\"idcolumn\" size=\"256\" type=\"string\"/><Column id=\"captioncolumn\" size=\"256\" type=\"string\"/>"
-    "<Column id=\"levelcolumn\" size=\"256\" type=\"string\"/><Column id=\"iconcolumn\" size=\"256\" type=\"string\"/>"
-    "<Column id=\"enablecolumn\" size=\"256\" type=\"string\"/><Column id=\"checkboxcolumn\" size=\"256\" type=\"string\"/>"
-    "<Column id=\"hotkeycolumn\" size=\"256\" type=\"string\"/><Column id=\"userdatacolumn\" size=\"256\" type=\"string\"/>"
-    "</ColumnInfo><Rows>";
 
 class EmbeddedFrameScene : public ::testing::Test {
 protected:
@@ -72,16 +54,7 @@ protected:
     {
         view->DestroyWindow();
     }
-    std::string Written()
-    {
-        Cy_XmlDoc out;
-        EXPECT_GT(out.LoadXML("<Dataset/>", 10), 0);
-        Cy_XmlNode root(out.GetRootNode());
-        EXPECT_EQ(1, frame->WriteDataset(root));
-        Cy_XString text;
-        EXPECT_GT(root.SaveXML_NODECL(text, 0), 0);
-        return text.GetString();
-    }
+    std::string Written() { return WrittenBy(*frame); }
 
     std::unique_ptr<EditorApp> app;
     LoggingView* view = nullptr;
@@ -99,7 +72,7 @@ TEST_F(EmbeddedFrameScene, AThreeLevelMenuLoadsAndWritesBackWithoutTellingTheVie
     ASSERT_NE(nullptr, edit);
     EXPECT_EQ(0, edit->GetEnable());
     EXPECT_TRUE(view->heard.empty());
-    EXPECT_EQ(std::string(kWritten) +
+    EXPECT_EQ(std::string(kWrittenHead) +
                   "<Row><Col id=\"idcolumn\">File</Col><Col id=\"captioncolumn\">File</Col><Col id=\"levelcolumn\">0</Col>"
                   "<Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">true</Col><Col id=\"checkboxcolumn\">false</Col>"
                   "<Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>"
@@ -169,21 +142,37 @@ TEST_F(EmbeddedFrameScene, TheMenuBarShowsItsItemsAndFramesTheSelectedOne)
     controlscenes::ExpectShownReference(bar->GetSafeHwnd(), "menueditor/menubar-readonly");
 }
 
-// The rows written for items (id = caption, level, enabled).
-struct RowOf {
-    const char* id;
-    int level;
-    bool enable = true;
-};
-std::string Expected(const std::vector<RowOf>& rows)
+TEST_F(EmbeddedFrameScene, APressBesideTheItemsAndAFocusRequestReachTheirEnds)
 {
-    std::string text = kWritten;
-    for (const RowOf& r : rows)
-        text += std::string("<Row><Col id=\"idcolumn\">") + r.id + "</Col><Col id=\"captioncolumn\">" + r.id +
-                "</Col><Col id=\"levelcolumn\">" + std::to_string(r.level) +
-                "</Col><Col id=\"iconcolumn\"/><Col id=\"enablecolumn\">" + (r.enable ? "true" : "false") +
-                "</Col><Col id=\"checkboxcolumn\">false</Col><Col id=\"hotkeycolumn\"/><Col id=\"userdatacolumn\"/></Row>";
-    return text + "</Rows></Dataset>";
+    frame->LoadMenuDataset(Cy_XmlNode(doc.GetRootNode()));
+    CQDMEMenuBar* bar = frame->GetMenuBar();
+    frame->RecalcLayout();
+    bar->OnRecalcLayout();
+    ASSERT_TRUE(SelectItem(bar, 0));
+    // A press on the menu bar right of "[Click here To Add]": nothing is
+    // selected any more, and the view hears 1029.
+    const CRect last = bar->GetControl(bar->GetControlCount() - 1)->GetRect();
+    MSG press{};
+    press.hwnd = bar->GetSafeHwnd();
+    press.message = WM_LBUTTONDOWN;
+    press.lParam = MAKELPARAM(last.right + 20, last.top + 2);
+    EXPECT_TRUE(bar->PreTranslateMessage(&press));
+    EXPECT_EQ((std::vector<UINT>{1029}), view->heard);
+    EXPECT_EQ(nullptr, frame->GetCommandBars()->GetDragControl());
+    EXPECT_EQ(nullptr, bar->GetSelected());
+    // A press on an item is the kit's: no 1029.
+    view->heard.clear();
+    const CRect file = bar->GetControl(0)->GetRect();
+    press.lParam = MAKELPARAM(file.left + 3, file.top + 3);
+    EXPECT_FALSE(bar->PreTranslateMessage(&press));
+    EXPECT_TRUE(view->heard.empty());
+    // 10326: the control is given the kit's focused state.
+    CXTPControl* edit = bar->GetControl(1);
+    EXPECT_FALSE(edit->GetFocused());
+    frame->SendMessage(kSiteFocusControl, reinterpret_cast<WPARAM>(edit), 0);
+    EXPECT_TRUE(edit->GetFocused());
+    frame->SendMessage(kSiteFocusControl, 0, 0);  // no control: nothing
+    EXPECT_TRUE(view->heard.empty());
 }
 
 TEST_F(EmbeddedFrameScene, AScriptedUserAddsDragsTogglesAndDeletes)

@@ -5,6 +5,8 @@
 #include "lumide/controls/menueditor/MenuEditorBarModel.h"
 #include "lumide/controls/menueditor/MenuEditorKeys.h"
 
+#include "tests/controls/menueditor/MenuEditorTestSupport.h"
+
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 
@@ -31,16 +33,7 @@ const std::string kMenu = "<Menu><Dataset id=\"d\"><Rows>" + Row("File", 0) + Ro
                           Row("One", 2, "<Col id=\"checkboxcolumn\">TRUE</Col>") + Row("Edit", 0) +
                           "</Rows></Dataset></Menu>";
 
-std::string Written(const MenuDataset& dataset)
-{
-    Cy_XmlDoc out;
-    EXPECT_GT(out.LoadXML("<Dataset/>", 10), 0);
-    Cy_XmlNode root(out.GetRootNode());
-    EXPECT_EQ(1, dataset.WriteDataset(root));
-    Cy_XString text;
-    EXPECT_GT(root.SaveXML_NODECL(text, 0), 0);
-    return text.GetString();
-}
+std::string Written(const MenuDataset& dataset) { return menueditor_test::WrittenBy(dataset); }
 
 class MenuEditorBarModelScene : public ::testing::Test {
 protected:

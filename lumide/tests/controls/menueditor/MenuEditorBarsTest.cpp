@@ -4,6 +4,8 @@
 // its messages in order, locked items, separators and the right click.
 #include "lumide/controls/menueditor/MenuEditorBars.h"
 
+#include "lumuikit/commandbars/CXTPPaintManager.h"
+
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CDC.h"
@@ -269,6 +271,53 @@ TEST_F(MenuEditorBarsScene, ADisabledItemIsDrawnCheckered)
     EXPECT_NE(disabled[0], disabled[1]);
     EXPECT_EQ(disabled[0], disabled[3]);
     EXPECT_EQ(disabled[1], disabled[2]);
+    dc.SelectObject(old);
+}
+
+TEST_F(MenuEditorBarsScene, ASeparatorOnABarDockedAtASideIsALineBesideOrAboveIt)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap canvas;
+    ASSERT_TRUE(canvas.CreateBitmap(80, 60, 1, 32, nullptr));
+    CBitmap* old = dc.SelectObject(&canvas);
+    CQDMEControlPopup* item = Item(1);
+    item->SetCaption(u"-");
+    const COLORREF shadow = item->GetPaintManager()->GetXtremeColor(16);
+    const COLORREF light = item->GetPaintManager()->GetXtremeColor(20);
+    const COLORREF white = RGB(255, 255, 255);
+    ASSERT_NE(white, shadow);
+    struct Case {
+        XTPBarPosition side;
+        BOOL wrap;
+        // Where the line's dark and light sides fall, and a point of the
+        // item's own rectangle left as it was.
+        CPoint dark, lit, untouched;
+    };
+    // The item at 10, 20 - 50, 40.
+    const Case cases[] = {
+        {xtpBarLeft, FALSE, CPoint(10, 16), CPoint(49, 17), CPoint(30, 30)},   // above: y 16 and 17
+        {xtpBarRight, FALSE, CPoint(30, 16), CPoint(30, 17), CPoint(12, 22)},
+        {xtpBarLeft, TRUE, CPoint(52, 24), CPoint(53, 39), CPoint(30, 30)},    // beside: x 52 and 53
+        {xtpBarRight, TRUE, CPoint(52, 30), CPoint(53, 30), CPoint(45, 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << " wrap " << c.wrap);
+        ASSERT_TRUE(menuBar->SetPosition(c.side));
+        item->SetWrap(c.wrap);
+        dc.FillSolidRect(0, 0, 80, 60, white);
+        item->SetRect(CRect(10, 20, 50, 40));
+        item->Draw(&dc);
+        EXPECT_EQ(shadow, dc.GetPixel(c.dark.x, c.dark.y));
+        EXPECT_EQ(light, dc.GetPixel(c.lit.x, c.lit.y));
+        EXPECT_EQ(white, dc.GetPixel(c.untouched.x, c.untouched.y)) << "no item drawn";
+    }
+    // Docked at the top: drawn as any item, its caption shown.
+    ASSERT_TRUE(menuBar->SetPosition(xtpBarTop));
+    item->SetWrap(FALSE);
+    dc.FillSolidRect(0, 0, 80, 60, white);
+    item->Draw(&dc);
+    EXPECT_EQ(white, dc.GetPixel(30, 16)) << "nothing above it";
     dc.SelectObject(old);
 }
 
