@@ -241,3 +241,24 @@ std::string CQDLaunchToolbar::GetSelectedBrowserEntry() const
     return selected > 0 && selected < static_cast<int>(m_browserEntries.size()) ? m_browserEntries[size_t(selected)]
                                                                                 : std::string();
 }
+
+// A value in double quotes; quotes inside it are dropped, so a name from
+// a project file never ends its argument early or adds one.
+static std::string QuotedLaunchValue(const std::string& value)
+{
+    std::string out = "\"";
+    for (char c : value) {
+        if (c != '"')
+            out += c;
+    }
+    return out + "\"";
+}
+
+std::string CQDLaunchToolbar::MakeLaunchArguments(const std::string& first, const std::string& startUrl) const
+{
+    std::string arguments = first + " true -S " + QuotedLaunchValue(startUrl);
+    const Cy_XString screen = GetSelectedScreen();
+    if (!screen.IsEmpty())
+        arguments += " -SCR " + QuotedLaunchValue(screen.GetString());
+    return arguments;
+}

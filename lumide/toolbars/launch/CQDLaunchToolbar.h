@@ -89,6 +89,10 @@ public:
     BOOL IsRuntimeSelected() const;
     // The chosen browser's desktop entry ("" for the runtime).
     std::string GetSelectedBrowserEntry() const;
+    // The runtime's leading arguments for a launch of the start file:
+    // first (-V or -VQ), "true", -S and the start URL, and -SCR with the
+    // chosen screen when there is one; each value in double quotes.
+    std::string MakeLaunchArguments(const std::string& first, const std::string& startUrl) const;
 
     CXTPControlComboBox* GetApplicationCombo() const { return m_pApplication; }
     CXTPControlComboBox* GetThemeCombo() const { return m_pTheme; }
