@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace about_box_test {
 
@@ -45,13 +47,23 @@ void Show(CWnd& dialog)
     controls_scene::Pump();
 }
 
+// What the window shows: the headless composition, or on a display what
+// the back end last presented.
 int CountColour(HWND window, COLORREF colour)
 {
-    plat::headless::Image image;
-    EXPECT_TRUE(plat::headless::GetComposedImage(window, &image));
+    std::vector<uint8_t> bgra;
+    if (controlscenes::OnDisplay()) {
+        plat::WindowPixels shown;
+        EXPECT_TRUE(plat::ReadWindowPixels(window, &shown));
+        bgra = std::move(shown.bgra);
+    } else {
+        plat::headless::Image image;
+        EXPECT_TRUE(plat::headless::GetComposedImage(window, &image));
+        bgra = std::move(image.bgra);
+    }
     int count = 0;
-    for (size_t i = 0; i + 3 < image.bgra.size(); i += 4)
-        count += RGB(image.bgra[i + 2], image.bgra[i + 1], image.bgra[i]) == colour;
+    for (size_t i = 0; i + 3 < bgra.size(); i += 4)
+        count += RGB(bgra[i + 2], bgra[i + 1], bgra[i]) == colour;
     return count;
 }
 
