@@ -63,13 +63,9 @@ const ACCEL kAccelerators[] = {
 
 // Toolbar rows: command ids, 0 a separator.
 const UINT kStandardBar[] = {57600, 57601, 57603, 32923, 0, 57635, 57634, 57637, 0, 33081, 25047};
-// The Build bar: the generate commands, the launch combos (application,
-// theme, screen, browser), Launch Project and Quick View.
-const UINT kBuildBar[] = {32932, 32936, 32934, 32933, 32937, 0, 34545, 34546, 34674, 32928, 33081, 0, 25047};
+const UINT kBuildBar[] = {32932, 32936, 32934, 0, 32933, 32937, 32938};
 const UINT kAlignBar[] = {32940, 32941, 32942, 32943};
-// The first two become the font name and size combos.
-const UINT kTextStyleBar[] = {25101, 25102, 0,     25103, 25104, 25105, 25106, 25107, 25108,
-                              25109, 0,     25111, 25112, 25113, 0,     25114, 25115, 25116};
+const UINT kTextStyleBar[] = {25103, 25104};
 // The property pane's bar: the two sorts and the four info buttons.
 const UINT kPropertyBar[] = {32876, 32875, 32878, 34565, 32877, 34561};
 const UINT kObjectsBar[] = {21000};

@@ -12,6 +12,7 @@
 #include "lumide/resources/StudioIds.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "tests/toolbars/ComboEntries.h"
 #include "platform/print/PdfPrintSink.h"
 #include "platform/window/WinUser.h"
 #include "tests/project/ops/OpsProjectScene.h"
@@ -27,13 +28,7 @@
 
 namespace launch_toolbar_end_to_end_test {
 
-std::vector<std::string> Entries(CXTPControlComboBox* combo)
-{
-    std::vector<std::string> entries;
-    for (int i = 0; combo && i < combo->GetCount(); ++i)
-        entries.push_back(combo->GetLBText(i).ToUtf8());
-    return entries;
-}
+using toolbar_test_support::Entries;
 
 // The runtime beside a scratch install folder, writing its argv.
 struct RecordingLaunchHost : lumide::ILaunchHost {
@@ -74,7 +69,8 @@ TEST_F(LaunchToolbarEndToEnd, TheProjectsChoicesReachTheQuickView)
     ProjectLaunchSite site(model, &themes.Manager());
     CQDLaunchToolbar bar;
     bar.SetSite(&site);
-    ASSERT_TRUE(bar.LoadToolBar(CQDLaunchToolbar::kBarId));
+    ASSERT_TRUE(bar.SetButtons(CQDLaunchToolbar::kButtons, 13));
+    bar.MakeSpecialControls();
     bar.Refresh();
     ASSERT_EQ(1, bar.GetApplicationCombo()->GetCount());
     EXPECT_EQ(0, bar.GetApplicationCombo()->GetCurSel()) << "the active application";

@@ -4,8 +4,8 @@
 // "themeid" or "default.jtheme", the screen index kept or lost).
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 
-#include "lumide/resources/StudioIds.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "tests/toolbars/ComboEntries.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 
 #include <gtest/gtest.h>
@@ -41,21 +41,15 @@ public:
     std::vector<BrowserEntry> browsers;
 };
 
-std::vector<std::string> Entries(CXTPControlComboBox* combo)
-{
-    std::vector<std::string> entries;
-    for (int i = 0; combo && i < combo->GetCount(); ++i)
-        entries.push_back(combo->GetLBText(i).ToUtf8());
-    return entries;
-}
+using toolbar_test_support::Entries;
 
 class LaunchToolbarSuite : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        lumide::RegisterStudioResources();
         bar.SetSite(&site);
-        ASSERT_TRUE(bar.LoadToolBar(CQDLaunchToolbar::kBarId));
+        ASSERT_TRUE(bar.SetButtons(CQDLaunchToolbar::kButtons, 13));
+        bar.MakeSpecialControls();
     }
     RecordingSite site;
     CQDLaunchToolbar bar;

@@ -16,6 +16,7 @@
 #include "lummfc/gdi/CDC.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "tests/toolbars/ComboEntries.h"
 #include "lumuikit/commandbars/CXTPControlGallery.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
@@ -37,13 +38,7 @@ public:
     std::optional<std::vector<CString>> prefixes;
 };
 
-std::vector<std::string> Entries(CXTPControlComboBox* combo)
-{
-    std::vector<std::string> entries;
-    for (int i = 0; combo && i < combo->GetCount(); ++i)
-        entries.push_back(combo->GetLBText(i).ToUtf8());
-    return entries;
-}
+using toolbar_test_support::Entries;
 
 TEST(ToolbarExplorerSuite, BuildsItsControlsAndRemembersSearches)
 {
@@ -150,7 +145,7 @@ TEST(ToolbarTextStyleSuite, FontControlsAndTheNextSize)
 {
     lumide::RegisterStudioResources();
     CQDTextStyleToolBar bar;
-    ASSERT_TRUE(bar.LoadToolBar(CQDTextStyleToolBar::kBarId));
+    ASSERT_TRUE(bar.SetButtons(CQDTextStyleToolBar::kButtons, 18));
     bar.CreateFontControls();
     bar.CreateFontControls();  // a reset makes them again, never twice
     ASSERT_EQ(16, bar.GetSizeItems()->GetItemCount());

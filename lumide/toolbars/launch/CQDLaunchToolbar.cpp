@@ -74,10 +74,19 @@ BOOL CQDLaunchToolbar::CreateControl(XTP_COMMANDBARS_CREATECONTROL* create)
     return TRUE;
 }
 
+const UINT CQDLaunchToolbar::kButtons[13] = {32932, 32936, 32934, 32933, 32937, 0,    34545,
+                                             34546, 34674, 32928, 33081, 0,     25047};
+
 BOOL CQDLaunchToolbar::LoadToolBar(UINT nIDResource, BOOL bLoadIcons)
 {
     if (!CXTPToolBar::LoadToolBar(nIDResource, bLoadIcons))
         return FALSE;
+    MakeSpecialControls();
+    return TRUE;
+}
+
+void CQDLaunchToolbar::MakeSpecialControls()
+{
     CXTPControls* controls = GetControls();
     for (int i = 0; i < controls->GetCount(); ++i) {
         CXTPControl* control = controls->GetAt(i);
@@ -107,7 +116,6 @@ BOOL CQDLaunchToolbar::LoadToolBar(UINT nIDResource, BOOL bLoadIcons)
         }
     }
     BindControls();
-    return TRUE;
 }
 
 void CQDLaunchToolbar::BindControls()

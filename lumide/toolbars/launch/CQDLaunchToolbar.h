@@ -70,9 +70,14 @@ public:
     void SetSite(CQDLaunchToolbarSite* site) { m_pSite = site; }
     void SetImages(CQDToolbarImages* images) { m_pImages = images; }
 
-    // The kit's load; an id of the table below that the bar's site did
-    // not make becomes its control here.
+    // The bar's table, in order (0 a separator).
+    static const UINT kButtons[13];
+
+    // The kit's load, then MakeSpecialControls.
     BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE) override;
+    // Each control of an id of the table below that the bar's site did
+    // not make becomes that control in its place; then BindControls.
+    void MakeSpecialControls();
     // The control of a special id (the create record gets it); FALSE for
     // every other id.
     BOOL CreateControl(XTP_COMMANDBARS_CREATECONTROL* create);

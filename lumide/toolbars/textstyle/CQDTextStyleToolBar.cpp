@@ -40,6 +40,9 @@ CXTPControlComboBox* MakeGalleryCombo(CXTPToolBar& bar, int id, int width, CXTPC
 
 } // namespace
 
+const UINT CQDTextStyleToolBar::kButtons[18] = {25101, 25102, 0,     25103, 25104, 25105, 25106, 25107, 25108,
+                                                25109, 0,     25111, 25112, 25113, 0,     25114, 25115, 25116};
+
 CQDTextStyleToolBar::CQDTextStyleToolBar() = default;
 
 CQDTextStyleToolBar::~CQDTextStyleToolBar()

@@ -19,6 +19,10 @@ public:
     static constexpr int kFaceItems = 25180;
     static constexpr int kSizeItems = 25181;
 
+    // The bar's table, in order (0 a separator); the two combos replace
+    // its first two buttons.
+    static const UINT kButtons[18];
+
     CQDTextStyleToolBar();
     ~CQDTextStyleToolBar() override;
 
