@@ -23,6 +23,7 @@
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CXTPPropExchange.h"
 #include "platform/window/WinMessages.h"
+#include "tests/TiDesignForm.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,40 @@ TEST(ToolbarPropertySuite, PseudoRowsAndTheStateChosen)
     EXPECT_EQ(4, bar.GetSelectedPseudo());
     bar.SetPseudoObject(nullptr, TRUE);
     EXPECT_EQ(nullptr, bar.GetPseudoObject());
+}
+
+TEST(ToolbarPropertySuite, APseudoObjectOfTheDesignForm)
+{
+    lumide::RegisterStudioResources();
+    TiDesignForm form;
+    ASSERT_TRUE(form.Open("<FDL version=\"1.5\"><Form id=\"f\" width=\"200\" height=\"100\"><Layout>"
+                          "<Button id=\"bt\" left=\"0\" top=\"0\" width=\"80\" height=\"20\"/>"
+                          "</Layout></Form></FDL>"));
+    Cy_Object* button = form.Find("bt");
+    ASSERT_NE(nullptr, button);
+    CQDPropertyToolBar bar;
+    ASSERT_TRUE(bar.LoadToolBar(CQDPropertyToolBar::kBarId));
+    bool styleView = true;
+    bar.SetStyleViewCheck([&] { return styleView; });
+    bar.SetPseudoObject(button, TRUE);
+    EXPECT_EQ(nullptr, bar.GetPseudoObject()) << "no pseudo states in the style view";
+    EXPECT_EQ(0, bar.GetPseudoCombo()->GetCount());
+
+    styleView = false;
+    bar.SetPseudoObject(button, TRUE);
+    EXPECT_EQ(button, bar.GetPseudoObject());
+    CXTPControlComboBox* pseudo = bar.GetPseudoCombo();
+    ASSERT_GT(pseudo->GetCount(), 1) << "a button has pseudo states";
+    EXPECT_TRUE(pseudo->GetEnabled());
+    ASSERT_GE(pseudo->GetCurSel(), 0) << "its current state chosen";
+    EXPECT_EQ(1, bar.GetSelectedPseudo()) << "a fresh button is in the plain state";
+    const int count = pseudo->GetCount();
+    pseudo->SetCurSel(count - 1);
+    bar.SetPseudoObject(button, FALSE);
+    EXPECT_EQ(count - 1, pseudo->GetCurSel()) << "the same object again changes nothing";
+    bar.SetPseudoObject(nullptr, TRUE);
+    EXPECT_EQ(0, pseudo->GetCount());
+    EXPECT_FALSE(pseudo->GetEnabled());
 }
 
 TEST(ToolbarTextStyleSuite, FontControlsAndTheNextSize)
