@@ -17,6 +17,7 @@ inline constexpr UINT IDR_TOOLBAR_DEBUG = 196;
 inline constexpr UINT IDR_TOOLBAR_BOOKMARK = 255;
 inline constexpr UINT IDR_TOOLBAR_CSS = 408;
 inline constexpr UINT IDR_TOOLBAR_EXTERNAL = 165;
+inline constexpr UINT IDR_TOOLBAR_PROPERTY = 143;
 
 inline constexpr UINT IDS_SOCKETS_INIT_FAILED = 112;
 inline constexpr UINT IDS_OLE_INIT_FAILED = 101;

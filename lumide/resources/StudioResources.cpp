@@ -66,6 +66,8 @@ const UINT kStandardBar[] = {57600, 57601, 57603, 32923, 0, 57635, 57634, 57637,
 const UINT kBuildBar[] = {32932, 32936, 32934, 0, 32933, 32937, 32938};
 const UINT kAlignBar[] = {32940, 32941, 32942, 32943};
 const UINT kTextStyleBar[] = {25103, 25104};
+// The property pane's bar: the two sorts and the four info buttons.
+const UINT kPropertyBar[] = {32876, 32875, 32878, 34565, 32877, 34561};
 const UINT kObjectsBar[] = {21000};
 const UINT kDebugBar[] = {32815, 33020, 0, 33023, 33022, 33024};
 const UINT kBookmarkBar[] = {25043, 26000};
@@ -127,6 +129,7 @@ void RegisterStudioResources()
             {IDR_TOOLBAR_DEBUG, kDebugBar, std::size(kDebugBar)},
             {IDR_TOOLBAR_BOOKMARK, kBookmarkBar, std::size(kBookmarkBar)},
             {IDR_TOOLBAR_CSS, kCssBar, std::size(kCssBar)},
+            {IDR_TOOLBAR_PROPERTY, kPropertyBar, std::size(kPropertyBar)},
         };
         for (const auto& bar : bars)
             lummfc::RegisterResource(module, RT_TOOLBAR, MAKEINTRESOURCEW(bar.id), bar.rows, bar.count);

@@ -3,6 +3,8 @@
 // paths of linked pairs and record urls without case.
 #include "lumide/themes/CQDThemeManager.h"
 
+#include "lumide/themes/ThemePackages.h"
+
 #include "lumdesignkit/util/TiMessages.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 
@@ -192,6 +194,22 @@ int CQDThemeManager::GetThemeLocation(const std::string& folder, const std::stri
     return SameNoCase(RelativeTo(folder, path), FileNameOf(path)) ? 1 : 2;
 }
 
+bool CQDThemeManager::IsInsideRecentThemeFolder(const std::string& path, const std::string& typeDefinitionPath,
+                                                const std::string& adlPath) const
+{
+    const std::string absolute = AbsoluteAgainst(FolderOf(typeDefinitionPath), path);
+    const std::string adlFolder = FolderOf(adlPath);
+    for (const Entry& recent : m_recent) {
+        const std::string theme = Normal(recent.second);
+        if (RelativeTo(adlFolder, theme).find('.') == std::string::npos)
+            continue;
+        const std::string folder = WorkFolderOf(theme);
+        if (folder != theme && absolute.compare(0, folder.size() + 1, folder + "/") == 0)
+            return true;
+    }
+    return false;
+}
+
 std::string CQDThemeManager::WorkFolderOf(const std::string& themePath)
 {
     const size_t dot = themePath.find_last_of('.');
@@ -377,11 +395,7 @@ bool CQDThemeManager::RenameTheme(const std::string& adlPath, const std::string&
         Report("Fail to move file\n\"%s\"", newPath);
         return false;
     }
-    const auto moveWorkFolder = [&] {
-        std::error_code ignored;
-        if (fs::is_directory(WorkFolderOf(oldPath), ignored))
-            fs::rename(WorkFolderOf(oldPath), WorkFolderOf(newPath), ignored);
-    };
+    const auto moveWorkFolder = [&] { (void)RenameThemeWorkFolder(oldPath, newPath, m_engineRename); };
     if (IsGlobal(oldPath)) {
         const std::string name = FileNameOf(oldPath);
         if (!HasName(m_global, name))

@@ -16,6 +16,7 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinDef.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,18 @@ public:
     static int GetThemeLocation(const std::string& folder, const std::string& path);
     bool IsGlobal(const std::string& path) const { return GetThemeLocation(m_folder, path) == 1; }
     static std::string WorkFolderOf(const std::string& themePath);
+    // Whether the path (made absolute against the type definition's
+    // folder) lies in the working folder of a recent theme (its path up to
+    // the last "." and a "/"); recent themes whose path relative to the
+    // application file has no "." are passed over.
+    bool IsInsideRecentThemeFolder(const std::string& path, const std::string& typeDefinitionPath,
+                                   const std::string& adlPath) const;
+    // How a rename reaches the design-time engine kept under the theme's
+    // file name (the IDE's engines per screen).
+    void SetEngineRename(std::function<void(const std::string&, const std::string&)> rename)
+    {
+        m_engineRename = std::move(rename);
+    }
 
     bool Contains(const std::string& path) const;
     bool ContainsLinkedTheme(const std::string& adlPath, const std::string& themePath) const;
@@ -115,6 +128,7 @@ private:
     EntryList m_recent;
     EntryList m_linked;  // application file, theme
     std::string m_loaded;
+    std::function<void(const std::string&, const std::string&)> m_engineRename;
 };
 
 } // namespace lumide::themes

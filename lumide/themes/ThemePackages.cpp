@@ -3,6 +3,8 @@
 // package are relative and backslash-separated; paths on disk use "/".
 #include "lumide/themes/ThemePackages.h"
 
+#include "lumide/themes/CQDThemeManager.h"
+
 #include "lumcore/PlatformLib/Style/Theme/CJThemeFile.h"
 #include "lumcore/PlatformLib/Style/Theme/CJThemeWriter.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -213,6 +215,21 @@ void MoveThemeFile(const std::string& destination, const std::string& source)
     }
     if (!fs::remove(source, error))
         ReportFile(16602, "Fail to delete. :", source);
+}
+
+bool RenameThemeWorkFolder(const std::string& oldPath, const std::string& newPath, const ThemeEngineRename& renameEngine)
+{
+    const std::string from = CQDThemeManager::WorkFolderOf(oldPath);
+    const std::string to = CQDThemeManager::WorkFolderOf(newPath);
+    std::error_code error;
+    bool moved = false;
+    if (from != oldPath && to != newPath && fs::is_directory(from, error) && !fs::exists(to, error)) {
+        fs::rename(from, to, error);
+        moved = !error;
+    }
+    if (renameEngine)
+        renameEngine(fs::path(oldPath).filename().string(), fs::path(newPath).filename().string());
+    return moved;
 }
 
 } // namespace lumide::themes

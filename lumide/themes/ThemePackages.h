@@ -9,6 +9,7 @@
 // ("..", a leading separator) is never offered.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,14 @@ int ReadThemePackageImages(const std::string& path, std::vector<std::string>& ou
 void CopyThemeFileAndEmptySource(const std::string& source, const std::string& destination);
 // Copied, then the source deleted (16606, 16602 on failure).
 void MoveThemeFile(const std::string& destination, const std::string& source);
+
+// The design-time engine kept under a theme's file name renamed to
+// another's (the IDE's per-screen engines; nothing when none is kept).
+using ThemeEngineRename = std::function<void(const std::string& oldName, const std::string& newName)>;
+// The old theme's working folder moved to the new theme's (when there is
+// one to move and nothing stands there), then the engine kept under the
+// old file name named after the new one. Whether the folder moved.
+bool RenameThemeWorkFolder(const std::string& oldPath, const std::string& newPath,
+                           const ThemeEngineRename& renameEngine = {});
 
 } // namespace lumide::themes

@@ -14,7 +14,7 @@
 class CQDRegKey {
 public:
     CQDRegKey() = default;
-    ~CQDRegKey() { Close(); }
+    ~CQDRegKey() { Release(); }
     CQDRegKey(const CQDRegKey&) = delete;
     CQDRegKey& operator=(const CQDRegKey&) = delete;
 
@@ -50,6 +50,10 @@ public:
     // The store's result (ERROR_SUCCESS, 0, when closed or none was open);
     // the handle is cleared either way.
     uint32_t Close();
+    // The holder's last step (its destructor's, also when an exception
+    // leaves its scope): the key closed whether or not one is held, the
+    // result dropped; afterwards no key is held.
+    void Release() { (void)Close(); }
 
     // Hive files have no counterpart in the store: these always fail.
     int SaveKey(const char* file);

@@ -347,6 +347,12 @@ uint32_t RegCloseKey(HKEY key)
     });
 }
 
+size_t RegOpenKeyCount()
+{
+    std::lock_guard<std::mutex> hold(g_mutex);
+    return Handles().size();
+}
+
 uint32_t RegFlushKey(HKEY key)
 {
     return Guarded([&]() -> uint32_t {

@@ -34,6 +34,7 @@
 // failure, also sets the thread's last error to it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -116,6 +117,9 @@ uint32_t RegCreateKeyExW(HKEY parent, const char16_t* subKey, uint32_t reserved,
 // parent itself (an empty sub-key).
 uint32_t RegDeleteKeyW(HKEY parent, const char16_t* subKey);
 uint32_t RegCloseKey(HKEY key);
+// The keys this process holds open now (predefined keys not counted): what
+// a holder's tests read to see that no key stays open.
+size_t RegOpenKeyCount();
 // Writes are complete when RegSetValueExW returns; this checks the handle.
 uint32_t RegFlushKey(HKEY key);
 

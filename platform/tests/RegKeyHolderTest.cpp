@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace RegKeyHolderTest {
@@ -85,3 +86,46 @@ TEST(RegKeyHolder, MachineKeysReadButDoNotOpenForAllAccess)
 }
 
 }  // namespace RegKeyHolderTest
+
+namespace RegKeyHolderReleaseTest {
+
+// Every road out of a holder's scope leaves no key open in the store.
+TEST(RegKeyHolderRelease, NoKeyStaysOpenAfterAFailureACloseOrAnException)
+{
+    plat_test::TempRegistryStore store;
+    ASSERT_TRUE(store.Ready());
+    const size_t before = plat::RegOpenKeyCount();
+    {
+        CQDRegKey make;
+        ASSERT_EQ(make.Create(plat::HKEY_CURRENT_USER, "Software\\Lumetra\\Release"), 1);
+        EXPECT_EQ(before + 1, plat::RegOpenKeyCount());
+    }
+    EXPECT_EQ(before, plat::RegOpenKeyCount()) << "the scope's end";
+    {
+        CQDRegKey missing;
+        EXPECT_EQ(missing.Open(plat::HKEY_CURRENT_USER, "Software\\Lumetra\\Missing"), 0);
+        missing.Release();
+        EXPECT_EQ(nullptr, missing.GetHandle());
+        missing.Release();
+    }
+    EXPECT_EQ(before, plat::RegOpenKeyCount()) << "a failed open";
+    {
+        CQDRegKey closed;
+        ASSERT_EQ(closed.Open(plat::HKEY_CURRENT_USER, "Software\\Lumetra\\Release"), 1);
+        closed.Close();
+        EXPECT_EQ(before, plat::RegOpenKeyCount());
+        closed.Release();
+        EXPECT_EQ(nullptr, closed.GetHandle());
+    }
+    EXPECT_EQ(before, plat::RegOpenKeyCount()) << "closed before its end";
+    try {
+        CQDRegKey thrown;
+        ASSERT_EQ(thrown.Open(plat::HKEY_CURRENT_USER, "Software\\Lumetra\\Release", plat::KEY_READ), 1);
+        EXPECT_EQ(before + 1, plat::RegOpenKeyCount());
+        throw std::runtime_error("leaves the scope");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(before, plat::RegOpenKeyCount()) << "an exception through the scope";
+}
+
+} // namespace RegKeyHolderReleaseTest

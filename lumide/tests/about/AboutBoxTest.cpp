@@ -1,0 +1,122 @@
+// The About box and its agreement box headless: the EULA button one pixel
+// left of OK, the version statics from the program file's note (empty
+// without one), the orange product name, the agreement text black on grey,
+// and the box's picture under the bundled font set.
+#include "lumide/about/CAboutDlg.h"
+
+#include "lummfc/dialog/DialogManager.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
+#include "tests/controls/ControlScenes.h"
+#include "lumuikit/tests/controls/ControlsScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace about_box_test {
+
+using namespace lumide::about;
+
+std::string Text(CWnd& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return text.ToUtf8();
+}
+
+RECT RectIn(HWND parent, int id)
+{
+    RECT rect{};
+    ::GetWindowRect(::GetDlgItem(parent, id), &rect);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// Shown and painted, as the screen would have it.
+void Show(CWnd& dialog)
+{
+    dialog.ShowWindow(SW_SHOW);
+    dialog.UpdateWindow();
+    controls_scene::Pump();
+}
+
+// What the window shows: the headless composition, or on a display what
+// the back end last presented.
+int CountColour(HWND window, COLORREF colour)
+{
+    std::vector<uint8_t> bgra;
+    if (controlscenes::OnDisplay()) {
+        plat::WindowPixels shown;
+        EXPECT_TRUE(plat::ReadWindowPixels(window, &shown));
+        bgra = std::move(shown.bgra);
+    } else {
+        plat::headless::Image image;
+        EXPECT_TRUE(plat::headless::GetComposedImage(window, &image));
+        bgra = std::move(image.bgra);
+    }
+    int count = 0;
+    for (size_t i = 0; i + 3 < bgra.size(); i += 4)
+        count += RGB(bgra[i + 2], bgra[i + 1], bgra[i]) == colour;
+    return count;
+}
+
+class AboutBoxSuite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_noted = (std::filesystem::temp_directory_path() / ("lumide-about-" + std::to_string(::getpid()))).string();
+        std::ofstream(m_noted, std::ios::binary) << std::string("\x7f" "ELF....", 8)
+                                                 << "lumetra-file-version:2.5.0.17" << std::string(4, '\0');
+    }
+    void TearDown() override { std::filesystem::remove(m_noted); }
+    std::string m_noted;
+};
+
+TEST_F(AboutBoxSuite, TheBoxShowsTheProgramFilesVersion)
+{
+    CAboutDlg box(nullptr, m_noted);
+    ASSERT_TRUE(box.Create(kAboutDialog));
+    Show(box);
+    const RECT ok = RectIn(box.m_hWnd, IDOK);
+    const RECT eula = RectIn(box.m_hWnd, kEulaButton);
+    EXPECT_EQ(ok.left - 1, eula.right) << "one pixel apart";
+    EXPECT_EQ(ok.top, eula.top);
+    EXPECT_EQ(ok.bottom - ok.top, eula.bottom - eula.top);
+    EXPECT_EQ("2.5.0.17", Text(box, kFileVersion));
+    EXPECT_EQ("2.5.0.17", Text(box, kProductVersion));
+    EXPECT_EQ("", Text(box, kLegalNotice)) << "a note states no copyright";
+    EXPECT_GT(CountColour(box.m_hWnd, kProductNameColour), 0) << "the product name in orange";
+    controlscenes::ExpectShownReference(box.m_hWnd, "about/box");
+    box.DestroyWindow();
+
+    const std::string bare = m_noted + ".bare";
+    std::ofstream(bare) << "no note here";
+    CAboutDlg plain(nullptr, bare);
+    ASSERT_TRUE(plain.Create(kAboutDialog));
+    for (int id : {kFileVersion, kProductVersion, kLegalNotice})
+        EXPECT_EQ("", Text(plain, id)) << id << ": never the table's placeholder";
+    plain.DestroyWindow();
+    std::filesystem::remove(bare);
+}
+
+TEST_F(AboutBoxSuite, TheAgreementBlackOnGrey)
+{
+    CAboutEula eula(nullptr, m_noted);
+    ASSERT_TRUE(eula.Create(kEulaDialog));
+    Show(eula);
+    const lummfc::ResourceBlock* text = lummfc::FindResourceBlockInModules(RT_HTML, MAKEINTRESOURCEW(kAgreementText));
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(std::string(static_cast<const char*>(text->data), text->size), Text(eula, kAgreementEdit));
+    EXPECT_EQ("2.5.0.17", Text(eula, kFileVersion));
+    EXPECT_GT(CountColour(eula.m_hWnd, kAgreementGround), 1000) << "the edit's ground";
+    eula.DestroyWindow();
+}
+
+} // namespace about_box_test
