@@ -6,11 +6,14 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/menus/MainMenu.h"
 #include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lummfc/app/DdeCommand.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/frame/CMDIFrameWnd.h"
@@ -223,9 +226,24 @@ BOOL CQdStudioApp::MakeMainFrame()
     }
     frame->m_pbDeleted = nullptr;
     m_pMainWnd = frame;
+    // The menu bar again with the external tools; the flag its loading
+    // sets is the frame's while it is being made.
+    if (LoadMainMenu(IDR_MAIN_MENU))
+        frame->GetCommandBars()->GetMenuBar()->SetFlags(0, xtpFlagBarNoMovable);
     frame->ShowMainFrame(m_nCmdShow);
     Step("frame");
     return TRUE;
+}
+
+BOOL CQdStudioApp::LoadMainMenu(UINT nIDResource)
+{
+    CMainFrame* frame = MainFrame();
+    return frame != nullptr && lumide::LoadMainMenu(frame->GetCommandBars(), nIDResource);
+}
+
+std::unique_ptr<CMenu> CQdStudioApp::BuildExternalToolsMenu() const
+{
+    return lumide::BuildExternalToolsMenu(GetExternalToolsNode(GetConfigureFileItem(), false));
 }
 
 void CQdStudioApp::ProcessStartCommandLine()

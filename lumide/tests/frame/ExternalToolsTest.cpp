@@ -26,17 +26,7 @@ TEST(ExternalToolTips, TwoLinesWithoutArgumentsElseThePathAndArguments)
     EXPECT_EQ(CString(u"Lint\n/usr/bin/lint"), lumide::MakeExternalToolTip({CString(u"Lint"), "/usr/bin/lint", ""}));
 }
 
-class ExternalTools : public StudioScene {
-protected:
-    void AddTool(const char* id, const std::string& path, const std::string& arg)
-    {
-        _xmlNode* list = GetExternalToolsNode(GetConfigureFileItem(), true);
-        _xmlNode* tool = Cy_XmlNode(list).AppendChild("tool");
-        lumide::AddAttr(tool, "id", Cy_XString(id));
-        lumide::AddAttr(tool, "path", Cy_XString(path.c_str()));
-        lumide::AddAttr(tool, "arg", Cy_XString(arg.c_str()));
-    }
-};
+class ExternalTools : public StudioScene {};
 
 TEST_F(ExternalTools, AToolRunsWithItsArgumentsAndAMissingOneSaysSo)
 {
@@ -45,8 +35,8 @@ TEST_F(ExternalTools, AToolRunsWithItsArgumentsAndAMissingOneSaysSo)
     const std::string out = Folder("tool-out.txt");
     const std::string script = WriteFile("tool.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"\n");
     ::chmod(script.c_str(), 0755);
-    AddTool("Echo", script, "\"" + out + "\" \"two words\" $HOME;rm");
-    AddTool("Gone", Folder("no-such-tool"), "");
+    AddExternalTool("Echo", script, "\"" + out + "\" \"two words\" $HOME;rm");
+    AddExternalTool("Gone", Folder("no-such-tool"), "");
 
     Frame()->SendMessage(WM_COMMAND, lumide::kFirstExternalTool);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
