@@ -107,6 +107,7 @@ BOOL CMainFrame::CreateCommandBars()
     // user left without one.
     bars->LoadCommandBars(u"CommandBars");
     SetDefaultShortcuts();
+    RebuildExternalToolsBar();
     EnableFrameTheme(bars);
     return TRUE;
 }

@@ -1,7 +1,7 @@
 // The menu bar's loading (MainMenu.h).
 #include "lumide/menus/MainMenu.h"
 
-#include "lumide/frame/ExternalTools.h"
+#include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"

@@ -3,9 +3,13 @@
 // a command past the list doing nothing.
 #include "tests/app/StudioScene.h"
 
-#include "lumide/frame/ExternalTools.h"
+#include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/options/ConfigXml.h"
+#include "lumide/resources/StudioIds.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 
@@ -56,6 +60,40 @@ TEST_F(ExternalTools, AToolRunsWithItsArgumentsAndAMissingOneSaysSo)
 
     Frame()->SendMessage(WM_COMMAND, lumide::kFirstExternalTool + 2);
     EXPECT_EQ(1u, plat::headless::MessageBoxesShown().size()) << "past the list nothing happens";
+}
+
+TEST_F(ExternalTools, TheToolbarHoldsOneButtonPerToolAndLeavesWithoutTools)
+{
+    ASSERT_TRUE(Start());
+    CXTPCommandBars* bars = Frame()->GetCommandBars();
+    EXPECT_EQ(nullptr, bars->GetToolBar(lumide::IDR_TOOLBAR_EXTERNAL)) << "no tools, no toolbar";
+    AddExternalTool("Lint", "/usr/bin/lint", "-q");
+    AddExternalTool("Zip", "/usr/bin/zip", "");
+    Frame()->RebuildExternalToolsBar();
+    CXTPToolBar* bar = bars->GetToolBar(lumide::IDR_TOOLBAR_EXTERNAL);
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(CString(u"External tools"), bar->GetTitle());
+    EXPECT_TRUE(bar->IsVisible());
+    ASSERT_EQ(2, bar->GetControlCount());
+    EXPECT_EQ(45001, bar->GetControl(0)->GetID());
+    EXPECT_EQ(CString(u"Lint\n/usr/bin/lint -q"), bar->GetControl(0)->GetTooltip());
+    EXPECT_EQ(CString(u"Zip"), bar->GetControl(1)->GetCaption());
+    EXPECT_EQ(CString(u"Zip\n/usr/bin/zip"), bar->GetControl(1)->GetTooltip());
+
+    // The layout saved with the toolbar, the tools then taken away: the
+    // next start shows no toolbar.
+    Close();
+    m_exited = true;
+    app.reset();
+    _xmlNode* list = GetExternalToolsNode(GetConfigureFileItem(), false);
+    Cy_XmlNode(list).RemoveAllChild(list);
+    SaveConfiguration(GetConfigureFileItem());
+    m_exited = false;
+    app = std::make_unique<CQdStudioApp>();
+    app->m_hooks.sleep = [](int) {};
+    app->m_hooks.startManagers = false;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(nullptr, Frame()->GetCommandBars()->GetToolBar(lumide::IDR_TOOLBAR_EXTERNAL));
 }
 
 }  // namespace ExternalToolsTest_ns
