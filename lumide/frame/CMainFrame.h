@@ -106,6 +106,10 @@ public:
     // Toolbar 165 of the configuration's external tools (removed when
     // there are none); at creation and after the tools are edited.
     void RebuildExternalToolsBar();
+    // The menu bar's "&Design" shows only for a form design (template
+    // 129), "&Window" hides for a document of template 128; run on the
+    // frame's idle update.
+    void UpdateDocTemplatePopups();
 
     // ---- the dataset source editing lock (CMainFrameServices.cpp) ----
     // 0x10000 normal; 0x10010 and 0x10020 while the dataset contents
@@ -136,6 +140,10 @@ protected:
     void OnClose();
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
+    // The kit's notifications (CMainFrameNotify.cpp).
+    LRESULT OnTabClientMouseMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIdleUpdateFrame(WPARAM wParam, LPARAM lParam);
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LUM_DECLARE_MESSAGE_MAP()

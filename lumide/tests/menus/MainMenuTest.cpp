@@ -8,6 +8,7 @@
 #include "lumide/menus/CQDCustomizeSheet.h"
 #include "lumide/menus/MainMenu.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
@@ -142,6 +143,38 @@ TEST_F(CustomizeSheet, ResetKeepsTheToolsAndCancelKeepsTheBar)
         << "the menu bar's reset loads menu 142 with the tools again";
     EXPECT_EQ(standardControls - 1, standard->GetControlCount()) << "Cancel: the bar unchanged";
     EXPECT_EQ(2u, plat::headless::MessageBoxesShown().size());
+}
+
+TEST_F(MainMenu, DesignShowsForAFormAndATabDoubleClickHidesThePanes)
+{
+    ASSERT_TRUE(Start());
+    auto shown = [this](const char16_t* caption) {
+        CXTPMenuBar* menuBar = Frame()->GetCommandBars()->GetMenuBar();
+        for (int i = 0; i < menuBar->GetControlCount(); ++i)
+            if (menuBar->GetControl(i)->GetCaption() == CString(caption))
+                return menuBar->GetControl(i)->IsVisible() != FALSE;
+        return false;
+    };
+    EXPECT_FALSE(shown(u"&Design")) << "no document";
+    EXPECT_TRUE(shown(u"&Window"));
+    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(WriteFile("a.jfdl").c_str())));
+    Pump();
+    Frame()->UpdateDocTemplatePopups();
+    EXPECT_TRUE(shown(u"&Design")) << "a form design";
+
+    CWnd* strip = Frame()->m_wndTabClient.GetStripWnd();
+    ASSERT_NE(nullptr, strip);
+    CRect tabs;
+    strip->GetWindowRect(&tabs);
+    const LPARAM onTab = MAKELPARAM(tabs.left + 8, tabs.top + tabs.Height() / 2);
+    const LPARAM below = MAKELPARAM(tabs.left + 8, tabs.bottom + 40);
+    EXPECT_EQ(0, Frame()->SendMessage(XTPWM_TABCLIENT_MOUSEMSG, WM_LBUTTONDBLCLK, below)) << "not on a tab";
+    EXPECT_EQ(1, Frame()->SendMessage(XTPWM_TABCLIENT_MOUSEMSG, WM_LBUTTONDBLCLK, onTab));
+    EXPECT_TRUE(Frame()->m_paneManager.IsAllHidden());
+    strip->GetWindowRect(&tabs);  // the tabs widen without the panes
+    EXPECT_EQ(1, Frame()->SendMessage(XTPWM_TABCLIENT_MOUSEMSG, WM_LBUTTONDBLCLK,
+                                      MAKELPARAM(tabs.left + 8, tabs.top + tabs.Height() / 2)));
+    EXPECT_FALSE(Frame()->m_paneManager.IsAllHidden());
 }
 
 }  // namespace MainMenuTest_ns
