@@ -10,6 +10,7 @@
 #include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumide/splash/CQDSplashDlg.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -85,12 +86,7 @@ void CQdStudioApp::SplashStep(int n)
     Step("splash " + std::to_string(n));
     // The pause lets a user see each image; without a splash there is
     // nothing to see.
-    if (!m_hooks.splash)
-        return;
-    if (m_hooks.sleep)
-        m_hooks.sleep(100);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    lumide::SplashStep(n, m_hooks.sleep);
 }
 
 BOOL CQdStudioApp::FailStart(UINT stringId)
@@ -110,6 +106,8 @@ BOOL CQdStudioApp::InitInstance()
     m_pszProfileName = u"14";
     m_widgetsEnabled = 0;
     Step("registry");
+    if (m_hooks.splash)
+        lumide::StartSplash();
     SplashStep(0);
     CWinApp::InitInstance();
     if (m_hooks.failSockets)
@@ -127,6 +125,7 @@ BOOL CQdStudioApp::InitInstance()
     RegisterTemplates();
     if (!MakeMainFrame())
         return FALSE;
+    lumide::EndSplash();
     Step("splash end");
     if (m_hooks.startManagers) {
         CyGetApp()->InitManagers(3, -1, Cy_XString(""), Cy_XString(""), 0);

@@ -38,7 +38,8 @@ namespace lumide {
 struct StudioStartHooks {
     std::function<void(const std::string& step)> onStep;
     std::function<void(int ms)> sleep;
-    // Whether a splash window shows (its steps sleep only then).
+    // Whether the splash shows (its steps sleep only then); the program
+    // shows it, the tests ask for it.
     bool splash = false;
     bool failSockets = false;
     bool failOle = false;
