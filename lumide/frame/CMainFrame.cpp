@@ -16,6 +16,7 @@ namespace {
 
 CMainFrame* g_mainFrame = nullptr;
 lumide::ReportListenerStart g_listenerStart = nullptr;
+lumide::FrameRecoveryPort* g_recovery = nullptr;
 
 // No project explorer yet: nothing is open, nothing to save.
 class NoProjectPort : public lumide::ShellProjectPort {
@@ -57,6 +58,16 @@ void SetReportListenerStart(ReportListenerStart start)
 ReportListenerStart GetReportListenerStart()
 {
     return g_listenerStart;
+}
+
+void SetFrameRecoveryPort(FrameRecoveryPort* port)
+{
+    g_recovery = port;
+}
+
+FrameRecoveryPort* GetFrameRecoveryPort()
+{
+    return g_recovery;
 }
 
 }  // namespace lumide
@@ -215,10 +226,10 @@ bool CMainFrame::IsDroppedInPanes(UINT id)
 
 bool CMainFrame::AutoRecoveryWanted() const
 {
-    return false;
+    return GetOptionItems().autoRecover.useautorecovery != 0;
 }
 
 int CMainFrame::WriteRecoveryCopies()
 {
-    return 0;
+    return g_recovery != nullptr ? g_recovery->WriteRecoveryCopies(*this) : 0;
 }

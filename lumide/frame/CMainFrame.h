@@ -73,8 +73,9 @@ public:
     lumide::ShellProjectPort* GetProjectPort() const { return m_project; }
     void SetProjectPort(lumide::ShellProjectPort* port);
 
-    // Whether auto-recovery is on and how many views are open, as the
-    // timer reads them; the view manager fills these later.
+    // Whether auto-recovery is on (the option), and the copies of the open
+    // views written through the recovery port (FramePorts.h), answering how
+    // many views are open; the timer reads them.
     virtual bool AutoRecoveryWanted() const;
     virtual int WriteRecoveryCopies();
 

@@ -67,6 +67,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_paneManager.InstallDockingPanes(this))
         return -1;
     m_paneManager.SetupPanes();
+    if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
+        recovery->AttachTimerWindow(GetSafeHwnd());
     StartReportListener();
     return 0;
 }

@@ -98,6 +98,22 @@ public:
     virtual void Stop() = 0;
 };
 
+// The auto-recovery copies of the open views, written on the frame's timer
+// 4097: the project model's recovery installs it, the frame keeps the
+// timer's rule (on, with a view open) and says when the timer stays off.
+class FrameRecoveryPort {
+public:
+    virtual ~FrameRecoveryPort() = default;
+    // Writes every open view's copy; answers how many views are open.
+    virtual int WriteRecoveryCopies(CMainFrame& frame) = 0;
+    // The frame's window the timer runs on, at its creation.
+    virtual void AttachTimerWindow(HWND window) = 0;
+    // The timer stopped until the project explorer starts it again.
+    virtual void TimerStopped() = 0;
+};
+void SetFrameRecoveryPort(FrameRecoveryPort* port);
+FrameRecoveryPort* GetFrameRecoveryPort();
+
 // Started once from the frame's creation (CMainFrame::StartReportListener),
 // when the output pane's library has installed one.
 // It gives the frame its port (CMainFrame::SetReportPort).
