@@ -4,28 +4,19 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/model/ports/RecoveryView.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
-#include "lummfc/app/CWinApp.h"
-#include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/CView.h"
 
 namespace {
 
-// The views of every open document, in template and document order.
+// The views of every open document.
 std::vector<CView*> OpenViews()
 {
     std::vector<CView*> views;
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr)
-        return views;
-    for (POSITION at = app->GetFirstDocTemplatePosition(); at != nullptr;) {
-        CDocTemplate* docTemplate = app->GetNextDocTemplate(at);
-        for (POSITION doc = docTemplate->GetFirstDocPosition(); doc != nullptr;) {
-            CDocument* document = docTemplate->GetNextDoc(doc);
-            for (POSITION view = document->GetFirstViewPosition(); view != nullptr;)
-                views.push_back(document->GetNextView(view));
-        }
-    }
+    lumide::ForEachOpenDocument([&views](CDocument& document) {
+        for (POSITION view = document.GetFirstViewPosition(); view != nullptr;)
+            views.push_back(document.GetNextView(view));
+    });
     return views;
 }
 

@@ -18,8 +18,10 @@
 #include "lumuikit/commandbars/CXTPTabClientWnd.h"
 #include "lummfc/controls/CProgressCtrl.h"
 
+#include <functional>
 #include <memory>
 
+class CDocument;
 class CView;
 class CXTPToolBar;
 
@@ -211,6 +213,14 @@ private:
     bool m_launchTargetIsRuntime = true;
     int m_datasetEditMode = kDatasetEditNormal;
 };
+
+namespace lumide {
+
+// Every open document of the application's templates, in template and
+// document order.
+void ForEachOpenDocument(const std::function<void(CDocument&)>& visit);
+
+}  // namespace lumide
 
 // The process's main frame, set by the application's start-up; null
 // before and after.

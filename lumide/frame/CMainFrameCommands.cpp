@@ -190,7 +190,7 @@ void CMainFrame::OnFileSave(UINT)
         m_generate->GeneratePendingTargets();
 }
 
-void CMainFrame::SaveModifiedDocuments()
+void lumide::ForEachOpenDocument(const std::function<void(CDocument&)>& visit)
 {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
@@ -198,9 +198,16 @@ void CMainFrame::SaveModifiedDocuments()
     for (POSITION at = app->GetFirstDocTemplatePosition(); at != nullptr;) {
         CDocTemplate* docTemplate = app->GetNextDocTemplate(at);
         for (POSITION doc = docTemplate->GetFirstDocPosition(); doc != nullptr;)
-            if (CDocument* document = docTemplate->GetNextDoc(doc); document->IsModified())
-                document->DoSave(document->GetPathName().GetString());
+            visit(*docTemplate->GetNextDoc(doc));
     }
+}
+
+void CMainFrame::SaveModifiedDocuments()
+{
+    lumide::ForEachOpenDocument([](CDocument& document) {
+        if (document.IsModified())
+            document.DoSave(document.GetPathName().GetString());
+    });
 }
 
 // Save All: the open documents, then the project's files; the saved

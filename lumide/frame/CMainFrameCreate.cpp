@@ -66,6 +66,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_paneManager.InstallDockingPanes(this))
         return -1;
+    m_paneManager.SetPaneActivatedHook([this](CXTPDockingPane*) { SetInsertMode(false, false, false); });
     m_paneManager.SetupPanes();
     if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
         recovery->AttachTimerWindow(GetSafeHwnd());

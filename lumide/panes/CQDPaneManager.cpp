@@ -2,6 +2,8 @@
 // arrangements.
 #include "lumide/panes/CQDPaneManager.h"
 
+#include "lumuikit/docking/CXTPDockingPaneContainers.h"
+
 #include "lumuikit/docking/CXTPDockingPane.h"
 #include "lumuikit/docking/CXTPDockingPaneLayout.h"
 #include "lummfc/resource/DialogTemplate.h"
@@ -313,4 +315,23 @@ void CQDPaneManager::RemoveLeftOverPanes()
         if (!known)
             DestroyPane(pane);
     }
+}
+
+LRESULT CQDPaneManager::NotifyOwner(UINT nCode, LPARAM lParam)
+{
+    auto* record = nCode == XTP_DPN_ACTION ? reinterpret_cast<XTP_DOCKINGPANE_ACTION*>(lParam) : nullptr;
+    if (record != nullptr && record->pPane != nullptr) {
+        if (record->action == xtpPaneActionActivated && m_onActivated) {
+            m_onActivated(record->pPane);
+        } else if (record->action == xtpPaneActionPinned) {
+            // A pinned pane stays on the side it was folded along.
+            for (CXTPDockingPaneBase* at = record->pPane->GetContainer(); at != nullptr; at = at->GetContainer())
+                if (at->GetType() == xtpPaneTypeAutoHidePanel) {
+                    DockPaneById(record->pPane->GetID(),
+                                 static_cast<CXTPDockingPaneAutoHidePanel*>(at)->GetPosition(), 0);
+                    break;
+                }
+        }
+    }
+    return CXTPDockingPaneManager::NotifyOwner(nCode, lParam);
 }
