@@ -2,13 +2,16 @@
 // arrangements.
 #include "lumide/panes/CQDPaneManager.h"
 
-#include "lumuikit/docking/CXTPDockingPaneContainers.h"
-
+#include "lumide/resources/IdeResources.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
+#include "lumuikit/docking/CXTPDockingPaneContainers.h"
 #include "lumuikit/docking/CXTPDockingPaneLayout.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace lumide {
@@ -115,8 +118,26 @@ CQDPaneManager::~CQDPaneManager()
             made.window->DestroyWindow();
 }
 
+// The panes' 16-pixel icons from PNG 130, one a pane in this order; the
+// picture must hold exactly 19, or no pane gets one.
+void CQDPaneManager::SetPaneIcons()
+{
+    static constexpr UINT kIconPanes[] = {3901, 3902, 3903, 3905, 3906, 3907, 3910, 3908, 3909, 3904,
+                                          3911, 3912, 3917, 3915, 3918, 3919, 3920, 3921, 3916};
+    constexpr int kCount = static_cast<int>(std::size(kIconPanes));
+    lumide::RegisterIdeResources();
+    const lummfc::ResourceBlock* block =
+        lummfc::FindResourceBlockInModules(u"PNG", MAKEINTRESOURCEW(lumide::kIdPaneIcons));
+    CBitmap icons;
+    if (block == nullptr || !icons.LoadFromMemory(block->data, block->size) || icons.GetWidth() != 16 * kCount ||
+        icons.GetHeight() != 16)
+        return;
+    GetImageManager()->SetIcons(icons, kIconPanes, kCount, CSize(16, 16));
+}
+
 void CQDPaneManager::SetupPanes()
 {
+    SetPaneIcons();
     // Left and right rows, then the bottom group, each stopping at its
     // first failure.
     for (const PaneInfo& info : lumide::PaneTable())

@@ -107,6 +107,7 @@ public:
     int m_nLayout = kNormalLayout;
 
 private:
+    void SetPaneIcons();
     void AttachPaneWindows();
     struct Made {
         UINT id;

@@ -19,6 +19,7 @@ inline constexpr UINT kIdAppIcon = 128;
 inline constexpr UINT kIdWizardHeaderBitmap = 913;
 inline constexpr UINT kIdTreeMarkersBitmap = 310;
 inline constexpr UINT kIdWizardDialog = 4108;
+inline constexpr UINT kIdPaneIcons = 130;      // PNG: the panes' 19 icons of 16 x 16
 inline constexpr UINT kIdSplashDialog = 4083;  // the splash's empty popup (PNG 19908-19912)
 
 // The wizard frame's controls.

@@ -101,6 +101,14 @@ TEST_F(PaneManager, HideAllFoldsTheListedPanesAndBringsThemBack)
     EXPECT_FALSE(Panes().IsPaneHidden(3901));
 }
 
+TEST_F(PaneManager, ThePanesTakeTheirIconsFromTheStrip)
+{
+    ASSERT_TRUE(Start());
+    for (UINT id : {3901u, 3902u, 3903u, 3916u, 3921u})
+        EXPECT_NE(nullptr, Panes().GetImageManager()->GetImage(id, 16)) << id;
+    EXPECT_EQ(nullptr, Panes().GetImageManager()->GetImage(3913, 16)) << "no icon of its own";
+}
+
 TEST_F(PaneManager, APinnedPaneStaysOnItsSideAndAnActivatedOneEmptiesInsertMode)
 {
     ASSERT_TRUE(Start());
