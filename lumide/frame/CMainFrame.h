@@ -195,6 +195,7 @@ private:
     void OnSaveAll(UINT);
     void OnDeploy(UINT nID);
     void OnRefreshFileStatus(UINT);
+    void OnFindInFiles(UINT);
     void OnOptions(UINT);
     void OnCustomize(UINT);
     void OnExternalToolsDialog(UINT);

@@ -8,6 +8,7 @@
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/frame/FocusCommands.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumide/menus/CQDCustomizeSheet.h"
 #include "lumide/menus/MainMenu.h"
 #include "lumide/resources/StudioIds.h"
@@ -68,6 +69,7 @@ const CMainFrame::OwnCommand CMainFrame::kOwnCommands[] = {
     {57603, 57603, &CMainFrame::OnFileSave, Enabled::Always},
     {32774, 32774, &CMainFrame::OnSaveAll, Enabled::ProjectOpen},
     {32940, 32943, &CMainFrame::OnDeploy, Enabled::ProjectOpen},
+    {32787, 32787, &CMainFrame::OnFindInFiles, Enabled::Always},
     {32799, 32799, &CMainFrame::OnRefreshFileStatus, Enabled::Always},
     {32874, 32874, &CMainFrame::OnOptions, Enabled::Always},
     {35001, 35001, &CMainFrame::OnCustomize, Enabled::Always},
@@ -252,6 +254,35 @@ void CMainFrame::OnRefreshFileStatus(UINT)
         readOnly = !path.empty() && ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
     }
     SetStatusPaneText(5, readOnly ? CString(u"Read only") : CString());
+}
+
+// Find in files: the dialog, then the chosen result pane shown, focused,
+// emptied and searched with the typed pattern made an extension list.
+void CMainFrame::OnFindInFiles(UINT)
+{
+    lumide::FindInFilesRequest request;
+    if (lumide::ClassifyFocus(::GetFocus()).kind == lumide::FocusKind::CodeEditor)
+        if (auto* editor = dynamic_cast<CLumcodeedit*>(CWnd::FromHandlePermanent(::GetFocus())))
+            request.text = editor->GetRange(editor->GetSelStart(), editor->GetSelEnd());
+    const std::string project = m_project->GetProjectPath().ToUtf8();
+    if (!project.empty())
+        request.folder = CString::FromUtf8(std::filesystem::path(project).parent_path().string().c_str());
+    if (m_dialogs->FindInFiles(request) != IDOK)
+        return;
+    BeginWaitCursor();
+    const UINT paneId = request.secondPane ? 3907 : 3906;
+    m_paneManager.OnShowPane(paneId);
+    CWnd* pane = m_paneManager.GetPaneWindow(paneId);
+    if (pane != nullptr)
+        pane->SetFocus();
+    if (auto* results = dynamic_cast<lumide::FindResultTarget*>(pane)) {
+        results->ClearResults();
+        CString text = request.text;
+        text.Trim();
+        results->SearchFiles(request.folder, lumide::MakeFindInFilesPattern(request.pattern), request.subFolders, text,
+                             request.matchCase, request.wholeWord);
+    }
+    EndWaitCursor();
 }
 
 void CMainFrame::OnOptions(UINT)

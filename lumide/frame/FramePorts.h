@@ -66,6 +66,29 @@ public:
     virtual void GeneratePendingTargets() = 0;
 };
 
+// Find in files: what the find dialog starts with and what the user chose.
+struct FindInFilesRequest {
+    CString text;     // starts as the code editor's selection
+    CString folder;   // starts as the project folder
+    CString pattern;  // as typed
+    bool subFolders = true;
+    bool secondPane = false;  // Find Result 2 (3907) rather than 1 (3906)
+    bool matchCase = false;
+    bool wholeWord = false;
+};
+
+// What a find-result pane window offers the frame (found by a cast of
+// the pane's window, so the frame never includes the pane).
+class FindResultTarget {
+public:
+    virtual ~FindResultTarget() = default;
+    virtual void ClearResults() = 0;
+    // Searches the files of the folder that match the extension list
+    // ("css;js", or "*.*") for the text.
+    virtual void SearchFiles(const CString& folder, const CString& extensions, bool subFolders, const CString& text,
+                             bool matchCase, bool wholeWord) = 0;
+};
+
 // The dialogs the frame's commands open, built with their own panes and
 // wizards; each answers the dialog's result (IDOK, IDCANCEL). Until they
 // are installed nothing opens and every answer is IDCANCEL.
@@ -83,6 +106,7 @@ public:
     virtual INT_PTR Options() { return IDCANCEL; }
     virtual INT_PTR ExternalTools() { return IDCANCEL; }
     virtual INT_PTR OpenFileInProject() { return IDCANCEL; }
+    virtual INT_PTR FindInFiles(FindInFilesRequest& /*request*/) { return IDCANCEL; }
 };
 
 // What a started report listener leaves with the frame: the frame's

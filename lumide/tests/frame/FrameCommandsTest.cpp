@@ -9,7 +9,9 @@
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 #include "lumuikit/commandbars/CXTPCustomizeSheet.h"
+#include "lumide/panes/CQDPaneManager.h"
 #include "lummfc/controls/CEdit.h"
+#include "lummfc/controls/CStatic.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
@@ -261,6 +263,64 @@ TEST_F(FrameCommands, CustomizeShowsTheIdesPagesAndTheMenuCategories)
     ASSERT_FALSE(categories.empty());
     EXPECT_EQ(u"File", categories.front());
     EXPECT_EQ(u"New Menu", categories.back());
+}
+
+class RecordingResults : public CStatic, public lumide::FindResultTarget {
+public:
+    void ClearResults() override { calls.push_back("clear"); }
+    void SearchFiles(const CString& folder, const CString& extensions, bool subFolders, const CString& text, bool,
+                     bool) override
+    {
+        calls.push_back(folder.ToUtf8() + " [" + extensions.ToUtf8() + "] " + (subFolders ? "sub " : "") + "'" +
+                        text.ToUtf8() + "'");
+    }
+    std::vector<std::string> calls;
+};
+
+class FindingDialogs : public lumide::ShellDialogsPort {
+public:
+    INT_PTR FindInFiles(lumide::FindInFilesRequest& request) override
+    {
+        startFolder = request.folder.ToUtf8();
+        request.text = u"  needle ";
+        request.pattern = pattern;
+        request.secondPane = secondPane;
+        return IDOK;
+    }
+    std::string startFolder;
+    CString pattern;
+    bool secondPane = false;
+};
+
+TEST_F(FrameCommands, FindInFilesSearchesTheChosenPaneWithTheExtensionList)
+{
+    RecordingResults* results[2] = {};
+    for (int i = 0; i < 2; ++i)
+        lumide::RegisterPaneFactory(3906 + i, [&results, i](const lumide::PaneInfo& info) -> std::unique_ptr<CWnd> {
+            auto window = std::make_unique<RecordingResults>();
+            if (!window->Create(info.caption, WS_CHILD, CRect(0, 0, 10, 10), GetMainFrame(), info.id))
+                return nullptr;
+            results[i] = window.get();
+            return window;
+        });
+    const BOOL started = Start();
+    lumide::RemovePaneFactory(3906);
+    lumide::RemovePaneFactory(3907);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(results[0] && results[1]);
+    project.OpenProject(u"/p/work/a.jprj");
+    FindingDialogs dialogs;
+    Frame()->SetDialogsPort(&dialogs);
+    dialogs.pattern = u"*.css;";
+    Run(32787);
+    EXPECT_EQ("/p/work", dialogs.startFolder);
+    EXPECT_EQ((std::vector<std::string>{"clear", "/p/work [css] sub 'needle'"}), results[0]->calls);
+    EXPECT_FALSE(Frame()->m_paneManager.IsPaneClosed(3906)) << "shown";
+    dialogs.pattern = u"*.*";
+    dialogs.secondPane = true;
+    Run(32787);
+    EXPECT_EQ((std::vector<std::string>{"clear", "/p/work [*.*] sub 'needle'"}), results[1]->calls);
+    Frame()->SetDialogsPort(nullptr);
 }
 
 }  // namespace FrameCommandsTest_ns
