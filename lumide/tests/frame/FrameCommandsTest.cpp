@@ -149,6 +149,20 @@ TEST_F(FrameCommands, NewAndCloseFollowTheOpenProject)
     Frame()->SetDialogsPort(nullptr);
 }
 
+TEST_F(FrameCommands, CopyFullPathPutsTheActiveViewsFileOnTheClipboard)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Enabled(41001)) << "no view";
+    EXPECT_FALSE(Enabled(41002));
+    const std::string path = WriteFile("form.jfdl");
+    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(path.c_str())));
+    Pump();
+    EXPECT_TRUE(Enabled(41001));
+    EXPECT_TRUE(Enabled(41002));
+    Run(41001);
+    EXPECT_EQ(CString::FromUtf8(path.c_str()).str(), ClipboardText());
+}
+
 class SavingProject : public RecordingProject {
 public:
     std::vector<SaveAllItem> GetSaveAllItems() const override { return items; }
