@@ -1,6 +1,6 @@
 // lumide: the IDE program.
 //
-//   lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [FILE]
+//   lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [--no-splash] [FILE]
 //
 // --backend chooses where the windows go before the first one is made:
 // memory images (the default) or the desktop through GTK. FILE is a
@@ -8,9 +8,11 @@
 // file hands it to the running IDE and ends. --stats prints
 // "stats: first-paint-ms N" once the frame's first complete paint is done;
 // --exit-after-paint then closes the frame as a user would (the start-up
-// benchmark's runs).
+// benchmark's runs). --no-splash starts without the splash and its four
+// pauses of 100 ms.
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/OutputAssembly.h"
+#include "lumide/assembly/RecoveryAssembly.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
     const auto startedAt = std::chrono::steady_clock::now();
     bool stats = false;
     bool exitAfterPaint = false;
+    bool splash = true;
     std::vector<const char*> kept;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strcmp(argv[i], "--backend") == 0) {
@@ -52,6 +55,10 @@ int main(int argc, char** argv)
             stats = true;
             continue;
         }
+        if (i > 0 && std::strcmp(argv[i], "--no-splash") == 0) {
+            splash = false;
+            continue;
+        }
         if (i > 0 && std::strcmp(argv[i], "--exit-after-paint") == 0) {
             exitAfterPaint = true;
             continue;
@@ -59,9 +66,11 @@ int main(int argc, char** argv)
         kept.push_back(argv[i]);
     }
     lumide::InstallOutputPane();
+    lumide::InstallAutoRecovery();
     CQdStudioApp app;
     app.m_printStats = stats || exitAfterPaint;
     app.m_exitAfterPaint = exitAfterPaint;
+    app.m_hooks.splash = splash;
     app.m_startedAt = startedAt;
     return AfxWinMain(static_cast<int>(kept.size()), kept.data());
 }

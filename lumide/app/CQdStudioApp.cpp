@@ -6,11 +6,15 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/menus/MainMenu.h"
 #include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumide/splash/CQDSplashDlg.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lummfc/app/DdeCommand.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/frame/CMDIFrameWnd.h"
@@ -82,12 +86,7 @@ void CQdStudioApp::SplashStep(int n)
     Step("splash " + std::to_string(n));
     // The pause lets a user see each image; without a splash there is
     // nothing to see.
-    if (!m_hooks.splash)
-        return;
-    if (m_hooks.sleep)
-        m_hooks.sleep(100);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    lumide::SplashStep(n, m_hooks.sleep);
 }
 
 BOOL CQdStudioApp::FailStart(UINT stringId)
@@ -107,6 +106,8 @@ BOOL CQdStudioApp::InitInstance()
     m_pszProfileName = u"14";
     m_widgetsEnabled = 0;
     Step("registry");
+    if (m_hooks.splash)
+        lumide::StartSplash();
     SplashStep(0);
     CWinApp::InitInstance();
     if (m_hooks.failSockets)
@@ -124,6 +125,7 @@ BOOL CQdStudioApp::InitInstance()
     RegisterTemplates();
     if (!MakeMainFrame())
         return FALSE;
+    lumide::EndSplash();
     Step("splash end");
     if (m_hooks.startManagers) {
         CyGetApp()->InitManagers(3, -1, Cy_XString(""), Cy_XString(""), 0);
@@ -223,9 +225,24 @@ BOOL CQdStudioApp::MakeMainFrame()
     }
     frame->m_pbDeleted = nullptr;
     m_pMainWnd = frame;
+    // The menu bar again with the external tools; the flag its loading
+    // sets is the frame's while it is being made.
+    if (LoadMainMenu(IDR_MAIN_MENU))
+        frame->GetCommandBars()->GetMenuBar()->SetFlags(0, xtpFlagBarNoMovable);
     frame->ShowMainFrame(m_nCmdShow);
     Step("frame");
     return TRUE;
+}
+
+BOOL CQdStudioApp::LoadMainMenu(UINT nIDResource)
+{
+    CMainFrame* frame = MainFrame();
+    return frame != nullptr && lumide::LoadMainMenu(frame->GetCommandBars(), nIDResource);
+}
+
+std::unique_ptr<CMenu> CQdStudioApp::BuildExternalToolsMenu() const
+{
+    return lumide::BuildExternalToolsMenu(GetExternalToolsNode(GetConfigureFileItem(), false));
 }
 
 void CQdStudioApp::ProcessStartCommandLine()

@@ -29,6 +29,7 @@
 #include <string>
 
 class CMainFrame;
+class CMenu;
 
 namespace lumide {
 
@@ -37,7 +38,8 @@ namespace lumide {
 struct StudioStartHooks {
     std::function<void(const std::string& step)> onStep;
     std::function<void(int ms)> sleep;
-    // Whether a splash window shows (its steps sleep only then).
+    // Whether the splash shows (its steps sleep only then); the program
+    // shows it, the tests ask for it.
     bool splash = false;
     bool failSockets = false;
     bool failOle = false;
@@ -85,6 +87,14 @@ public:
     std::string HelpFilePath() const;
 
     CMainFrame* MainFrame() const;
+
+    // Menu nIDResource with the source-control commands and the external
+    // tools into the main frame's menu bar (menus/MainMenu.h); nothing
+    // without a frame or the menu.
+    BOOL LoadMainMenu(UINT nIDResource);
+    // The configuration's external tools as a new popup, null when there
+    // are none.
+    std::unique_ptr<CMenu> BuildExternalToolsMenu() const;
 
     lumide::StudioStartHooks m_hooks;
     Cy_XString m_installFolder;

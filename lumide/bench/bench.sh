@@ -51,7 +51,7 @@ for round in $(seq "$rounds"); do
   home=$scratch/home.$round; mkdir -p "$home/config" "$home/runtime" "$home/documents"; chmod 700 "$home/runtime"
   log=$scratch/ours.$round
   XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime XDG_DOCUMENTS_DIR=$home/documents \
-    LUM_WINDOW_BACKEND=gtk "$measure" "stats: first-paint-ms" taskset -c "$core" "$lumide" --backend gtk \
+    LUM_WINDOW_BACKEND=gtk "$measure" "stats: first-paint-ms" taskset -c "$core" "$lumide" --backend gtk --no-splash \
     --exit-after-paint >"$log" 2>&1 || { echo "bench: round $round: lumide failed:" >&2; cat "$log" >&2; exit 1; }
   echo "$(value 'measure: exec-to-paint-ms' "$log") $(value 'measure: peak-rss-kb' "$log")" >>"$scratch/ours"
   log=$scratch/peer.$round

@@ -2,16 +2,21 @@
 // the routing of the pane commands to the pane manager.
 #include "lumide/frame/CMainFrame.h"
 
-#include "lumide/frame/ExternalTools.h"
+#include "lumide/controls/pane/QDPane.h"
+#include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/object/CCmdUI.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 CMainFrame* g_mainFrame = nullptr;
 lumide::ReportListenerStart g_listenerStart = nullptr;
+lumide::FrameRecoveryPort* g_recovery = nullptr;
 
 // No project explorer yet: nothing is open, nothing to save.
 class NoProjectPort : public lumide::ShellProjectPort {
@@ -22,6 +27,15 @@ public:
     void CloseProject() override {}
     CString GetProjectPath() const override { return CString(); }
 };
+
+// The focus in a docking pane's dialog or any window below one.
+bool IsInsideDockingPane(HWND window)
+{
+    for (HWND at = window; at != nullptr; at = ::GetParent(at))
+        if (dynamic_cast<CQDPane*>(CWnd::FromHandlePermanent(at)) != nullptr)
+            return true;
+    return false;
+}
 
 bool HasExtension(const CString& path, const char16_t* extension)
 {
@@ -46,6 +60,16 @@ ReportListenerStart GetReportListenerStart()
     return g_listenerStart;
 }
 
+void SetFrameRecoveryPort(FrameRecoveryPort* port)
+{
+    g_recovery = port;
+}
+
+FrameRecoveryPort* GetFrameRecoveryPort()
+{
+    return g_recovery;
+}
+
 }  // namespace lumide
 
 CMainFrame* GetMainFrame()
@@ -62,7 +86,13 @@ LUM_IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
 
 UINT CMainFrame::s_failToolbarForTest = 0;
 
-CMainFrame::CMainFrame() : m_noProject(std::make_unique<NoProjectPort>()), m_project(m_noProject.get()) {}
+CMainFrame::CMainFrame()
+    : m_noProject(std::make_unique<NoProjectPort>()),
+      m_project(m_noProject.get()),
+      m_noDialogs(std::make_unique<lumide::ShellDialogsPort>()),
+      m_dialogs(m_noDialogs.get())
+{
+}
 
 CMainFrame::~CMainFrame()
 {
@@ -95,7 +125,8 @@ void CMainFrame::SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwn
 // substitutes; the clipboard commands straight to the project explorer
 // while its tree has the focus; comment and uncomment first to the focused
 // window; then the kit's routing (active document, view, the frame's own
-// map); what is left goes to its owner by id.
+// map), the frame's own commands (CMainFrameCommands.cpp); what is left
+// goes to its owner by id.
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI)
@@ -110,8 +141,18 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         CWnd* focus = CWnd::FromHandlePermanent(::GetFocus());
         if (focus != nullptr && focus != this && focus->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
+        // A focused window that takes the command but keeps no state of
+        // it has it enabled.
+        AFX_CMDHANDLERINFO probe{};
+        if (nCode == CN_UPDATE_COMMAND_UI && focus != nullptr && focus != this && pExtra != nullptr &&
+            focus->OnCmdMsg(nID, CN_COMMAND, nullptr, &probe)) {
+            static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+            return TRUE;
+        }
     }
     if (CXTPMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (OnOwnCommand(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (nID >= lumide::kFirstExternalTool && nID <= lumide::kLastExternalTool) {
         if (nCode == CN_UPDATE_COMMAND_UI) {
@@ -171,15 +212,24 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (m_reportPort && m_reportPort->HandleFrameMessage(message, wParam, lParam, &result))
         return result;
+    if (message == WM_COMMAND && IsDroppedInPanes(LOWORD(wParam)) && IsInsideDockingPane(::GetFocus()))
+        return 0;
     return CXTPMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+bool CMainFrame::IsDroppedInPanes(UINT id)
+{
+    static constexpr UINT kIds[] = {25043, 26000, 32056, 32057, 32058, 32096, 32107, 32108,
+                                    32789, 32915, 32919, 32920, 33195, 34370, 57639, 57641};
+    return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
 }
 
 bool CMainFrame::AutoRecoveryWanted() const
 {
-    return false;
+    return GetOptionItems().autoRecover.useautorecovery != 0;
 }
 
 int CMainFrame::WriteRecoveryCopies()
 {
-    return 0;
+    return g_recovery != nullptr ? g_recovery->WriteRecoveryCopies(*this) : 0;
 }

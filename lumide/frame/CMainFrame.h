@@ -18,8 +18,11 @@
 #include "lumuikit/commandbars/CXTPTabClientWnd.h"
 #include "lummfc/controls/CProgressCtrl.h"
 
+#include <functional>
 #include <memory>
 
+class CDocument;
+class CView;
 class CXTPToolBar;
 
 class CMainFrame : public CXTPMDIFrameWnd, public CXTPCommandBarsFrameHook, public CQDStatus {
@@ -72,10 +75,19 @@ public:
     lumide::ShellProjectPort* GetProjectPort() const { return m_project; }
     void SetProjectPort(lumide::ShellProjectPort* port);
 
-    // Whether auto-recovery is on and how many views are open, as the
-    // timer reads them; the view manager fills these later.
+    // Whether auto-recovery is on (the option), and the copies of the open
+    // views written through the recovery port (FramePorts.h), answering how
+    // many views are open; the timer reads them.
     virtual bool AutoRecoveryWanted() const;
     virtual int WriteRecoveryCopies();
+
+    // The generate manager the saves queue their targets with, and the
+    // dialogs of the frame's commands (FramePorts.h); not owned, null
+    // takes them away.
+    void SetGeneratePort(lumide::ShellGeneratePort* port) { m_generate = port; }
+    void SetDialogsPort(lumide::ShellDialogsPort* port);
+    // Set while the deploy wizard runs: saves queue nothing then.
+    bool IsDeploying() const { return m_deploying; }
 
     // The target of one owner's commands (see CommandRouting.h), not
     // owned; null takes it away.
@@ -90,6 +102,17 @@ public:
     // (-1 without an entry, 18 without an image). ComponentInfo.h.
     _xmlNode* FindComponentInfo(const Cy_XString& name) const;
     int GetComponentImageIndex(const Cy_XString& name) const;
+
+    // Whether the focus is in the project explorer's pane (CBarProject) or
+    // below it.
+    bool IsFocusInProjectExplorer() const;
+    // Toolbar 165 of the configuration's external tools (removed when
+    // there are none); at creation and after the tools are edited.
+    void RebuildExternalToolsBar();
+    // The menu bar's "&Design" shows only for a form design (template
+    // 129), "&Window" hides for a document of template 128; run on the
+    // frame's idle update.
+    void UpdateDocTemplatePopups();
 
     // ---- the dataset source editing lock (CMainFrameServices.cpp) ----
     // 0x10000 normal; 0x10010 and 0x10020 while the dataset contents
@@ -120,6 +143,10 @@ protected:
     void OnClose();
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
+    // The kit's notifications (CMainFrameNotify.cpp).
+    LRESULT OnTabClientMouseMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIdleUpdateFrame(WPARAM wParam, LPARAM lParam);
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LUM_DECLARE_MESSAGE_MAP()
@@ -136,14 +163,65 @@ private:
     // past the list.
     void RunExternalTool(UINT index);
     BOOL RouteToOwner(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    // Key-downs the frame keeps from its accelerators (CMainFrameServices.cpp).
+    bool IsKeyInBarEdit() const;
+    bool RefuseControlSlash(const MSG& msg);
+    static constexpr UINT kIdsPressControlSlash = 16567;  // "Press Ctrl+'/'"
+    // WM_COMMAND ids of the editors and designers, dropped while the
+    // keyboard focus is in a docking pane.
+    static bool IsDroppedInPanes(UINT id);
+
+    // ---- the frame's own commands (CMainFrameCommands.cpp) ----
+    struct OwnCommand;
+    static const OwnCommand kOwnCommands[];
+    static constexpr int kItemGlobals = 11;
+    static constexpr int kItemApplication = 21;
+    static constexpr int kItemForm = 38;
+    BOOL OnOwnCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    BOOL IsOwnCommandEnabled(int rule) const;
+    CView* GetActiveViewWindow() const;
+    CString GetActiveViewPath() const;
+    // False, after the box "Project file was not opened.", without a project.
+    bool RequireOpenProject();
+    void SaveModifiedDocuments();
+    void OnFileNew(UINT);
+    void OnNewProject(UINT);
+    void OnNewForm(UINT);
+    void OnNewFromTemplate(UINT);
+    void OnFileClose(UINT);
+    void OnCloseProject(UINT);
+    void OnCloseAllViews(UINT nID);
+    void OnFileSave(UINT);
+    void OnSaveAll(UINT);
+    void OnDeploy(UINT nID);
+    void OnRefreshFileStatus(UINT);
+    void OnFindInFiles(UINT);
+    void OnOptions(UINT);
+    void OnCustomize(UINT);
+    void OnExternalToolsDialog(UINT);
+    void OnCopyFullPath(UINT);
+    void OnOpenContainingFolder(UINT);
+    void OnOpenFileInProject(UINT);
 
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
     lumide::ShellProjectPort* m_project = nullptr;
     std::unique_ptr<lumide::FrameReportPort> m_reportPort;
+    lumide::ShellGeneratePort* m_generate = nullptr;
+    std::unique_ptr<lumide::ShellDialogsPort> m_noDialogs;
+    lumide::ShellDialogsPort* m_dialogs = nullptr;
+    bool m_deploying = false;
     lumide::ICommandOwnerTarget* m_owners[lumide::kCommandOwnerCount] = {};
     bool m_launchTargetIsRuntime = true;
     int m_datasetEditMode = kDatasetEditNormal;
 };
+
+namespace lumide {
+
+// Every open document of the application's templates, in template and
+// document order.
+void ForEachOpenDocument(const std::function<void(CDocument&)>& visit);
+
+}  // namespace lumide
 
 // The process's main frame, set by the application's start-up; null
 // before and after.

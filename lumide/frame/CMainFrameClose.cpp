@@ -48,6 +48,8 @@ void CMainFrame::OnDestroy()
     // No record may reach the output pane once the panes start to go.
     if (m_reportPort)
         m_reportPort->Stop();
+    if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
+        recovery->AttachTimerWindow(nullptr);
     CXTPMDIFrameWnd::OnDestroy();
     m_wndTabClient.Detach();
 }
@@ -60,6 +62,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         if (AutoRecoveryWanted() && WriteRecoveryCopies() > 0) {
             const int minutes = GetOptionItems().autoRecover.autosavetime;
             SetTimer(nIDEvent, static_cast<UINT>(minutes > 0 ? minutes : 1) * 60000u, nullptr);
+        } else if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort()) {
+            recovery->TimerStopped();
         }
     }
     Default();

@@ -5,11 +5,13 @@
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/resources/StudioIds.h"
+#include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPShortcutManager.h"
 #include "lumuikit/commandbars/CXTPStatusBarPane.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/misc/CXTPWindowPos.h"
+#include "lummfc/frame/FrameIds.h"
 #include "platform/window/Clipboard.h"
 
 #include <iterator>
@@ -21,6 +23,9 @@ LUM_BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     LUM_ON_WM_CLOSE()
     LUM_ON_WM_DESTROY()
     LUM_ON_WM_TIMER()
+    LUM_ON_MESSAGE(XTPWM_TABCLIENT_MOUSEMSG, OnTabClientMouseMessage)
+    LUM_ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
+    LUM_ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateFrame)
 LUM_END_MESSAGE_MAP()
 
 namespace {
@@ -61,7 +66,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_paneManager.InstallDockingPanes(this))
         return -1;
+    m_paneManager.SetPaneActivatedHook([this](CXTPDockingPane*) { SetInsertMode(false, false, false); });
     m_paneManager.SetupPanes();
+    if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
+        recovery->AttachTimerWindow(GetSafeHwnd());
     StartReportListener();
     return 0;
 }
@@ -107,6 +115,7 @@ BOOL CMainFrame::CreateCommandBars()
     // user left without one.
     bars->LoadCommandBars(u"CommandBars");
     SetDefaultShortcuts();
+    RebuildExternalToolsBar();
     EnableFrameTheme(bars);
     return TRUE;
 }
@@ -141,6 +150,7 @@ void CMainFrame::ShowMainFrame(int showCommand)
 {
     SetInsertMode(false, false, false);
     EnablePane(5, FALSE);
+    UpdateDocTemplatePopups();
     MoveWindow(0, 0, 1024, 768);
     CenterWindow();
     CXTPWindowPos saved;

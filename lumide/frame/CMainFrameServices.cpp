@@ -1,19 +1,28 @@
 // The main frame's services to the panes and views: the lock that keeps
 // the user in the dataset contents editor while its XML source is edited,
-// and the component information lookup.
+// the keys kept from the frame's shortcuts, the focus test of the project
+// explorer, the external-tools toolbar and the component information
+// lookup.
 //
 // The editor is known by its window class's runtime name, so the frame
 // never includes the editor's header.
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/frame/ComponentInfo.h"
+#include "lumide/menus/ExternalTools.h"
+#include "lumide/resources/StudioIds.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/options/ConfigXml.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lummfc/dialog/MessageBoxFace.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
 
 #include <cstring>
 
@@ -75,7 +84,79 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         if (ownBar && FilterInputWhileDatasetEditing(pMsg->hwnd, pMsg->message))
             return TRUE;
     }
+    if (pMsg->message == WM_KEYDOWN) {
+        // Typing in a bar's edit field fires no frame shortcut.
+        if (IsKeyInBarEdit())
+            return FALSE;
+        if (RefuseControlSlash(*pMsg))
+            return TRUE;
+    }
     return CXTPMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+bool CMainFrame::IsKeyInBarEdit() const
+{
+    char16_t name[16] = {};
+    const HWND focus = ::GetFocus();
+    if (focus == nullptr || ::GetClassNameW(focus, name, 16) <= 0 || std::u16string_view(name) != u"Edit")
+        return false;
+    CXTPCommandBars* bars = const_cast<CMainFrame*>(this)->GetCommandBars();
+    for (int i = 0; bars != nullptr && i < bars->GetCount(); ++i)
+        if (CXTPCommandBar* bar = bars->GetAt(i); bar && IsWithin(focus, bar->GetSafeHwnd()))
+            return true;
+    return false;
+}
+
+// Ctrl with the key of virtual code 0x2F (the Help key, where '/' sits on
+// some layouts) says how comment selection is pressed instead.
+bool CMainFrame::RefuseControlSlash(const MSG& msg)
+{
+    if (msg.wParam != 0x2F || ::GetKeyState(VK_CONTROL) >= 0)
+        return false;
+    AfxMessageBox(kIdsPressControlSlash, MB_OK | MB_ICONSTOP);
+    return true;
+}
+
+bool CMainFrame::IsFocusInProjectExplorer() const
+{
+    for (HWND at = ::GetFocus(); at != nullptr; at = ::GetParent(at))
+        if (const CWnd* made = CWnd::FromHandlePermanent(at); made && IsOfClassNamed(made, "CBarProject"))
+            return true;
+    return false;
+}
+
+// Toolbar 165, "External tools": one button per configured tool, or no
+// toolbar at all without tools (also when a saved layout brought one back).
+void CMainFrame::RebuildExternalToolsBar()
+{
+    CXTPCommandBars* bars = GetCommandBars();
+    if (bars == nullptr)
+        return;
+    const std::vector<lumide::ExternalTool> tools =
+        lumide::ReadExternalTools(GetExternalToolsNode(GetConfigureFileItem(), false));
+    CXTPToolBar* bar = bars->GetToolBar(lumide::IDR_TOOLBAR_EXTERNAL);
+    if (tools.empty()) {
+        if (bar != nullptr)
+            bars->Remove(bar);
+        return;
+    }
+    if (bar == nullptr) {
+        bar = bars->Add(u"External tools", xtpBarTop);
+        if (bar == nullptr)
+            return;
+        bar->SetBarID(lumide::IDR_TOOLBAR_EXTERNAL);
+    }
+    bar->GetControls()->RemoveAll();
+    UINT id = lumide::kFirstExternalTool;
+    for (const lumide::ExternalTool& tool : tools) {
+        if (id > lumide::kLastExternalTool)
+            break;
+        CXTPControl* button = bar->GetControls()->Add(xtpControlButton, static_cast<int>(id++));
+        button->SetCaption(tool.caption.GetString());
+        button->SetTooltip(lumide::MakeExternalToolTip(tool).GetString());
+    }
+    bar->SetVisible(TRUE);
+    RecalcLayout();
 }
 
 _xmlNode* CMainFrame::FindComponentInfo(const Cy_XString& name) const

@@ -1,12 +1,16 @@
 // The main frame's ports to neighbours that are built elsewhere: the
 // project explorer (opening, saving and closing projects, which files it
-// opens), and the report listener the output pane starts with the frame.
+// opens), the generate manager, the dialogs of the frame's commands, and
+// the report listener the output pane starts with the frame.
 // Until a neighbour installs itself, the frame's defaults answer "not
 // handled": no project is open, nothing is saved, no listener runs.
 #pragma once
 
 #include "lummfc/strings/CString.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinDef.h"
+
+#include <vector>
 
 class CMainFrame;
 struct _xmlNode;
@@ -29,6 +33,80 @@ public:
     virtual bool TreeHasFocus() const { return false; }
     // The open project file's "ComponentInfoGroup" element, null when none.
     virtual _xmlNode* GetComponentInfoGroup() const { return nullptr; }
+    // Closes the project without asking to save (File > Close with no
+    // document window to take it).
+    virtual void CloseProjectWithoutAsking() { CloseProject(); }
+    // Saves the file of the selected tree item (File > Save with no
+    // document to take it).
+    virtual void SaveSelectedItem() {}
+
+    // Save All's items, in its order: the project file item; below the
+    // root, the application definitions (type 21) and global-variables
+    // files (type 11) that are file items with a file; the forms (type
+    // 38) of every top-level group.
+    struct SaveAllItem {
+        int type = 0;
+        CString path;
+        bool modified = false;
+    };
+    virtual std::vector<SaveAllItem> GetSaveAllItems() const { return {}; }
+    // Saves one of them; false when it could not be written.
+    virtual bool SaveItem(const SaveAllItem&) { return false; }
+    // The active application definition's path (a saved global-variables
+    // file queues it), empty when none.
+    virtual CString GetActiveApplicationPath() const { return CString(); }
+};
+
+// The generate manager as the frame's commands use it: targets queued by
+// the saves and run together.
+class ShellGeneratePort {
+public:
+    virtual ~ShellGeneratePort() = default;
+    virtual void AddPendingTarget(const CString& path, int kind, int definition) = 0;
+    virtual void GeneratePendingTargets() = 0;
+};
+
+// Find in files: what the find dialog starts with and what the user chose.
+struct FindInFilesRequest {
+    CString text;     // starts as the code editor's selection
+    CString folder;   // starts as the project folder
+    CString pattern;  // as typed
+    bool subFolders = true;
+    bool secondPane = false;  // Find Result 2 (3907) rather than 1 (3906)
+    bool matchCase = false;
+    bool wholeWord = false;
+};
+
+// What a find-result pane window offers the frame (found by a cast of
+// the pane's window, so the frame never includes the pane).
+class FindResultTarget {
+public:
+    virtual ~FindResultTarget() = default;
+    virtual void ClearResults() = 0;
+    // Searches the files of the folder that match the extension list
+    // ("css;js", or "*.*") for the text.
+    virtual void SearchFiles(const CString& folder, const CString& extensions, bool subFolders, const CString& text,
+                             bool matchCase, bool wholeWord) = 0;
+};
+
+// The dialogs the frame's commands open, built with their own panes and
+// wizards; each answers the dialog's result (IDOK, IDCANCEL). Until they
+// are installed nothing opens and every answer is IDCANCEL.
+class ShellDialogsPort {
+public:
+    virtual ~ShellDialogsPort() = default;
+    // The new-project wizard, told whether a project is open.
+    virtual INT_PTR NewProject(bool /*projectOpen*/) { return IDCANCEL; }
+    virtual INT_PTR NewForm() { return IDCANCEL; }
+    // The template dialog of a kind with its preview bitmap.
+    virtual INT_PTR NewFromTemplate(int /*kind*/, UINT /*previewBitmap*/) { return IDCANCEL; }
+    // The deploy wizard of a kind (0 application, 1 themes, 2 files, 3
+    // modules).
+    virtual INT_PTR Deploy(int /*kind*/) { return IDCANCEL; }
+    virtual INT_PTR Options() { return IDCANCEL; }
+    virtual INT_PTR ExternalTools() { return IDCANCEL; }
+    virtual INT_PTR OpenFileInProject() { return IDCANCEL; }
+    virtual INT_PTR FindInFiles(FindInFilesRequest& /*request*/) { return IDCANCEL; }
 };
 
 // What a started report listener leaves with the frame: the frame's
@@ -43,6 +121,22 @@ public:
     // Ends the listener; no record reaches the frame afterwards.
     virtual void Stop() = 0;
 };
+
+// The auto-recovery copies of the open views, written on the frame's timer
+// 4097: the project model's recovery installs it, the frame keeps the
+// timer's rule (on, with a view open) and says when the timer stays off.
+class FrameRecoveryPort {
+public:
+    virtual ~FrameRecoveryPort() = default;
+    // Writes every open view's copy; answers how many views are open.
+    virtual int WriteRecoveryCopies(CMainFrame& frame) = 0;
+    // The frame's window the timer runs on, at its creation.
+    virtual void AttachTimerWindow(HWND window) = 0;
+    // The timer stopped until the project explorer starts it again.
+    virtual void TimerStopped() = 0;
+};
+void SetFrameRecoveryPort(FrameRecoveryPort* port);
+FrameRecoveryPort* GetFrameRecoveryPort();
 
 // Started once from the frame's creation (CMainFrame::StartReportListener),
 // when the output pane's library has installed one.

@@ -2,11 +2,16 @@
 // arrangements.
 #include "lumide/panes/CQDPaneManager.h"
 
+#include "lumide/resources/IdeResources.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
+#include "lumuikit/docking/CXTPDockingPaneContainers.h"
 #include "lumuikit/docking/CXTPDockingPaneLayout.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace lumide {
@@ -113,8 +118,26 @@ CQDPaneManager::~CQDPaneManager()
             made.window->DestroyWindow();
 }
 
+// The panes' 16-pixel icons from PNG 130, one a pane in this order; the
+// picture must hold exactly 19, or no pane gets one.
+void CQDPaneManager::SetPaneIcons()
+{
+    static constexpr UINT kIconPanes[] = {3901, 3902, 3903, 3905, 3906, 3907, 3910, 3908, 3909, 3904,
+                                          3911, 3912, 3917, 3915, 3918, 3919, 3920, 3921, 3916};
+    constexpr int kCount = static_cast<int>(std::size(kIconPanes));
+    lumide::RegisterIdeResources();
+    const lummfc::ResourceBlock* block =
+        lummfc::FindResourceBlockInModules(u"PNG", MAKEINTRESOURCEW(lumide::kIdPaneIcons));
+    CBitmap icons;
+    if (block == nullptr || !icons.LoadFromMemory(block->data, block->size) || icons.GetWidth() != 16 * kCount ||
+        icons.GetHeight() != 16)
+        return;
+    GetImageManager()->SetIcons(icons, kIconPanes, kCount, CSize(16, 16));
+}
+
 void CQDPaneManager::SetupPanes()
 {
+    SetPaneIcons();
     // Left and right rows, then the bottom group, each stopping at its
     // first failure.
     for (const PaneInfo& info : lumide::PaneTable())
@@ -313,4 +336,23 @@ void CQDPaneManager::RemoveLeftOverPanes()
         if (!known)
             DestroyPane(pane);
     }
+}
+
+LRESULT CQDPaneManager::NotifyOwner(UINT nCode, LPARAM lParam)
+{
+    auto* record = nCode == XTP_DPN_ACTION ? reinterpret_cast<XTP_DOCKINGPANE_ACTION*>(lParam) : nullptr;
+    if (record != nullptr && record->pPane != nullptr) {
+        if (record->action == xtpPaneActionActivated && m_onActivated) {
+            m_onActivated(record->pPane);
+        } else if (record->action == xtpPaneActionPinned) {
+            // A pinned pane stays on the side it was folded along.
+            for (CXTPDockingPaneBase* at = record->pPane->GetContainer(); at != nullptr; at = at->GetContainer())
+                if (at->GetType() == xtpPaneTypeAutoHidePanel) {
+                    DockPaneById(record->pPane->GetID(),
+                                 static_cast<CXTPDockingPaneAutoHidePanel*>(at)->GetPosition(), 0);
+                    break;
+                }
+        }
+    }
+    return CXTPDockingPaneManager::NotifyOwner(nCode, lParam);
 }

@@ -94,6 +94,12 @@ public:
 
     // The window attached to the pane's id; null when none was made.
     CWnd* GetPaneWindow(UINT id) const;
+
+    // The kit's notifications: a pane activated runs the activation hook
+    // (the frame empties its insert-mode pane); a pane pinned from an
+    // auto-hide panel docks on that panel's side.
+    LRESULT NotifyOwner(UINT nCode, LPARAM lParam) override;
+    void SetPaneActivatedHook(std::function<void(CXTPDockingPane*)> hook) { m_onActivated = std::move(hook); }
     int GetCurrentLayout() const { return m_nLayout; }
     BOOL IsAllHidden() const { return m_bAllHidden; }
 
@@ -101,10 +107,12 @@ public:
     int m_nLayout = kNormalLayout;
 
 private:
+    void SetPaneIcons();
     void AttachPaneWindows();
     struct Made {
         UINT id;
         std::unique_ptr<CWnd> window;
     };
     std::vector<Made> m_windows;
+    std::function<void(CXTPDockingPane*)> m_onActivated;
 };

@@ -46,6 +46,16 @@ DialogTemplate WizardFrameTable()
     return t;
 }
 
+// The splash's windows: an empty popup, sized by its picture.
+DialogTemplate SplashTable()
+{
+    DialogTemplate t;
+    t.style = WS_POPUP;
+    t.cx = 10;
+    t.cy = 10;
+    return t;
+}
+
 // A group icon's directory (little-endian): reserved 0, type 1, a count,
 // then 14 bytes an entry (width, height, colours, reserved, planes, bits,
 // bytes, picture id).
@@ -88,6 +98,7 @@ void RegisterIdeResources()
         const HINSTANCE module = lummfc::GetApplicationModule();
         lummfc::RegisterLinkedResources(module, kIdeLinkedResources, kIdeLinkedResourceCount);
         lummfc::RegisterDialogTemplate(module, kIdWizardDialog, WizardFrameTable());
+        lummfc::RegisterDialogTemplate(module, kIdSplashDialog, SplashTable());
         for (size_t i = 0; i < kIdeLinkedResourceCount; ++i) {
             const LINKEDRESOURCEROW& row = kIdeLinkedResources[i];
             if (std::strcmp(row.type, kTiResourceBitmap) == 0 && !TiFindResource(kTiResourceBitmap, row.id))

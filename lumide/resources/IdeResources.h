@@ -1,5 +1,6 @@
 // The IDE's own resources: the wizard frame's dialog table (4108), its
-// header bitmap (913), the project tree's two state markers (bitmap 310,
+// header bitmap (913), the splash's empty popup (4083) and pictures (PNG
+// 19908, the picture; 19909-19912, the progress strip), the project tree's two state markers (bitmap 310,
 // 8 x 16, red transparent) and the application icon (group icon 128, a 16 and a
 // 32 pixel picture). The pictures are files under resources/data, linked in
 // by the build; RegisterIdeResources puts everything under the
@@ -18,6 +19,8 @@ inline constexpr UINT kIdAppIcon = 128;
 inline constexpr UINT kIdWizardHeaderBitmap = 913;
 inline constexpr UINT kIdTreeMarkersBitmap = 310;
 inline constexpr UINT kIdWizardDialog = 4108;
+inline constexpr UINT kIdPaneIcons = 130;      // PNG: the panes' 19 icons of 16 x 16
+inline constexpr UINT kIdSplashDialog = 4083;  // the splash's empty popup (PNG 19908-19912)
 
 // The wizard frame's controls.
 inline constexpr int kIdWizardHeader = 1311;

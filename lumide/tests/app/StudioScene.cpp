@@ -3,6 +3,7 @@
 
 #include "lumide/base/IdeState.h"
 #include "lumide/options/ConfigFile.h"
+#include "lumide/options/ConfigXml.h"
 #include "lumide/shell/Singletons.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/registry/Registry.h"
@@ -112,6 +113,15 @@ void StudioScene::Pump()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+void StudioScene::AddExternalTool(const char* id, const std::string& path, const std::string& arg)
+{
+    _xmlNode* list = GetExternalToolsNode(GetConfigureFileItem(), true);
+    _xmlNode* tool = Cy_XmlNode(list).AppendChild("tool");
+    lumide::AddAttr(tool, "id", Cy_XString(id));
+    lumide::AddAttr(tool, "path", Cy_XString(path.c_str()));
+    lumide::AddAttr(tool, "arg", Cy_XString(arg.c_str()));
 }
 
 std::string StudioScene::WriteFile(const std::string& name, const std::string& bytes) const

@@ -52,6 +52,8 @@ protected:
     void Pump();
     std::string Folder(const std::string& name) const { return m_root + "/" + name; }
     std::string WriteFile(const std::string& name, const std::string& bytes = "x") const;
+    // One more external tool in the configuration's "extrnaltools".
+    static void AddExternalTool(const char* id, const std::string& path, const std::string& arg);
     static std::optional<std::u16string> ReadProfileText(const char16_t* section, const char16_t* name);
     static bool ProfileHas(const char16_t* section, const char16_t* name);
     CMainFrame* Frame() const { return app ? app->MainFrame() : nullptr; }

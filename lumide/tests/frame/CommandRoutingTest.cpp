@@ -78,7 +78,8 @@ public:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
     {
         if (id == 32919 && code == CN_COMMAND) {
-            ++taken;
+            if (info == nullptr)  // not a probe for a handler
+                ++taken;
             return TRUE;
         }
         return CWnd::OnCmdMsg(id, code, extra, info);

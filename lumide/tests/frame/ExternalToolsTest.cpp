@@ -3,9 +3,13 @@
 // a command past the list doing nothing.
 #include "tests/app/StudioScene.h"
 
-#include "lumide/frame/ExternalTools.h"
+#include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/options/ConfigXml.h"
+#include "lumide/resources/StudioIds.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 
@@ -26,17 +30,7 @@ TEST(ExternalToolTips, TwoLinesWithoutArgumentsElseThePathAndArguments)
     EXPECT_EQ(CString(u"Lint\n/usr/bin/lint"), lumide::MakeExternalToolTip({CString(u"Lint"), "/usr/bin/lint", ""}));
 }
 
-class ExternalTools : public StudioScene {
-protected:
-    void AddTool(const char* id, const std::string& path, const std::string& arg)
-    {
-        _xmlNode* list = GetExternalToolsNode(GetConfigureFileItem(), true);
-        _xmlNode* tool = Cy_XmlNode(list).AppendChild("tool");
-        lumide::AddAttr(tool, "id", Cy_XString(id));
-        lumide::AddAttr(tool, "path", Cy_XString(path.c_str()));
-        lumide::AddAttr(tool, "arg", Cy_XString(arg.c_str()));
-    }
-};
+class ExternalTools : public StudioScene {};
 
 TEST_F(ExternalTools, AToolRunsWithItsArgumentsAndAMissingOneSaysSo)
 {
@@ -45,8 +39,8 @@ TEST_F(ExternalTools, AToolRunsWithItsArgumentsAndAMissingOneSaysSo)
     const std::string out = Folder("tool-out.txt");
     const std::string script = WriteFile("tool.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"\n");
     ::chmod(script.c_str(), 0755);
-    AddTool("Echo", script, "\"" + out + "\" \"two words\" $HOME;rm");
-    AddTool("Gone", Folder("no-such-tool"), "");
+    AddExternalTool("Echo", script, "\"" + out + "\" \"two words\" $HOME;rm");
+    AddExternalTool("Gone", Folder("no-such-tool"), "");
 
     Frame()->SendMessage(WM_COMMAND, lumide::kFirstExternalTool);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -66,6 +60,40 @@ TEST_F(ExternalTools, AToolRunsWithItsArgumentsAndAMissingOneSaysSo)
 
     Frame()->SendMessage(WM_COMMAND, lumide::kFirstExternalTool + 2);
     EXPECT_EQ(1u, plat::headless::MessageBoxesShown().size()) << "past the list nothing happens";
+}
+
+TEST_F(ExternalTools, TheToolbarHoldsOneButtonPerToolAndLeavesWithoutTools)
+{
+    ASSERT_TRUE(Start());
+    CXTPCommandBars* bars = Frame()->GetCommandBars();
+    EXPECT_EQ(nullptr, bars->GetToolBar(lumide::IDR_TOOLBAR_EXTERNAL)) << "no tools, no toolbar";
+    AddExternalTool("Lint", "/usr/bin/lint", "-q");
+    AddExternalTool("Zip", "/usr/bin/zip", "");
+    Frame()->RebuildExternalToolsBar();
+    CXTPToolBar* bar = bars->GetToolBar(lumide::IDR_TOOLBAR_EXTERNAL);
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(CString(u"External tools"), bar->GetTitle());
+    EXPECT_TRUE(bar->IsVisible());
+    ASSERT_EQ(2, bar->GetControlCount());
+    EXPECT_EQ(45001, bar->GetControl(0)->GetID());
+    EXPECT_EQ(CString(u"Lint\n/usr/bin/lint -q"), bar->GetControl(0)->GetTooltip());
+    EXPECT_EQ(CString(u"Zip"), bar->GetControl(1)->GetCaption());
+    EXPECT_EQ(CString(u"Zip\n/usr/bin/zip"), bar->GetControl(1)->GetTooltip());
+
+    // The layout saved with the toolbar, the tools then taken away: the
+    // next start shows no toolbar.
+    Close();
+    m_exited = true;
+    app.reset();
+    _xmlNode* list = GetExternalToolsNode(GetConfigureFileItem(), false);
+    Cy_XmlNode(list).RemoveAllChild(list);
+    SaveConfiguration(GetConfigureFileItem());
+    m_exited = false;
+    app = std::make_unique<CQdStudioApp>();
+    app->m_hooks.sleep = [](int) {};
+    app->m_hooks.startManagers = false;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(nullptr, Frame()->GetCommandBars()->GetToolBar(lumide::IDR_TOOLBAR_EXTERNAL));
 }
 
 }  // namespace ExternalToolsTest_ns

@@ -4,6 +4,7 @@
 // layouts that are damaged or name panes this version does not have.
 #include "tests/app/StudioScene.h"
 
+#include "lumide/resources/StudioIds.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
 #include "lumuikit/docking/CXTPDockingPaneLayout.h"
 #include "lummfc/controls/CStatic.h"
@@ -98,6 +99,34 @@ TEST_F(PaneManager, HideAllFoldsTheListedPanesAndBringsThemBack)
     m_exited = false;
     ASSERT_TRUE(Start());
     EXPECT_FALSE(Panes().IsPaneHidden(3901));
+}
+
+TEST_F(PaneManager, ThePanesTakeTheirIconsFromTheStrip)
+{
+    ASSERT_TRUE(Start());
+    for (UINT id : {3901u, 3902u, 3903u, 3916u, 3921u})
+        EXPECT_NE(nullptr, Panes().GetImageManager()->GetImage(id, 16)) << id;
+    EXPECT_EQ(nullptr, Panes().GetImageManager()->GetImage(3913, 16)) << "no icon of its own";
+}
+
+TEST_F(PaneManager, APinnedPaneStaysOnItsSideAndAnActivatedOneEmptiesInsertMode)
+{
+    ASSERT_TRUE(Start());
+    Panes().HidePane(3903);
+    ASSERT_TRUE(Panes().IsPaneHidden(3903));
+    Panes().ToggleAutoHide(3903);
+    EXPECT_FALSE(Panes().IsPaneHidden(3903));
+    CRect frame, output;
+    Frame()->GetWindowRect(&frame);
+    Panes().GetPaneWindow(3903)->GetWindowRect(&output);
+    EXPECT_GT(output.top, frame.CenterPoint().y) << "back at the bottom";
+
+    Frame()->SetInsertMode(true, true, false);
+    CXTPStatusBar& status = Frame()->m_wndStatusBar;
+    const int insert = status.CommandToIndex(lumide::ID_INDICATOR_OVR_PANE);
+    ASSERT_EQ(CString(u"OVR"), status.GetPaneText(insert));
+    Panes().ShowPane(3902, TRUE);
+    EXPECT_EQ(CString(), status.GetPaneText(insert)) << "no editor has the focus now";
 }
 
 TEST_F(PaneManager, ADamagedOrForeignSavedLayoutStillGivesTheIdesPanes)

@@ -1,5 +1,5 @@
 // The external tools (ExternalTools.h).
-#include "lumide/frame/ExternalTools.h"
+#include "lumide/menus/ExternalTools.h"
 
 #include "lumide/options/ConfigXml.h"
 #include "platform/process/Process.h"

@@ -1,0 +1,53 @@
+// The frame's recovery port over the project model (RecoveryAssembly.h).
+#include "lumide/assembly/RecoveryAssembly.h"
+
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/project/model/ports/RecoveryView.h"
+#include "lumide/project/model/recovery/AutoRecovery.h"
+#include "lummfc/docview/CDocument.h"
+#include "lummfc/docview/CView.h"
+
+namespace {
+
+// The views of every open document.
+std::vector<CView*> OpenViews()
+{
+    std::vector<CView*> views;
+    lumide::ForEachOpenDocument([&views](CDocument& document) {
+        for (POSITION view = document.GetFirstViewPosition(); view != nullptr;)
+            views.push_back(document.GetNextView(view));
+    });
+    return views;
+}
+
+class ModelRecovery : public lumide::FrameRecoveryPort {
+public:
+    int WriteRecoveryCopies(CMainFrame&) override
+    {
+        const std::vector<CView*> views = OpenViews();
+        for (CView* view : views)
+            if (auto* recovery = dynamic_cast<lumide::project::RecoveryView*>(view))
+                lumide::project::SaveAutoRecoveryCopy(*recovery);
+        return static_cast<int>(views.size());
+    }
+    void AttachTimerWindow(HWND window) override { lumide::project::SetAutoRecoveryTimerWindow(window); }
+    void TimerStopped() override { lumide::project::EnableAutoRecoveryTimer(false); }
+};
+
+ModelRecovery g_recovery;
+
+}  // namespace
+
+namespace lumide {
+
+void InstallAutoRecovery()
+{
+    SetFrameRecoveryPort(&g_recovery);
+}
+
+void RemoveAutoRecovery()
+{
+    SetFrameRecoveryPort(nullptr);
+}
+
+}  // namespace lumide
