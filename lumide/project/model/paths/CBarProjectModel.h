@@ -29,6 +29,7 @@ class CTiADLItem;
 class CTiFDLItem;
 class CTiFileItem;
 class CTiObject;
+class CTiPropGridItem;
 class Cy_ScriptVariableNode;
 class CTiUndoItem;
 class CTiGlobalvarsItem;
@@ -42,6 +43,8 @@ class GenerateQueue;
 class SavePromptHost;
 class ObjectPanes;
 class ProjectFrame;
+class PropertyEditHost;
+class ServicePrompts;
 class ThemeManager;
 
 // String 16503, shown when a referenced project file is missing.
@@ -555,7 +558,51 @@ public:
     // The editable mark SetAdlTheme leaves on an application item.
     bool IsApplicationEditable(HTREEITEM application) const { return !m_notEditable.count(application); }
 
+    // ---- property edits (edits/PropertyEdits.cpp) ----
+    // The property pane and its neighbours (may be null; not owned).
+    void SetPropertyEditHost(PropertyEditHost* host) { m_editHost = host; }
+    // Message 0xBD0: the row's value written into the object's file (its
+    // application, else global variables, else form, else type
+    // definition) with an undo record and the follow-ups of the object's
+    // kind. 0 handled (also when refused as read-only or as the inner
+    // dataset's id), 1 an empty value of a property the object does not
+    // know written straight to its element, -1 refused or not applicable.
+    int OnPropertyChanged(CTiObject* object, CTiPropGridItem* row);
+
+    // ---- service entries (services/ServiceEntries.cpp) ----
+    // The project's Services entry of the prefix (without case): the
+    // attribute's text, "" without one.
+    Cy_XString GetServiceAttr(const char* prefix, const char* name) const;
+    // The entry's attribute set, then the project file saved through its
+    // lock, also when no entry matched (the text is then not stored).
+    void SetServiceAttr(const char* prefix, const char* name, const char* value);
+    // Whether the type definition's Service element is to be loaded under
+    // the service-load option (0 all, 1 those the options file lists).
+    void SetServiceLoadOption(int option) { m_serviceLoadOption = option; }
+    int IsServiceSelected(_xmlNode* service) const;
+    static int IsServiceSelected(_xmlNode* service, int option, const std::vector<Cy_XString>& listed);
+    // The prompts of the service commands (may be null: every command
+    // ends as cancelled; not owned).
+    void SetServicePrompts(ServicePrompts* prompts) { m_servicePrompts = prompts; }
+    // Command 34544 on the selected business service ("bs"): its model
+    // list fetched again with the filter the user enters, cached in the
+    // project's file for it ("<prefix>.jds" in the project folder when the
+    // project names none), the filter reset. 1 refetched and saved.
+    int OnRefreshFiltered();
+    // Commands 34551-34553: the display text of the selected service's
+    // models, datasets or columns chosen in the dialog, stored in the
+    // project file and the items' texts computed again; 1 when chosen.
+    int OnChooseDisplayText(int command);
+
 private:
+    // The tree, the engines and the views after a property edit of the
+    // object's kind.
+    void FollowPropertyEdit(CTiObject* object, const std::string& name, const std::string& oldValue,
+                            const std::string& value);
+    // A display text chosen over the columns and stored for the service;
+    // the service's items of the type shown with it.
+    int ChooseDisplayText(HTREEITEM serviceItem, const char* attribute, const char* fallback, int itemType,
+                          _xmlNode* columnInfo);
     CTiADLItem* SelectedApplication() const;
     // A theme's reference in an application: its service URL, else the
     // theme manager's name for it.
@@ -650,6 +697,9 @@ private:
     GenerateQueue* m_generate = nullptr;
     SavePromptHost* m_savePrompts = nullptr;
     ObjectPanes* m_panes = nullptr;
+    PropertyEditHost* m_editHost = nullptr;
+    ServicePrompts* m_servicePrompts = nullptr;
+    int m_serviceLoadOption = 0;
     // The parent a ChildIndexScope indexes, and its children by key.
     HTREEITEM m_indexParent = nullptr;
     std::unordered_map<std::string, HTREEITEM> m_childIndex;
