@@ -243,6 +243,14 @@ void CBarProjectModel::FollowPropertyEdit(CTiObject* object, const std::string& 
 {
     const int itemType = object->GetItemType();
     HTREEITEM item = object->GetTreeItem();
+    // Members shown by their id (screens by their name) follow a rename.
+    const bool shownById = itemType == kItemDataset || itemType == kItemVariable || itemType == kItemImage ||
+                           itemType == kItemObject || itemType == kItemWidget || itemType == kItemTray ||
+                           itemType == kItemTrayPopupItem;
+    if (item && ((shownById && name == "id") || (itemType == kItemScreen && name == "name"))) {
+        m_tree.SetItemText(item, value.c_str());
+        object->SetName(value.c_str());
+    }
     switch (itemType) {
     case kItemApplication:
         if (name == "themeid" && item) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
+#include "lumide/project/model/undo/ModelMessageWindow.h"
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -45,6 +46,7 @@ class ObjectPanes;
 class ProjectFrame;
 class PropertyEditHost;
 class ServicePrompts;
+struct UndoStep;
 class ThemeManager;
 
 // String 16503, shown when a referenced project file is missing.
@@ -569,6 +571,16 @@ public:
     // know written straight to its element, -1 refused or not applicable.
     int OnPropertyChanged(CTiObject* object, CTiPropGridItem* row);
 
+    // ---- the undo mirror (undo/) ----
+    // The model's message window made (once) and set as its tree's
+    // parent: the file items' undo steps (1502) and saves (1504) reach
+    // OnUndoReplayed and OnFileItemSaved. Null when it cannot be made.
+    HWND AttachMessageWindow();
+    // Message 1502: the tree, the engines and the views follow a step of
+    // the file's undo list that was just undone (undo set) or redone. 0,
+    // or -1 when a frame path cannot be followed.
+    int OnUndoReplayed(CTiFileItem* file, CTiUndoItem* group, int index, int undo);
+
     // ---- service entries (services/ServiceEntries.cpp) ----
     // The project's Services entry of the prefix (without case): the
     // attribute's text, "" without one.
@@ -603,6 +615,20 @@ private:
     // the service's items of the type shown with it.
     int ChooseDisplayText(HTREEITEM serviceItem, const char* attribute, const char* fallback, int itemType,
                           _xmlNode* columnInfo);
+    // The mirrors of a replayed step by the file's kind (undo/).
+    int MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoStep& step);
+    int MirrorApplicationStep(CTiADLItem* application, const UndoStep& step);
+    int MirrorFormStep(CTiFDLItem* form, const UndoStep& step);
+    int MirrorTypedefStep(const UndoStep& step);
+    int MirrorFrameStep(CTiADLItem* application, const UndoStep& step);
+    void MirrorPropertyStep(HTREEITEM member, const UndoStep& step);
+    // The folder's child of the type (any: -1) shown with the id, without
+    // case; a member removed with its view told (its emptied folder with
+    // it when asked); a member added for a live element with its object.
+    HTREEITEM FindMemberItem(HTREEITEM folder, int itemType, const char* id) const;
+    void RemoveMemberItem(HTREEITEM item, int position, bool dropEmptyFolder);
+    HTREEITEM AddMemberItem(HTREEITEM folder, int itemType, _xmlNode* element, const char* text,
+                            Cy_Object* parentObject, int position);
     CTiADLItem* SelectedApplication() const;
     // A theme's reference in an application: its service URL, else the
     // theme manager's name for it.
@@ -700,6 +726,8 @@ private:
     PropertyEditHost* m_editHost = nullptr;
     ServicePrompts* m_servicePrompts = nullptr;
     int m_serviceLoadOption = 0;
+    // Last: it goes first, before anything its sends could reach.
+    ModelMessageWindow m_messageWindow;
     // The parent a ChildIndexScope indexes, and its children by key.
     HTREEITEM m_indexParent = nullptr;
     std::unordered_map<std::string, HTREEITEM> m_childIndex;
