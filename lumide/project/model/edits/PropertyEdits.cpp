@@ -224,9 +224,13 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
             m_designTools->ClearDatasetFilter(object->GetAttrStr("id"));
     }
     if (result < 0) {
-        if (undo)
-            undo->Add(area, static_cast<__qd_action_basic>(property_edits::kActionPropertySet), engine, Cy_XString(name.c_str()),
-                      oldValue, Cy_XString(value.c_str()), 0);
+        // An object without an engine object (a widget) is named by its id.
+        const auto action = static_cast<__qd_action_basic>(property_edits::kActionPropertySet);
+        if (undo && engine)
+            undo->Add(area, action, engine, Cy_XString(name.c_str()), oldValue, Cy_XString(value.c_str()), 0);
+        else if (undo)
+            undo->Add(area, action, Cy_XString(name == "id" ? oldValue : object->GetAttrStr("id")),
+                      Cy_XString(name.c_str()), oldValue, Cy_XString(value.c_str()), 0);
         object->SetAttrStr(name.c_str(), value.c_str());
     }
     if (owner->GetItemType() != kItemTypeDefinition && !CQDFileLockManager::GetInstance()->IsLocked(ownerPath))

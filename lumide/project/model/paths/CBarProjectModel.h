@@ -45,6 +45,7 @@ class SavePromptHost;
 class ObjectPanes;
 class ProjectFrame;
 class PropertyEditHost;
+class FormDesignViews;
 class ServicePrompts;
 struct UndoStep;
 class ThemeManager;
@@ -581,6 +582,17 @@ public:
     // or -1 when a frame path cannot be followed.
     int OnUndoReplayed(CTiFileItem* file, CTiUndoItem* group, int index, int undo);
 
+    // ---- change lists of saved applications (changes/) ----
+    // The open form designers (may be null; not owned).
+    void SetFormDesignViews(FormDesignViews* views) { m_formViews = views; }
+    // The widgets of a change list (ChangeLists.h) brought into the
+    // application object and the open forms; 1 applied, 0 when the list
+    // lacks a section or the item its document.
+    int ApplyApplicationChangeList(CTiADLItem* item, _xmlNode* root, Cy_ApplicationObject* application);
+    // The open designer of the form the URL names: its widget background
+    // taken away, then drawn from the image when there is one.
+    void SetFormWidgetBackground(const char* url, const char* image);
+
     // ---- service entries (services/ServiceEntries.cpp) ----
     // The project's Services entry of the prefix (without case): the
     // attribute's text, "" without one.
@@ -724,6 +736,7 @@ private:
     SavePromptHost* m_savePrompts = nullptr;
     ObjectPanes* m_panes = nullptr;
     PropertyEditHost* m_editHost = nullptr;
+    FormDesignViews* m_formViews = nullptr;
     ServicePrompts* m_servicePrompts = nullptr;
     int m_serviceLoadOption = 0;
     // Last: it goes first, before anything its sends could reach.

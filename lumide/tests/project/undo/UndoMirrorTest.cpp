@@ -166,15 +166,21 @@ TEST_F(UndoMirror, StepsNamingWhatIsNotThereChangeNothing)
     xmlNodePtr stored = xmlNewDocNode(doc, nullptr, BAD_CAST "Dataset", nullptr);
     xmlDocSetRootElement(doc, stored);
     xmlSetProp(stored, BAD_CAST "id", BAD_CAST "gone");
+    Cy_ObjectPtr gone(new CTiObject(nullptr, nullptr, nullptr, "gone", 0, nullptr, 0));
+    Cy_ObjectPtr ds(new CTiObject(nullptr, nullptr, nullptr, "ds", 0, nullptr, 0));
     CTiUndoItem datasets;
-    datasets.Add(6, static_cast<__qd_action_basic>(1), Cy_XString("gone"), nullptr, stored);
+    ASSERT_EQ(datasets.Add(6, static_cast<__qd_action_basic>(1), gone.Get(), 7, nullptr, stored, -1), 1);
     EXPECT_EQ(model.OnUndoReplayed(File(globals), &datasets, 0, 0), 0);
-    datasets.Add(6, static_cast<__qd_action_basic>(2), Cy_XString("gone"), stored, nullptr);
+    ASSERT_EQ(datasets.Add(6, static_cast<__qd_action_basic>(2), gone.Get(), 0, stored, nullptr, -1), 1);
     EXPECT_EQ(model.OnUndoReplayed(File(globals), &datasets, 1, 1), 0);
+    // An element that is there, at an index it is not at: nothing put back.
+    xmlSetProp(stored, BAD_CAST "id", BAD_CAST "ds");
+    ASSERT_EQ(datasets.Add(6, static_cast<__qd_action_basic>(1), ds.Get(), 3, nullptr, stored, -1), 1);
+    EXPECT_EQ(model.OnUndoReplayed(File(globals), &datasets, 2, 0), 0);
     // Areas and actions the mirror does not know.
     CTiUndoItem other;
-    other.Add(3, static_cast<__qd_action_basic>(1), Cy_XString("ds"), nullptr, stored);
-    other.Add(6, static_cast<__qd_action_basic>(6), Cy_XString("ds"), nullptr, stored);
+    ASSERT_EQ(other.Add(3, static_cast<__qd_action_basic>(1), ds.Get(), 0, nullptr, stored, -1), 1);
+    ASSERT_EQ(other.Add(6, static_cast<__qd_action_basic>(5), ds.Get(), 0, stored, stored, -1), 1);
     EXPECT_EQ(model.OnUndoReplayed(File(globals), &other, 0, 0), 0);
     EXPECT_EQ(model.OnUndoReplayed(File(globals), &other, 1, 0), 0);
     EXPECT_EQ(model.OnUndoReplayed(File(globals), &other, 5, 0), 0);
