@@ -134,6 +134,28 @@ void RecordContentsChange(_xmlNode* root, const Record& record)
     Append(Section(root, kEdited, true), record.name, record.id);
 }
 
+// An object created or deleted since the save leaves "Edited": its entry
+// goes, and the id it had at the save (its "_oldid") names it from then on.
+// The entry's copy is kept in "Temp" when asked.
+std::string TakeEditedEntry(_xmlNode* root, const Record& record, bool keepCopy)
+{
+    std::string id = record.id;
+    _xmlNode* entry = FindChangeEntry(Section(root, kEdited, true), record.name, record.id.c_str(), false);
+    if (!entry)
+        return id;
+    if (keepCopy) {
+        _xmlNode* temp = Section(root, kTemp, true);
+        while (temp->children)
+            Remove(temp->children);
+        xmlAddChild(temp, xmlCopyNode(entry, 1));
+    }
+    const std::string oldId = AttributeOf(entry, kOldId);
+    if (!oldId.empty())
+        id = oldId;
+    Remove(entry);
+    return id;
+}
+
 void CopyAttributes(_xmlNode* from, _xmlNode* to)
 {
     for (xmlAttr* attr = from ? from->properties : nullptr; attr; attr = attr->next) {
@@ -184,21 +206,11 @@ void RecordChangeForward(_xmlNode* root, CTiUndoItem* group, int index)
             Remove(entry);
             break;
         }
-        std::string id = record.id;
-        _xmlNode* temp = nullptr;
-        if (_xmlNode* entry = FindChangeEntry(edited, record.name, record.id.c_str(), false)) {
-            temp = Section(root, kTemp, true);
-            while (temp->children)
-                Remove(temp->children);
-            xmlAddChild(temp, xmlCopyNode(entry, 1));
-            const std::string oldId = AttributeOf(entry, kOldId);
-            if (!oldId.empty())
-                id = oldId;
-            Remove(entry);
-        }
-        _xmlNode* entry = Append(deleted, record.name, id);
+        const bool wasEdited = FindChangeEntry(edited, record.name, record.id.c_str(), false) != nullptr;
+        _xmlNode* entry = Append(deleted, record.name, TakeEditedEntry(root, record, true));
         if (CompareStr(record.name, "Widget") == 0)
-            CopyAttributes(temp ? xmlFirstElementChild(temp) : group->GetXmlNode(index, 1), entry);
+            CopyAttributes(wasEdited ? xmlFirstElementChild(Section(root, kTemp, true)) : group->GetXmlNode(index, 1),
+                           entry);
         break;
     }
     case 3:
@@ -220,7 +232,7 @@ void RecordChangeBackward(_xmlNode* root, CTiUndoItem* group, int index)
     if (!root || !group || !ReadRecord(group, index, record))
         return;
     _xmlNode* added = Section(root, kAdded, true);
-    _xmlNode* edited = Section(root, kEdited, true);
+    Section(root, kEdited, true); // the sections stand in their order
     _xmlNode* deleted = Section(root, kDeleted, true);
     switch (record.action) {
     case 1: {
@@ -228,14 +240,7 @@ void RecordChangeBackward(_xmlNode* root, CTiUndoItem* group, int index)
             Remove(entry);
             break;
         }
-        std::string id = record.id;
-        if (_xmlNode* entry = FindChangeEntry(edited, record.name, record.id.c_str(), false)) {
-            const std::string oldId = AttributeOf(entry, kOldId);
-            if (!oldId.empty())
-                id = oldId;
-            Remove(entry);
-        }
-        Append(deleted, record.name, id);
+        Append(deleted, record.name, TakeEditedEntry(root, record, false));
         break;
     }
     case 2:

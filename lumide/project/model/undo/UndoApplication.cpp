@@ -57,14 +57,6 @@ const MemberArea* AreaOf(int area)
     return nullptr;
 }
 
-HTREEITEM ChildOfType(const CQDFilterTreeModel& tree, HTREEITEM parent, int type)
-{
-    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child))
-        if (tree.GetItemType(child) == type)
-            return child;
-    return nullptr;
-}
-
 std::vector<std::string> SplitIds(const std::string& ids)
 {
     std::vector<std::string> out;
@@ -120,9 +112,9 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
             SetAdlAttribute(group.GetXmlAttrVal(step.index, step.undo ? 0 : 1).GetString(), "id", value);
         return 0;
     }
-    HTREEITEM mainFrame = undo_application::ChildOfType(m_tree, appItem, kItemMainFrameFolder);
+    HTREEITEM mainFrame = ChildOfType(m_tree, appItem, kItemMainFrameFolder);
     if (step.area == undo_application::kAreaMenu && addsOrRemoves) {
-        HTREEITEM menu = mainFrame ? undo_application::ChildOfType(m_tree, mainFrame, undo_application::kItemApplicationMenu)
+        HTREEITEM menu = mainFrame ? ChildOfType(m_tree, mainFrame, undo_application::kItemApplicationMenu)
                                    : nullptr;
         if (step.Removes()) {
             if (menu)
@@ -142,7 +134,7 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
             undo_application::SplitIds(application->GetRecordPath(group.GetIDList(step.index)).GetString());
         if (ids.size() < 2)
             return 0;
-        HTREEITEM trays = undo_application::ChildOfType(m_tree, appItem, kItemTrayFolder);
+        HTREEITEM trays = ChildOfType(m_tree, appItem, kItemTrayFolder);
         HTREEITEM tray = FindMemberItem(trays, kItemTray, ids[ids.size() - 2].c_str());
         if (!tray)
             return 0;
@@ -165,10 +157,10 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
     if (step.action == kStepContents && (step.area == undo_application::kAreaMenu ||
                                          step.area == undo_application::kAreaTrays)) {
         HTREEITEM member = step.area == undo_application::kAreaMenu
-                               ? (mainFrame ? undo_application::ChildOfType(m_tree, mainFrame,
+                               ? (mainFrame ? ChildOfType(m_tree, mainFrame,
                                                                             undo_application::kItemApplicationMenu)
                                             : nullptr)
-                               : FindMemberItem(undo_application::ChildOfType(m_tree, appItem, kItemTrayFolder),
+                               : FindMemberItem(ChildOfType(m_tree, appItem, kItemTrayFolder),
                                                 kItemTray, RecordId(application, step).c_str());
         CTiObject* object = member ? m_tree.GetItemData(member) : nullptr;
         if (!object)
@@ -181,7 +173,7 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
     const undo_application::MemberArea* area = undo_application::AreaOf(step.area);
     if (!area)
         return 0;
-    HTREEITEM folder = undo_application::ChildOfType(m_tree, appItem, area->folderType);
+    HTREEITEM folder = ChildOfType(m_tree, appItem, area->folderType);
     const int sequence = group.GetSequence(step.index);
     if (addsOrRemoves) {
         _xmlNode* stored = group.GetXmlNode(step.index, step.action == kStepAdded ? 0 : 1);
@@ -234,7 +226,7 @@ int CBarProjectModel::MirrorFrameStep(CTiADLItem* application, const UndoStep& s
     HTREEITEM appItem = application->GetTreeItem();
     const std::vector<std::string> ids =
         undo_application::SplitIds(application->GetRecordPath(step.group->GetIDList(step.index)).GetString());
-    HTREEITEM mainFrame = undo_application::ChildOfType(m_tree, appItem, kItemMainFrameFolder);
+    HTREEITEM mainFrame = ChildOfType(m_tree, appItem, kItemMainFrameFolder);
     const bool addsOrRemoves = step.action == kStepAdded || step.action == kStepRemoved;
     if (ids.size() == 1 && addsOrRemoves) {
         if (step.Removes()) {

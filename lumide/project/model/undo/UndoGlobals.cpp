@@ -49,14 +49,6 @@ const GlobalArea* AreaOf(int area)
     return nullptr;
 }
 
-HTREEITEM ChildOfType(const CQDFilterTreeModel& tree, HTREEITEM parent, int type)
-{
-    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child))
-        if (tree.GetItemType(child) == type)
-            return child;
-    return nullptr;
-}
-
 // The engine's kind of a global object: its local-database connections
 // are kept apart.
 const char* EngineKindOf(const GlobalArea& area, _xmlNode* element)
@@ -75,7 +67,7 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
     if (!root)
         return 0;
     if (step.area == undo_globals::kAreaImageGroup && (step.action == kStepAdded || step.action == kStepRemoved)) {
-        HTREEITEM folder = undo_globals::ChildOfType(m_tree, globalsItem, kItemImageFolder);
+        HTREEITEM folder = ChildOfType(m_tree, globalsItem, kItemImageFolder);
         if (step.Removes()) {
             if (folder)
                 m_tree.DeleteItem(folder);
@@ -87,7 +79,7 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
     const undo_globals::GlobalArea* area = undo_globals::AreaOf(step.area);
     if (!area)
         return 0;
-    HTREEITEM folder = undo_globals::ChildOfType(m_tree, globalsItem, area->folderType);
+    HTREEITEM folder = ChildOfType(m_tree, globalsItem, area->folderType);
     CTiUndoItem& group = *step.group;
     const int sequence = group.GetSequence(step.index);
     // An added or removed member is named by the element the step keeps.
@@ -122,7 +114,7 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
             return 0;
         if (!folder) {
             // A refresh lists the images last.
-            HTREEITEM images = undo_globals::ChildOfType(m_tree, globalsItem, kItemImageFolder);
+            HTREEITEM images = ChildOfType(m_tree, globalsItem, kItemImageFolder);
             HTREEITEM after = TVI_LAST;
             if (step.area != 7 && images) {
                 HTREEITEM previous = m_tree.GetPrevSiblingItem(images);

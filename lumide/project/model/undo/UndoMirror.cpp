@@ -130,6 +130,14 @@ _xmlNode* ElementAt(_xmlNode* container, int sequence)
     return nullptr;
 }
 
+HTREEITEM ChildOfType(const CQDFilterTreeModel& tree, HTREEITEM parent, int type)
+{
+    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child))
+        if (tree.GetItemType(child) == type)
+            return child;
+    return nullptr;
+}
+
 HTREEITEM CBarProjectModel::FindMemberItem(HTREEITEM folder, int itemType, const char* id) const
 {
     if (!folder || !id || !*id)

@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "platform/window/WinControls.h"
+
 struct _xmlNode;
 class CTiUndoItem;
 
 namespace lumide::project {
+
+class CQDFilterTreeModel;
 
 // The undo actions the mirrors follow.
 inline constexpr int kStepAdded = 1;
@@ -39,5 +43,7 @@ struct UndoStep {
 
 // The element child of the container at the sequence, or null.
 _xmlNode* ElementAt(_xmlNode* container, int sequence);
+// The first child of parent of the type, or null.
+HTREEITEM ChildOfType(const CQDFilterTreeModel& tree, HTREEITEM parent, int type);
 
 } // namespace lumide::project
