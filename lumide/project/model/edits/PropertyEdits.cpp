@@ -73,6 +73,13 @@ bool IsKnownProperty(Cy_Object* engine, const std::string& name)
     return dot != std::string::npos && CTiObject::FindPropInfo(engine, name.substr(dot + 1).c_str());
 }
 
+// An attribute the element holds is one of the object's, also while no
+// engine object shows it.
+bool HasAttribute(CTiObject* object, const std::string& name)
+{
+    return object->GetNode() && xmlHasProp(object->GetNode(), reinterpret_cast<const xmlChar*>(name.c_str()));
+}
+
 bool IsQueryStatement(Cy_Object* engine)
 {
     if (!engine)
@@ -200,7 +207,8 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
         owner->GetUndoList().SetSavePointLost();
         owner->UpdateModified();
         return 0;
-    } else if (value.empty() && itemType != kItemScreen && !property_edits::IsKnownProperty(engine, name)) {
+    } else if (value.empty() && itemType != kItemScreen && !property_edits::IsKnownProperty(engine, name) &&
+               !property_edits::HasAttribute(object, name)) {
         object->SetAttrStr(name.c_str(), "");
         return 1;
     } else {
@@ -220,7 +228,8 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
             return 0;
         }
         result = object->SetProperty(name.c_str(), Cy_Variant(Cy_XString(value.c_str())), undo, area, pseudo, row);
-        if (result >= 0 && name == "filterstr" && value.empty() && m_designTools)
+        // Also when the write falls back below: the engines show every row.
+        if (name == "filterstr" && value.empty() && m_designTools)
             m_designTools->ClearDatasetFilter(object->GetAttrStr("id"));
     }
     if (result < 0) {

@@ -9,6 +9,9 @@
 #include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -146,6 +149,27 @@ TEST_F(PropertyEdits, RenamedDatasetIsRecordedForUndo)
     EXPECT_EQ(model.GetTree().GetItemData(ds)->GetAttrStr("id"), Cy_XString("dsMain"));
     EXPECT_EQ(LastRecord(ds), "6 3 id ds dsMain");
     EXPECT_EQ(OwnerOf(ds)->IsModified(), 1);
+}
+
+TEST_F(PropertyEdits, EmptiedFilterShowsEveryRowInTheEngines)
+{
+    ASSERT_TRUE(Open());
+    HTREEITEM ds = Find(kItemDataset, "ds");
+    ASSERT_TRUE(ds);
+    const auto engineDataset = [&]() -> Cy_Dataset* {
+        Cy_PlatformGlobal* global = engines->GetPlatformGlobal(nullptr, false);
+        return global && global->GetGlobalVariableContext()
+                   ? global->GetGlobalVariableContext()->FindDatasetObject(Cy_XString("ds"))
+                   : nullptr;
+    };
+    // The engines' dataset follows the edited element.
+    EXPECT_EQ(Edit(ds, "filterstr", "c > 2"), 0);
+    ASSERT_TRUE(engineDataset());
+    engineDataset()->SetCurrentFilterStr(Cy_XString("c > 2"));
+    EXPECT_EQ(Edit(ds, "filterstr", ""), 0);
+    ASSERT_TRUE(engineDataset());
+    EXPECT_EQ(engineDataset()->GetCurrentFilterStr(), Cy_XString(""));
+    EXPECT_EQ(model.GetTree().GetItemData(ds)->GetAttrStr("filterstr"), Cy_XString(""));
 }
 
 TEST_F(PropertyEdits, ReadOnlyOwnerIsReportedAndLeftAlone)
