@@ -12,6 +12,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,17 @@ _xmlNode* FrameAt(_xmlNode* mainFrame, const std::vector<std::string>& steps, si
 
 } // namespace
 
+Cy_XString CTiADLItem::GetRecordPath(const Cy_XString& ids) const
+{
+    Cy_Object* application = GetObject();
+    const char* name = application ? application->GetName() : nullptr;
+    const size_t length = name ? std::strlen(name) : 0;
+    const char* text = ids.GetString() ? ids.GetString() : "";
+    if (length && std::strncmp(text, name, length) == 0 && text[length] == '.')
+        return Cy_XString(text + length + 1);
+    return ids;
+}
+
 void CTiADLItem::ReplayElement(CTiUndoItem& group, int index, int undo, int action)
 {
     const int area = group.GetArea(index);
@@ -204,14 +216,14 @@ void CTiADLItem::ReplayElement(CTiUndoItem& group, int index, int undo, int acti
     case 16: case 17: container = GetLayoutNode(); break;
     case 20: container = GetScreenInfoNode(); break;
     case 18: {
-        std::vector<std::string> steps = PathSteps(group.GetIDList(index));
+        std::vector<std::string> steps = PathSteps(GetRecordPath(group.GetIDList(index)));
         if (steps.size() == 2)
             container = TiFindChild(ChildByAttr(GetLayoutNode(), "id", steps[0].c_str(), false),
                                     TiAdl::kTrayPopupMenuItems);
         break;
     }
     case 14: {
-        std::vector<std::string> steps = PathSteps(group.GetIDList(index));
+        std::vector<std::string> steps = PathSteps(GetRecordPath(group.GetIDList(index)));
         if (!GetLayoutNode() || steps.empty())
             break;
         if (steps.size() == 1) {
@@ -238,7 +250,7 @@ void CTiADLItem::ReplayElement(CTiUndoItem& group, int index, int undo, int acti
 void CTiADLItem::ReplayAttribute(CTiUndoItem& group, int index, int undo)
 {
     const int area = group.GetArea(index);
-    const Cy_XString id = group.GetIDList(index);
+    const Cy_XString id = GetRecordPath(group.GetIDList(index));
     const Cy_XString changed = group.GetXmlAttrID(index, undo);
     const char* key = area == 13 ? "url" : area == 20 ? "name" : "id";
     // A change of the identifying key finds the element by the key it has now.
@@ -283,7 +295,7 @@ void CTiADLItem::ReplayContents(CTiUndoItem& group, int index, int undo)
         if (!target && menu && stored)
             target = xmlNewChild(menu, nullptr, BAD_CAST TiService::kDataset, nullptr);
     } else if (area == 17)
-        target = ChildByAttr(GetLayoutNode(), "id", group.GetIDList(index), false);
+        target = ChildByAttr(GetLayoutNode(), "id", GetRecordPath(group.GetIDList(index)), false);
     if (!target)
         return;
     while (target->children) {

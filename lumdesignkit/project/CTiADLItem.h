@@ -39,6 +39,10 @@ public:
     CTiProjectItem* GetProjectItem() const;
     _xmlNode* GetProjectAdlNode(CTiProjectItem* project) const;
     _xmlNode* GetLayoutNode() const;
+    // An undo record's id list below the application: the records of the
+    // application's engine objects start with the application object's
+    // own name (its file's path, which may hold dots), taken off here.
+    Cy_XString GetRecordPath(const Cy_XString& ids) const;
     _xmlNode* GetScreenInfoNode() const;
     _xmlNode* AddLayoutNode();
     _xmlNode* AddScreenInfoNode();

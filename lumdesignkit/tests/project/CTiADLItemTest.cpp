@@ -110,6 +110,26 @@ TEST_F(CTiADLItemTest, LayoutChildIdAndScript)
     EXPECT_EQ("<Script type=\"vexlang5.0\"><![CDATA[var a = 1 < 2;]]></Script>", Text(script));
 }
 
+// The records of the application's engine objects start with the
+// application object's name, its file's path, which holds dots itself.
+TEST_F(CTiADLItemTest, RecordPathsBelowTheApplicationObject)
+{
+    Cy_ObjectPtr application(new CTiObject(nullptr, nullptr, nullptr, "/d/a.jadl", 0, nullptr, 0));
+    m_item->SetObject(application.Get(), 21);
+    EXPECT_STREQ("tray.pm", m_item->GetRecordPath(Cy_XString("/d/a.jadl.tray.pm")).GetString());
+    EXPECT_STREQ("/d/a.jadlx.pm", m_item->GetRecordPath(Cy_XString("/d/a.jadlx.pm")).GetString());
+    EXPECT_STREQ("tray.pm", m_item->GetRecordPath(Cy_XString("tray.pm")).GetString());
+
+    const std::string removed = R"(<Undo Area="18" Action="2" ID="/d/a.jadl.tray.pm" Sequence="0">)"
+                                R"(<PreVal Type="XML"><PopupMenu id="pm"/></PreVal></Undo>)";
+    Replay(removed, 0);
+    EXPECT_EQ("<Tray id=\"tray\"><TrayPopupMenuItems/></Tray>", Text(TiFindChild(m_item->GetLayoutNode(), "Tray")));
+    Replay(removed, 1);
+    EXPECT_EQ("<Tray id=\"tray\"><TrayPopupMenuItems><PopupMenu id=\"pm\"/></TrayPopupMenuItems></Tray>",
+              Text(TiFindChild(m_item->GetLayoutNode(), "Tray")));
+    m_item->SetObject(nullptr, 21);
+}
+
 TEST_F(CTiADLItemTest, EveryReplayIsTold)
 {
     const std::string before = Text(m_item->GetNode());

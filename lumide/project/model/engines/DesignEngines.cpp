@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Cy_VariantObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
@@ -227,6 +228,22 @@ void DesignEngines::UpdateGlobalItem(_xmlNode* element, const char* elementName,
 {
     DeleteGlobalItem(elementName, oldName);
     AddGlobalItem(element, elementName, newName);
+}
+
+void DesignEngines::ClearDatasetFilter(const char* id)
+{
+    if (!id || !*id)
+        return;
+    const Cy_XString name(id);
+    for (Engine& engine : m_engines) {
+        Cy_GlobalVariableContext* context = engine.global->GetGlobalVariableContext();
+        Cy_Dataset* dataset = context ? context->FindDatasetObject(name) : nullptr;
+        if (!dataset)
+            continue;
+        dataset->SetCurrentFilterStr(Cy_XString());
+        dataset->SetDefaultFilterStr(Cy_XString());
+        (void)dataset->ReFilter(0);
+    }
 }
 
 int DesignEngines::AddComponent(_xmlNode* component)

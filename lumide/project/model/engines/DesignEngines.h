@@ -60,8 +60,11 @@ public:
     // variables ("Variable"), images ("Image") and global objects (any
     // other element name). Rename is delete and add under the new name.
     void AddGlobalItem(_xmlNode* element, const char* elementName, const char* itemName) override;
-    void DeleteGlobalItem(const char* elementName, const char* itemName);
-    void UpdateGlobalItem(_xmlNode* element, const char* elementName, const char* oldName, const char* newName);
+    void DeleteGlobalItem(const char* elementName, const char* itemName) override;
+    void UpdateGlobalItem(_xmlNode* element, const char* elementName, const char* oldName,
+                          const char* newName) override;
+    // The dataset's filter text cleared and its rows shown again.
+    void ClearDatasetFilter(const char* id) override;
 
     int AddComponent(_xmlNode* component) override;
     Cy_ObjectPtr CreateItemObject(int type, _xmlNode* element, Cy_Object* parent) override;

@@ -11,6 +11,7 @@
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/base/IdeState.h"
+#include "lumide/project/model/changes/ChangeLists.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
@@ -309,7 +310,7 @@ HTREEITEM CBarProjectModel::FindActiveAdlStyleItem(const char* path) const
     return nullptr;
 }
 
-int CBarProjectModel::OnFileItemSaved(CTiFileItem* item, int)
+int CBarProjectModel::OnFileItemSaved(CTiFileItem* item, int previousSavePoint)
 {
     if (!item)
         return -1;
@@ -318,7 +319,21 @@ int CBarProjectModel::OnFileItemSaved(CTiFileItem* item, int)
     auto* adl = dynamic_cast<CTiADLItem*>(item);
     if (!adl || adl->GetSourceView())
         return 0;
-    BuildApplicationObject(adl);
+    // The changes since the previous save brought into the application
+    // object; one not built yet is built from the saved document.
+    auto* application = dynamic_cast<Cy_ApplicationObject*>(adl->GetObject());
+    if (application) {
+        xmlDocPtr list = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+        _xmlNode* root = xmlNewDocNode(list, nullptr, reinterpret_cast<const xmlChar*>("ChangeList"), nullptr);
+        xmlDocSetRootElement(list, root);
+        for (const char* section : {"Added", "Edited", "Deleted", "Temp"})
+            xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>(section), nullptr);
+        BuildChangeList(adl, previousSavePoint, adl->GetUndoList().GetSavePoint(), root);
+        ApplyApplicationChangeList(adl, root, application);
+        xmlFreeDoc(list);
+    } else {
+        BuildApplicationObject(adl);
+    }
     CopyScreenInfo(adl);
     return 0;
 }

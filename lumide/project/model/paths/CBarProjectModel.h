@@ -11,6 +11,7 @@
 #pragma once
 
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
+#include "lumide/project/model/undo/ModelMessageWindow.h"
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -28,6 +29,7 @@ class CTiADLItem;
 class CTiFDLItem;
 class CTiFileItem;
 class CTiObject;
+class CTiPropGridItem;
 class Cy_ScriptVariableNode;
 class CTiUndoItem;
 class CTiGlobalvarsItem;
@@ -42,6 +44,10 @@ class SavePromptHost;
 class ObjectPanes;
 class ProjectFrame;
 struct SelectionState;
+class PropertyEditHost;
+class FormDesignViews;
+class ServicePrompts;
+struct UndoStep;
 class ThemeManager;
 
 // String 16503, shown when a referenced project file is missing.
@@ -564,7 +570,86 @@ public:
     // application item.
     bool IsApplicationEditable(HTREEITEM application) const;
 
+    // ---- property edits (edits/PropertyEdits.cpp) ----
+    // The property pane and its neighbours (may be null; not owned).
+    void SetPropertyEditHost(PropertyEditHost* host) { m_editHost = host; }
+    // Message 0xBD0: the row's value written into the object's file (its
+    // application, else global variables, else form, else type
+    // definition) with an undo record and the follow-ups of the object's
+    // kind. 0 handled (also when refused as read-only or as the inner
+    // dataset's id), 1 an empty value of a property the object does not
+    // know written straight to its element, -1 refused or not applicable.
+    int OnPropertyChanged(CTiObject* object, CTiPropGridItem* row);
+
+    // ---- the undo mirror (undo/) ----
+    // The model's message window made (once) and set as its tree's
+    // parent: the file items' undo steps (1502) and saves (1504) reach
+    // OnUndoReplayed and OnFileItemSaved. Null when it cannot be made.
+    HWND AttachMessageWindow();
+    // Message 1502: the tree, the engines and the views follow a step of
+    // the file's undo list that was just undone (undo set) or redone. 0,
+    // or -1 when a frame path cannot be followed.
+    int OnUndoReplayed(CTiFileItem* file, CTiUndoItem* group, int index, int undo);
+
+    // ---- change lists of saved applications (changes/) ----
+    // The open form designers (may be null; not owned).
+    void SetFormDesignViews(FormDesignViews* views) { m_formViews = views; }
+    // The widgets of a change list (ChangeLists.h) brought into the
+    // application object and the open forms; 1 applied, 0 when the list
+    // lacks a section or the item its document.
+    int ApplyApplicationChangeList(CTiADLItem* item, _xmlNode* root, Cy_ApplicationObject* application);
+    // The open designer of the form the URL names: its widget background
+    // taken away, then drawn from the image when there is one.
+    void SetFormWidgetBackground(const char* url, const char* image);
+
+    // ---- service entries (services/ServiceEntries.cpp) ----
+    // The project's Services entry of the prefix (without case): the
+    // attribute's text, "" without one.
+    Cy_XString GetServiceAttr(const char* prefix, const char* name) const;
+    // The entry's attribute set, then the project file saved through its
+    // lock, also when no entry matched (the text is then not stored).
+    void SetServiceAttr(const char* prefix, const char* name, const char* value);
+    // Whether the type definition's Service element is to be loaded under
+    // the service-load option (0 all, 1 those the options file lists).
+    void SetServiceLoadOption(int option) { m_serviceLoadOption = option; }
+    int IsServiceSelected(_xmlNode* service) const;
+    static int IsServiceSelected(_xmlNode* service, int option, const std::vector<Cy_XString>& listed);
+    // The prompts of the service commands (may be null: every command
+    // ends as cancelled; not owned).
+    void SetServicePrompts(ServicePrompts* prompts) { m_servicePrompts = prompts; }
+    // Command 34544 on the selected business service ("bs"): its model
+    // list fetched again with the filter the user enters, cached in the
+    // project's file for it ("<prefix>.jds" in the project folder when the
+    // project names none), the filter reset. 1 refetched and saved.
+    int OnRefreshFiltered();
+    // Commands 34551-34553: the display text of the selected service's
+    // models, datasets or columns chosen in the dialog, stored in the
+    // project file and the items' texts computed again; 1 when chosen.
+    int OnChooseDisplayText(int command);
+
 private:
+    // The tree, the engines and the views after a property edit of the
+    // object's kind.
+    void FollowPropertyEdit(CTiObject* object, const std::string& name, const std::string& oldValue,
+                            const std::string& value);
+    // A display text chosen over the columns and stored for the service;
+    // the service's items of the type shown with it.
+    int ChooseDisplayText(HTREEITEM serviceItem, const char* attribute, const char* fallback, int itemType,
+                          _xmlNode* columnInfo);
+    // The mirrors of a replayed step by the file's kind (undo/).
+    int MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoStep& step);
+    int MirrorApplicationStep(CTiADLItem* application, const UndoStep& step);
+    int MirrorFormStep(CTiFDLItem* form, const UndoStep& step);
+    int MirrorTypedefStep(const UndoStep& step);
+    int MirrorFrameStep(CTiADLItem* application, const UndoStep& step);
+    void MirrorPropertyStep(HTREEITEM member, const UndoStep& step);
+    // The folder's child of the type (any: -1) shown with the id, without
+    // case; a member removed with its view told (its emptied folder with
+    // it when asked); a member added for a live element with its object.
+    HTREEITEM FindMemberItem(HTREEITEM folder, int itemType, const char* id) const;
+    void RemoveMemberItem(HTREEITEM item, int position, bool dropEmptyFolder);
+    HTREEITEM AddMemberItem(HTREEITEM folder, int itemType, _xmlNode* element, const char* text,
+                            Cy_Object* parentObject, int position);
     CTiADLItem* SelectedApplication() const;
     // A theme's reference in an application: its service URL, else the
     // theme manager's name for it.
@@ -661,6 +746,12 @@ private:
     GenerateQueue* m_generate = nullptr;
     SavePromptHost* m_savePrompts = nullptr;
     ObjectPanes* m_panes = nullptr;
+    PropertyEditHost* m_editHost = nullptr;
+    FormDesignViews* m_formViews = nullptr;
+    ServicePrompts* m_servicePrompts = nullptr;
+    int m_serviceLoadOption = 0;
+    // Last: it goes first, before anything its sends could reach.
+    ModelMessageWindow m_messageWindow;
     // The parent a ChildIndexScope indexes, and its children by key.
     HTREEITEM m_indexParent = nullptr;
     std::unordered_map<std::string, HTREEITEM> m_childIndex;

@@ -37,6 +37,13 @@ public:
     virtual void ReleaseEngines() = 0;
     // A component of the type definition got another module file.
     virtual void ModifyComponent(const char*, const char*) {}
+    // A global item (element name "Dataset", "Variable", "Image", or the
+    // object's class) gone from every engine, or built again there from
+    // its element under a new (or the same) name.
+    virtual void DeleteGlobalItem(const char*, const char*) {}
+    virtual void UpdateGlobalItem(_xmlNode*, const char*, const char*, const char*) {}
+    // The global dataset of the id shows every row again in every engine.
+    virtual void ClearDatasetFilter(const char*) {}
 };
 
 } // namespace lumide::project
