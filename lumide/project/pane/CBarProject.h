@@ -1,0 +1,230 @@
+// CBarProject: the project explorer's docking pane (pane 3901). A
+// dialog-based pane (dialog 133) with the explorer toolbar (0xE800, from
+// toolbar table 325) over the project tree (control 1170, a CQDFilterTree
+// with its filtered copy). The pane holds the window-free half of the
+// explorer, a CBarProjectModel over its own tree window, and forwards the
+// model's operations under their own names; what it adds is the window
+// side: keys (PaneKeys.cpp), the tree's notifications and the private
+// messages (PaneMessages.cpp), the command table (PaneCommands.cpp) and
+// its enable tests (PaneUpdateUI.cpp). Its neighbours (main frame, views,
+// the panes that follow it, toolbars, managers) are reached through one
+// port, ProjectPaneHost.
+//
+// Commands are routed in this order (OnCmdMsg): Quick View while the
+// launch toolbar has not chosen the runtime goes to the frame as 32930;
+// the generate commands to the generate manager; the pane's own map; the
+// clipboard commands to the frame's routing and 39001-39020 to source
+// control; nothing else.
+#pragma once
+
+#include "lumide/controls/pane/QDPane.h"
+#include "lumide/controls/tree/QDFilterTree.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/pane/PaneHost.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+
+#include <string>
+
+class CCmdUI;
+
+namespace lumide::project {
+
+inline constexpr UINT kBarProjectDialogId = 133;
+inline constexpr int kProjectTreeId = 1170;
+inline constexpr UINT kExplorerToolBarId = 0xE800;
+inline constexpr UINT kExplorerToolBarResource = 325;
+// The explorer toolbar's controls.
+inline constexpr UINT kFindComboId = 40011;
+inline constexpr UINT kFilterCommand = 40012;
+inline constexpr UINT kClearFilterCommand = 40013;
+inline constexpr UINT kFindInSourceCommand = 40015;
+
+// The pane's private messages.
+inline constexpr UINT kMsgOpenItem = 0x421;
+inline constexpr UINT kMsgSelectionChanged = 0x422;
+inline constexpr UINT kMsgDeleteChildren = 0x423;
+inline constexpr UINT kMsgItemExpanded = 0x424;
+inline constexpr UINT kMsgFindNext = 0x19B3;
+inline constexpr UINT kMsgFollowReadOnly = 0x2214;
+// Sent to an opened object-list view: its insert command.
+inline constexpr UINT kObjectListInsertCommand = 1077;
+
+}  // namespace lumide::project
+
+class CBarProject : public CQDPane, public CQDTreeProjectPort {
+    LUM_DECLARE_DYNAMIC(CBarProject)
+public:
+    using ProjectPaneHost = lumide::project::ProjectPaneHost;
+    using CBarProjectModel = lumide::project::CBarProjectModel;
+
+    explicit CBarProject(CWnd* pParentWnd);
+    ~CBarProject() override;
+
+    // The pane's neighbours (may be null; not owned).
+    void SetHost(ProjectPaneHost* host) { m_pHost = host; }
+    ProjectPaneHost* GetHost() const { return m_pHost; }
+    CBarProjectModel& GetModel() { return m_model; }
+    CQDFilterTree& GetTree() { return m_wndTree; }
+    CXTPToolBar& GetExplorerToolBar() { return m_wndToolBar; }
+
+    // 1 when the focus window is the pane or lies inside it.
+    BOOL HasFocus() const;
+
+    // ---- the model's operations, forwarded under their names ----
+    int OpenProject(const char* path) { return m_model.OpenProject(path); }
+    int CloseProject(bool reopening) { return m_model.CloseProject(reopening); }
+    int ReopenProject() { return m_model.ReopenProject(); }
+    int OpenAdlAsProject(const char* path) { return m_model.OpenAdlAsProject(path); }
+    int AddAdlToProject(const char* id, const char* path) { return m_model.AddAdlToProject(id, path); }
+    void RefreshItem(HTREEITEM item) { m_model.RefreshItem(item); }
+    int LoadFormItem(HTREEITEM item, bool status, bool reload, bool check)
+    {
+        return m_model.LoadFormItem(item, status, reload, check);
+    }
+    int ConfirmReload(HTREEITEM item) { return m_model.ConfirmReload(item); }
+    void CloseItemViews(HTREEITEM item, bool save) { m_model.CloseItemViews(item, save); }
+    int DeleteItem(HTREEITEM item) { return m_model.DeleteItem(item); }
+    void SaveItem(HTREEITEM item) { m_model.SaveItem(item); }
+    void SaveFileItemAs() { m_model.SaveFileItemAs(); }
+    int SaveModified(bool files, bool close, bool active, int mode)
+    {
+        return m_model.SaveModified(files, close, active, mode);
+    }
+    int IsItemEditable(HTREEITEM item) const { return m_model.IsItemEditable(item); }
+    void SetActiveAdl(HTREEITEM item, bool refresh) { m_model.SetActiveAdl(item, refresh); }
+    int OnInsertAdl() { return m_model.OnInsertAdl(); }
+    int OnInsertStyleSheet() { return m_model.OnInsertStyleSheet(); }
+    int OnInsertTheme() { return m_model.OnInsertTheme(); }
+    int OnSelectReferencedFile() { return m_model.OnSelectReferencedFile(); }
+    void OnGoToItemSource() { m_model.OnGoToItemSource(); }
+    HTREEITEM FindTopItemByText(const char* text) const { return m_model.FindTopItemByText(text); }
+    int ResolveServiceUrl(const char* url, Cy_XString* out, const char* base) const
+    {
+        return m_model.ResolveServiceUrl(url, out, base);
+    }
+    Cy_XString& GetProjectFolder(Cy_XString& out, bool trailing) const
+    {
+        return m_model.GetProjectFolder(out, trailing);
+    }
+    Cy_XString& GetSelectedItemPath(Cy_XString& out) const { return m_model.GetSelectedItemPath(out); }
+    HTREEITEM FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element)
+    {
+        return m_model.FindOrAddChildFolder(parent, type, text, element);
+    }
+    Cy_Object* CreateItemObject(HTREEITEM item, int type, Cy_Object* parent)
+    {
+        return m_model.CreateItemObject(item, type, parent);
+    }
+
+    // ---- the window side ----
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Message 0x421: the selected item opened with the flag (1 activates).
+    virtual void OpenItem(HTREEITEM item, int flag);
+    // Message 0x422: the panes follow the selected item.
+    virtual void OnSelectionChanged(HTREEITEM item);
+    // Find next with the find box's text from the selected item (backward
+    // with Shift); focusTree gives the visible tree the focus after.
+    void FindNext(bool focusTree);
+    // Four commands open the view of an owner's child folder: (owner type,
+    // folder type) 34693 (21, 89), 33170 (11, 15), 32769 (21, 35), 33181
+    // (21, 31).
+    void OpenChildFolderView(int ownerType, int folderType);
+    // Command 33179: an application menu into the selected application's
+    // MainFrame (inserted first when there is none).
+    void InsertApplicationMenu();
+
+    // CQDTreeProjectPort: the tree's label edits and drops.
+    BOOL CanRenameSelected() override;
+    void OnLabelEdited(HTREEITEM item, const CString& text) override;
+    void CopyFileItemToService(HTREEITEM item, HTREEITEM target, int type, BOOL move) override;
+    void MoveFileIntoService(HTREEITEM parent, HTREEITEM target, const CString& path, int type) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnSize(UINT nType, int cx, int cy);
+
+    // ---- PaneMessages.cpp ----
+    LRESULT OnOpenItemMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectionChangedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteChildrenMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnItemExpandedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindNextMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFollowReadOnlyMessage(WPARAM wParam, LPARAM lParam);
+    void OnTreeSetFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTreeClick(NMHDR* pNMHDR, LRESULT* pResult);
+
+    // ---- PaneCommands.cpp ----
+    void OnNothing() {}
+    void OnOpenScreens() { OpenChildFolderView(21, 89); }
+    void OnOpenVariables() { OpenChildFolderView(11, 15); }
+    void OnOpenTrays() { OpenChildFolderView(21, 35); }
+    void OnOpenWidgets() { OpenChildFolderView(21, 31); }
+    void OnInsertMainFrame();
+    void OnInsertAppMenu() { InsertApplicationMenu(); }
+    void OnInsertStyle() { OnInsertStyleSheet(); }
+    void OnChangeReferencedFile() { OnSelectReferencedFile(); }
+    void OnInsertAdlCommand() { OnInsertAdl(); }
+    void OnNewTheme();
+    void OnInsertThemeCommand() { OnInsertTheme(); }
+    void OnEdit();
+    void OnCloseCommand();
+    void OnSave();
+    void OnSaveAs() { SaveFileItemAs(); }
+    void OnSaveAll();
+    void OnRename();
+    void OnRefresh();
+    void OnSetActiveAdl();
+    void OnCollapseAll();
+    void OnExpandAll();
+    void OnQuickView();
+    void OnParseForms();
+    void OnCopyFullPath();
+    void OnOpenContainingFolder();
+    void OnFilter();
+    void OnClearFilter();
+    void OnFindInSource() { OnGoToItemSource(); }
+
+    // ---- PaneUpdateUI.cpp ----
+    void OnUpdateEdit(CCmdUI* pCmdUI);
+    void OnUpdateRefresh(CCmdUI* pCmdUI);
+    void OnUpdateSetActiveAdl(CCmdUI* pCmdUI);
+    void OnUpdateExpandCollapse(CCmdUI* pCmdUI);
+    void OnUpdateSetActiveTheme(CCmdUI* pCmdUI);
+    void OnUpdateParseForms(CCmdUI* pCmdUI);
+    void OnUpdateQuickView(CCmdUI* pCmdUI);
+    void OnUpdateProjectOpen(CCmdUI* pCmdUI);
+    void OnUpdateClose(CCmdUI* pCmdUI);
+    void OnUpdateSave(CCmdUI* pCmdUI);
+    void OnUpdateSaveAs(CCmdUI* pCmdUI);
+    void OnUpdateRename(CCmdUI* pCmdUI);
+    void OnUpdateAlways(CCmdUI* pCmdUI);
+
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    // The key handling of PreTranslateMessage's WM_KEYDOWN: true consumed.
+    bool HandlePaneKey(MSG* pMsg);
+    // Whether the item is a style sheet under a form open in a view.
+    bool IsStyleOfOpenForm(HTREEITEM item) const;
+    // The item's file item (when its object is one with a file), and
+    // that file's full path ("" without one).
+    CTiFileItem* FileItemOf(HTREEITEM item) const;
+    std::string FilePathOf(HTREEITEM item) const;
+    // Whether the focus is on the tree or its filtered copy.
+    bool IsTreeFocused() const;
+
+    // The tree before the model, which works on it and goes first.
+    CQDFilterTree m_wndTree;
+    CXTPToolBar m_wndToolBar;
+    CBarProjectModel m_model{m_wndTree};
+    ProjectPaneHost* m_pHost = nullptr;
+    mutable ProjectPaneHost m_noHost;
+    // The last WM_SIZE.
+    UINT m_nSizeType = 0;
+    int m_cx = 0;
+    int m_cy = 0;
+
+    ProjectPaneHost& Host() const { return m_pHost ? *m_pHost : m_noHost; }
+};

@@ -1,0 +1,95 @@
+// ProjectPaneHost: what the project pane's window reaches outside itself
+// and outside its model: the main frame's key handling and command
+// routing, the views it opens or asks about, the explorer toolbar's find
+// box, the panes that follow it (property, style property, query), the
+// launch toolbar, the generate and source-control managers. The main
+// frame implements it; the tests record its calls. Every member has a
+// neutral default, so a pane without a host (or a host that leaves some
+// out) does nothing where those neighbours would act.
+#pragma once
+
+#include "platform/window/WinControls.h"
+#include "platform/window/WinDef.h"
+#include "platform/window/WinUser.h"
+
+#include <string>
+
+class CTiFileItem;
+class CTiObject;
+
+
+namespace lumide::project {
+
+class ProjectPaneHost {
+public:
+    virtual ~ProjectPaneHost() = default;
+
+    // ---- the main frame ----
+    // The frame's own pre-translation (true: the message is consumed), and
+    // its accelerator table.
+    virtual bool PreTranslateFrameMessage(MSG*) { return false; }
+    virtual bool TranslateFrameAccelerator(MSG*) { return false; }
+    // The frame of the active document view activated (Escape).
+    virtual void ActivateActiveViewFrame() {}
+    // The frame forgets the design surface that last took the mouse and
+    // its sub-layout flag (a click in the tree).
+    virtual void ClearCurrentLayout() {}
+    // Status-bar pane 0.
+    virtual void SetStatusText(const char*) {}
+    // The generate manager's pending targets built (after a save).
+    virtual void GeneratePendingTargets() {}
+    // A command of the frame run as if chosen there (34607, Save All).
+    virtual void RunFrameCommand(UINT) {}
+    // The command offered to the frame's, the generate manager's or the
+    // source-control manager's routing: true when handled there.
+    virtual bool RouteToFrame(UINT, int, void*, void*) { return false; }
+    virtual bool RouteToGenerateManager(UINT, int, void*, void*) { return false; }
+    virtual bool RouteToSourceControl(UINT, int, void*, void*) { return false; }
+
+    // ---- the explorer toolbar's find box ----
+    // Its text (the history gains it when new), whether the focus is in
+    // it, the focus moved to it; the scope combo's index and text; the
+    // toolbar's filtered state.
+    virtual std::string TakeFindText() { return {}; }
+    virtual bool IsFindBoxFocused() { return false; }
+    virtual void FocusFindBox() {}
+    virtual int GetFindScope(std::string*) { return 0; }
+    virtual void SetFilteredState(bool) {}
+
+    // ---- views ----
+    // Whether a view shows the file (any view, a form design view, the
+    // application or globals source view of the file item).
+    virtual bool IsFileOpenInView(const char*) { return false; }
+    virtual bool IsFormOpenInFormView(const char*) { return false; }
+    virtual bool HasSourceView(CTiFileItem*) { return false; }
+    // The source view of an application or the global variables opened.
+    virtual void OpenSourceView(CTiFileItem*) {}
+    // The view of (owner file item, folder type, first object) opened or
+    // activated; its window when it is an object-list view, else null.
+    virtual HWND OpenObjectListView(CTiFileItem*, int, CTiObject*) { return nullptr; }
+    // Whether the active view is a form design view.
+    virtual bool IsFormDesignViewActive() { return false; }
+    // The quick view of a form item: in the open form design view of its
+    // file (true when one ran), or in a windowless form view made for the
+    // call and destroyed after it.
+    virtual bool QuickViewInOpenView(const char*, HTREEITEM) { return false; }
+    virtual void QuickViewWithoutWindow(HTREEITEM) {}
+
+    // An item opened by its kind (the openers of the views), with the
+    // flag (1: as activated in the tree).
+    virtual void OpenProjectItem(HTREEITEM, int) {}
+
+    // ---- the panes that follow the tree ----
+    // The property, style, query and image panes shown the item.
+    virtual void ShowSelectedItem(HTREEITEM) {}
+    // Status bit 0x100 of the property, style property and query panes.
+    virtual void SetFollowingPanesReadOnly(int) {}
+
+    // ---- the launch toolbar and source control ----
+    virtual bool IsRuntimeSelected() { return true; }
+    virtual bool IsSourceControlActive() { return false; }
+    // The item's file prepared for editing and its status refreshed.
+    virtual void PrepareForEdit(HTREEITEM) {}
+};
+
+}  // namespace lumide::project

@@ -1,0 +1,68 @@
+// The project pane's private messages and the tree's notifications:
+// 0x421 opens the selected item, 0x422 lets the panes follow it, 0x423
+// empties an item (in both trees), 0x424 is ignored, 0x19B3 finds the
+// next item, 0x2214 passes a form view's read-only state on to the
+// property, style property and query panes; a click in the tree makes the
+// next property edit the tree's, not a form layout's.
+#include "lumide/project/pane/CBarProject.h"
+
+using namespace lumide::project;
+
+LRESULT CBarProject::OnOpenItemMessage(WPARAM, LPARAM)
+{
+    if (HTREEITEM item = m_wndTree.GetSelectedItem())
+        OpenItem(item, 1);
+    return 0;
+}
+
+LRESULT CBarProject::OnSelectionChangedMessage(WPARAM, LPARAM)
+{
+    OnSelectionChanged(m_wndTree.GetSelectedItem());
+    return 0;
+}
+
+LRESULT CBarProject::OnDeleteChildrenMessage(WPARAM, LPARAM lParam)
+{
+    if (HTREEITEM item = reinterpret_cast<HTREEITEM>(lParam))
+        m_wndTree.DeleteChildItem(item);
+    return 0;
+}
+
+LRESULT CBarProject::OnItemExpandedMessage(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CBarProject::OnFindNextMessage(WPARAM, LPARAM)
+{
+    FindNext(true);
+    return 0;
+}
+
+LRESULT CBarProject::OnFollowReadOnlyMessage(WPARAM, LPARAM lParam)
+{
+    Host().SetFollowingPanesReadOnly(static_cast<int>(lParam));
+    return 0;
+}
+
+void CBarProject::OnTreeSetFocus(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+}
+
+void CBarProject::OnTreeClick(NMHDR*, LRESULT* pResult)
+{
+    Host().ClearCurrentLayout();
+    *pResult = 0;
+}
+
+void CBarProject::OpenItem(HTREEITEM item, int flag)
+{
+    if (item)
+        Host().OpenProjectItem(item, flag);
+}
+
+void CBarProject::OnSelectionChanged(HTREEITEM item)
+{
+    Host().ShowSelectedItem(item);
+}
