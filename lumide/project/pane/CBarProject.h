@@ -24,8 +24,10 @@
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
 #include <string>
+#include <vector>
 
 class CCmdUI;
+class CMenu;
 
 namespace lumide::project {
 
@@ -46,6 +48,9 @@ inline constexpr UINT kMsgDeleteChildren = 0x423;
 inline constexpr UINT kMsgItemExpanded = 0x424;
 inline constexpr UINT kMsgFindNext = 0x19B3;
 inline constexpr UINT kMsgFollowReadOnly = 0x2214;
+// Item types the pane names beyond the model's.
+inline constexpr int kItemApplicationMenuFolder = 30;
+inline constexpr int kItemServiceDatasetGroup = 51;
 // Sent to an opened object-list view: its insert command.
 inline constexpr UINT kObjectListInsertCommand = 1077;
 
@@ -134,6 +139,19 @@ public:
     // MainFrame (inserted first when there is none).
     void InsertApplicationMenu();
 
+    // ---- ContextMenu.cpp ----
+    // The context menu of the item into menu (a popup the caller owns):
+    // the tree's base menu changed by the item's type and file states;
+    // false when no menu is shown for it.
+    bool BuildContextMenu(HTREEITEM item, CMenu& menu);
+    // Where a context menu opens: a keyboard request (both negative) at
+    // the bottom left of the item's text; false when the point is not
+    // inside the pane.
+    bool GetContextMenuPoint(HTREEITEM item, CPoint& point);
+    // The class names behind commands 38000-38199, as the last menu of
+    // the global variables or their objects folder left them.
+    const std::vector<std::string>& GetObjectClasses() const { return m_objectClasses; }
+
     // CQDTreeProjectPort: the tree's label edits and drops.
     BOOL CanRenameSelected() override;
     void OnLabelEdited(HTREEITEM item, const CString& text) override;
@@ -144,6 +162,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
 
     // ---- PaneMessages.cpp ----
     LRESULT OnOpenItemMessage(WPARAM wParam, LPARAM lParam);
@@ -212,6 +231,12 @@ private:
     // that file's full path ("" without one).
     CTiFileItem* FileItemOf(HTREEITEM item) const;
     std::string FilePathOf(HTREEITEM item) const;
+    // The context menus of an application, a form and a form's
+    // component (ContextMenu.cpp); the object class list made again.
+    bool BuildApplicationMenu(HTREEITEM item, CMenu& menu);
+    bool BuildFormMenu(HTREEITEM item, CMenu& menu);
+    bool BuildComponentMenu(HTREEITEM item, CMenu& menu);
+    void RefreshObjectClasses();
     // Whether the focus is on the tree or its filtered copy.
     bool IsTreeFocused() const;
 
@@ -220,6 +245,7 @@ private:
     CXTPToolBar m_wndToolBar;
     CBarProjectModel m_model{m_wndTree};
     ProjectPaneHost* m_pHost = nullptr;
+    std::vector<std::string> m_objectClasses;
     mutable ProjectPaneHost m_noHost;
     // The last WM_SIZE.
     UINT m_nSizeType = 0;

@@ -28,7 +28,6 @@ using namespace lumide::project;
 
 namespace {
 
-constexpr int kItemApplicationMenu = 30;
 
 _xmlNode* ElementOf(CTiTreeCtrl& tree, HTREEITEM item)
 {
@@ -83,13 +82,13 @@ void CBarProject::InsertApplicationMenu()
         return;
     _xmlNode* menu = xmlNewChild(frameElement, nullptr, BAD_CAST "ApplicationMenu", nullptr);
     xmlSetProp(menu, BAD_CAST "id", BAD_CAST "ApplicationMenu");
-    HTREEITEM folder = m_model.FindOrAddChildFolder(mainFrame, kItemApplicationMenu, "ApplicationMenu", menu);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(mainFrame, kItemApplicationMenuFolder, "ApplicationMenu", menu);
     CTiObject* frameObject = m_wndTree.GetItemData(mainFrame);
-    m_model.CreateItemObject(folder, kItemApplicationMenu, frameObject ? frameObject->GetObject() : nullptr);
+    m_model.CreateItemObject(folder, kItemApplicationMenuFolder, frameObject ? frameObject->GetObject() : nullptr);
     m_wndTree.EnsureVisible(folder);
     if (CTiUndoItem* undo = adl->GetUndoItem()) {
         CTiObject* project = m_wndTree.GetItemData(folder);
-        undo->Add(static_cast<__qd_act_area>(GetUndoAreaOfItemType(kItemApplicationMenu)),
+        undo->Add(static_cast<__qd_act_area>(GetUndoAreaOfItemType(kItemApplicationMenuFolder)),
                   static_cast<__qd_action_basic>(1), project ? project->GetObject() : nullptr, ElementIndex(menu),
                   nullptr, menu, -1);
         adl->OnUndoPoint();

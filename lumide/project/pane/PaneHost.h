@@ -13,12 +13,24 @@
 #include "platform/window/WinUser.h"
 
 #include <string>
+#include <vector>
 
 class CTiFileItem;
 class CTiObject;
 
 
+class CMenu;
+
 namespace lumide::project {
+
+// The linked view of a form file as the context menu asks about it.
+struct FormViewState {
+    bool isFormDesignView = false;  // the view is a form design view
+    bool hasDesignForm = false;     // and it holds its design form
+    bool designTab = false;         // showing its design tab (index 0)
+    bool readOnly = false;
+    bool subEdit = false;           // editing a sub-layout
+};
 
 class ProjectPaneHost {
 public:
@@ -67,6 +79,8 @@ public:
     // The view of (owner file item, folder type, first object) opened or
     // activated; its window when it is an object-list view, else null.
     virtual HWND OpenObjectListView(CTiFileItem*, int, CTiObject*) { return nullptr; }
+    // The linked view of the form file (all false without one).
+    virtual FormViewState GetFormViewState(const char*) { return {}; }
     // Whether the active view is a form design view.
     virtual bool IsFormDesignViewActive() { return false; }
     // The quick view of a form item: in the open form design view of its
@@ -88,6 +102,12 @@ public:
     // ---- the launch toolbar and source control ----
     virtual bool IsRuntimeSelected() { return true; }
     virtual bool IsSourceControlActive() { return false; }
+    // The bound adaptor's menu appended to a context menu (a separator
+    // and its submenu) while source control is active.
+    virtual void AppendSourceControlMenu(CMenu&) {}
+    // The design-time engine's non-visual component classes with the
+    // type definition's, in the order reported.
+    virtual void CollectNonVisualClasses(std::vector<std::string>&) {}
     // The item's file prepared for editing and its status refreshed.
     virtual void PrepareForEdit(HTREEITEM) {}
 };

@@ -6,6 +6,7 @@
 #include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/pane/EngineKinds.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_CompareStr.h"
@@ -31,19 +32,6 @@ bool IsEditableType(int type)
     }
 }
 
-// A database connection or statement: the engine's own or a script
-// class of the local database.
-bool IsDatabaseObject(const CTiObject* object)
-{
-    const Cy_Object* engine = object ? object->GetObject() : nullptr;
-    if (!engine)
-        return false;
-    for (const char* name : {"SQLConnection", "SQLStatement", "LiteDBConnection", "LiteDBStatement"})
-        if (engine->IsDerivedFrom(name))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void CBarProject::OnUpdateEdit(CCmdUI* pCmdUI)
@@ -55,11 +43,12 @@ void CBarProject::OnUpdateEdit(CCmdUI* pCmdUI)
     }
     const int type = m_wndTree.GetItemType(item);
     bool enable = IsEditableType(type);
-    if (type == kItemGlobals || type == kItemApplication)
+    if (type == kItemGlobals || type == kItemApplication) {
         enable = !Host().HasSourceView(FileItemOf(item));
-    else if (type == kItemObject || type == kItemComponent)
-        enable = IsDatabaseObject(m_wndTree.GetItemData(item));
-    else if (type == kItemForm) {
+    } else if (type == kItemObject || type == kItemComponent) {
+        CTiObject* object = m_wndTree.GetItemData(item);
+        enable = IsDatabaseObject(object ? object->GetObject() : nullptr);
+    } else if (type == kItemForm) {
         const std::string path = FilePathOf(item);
         enable = path.empty() || !Host().IsFileOpenInView(path.c_str());
     }

@@ -23,6 +23,7 @@ void PaneScene::SetUp()
     pane->SetHost(&host);
     Model().SetFrame(&frame);
     Model().SetDesignTools(engines.get());
+    PrepareProject();
     ASSERT_EQ(pane->OpenProject((folder + "/p.jprj").c_str()), 1);
 }
 

@@ -74,6 +74,8 @@ class PaneScene : public ops_project_scene::OpsProjectScene {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs before the project opens: a suite's own files.
+    virtual void PrepareProject() {}
 
     // The pane's model stands in for the scene's own.
     lumide::project::CBarProjectModel& Model() { return pane->GetModel(); }
