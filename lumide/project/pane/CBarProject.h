@@ -124,8 +124,10 @@ public:
     // ---- the window side ----
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    // Message 0x421: the selected item opened with the flag (1 activates).
-    virtual void OpenItem(HTREEITEM item, int flag);
+    // Message 0x421 (flag 1) and Edit (flag 0): the view of what the item
+    // stands for opened and moved to the item's part (OpenItem.cpp); 1
+    // when a view opened or the item acted, 0 for nothing.
+    virtual int OpenItem(HTREEITEM item, int flag);
     // Message 0x422: the panes follow the selected item.
     virtual void OnSelectionChanged(HTREEITEM item);
     // Find next with the find box's text from the selected item (backward
@@ -237,6 +239,14 @@ private:
     bool BuildFormMenu(HTREEITEM item, CMenu& menu);
     bool BuildComponentMenu(HTREEITEM item, CMenu& menu);
     void RefreshObjectClasses();
+    // OpenItem's kinds that need more than one request.
+    int OpenView(const lumide::project::OpenRequest& request);
+    int OpenFormItem(HTREEITEM form, const char* layout);
+    int OpenScriptMember(HTREEITEM item, int type);
+    int OpenStyleSheet(HTREEITEM item);
+    // Whether the file of the owner changed on disk and was reloaded
+    // after the question: the opening then stops.
+    bool ReloadedOnDisk(HTREEITEM owner);
     // Whether the focus is on the tree or its filtered copy.
     bool IsTreeFocused() const;
 

@@ -32,6 +32,60 @@ struct FormViewState {
     bool subEdit = false;           // editing a sub-layout
 };
 
+// A view the pane asks to open for an item (OpenItem) and what the view
+// is then moved to.
+enum class OpenKind {
+    TypeDefinitionEditor,  // on the project's type-definition item
+    GlobalDatasetView,     // object: the dataset (or null)
+    FormView,              // the form file (path); part: "" or the layout to switch to
+    FormDataset,           // the form's view, part: the dataset to select
+    FormScript,            // the form's script tab; part: the function ("" none)
+    FormBinds,             // the bind-item dialog of the form's view
+    FormObject,            // the form's view showing the object
+    ImagePane,             // object: the image
+    Database,              // the local database of a connection item
+    QueryPane,             // the focus to the query pane, object: the statement
+    ApplicationView,       // the application file (path)
+    FrameView,             // the frame view of the application (path) on the object
+    ApplicationMenuView,   // likewise the application-menu view
+    ObjectListView,        // (path, folderType, object)
+    CssView,               // the style sheet file (path)
+    ApplicationScript,     // the application's script view; part: the function
+    TextView,              // the script or text file (path); part: the function
+    TextViewClass,         // the script file, part: the class to go to
+    File,                  // any file by its extension (path)
+};
+
+struct OpenRequest {
+    OpenKind kind;
+    std::string path;
+    HTREEITEM item = nullptr;
+    CTiObject* object = nullptr;
+    std::string part;
+    int folderType = 0;
+};
+
+// What a view open asked of the host answered.
+enum class OpenResult {
+    Failed,
+    Opened,
+    // A form view opened without its form loaded: the pane loads the form
+    // and asks again (FormView, part "reload").
+    OpenedWithoutForm,
+    // The view is not a form design view (the form-view follow-ups stop).
+    OpenedOtherView,
+    // A form design view in sub-layout editing (no bind dialog).
+    OpenedSubLayoutEditing,
+};
+
+// The selection as the following panes take it (OnSelectionChanged).
+struct SelectionShown {
+    HTREEITEM item = nullptr;
+    CTiObject* object = nullptr;  // a layout's and a layout folder's: its form's
+    CTiFileItem* file = nullptr;  // the object's file item
+    bool readOnly = false;
+};
+
 class ProjectPaneHost {
 public:
     virtual ~ProjectPaneHost() = default;
@@ -89,13 +143,21 @@ public:
     virtual bool QuickViewInOpenView(const char*, HTREEITEM) { return false; }
     virtual void QuickViewWithoutWindow(HTREEITEM) {}
 
-    // An item opened by its kind (the openers of the views), with the
-    // flag (1: as activated in the tree).
-    virtual void OpenProjectItem(HTREEITEM, int) {}
+    // A view opened for an item (the main frame's openers).
+    virtual OpenResult OpenView(const OpenRequest&) { return OpenResult::Failed; }
 
     // ---- the panes that follow the tree ----
-    // The property, style, query and image panes shown the item.
-    virtual void ShowSelectedItem(HTREEITEM) {}
+    // The object the property pane shows (or null).
+    virtual CTiObject* GetShownObject() { return nullptr; }
+    // A new selection: the property pane emptied and linked to the owner
+    // file's active view, the style property, property, pseudo-state and
+    // query panes shown the object (only when it is not the shown one).
+    virtual void ShowSelection(const SelectionShown&) {}
+    // The status bar's read-only indicator, and the image and query
+    // result panes, follow every selection.
+    virtual void FollowSelection(const SelectionShown&) {}
+    // The main frame's current style folder (with a trailing "/").
+    virtual void SetStyleFolder(const char*) {}
     // Status bit 0x100 of the property, style property and query panes.
     virtual void SetFollowingPanesReadOnly(int) {}
 

@@ -56,13 +56,3 @@ void CBarProject::OnTreeClick(NMHDR*, LRESULT* pResult)
     *pResult = 0;
 }
 
-void CBarProject::OpenItem(HTREEITEM item, int flag)
-{
-    if (item)
-        Host().OpenProjectItem(item, flag);
-}
-
-void CBarProject::OnSelectionChanged(HTREEITEM item)
-{
-    Host().ShowSelectedItem(item);
-}

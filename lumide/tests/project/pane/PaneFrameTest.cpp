@@ -158,8 +158,8 @@ TEST_F(PaneFrameSuite, PrivateMessagesAndTreeNotifications)
         LPARAM lParam;
         std::vector<std::string> calls;
     } rows[] = {
-        {kMsgOpenItem, 0, 0, {"open item 1"}},
-        {kMsgSelectionChanged, 0, 0, {"show item"}},
+        {kMsgOpenItem, 0, 0, {"open FormView f.jfdl"}},
+        {kMsgSelectionChanged, 0, 0, {"show object", "read-only 1"}},
         {kMsgItemExpanded, 0, 0, {}},
         {kMsgFollowReadOnly, 0, 1, {"read-only 1"}},
         {kMsgFollowReadOnly, 0, 0, {"read-only 0"}},
@@ -225,7 +225,7 @@ TEST_F(PaneFrameSuite, CommandsOfThePane)
         {"widgets", 33181, application, view, {"object list 31 none"}, {1077}},
         {"variables of the globals", 33170, FindItem(11), view, {"object list 15 object"}, {1077}},
         {"edit an application", 32899, application, nullptr, {"source view"}, {}},
-        {"edit a form", 32899, form, nullptr, {"open item 0"}, {}},
+        {"edit a form", 32899, form, nullptr, {"open FormView f.jfdl"}, {}},
         {"quick view without window", 25047, form, nullptr, {"quick view open f.jfdl", "quick view windowless"}, {}},
         {"parse every service", 38200, project, nullptr, {"status Ready"}, {}},
         {"new theme", 33501, project, nullptr, {"frame 34607"}, {}},

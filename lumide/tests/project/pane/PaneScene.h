@@ -55,12 +55,35 @@ struct RecordingHost : lumide::project::ProjectPaneHost {
         return Named(path) == openFile;
     }
     void QuickViewWithoutWindow(HTREEITEM) override { calls.push_back("quick view windowless"); }
-    void OpenProjectItem(HTREEITEM, int flag) override { calls.push_back("open item " + std::to_string(flag)); }
-    void ShowSelectedItem(HTREEITEM) override { calls.push_back("show item"); }
+    lumide::project::OpenResult OpenView(const lumide::project::OpenRequest& request) override
+    {
+        std::string line = std::string("open ") + kKindNames[static_cast<int>(request.kind)];
+        if (!request.path.empty())
+            line += " " + Named(request.path);
+        if (!request.part.empty())
+            line += " '" + request.part + "'";
+        if (request.folderType)
+            line += " " + std::to_string(request.folderType);
+        if (request.object)
+            line += " object";
+        calls.push_back(line);
+        return openResult;
+    }
+    CTiObject* GetShownObject() override { return shown; }
+    void ShowSelection(const lumide::project::SelectionShown& selection) override
+    {
+        calls.push_back(selection.object ? "show object" : "show none");
+        shown = selection.object;
+    }
+    void SetStyleFolder(const char* path) override { calls.push_back(std::string("style folder ") + path); }
     void SetFollowingPanesReadOnly(int on) override { calls.push_back("read-only " + std::to_string(on)); }
     bool IsRuntimeSelected() override { return runtimeSelected; }
 
     static std::string Named(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+    static constexpr const char* kKindNames[] = {
+        "TypeDefinitionEditor", "GlobalDatasetView", "FormView", "FormDataset", "FormScript", "FormBinds",
+        "FormObject", "ImagePane", "Database", "QueryPane", "ApplicationView", "FrameView", "ApplicationMenuView",
+        "ObjectListView", "CssView", "ApplicationScript", "TextView", "TextViewClass", "File"};
 
     std::vector<std::string> calls;
     std::string findText, scope, openFile;
@@ -68,6 +91,8 @@ struct RecordingHost : lumide::project::ProjectPaneHost {
     bool sourceViewOpen = false;
     bool runtimeSelected = true;
     HWND objectListView = nullptr;
+    lumide::project::OpenResult openResult = lumide::project::OpenResult::Opened;
+    CTiObject* shown = nullptr;
 };
 
 class PaneScene : public ops_project_scene::OpsProjectScene {
