@@ -24,6 +24,7 @@
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CCmdUI;
@@ -154,6 +155,34 @@ public:
     // the global variables or their objects folder left them.
     const std::vector<std::string>& GetObjectClasses() const { return m_objectClasses; }
 
+    // ---- CompressLaunch.cpp ----
+    // Command 33086: the generated application's scripts compressed into
+    // the folder the user chooses.
+    void CompressProjectScripts();
+    // The .js files below source (any case), as (source, target) pairs,
+    // the target folders made.
+    static void CollectScriptFiles(const std::string& source, const std::string& target,
+                                   std::vector<std::pair<std::string, std::string>>& list);
+    // The compressor's argument lists, a batch of at most 100 files each.
+    static std::vector<std::vector<std::string>> MakeCompressorBatches(
+        const std::vector<std::pair<std::string, std::string>>& list, bool shrink, bool ignoreEval, int reportNumber);
+    // Every batch run in turn, each waited for (messages pumped) until
+    // its end record or its exit, then the summary line; false when the
+    // program could not be started.
+    bool RunCompressor(const std::vector<std::pair<std::string, std::string>>& list, bool shrink, bool ignoreEval);
+    // The main frame's process-log hooks for the compressor's records.
+    long GetCompressorProcessId() const { return m_compressorId; }
+    void EndCompressor(long processId);
+    // A level-997 line of the compressor: shown and counted.
+    void OnCompressorLine(const char* text);
+    int GetCompressSuccessCount() const { return m_compressSuccess; }
+    int GetCompressFailureCount() const { return m_compressFailure; }
+    // Command 33081: the runtime started on the generated application.
+    void LaunchProject();
+    // The runtime's arguments for the start URL and the screen.
+    static std::vector<std::string> MakeLaunchArguments(bool suppressPopup, const std::string& startUrl,
+                                                        const std::string& screen);
+
     // CQDTreeProjectPort: the tree's label edits and drops.
     BOOL CanRenameSelected() override;
     void OnLabelEdited(HTREEITEM item, const CString& text) override;
@@ -255,6 +284,10 @@ private:
     CXTPToolBar m_wndToolBar;
     CBarProjectModel m_model{m_wndTree};
     ProjectPaneHost* m_pHost = nullptr;
+    // The running compressor batch (-1 none) and the counted lines.
+    long m_compressorId = -1;
+    int m_compressSuccess = 0;
+    int m_compressFailure = 0;
     std::vector<std::string> m_objectClasses;
     mutable ProjectPaneHost m_noHost;
     // The last WM_SIZE.

@@ -6,6 +6,7 @@
 // explorer toolbar's filter.
 #include "lumide/project/pane/CBarProject.h"
 
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumbase/text/Cy_XString.h"
@@ -33,15 +34,6 @@ _xmlNode* ElementOf(CTiTreeCtrl& tree, HTREEITEM item)
 {
     CTiObject* object = item ? tree.GetItemData(item) : nullptr;
     return object ? object->GetNode() : nullptr;
-}
-
-int ElementIndex(_xmlNode* element)
-{
-    int index = 0;
-    for (_xmlNode* sibling = element->prev; sibling; sibling = sibling->prev)
-        if (sibling->type == XML_ELEMENT_NODE)
-            ++index;
-    return index;
 }
 
 }  // namespace
@@ -89,7 +81,7 @@ void CBarProject::InsertApplicationMenu()
     if (CTiUndoItem* undo = adl->GetUndoItem()) {
         CTiObject* project = m_wndTree.GetItemData(folder);
         undo->Add(static_cast<__qd_act_area>(GetUndoAreaOfItemType(kItemApplicationMenuFolder)),
-                  static_cast<__qd_action_basic>(1), project ? project->GetObject() : nullptr, ElementIndex(menu),
+                  static_cast<__qd_action_basic>(1), project ? project->GetObject() : nullptr, ElementIndexOf(menu),
                   nullptr, menu, -1);
         adl->OnUndoPoint();
     }

@@ -161,6 +161,26 @@ public:
     // Status bit 0x100 of the property, style property and query panes.
     virtual void SetFollowingPanesReadOnly(int) {}
 
+    // ---- generating, compressing and launching ----
+    // The generate path option ("" unset); the start-path builder's path
+    // of the generated application for a kind ("adl": its folder,
+    // "start.json": its start file).
+    virtual std::string GetGeneratePath() { return {}; }
+    virtual std::string MakeStartPath(const char*) { return {}; }
+    // Asked before compressing when the generated application is missing:
+    // the application generated (true when it was, the wait over).
+    virtual bool GenerateApplication() { return false; }
+    // The compress-path dialog: false when cancelled.
+    virtual bool ChooseCompressPaths(std::string*, std::string*, bool*, bool*) { return false; }
+    // The number the compressor reports under (-Q), the receiver's.
+    virtual int GetReportNumber() { return 0; }
+    // The launch option that keeps the runtime's popup menu away, the
+    // screen selected in the main frame ("" none), and the runtime's
+    // start with these arguments (the quick-view runner).
+    virtual bool IsPopupMenuSuppressed() { return false; }
+    virtual std::string GetSelectedScreen() { return {}; }
+    virtual void RunQuickView(const std::vector<std::string>&) {}
+
     // ---- the launch toolbar and source control ----
     virtual bool IsRuntimeSelected() { return true; }
     virtual bool IsSourceControlActive() { return false; }

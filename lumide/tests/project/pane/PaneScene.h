@@ -78,6 +78,20 @@ struct RecordingHost : lumide::project::ProjectPaneHost {
     void SetStyleFolder(const char* path) override { calls.push_back(std::string("style folder ") + path); }
     void SetFollowingPanesReadOnly(int on) override { calls.push_back("read-only " + std::to_string(on)); }
     bool IsRuntimeSelected() override { return runtimeSelected; }
+    std::string GetGeneratePath() override { return generatePath; }
+    std::string MakeStartPath(const char* kind) override { return generatePath + "/" + kind; }
+    int GetReportNumber() override { return 42; }
+    bool IsPopupMenuSuppressed() override { return popupSuppressed; }
+    std::string GetSelectedScreen() override { return screen; }
+    void RunQuickView(const std::vector<std::string>& args) override
+    {
+        std::string line = "quick view";
+        for (const std::string& arg : args)
+            line += " [" + arg + "]";
+        calls.push_back(line);
+    }
+    std::string generatePath, screen;
+    bool popupSuppressed = false;
 
     static std::string Named(const std::string& path) { return path.substr(path.rfind('/') + 1); }
     static constexpr const char* kKindNames[] = {
