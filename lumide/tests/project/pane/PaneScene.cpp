@@ -5,8 +5,7 @@
 #include "lummfc/controls/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
-
-#include <vector>
+#include "tests/wizards/base/WizardHarness.h"
 
 namespace pane_scene {
 
@@ -35,15 +34,7 @@ void PaneScene::TearDown()
         pane.reset();
     }
     holder.DestroyWindow();
-    std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND hwnd, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    for (HWND hwnd : windows)
-        DestroyWindow(hwnd);
+    wizardharness::DestroyAllWindows();
     OpsProjectScene::TearDown();
     plat::headless::Reset();
 }
