@@ -183,6 +183,25 @@ public:
     static std::vector<std::string> MakeLaunchArguments(bool suppressPopup, const std::string& startUrl,
                                                         const std::string& screen);
 
+    // ---- LocalDatabase.cpp ----
+    // The connection item's database listed under it: opened when not
+    // connected (a failure reported, nothing listed), its tables, views
+    // and collations, closed again, the item expanded.
+    void OpenLocalDatabase(HTREEITEM item);
+    // After the database view changed the database: listed again, but
+    // only for an item of that connection that was listed before.
+    void RefreshLocalDatabase(HTREEITEM item, Cy_Object* connection);
+    // A failed open: code 0 the connection's own "errorcode" and
+    // "errormsg" as an output line, else the engine's system error.
+    void ReportConnectionError(Cy_Object* connection, const char* source, int line, int code, Cy_Object* error);
+    // The tables (76) or views (84) of a connection; 0, -1 failed.
+    int LoadDbTableList(int kind, Cy_Object* connection, HTREEITEM parent);
+    // Fields (78), indexes (81), triggers (83) or collations (87) of the
+    // owner's property; 0, -1 failed.
+    int LoadDbSubList(int kind, const char* property, Cy_Object* owner, HTREEITEM parent);
+    // The connection item's "datasource" opened in the database view.
+    void OpenDatasource(HTREEITEM item);
+
     // CQDTreeProjectPort: the tree's label edits and drops.
     BOOL CanRenameSelected() override;
     void OnLabelEdited(HTREEITEM item, const CString& text) override;
@@ -235,6 +254,7 @@ protected:
     void OnFilter();
     void OnClearFilter();
     void OnFindInSource() { OnGoToItemSource(); }
+    void OnOpenDatabase() { OpenLocalDatabase(m_wndTree.GetSelectedItem()); }
 
     // ---- PaneUpdateUI.cpp ----
     void OnUpdateEdit(CCmdUI* pCmdUI);

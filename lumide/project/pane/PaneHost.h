@@ -16,6 +16,7 @@
 #include <vector>
 
 class CTiFileItem;
+class Cy_Object;
 class CTiObject;
 
 
@@ -180,6 +181,13 @@ public:
     virtual bool IsPopupMenuSuppressed() { return false; }
     virtual std::string GetSelectedScreen() { return {}; }
     virtual void RunQuickView(const std::vector<std::string>&) {}
+
+    // ---- local databases ----
+    // An engine error through the design-time engine's system-error path
+    // (code, object, source name, line, the error's parameters).
+    virtual void ReportSystemError(int, Cy_Object*, const char*, int, const std::vector<std::string>&) {}
+    // The connection's datasource opened in the database view.
+    virtual void OpenDatasource(const char*, CTiObject*) {}
 
     // ---- the launch toolbar and source control ----
     virtual bool IsRuntimeSelected() { return true; }
