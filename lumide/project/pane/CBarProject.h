@@ -255,6 +255,13 @@ protected:
     void OnClearFilter();
     void OnFindInSource() { OnGoToItemSource(); }
     void OnOpenDatabase() { OpenLocalDatabase(m_wndTree.GetSelectedItem()); }
+    void OnItemDialog(UINT id) { Host().RunItemDialog(id, m_wndTree.GetSelectedItem()); }
+    void OnFormViewCommand(UINT id) { Host().ForwardToFormView(id, m_wndTree.GetSelectedItem()); }
+    void OnInsertGlobalObject(UINT id);
+    void OnEditScript();
+    void OnSetActiveTheme();
+    LRESULT OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIdCheckMessage(WPARAM wParam, LPARAM lParam);
 
     // ---- PaneUpdateUI.cpp ----
     void OnUpdateEdit(CCmdUI* pCmdUI);

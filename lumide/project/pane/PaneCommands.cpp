@@ -253,3 +253,26 @@ void CBarProject::OnClearFilter()
     m_wndTree.ShowFiltered(false, true);
     Host().SetFilteredState(false);
 }
+
+void CBarProject::OnInsertGlobalObject(UINT id)
+{
+    const size_t index = id - 38000;
+    if (index < m_objectClasses.size())
+        m_model.InsertGlobalObject(m_objectClasses[index].c_str());
+}
+
+void CBarProject::OnEditScript()
+{
+    HTREEITEM item = m_wndTree.GetSelectedItem();
+    HTREEITEM application = item ? m_wndTree.GetParentItem(item, kItemApplication) : nullptr;
+    const std::string path = FilePathOf(application);
+    if (!path.empty())
+        Host().OpenView(OpenRequest{OpenKind::ApplicationScript, path, application, nullptr, {}, 0});
+}
+
+void CBarProject::OnSetActiveTheme()
+{
+    HTREEITEM item = m_wndTree.GetSelectedItem();
+    if (item && m_wndTree.GetItemType(item) == kItemTheme)
+        m_model.SetAdlTheme(item, m_wndTree.GetItemText(item).GetString());
+}

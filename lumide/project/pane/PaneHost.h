@@ -162,6 +162,17 @@ public:
     // Status bit 0x100 of the property, style property and query panes.
     virtual void SetFollowingPanesReadOnly(int) {}
 
+    // A command that runs a dialog of its own for the selected item
+    // (project template 34406, export 34529, import 34531, screen template
+    // 34684, layout list 34682, new function, event and property templates
+    // 33149, 33150, 33148, the global object list 33169, the bind items
+    // 33087): the main frame's dialogs.
+    virtual void RunItemDialog(UINT, HTREEITEM) {}
+    // Commands the form design view of the item's form runs itself (sub
+    // layout edit 29518, the layouts 34887-34986, the variable quick view
+    // 25048).
+    virtual void ForwardToFormView(UINT, HTREEITEM) {}
+
     // ---- generating, compressing and launching ----
     // The generate path option ("" unset); the start-path builder's path
     // of the generated application for a kind ("adl": its folder,

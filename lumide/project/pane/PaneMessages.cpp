@@ -56,3 +56,17 @@ void CBarProject::OnTreeClick(NMHDR*, LRESULT* pResult)
     *pResult = 0;
 }
 
+
+// 0x5E0: a file item was saved (the file item, its save point before).
+LRESULT CBarProject::OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam)
+{
+    return m_model.OnFileItemSaved(reinterpret_cast<CTiFileItem*>(wParam), static_cast<int>(lParam));
+}
+
+// 0x915: is the new id (UTF-8 text) of the object already used in its
+// file? -1 used, 0 free.
+LRESULT CBarProject::OnIdCheckMessage(WPARAM wParam, LPARAM lParam)
+{
+    const auto* id = reinterpret_cast<const char*>(lParam);
+    return m_model.IsObjectIdUsed(reinterpret_cast<const CTiObject*>(wParam), id ? id : "");
+}

@@ -231,6 +231,12 @@ TEST_F(PaneFrameSuite, CommandsOfThePane)
         {"new theme", 33501, project, nullptr, {"frame 34607"}, {}},
         {"save all", 32774, project, nullptr, {"frame 32774"}, {}},
         {"clipboard to the frame", 57634, form, nullptr, {"route frame 57634"}, {}},
+        {"edit script", 34411, form, nullptr, {}, {}},
+        {"edit the application's script", 34411, application, nullptr, {"open ApplicationScript a.jadl"}, {}},
+        {"a dialog of the frame", 34406, project, nullptr, {"dialog 34406"}, {}},
+        {"a new function template", 33149, form, nullptr, {"dialog 33149"}, {}},
+        {"a layout of the form view", 34888, form, nullptr, {"form view 34888"}, {}},
+        {"sub layout edit", 29518, form, nullptr, {"form view 29518"}, {}},
     };
     for (const Row& row : rows) {
         host.calls.clear();

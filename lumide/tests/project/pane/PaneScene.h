@@ -90,6 +90,8 @@ struct RecordingHost : lumide::project::ProjectPaneHost {
             line += " [" + arg + "]";
         calls.push_back(line);
     }
+    void RunItemDialog(UINT id, HTREEITEM) override { calls.push_back("dialog " + std::to_string(id)); }
+    void ForwardToFormView(UINT id, HTREEITEM) override { calls.push_back("form view " + std::to_string(id)); }
     std::string generatePath, screen;
     bool popupSuppressed = false;
 
