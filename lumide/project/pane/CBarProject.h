@@ -223,6 +223,12 @@ protected:
     LRESULT OnFollowReadOnlyMessage(WPARAM wParam, LPARAM lParam);
     void OnTreeSetFocus(NMHDR* pNMHDR, LRESULT* pResult);
     void OnTreeClick(NMHDR* pNMHDR, LRESULT* pResult);
+    // Notification 100 of the find box, the launch toolbar's application
+    // and theme combos (34674's does nothing).
+    void OnFindBoxNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnApplicationChosen(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnThemeChosen(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnIgnoredNotify(NMHDR* pNMHDR, LRESULT* pResult);
 
     // ---- PaneCommands.cpp ----
     void OnNothing() {}

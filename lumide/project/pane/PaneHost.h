@@ -202,6 +202,12 @@ public:
 
     // ---- the launch toolbar and source control ----
     virtual bool IsRuntimeSelected() { return true; }
+    // The launch toolbar's application combo: the tree item its selected
+    // entry holds (or null); its theme combo's selected text.
+    virtual HTREEITEM GetChosenApplication() { return nullptr; }
+    virtual std::string GetChosenTheme() { return {}; }
+    // The property pane's rows read again.
+    virtual void ReloadProperties() {}
     virtual bool IsSourceControlActive() { return false; }
     // The bound adaptor's menu appended to a context menu (a separator
     // and its submenu) while source control is active.

@@ -6,6 +6,11 @@
 // next property edit the tree's, not a form layout's.
 #include "lumide/project/pane/CBarProject.h"
 
+#include "lumide/project/model/tree/ItemTypes.h"
+#include "lumdesignkit/project/CTiADLItem.h"
+
+#include <string>
+
 using namespace lumide::project;
 
 LRESULT CBarProject::OnOpenItemMessage(WPARAM, LPARAM)
@@ -69,4 +74,39 @@ LRESULT CBarProject::OnIdCheckMessage(WPARAM wParam, LPARAM lParam)
 {
     const auto* id = reinterpret_cast<const char*>(lParam);
     return m_model.IsObjectIdUsed(reinterpret_cast<const CTiObject*>(wParam), id ? id : "");
+}
+
+void CBarProject::OnFindBoxNotify(NMHDR*, LRESULT* pResult)
+{
+    FindNext(true);
+    *pResult = 0;
+}
+
+void CBarProject::OnApplicationChosen(NMHDR*, LRESULT* pResult)
+{
+    if (HTREEITEM application = Host().GetChosenApplication()) {
+        SetActiveAdl(application, true);
+        Host().ReloadProperties();
+    }
+    *pResult = 0;
+}
+
+// The chosen theme becomes the active application's.
+void CBarProject::OnThemeChosen(NMHDR*, LRESULT* pResult)
+{
+    const std::string theme = Host().GetChosenTheme();
+    CTiObject* active = static_cast<CTiObject*>(m_model.GetActiveAdlItem());
+    HTREEITEM application = nullptr;
+    for (HTREEITEM item = m_wndTree.GetItem(kItemApplication, 0); item && active;
+         item = m_wndTree.GetNextSiblingItem(item))
+        if (m_wndTree.GetItemData(item) == active)
+            application = item;
+    if (application && !theme.empty())
+        m_model.SetAdlTheme(application, theme.c_str());
+    *pResult = 0;
+}
+
+void CBarProject::OnIgnoredNotify(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
 }

@@ -177,6 +177,17 @@ TEST_F(PaneFrameSuite, PrivateMessagesAndTreeNotifications)
     ASSERT_NE(pane->GetTree().GetChildItem(form), nullptr);
     pane->SendMessage(kMsgDeleteChildren, 0, reinterpret_cast<LPARAM>(form));
     EXPECT_EQ(pane->GetTree().GetChildItem(form), nullptr);
+    // The find box's notification finds as 0x19B3 does; the launch
+    // toolbar's application combo makes its application the active one.
+    host.findText = "Lib";
+    NMHDR find{nullptr, kFindComboId, 100};
+    pane->SendMessage(WM_NOTIFY, kFindComboId, reinterpret_cast<LPARAM>(&find));
+    EXPECT_EQ(pane->GetTree().GetItemText(pane->GetTree().GetSelectedItem()), Cy_XString("Lib"));
+    host.calls.clear();
+    host.chosenApplication = FindItem(21);
+    NMHDR chosen{nullptr, 34545, 100};
+    pane->SendMessage(WM_NOTIFY, 34545, reinterpret_cast<LPARAM>(&chosen));
+    EXPECT_EQ(host.calls, std::vector<std::string>{"reload properties"});
     // A click in the tree forgets the form layout the last edit went to.
     host.calls.clear();
     NMHDR click{pane->GetTree().GetSafeHwnd(), static_cast<UINT_PTR>(kProjectTreeId), static_cast<UINT>(NM_CLICK)};

@@ -92,6 +92,9 @@ struct RecordingHost : lumide::project::ProjectPaneHost {
     }
     void RunItemDialog(UINT id, HTREEITEM) override { calls.push_back("dialog " + std::to_string(id)); }
     void ForwardToFormView(UINT id, HTREEITEM) override { calls.push_back("form view " + std::to_string(id)); }
+    HTREEITEM GetChosenApplication() override { return chosenApplication; }
+    void ReloadProperties() override { calls.push_back("reload properties"); }
+    HTREEITEM chosenApplication = nullptr;
     std::string generatePath, screen;
     bool popupSuppressed = false;
 
