@@ -16,7 +16,7 @@ LUM_BEGIN_MESSAGE_MAP(CQDFilterTree, CQDTreeCtrl)
     LUM_ON_WM_SIZE()
     LUM_ON_WM_NCCALCSIZE()
     LUM_ON_WM_RBUTTONDOWN()
-    LUM_ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
+    LUM_ON_NOTIFY_REFLECT_EX(NM_CLICK, OnClick)
     LUM_ON_NOTIFY_REFLECT(NM_RCLICK, OnRClick)
 LUM_END_MESSAGE_MAP()
 
@@ -286,13 +286,16 @@ void CQDFilterTree::OnRButtonDown(UINT, CPoint point)
     SelectAtPoint(point, false);
 }
 
-void CQDFilterTree::OnClick(NMHDR*, LRESULT* pResult)
+// The parent sees the click too (the project pane forgets the form
+// layout the last property edit went to).
+BOOL CQDFilterTree::OnClick(NMHDR*, LRESULT* pResult)
 {
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
     SelectAtPoint(point, true);
     *pResult = 0;
+    return FALSE;
 }
 
 void CQDFilterTree::OnRClick(NMHDR*, LRESULT* pResult)

@@ -69,7 +69,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
     void OnRButtonDown(UINT nFlags, CPoint point);
-    void OnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    BOOL OnClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnRClick(NMHDR* pNMHDR, LRESULT* pResult);
     LUM_DECLARE_MESSAGE_MAP()
 

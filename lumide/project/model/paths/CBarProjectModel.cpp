@@ -18,6 +18,10 @@
 
 namespace lumide::project {
 
+CBarProjectModel::CBarProjectModel() : m_ownTree(std::make_unique<CQDFilterTreeModel>()), m_tree(*m_ownTree) {}
+
+CBarProjectModel::CBarProjectModel(CQDFilterTreeModel& tree) : m_tree(tree) {}
+
 namespace {
 
 

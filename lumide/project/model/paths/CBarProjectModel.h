@@ -18,6 +18,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumdesignkit/project/CBasicCompList.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,13 @@ inline constexpr const char* kMissingProjectFileText = "%s is not exist. Automat
 
 class CBarProjectModel {
 public:
+    // A model over a tree of its own (headless), or over the tree window
+    // of the pane that holds it; that tree outlives the model.
+    CBarProjectModel();
+    explicit CBarProjectModel(CQDFilterTreeModel& tree);
+    CBarProjectModel(const CBarProjectModel&) = delete;
+    CBarProjectModel& operator=(const CBarProjectModel&) = delete;
+
     CQDFilterTreeModel& GetTree() { return m_tree; }
     const CQDFilterTreeModel& GetTree() const { return m_tree; }
 
@@ -735,7 +743,9 @@ private:
     // The object of the service item of that prefix, or null.
     CTiObject* ServiceObject(const char* prefix) const;
 
-    CQDFilterTreeModel m_tree;
+    // Declared before m_tree, which refers to it when the model has its own.
+    std::unique_ptr<CQDFilterTreeModel> m_ownTree;
+    CQDFilterTreeModel& m_tree;
     CTiProjectItem* m_projectItem = nullptr;
     CTiTypedefItem* m_typedefItem = nullptr;
     CTiGlobalvarsItem* m_globalvarsItem = nullptr;

@@ -111,7 +111,7 @@ void WizardTest::SetUp()
     lumide::RegisterIdeResources();
 }
 
-void WizardTest::TearDown()
+void DestroyAllWindows()
 {
     std::vector<HWND> windows;
     EnumWindows(
@@ -122,6 +122,11 @@ void WizardTest::TearDown()
         reinterpret_cast<LPARAM>(&windows));
     for (HWND hwnd : windows)
         DestroyWindow(hwnd);
+}
+
+void WizardTest::TearDown()
+{
+    DestroyAllWindows();
     plat::headless::Reset();
     plat::headless::ResetServices();
 }

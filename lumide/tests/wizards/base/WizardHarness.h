@@ -25,6 +25,8 @@ namespace wizardharness {
 
 // Runs every queued message.
 void Pump();
+// Destroys every top-level window a test left.
+void DestroyAllWindows();
 // Child `id` of `holder`, in the holder's client coordinates.
 CRect ChildRect(HWND holder, int id);
 // A window's rectangle in its parent's client coordinates.
