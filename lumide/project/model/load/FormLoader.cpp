@@ -402,6 +402,11 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
     if (reload || !form->GetDocument()) {
         if (m_frame && m_frame->IsFileOpenInView(path))
             return 0;
+        // The items below the form stand for elements of the document it
+        // holds, which reading the file again frees: they go first, while
+        // that document still stands, and the tree is built again from the
+        // new one alone.
+        m_tree.DeleteChildItem(item);
         // Open reads and parses the file; a document without a Form element
         // is read again below to tell that case apart.
         if (!form->Open(path, 111)) {

@@ -277,4 +277,68 @@ TEST_F(ProjectFormLoader, ServiceFormsPruneTheEnvironmentFile)
     options->Close();
 }
 
+// A reload reads the form file again into the loaded item: the subtree and
+// its bound marks come from the new document only (the old one is freed
+// once the new one is read), on every road that reloads a form.
+TEST_F(ProjectFormLoader, ReloadedFormReadsOnlyTheNewDocument)
+{
+    const auto layout = [](const char* binds) {
+        return Form(std::string("<Layout><Button id=\"b1\"/><Edit id=\"e0\"/>"
+                                "<Div id=\"d1\"><Layout><Edit id=\"e1\"/></Layout></Div></Layout>"
+                                "<Objects><Dataset id=\"ds1\"/></Objects><Bind>") +
+                    binds + "</Bind>");
+    };
+    const std::string before = layout("<BindItem id=\"i0\" compid=\"b1\" propid=\"text\" datasetid=\"ds1\"/>");
+    const std::string after = layout("<BindItem id=\"i1\" compid=\"e0\" propid=\"value\" datasetid=\"ds1\"/>"
+                                     "<BindItem id=\"i2\" compid=\"d1.e1\" propid=\"value\" datasetid=\"ds1\"/>");
+    auto& tree = model.GetTree();
+    const struct Road {
+        const char* name;
+        void (*reload)(CBarProjectModel&, HTREEITEM base, HTREEITEM form);
+    } roads[] = {
+        {"load with reload", [](CBarProjectModel& m, HTREEITEM, HTREEITEM f) { m.LoadFormItem(f, false, true, true); }},
+        {"refresh the form", [](CBarProjectModel& m, HTREEITEM, HTREEITEM f) { m.RefreshItem(f); }},
+        {"refresh the service", [](CBarProjectModel& m, HTREEITEM b, HTREEITEM) { m.RefreshItem(b); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        tree.DeleteChildItem(base);
+        Write("p/Base/f.jfdl", before);
+        ASSERT_EQ(model.LoadServiceForms(base, 2), 1);
+        ASSERT_NE(DumpMarks(tree.GetChildItem(base)).find("b1 #\n"), std::string::npos);
+        Write("p/Base/f.jfdl", after);
+        road.reload(model, base, tree.GetChildItem(base));
+        HTREEITEM form = tree.GetChildItem(base);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(FormOf(form)->GetLoadFlag(), 1);
+        EXPECT_EQ(DumpMarks(form), "f\n"
+                                   "  Layout\n"
+                                   "    b1\n"
+                                   "    e0 #\n"
+                                   "    d1\n"
+                                   "      Layout\n"
+                                   "        e1 #\n"
+                                   "  Objects\n"
+                                   "    ds1\n"
+                                   "  Bind\n"
+                                   "    i1\n"
+                                   "    i2\n");
+        // Every item below the form stands for an element of the form's
+        // own document.
+        const _xmlDoc* document = FormOf(form)->GetNode()->doc;
+        std::vector<HTREEITEM> pending{tree.GetChildItem(form)};
+        while (!pending.empty()) {
+            HTREEITEM item = pending.back();
+            pending.pop_back();
+            if (!item)
+                continue;
+            SCOPED_TRACE(tree.GetItemText(item).GetString());
+            if (CTiObject* object = tree.GetItemData(item); object && object->GetNode())
+                EXPECT_EQ(object->GetNode()->doc, document);
+            pending.push_back(tree.GetNextSiblingItem(item));
+            pending.push_back(tree.GetChildItem(item));
+        }
+    }
+}
+
 } // namespace form_loader_test
