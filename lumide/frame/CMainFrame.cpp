@@ -23,15 +23,6 @@ public:
     CString GetProjectPath() const override { return CString(); }
 };
 
-bool HasExtension(const CString& path, const char16_t* extension)
-{
-    const std::u16string& text = path.str();
-    const size_t dot = text.rfind(u'.');
-    if (dot == std::u16string::npos)
-        return false;
-    return CString(text.substr(dot + 1)).CompareNoCase(extension) == 0;
-}
-
 }  // namespace
 
 namespace lumide {
@@ -62,10 +53,15 @@ LUM_IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
 
 UINT CMainFrame::s_failToolbarForTest = 0;
 
-CMainFrame::CMainFrame() : m_noProject(std::make_unique<NoProjectPort>()), m_project(m_noProject.get()) {}
+CMainFrame::CMainFrame() : m_noProject(std::make_unique<NoProjectPort>()), m_project(m_noProject.get())
+{
+    InstallViewManager();
+}
 
 CMainFrame::~CMainFrame()
 {
+    if (CQDViewManager::GetProcessManager() == &m_viewManager)
+        CQDViewManager::SetProcessManager(nullptr);
     if (g_mainFrame == this)
         g_mainFrame = nullptr;
 }
@@ -73,17 +69,6 @@ CMainFrame::~CMainFrame()
 void CMainFrame::SetProjectPort(lumide::ShellProjectPort* port)
 {
     m_project = port != nullptr ? port : m_noProject.get();
-}
-
-BOOL CMainFrame::OpenFile(const CString& path)
-{
-    if (HasExtension(path, u"jprj") || HasExtension(path, u"jadl")) {
-        const BOOL opened = m_project->OpenProject(path);
-        UpdateTitle();
-        return opened;
-    }
-    CWinApp* app = AfxGetApp();
-    return app != nullptr && app->OpenDocumentFile(path.GetString()) != nullptr;
 }
 
 void CMainFrame::SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwnerTarget* target)

@@ -21,6 +21,10 @@ LUM_BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     LUM_ON_WM_CLOSE()
     LUM_ON_WM_DESTROY()
     LUM_ON_WM_TIMER()
+    // Opening files (frame/open/).
+    LUM_ON_COMMAND(57601, OnFileOpen)
+    LUM_ON_COMMAND_RANGE(33273, 33275, OnNewFile)
+    LUM_ON_COMMAND_RANGE(34607, 34607, OnNewFile)
 LUM_END_MESSAGE_MAP()
 
 namespace {
