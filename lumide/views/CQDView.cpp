@@ -3,6 +3,7 @@
 
 #include "lumide/views/CQDViewManager.h"
 #include "lummfc/docview/CDocument.h"
+#include "lummfc/gdi/CDC.h"
 
 LUM_IMPLEMENT_DYNCREATE(CQDFrameWnd, CMDIChildWnd)
 
@@ -40,6 +41,15 @@ void CQDFrameWnd::Deregister()
 }
 
 LUM_IMPLEMENT_DYNCREATE(CQDView, CView)
+
+void CQDView::OnDraw(CDC* dc)
+{
+    if (dc == nullptr)
+        return;
+    RECT client{};
+    GetClientRect(&client);
+    dc->FillSolidRect(&client, ::GetSysColor(COLOR_WINDOW));
+}
 
 CString CQDView::GetDocumentPath() const
 {

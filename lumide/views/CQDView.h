@@ -54,7 +54,8 @@ private:
 class CQDView : public CView {
     LUM_DECLARE_DYNCREATE(CQDView)
 public:
-    void OnDraw(CDC*) override {}
+    // A plain view shows the window colour until its class draws more.
+    void OnDraw(CDC* dc) override;
 
     // The document's path, empty without a document.
     virtual CString GetDocumentPath() const;
