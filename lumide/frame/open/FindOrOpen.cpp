@@ -47,6 +47,16 @@ CQDView* FirstView(CDocument* document)
     return at != nullptr ? dynamic_cast<CQDView*>(document->GetNextView(at)) : nullptr;
 }
 
+// The tree item and path of a file item into the arguments; false when
+// the item or its file is missing.
+bool FileItemArgs(lumide::FrameOpenPort& port, CTiFileItem* fileItem, QDViewOpenArgs* args, Cy_XString* path)
+{
+    args->fileItem = fileItem;
+    args->item = fileItem != nullptr ? port.GetFileItemTreeItem(fileItem) : nullptr;
+    *path = args->item != nullptr ? port.GetItemPath(args->item) : Cy_XString();
+    return path->GetString()[0] != '\0';
+}
+
 }  // namespace
 
 void CMainFrame::SetOpenPort(lumide::FrameOpenPort* port)
@@ -145,28 +155,21 @@ CQDView* CMainFrame::OpenAdlMenuView(CTiObject* object)
 
 CQDView* CMainFrame::OpenAdlScriptView(CTiFileItem* fileItem)
 {
-    HTREEITEM item = fileItem != nullptr ? m_openPort->GetFileItemTreeItem(fileItem) : nullptr;
-    const Cy_XString path = item != nullptr ? m_openPort->GetItemPath(item) : Cy_XString();
-    if (path.GetString()[0] == '\0')
-        return nullptr;
     QDViewOpenArgs args;
-    args.item = item;
-    args.fileItem = fileItem;
+    Cy_XString path;
+    if (!FileItemArgs(*m_openPort, fileItem, &args, &path))
+        return nullptr;
     return FindOrOpenView(path, 43, u"_qds_adlscript_", args, false, true);
 }
 
 CQDView* CMainFrame::OpenAdlSourceView(CTiFileItem* fileItem)
 {
-    HTREEITEM item = fileItem != nullptr ? m_openPort->GetFileItemTreeItem(fileItem) : nullptr;
-    const int type = item != nullptr ? m_openPort->GetItemType(item) : -1;
-    if (type != lumide::kItemApplication && type != lumide::kItemGlobalVariables)
-        return nullptr;
-    const Cy_XString path = m_openPort->GetItemPath(item);
-    if (path.GetString()[0] == '\0')
-        return nullptr;
     QDViewOpenArgs args;
-    args.item = item;
-    args.fileItem = fileItem;
+    Cy_XString path;
+    const bool hasFile = FileItemArgs(*m_openPort, fileItem, &args, &path);
+    const int type = args.item != nullptr ? m_openPort->GetItemType(args.item) : -1;
+    if (!hasFile || (type != lumide::kItemApplication && type != lumide::kItemGlobalVariables))
+        return nullptr;
     if (m_viewManager.FindViewByPath(Wide(path), 0, type) == nullptr && !m_openPort->PrepareSourceEdit(fileItem))
         return nullptr;
     return FindOrOpenView(path, type, u"_qds_text_", args, false, true);
@@ -195,13 +198,10 @@ CQDView* CMainFrame::OpenThemeView(const Cy_XString& path, const Cy_XString& sho
 
 CQDView* CMainFrame::OpenObjectListView(CTiFileItem* fileItem, int viewKind, CTiObject* object)
 {
-    HTREEITEM item = fileItem != nullptr ? m_openPort->GetFileItemTreeItem(fileItem) : nullptr;
-    const Cy_XString path = item != nullptr ? m_openPort->GetItemPath(item) : Cy_XString();
-    if (path.GetString()[0] == '\0')
-        return nullptr;
     QDViewOpenArgs args;
-    args.item = item;
-    args.fileItem = fileItem;
+    Cy_XString path;
+    if (!FileItemArgs(*m_openPort, fileItem, &args, &path))
+        return nullptr;
     args.number = viewKind;
     args.object = object;
     return FindOrOpenView(path, viewKind, u"_qds_simplelist_", args, true, true);

@@ -30,9 +30,11 @@ std::u16string MakeFilter(std::initializer_list<std::pair<const char16_t*, const
     return filter;
 }
 
-// The chosen path, empty when the dialog was cancelled.
-Cy_XString AskForFile(HWND owner, const char16_t* title, const std::u16string& filter)
+// The file dialog; a chosen path goes to the dispatcher without a tree
+// item.
+void AskAndOpen(CMainFrame& frame, const char16_t* title, const std::u16string& filter)
 {
+    const HWND owner = frame.GetSafeHwnd();
     char16_t file[4096] = {};
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
@@ -43,9 +45,8 @@ Cy_XString AskForFile(HWND owner, const char16_t* title, const std::u16string& f
     ofn.nMaxFile = static_cast<DWORD>(std::size(file));
     ofn.lpstrTitle = title;
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    if (!::GetOpenFileNameW(&ofn))
-        return Cy_XString();
-    return Cy_XString(CString(file).ToUtf8().c_str());
+    if (::GetOpenFileNameW(&ofn) && file[0] != u'\0')
+        frame.OpenFile(Cy_XString(CString(file).ToUtf8().c_str()), nullptr);
 }
 
 }  // namespace
@@ -119,9 +120,7 @@ void CMainFrame::OnFileOpen()
         {u"All Available XML Files (*.xml)", u"*.xml"},
         {u"All Files (*.*)", u"*.*"},
     });
-    const Cy_XString path = AskForFile(GetSafeHwnd(), u"Open File", filter);
-    if (path.GetString()[0] != '\0')
-        OpenFile(path, nullptr);
+    AskAndOpen(*this, u"Open File", filter);
 }
 
 void CMainFrame::OnOpenProject()
@@ -132,9 +131,7 @@ void CMainFrame::OnOpenProject()
         {u"All Available XML Files (*.xml)", u"*.xml"},
         {u"All Files (*.*)", u"*.*"},
     });
-    const Cy_XString path = AskForFile(GetSafeHwnd(), u"Open Project", filter);
-    if (path.GetString()[0] != '\0')
-        OpenFile(path, nullptr);
+    AskAndOpen(*this, u"Open Project", filter);
 }
 
 void CMainFrame::OnNewFile(UINT id)
