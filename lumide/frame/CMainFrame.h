@@ -143,6 +143,7 @@ public:
     void OpenDroppedFiles(const std::vector<Cy_XString>& paths);
     // Open File (57601), Open Project and the new-file commands (33273
     // style sheet, 33274 XML, 33275 script, 34607 theme).
+    LRESULT OnDropFiles(WPARAM wParam, LPARAM lParam);
     void OnFileOpen();
     void OnOpenProject();
     void OnNewFile(UINT id);

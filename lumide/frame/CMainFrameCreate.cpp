@@ -12,6 +12,8 @@
 #include "lumuikit/misc/CXTPWindowPos.h"
 #include "platform/window/Clipboard.h"
 
+#include "platform/window/FileDrop.h"
+
 #include <iterator>
 
 using namespace lumide;
@@ -22,6 +24,7 @@ LUM_BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     LUM_ON_WM_DESTROY()
     LUM_ON_WM_TIMER()
     // Opening files (frame/open/).
+    LUM_ON_MESSAGE(WM_DROPFILES, OnDropFiles)
     LUM_ON_COMMAND(57601, OnFileOpen)
     LUM_ON_COMMAND_RANGE(33273, 33275, OnNewFile)
     LUM_ON_COMMAND_RANGE(34607, 34607, OnNewFile)
@@ -67,6 +70,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_paneManager.SetupPanes();
     StartReportListener();
+    ::DragAcceptFiles(GetSafeHwnd(), TRUE);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "lummfc/docview/PathCompare.h"
 #include "platform/dialog/FileDialog.h"
+#include "platform/window/FileDrop.h"
 #include "platform/window/MessageBox.h"
 
 #include <string>
@@ -103,6 +104,21 @@ void CMainFrame::OpenDroppedFiles(const std::vector<Cy_XString>& paths)
     // Paths are taken whole, whatever their length.
     for (const Cy_XString& path : paths)
         OpenFile(path, nullptr);
+}
+
+LRESULT CMainFrame::OnDropFiles(WPARAM wParam, LPARAM)
+{
+    HDROP drop = reinterpret_cast<HDROP>(wParam);
+    std::vector<Cy_XString> paths;
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::u16string path(::DragQueryFileW(drop, i, nullptr, 0) + 1, u'\0');
+        ::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size()));
+        paths.emplace_back(CString(path.c_str()).ToUtf8().c_str());
+    }
+    ::DragFinish(drop);
+    OpenDroppedFiles(paths);
+    return 0;
 }
 
 void CMainFrame::OnFileOpen()

@@ -9,6 +9,7 @@
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeWriter.h"
 #include "lumide/app/StudioTemplates.h"
+#include "platform/window/FileDrop.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 
@@ -230,9 +231,13 @@ TEST_F(OpenSuite, DroppedFilesOpenInDropOrderAndOpenFileAsksWithItsFilters)
     StartWithPort();
     const std::vector<std::string> names = {"c.jjs", "a.txt", "b.xml"};
     std::vector<Cy_XString> paths;
-    for (const std::string& name : names)
+    std::vector<std::u16string> dropped;
+    for (const std::string& name : names) {
         paths.emplace_back(WriteFile(name).c_str());
-    Frame()->OpenDroppedFiles(paths);
+        dropped.push_back(CString::FromUtf8(paths.back().GetString()).str());
+    }
+    ASSERT_TRUE(plat::headless::DropFiles(dropped, POINT{0, 0}, Frame()->GetSafeHwnd()));
+    Pump();
     ASSERT_EQ(3, Views().GetFrameCount());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(CString::FromUtf8(paths[static_cast<size_t>(i)].GetString()),
