@@ -3,6 +3,7 @@
 #include "lumide/app/CQdStudioApp.h"
 
 #include "lumide/app/StudioTemplates.h"
+#include "lumide/views/CQDView.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
@@ -200,7 +201,7 @@ void CQdStudioApp::RegisterTemplates()
             continue;
         }
         AddDocTemplate(new CMultiDocTemplate(kTemplateRows[i].id, LUM_RUNTIME_CLASS(CQDEmptyDocument),
-                                             LUM_RUNTIME_CLASS(CMDIChildWnd), LUM_RUNTIME_CLASS(CQDEmptyView)));
+                                             LUM_RUNTIME_CLASS(CQDFrameWnd), GetTemplateViewClass(i)));
         ++m_templatesRegistered;
         if (i == 0)
             EnableShellOpen();

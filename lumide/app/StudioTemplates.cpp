@@ -1,6 +1,7 @@
 // The template table and its placeholder document and view.
 #include "lumide/app/StudioTemplates.h"
 
+#include "lumide/views/CQDView.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/resource/StringTable.h"
 
@@ -20,6 +21,35 @@ const TemplateRow kTemplateRows[kTemplateCount] = {
     {193, "CThemeView", u"\nTheme\nTheme\n\n._qd_jtheme_\n\n"},
     {380, "CDatabaseView", u"\nDatabase\nDatabase\n\n._qds_database_\n\n"},
 };
+
+namespace {
+
+CRuntimeClass* g_viewSlots[kTemplateCount] = {};
+
+int TemplateIndex(UINT id)
+{
+    for (int i = 0; i < kTemplateCount; ++i)
+        if (kTemplateRows[i].id == id)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void SetTemplateViewClass(UINT id, CRuntimeClass* viewClass)
+{
+    if (const int index = TemplateIndex(id); index >= 0)
+        g_viewSlots[index] = viewClass;
+}
+
+CRuntimeClass* GetTemplateViewClass(int index)
+{
+    if (index >= 0 && index < kTemplateCount && g_viewSlots[index] != nullptr)
+        return g_viewSlots[index];
+    if (CRuntimeClass* text = g_viewSlots[TemplateIndex(186)])
+        return text;
+    return LUM_RUNTIME_CLASS(CQDMDIView);
+}
 
 void RegisterTemplateStrings()
 {

@@ -37,15 +37,6 @@ bool IsInsideDockingPane(HWND window)
     return false;
 }
 
-bool HasExtension(const CString& path, const char16_t* extension)
-{
-    const std::u16string& text = path.str();
-    const size_t dot = text.rfind(u'.');
-    if (dot == std::u16string::npos)
-        return false;
-    return CString(text.substr(dot + 1)).CompareNoCase(extension) == 0;
-}
-
 }  // namespace
 
 namespace lumide {
@@ -92,10 +83,13 @@ CMainFrame::CMainFrame()
       m_noDialogs(std::make_unique<lumide::ShellDialogsPort>()),
       m_dialogs(m_noDialogs.get())
 {
+    InstallViewManager();
 }
 
 CMainFrame::~CMainFrame()
 {
+    if (CQDViewManager::GetProcessManager() == &m_viewManager)
+        CQDViewManager::SetProcessManager(nullptr);
     if (g_mainFrame == this)
         g_mainFrame = nullptr;
 }
@@ -103,17 +97,6 @@ CMainFrame::~CMainFrame()
 void CMainFrame::SetProjectPort(lumide::ShellProjectPort* port)
 {
     m_project = port != nullptr ? port : m_noProject.get();
-}
-
-BOOL CMainFrame::OpenFile(const CString& path)
-{
-    if (HasExtension(path, u"jprj") || HasExtension(path, u"jadl")) {
-        const BOOL opened = m_project->OpenProject(path);
-        UpdateTitle();
-        return opened;
-    }
-    CWinApp* app = AfxGetApp();
-    return app != nullptr && app->OpenDocumentFile(path.GetString()) != nullptr;
 }
 
 void CMainFrame::SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwnerTarget* target)

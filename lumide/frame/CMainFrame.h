@@ -11,6 +11,8 @@
 #include "lumide/controls/pane/QDStatus.h"
 #include "lumide/frame/CommandRouting.h"
 #include "lumide/frame/FramePorts.h"
+#include "lumide/frame/open/OpenPorts.h"
+#include "lumide/views/CQDViewManager.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumuikit/commandbars/CXTPCommandBarsFrameHook.h"
 #include "lumuikit/commandbars/CXTPMDIFrameWnd.h"
@@ -20,10 +22,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CDocument;
 class CView;
 class CXTPToolBar;
+class CTiFileItem;
+class CTiObject;
 
 class CMainFrame : public CXTPMDIFrameWnd, public CXTPCommandBarsFrameHook, public CQDStatus {
     LUM_DECLARE_DYNCREATE(CMainFrame)
@@ -135,6 +140,43 @@ public:
     void SetReportPort(std::unique_ptr<lumide::FrameReportPort> port);
     lumide::FrameReportPort* GetReportPort() const { return m_reportPort.get(); }
 
+    // ---- opening files and document views (frame/open/) ----
+    // The dispatcher by extension; the tree item may be null. TRUE when
+    // something opened.
+    BOOL OpenFile(const Cy_XString& path, HTREEITEM item);
+    // The find-or-open family: an open view of the file and view kind is
+    // brought up, else the document opens with its kind's template. Each
+    // gives the view or null.
+    CQDView* OpenAdlFrameView(CTiObject* object);
+    CQDView* OpenAdlMenuView(CTiObject* object);
+    CQDView* OpenAdlScriptView(CTiFileItem* item);
+    CQDView* OpenAdlSourceView(CTiFileItem* item);
+    CQDView* OpenGlobalDatasetView(int select);
+    CQDView* OpenThemeView(const Cy_XString& path, const Cy_XString& show);
+    CQDView* OpenObjectListView(CTiFileItem* item, int viewKind, CTiObject* object);
+    CQDView* OpenDatabaseView(const Cy_XString& path, CTiObject* object);
+    CQDView* OpenTextView(const Cy_XString& path, const Cy_XString& format, HTREEITEM item);
+    CQDView* OpenCssView(const Cy_XString& path, HTREEITEM item);
+    CQDView* OpenFormView(const Cy_XString& path, HTREEITEM item, int offerReload);
+    CQDView* OpenFormAsText(const Cy_XString& path, HTREEITEM item, int offerReload);
+    // The import dialog and its import; 1 when an imported project or
+    // application definition was opened.
+    int ImportProject(const Cy_XString& path, const Cy_XString& name, int index);
+    // Files dropped on the frame, each through the dispatcher, in order.
+    void OpenDroppedFiles(const std::vector<Cy_XString>& paths);
+    // Open File (57601), Open Project and the new-file commands (33273
+    // style sheet, 33274 XML, 33275 script, 34607 theme).
+    LRESULT OnDropFiles(WPARAM wParam, LPARAM lParam);
+    void OnFileOpen();
+    void OnOpenProject();
+    void OnNewFile(UINT id);
+    // The neighbours' port for opening (OpenPorts.h); not owned, null
+    // puts the default back.
+    lumide::FrameOpenPort* GetOpenPort() const { return m_openPort; }
+    void SetOpenPort(lumide::FrameOpenPort* port);
+
+    CQDViewManager m_viewManager{this};
+
     // Set by a test to make the toolbar of this resource fail to load.
     static UINT s_failToolbarForTest;
 
@@ -202,6 +244,21 @@ private:
     void OnCopyFullPath(UINT);
     void OnOpenContainingFolder(UINT);
     void OnOpenFileInProject(UINT);
+
+    // The find-or-open step the family shares (frame/open/FindOrOpen.cpp).
+    CQDView* FindOrOpenView(const Cy_XString& path, int viewKind, const char16_t* key, const QDViewOpenArgs& args,
+                            bool showAgain, bool focus);
+    // Makes the view manager the one new document frames register with
+    // and the owner of the Window menu's commands.
+    void InstallViewManager();
+    CQDView* OpenWithKindKey(const Cy_XString& path, const char16_t* key);
+    CQDView* OpenAdlDesignView(CTiObject* object, int viewKind, const char16_t* key, bool focus);
+    int ImportForm(const lumide::ImportChoice& choice);
+    int ImportExportedProject(const lumide::ImportChoice& choice);
+    void ShowErrorBox(const char16_t* what, const Cy_XString& path);
+    std::unique_ptr<lumide::FrameOpenPort> m_noOpenPort = std::make_unique<lumide::FrameOpenPort>();
+    lumide::FrameOpenPort* m_openPort = m_noOpenPort.get();
+    std::unique_ptr<lumide::ICommandOwnerTarget> m_viewCommands;
 
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
     lumide::ShellProjectPort* m_project = nullptr;

@@ -14,6 +14,8 @@
 #include "lummfc/frame/FrameIds.h"
 #include "platform/window/Clipboard.h"
 
+#include "platform/window/FileDrop.h"
+
 #include <iterator>
 
 using namespace lumide;
@@ -26,6 +28,11 @@ LUM_BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     LUM_ON_MESSAGE(XTPWM_TABCLIENT_MOUSEMSG, OnTabClientMouseMessage)
     LUM_ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     LUM_ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateFrame)
+    // Opening files (frame/open/).
+    LUM_ON_MESSAGE(WM_DROPFILES, OnDropFiles)
+    LUM_ON_COMMAND(57601, OnFileOpen)
+    LUM_ON_COMMAND_RANGE(33273, 33275, OnNewFile)
+    LUM_ON_COMMAND_RANGE(34607, 34607, OnNewFile)
 LUM_END_MESSAGE_MAP()
 
 namespace {
@@ -71,6 +78,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
         recovery->AttachTimerWindow(GetSafeHwnd());
     StartReportListener();
+    ::DragAcceptFiles(GetSafeHwnd(), TRUE);
     return 0;
 }
 

@@ -144,10 +144,13 @@ TEST_F(StudioApp, ShellOpenActsOnlyOnAQuotedOpenCommand)
         BOOL handled;
         std::vector<std::string> opened;
     };
+    // The dispatcher opens only a file that exists.
+    const std::string path = WriteFile("p/a.jprj");
+    const std::u16string wide = CString::FromUtf8(path).str();
     const Row rows[] = {
-        {u"[open(\"/p/a.jprj\")]", TRUE, {"/p/a.jprj"}},
-        {u"[open(\"/p/a.jprj)]", FALSE, {}},
-        {u"[print(\"/p/a.jprj\")]", FALSE, {}},
+        {u"[open(\"" + wide + u"\")]", TRUE, {path}},
+        {u"[open(\"" + wide + u")]", FALSE, {}},
+        {u"[print(\"" + wide + u"\")]", FALSE, {}},
         {u"", FALSE, {}},
     };
     for (const Row& row : rows) {

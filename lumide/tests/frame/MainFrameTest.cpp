@@ -126,7 +126,7 @@ TEST_F(MainFrame, StatusPanesAndTitle)
     CString title;
     frame->GetWindowText(title);
     EXPECT_EQ(CString(u"lumetra studio"), title);
-    ASSERT_TRUE(frame->OpenFile(CString(u"/p/orders.jprj")));
+    ASSERT_TRUE(frame->OpenFile(CString::FromUtf8(WriteFile("p/orders.jprj"))));
     frame->GetWindowText(title);
     EXPECT_EQ(CString(u"orders"), title);
 }

@@ -1,0 +1,280 @@
+// The main frame's find-or-open family: one document view per file and
+// view kind. An open view of the path is brought up (WM_MDIACTIVATE) and
+// told what to show; otherwise the status bar says what is loading, the
+// document opens with the template that claims the view's kind key ("a."
+// and the key), and the new view is initialised with what its kind takes.
+// The CSS, form and form-as-text opens, which decide first whether and how
+// a file can open, are here too.
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/open/OpenTexts.h"
+
+#include "lummfc/app/CWinApp.h"
+#include "lummfc/docview/CDocTemplate.h"
+#include "lummfc/docview/CDocument.h"
+#include "platform/window/MessageBox.h"
+
+#include <sys/stat.h>
+
+namespace lumide::open {
+
+bool FileExists(const Cy_XString& path)
+{
+    struct stat status {};
+    return path.GetString()[0] != '\0' && ::stat(path.GetString(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+CString ExtensionOf(const Cy_XString& path)
+{
+    const std::string text = path.GetString();
+    const size_t slash = text.find_last_of("/\\");
+    const size_t dot = text.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return CString();
+    return CString::FromUtf8(std::string_view(text).substr(dot + 1));
+}
+
+}  // namespace lumide::open
+
+using namespace lumide::open;
+
+namespace {
+
+CQDView* FirstView(CDocument* document)
+{
+    if (document == nullptr)
+        return nullptr;
+    POSITION at = document->GetFirstViewPosition();
+    return at != nullptr ? dynamic_cast<CQDView*>(document->GetNextView(at)) : nullptr;
+}
+
+// The tree item and path of a file item into the arguments; false when
+// the item or its file is missing.
+bool FileItemArgs(lumide::FrameOpenPort& port, CTiFileItem* fileItem, QDViewOpenArgs* args, Cy_XString* path)
+{
+    args->fileItem = fileItem;
+    args->item = fileItem != nullptr ? port.GetFileItemTreeItem(fileItem) : nullptr;
+    *path = args->item != nullptr ? port.GetItemPath(args->item) : Cy_XString();
+    return path->GetString()[0] != '\0';
+}
+
+}  // namespace
+
+void CMainFrame::SetOpenPort(lumide::FrameOpenPort* port)
+{
+    m_openPort = port != nullptr ? port : m_noOpenPort.get();
+}
+
+void CMainFrame::ShowErrorBox(const char16_t* what, const Cy_XString& path)
+{
+    CString text;
+    text.Format(kNotExistBox, what, Wide(path).GetString());
+    ::MessageBoxW(GetSafeHwnd(), text.GetString(), u"Error", MB_OK | MB_ICONSTOP);
+}
+
+// The template that claims the kind key best (one that has it open
+// already wins), the path opened with it, and its first view.
+CQDView* CMainFrame::OpenWithKindKey(const Cy_XString& path, const char16_t* key)
+{
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return nullptr;
+    const CString dummy = CString(u"a.") + key;
+    CDocTemplate* best = nullptr;
+    CDocTemplate::Confidence bestConfidence = CDocTemplate::noAttempt;
+    for (POSITION at = app->GetFirstDocTemplatePosition(); at != nullptr;) {
+        CDocTemplate* candidate = app->GetNextDocTemplate(at);
+        CDocument* match = nullptr;
+        const CDocTemplate::Confidence confidence = candidate->MatchDocType(dummy.GetString(), match);
+        if (confidence == CDocTemplate::yesAlreadyOpen) {
+            best = candidate;
+            break;
+        }
+        if (confidence > bestConfidence) {
+            best = candidate;
+            bestConfidence = confidence;
+        }
+    }
+    if (best == nullptr)
+        return nullptr;
+    return FirstView(best->OpenDocumentFile(Wide(path).GetString()));
+}
+
+CQDView* CMainFrame::FindOrOpenView(const Cy_XString& path, int viewKind, const char16_t* key,
+                                    const QDViewOpenArgs& args, bool showAgain, bool focus)
+{
+    const CString wide = Wide(path);
+    if (CQDFrameWnd* frame = m_viewManager.FindViewByPath(wide, 0, viewKind)) {
+        if (m_hWndMDIClient != nullptr)
+            ::SendMessageW(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()), 0);
+        auto* view = dynamic_cast<CQDView*>(frame->GetActiveView());
+        if (view != nullptr && showAgain)
+            view->ShowAgain(args);
+        if (view != nullptr && focus)
+            view->SetFocus();
+        return view;
+    }
+    SetStatusText(0, kLoadingFile, wide.GetString());
+    CQDView* view = OpenWithKindKey(path, key);
+    if (view != nullptr) {
+        if (auto* mdiView = dynamic_cast<CQDMDIView*>(view); mdiView != nullptr && viewKind != -1)
+            mdiView->SetViewKind(viewKind);
+        view->InitialiseView(args);
+        if (focus)
+            view->SetFocus();
+    }
+    SetStatusText(0, kReady);
+    return view;
+}
+
+// The application definition that owns the object's nearest item of
+// type 21.
+CQDView* CMainFrame::OpenAdlDesignView(CTiObject* object, int viewKind, const char16_t* key, bool focus)
+{
+    HTREEITEM item = object != nullptr ? m_openPort->GetObjectItem(object) : nullptr;
+    while (item != nullptr && m_openPort->GetItemType(item) != lumide::kItemApplication)
+        item = m_openPort->GetParentItem(item);
+    const Cy_XString path = item != nullptr ? m_openPort->GetItemPath(item) : Cy_XString();
+    if (path.GetString()[0] == '\0')
+        return nullptr;
+    QDViewOpenArgs args;
+    args.item = item;
+    args.fileItem = m_openPort->GetItemFile(item);
+    args.object = object;
+    return FindOrOpenView(path, viewKind, key, args, focus, focus);
+}
+
+CQDView* CMainFrame::OpenAdlFrameView(CTiObject* object)
+{
+    return OpenAdlDesignView(object, 22, u"_qds_adlframe_", true);
+}
+
+CQDView* CMainFrame::OpenAdlMenuView(CTiObject* object)
+{
+    return OpenAdlDesignView(object, 30, u"_qds_adlmenu_", false);
+}
+
+CQDView* CMainFrame::OpenAdlScriptView(CTiFileItem* fileItem)
+{
+    QDViewOpenArgs args;
+    Cy_XString path;
+    if (!FileItemArgs(*m_openPort, fileItem, &args, &path))
+        return nullptr;
+    return FindOrOpenView(path, 43, u"_qds_adlscript_", args, false, true);
+}
+
+CQDView* CMainFrame::OpenAdlSourceView(CTiFileItem* fileItem)
+{
+    QDViewOpenArgs args;
+    Cy_XString path;
+    const bool hasFile = FileItemArgs(*m_openPort, fileItem, &args, &path);
+    const int type = args.item != nullptr ? m_openPort->GetItemType(args.item) : -1;
+    if (!hasFile || (type != lumide::kItemApplication && type != lumide::kItemGlobalVariables))
+        return nullptr;
+    if (m_viewManager.FindViewByPath(Wide(path), 0, type) == nullptr && !m_openPort->PrepareSourceEdit(fileItem))
+        return nullptr;
+    return FindOrOpenView(path, type, u"_qds_text_", args, false, true);
+}
+
+CQDView* CMainFrame::OpenGlobalDatasetView(int select)
+{
+    const Cy_XString path = m_openPort->GetGlobalVariablesPath();
+    if (path.GetString()[0] == '\0')
+        return nullptr;
+    QDViewOpenArgs args;
+    args.number = select;
+    return FindOrOpenView(path, 12, u"_qds_globalds_", args, true, false);
+}
+
+CQDView* CMainFrame::OpenThemeView(const Cy_XString& path, const Cy_XString& show)
+{
+    if (!FileExists(path)) {
+        ShowErrorBox(u"The theme file", path);
+        return nullptr;
+    }
+    QDViewOpenArgs args;
+    args.text = show;
+    return FindOrOpenView(path, -1, u"_qd_jtheme_", args, false, false);
+}
+
+CQDView* CMainFrame::OpenObjectListView(CTiFileItem* fileItem, int viewKind, CTiObject* object)
+{
+    QDViewOpenArgs args;
+    Cy_XString path;
+    if (!FileItemArgs(*m_openPort, fileItem, &args, &path))
+        return nullptr;
+    args.number = viewKind;
+    args.object = object;
+    return FindOrOpenView(path, viewKind, u"_qds_simplelist_", args, true, true);
+}
+
+CQDView* CMainFrame::OpenDatabaseView(const Cy_XString& path, CTiObject* object)
+{
+    if (!FileExists(path)) {
+        ShowErrorBox(u"The database file", path);
+        return nullptr;
+    }
+    QDViewOpenArgs args;
+    args.object = object;
+    args.item = object != nullptr ? m_openPort->GetObjectItem(object) : nullptr;
+    return FindOrOpenView(path, -1, u"_qds_database_", args, true, true);
+}
+
+CQDView* CMainFrame::OpenTextView(const Cy_XString& path, const Cy_XString& format, HTREEITEM item)
+{
+    QDViewOpenArgs args;
+    args.format = format;
+    args.item = item;
+    return FindOrOpenView(path, -1, u"txt", args, false, false);
+}
+
+CQDView* CMainFrame::OpenCssView(const Cy_XString& path, HTREEITEM item)
+{
+    Cy_XString resolved, prefix;
+    if (!m_openPort->ResolveServiceUrl(path, &resolved, &prefix))
+        return nullptr;
+    if (item == nullptr)
+        if (HTREEITEM styleItem = m_openPort->FindStyleItem(resolved))
+            return OpenCssView(path, styleItem);
+    if (!FileExists(resolved)) {
+        ShowErrorBox(u"The css file", resolved);
+        return nullptr;
+    }
+    if (!m_project->IsProjectOpen())
+        return OpenTextView(resolved, "txt", nullptr);
+    QDViewOpenArgs args;
+    args.item = item;
+    return FindOrOpenView(resolved, -1, u"css", args, false, false);
+}
+
+CQDView* CMainFrame::OpenFormView(const Cy_XString& path, HTREEITEM item, int offerReload)
+{
+    // A form the designer cannot show is never lost: it opens as text.
+    if (!m_openPort->PrepareFormItem(item) || m_openPort->GetItemFile(item) == nullptr)
+        return OpenFormAsText(path, item, offerReload);
+    if (!m_openPort->CheckFormVersion(path))
+        return OpenFormAsText(path, item, offerReload);
+    if (offerReload != 0)
+        m_openPort->OfferReload(item);
+    QDViewOpenArgs args;
+    args.item = item;
+    args.fileItem = m_openPort->GetItemFile(item);
+    return FindOrOpenView(path, -1, u"jfdl", args, true, false);
+}
+
+CQDView* CMainFrame::OpenFormAsText(const Cy_XString& path, HTREEITEM item, int)
+{
+    if (item != nullptr)
+        m_openPort->RemoveChildItems(item);
+    if (CQDFrameWnd* frame = m_viewManager.FindViewByPath(Wide(path), 0, -1))
+        return dynamic_cast<CQDView*>(frame->GetActiveView());
+    const int type = item != nullptr ? m_openPort->GetItemType(item) : -1;
+    if (type == lumide::kItemForm) {
+        QDViewOpenArgs args;
+        args.format = "jfdl";
+        args.item = item;
+        return FindOrOpenView(path, -1, u"txt", args, false, false);
+    }
+    if (type == lumide::kItemApplication)
+        return OpenAdlSourceView(m_openPort->GetItemFile(item));
+    return nullptr;
+}

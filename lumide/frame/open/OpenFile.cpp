@@ -1,0 +1,177 @@
+// The main frame's dispatcher by file extension, the files dropped on it,
+// the Open File and Open Project dialogs and the new-file commands. A
+// missing file and an unknown kind are told in the output pane; nothing
+// else changes then.
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/open/OpenTexts.h"
+
+#include "lummfc/docview/PathCompare.h"
+#include "platform/dialog/FileDialog.h"
+#include "platform/window/FileDrop.h"
+#include "platform/window/MessageBox.h"
+
+#include <string>
+
+using namespace lumide::open;
+
+namespace {
+
+// The filter list in the dialog's form: description, pattern, ... each
+// ended by a null, the list by a second.
+std::u16string MakeFilter(std::initializer_list<std::pair<const char16_t*, const char16_t*>> rows)
+{
+    std::u16string filter;
+    for (const auto& [description, pattern] : rows) {
+        filter += description;
+        filter.push_back(u'\0');
+        filter += pattern;
+        filter.push_back(u'\0');
+    }
+    filter.push_back(u'\0');
+    return filter;
+}
+
+// The file dialog; a chosen path goes to the dispatcher without a tree
+// item.
+void AskAndOpen(CMainFrame& frame, const char16_t* title, const std::u16string& filter)
+{
+    const HWND owner = frame.GetSafeHwnd();
+    char16_t file[4096] = {};
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = static_cast<DWORD>(std::size(file));
+    ofn.lpstrTitle = title;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    if (::GetOpenFileNameW(&ofn) && file[0] != u'\0')
+        frame.OpenFile(Cy_XString(CString(file).ToUtf8().c_str()), nullptr);
+}
+
+}  // namespace
+
+BOOL CMainFrame::OpenFile(const Cy_XString& path, HTREEITEM item)
+{
+    if (!FileExists(path)) {
+        CString line;
+        line.Format(kNotExistLine, u"This file", Wide(path).GetString());
+        m_openPort->AddOutputLine(line);
+        return FALSE;
+    }
+    const CString extension = ExtensionOf(path);
+    auto is = [&extension](const char16_t* kind) { return extension.CompareNoCase(kind) == 0; };
+    if (is(u"jprj") || is(u"jadl")) {
+        // An application definition opens as a project of its own.
+        const BOOL opened = m_project->OpenProject(Wide(path));
+        UpdateTitle();
+        return opened;
+    }
+    if (is(u"jtheme"))
+        return OpenThemeView(path, Cy_XString()) != nullptr;
+    if (is(u"jfdl")) {
+        if (!m_project->IsProjectOpen())
+            return OpenTextView(path, "txt", nullptr) != nullptr;
+        if (HTREEITEM form = m_openPort->FindProjectTreeItemByPath(path, lumide::kItemForm))
+            return OpenFormView(path, form, 0) != nullptr;
+        if (::MessageBoxW(GetSafeHwnd(), kImportOtherProject, u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            const std::string name = std::string(path.GetString()).substr(
+                std::string(path.GetString()).find_last_of("/\\") + 1);
+            return ImportProject(path, Cy_XString(name.c_str()), 0) == 1;
+        }
+        return OpenTextView(path, "txt", nullptr) != nullptr;
+    }
+    if (is(u"js") || is(u"jjs"))
+        return OpenTextView(path, is(u"js") ? "js" : "jjs", item) != nullptr;
+    if (is(u"xml") || is(u"txt"))
+        return OpenTextView(path, "txt", nullptr) != nullptr;
+    if (is(u"css"))
+        return OpenCssView(path, item) != nullptr;
+    CString line;
+    line.Format(kUnknownFileType, Wide(path).GetString());
+    m_openPort->AddOutputLine(line);
+    return FALSE;
+}
+
+BOOL CMainFrame::OpenFile(const CString& path)
+{
+    return OpenFile(Cy_XString(path.ToUtf8().c_str()), nullptr);
+}
+
+void CMainFrame::OpenDroppedFiles(const std::vector<Cy_XString>& paths)
+{
+    // Paths are taken whole, whatever their length.
+    for (const Cy_XString& path : paths)
+        OpenFile(path, nullptr);
+}
+
+LRESULT CMainFrame::OnDropFiles(WPARAM wParam, LPARAM)
+{
+    HDROP drop = reinterpret_cast<HDROP>(wParam);
+    std::vector<Cy_XString> paths;
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::u16string path(::DragQueryFileW(drop, i, nullptr, 0) + 1, u'\0');
+        ::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size()));
+        paths.emplace_back(CString(path.c_str()).ToUtf8().c_str());
+    }
+    ::DragFinish(drop);
+    OpenDroppedFiles(paths);
+    return 0;
+}
+
+void CMainFrame::OnFileOpen()
+{
+    static const std::u16string filter = MakeFilter({
+        {u"All Editable Files (*.jfdl;*.jjs;*.css;*.jds;*.jtheme;*.jprj;*.jadl;*.xml)",
+         u"*.jfdl;*.jjs;*.js;*.css;*.jds;*.jtheme;*.jprj;*.jadl;*.xml"},
+        {u"Form Definition Files (*.jfdl)", u"*.jfdl"},
+        {u"Script Files (*.jjs;*.js)", u"*.jjs;*.js"},
+        {u"Style Sheet Files (*.css)", u"*.css"},
+        {u"lumetra platform Files (*.jfdl;*.jjs;*.css;*.jds)", u"*.jfdl;*.jjs;*.css;*.jds"},
+        {u"Theme Files (*.jtheme)", u"*.jtheme"},
+        {u"Project Files (*.jprj)", u"*.jprj"},
+        {u"ADL Files (*.jadl)", u"*.jadl"},
+        {u"All Available XML Files (*.xml)", u"*.xml"},
+        {u"All Files (*.*)", u"*.*"},
+    });
+    AskAndOpen(*this, u"Open File", filter);
+}
+
+void CMainFrame::OnOpenProject()
+{
+    static const std::u16string filter = MakeFilter({
+        {u"Project Files (*.jprj)", u"*.jprj"},
+        {u"ADL Files (*.jadl)", u"*.jadl"},
+        {u"All Available XML Files (*.xml)", u"*.xml"},
+        {u"All Files (*.*)", u"*.*"},
+    });
+    AskAndOpen(*this, u"Open Project", filter);
+}
+
+void CMainFrame::OnNewFile(UINT id)
+{
+    int kind = -1;
+    switch (id) {
+    case 33273: kind = 0; break;
+    case 33274: kind = 1; break;
+    case 33275: kind = 2; break;
+    case 34607: kind = 3; break;
+    default: return;
+    }
+    Cy_XString path;
+    HTREEITEM item = nullptr;
+    if (!m_openPort->RunNewFiles(kind, &path, &item))
+        return;
+    // A theme keeps its item only when the explorer's selection is the
+    // new file's theme item.
+    if (kind == 3) {
+        HTREEITEM selected = m_openPort->GetSelectedItem();
+        const bool same = selected != nullptr && m_openPort->GetItemType(selected) == lumide::kItemThemeFile &&
+                          AfxComparePath(Wide(m_openPort->GetItemPath(selected)).str(), Wide(path).str());
+        item = same ? selected : nullptr;
+    }
+    OpenFile(path, item);
+    m_openPort->AddToSourceControl(path);
+}
