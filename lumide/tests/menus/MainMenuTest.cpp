@@ -17,6 +17,7 @@
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lummfc/controls/CListCtrl.h"
+#include "lummfc/docview/CDocTemplate.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
@@ -159,7 +160,18 @@ TEST_F(MainMenu, DesignShowsForAFormAndATabDoubleClickHidesThePanes)
     };
     EXPECT_FALSE(shown(u"&Design")) << "no document";
     EXPECT_TRUE(shown(u"&Window"));
-    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(WriteFile("a.jfdl").c_str())));
+    // A document of the form design template (129), as the project
+    // explorer's form items open them; the file dispatcher opens a form
+    // outside a project as text.
+    CDocTemplate* formTemplate = nullptr;
+    for (POSITION at = AfxGetApp()->GetFirstDocTemplatePosition(); at != nullptr;) {
+        CDocTemplate* candidate = AfxGetApp()->GetNextDocTemplate(at);
+        if (candidate->GetResourceId() == 129)
+            formTemplate = candidate;
+    }
+    ASSERT_NE(nullptr, formTemplate);
+    const std::u16string form = CString::FromUtf8(WriteFile("a.jfdl").c_str()).str();
+    ASSERT_NE(nullptr, formTemplate->OpenDocumentFile(form.c_str()));
     Pump();
     Frame()->UpdateDocTemplatePopups();
     EXPECT_TRUE(shown(u"&Design")) << "a form design";
