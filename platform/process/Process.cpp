@@ -156,16 +156,24 @@ int Spawn(pid_t& pid, const std::string& file, std::vector<char*>& argv, char** 
     return result;
 }
 
-// The kernel's start time of a process (field 22 of /proc/<id>/stat, after
-// the command's closing parenthesis); 0 when it cannot be read.
-unsigned long long StartTimeOf(pid_t pid)
+// The text of /proc/<id>/stat after the command's closing parenthesis and
+// its blank (field 3, the state, on); "" when it cannot be read.
+std::string StatFieldsOf(pid_t pid)
 {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t close = text.rfind(')');
-    if (close == std::string::npos)
+    return close == std::string::npos || close + 2 > text.size() ? std::string() : text.substr(close + 2);
+}
+
+// The kernel's start time of a process (field 22 of its stat); 0 when it
+// cannot be read.
+unsigned long long StartTimeOf(pid_t pid)
+{
+    const std::string text = StatFieldsOf(pid);
+    if (text.empty())
         return 0;
-    size_t at = close + 2;
+    size_t at = 0;
     // Fields 3 to 21 come before it.
     for (int field = 3; field < 22 && at < text.size(); ++field) {
         at = text.find(' ', at);
@@ -260,6 +268,15 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
     NoteChild(pid);
     id = ProcessId(pid);
     return true;
+}
+
+bool IsProcessRunning(ProcessId id)
+{
+    unsigned long long start = 0;
+    if (id <= 0 || !NotedStartTime(pid_t(id), start))
+        return false;
+    const std::string fields = StatFieldsOf(pid_t(id));
+    return !fields.empty() && fields[0] != 'Z' && fields[0] != 'X' && StartTimeOf(pid_t(id)) == start;
 }
 
 bool EndProcess(ProcessId id, int waitMs)

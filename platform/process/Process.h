@@ -60,6 +60,9 @@ bool WaitProcess(ProcessId id, int32_t& exitCode);
 // left for WaitProcess. False, with nothing signalled, for any other number
 // (ERROR_INVALID_HANDLE) or when the system refuses the signal.
 bool EndProcess(ProcessId id, int waitMs);
+// True while a process StartProcess started has not ended (a finished
+// child nobody waited for yet has ended); false for any other number.
+bool IsProcessRunning(ProcessId id);
 // Lets a started process run on unwaited: it is reaped in the background
 // when it ends, so no finished child stays behind.
 void ReleaseProcess(ProcessId id);

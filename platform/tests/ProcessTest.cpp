@@ -204,7 +204,13 @@ TEST_F(ProcessTest, EndProcessReachesOnlyItsOwnLiveChildren)
         while (ReadAll("/proc/" + std::to_string(id) + "/comm") != "sleep\n" &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(IsProcessRunning(id));
         EXPECT_TRUE(EndProcess(id, 200)) << row.script;
+        // Ended, not yet waited for.
+        const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (IsProcessRunning(id) && std::chrono::steady_clock::now() < ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_FALSE(IsProcessRunning(id));
         int32_t code = 0;
         EXPECT_TRUE(WaitProcess(id, code));
         EXPECT_EQ(code, row.code) << row.script;
@@ -213,6 +219,7 @@ TEST_F(ProcessTest, EndProcessReachesOnlyItsOwnLiveChildren)
         EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     }
     EXPECT_FALSE(EndProcess(ProcessId(getpid()), 0));
+    EXPECT_FALSE(IsProcessRunning(ProcessId(getpid())));
     EXPECT_FALSE(EndProcess(1, 0));
     EXPECT_FALSE(EndProcess(0, 0));
 }
