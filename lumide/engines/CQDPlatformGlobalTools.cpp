@@ -323,6 +323,41 @@ void CQDPlatformGlobalTools::SetLibraryFolder(const Cy_XString& folder)
     ForEachPlatformGlobal([&](Cy_PlatformGlobal* global) { global->SetBaseLibPath(folder); });
 }
 
+// --- type-definition components ------------------------------------------------------------
+
+int CQDPlatformGlobalTools::AddComponent(_xmlNode* component)
+{
+    Cy_PlatformGlobal* global = GetPlatformGlobal(1);
+    Cy_TypeDefinitionContext* context = global ? GetTypeDefinitionContext(global) : nullptr;
+    if (!context || !component)
+        return -1;
+    const Cy_XmlNode node(component);
+    return context->AddComponent(&node, global) < 0 ? -1 : 0;
+}
+
+int CQDPlatformGlobalTools::DeleteComponent(const char* id)
+{
+    Cy_PlatformGlobal* global = GetPlatformGlobal(1);
+    Cy_TypeDefinitionContext* context = global ? GetTypeDefinitionContext(global) : nullptr;
+    if (!context || IsEmptyText(id))
+        return -1;
+    return context->DeleteComponent(Cy_XString(id), global) < 0 ? -1 : 0;
+}
+
+int CQDPlatformGlobalTools::ModifyComponent(const char* id, _xmlNode* component)
+{
+    if (component) {
+        const bool deleted = DeleteComponent(id) == 0;
+        const bool added = AddComponent(component) == 0;
+        return deleted && added ? 0 : -1;
+    }
+    Cy_PlatformGlobal* global = GetPlatformGlobal(1);
+    Cy_TypeDefinitionContext* context = global ? GetTypeDefinitionContext(global) : nullptr;
+    if (!context || IsEmptyText(id))
+        return -1;
+    return context->ModifyComponent(Cy_XString(id), global) < 0 ? -1 : 0;
+}
+
 // --- the component class list --------------------------------------------------------------
 
 int CQDPlatformGlobalTools::GetComponentClassList(Cy_ObjectArray& classes, int mode)
@@ -390,12 +425,20 @@ int CQDPlatformGlobalTools::GetComponentClassList(Cy_ObjectArray& classes, int m
 
 // --- global items ---------------------------------------------------------------------------
 
+// The default engine (made when needed) and its global-variable context;
+// null without either.
+Cy_GlobalVariableContext* CQDPlatformGlobalTools::GlobalItemsOf(Cy_PlatformGlobal*& global)
+{
+    global = GetPlatformGlobal(1);
+    return global ? GetGlobalVariableContext(global) : nullptr;
+}
+
 int CQDPlatformGlobalTools::AddGlobalItem(_xmlNode* node, const char* kind, const char* name)
 {
     if (!node || IsEmptyText(kind) || IsEmptyText(name))
         return 0;
-    Cy_PlatformGlobal* global = GetPlatformGlobal(1);
-    Cy_GlobalVariableContext* context = global ? GetGlobalVariableContext(global) : nullptr;
+    Cy_PlatformGlobal* global = nullptr;
+    Cy_GlobalVariableContext* context = GlobalItemsOf(global);
     if (!context)
         return 0;
     Cy_XmlNode element(node);
@@ -418,8 +461,8 @@ int CQDPlatformGlobalTools::DeleteGlobalItem(const char* kind, const char* name)
 {
     if (IsEmptyText(kind) || IsEmptyText(name))
         return 0;
-    Cy_PlatformGlobal* global = GetPlatformGlobal(1);
-    Cy_GlobalVariableContext* context = global ? GetGlobalVariableContext(global) : nullptr;
+    Cy_PlatformGlobal* global = nullptr;
+    Cy_GlobalVariableContext* context = GlobalItemsOf(global);
     if (!context)
         return 0;
     const Cy_XString itemName(name);
@@ -458,8 +501,8 @@ int CQDPlatformGlobalTools::UpdateGlobalItem(_xmlNode* node, const char* kind, c
 {
     if (!node || IsEmptyText(kind) || IsEmptyText(property))
         return 0;
-    Cy_PlatformGlobal* global = GetPlatformGlobal(1);
-    Cy_GlobalVariableContext* context = global ? GetGlobalVariableContext(global) : nullptr;
+    Cy_PlatformGlobal* global = nullptr;
+    Cy_GlobalVariableContext* context = GlobalItemsOf(global);
     if (!context)
         return 0;
     Cy_XString lookupName;

@@ -79,6 +79,15 @@ public:
     Cy_TypeDefinitionContext* GetTypeDefinitionContext(Cy_PlatformGlobal* global = nullptr);
     Cy_GlobalVariableContext* GetGlobalVariableContext(Cy_PlatformGlobal* global = nullptr);
 
+    // One component of the project's type definition in the default
+    // engine's context: added from its node, deleted by id, and modified:
+    // without a node built again from the file, with one deleted and added
+    // from it (0 when both succeed). -1 when it fails or there is no
+    // context.
+    int AddComponent(_xmlNode* component);
+    int DeleteComponent(const char* id);
+    int ModifyComponent(const char* id, _xmlNode* component);
+
     // The component classes the default engine knows, appended to classes
     // and sorted by name in byte order: mode 0 the non-visual ones but the
     // reserved names (dataset, image, variable, virtualKey, any case),
@@ -146,6 +155,7 @@ protected:
 
 private:
     bool IsFailedPaths() const;
+    Cy_GlobalVariableContext* GlobalItemsOf(Cy_PlatformGlobal*& global);
     Cy_XString BaseLibraryPath();
     int RenameGlobalEntry(Cy_PlatformGlobal* global, Cy_ObjectHashArrayBase* list, const Cy_XString& oldName,
                           const Cy_XString& newName);

@@ -15,6 +15,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "platform/module/Module.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,31 @@ TEST_F(GlobalTools, ComponentClassListWithoutTypeDefinition)
     Cy_ObjectArray classes;
     EXPECT_EQ(Tools().GetComponentClassList(classes, 1), -1);
     EXPECT_GT(classes.Get() ? classes->GetCount() : 0, 0); // the engine's classes, unsorted
+}
+
+TEST_F(GlobalTools, TypeDefinitionComponents)
+{
+    Use(td, globals);
+    ASSERT_NE(Tools().GetPlatformGlobal(), nullptr);
+    Cy_TypeDefinitionContext* context = Tools().GetTypeDefinitionContext();
+    ASSERT_NE(context, nullptr);
+    Element grid("<Component id=\"Grid\" classname=\"Grid\" type=\"BIN\" module=\"lumsheet\"/>");
+    Element renamed("<Component id=\"Sheet\" classname=\"Grid\" type=\"BIN\" module=\"lumsheet\"/>");
+    EXPECT_EQ(Tools().AddComponent(grid.get()), 0);
+    EXPECT_NE(context->GetXmlComponent("Grid"), nullptr);
+    EXPECT_EQ(Tools().AddComponent(grid.get()), -1);  // listed
+    // With a node: delete and add.
+    EXPECT_EQ(Tools().ModifyComponent("Grid", renamed.get()), 0);
+    EXPECT_EQ(context->GetXmlComponent("Grid"), nullptr);
+    EXPECT_NE(context->GetXmlComponent("Sheet"), nullptr);
+    Element other("<Component id=\"Other\" classname=\"Other\" type=\"BIN\" module=\"lumsheet\"/>");
+    EXPECT_EQ(Tools().ModifyComponent("Absent", other.get()), -1); // the delete failed, the add went through
+    EXPECT_NE(context->GetXmlComponent("Other"), nullptr);
+    EXPECT_EQ(Tools().DeleteComponent("Other"), 0);
+    EXPECT_EQ(Tools().DeleteComponent("Other"), -1);
+    // Without one: built again from the file.
+    EXPECT_EQ(Tools().ModifyComponent("Static", nullptr), 0);
+    EXPECT_EQ(Tools().ModifyComponent("Absent", nullptr), -1);
 }
 
 TEST_F(GlobalTools, GlobalItems)
