@@ -102,6 +102,19 @@ public:
     // the entries left.
     int RemoveObjectEntry(Cy_Object* object);
 
+    // ---- PropertyEdits.cpp ----
+    // A row's value edited: validated, sent to the window that owns the
+    // object (0xBD0), the rows it may have moved re-read. 1 handled, 0 no
+    // row, -1 refused (a screen without its tree item, an empty id).
+    int OnItemValueChanged(CTiPropGridItem* row);
+    // One row re-read by name ("position1" the position rows, "" all).
+    int RefreshProperty(const CString& name, int nested);
+    int RefreshPositionRows();
+    // The row of the name, or its first child of the caption.
+    CTiPropGridItem* FindRowByPath(const CString& name, const CString& childCaption);
+    // The row's descendants, depth first, by caption (case ignored).
+    static CTiPropGridItem* FindChildRowByCaption(CXTPPropertyGridItem* row, const CString& caption);
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -130,6 +143,13 @@ private:
     // The key-down handling of PreTranslateMessage: true consumed.
     bool HandlePaneKey(MSG* pMsg);
     bool IsFocusInside(HWND window) const;
+    // OnItemValueChanged's checks before the owner hears of the edit:
+    // false when the edit is refused (the rows read back).
+    bool CheckId(HWND target, WPARAM object, CTiPropGridItem* row, const CString& id);
+    int CheckScreen(CTiObject* screen, CTiPropGridItem* row, const CString& id);
+    bool CheckFormName(CTiObject* form, CTiPropGridItem* row, const CString& id);
+    // The edit refused: the message written, every row read back.
+    void RefuseEdit(const std::string& message);
 
     CTiPropGrid m_grid;
     int m_bDefaultLayout = 1;

@@ -9,6 +9,9 @@
 
 #include "platform/window/WinUser.h"
 
+#include <string>
+
+class CTiObject;
 class CTiPropGrid;
 
 namespace lumide::project {
@@ -36,6 +39,17 @@ public:
     // Several objects selected: the grid shows their common properties;
     // false when the selection no longer holds several.
     virtual bool ShowSelectionProperties(CTiPropGrid&) { return false; }
+
+    // The window that applies an edit of the project object: the project
+    // pane or its frame view for what the project pane owns (projectSide
+    // set), else the linked view; null for none.
+    virtual HWND GetEditTarget(CTiObject*, bool& projectSide)
+    {
+        projectSide = false;
+        return nullptr;
+    }
+    // A line in the output pane.
+    virtual void WriteOutput(const std::string&) {}
 
     // The three runtime-target flags of the IDE options.
     virtual void GetRuntimeModeFlags(bool flags[3])

@@ -1,17 +1,23 @@
-// The property pane's frame, modes and keys: the toolbar and grid laid out
+// The property pane's frame, modes, keys and edits: the toolbar and grid laid out
 // under the object list, the mode walk by Ctrl+Page Up/Down with the
 // grid's flags each mode sets, the sort keys, Enter and Escape, the
-// toolbar's enable tests, the object list's entries and emptying the pane.
+// toolbar's enable tests, the object list's entries, emptying the pane,
+// and an edit's checks before its owner hears of it.
 #include "lumide/project/pane/CBarProperty.h"
 
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "tests/controls/ControlsHarness.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <memory>
 #include <string>
@@ -272,3 +278,145 @@ TEST_F(PropertyPaneSuite, ObjectListEntriesAndClearing)
 }
 
 }  // namespace PropertyPaneTest
+
+namespace PropertyEditsTest {
+
+// The owner of the edited object: the messages it hears, whether it says
+// the id is in use.
+std::vector<std::string> g_heard;
+bool g_idUsed = false;
+LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == 0xBD0)
+        g_heard.push_back("edited");
+    if (message == 0x915) {
+        g_heard.push_back("id check");
+        return g_idUsed ? 1 : 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+struct OwnerHost : PropertyPaneTest::ScriptedHost {
+    HWND GetEditTarget(CTiObject*, bool& projectSide) override
+    {
+        projectSide = true;
+        return owner;
+    }
+    void WriteOutput(const std::string& line) override { output.push_back(line); }
+    HWND owner = nullptr;
+    std::vector<std::string> output;
+};
+
+class PropertyEditsSuite : public PropertyPaneTest::PropertyPaneSuite {
+protected:
+    void SetUp() override
+    {
+        PropertyPaneSuite::SetUp();
+        edits.owner = controlsharness::MakeTestWindow(u"PropertyEditsOwner", OwnerProc, 10, 10);
+        pane->SetHost(&edits);
+        const std::string xml = "<Screens><Screen name=\"s1\" device=\"\"/><Screen name=\"s2\" device=\"phone\"/>"
+                                "<Form name=\"f\"><Layout name=\"wide\"/></Form></Screens>";
+        doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET);
+        category = pane->GetGrid().GetCategoryItem(TI_CATEGORY_MISC, true);
+    }
+    void TearDown() override
+    {
+        pane->GetGrid().ResetContent(true, false);
+        DestroyWindow(edits.owner);
+        xmlFreeDoc(doc);
+        PropertyPaneSuite::TearDown();
+    }
+    _xmlNode* Element(int index)
+    {
+        _xmlNode* node = xmlFirstElementChild(xmlDocGetRootElement(doc));
+        while (node && index-- > 0)
+            node = xmlNextElementSibling(node);
+        return node;
+    }
+    CTiPropGridItem* AddRow(const char* caption, int editType, const char* value, CXTPPropertyGridItem* parent = nullptr)
+    {
+        return pane->GetGrid().AddChildItem(parent ? parent : category, editType, CString(caption), CString(),
+                                            CString(value), nullptr);
+    }
+
+    OwnerHost edits;
+    xmlDocPtr doc = nullptr;
+    CXTPPropertyGridItem* category = nullptr;
+};
+
+TEST_F(PropertyEditsSuite, EditsAreCheckedThenSentToTheOwner)
+{
+    auto* fakeItem = reinterpret_cast<HTREEITEM>(0x10);
+    struct Case {
+        const char* name;
+        int itemType;
+        int element;
+        HTREEITEM treeItem;
+        const char* caption;
+        int editType;
+        const char* value;
+        bool idUsed;
+        int result;
+        std::vector<std::string> heard;
+        std::vector<std::string> output;
+        const char* stored;
+    } rows[] = {
+        {"a style without ';'", 0, -1, nullptr, "style", 1, "a;b;", false, 1, {"edited"}, {}, "ab"},
+        {"an id in use", 0, -1, nullptr, "id", 1, "btn1", true, 1, {"id check"}, {"'btn1' is already exist."}, nullptr},
+        {"a free id", 0, -1, nullptr, "id", 1, "btn2", false, 1, {"id check", "edited"}, {}, nullptr},
+        {"an id-typed row", 0, -1, nullptr, "target", 6, "x", true, 1, {"id check"}, {"'x' is already exist."},
+         nullptr},
+        {"a form named Default", 38, 2, nullptr, "name", 1, "Default", false, 1, {},
+         {"Cannot use the name. The name 'Default' is invalid identifier."}, nullptr},
+        {"a form named as a layout", 38, 2, nullptr, "name", 1, "wide", false, 1, {}, {"'wide' is already exist."},
+         nullptr},
+        {"a form's new name", 38, 2, nullptr, "name", 1, "g", false, 1, {"edited"}, {}, nullptr},
+        {"a screen's used name", 90, 0, fakeItem, "name", 1, "s2", false, 1, {}, {"'s2' is already exist."}, nullptr},
+        {"a screen's used device", 90, 0, fakeItem, "device", 1, "phone", false, 1, {}, {"'phone' is already exist."},
+         nullptr},
+        {"an empty device", 90, 1, fakeItem, "device", 1, "", false, 1, {"edited"}, {}, nullptr},
+        {"a screen without its item", 90, 0, nullptr, "name", 1, "s9", false, -1, {}, {}, nullptr},
+    };
+    for (const Case& row : rows) {
+        g_heard.clear();
+        edits.output.clear();
+        g_idUsed = row.idUsed;
+        CTiObject project(row.element >= 0 ? Element(row.element) : nullptr, nullptr, row.treeItem, "o", row.itemType,
+                          nullptr, 0);
+        pane->GetGrid().m_pTiObject = &project;
+        CTiPropGridItem* item = AddRow(row.caption, row.editType, row.value);
+        ASSERT_TRUE(item) << row.name;
+        EXPECT_EQ(pane->OnItemValueChanged(item), row.result) << row.name;
+        EXPECT_EQ(g_heard, row.heard) << row.name;
+        EXPECT_EQ(edits.output, row.output) << row.name;
+        if (row.stored)
+            EXPECT_EQ(item->GetValue(), CString(row.stored)) << row.name;
+        pane->GetGrid().ResetContent(true, false);
+        category = pane->GetGrid().GetCategoryItem(TI_CATEGORY_MISC, true);
+    }
+    const auto& boxes = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"( ; ) is an invalid character in style property");
+    // While the grid writes rows itself nothing is checked or sent.
+    g_heard.clear();
+    pane->GetGrid().m_bLoading = true;
+    EXPECT_EQ(pane->OnItemValueChanged(AddRow("id", 1, "btn1")), 1);
+    pane->GetGrid().m_bLoading = false;
+    EXPECT_TRUE(g_heard.empty());
+    EXPECT_EQ(pane->OnItemValueChanged(nullptr), 0);
+}
+
+TEST_F(PropertyEditsSuite, RowsFoundByCaptionDepthFirst)
+{
+    CTiPropGridItem* font = AddRow("font", 1, "");
+    CTiPropGridItem* face = AddRow("face", 1, "", font);
+    CTiPropGridItem* size = AddRow("Size", 1, "", face);
+    AddRow("weight", 1, "", font);
+    ASSERT_TRUE(font && face && size);
+    EXPECT_EQ(CBarProperty::FindChildRowByCaption(font, CString("size")), size);
+    EXPECT_EQ(CBarProperty::FindChildRowByCaption(font, CString("nosuch")), nullptr);
+    EXPECT_EQ(pane->FindRowByPath(CString("font"), CString("SIZE")), size);
+    EXPECT_EQ(pane->FindRowByPath(CString("font"), CString()), font);
+}
+
+}  // namespace PropertyEditsTest
