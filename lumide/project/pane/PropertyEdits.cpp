@@ -26,7 +26,9 @@ constexpr const char* kPositionRows[] = {"left", "top", "width", "height", "righ
 
 std::string AlreadyExists(const CString& value)
 {
-    return "'" + value.ToUtf8() + "' is already exist.";
+    std::string text(1, '\'');
+    text.append(value.ToUtf8()).append("' is already exist.");
+    return text;
 }
 
 std::string Attribute(_xmlNode* node, const char* name)
@@ -138,7 +140,9 @@ bool CBarProperty::CheckFormName(CTiObject* form, CTiPropGridItem* row, const CS
         return true;
     const CString value = row->GetValue();
     if (value.CompareNoCase(u"default") == 0) {
-        RefuseEdit("Cannot use the name. The name '" + value.ToUtf8() + "' is invalid identifier.");
+        std::string message = "Cannot use the name. The name '";
+        message.append(value.ToUtf8()).append("' is invalid identifier.");
+        RefuseEdit(message);
         return false;
     }
     for (_xmlNode* child = form->GetNode() ? xmlFirstElementChild(form->GetNode()) : nullptr; child;
