@@ -7,6 +7,7 @@
 
 #include "lumide/menus/CQDCustomizeSheet.h"
 #include "lumide/menus/MainMenu.h"
+#include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -17,6 +18,7 @@
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lummfc/controls/CListCtrl.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 
 namespace MainMenuTest_ns {
