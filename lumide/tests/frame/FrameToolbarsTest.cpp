@@ -101,6 +101,28 @@ TEST_F(FrameToolbars, BuildAndTextStyleAreTheirClassesWithTheirWholeTables)
     EXPECT_EQ(12, textStyle->NextFontSize(11, TRUE)) << "the size gallery is filled";
 }
 
+TEST_F(FrameToolbars, TheBarsKeepTheirControlsOverASavedLayout)
+{
+    ASSERT_TRUE(Start());
+    Close();
+    m_exited = true;
+    app.reset();
+    app = std::make_unique<CQdStudioApp>();
+    app->m_hooks.sleep = [](int) {};
+    app->m_hooks.startManagers = false;
+    ASSERT_TRUE(Start());
+    m_exited = false;
+    CQDLaunchToolbar* launch = Frame()->GetLaunchToolbar();
+    ASSERT_NE(nullptr, launch);
+    EXPECT_EQ(TableIds(CQDLaunchToolbar::kButtons), ControlIds(launch));
+    ASSERT_NE(nullptr, launch->GetBrowserCombo()) << "the restored bar's combos are bound";
+    EXPECT_EQ(launch->GetBrowserCombo(), launch->GetControls()->FindControl(CQDLaunchToolbar::kBrowser));
+    EXPECT_EQ(1, launch->GetBrowserCombo()->GetCount());
+    ASSERT_NE(nullptr, Frame()->GetTextStyleToolBar()->GetFontSizeCombo());
+    EXPECT_EQ(Frame()->GetTextStyleToolBar()->GetFontSizeCombo(),
+              Frame()->GetTextStyleToolBar()->GetControls()->FindControl(CQDTextStyleToolBar::kFontSize));
+}
+
 TEST_F(FrameToolbars, TheStandardBarsFileGroupEndsWithSaveAll)
 {
     ASSERT_TRUE(Start());
