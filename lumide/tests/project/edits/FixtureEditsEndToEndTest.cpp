@@ -59,14 +59,9 @@ protected:
         engines.reset();
         ModelTest::TearDown();
     }
-    // The expected file, or with LUM_UPDATE_EXPECTED set the file written
-    // from what the run gave (to look at and check in).
     std::string Expected(const std::string& name, const std::string& actual)
     {
-        const std::string path = std::string(LUM_IDE_FIXTURES) + "/projects/edits-e2e/" + name;
-        if (std::getenv("LUM_UPDATE_EXPECTED"))
-            Write(std::filesystem::relative(path, m_folder).string(), actual);
-        return Read(path);
+        return ExplorerFixtureProject::Expected("edits-e2e", name, actual);
     }
     // Every file of the project folder with its bytes.
     std::map<std::string, std::string> Files() const
