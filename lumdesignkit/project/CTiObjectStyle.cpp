@@ -20,6 +20,7 @@
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "project/TiObjectNames_p.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -144,8 +145,16 @@ int CTiObject::GetStylePropValue(Cy_Variant& value, const char* propName, const 
     const std::vector<const _MAP_OBJPROP_INFO*> rows = StyleRows(visual);
     if (rows.empty())
         return 1;
+    std::vector<int> states = StyleStates(visual);
+    // A value for a state the inline style has no section for yet opens
+    // that section: without it the edit would be dropped.
+    if (IsTrue(propName) && IsTrue(newValue)) {
+        const int code = Cy_CSSObject::GetPseudoCode(wanted);
+        if (code > 0 && std::find(states.begin(), states.end(), code) == states.end())
+            states.push_back(code);
+    }
     std::string text;
-    for (int state : StyleStates(visual)) {
+    for (int state : states) {
         const Cy_XString& stateName = Cy_CSSObject::GetPseudoString(state);
         std::string pairs;
         for (const _MAP_OBJPROP_INFO* row : rows) {

@@ -47,6 +47,21 @@ TEST(CTiObjectStyle, ComposedText)
     EXPECT_STREQ("color:#0000ff", list.GetAt(0));
 }
 
+// A value for a state the inline style has no section for opens one; the
+// edit is not dropped.
+TEST(CTiObjectStyle, NewStateSectionIsOpened)
+{
+    TiDesignForm form;
+    ASSERT_TRUE(form.Open(kForm));
+    CTiObject* button = form.Item("btn00");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(":focused {color:#0000ff;}", Composed(button, "color", "#0000ff", "focused"));
+    ASSERT_GE(button->GetObject()->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString("color:#ff0000;"))), 0);
+    EXPECT_EQ("color:#ff0000; :focused {color:#0000ff;}", Composed(button, "color", "#0000ff", "focused"));
+    // Taking a value away opens nothing.
+    EXPECT_EQ("color:#ff0000;", Composed(button, "color", "", "focused"));
+}
+
 TEST(CTiObjectStyle, ExpressionsAreEscaped)
 {
     TiDesignForm form;

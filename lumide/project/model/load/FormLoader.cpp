@@ -459,7 +459,7 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
     return form->IsLoadSuccess();
 }
 
-int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share)
+int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share, bool parse)
 {
     CTiObject* service = item ? m_tree.GetItemData(item) : nullptr;
     const std::string url = service ? AttributeOf(service->GetNode(), "url") : std::string();
@@ -487,7 +487,8 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share)
             AttachFile(formItem, path.c_str());
             if (form->GetFile())
                 listed.push_back(form->GetFile()->GetFileFullPath());
-            LoadFormItem(formItem, false, false, true);
+            if (parse)
+                LoadFormItem(formItem, false, false, true);
             _xmlNode* root = form->GetDocument() ? form->GetDocument()->GetRootNode() : nullptr;
             if (root && VersionOf(root) < 1.4) {
                 Cy_XString line;

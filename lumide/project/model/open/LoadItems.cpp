@@ -65,7 +65,7 @@ int CBarProjectModel::LoadServices(_xmlNode* services, HTREEITEM projectItem)
             item = m_tree.InsertItem(text, kItemService, service, 0, projectItem, TVI_LAST);
         const std::string type = AttributeOf(service, "type");
         if (TypeIs(type, "form")) {
-            if (!LoadServiceForms(item, share / 2))
+            if (!LoadServiceForms(item, share / 2, IsServiceSelected(service) != 0))
                 ProgressSpread::StepAtOnce(m_frame, share / 2);
             if (!LoadScriptServiceFiles(item, share - share / 2))
                 ProgressSpread::StepAtOnce(m_frame, share - share / 2);

@@ -301,8 +301,9 @@ public:
     // A form item (or every form of a form service) read, checked and its
     // subtree built; 1 loaded.
     int LoadFormItem(HTREEITEM item, bool status, bool reload, bool check);
-    // The form files of a form service's folder as form items, each loaded.
-    int LoadServiceForms(HTREEITEM item, int share);
+    // The form files of a form service's folder as form items, each loaded
+    // unless parse is false (the items then carry only their files).
+    int LoadServiceForms(HTREEITEM item, int share, bool parse = true);
     int LoadFormTree(CTiFDLItem* form, HTREEITEM formItem);
     int LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREEITEM formItem);
     int LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth = 0);
@@ -617,8 +618,13 @@ public:
     // The entry's attribute set, then the project file saved through its
     // lock, also when no entry matched (the text is then not stored).
     void SetServiceAttr(const char* prefix, const char* name, const char* value);
-    // Whether the type definition's Service element is to be loaded under
-    // the service-load option (0 all, 1 those the options file lists).
+    // Whether a project open parses the forms of the type definition's
+    // Service element under the explorer's load type (kServiceLoad*: file
+    // names only, every service, the services the project's options file
+    // marks; with none marked, every service).
+    static constexpr int kServiceLoadNamesOnly = 0;
+    static constexpr int kServiceLoadAll = 1;
+    static constexpr int kServiceLoadListed = 2;
     void SetServiceLoadOption(int option) { m_serviceLoadOption = option; }
     int IsServiceSelected(_xmlNode* service) const;
     static int IsServiceSelected(_xmlNode* service, int option, const std::vector<Cy_XString>& listed);
@@ -759,7 +765,7 @@ private:
     PropertyEditHost* m_editHost = nullptr;
     FormDesignViews* m_formViews = nullptr;
     ServicePrompts* m_servicePrompts = nullptr;
-    int m_serviceLoadOption = 0;
+    int m_serviceLoadOption = kServiceLoadListed;  // the option's default
     // Last: it goes first, before anything its sends could reach.
     ModelMessageWindow m_messageWindow;
     // The parent a ChildIndexScope indexes, and its children by key.

@@ -62,12 +62,17 @@ void CBarProjectModel::SetServiceAttr(const char* prefix, const char* name, cons
     CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 0);
 }
 
+// The option is the explorer's load type as the options file stores it.
+// Its default marks services, and a project whose options file marks none
+// would otherwise parse no form at all: marking nothing restricts nothing.
 int CBarProjectModel::IsServiceSelected(_xmlNode* service, int option, const std::vector<Cy_XString>& listed)
 {
-    if (option == 0)
+    if (option == kServiceLoadAll)
         return 1;
-    if (option != 1 || !service)
+    if (option != kServiceLoadListed || !service)
         return 0;
+    if (listed.empty())
+        return 1;
     const std::string prefix = AttributeOf(service, "prefixid");
     for (const Cy_XString& id : listed)
         if (CompareStr(id.GetString(), prefix.c_str()) == 0)
@@ -78,7 +83,7 @@ int CBarProjectModel::IsServiceSelected(_xmlNode* service, int option, const std
 int CBarProjectModel::IsServiceSelected(_xmlNode* service) const
 {
     std::vector<Cy_XString> listed;
-    if (m_serviceLoadOption == 1)
+    if (m_serviceLoadOption == kServiceLoadListed)
         CQDOptionsFileItem::GetInstance()->GetSpecifiedServices(&listed);
     return IsServiceSelected(service, m_serviceLoadOption, listed);
 }

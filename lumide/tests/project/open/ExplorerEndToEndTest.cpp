@@ -51,14 +51,9 @@ protected:
         engines.reset();
         ModelTest::TearDown();
     }
-    // The expected file, or with LUM_UPDATE_EXPECTED set the file written
-    // from what the run gave (to look at and check in).
     std::string Expected(const std::string& name, const std::string& actual)
     {
-        const std::string path = std::string(LUM_IDE_FIXTURES) + "/projects/explorer-e2e/" + name;
-        if (std::getenv("LUM_UPDATE_EXPECTED"))
-            Write(std::filesystem::relative(path, m_folder).string(), actual);
-        return Read(path);
+        return ExplorerFixtureProject::Expected("explorer-e2e", name, actual);
     }
     // The output pane's lines and the progress steps, the folder written
     // as "<project>".

@@ -11,6 +11,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "tests/ModelTestSupport.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +37,16 @@ inline std::string FormText(int n)
 
 class ExplorerFixtureProject : public model_test_support::ModelTest {
 protected:
+    // The expected file of the run in the fixtures' "projects/<set>"
+    // folder, or with LUM_UPDATE_EXPECTED set the file written from what
+    // the run gave (to look at and check in).
+    std::string Expected(const std::string& set, const std::string& name, const std::string& actual)
+    {
+        const std::string path = std::string(LUM_IDE_FIXTURES) + "/projects/" + set + "/" + name;
+        if (std::getenv("LUM_UPDATE_EXPECTED"))
+            Write(std::filesystem::relative(path, m_folder).string(), actual);
+        return Read(path);
+    }
     // Writes the project; its folder.
     std::string WriteProject()
     {

@@ -1,9 +1,11 @@
 // The services and applications of an opening project over fixture
 // files: every service's contents by its type with 450000 progress units
 // in all (failing loaders included), the application items' place, their
-// failures and their subtree.
+// failures and their subtree, and which services' forms the explorer's
+// load type lets an open parse.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
@@ -201,6 +203,50 @@ TEST_F(ProjectLoadItems, ApplicationSubtree)
                           "    44 start\n");
     EXPECT_EQ(model.BuildAdlTree(nullptr, item), 0);
     EXPECT_EQ(model.BuildAdlTree(model.GetTypedefItem()->GetNode(), item), 0);
+}
+
+// The explorer's load type as the options file stores it (0 file names
+// only, 1 every service, 2 the services the project's options mark, the
+// default) decides whose forms an open parses; the form items are there
+// either way. Marking nothing under the default parses every service.
+TEST_F(ProjectLoadItems, LoadTypeDecidesWhoseFormsAreParsed)
+{
+    const std::string form = "<FDL version=\"1.5\"><TypeDefinition url=\"../td.xml\"/>"
+                             "<GlobalVariables url=\"../globals.xml\"/><Form id=\"f\"><Layout/></Form></FDL>";
+    Write("p/Base/f.jfdl", form);
+    Write("p/Lib/f.jfdl", form);
+    Open("<Service prefixid=\"Base\" type=\"form\" url=\"./Base/\"/>"
+         "<Service prefixid=\"Lib\" type=\"form\" url=\"./Lib/\"/>");
+    CQDOptionsFileItem* options = CQDOptionsFileItem::GetInstance();
+    options->SetProjectPath(Cy_XString((folder + "/p.jprj").c_str()));
+    ASSERT_EQ(options->OpenProjectEnvironment(), 1);
+    const std::string parsed = "  38 f\n    39 Layout\n", named = "  38 f\n";
+    struct Case {
+        int option;  // -1: left at the model's default (the first cases)
+        const char* marked;
+        std::string base, lib;
+    } cases[] = {
+        {-1, "", parsed, parsed},
+        {-1, "Base", parsed, named},
+        {CBarProjectModel::kServiceLoadListed, "Lib;Other", named, parsed},
+        {CBarProjectModel::kServiceLoadAll, "Lib", parsed, parsed},
+        {CBarProjectModel::kServiceLoadNamesOnly, "", named, named},
+        {CBarProjectModel::kServiceLoadNamesOnly, "Base", named, named},
+        {7, "", named, named},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.option) + " " + c.marked);
+        if (c.option >= 0)
+            model.SetServiceLoadOption(c.option);
+        options->SetSpecifiedServices(Cy_XString(c.marked));
+        for (const char* prefix : {"Base", "Lib"})
+            if (HTREEITEM item = model.GetTree().GetChildItem(root, 2, prefix, 0))
+                model.GetTree().DeleteChildItem(item);
+        ASSERT_EQ(model.LoadServices(Services(), root), 1);
+        EXPECT_EQ(Dump(model.GetTree().GetChildItem(root, 2, "Base", 0)), "2 Base\n" + c.base);
+        EXPECT_EQ(Dump(model.GetTree().GetChildItem(root, 2, "Lib", 0)), "2 Lib\n" + c.lib);
+    }
+    options->SetSpecifiedServices(Cy_XString(""));
 }
 
 } // namespace load_items_test

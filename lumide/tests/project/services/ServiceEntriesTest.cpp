@@ -118,10 +118,12 @@ TEST(ServiceLoadOption, SelectsTheListedPrefixesOnly)
     _xmlNode* service = xmlDocGetRootElement(doc);
     const std::vector<Cy_XString> listed{Cy_XString("Base"), Cy_XString("Svc")};
     const std::vector<Cy_XString> others{Cy_XString("Base")};
-    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, 0, {}), 1);
-    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, 1, listed), 1);
-    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, 1, others), 0);
-    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, 2, listed), 0);
+    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, CBarProjectModel::kServiceLoadAll, {}), 1);
+    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, CBarProjectModel::kServiceLoadListed, listed), 1);
+    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, CBarProjectModel::kServiceLoadListed, others), 0);
+    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, CBarProjectModel::kServiceLoadListed, {}), 1);
+    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, CBarProjectModel::kServiceLoadNamesOnly, listed), 0);
+    EXPECT_EQ(CBarProjectModel::IsServiceSelected(service, 3, listed), 0);
     xmlFreeDoc(doc);
 }
 
