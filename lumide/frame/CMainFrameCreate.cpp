@@ -5,6 +5,7 @@
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/resources/StudioIds.h"
+#include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPShortcutManager.h"
@@ -110,12 +111,15 @@ BOOL CMainFrame::CreateCommandBars()
     if (bars->SetMenu(u"Menu Bar", IDR_MAIN_MENU) == nullptr)
         return FALSE;
     for (const ToolbarRow& row : kMainToolbars) {
-        CXTPToolBar* bar = bars->Add(row.title, xtpBarTop);
+        // The Objects bar is the component toolbar, its buttons the project's.
+        CRuntimeClass* barClass = row.id == IDR_TOOLBAR_OBJECTS ? LUM_RUNTIME_CLASS(CQDCompToolBar) : nullptr;
+        CXTPToolBar* bar = bars->Add(row.title, xtpBarTop, barClass);
         if (bar == nullptr || row.id == s_failToolbarForTest || !bar->LoadToolBar(row.id))
             return FALSE;
     }
     if (CXTPShortcutManager* shortcuts = bars->GetShortcutManager())
         shortcuts->SetAccelerators(IDR_MAINFRAME);
+    AttachObjectsBar();
     for (const char16_t* title : kHiddenAtStart)
         if (CXTPToolBar* bar = GetToolBar(title))
             bar->SetVisible(FALSE);
