@@ -12,55 +12,13 @@
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/project/CBasicCompList.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
-
-#include <libxml/parser.h>
 
 namespace FrameEnginesTest_ns {
 
 using namespace studio_scene;
 using namespace open_recording;
-
-// A project explorer with a component list, an active application with
-// screens, and the engines' port it was handed.
-class EngineProject : public RecordingProject {
-public:
-    ~EngineProject() override { SetScreens(nullptr); }
-    void SetScreens(const char* screenInfo)
-    {
-        if (m_doc)
-            xmlFreeDoc(m_doc);
-        m_doc = nullptr;
-        if (!screenInfo)
-            return;
-        const std::string text = std::string("<ADL><Application id=\"app\">") + screenInfo + "</Application></ADL>";
-        m_doc = xmlReadMemory(text.c_str(), int(text.size()), "a.xadl", nullptr, 0);
-    }
-    void AddComponent(const std::string& id, const std::string& className, const char* type = "")
-    {
-        const std::string text =
-            "<Component id=\"" + id + "\" classname=\"" + className + "\" type=\"" + type + "\"/>";
-        xmlDoc* component = xmlReadMemory(text.c_str(), int(text.size()), "c.xml", nullptr, 0);
-        xmlDoc* information = xmlReadMemory("<i/>", 4, "i.xml", nullptr, 0);
-        components.AddComponent(xmlDocGetRootElement(component), xmlDocGetRootElement(information), 0);
-        xmlFreeDoc(component);
-        xmlFreeDoc(information);
-    }
-    _xmlNode* GetActiveApplicationElement() const override
-    {
-        return m_doc ? xmlDocGetRootElement(m_doc)->children : nullptr;
-    }
-    const CBasicCompList* GetComponentList() const override { return &components; }
-    void SetDesignTools(lumide::project::DesignGlobalTools* tools) override { handed = tools; }
-
-    CBasicCompList components;
-    lumide::project::DesignGlobalTools* handed = nullptr;
-
-private:
-    xmlDoc* m_doc = nullptr;
-};
 
 std::vector<std::string> Captions(CQDCompToolBar& bar)
 {
