@@ -37,6 +37,8 @@ using namespace lumide;
 LUM_BEGIN_MESSAGE_MAP(CQdStudioApp, CWinApp)
     LUM_ON_COMMAND(ID_HELP_MANUAL, OnHelpCommand)
     LUM_ON_COMMAND_RANGE(ID_RECENT_PROJECT_FIRST, ID_RECENT_PROJECT_LAST, OnRecentProject)
+    LUM_ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    LUM_ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 LUM_END_MESSAGE_MAP()
 
 namespace lumide {

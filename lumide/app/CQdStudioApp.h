@@ -20,6 +20,7 @@
 #pragma once
 
 #include "lumide/controls/pane/QDStatus.h"
+#include "lumide/printing/PageSetup.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lummfc/app/CWinApp.h"
 
@@ -28,6 +29,7 @@
 #include <memory>
 #include <string>
 
+class CLumcodeedit;
 class CMainFrame;
 class CMenu;
 
@@ -96,6 +98,29 @@ public:
     // are none.
     std::unique_ptr<CMenu> BuildExternalToolsMenu() const;
 
+    // ---- printing and the About box (StudioPrinting.cpp) ----
+    // Prints the editor's text (or its selection, chosen in the print
+    // dialog shown when showDialog is non-zero) under the title, with the
+    // print options' margins and the application's printer.
+    void PrintEditorText(CLumcodeedit* editor, const std::u16string& title, int showDialog);
+    // Print Set-up (57606): the page set-up dialog over the print options'
+    // margins; confirmed margins are stored and the configuration saved.
+    // TRUE when confirmed.
+    BOOL RunPrintSetup();
+    // Help > About (57664): the About box, modal; its answer.
+    INT_PTR RunAboutBox();
+
+    // The printer the jobs lay pages out for, and the dialogs they ask
+    // (a test answers them; an empty page set-up dialog cancels, an empty
+    // print dialog is the framework's).
+    lumide::printing::PrinterGeometry m_printer;
+    lumide::printing::PrintDialogHook m_printDialog;
+    lumide::printing::PageSetupDialog m_pageSetupDialog;
+    // A harness's road: the jobs written to this PDF file.
+    std::string m_printExportPdf;
+    // What the last job did.
+    lumide::printing::EditorPrintReport m_lastPrint;
+
     lumide::StudioStartHooks m_hooks;
     Cy_XString m_installFolder;
     Cy_XString m_defaultProjectFolder;
@@ -125,6 +150,8 @@ private:
     BOOL FailStart(UINT stringId);
     void OnHelpCommand();
     void OnRecentProject(UINT nID);
+    void OnAppAbout();
+    void OnFilePrintSetup();
 
     std::unique_ptr<CRecentFileList> m_recentProjectList;
     bool m_managersStarted = false;

@@ -74,12 +74,15 @@ int CQDMultiPlatformGlobalTools::AddScreenGlobal(const Cy_XString& key, const Cy
 {
     if (key.IsEmpty() || IndexOfScreen(key) >= 0)
         return 0;
+    Cy_PlatformGlobal* made = NewPlatformGlobal();
     Cy_PlatformGlobal* global = CreatePlatformGlobal(
-        applicationPath.IsEmpty() ? GetApplicationPath() : applicationPath,
+        made, applicationPath.IsEmpty() ? GetApplicationPath() : applicationPath,
         typeDefinitionPath.IsEmpty() ? GetTypeDefinitionPath() : typeDefinitionPath,
-        globalVariablesPath.IsEmpty() ? GetGlobalVariablesPath() : globalVariablesPath);
-    if (!global)
+        globalVariablesPath.IsEmpty() ? GetGlobalVariablesPath() : globalVariablesPath, GetEventHandler());
+    if (!global) {
+        DestroyPlatformGlobal(made);
         return 0;
+    }
     ChangeThemeOf(global, key);
     global->SetName(key.GetString());
     m_screens.push_back(global);

@@ -27,7 +27,10 @@
 class CDocument;
 class CImageList;
 class CQDCompToolBar;
+class CQDLaunchToolbar;
+class CQDLaunchToolbarSite;
 class CQDMultiPlatformGlobalTools;
+class CQDTextStyleToolBar;
 class CView;
 class CXTPToolBar;
 class CTiFileItem;
@@ -79,6 +82,14 @@ public:
 
     // The toolbars by title; null before creation or for an unknown title.
     CXTPToolBar* GetToolBar(const char16_t* title) const;
+    // The Build bar (430) and the TextStyle bar (226); null before creation.
+    CQDLaunchToolbar* GetLaunchToolbar() const;
+    CQDTextStyleToolBar* GetTextStyleToolBar() const;
+    // What the Build bar lists of the open project (not owned; null: the
+    // runtime entry only); installing one refills the bar.
+    void SetLaunchToolbarSite(CQDLaunchToolbarSite* site);
+    // Refills the Build bar's four combos and takes its launch target.
+    void RefreshLaunchToolbar();
 
     CQDPaneManager m_paneManager;
     CXTPStatusBar m_wndStatusBar;
@@ -111,6 +122,7 @@ public:
     // browser, which turns QuickView and Launch Project into their
     // browser forms.
     void SetLaunchTargetIsRuntime(bool runtime) { m_launchTargetIsRuntime = runtime; }
+    bool IsLaunchTargetRuntime() const { return m_launchTargetIsRuntime; }
 
     // The "ComponentInfo" entry of a component class name (the project's
     // group, then the configuration's), or null; its toolbox image index
@@ -216,6 +228,8 @@ protected:
     LRESULT OnTabClientMouseMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateFrame(WPARAM wParam, LPARAM lParam);
+    // A pick in the Build bar's browser combo (32928) sets the launch target.
+    void OnLaunchTargetChanged(NMHDR* notify, LRESULT* result);
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LUM_DECLARE_MESSAGE_MAP()
@@ -303,6 +317,7 @@ private:
     bool m_deploying = false;
     lumide::ICommandOwnerTarget* m_owners[lumide::kCommandOwnerCount] = {};
     bool m_launchTargetIsRuntime = true;
+    CQDLaunchToolbarSite* m_launchSite = nullptr;
     int m_datasetEditMode = kDatasetEditNormal;
 };
 

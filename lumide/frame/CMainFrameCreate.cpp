@@ -1,18 +1,22 @@
 // The main frame's creation: the status bar with its progress pane, the
-// command bars (menu bar 142 and the eight toolbars), the default
-// shortcuts, the document tabs, the docking panes and the saved command-bar
-// layout; and its showing.
+// command bars (menu bar 142 and the eight toolbars, Build and TextStyle
+// of their own classes), the default shortcuts, the document tabs, the
+// docking panes and the saved command-bar layout; and its showing.
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/resources/StudioIds.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
+#include "lumide/toolbars/launch/CQDLaunchToolbar.h"
+#include "lumide/toolbars/textstyle/CQDTextStyleToolBar.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPShortcutManager.h"
 #include "lumuikit/commandbars/CXTPStatusBarPane.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/misc/CXTPWindowPos.h"
+#include "lummfc/frame/CToolBar.h"
 #include "lummfc/frame/FrameIds.h"
+#include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Clipboard.h"
 
 #include "platform/window/FileDrop.h"
@@ -34,6 +38,7 @@ LUM_BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     LUM_ON_COMMAND(57601, OnFileOpen)
     LUM_ON_COMMAND_RANGE(33273, 33275, OnNewFile)
     LUM_ON_COMMAND_RANGE(34607, 34607, OnNewFile)
+    LUM_ON_NOTIFY(CBN_XTP_EXECUTE, CQDLaunchToolbar::kBrowser, OnLaunchTargetChanged)
 LUM_END_MESSAGE_MAP()
 
 namespace {
@@ -51,6 +56,35 @@ const struct {
     {33022, u"F11"},      {33024, u"Shift+F11"}, {33081, u"Ctrl+F5"}, {25047, u"Ctrl+F6"},
     {32919, u"/"},        {32920, u"Alt+/"},
 };
+
+// The class of a toolbar of the frame's table; the kit's own for the bars
+// that are plain buttons.
+CRuntimeClass* ToolbarClass(UINT id)
+{
+    if (id == IDR_TOOLBAR_BUILD)
+        return LUM_RUNTIME_CLASS(CQDLaunchToolbar);
+    if (id == IDR_TOOLBAR_TEXTSTYLE)
+        return LUM_RUNTIME_CLASS(CQDTextStyleToolBar);
+    // The Objects bar is the component toolbar, its buttons the project's.
+    if (id == IDR_TOOLBAR_OBJECTS)
+        return LUM_RUNTIME_CLASS(CQDCompToolBar);
+    return nullptr;
+}
+
+// The two bars' tables, their classes' own, as toolbar resources (once a
+// process): the kit's load and reset read them there.
+void RegisterClassToolbarTables()
+{
+    static const bool registered = [] {
+        HINSTANCE module = lummfc::GetApplicationModule();
+        lummfc::RegisterResource(module, RT_TOOLBAR, MAKEINTRESOURCEW(IDR_TOOLBAR_BUILD), CQDLaunchToolbar::kButtons,
+                                 std::size(CQDLaunchToolbar::kButtons));
+        lummfc::RegisterResource(module, RT_TOOLBAR, MAKEINTRESOURCEW(IDR_TOOLBAR_TEXTSTYLE),
+                                 CQDTextStyleToolBar::kButtons, std::size(CQDTextStyleToolBar::kButtons));
+        return true;
+    }();
+    (void)registered;
+}
 
 // Toolbars hidden after creation; a saved layout may show them again.
 const char16_t* const kHiddenAtStart[] = {u"Objects", u"Align", u"TextStyle", u"Debug", u"CSS Selector",
@@ -110,10 +144,9 @@ BOOL CMainFrame::CreateCommandBars()
     CXTPCommandBars* bars = GetCommandBars();
     if (bars->SetMenu(u"Menu Bar", IDR_MAIN_MENU) == nullptr)
         return FALSE;
+    RegisterClassToolbarTables();
     for (const ToolbarRow& row : kMainToolbars) {
-        // The Objects bar is the component toolbar, its buttons the project's.
-        CRuntimeClass* barClass = row.id == IDR_TOOLBAR_OBJECTS ? LUM_RUNTIME_CLASS(CQDCompToolBar) : nullptr;
-        CXTPToolBar* bar = bars->Add(row.title, xtpBarTop, barClass);
+        CXTPToolBar* bar = bars->Add(row.title, xtpBarTop, ToolbarClass(row.id));
         if (bar == nullptr || row.id == s_failToolbarForTest || !bar->LoadToolBar(row.id))
             return FALSE;
     }
@@ -126,6 +159,11 @@ BOOL CMainFrame::CreateCommandBars()
     // The saved bars and shortcuts, then the defaults of the commands the
     // user left without one.
     bars->LoadCommandBars(u"CommandBars");
+    // The launch targets and the font galleries on the bars as the layout
+    // left them.
+    RefreshLaunchToolbar();
+    if (CQDTextStyleToolBar* textStyle = GetTextStyleToolBar())
+        textStyle->CreateFontControls();
     SetDefaultShortcuts();
     RebuildExternalToolsBar();
     EnableFrameTheme(bars);
@@ -156,6 +194,32 @@ CXTPToolBar* CMainFrame::GetToolBar(const char16_t* title) const
         if (auto* bar = dynamic_cast<CXTPToolBar*>(bars->GetAt(i)); bar && bar->GetTitle() == CString(title))
             return bar;
     return nullptr;
+}
+
+CQDLaunchToolbar* CMainFrame::GetLaunchToolbar() const
+{
+    return dynamic_cast<CQDLaunchToolbar*>(GetToolBar(u"Build"));
+}
+
+CQDTextStyleToolBar* CMainFrame::GetTextStyleToolBar() const
+{
+    return dynamic_cast<CQDTextStyleToolBar*>(GetToolBar(u"TextStyle"));
+}
+
+void CMainFrame::SetLaunchToolbarSite(CQDLaunchToolbarSite* site)
+{
+    m_launchSite = site;
+    RefreshLaunchToolbar();
+}
+
+void CMainFrame::RefreshLaunchToolbar()
+{
+    CQDLaunchToolbar* launch = GetLaunchToolbar();
+    if (launch == nullptr)
+        return;
+    launch->SetSite(m_launchSite);
+    launch->Refresh();
+    SetLaunchTargetIsRuntime(launch->IsRuntimeSelected() != FALSE);
 }
 
 void CMainFrame::ShowMainFrame(int showCommand)

@@ -2,13 +2,15 @@
 // on the document tabs (the tab's popup on a right click, the hide-all
 // toggle of the panes on a double click) and the controls the command bars
 // build from their tables (the external tools' buttons, New as a split
-// button on the Standard toolbar); and the menu bar's popups that follow
-// the active document's template.
+// button on the Standard toolbar, the Build bar's combos and split
+// button), a pick of the launch target; and the menu bar's popups that
+// follow the active document's template.
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
@@ -57,6 +59,14 @@ LRESULT CMainFrame::OnTabClientMouseMessage(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
+void CMainFrame::OnLaunchTargetChanged(NMHDR*, LRESULT* result)
+{
+    if (CQDLaunchToolbar* launch = GetLaunchToolbar())
+        SetLaunchTargetIsRuntime(launch->IsRuntimeSelected() != FALSE);
+    if (result != nullptr)
+        *result = 0;
+}
+
 LRESULT CMainFrame::OnCreateControl(WPARAM, LPARAM lParam)
 {
     auto* request = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam);
@@ -72,6 +82,8 @@ LRESULT CMainFrame::OnCreateControl(WPARAM, LPARAM lParam)
         request->strCaption = tools[index].caption;
         return TRUE;
     }
+    if (auto* launch = dynamic_cast<CQDLaunchToolbar*>(request->pCommandBar); launch != nullptr)
+        return launch->CreateControl(request);
     if (request->bToolBar && request->nID == 57600 && request->pCommandBar != nullptr &&
         request->pCommandBar->GetBarID() == lumide::IDR_MAINFRAME) {
         request->controlType = xtpControlSplitButtonPopup;

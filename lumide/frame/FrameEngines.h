@@ -47,7 +47,8 @@ public:
     }
     const CBasicCompList* GetComponentList() override;
     CImageList* GetComponentImages() override { return &m_images; }
-    Cy_PlatformGlobal* GetDesignPlatformGlobal() override { return m_tools.GetPlatformGlobal(); }
+    // The engine as held: a toolbar rebuild never makes one.
+    Cy_PlatformGlobal* GetDesignPlatformGlobal() override { return m_tools.GetPlatformGlobal(0); }
     bool IsShowMode() override { return false; }
     std::vector<Cy_XString> GetExcludedClasses() override;
     Cy_XString GetUserClassKindText(const Cy_XString& id) override;

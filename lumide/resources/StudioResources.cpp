@@ -1,4 +1,4 @@
-// The shell's tables as code: menu 142, accelerators 128, the eight
+// The shell's tables as code: menu 142, accelerators 128, the plain
 // toolbars and the strings of the frame, the panes and the start-up.
 #include "lumide/resources/StudioIds.h"
 
@@ -157,11 +157,11 @@ const ACCEL kAccelerators[] = {
     {FVIRTKEY | FCONTROL | FSHIFT, VK_RETURN, 34575},
 };
 
-// Toolbar rows: command ids, 0 a separator.
-const UINT kStandardBar[] = {57600, 57601, 57603, 32923, 0, 57635, 57634, 57637, 0, 33081, 25047};
-const UINT kBuildBar[] = {32932, 32936, 32934, 0, 32933, 32937, 32938};
+// Toolbar rows: command ids, 0 a separator. The Standard bar's file group
+// is New, Open, Save and Save All. The Build and TextStyle bars' tables
+// are their classes' own, registered by the frame.
+const UINT kStandardBar[] = {57600, 57601, 57603, 32774, 0, 57635, 57634, 57637, 0, 33081, 25047};
 const UINT kAlignBar[] = {32940, 32941, 32942, 32943};
-const UINT kTextStyleBar[] = {25103, 25104};
 // The property pane's bar: the two sorts and the four info buttons.
 const UINT kPropertyBar[] = {32876, 32875, 32878, 34565, 32877, 34561};
 const UINT kObjectsBar[] = {21000};
@@ -218,9 +218,7 @@ void RegisterStudioResources()
             size_t count;
         } bars[] = {
             {IDR_MAINFRAME, kStandardBar, std::size(kStandardBar)},
-            {IDR_TOOLBAR_BUILD, kBuildBar, std::size(kBuildBar)},
             {IDR_TOOLBAR_ALIGN, kAlignBar, std::size(kAlignBar)},
-            {IDR_TOOLBAR_TEXTSTYLE, kTextStyleBar, std::size(kTextStyleBar)},
             {IDR_TOOLBAR_OBJECTS, kObjectsBar, std::size(kObjectsBar)},
             {IDR_TOOLBAR_DEBUG, kDebugBar, std::size(kDebugBar)},
             {IDR_TOOLBAR_BOOKMARK, kBookmarkBar, std::size(kBookmarkBar)},

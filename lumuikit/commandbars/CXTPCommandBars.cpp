@@ -469,6 +469,11 @@ void CXTPCommandBars::SetDragControl(CXTPControl* pControl)
     RedrawCommandBars();
 }
 
+BOOL CXTPCommandBars::OnCustomizeKeyDown(UINT)
+{
+    return FALSE;
+}
+
 // ---- saved state ----
 
 using namespace lumuikit::commandbars_state;

@@ -153,6 +153,12 @@ public:
     void SetCustomizeMode(BOOL bMode);
     CXTPControl* GetDragControl() const { return m_pDragControl; }
     void SetDragControl(CXTPControl* pControl);
+    // A key pressed in customise mode while a popup bar of this set is
+    // open, one the popup's tracking does not move by (the arrows, Enter,
+    // Space, Escape, Alt and F10 stay its own): Delete, F2, ... TRUE when
+    // taken. The tracking holds the keys meanwhile, so an editor of the
+    // bars gets its keys here; the default takes none.
+    virtual BOOL OnCustomizeKeyDown(UINT nChar);
     // Where a customise drag of a control ended (TrackCustomizeDrag).
     struct CustomizeDropPlace {
         // The pointer left the press's spot with the left button held.

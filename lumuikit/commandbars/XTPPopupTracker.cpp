@@ -472,6 +472,10 @@ bool XTPPopupTracker::OnKey(UINT nChar)
         Cancel();
         return true;
     default:
+        // Customising, the bars are edited: the other keys are the editor's.
+        if (CXTPCommandBars* bars = bar->GetCommandBars();
+            bars && bars->IsCustomizeMode() && bars->OnCustomizeKeyDown(nChar))
+            return true;
         return selected != nullptr && selected->OnHookKeyDown(nChar, 0);
     }
 }

@@ -1,5 +1,7 @@
 // Programs started through posix_spawn, waited for with waitpid; a child
-// nobody waits for is reaped by a small thread of its own.
+// nobody waits for is reaped by a small thread of its own. The start time
+// of each child is noted until it is waited for, so that ending one never
+// reaches a process that took its number afterwards.
 #include "platform/process/Process.h"
 
 #include "platform/error/LastError.h"
@@ -8,8 +10,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -149,6 +156,79 @@ int Spawn(pid_t& pid, const std::string& file, std::vector<char*>& argv, char** 
     return result;
 }
 
+// The text of /proc/<id>/stat after the command's closing parenthesis and
+// its blank (field 3, the state, on); "" when it cannot be read.
+std::string StatFieldsOf(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 > text.size() ? std::string() : text.substr(close + 2);
+}
+
+// The kernel's start time of a process (field 22 of its stat); 0 when it
+// cannot be read.
+unsigned long long StartTimeOf(pid_t pid)
+{
+    const std::string text = StatFieldsOf(pid);
+    if (text.empty())
+        return 0;
+    size_t at = 0;
+    // Fields 3 to 21 come before it.
+    for (int field = 3; field < 22 && at < text.size(); ++field) {
+        at = text.find(' ', at);
+        if (at == std::string::npos)
+            return 0;
+        ++at;
+    }
+    return std::strtoull(text.c_str() + at, nullptr, 10);
+}
+
+std::mutex g_childrenLock;
+std::map<pid_t, unsigned long long>& Children()
+{
+    static auto* children = new std::map<pid_t, unsigned long long>;
+    return *children;
+}
+
+void NoteChild(pid_t pid)
+{
+    const unsigned long long start = StartTimeOf(pid);
+    const std::lock_guard<std::mutex> hold(g_childrenLock);
+    Children()[pid] = start;
+}
+
+void ForgetChild(pid_t pid)
+{
+    const std::lock_guard<std::mutex> hold(g_childrenLock);
+    Children().erase(pid);
+}
+
+bool NotedStartTime(pid_t pid, unsigned long long& start)
+{
+    const std::lock_guard<std::mutex> hold(g_childrenLock);
+    const auto found = Children().find(pid);
+    if (found == Children().end() || found->second == 0)
+        return false;
+    start = found->second;
+    return true;
+}
+
+bool SignalThrough(int pidfd, int signal)
+{
+    return ::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0) == 0;
+}
+
+bool EndsWithin(int pidfd, int waitMs)
+{
+    pollfd entry{pidfd, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&entry, 1, waitMs < 0 ? 0 : waitMs);
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
+}
+
 }  // namespace
 
 bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string* searchPath,
@@ -185,8 +265,47 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
         SetLastError(ErrorFromErrno(result));
         return false;
     }
+    NoteChild(pid);
     id = ProcessId(pid);
     return true;
+}
+
+bool IsProcessRunning(ProcessId id)
+{
+    unsigned long long start = 0;
+    if (id <= 0 || !NotedStartTime(pid_t(id), start))
+        return false;
+    const std::string fields = StatFieldsOf(pid_t(id));
+    return !fields.empty() && fields[0] != 'Z' && fields[0] != 'X' && StartTimeOf(pid_t(id)) == start;
+}
+
+bool EndProcess(ProcessId id, int waitMs)
+{
+    unsigned long long start = 0;
+    if (id <= 0 || !NotedStartTime(pid_t(id), start)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(id), 0));
+    if (pidfd < 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    // The pidfd holds the process it was opened for: checked once here, the
+    // start time stays its own while the signals go.
+    if (StartTimeOf(pid_t(id)) != start) {
+        ::close(pidfd);
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    bool ended = SignalThrough(pidfd, SIGTERM);
+    if (ended && !EndsWithin(pidfd, waitMs))
+        ended = SignalThrough(pidfd, SIGKILL);
+    const int error = errno;
+    ::close(pidfd);
+    if (!ended)
+        SetLastError(ErrorFromErrno(error));
+    return ended;
 }
 
 bool WaitProcess(ProcessId id, int32_t& exitCode)
@@ -205,6 +324,7 @@ bool WaitProcess(ProcessId id, int32_t& exitCode)
         SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
+    ForgetChild(pid_t(id));
     if (WIFEXITED(status))
         exitCode = int32_t(static_cast<int8_t>(WEXITSTATUS(status)));
     else if (WIFSIGNALED(status))

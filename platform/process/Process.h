@@ -52,6 +52,17 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
 // alone, when it is no child of this process or was already waited for.
 bool WaitProcess(ProcessId id, int32_t& exitCode);
 
+// Ends a process StartProcess started and nobody has waited for yet (the
+// role of TerminateProcess): SIGTERM, up to waitMs for it to end, then
+// SIGKILL. The process is reached through a pidfd and its start time is
+// checked against the one noted when it started, so a number the system
+// has given another process since is never signalled. The ended child is
+// left for WaitProcess. False, with nothing signalled, for any other number
+// (ERROR_INVALID_HANDLE) or when the system refuses the signal.
+bool EndProcess(ProcessId id, int waitMs);
+// True while a process StartProcess started has not ended (a finished
+// child nobody waited for yet has ended); false for any other number.
+bool IsProcessRunning(ProcessId id);
 // Lets a started process run on unwaited: it is reaped in the background
 // when it ends, so no finished child stays behind.
 void ReleaseProcess(ProcessId id);

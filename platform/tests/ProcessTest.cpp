@@ -188,6 +188,42 @@ TEST_F(ProcessTest, WaitingTwiceFails)
     EXPECT_FALSE(WaitProcess(0, code));
 }
 
+// Ending a child: SIGTERM, SIGKILL after the wait when it is ignored; only
+// children started here and not waited for yet are reached.
+TEST_F(ProcessTest, EndProcessReachesOnlyItsOwnLiveChildren)
+{
+    struct Row {
+        const char* script;
+        int32_t code;
+    } rows[] = {{"exec sleep 30", int32_t(0xC000000Fu)}, {"trap '' TERM; exec sleep 30", int32_t(0xC0000009u)}};
+    for (const Row& row : rows) {
+        ProcessId id = 0;
+        ASSERT_TRUE(StartProcess("/bin/sh", {"-c", row.script}, nullptr, id));
+        // Signalled once the shell has set its signals up and become sleep.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ReadAll("/proc/" + std::to_string(id) + "/comm") != "sleep\n" &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(IsProcessRunning(id));
+        EXPECT_TRUE(EndProcess(id, 200)) << row.script;
+        // Ended, not yet waited for.
+        const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (IsProcessRunning(id) && std::chrono::steady_clock::now() < ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_FALSE(IsProcessRunning(id));
+        int32_t code = 0;
+        EXPECT_TRUE(WaitProcess(id, code));
+        EXPECT_EQ(code, row.code) << row.script;
+        // Waited for: the number is no longer this process's child.
+        EXPECT_FALSE(EndProcess(id, 0));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    }
+    EXPECT_FALSE(EndProcess(ProcessId(getpid()), 0));
+    EXPECT_FALSE(IsProcessRunning(ProcessId(getpid())));
+    EXPECT_FALSE(EndProcess(1, 0));
+    EXPECT_FALSE(EndProcess(0, 0));
+}
+
 // A released child runs to its end and leaves no finished entry behind.
 TEST_F(ProcessTest, ReleasedChildIsReaped)
 {

@@ -380,6 +380,17 @@ int Cy_ApplicationObject::RemoveAllList(const char* name)
     return name ? m_all.Remove(name) : 0;
 }
 
+int Cy_ApplicationObject::RenameAllList(const char* oldName, const char* newName)
+{
+    if (!oldName || !newName || !*newName || !m_all.Get())
+        return 0;
+    const int index = m_all.IndexOf(oldName);
+    const int taken = m_all.IndexOf(newName);
+    if (index < 0 || (taken >= 0 && taken != index))
+        return 0;
+    return m_all->SetAt(index, newName, m_all.GetAt(index));
+}
+
 int32_t Cy_ApplicationObject::AddOpenFrame(const Cy_XString& name, Cy_FrameBase* frame)
 {
     if (m_popupFrames.IndexOf(name.GetString()) >= 0)

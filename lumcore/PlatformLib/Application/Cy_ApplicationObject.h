@@ -303,6 +303,10 @@ public:
     int AddAllList(const char* name, Cy_Object* object);
     // 1 when the name was there.
     int RemoveAllList(const char* name);
+    // The entry of oldName takes newName in its place (the order of the
+    // collection kept); 1, or 0 when oldName is absent, newName is empty or
+    // already taken by another entry.
+    int RenameAllList(const char* oldName, const char* newName);
     Cy_Object* FindAllList(const char* name) const { return m_all.Lookup(name); }
     int GetAllListCount() const { return m_all.Get() ? m_all->GetCount() : 0; }
     const Cy_ObjectHashArray& GetAllList() const { return m_all; }

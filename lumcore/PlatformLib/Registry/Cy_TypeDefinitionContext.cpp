@@ -421,26 +421,71 @@ int32_t Cy_TypeDefinitionContext::LoadComponents(const Cy_XmlNode& node, Cy_Plat
     if (!node.IsHaveChild())
         return -1;
     ForEachChild(node, [&](Cy_XmlNode& child) {
-        if (!IsElement(child, "Component"))
-            return;
-        const Cy_XString className = Attr(child, "classname");
-        if (className.IsEmpty()) {
-            Report(global, CY_ERR_COMPONENT_TAG, 1158, "classname property is empty");
-            return;
-        }
-        const Cy_XString id = Attr(child, "id");
-        if (m_components.IndexOf(id.GetString()) >= 0 || GetXmlComponentByName(className.GetString()))
-            return;
-        Cy_ObjectPtrT<Cy_XmlComponent> component = new Cy_XmlComponent();
-        if (!component)
-            return;
-        if (component->BuildContent(child) < 0) {
-            Report(global, CY_ERR_COMPONENT_TAG, 1178, component->GetErrorText());
-            return;
-        }
-        (void)m_components.Add(component->GetName(), component.Get());
+        if (IsElement(child, "Component"))
+            (void)AddComponent(&child, global);
     });
     return 0;
+}
+
+int32_t Cy_TypeDefinitionContext::AddComponent(const Cy_XmlNode* node, Cy_PlatformGlobal* global)
+{
+    if (!node || node->IsNull() || !IsElement(*node, "Component"))
+        return -1;
+    const Cy_XString className = Attr(*node, "classname");
+    if (className.IsEmpty()) {
+        Report(global, CY_ERR_COMPONENT_TAG, 1158, "classname property is empty");
+        return -1;
+    }
+    // An id or a class listed already keeps its first component.
+    const Cy_XString id = Attr(*node, "id");
+    if (m_components.IndexOf(id.GetString()) >= 0 || GetXmlComponentByName(className.GetString()))
+        return -1;
+    Cy_ObjectPtrT<Cy_XmlComponent> component = new Cy_XmlComponent();
+    if (!component)
+        return -1;
+    if (component->BuildContent(*node) < 0) {
+        Report(global, CY_ERR_COMPONENT_TAG, 1178, component->GetErrorText());
+        return -1;
+    }
+    return m_components.Add(component->GetName(), component.Get()) >= 0 ? 0 : -1;
+}
+
+int32_t Cy_TypeDefinitionContext::DeleteComponent(const Cy_XString& id, Cy_PlatformGlobal*)
+{
+    return !id.IsEmpty() && m_components.Remove(id.GetString()) ? 0 : -1;
+}
+
+int32_t Cy_TypeDefinitionContext::ModifyComponent(const Cy_XString& id, Cy_PlatformGlobal* global)
+{
+    if (id.IsEmpty() || m_components.IndexOf(id.GetString()) < 0)
+        return -1;
+    // The component as the definition file holds it now.
+    Cy_XmlDocPtr document;
+    if (GetXmlDocFromUrl(Cy_XString(GetName()), global, nullptr, document) < 0 || !document)
+        return -1;
+    const Cy_XmlNode root(document->GetRootNode());
+    Cy_XmlNode found;
+    ForEachChild(root, [&](Cy_XmlNode& child) {
+        if (!found.IsNull() || !IsElement(child, "Components"))
+            return;
+        ForEachChild(child, [&](Cy_XmlNode& component) {
+            if (found.IsNull() && IsElement(component, "Component") && Attr(component, "id") == id)
+                found = component;
+        });
+    });
+    if (found.IsNull())
+        return -1;
+    // Built aside first, so that a component that no longer builds keeps
+    // the entry it had.
+    Cy_ObjectPtrT<Cy_XmlComponent> component = new Cy_XmlComponent();
+    if (!component)
+        return -1;
+    if (component->BuildContent(found) < 0) {
+        Report(global, CY_ERR_COMPONENT_TAG, 1178, component->GetErrorText());
+        return -1;
+    }
+    const int index = m_components.IndexOf(id.GetString());
+    return m_components.SetAt(index, component->GetName(), component.Get()) ? 0 : -1;
 }
 
 int32_t Cy_TypeDefinitionContext::LoadUpdate(const Cy_XmlNode& node, Cy_PlatformGlobal*)

@@ -126,6 +126,15 @@ public:
     [[nodiscard]] int32_t AddModule(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
 
     // Exact lookup by id.
+    // One component of the type definition, added from its "Component"
+    // element (0, or -1 when the element does not build or its id or class
+    // is listed already), removed by id (0, or -1 when absent), or built
+    // again in its place from the definition file as it is now (0, or -1
+    // when it is not listed, the file does not read, or the element is gone
+    // or does not build: the entry then stays as it was).
+    [[nodiscard]] int32_t AddComponent(const Cy_XmlNode* node, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t DeleteComponent(const Cy_XString& id, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t ModifyComponent(const Cy_XString& id, Cy_PlatformGlobal* global);
     Cy_XmlComponent* GetXmlComponent(const char* id) const;
     // The first component in insertion order whose class name equals name
     // without regard to case.

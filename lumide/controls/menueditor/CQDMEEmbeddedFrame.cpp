@@ -36,6 +36,10 @@ BOOL CQDMEEmbeddedFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCo
     CXTPCommandBars* bars = GetCommandBars();
     bars->SetCustomizeMode(TRUE);
     bars->SetTheme(xtpThemeNativeWinXP);
+    // The keys reach the frame (PreTranslateMessage) unless a drop-down is
+    // open: its tracking then hands them over through the bars.
+    static_cast<CQDMECommandBars*>(bars)->SetKeyHandler(
+        [this](UINT key) { return m_menuBar && HandleEditorKey(m_menuBar, m_dataset, key) ? TRUE : FALSE; });
     auto* bar = new CQDMEMenuBar;
     bar->SetCommandBars(bars);
     bar->SetTitle(u"Menu Bar");

@@ -58,6 +58,11 @@ public:
     // reports what happened.
     void SetSiteHook(SiteHook hook) { m_siteHook = std::move(hook); }
     const SiteHook& GetSiteHook() const { return m_siteHook; }
+    // The editor's keys while one of its drop-downs is open (the popup's
+    // tracking holds the keys then): TRUE when the key was taken.
+    using KeyHandler = std::function<BOOL(UINT key)>;
+    void SetKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
+    BOOL OnCustomizeKeyDown(UINT nChar) override { return m_keyHandler ? m_keyHandler(nChar) : FALSE; }
     // Whether the frame draws the drag control's frame (off when read-only).
     BOOL GetFrameDragControl() const { return m_bFrameDragControl; }
     void SetFrameDragControl(BOOL bFrame) { m_bFrameDragControl = bFrame; }
@@ -86,6 +91,7 @@ private:
     DropPlace TrackWithMouse(CXTPControl* pControl, CPoint ptStart);
 
     SiteHook m_siteHook;
+    KeyHandler m_keyHandler;
     DragRunner m_dragRunner;
     BOOL m_bFrameDragControl = TRUE;
     BOOL m_bLastDragMoved = FALSE;

@@ -266,6 +266,11 @@ protected:
     void OnInsertGlobalObject(UINT id);
     void OnEditScript();
     void OnSetActiveTheme();
+    // A business service's model list fetched again with a filter (34544)
+    // and the display texts of its models, datasets and columns
+    // (34551-34553): the model's, with its service dialogs.
+    void OnRefreshFilteredCommand() { m_model.OnRefreshFiltered(); }
+    void OnChooseDisplayTextCommand(UINT id) { m_model.OnChooseDisplayText(static_cast<int>(id)); }
     LRESULT OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdCheckMessage(WPARAM wParam, LPARAM lParam);
 

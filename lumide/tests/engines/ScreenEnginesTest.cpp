@@ -160,7 +160,7 @@ TEST_F(ScreenEngines, FailuresAndEdges)
     EXPECT_EQ(host.reloaded, (std::vector<std::string>{"dark"}));
     EXPECT_EQ(tools.ReleasePlatformGlobal(), 1);
     EXPECT_EQ(tools.GetScreenCount(), 0);
-    EXPECT_EQ(tools.GetPlatformGlobal(), nullptr);
+    EXPECT_EQ(tools.GetPlatformGlobal(0), nullptr); // none held
 }
 
 TEST_F(ScreenEngines, BroadcastsReachEveryEngine)

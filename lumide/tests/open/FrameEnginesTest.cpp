@@ -75,12 +75,12 @@ TEST_F(FrameEngines, TheFrameOwnsTheEnginesAndBuildsOnePerScreenOnOpen)
     StartWithProject();
     CQDMultiPlatformGlobalTools& tools = Frame()->GetPlatformGlobalTools();
     EXPECT_EQ(explorer.handed, &tools.GetDesignTools()) << "handed to the project explorer with its port";
-    EXPECT_EQ(tools.GetPlatformGlobal(), nullptr) << "none before a project opens";
+    EXPECT_EQ(tools.GetPlatformGlobal(0), nullptr) << "none before a project opens";
 
     explorer.SetScreens("<ScreenInfo><Screen name=\"a\" themeid=\"blue\"/><Screen name=\"b\" themeid=\"red\"/>"
                         "<Screen name=\"c\" themeid=\"blue\"/></ScreenInfo>");
     Frame()->GetProjectHooks().OnProjectOpened("/p/app.jprj");
-    Cy_PlatformGlobal* global = tools.GetPlatformGlobal();
+    Cy_PlatformGlobal* global = tools.GetPlatformGlobal(0);
     ASSERT_NE(global, nullptr) << "the default screen's engine";
     EXPECT_EQ(global, tools.GetDesignTools().GetPlatformGlobal(nullptr, false)) << "one engine, two ports";
     ASSERT_EQ(tools.GetScreenCount(), 2);
@@ -89,7 +89,7 @@ TEST_F(FrameEngines, TheFrameOwnsTheEnginesAndBuildsOnePerScreenOnOpen)
     EXPECT_EQ(tools.GetPlatformGlobal(Cy_XString("red"), 0), tools.GetScreenAt(1));
 
     Frame()->GetProjectHooks().OnProjectClosed(false);
-    EXPECT_EQ(tools.GetPlatformGlobal(), nullptr);
+    EXPECT_EQ(tools.GetPlatformGlobal(0), nullptr);
     EXPECT_EQ(tools.GetScreenCount(), 0) << "released with the project";
 }
 

@@ -83,6 +83,7 @@ TEST_F(OpenEndToEnd, TheFixtureProjectsFormScriptAndStyleSheetInThreeViews)
     frame->SetOpenPort(&port);
     // From here the project explorer answers with the project's screens
     // and components, and tells the frame what it opens and closes.
+    explorer.applicationPath = adl;
     port.typeDefinition = (fixture / "typedefinition.xml").string();
     port.globalVariables = (fixture / "globalvars.xml").string();
     explorer.SetScreens("<ScreenInfo><Screen name=\"pc\" themeid=\"default\"/>"
@@ -94,7 +95,7 @@ TEST_F(OpenEndToEnd, TheFixtureProjectsFormScriptAndStyleSheetInThreeViews)
     ASSERT_TRUE(explorer.OpenProject(CString::FromUtf8(adl)));
     frame->GetProjectHooks().OnProjectOpened(adl.c_str());
     CQDMultiPlatformGlobalTools& engines = frame->GetPlatformGlobalTools();
-    EXPECT_NE(engines.GetPlatformGlobal(), nullptr) << "the default screen's engine";
+    EXPECT_NE(engines.GetPlatformGlobal(0), nullptr) << "the default screen's engine";
     EXPECT_EQ(engines.GetScreenCount(), 2) << "one engine per screen";
     CQDCompToolBar* objects = frame->GetObjectsBar();
     ASSERT_NE(objects, nullptr);
@@ -143,7 +144,7 @@ TEST_F(OpenEndToEnd, TheFixtureProjectsFormScriptAndStyleSheetInThreeViews)
     frame->SendMessage(WM_COMMAND, 32922);
     Pump();
     EXPECT_EQ(0, views.GetFrameCount()) << "closing the project closes its views";
-    EXPECT_EQ(engines.GetPlatformGlobal(), nullptr) << "and releases the engines";
+    EXPECT_EQ(engines.GetPlatformGlobal(0), nullptr) << "and releases the engines";
 }
 
 }  // namespace OpenEndToEndTest_ns

@@ -76,7 +76,9 @@ public:
     const CBasicCompList* GetComponentList() const override { return &components; }
     void SetDesignTools(lumide::project::DesignGlobalTools* tools) override { handed = tools; }
     void CloseProject() override;
+    CString GetActiveApplicationPath() const override { return CString::FromUtf8(applicationPath); }
 
+    std::string applicationPath;
     CBasicCompList components;
     lumide::project::DesignGlobalTools* handed = nullptr;
     lumide::project::ProjectFrame* hooks = nullptr;

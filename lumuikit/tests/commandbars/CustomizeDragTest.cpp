@@ -7,6 +7,7 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lummfc/controls/CMenu.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
@@ -160,6 +161,63 @@ TEST_F(CustomizeDragSuite, ACustomisedPopupIsEditedNotUsed)
     EXPECT_EQ(popup->GetControl(1), pressedOn);
     EXPECT_TRUE(frame->commands.empty());
     popup->InternalRelease();
+}
+
+// Bars that log the keys their customise handling is offered and take
+// Delete.
+class KeyLogBars : public CXTPCommandBars {
+public:
+    std::vector<UINT> offered;
+    BOOL OnCustomizeKeyDown(UINT nChar) override
+    {
+        offered.push_back(nChar);
+        return nChar == VK_DELETE;
+    }
+};
+
+TEST_F(CustomizeDragSuite, AnOpenCustomisedPopupHandsTheEditingKeysToItsBars)
+{
+    struct KeyCase {
+        const char* what;
+        BOOL customise;
+        std::vector<UINT> handed;
+    };
+    const KeyCase cases[] = {
+        {"customising: Delete and F2 handed, Down moves the selection", TRUE, {VK_DELETE, VK_F2}},
+        {"not customising: the popup keeps every key", FALSE, {}},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyLogBars logBars;
+        logBars.SetCustomizeMode(c.customise);
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(kMenuId));
+        CXTPPopupBar* popup = CXTPPopupBar::CreatePopupBar(&logBars);
+        popup->LoadMenu(menu.GetSubMenu(0), TRUE);
+        CXTPControl* selectedAfterDown = nullptr;
+        bool openAfterDelete = false;
+        for (UINT key : {VK_DOWN, VK_DELETE, VK_F2}) {
+            plat::headless::ScriptWhenBlocked([&, key] {
+                if (key == VK_DELETE)
+                    selectedAfterDown = popup->GetSelected();
+                if (key == VK_F2)
+                    openAfterDelete = CXTPCommandBars::IsTrackingPopup() && popup->IsWindowVisible();
+                plat::headless::KeyDown(key);
+                plat::headless::KeyUp(key);
+            });
+        }
+        plat::headless::ScriptWhenBlocked([] {
+            plat::headless::KeyDown(VK_ESCAPE);
+            plat::headless::KeyUp(VK_ESCAPE);
+        });
+        frame->commands.clear();
+        EXPECT_EQ(0u, CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 200, 150, frame));
+        EXPECT_EQ(c.handed, logBars.offered);
+        EXPECT_EQ(popup->GetControl(0), selectedAfterDown) << "Down stays the popup's own";
+        EXPECT_TRUE(openAfterDelete) << "a handed key leaves the popup open";
+        EXPECT_TRUE(frame->commands.empty());
+        popup->InternalRelease();
+    }
 }
 
 }  // namespace CustomizeDragTest_ns

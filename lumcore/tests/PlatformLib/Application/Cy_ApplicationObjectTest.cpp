@@ -99,6 +99,25 @@ TEST_F(ApplicationObjectTest, AnythingButAnApplicationElementChangesNothing)
     EXPECT_EQ(Application().GetMainFrame(), nullptr);
 }
 
+TEST_F(ApplicationObjectTest, RenamedAllListEntryKeepsItsPlace)
+{
+    Cy_ObjectPtr a(new Cy_Object), b(new Cy_Object), c(new Cy_Object);
+    ASSERT_EQ(Application().AddAllList("a", a.Get()), 1);
+    ASSERT_EQ(Application().AddAllList("b", b.Get()), 1);
+    ASSERT_EQ(Application().AddAllList("c", c.Get()), 1);
+    EXPECT_EQ(Application().RenameAllList("b", "bee"), 1);
+    EXPECT_EQ(Application().GetAllList().IndexOf("bee"), 1);
+    EXPECT_EQ(Application().FindAllList("bee"), b.Get());
+    EXPECT_EQ(Application().FindAllList("b"), nullptr);
+    // Refused: an absent name, an empty one, a name another entry holds.
+    EXPECT_EQ(Application().RenameAllList("zz", "y"), 0);
+    EXPECT_EQ(Application().RenameAllList("a", ""), 0);
+    EXPECT_EQ(Application().RenameAllList("a", "c"), 0);
+    EXPECT_EQ(Application().FindAllList("c"), c.Get());
+    EXPECT_EQ(Application().RenameAllList("a", "a"), 1);
+    EXPECT_EQ(Application().GetAllListCount(), 3);
+}
+
 TEST_F(ApplicationObjectTest, DesignModeBuildsStylesButNoFrames)
 {
     folder.Write("a.css", "Button { color: red; }");

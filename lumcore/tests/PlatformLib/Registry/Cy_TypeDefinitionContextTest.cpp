@@ -392,4 +392,53 @@ TEST_F(TypeDefinitionTest, LoadsFromAUrlAndIsNamedAfterIt)
     EXPECT_EQ(missing->LoadContextUrl(Cy_XString("none.xml"), global.Get(), kNoService), -1);
 }
 
+// One component added, removed and built again from the file in its place.
+TEST_F(TypeDefinitionTest, OneComponentAddedDeletedAndModified)
+{
+    TempFolder folder("lumcore-typedef-edit");
+    folder.Write("typedef.xml", std::string("<TypeDefinition>") + kOneComponent + "</TypeDefinition>");
+    global->SetBaseUrl(Cy_XString(folder.Path().c_str()));
+    ASSERT_EQ(context->LoadContextUrl(Cy_XString("typedef.xml"), global.Get(), kNoService), 0);
+    global->errors.clear();
+
+    struct Row {
+        const char* xml;
+        int32_t result;
+        int count;
+    } rows[] = {
+        {R"(<Component id="Grid" type="JAVASCRIPT" classname="Grid"/>)", 0, 2},
+        {R"(<Component id="Grid" type="JAVASCRIPT" classname="Other"/>)", -1, 2},  // id listed
+        {R"(<Component id="G2" type="JAVASCRIPT" classname="grid"/>)", -1, 2},    // class listed
+        {R"(<Component id="Empty" type="JAVASCRIPT"/>)", -1, 2},
+        {R"(<Service id="S"/>)", -1, 2},
+    };
+    for (const Row& row : rows) {
+        Cy_ObjectPtrT<Cy_XmlDoc> document = ParseXml(row.xml);
+        const Cy_XmlNode node(document->GetRootNode());
+        EXPECT_EQ(context->AddComponent(&node, global.Get()), row.result) << row.xml;
+        EXPECT_EQ(context->GetXmlComponentCount(), row.count) << row.xml;
+    }
+    EXPECT_EQ(context->AddComponent(nullptr, global.Get()), -1);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"80010025:1158:classname property is empty"}));
+
+    EXPECT_EQ(context->DeleteComponent(Cy_XString("Grid"), global.Get()), 0);
+    EXPECT_EQ(context->DeleteComponent(Cy_XString("Grid"), global.Get()), -1);
+    EXPECT_EQ(context->GetXmlComponentCount(), 1);
+
+    // The file changed: the entry is built again where it stood. A
+    // design-time global reads the file afresh every time.
+    global->SetDesignMode(1);
+    folder.Write("typedef.xml", R"(<TypeDefinition><Components>
+        <Component id="Button" type="JAVASCRIPT" classname="NewButton"/></Components></TypeDefinition>)");
+    EXPECT_EQ(context->ModifyComponent(Cy_XString("Button"), global.Get()), 0);
+    ASSERT_NE(context->GetXmlComponent("Button"), nullptr);
+    EXPECT_STREQ(context->GetXmlComponent("Button")->GetClassName().GetString(), "NewButton");
+    EXPECT_EQ(context->GetXmlComponentAt(0), context->GetXmlComponent("Button"));
+    EXPECT_EQ(context->ModifyComponent(Cy_XString("Absent"), global.Get()), -1);
+    // Gone from the file: the entry stays as it was.
+    folder.Write("typedef.xml", "<TypeDefinition><Components/></TypeDefinition>");
+    EXPECT_EQ(context->ModifyComponent(Cy_XString("Button"), global.Get()), -1);
+    EXPECT_STREQ(context->GetXmlComponent("Button")->GetClassName().GetString(), "NewButton");
+}
+
 }  // namespace

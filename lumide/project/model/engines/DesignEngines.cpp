@@ -138,6 +138,10 @@ Cy_PlatformGlobal* DesignEngines::GetPlatformGlobal(const char* screen, bool cre
     if (!create)
         return nullptr;
     Cy_PlatformGlobal* global = Start();
+    if (global && name.IsEmpty() && m_screenlessSetup && !m_screenlessSetup(global)) {
+        TearDown(global);
+        return nullptr;
+    }
     if (global)
         m_engines.push_back({name, global});
     return global;
@@ -170,12 +174,16 @@ void DesignEngines::Release()
     for (const Engine& engine : m_engines)
         m_retired.push_back(engine.global);
     m_engines.clear();
-    for (Cy_PlatformGlobal* global : m_retired) {
-        global->OnDestroy();
-        global->SetParentObject(nullptr);
-        global->Release();
-    }
+    for (Cy_PlatformGlobal* global : m_retired)
+        TearDown(global);
     m_retired.clear();
+}
+
+void DesignEngines::TearDown(Cy_PlatformGlobal* global)
+{
+    global->OnDestroy();
+    global->SetParentObject(nullptr);
+    global->Release();
 }
 
 std::vector<Cy_XString> DesignEngines::GetScreens() const

@@ -18,6 +18,7 @@
 #include "platform/module/Module.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     // The engine of a screen (null or empty: the screenless one), started
     // when create is set and it is missing; null when it cannot start.
     Cy_PlatformGlobal* GetPlatformGlobal(const char* screen, bool create) override;
+    // Run on the screenless engine as it starts, after its classes are
+    // registered: false tears it down again and the start gives null. The
+    // design-time tools make their default engine this way.
+    void SetScreenlessSetup(std::function<bool(Cy_PlatformGlobal*)> setup) { m_screenlessSetup = std::move(setup); }
     // Every engine set aside, then one started per screen name (the
     // screenless one is started on first use).
     void Setup(const std::vector<Cy_XString>& screens);
@@ -81,6 +86,7 @@ private:
         Cy_PlatformGlobal* global = nullptr;
     };
     Cy_PlatformGlobal* Start();
+    static void TearDown(Cy_PlatformGlobal* global);
     Cy_ObjectPtr CreateGlobalObject(Cy_PlatformGlobal* global, _xmlNode* element);
     void ReportError(Cy_PlatformGlobal* global, int32_t code, int line, const char* name);
 
@@ -89,6 +95,7 @@ private:
     std::vector<Engine> m_engines;
     std::vector<Cy_PlatformGlobal*> m_retired;
     std::vector<SystemError> m_errors;
+    std::function<bool(Cy_PlatformGlobal*)> m_screenlessSetup;
 };
 
 } // namespace lumide::project

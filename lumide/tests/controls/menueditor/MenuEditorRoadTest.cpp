@@ -3,8 +3,10 @@
 // clicks its "[Click here To Add]", carries the new item into the first
 // top item's drop-down (which opens as the pointer rests on it), turns
 // "enable" off through the item, and deletes the second top item with the
-// Delete key. The dataset is compared byte for byte after each step, and
-// the menu bar's picture with the references beside the test.
+// Delete key; last it opens the first top item and deletes "NewMenu0"
+// inside the open drop-down, again by the Delete key. The dataset is
+// compared byte for byte after each step, and the menu bar's picture (and
+// the open drop-down's) with the references beside the test.
 //
 // The road runs headless with injected input, then on the GTK back end
 // under Xvfb with real X input through xdotool (skipped without a
@@ -195,10 +197,15 @@ protected:
             if (++quiet < 2)
                 return;  // the input before has had a tick to arrive
             quiet = 0;
-            if (next < steps.size())
+            if (next < steps.size()) {
                 steps[next++](input);
-            else
-                finished = true;
+                return;
+            }
+            finished = true;
+            // A road that failed with a drop-down still open ends: the
+            // drop-down's loop would otherwise keep the ticks for ever.
+            if (CXTPCommandBars::IsTrackingPopup())
+                Bar()->SetPopuped(-1);
         };
         ::SetTimer(view->GetSafeHwnd(), kRoadTimer, tick, nullptr);
         MSG msg{};
@@ -281,6 +288,31 @@ protected:
         });
         check(Expected({{"File", 0}, {"NewMenu0", 1}, {"Open", 1, false}, {"One", 2}, {"Help", 0}}), {1031, 1032},
               "road-4-deleted");
+
+        // "File" clicked and "NewMenu0" in its drop-down clicked; Delete,
+        // the drop-down still open, removes it and "Open" takes its place
+        // and the selection. Escape then closes the drop-down.
+        const std::string deletedInDropDown = Expected({{"File", 0}, {"Open", 1, false}, {"One", 2}, {"Help", 0}});
+        steps.push_back([this](Driver& in) { in.Press(At(Bar()->GetControl(0))); });
+        steps.push_back([this](Driver& in) { in.Release(At(Bar()->GetControl(0))); });
+        steps.push_back([this](Driver& in) {
+            EXPECT_TRUE(CXTPCommandBars::IsTrackingPopup()) << "File's drop-down is open";
+            in.Press(At(DropDown(0)->GetControl(0)));
+        });
+        steps.push_back([this](Driver& in) { in.Release(At(DropDown(0)->GetControl(0))); });
+        steps.push_back([this](Driver& in) {
+            EXPECT_EQ(DropDown(0)->GetControl(0), frame->GetCommandBars()->GetDragControl()) << "NewMenu0 selected";
+            EXPECT_TRUE(CXTPCommandBars::IsTrackingPopup()) << "File's drop-down stays open";
+            in.Key(VK_DELETE, "Delete");
+        });
+        steps.push_back([this, deletedInDropDown](Driver& in) {
+            EXPECT_TRUE(CXTPCommandBars::IsTrackingPopup()) << "the drop-down stays open after Delete";
+            EXPECT_EQ(deletedInDropDown, Written());
+            EXPECT_EQ(DropDown(0)->GetControl(0), frame->GetCommandBars()->GetDragControl()) << "Open selected";
+            controlscenes::ExpectShownReference(DropDown(0)->GetSafeHwnd(), "menueditor/road-5-drop-down");
+            in.Key(VK_ESCAPE, "Escape");
+        });
+        check(deletedInDropDown, {1031, 1032}, "road-5-deleted-in-drop-down");
         RunRoad(input, std::move(steps), tick);
         EXPECT_NE(loaded, Written());
     }

@@ -5,6 +5,9 @@
 #include "tests/project/pane/PaneScene.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiServiceItem.h"
+#include "lumide/project/model/ports/ServicePrompts.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/Clipboard.h"
@@ -12,6 +15,7 @@
 #include "platform/window/WinUser.h"
 #include "tests/controls/ControlsHarness.h"
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <string>
@@ -39,6 +43,21 @@ LRESULT ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         g_viewCommands.push_back(wParam);
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
+
+// The service dialogs, cancelled, each request recorded.
+struct CancellingPrompts : ServicePrompts {
+    bool EnterFilter(std::string&) override
+    {
+        asked.push_back("filter");
+        return false;
+    }
+    bool ChooseDisplayText(_xmlNode*, std::string& text) override
+    {
+        asked.push_back("display " + text);
+        return false;
+    }
+    std::vector<std::string> asked;
+};
 
 class PaneFrameSuite : public pane_scene::PaneScene {
 protected:
@@ -267,6 +286,43 @@ TEST_F(PaneFrameSuite, CommandsOfThePane)
     pane->OnCmdMsg(25047, 0, nullptr, nullptr);
     EXPECT_EQ(host.calls, std::vector<std::string>{"route frame 32930"});
     DestroyWindow(view);
+}
+
+TEST_F(PaneFrameSuite, ServiceCommandsReachTheModelsDialogs)
+{
+    CancellingPrompts prompts;
+    Model().SetServicePrompts(&prompts);
+    HTREEITEM files = FindItem(2, "Files");
+    ASSERT_TRUE(files);
+    auto* service = dynamic_cast<CTiServiceItem*>(pane->GetTree().GetItemData(files));
+    ASSERT_TRUE(service && service->GetNode());
+    Select(files);
+    // Not a business service: no filter asked.
+    pane->SendMessage(WM_COMMAND, 34544, 0);
+    EXPECT_TRUE(prompts.asked.empty());
+    xmlSetProp(service->GetNode(), BAD_CAST "type", BAD_CAST "bs");
+    Write("p/list.jds", "<Root><Dataset id=\"list\"><ColumnInfo><Column id=\"model\"/></ColumnInfo></Dataset></Root>");
+    if (!service->GetFile()) {
+        auto* file = new CTiFile;
+        file->SetPath((folder + "/list.jds").c_str());
+        service->SetFile(file);
+    } else {
+        service->GetFile()->SetPath((folder + "/list.jds").c_str());
+    }
+    pane->SendMessage(WM_COMMAND, 34544, 0);
+    pane->SendMessage(WM_COMMAND, 34551, 0);
+    // A dataset of the service: its parameter and column texts.
+    const std::string text = "<Dataset id=\"d\"><ColumnInfo><Column id=\"c\"/></ColumnInfo></Dataset>";
+    xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET);
+    ASSERT_TRUE(doc);
+    HTREEITEM dataset = pane->GetTree().InsertItem("d", 13, xmlDocGetRootElement(doc), 0, files);
+    Select(dataset);
+    pane->SendMessage(WM_COMMAND, 34552, 0);
+    pane->SendMessage(WM_COMMAND, 34553, 0);
+    pane->GetTree().DeleteItem(dataset);
+    xmlFreeDoc(doc);
+    Model().SetServicePrompts(nullptr);
+    EXPECT_EQ(prompts.asked, (std::vector<std::string>{"filter", "display model", "display name", "display id"}));
 }
 
 TEST_F(PaneFrameSuite, CopyFullPathPutsTheItemsPathOnTheClipboard)

@@ -1,0 +1,68 @@
+// The application object's printing of editor text, its Print Set-up
+// command and its About box: the print options' margins (COptPrintInfo)
+// go to every job and come back from the page set-up dialog, saved with
+// the configuration.
+#include "lumide/app/CQdStudioApp.h"
+
+#include "lumide/about/CAboutDlg.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/printing/EditorPrinting.h"
+
+namespace {
+
+lumide::printing::PrintMargins OptionMargins()
+{
+    const COptPrintInfo& info = GetOptionItems().printInfo;
+    return {info.lmargin, info.tmargin, info.rmargin, info.bmargin};
+}
+
+} // namespace
+
+void CQdStudioApp::PrintEditorText(CLumcodeedit* editor, const std::u16string& title, int showDialog)
+{
+    if (editor == nullptr)
+        return;
+    lumide::printing::EditorPrintJob job;
+    job.editor = editor;
+    job.title = title;
+    job.showDialog = showDialog != 0;
+    job.margins = OptionMargins();
+    job.metric = lumide::printing::IsMetricMeasurement();
+    job.printer = m_printer;
+    job.owner = MainFrame() != nullptr ? MainFrame()->GetSafeHwnd() : nullptr;
+    job.dialog = m_printDialog;
+    job.exportPdfPath = m_printExportPdf;
+    m_lastPrint = lumide::printing::PrintEditorText(job);
+}
+
+BOOL CQdStudioApp::RunPrintSetup()
+{
+    lumide::printing::PrintMargins margins = OptionMargins();
+    const HWND owner = MainFrame() != nullptr ? MainFrame()->GetSafeHwnd() : nullptr;
+    if (!lumide::printing::RunPageSetup(margins, owner, m_pageSetupDialog))
+        return FALSE;
+    COptPrintInfo& info = GetOptionItems().printInfo;
+    info.lmargin = margins.left;
+    info.tmargin = margins.top;
+    info.rmargin = margins.right;
+    info.bmargin = margins.bottom;
+    SaveConfiguration(GetConfigureFileItem());
+    return TRUE;
+}
+
+INT_PTR CQdStudioApp::RunAboutBox()
+{
+    CAboutDlg about(MainFrame());
+    return about.DoModal();
+}
+
+void CQdStudioApp::OnAppAbout()
+{
+    (void)RunAboutBox();
+}
+
+void CQdStudioApp::OnFilePrintSetup()
+{
+    (void)RunPrintSetup();
+}

@@ -1,0 +1,171 @@
+// CBarProperty: the property pane (docking pane 3902, dialog 134). A thin
+// owner around the property grid: it decides in which mode the grid shows
+// what the user works on (properties, initial values, events, binds) and
+// in which sort, keeps the object list above the grid (combo 1021) and the
+// pane's toolbar (0xE800 from table 143) between them. The modes, sorts,
+// their enable tests, the object list and the keys are in
+// PropertyModes.cpp; the neighbours are reached through PropertyPaneHost.
+#pragma once
+
+#include "lumdesignkit/controls/lists/CTiProjectCombo.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumide/controls/pane/QDPane.h"
+#include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+
+#include <string>
+
+class CCmdUI;
+class CTiObject;
+class Cy_Object;
+
+namespace lumide::project {
+
+inline constexpr UINT kBarPropertyDialogId = 134;
+inline constexpr UINT kPropertyPaneId = 3902;
+inline constexpr int kPropertyGridId = 1020;
+inline constexpr int kObjectListId = 1021;
+inline constexpr int kPropertyCornerId = 1022;
+inline constexpr UINT kPropertyToolBarId = 0xE800;
+inline constexpr UINT kPropertyToolBarResource = 143;
+inline constexpr UINT kPseudoListId = 33219;
+
+// The toolbar's commands.
+inline constexpr UINT kSortCategorizedCommand = 32876;
+inline constexpr UINT kSortAlphabeticalCommand = 32875;
+inline constexpr UINT kPropertiesModeCommand = 32878;
+inline constexpr UINT kInitialValuesModeCommand = 34565;
+inline constexpr UINT kEventsModeCommand = 32877;
+inline constexpr UINT kBindsModeCommand = 34561;
+
+// The grid's modes (2 is never used).
+enum PropertyMode : int {
+    kModeProperties = 0,
+    kModeEvents = 1,
+    kModeBinds = 3,
+    kModeInitialValues = 4,
+};
+
+}  // namespace lumide::project
+
+class CBarProperty : public CQDPane {
+    LUM_DECLARE_DYNAMIC(CBarProperty)
+public:
+    using PropertyPaneHost = lumide::project::PropertyPaneHost;
+
+    explicit CBarProperty(CWnd* pParentWnd);
+    ~CBarProperty() override;
+
+    // The pane's neighbours (may be null; not owned).
+    void SetHost(PropertyPaneHost* host) { m_pHost = host; }
+    // The project folder the grid resolves files against (Clear keeps it).
+    void SetProjectFolder(const std::string& folder) { m_projectFolder = folder; }
+
+    CTiPropGrid& GetGrid() { return m_grid; }
+    CTiProjectCombo& GetObjectList() { return m_objectList; }
+    CXTPToolBar& GetToolBar() { return m_wndToolBar; }
+    int GetMode() const { return m_nMode; }
+    // 0 categorized, 1 alphabetical.
+    int GetSort() const { return m_nSort; }
+    bool IsBindMode() const { return m_nMode == lumide::project::kModeBinds; }
+    bool IsMultipleSelection() { return Host().IsMultipleSelection(); }
+    // The layout the form designer shows: its default one (1) or another.
+    void SetLayout(int defaultLayout, _xmlNode* layout)
+    {
+        m_bDefaultLayout = defaultLayout;
+        m_pLayoutNode = layout;
+    }
+    int IsDefaultLayout() const { return m_bDefaultLayout; }
+    // The tree object last shown with its add flag (an application item
+    // decides whether events are offered).
+    void SetShownProjectObject(CTiObject* object) { m_pShownProjectObject = object; }
+    CTiObject* GetShownProjectObject() const { return m_pShownProjectObject; }
+    // The grid row the last in-place button, edit or verb acted on.
+    CTiPropGridItem* GetCurrentRow() const { return m_pCurrentRow; }
+    void SetCurrentRow(CTiPropGridItem* row) { m_pCurrentRow = row; }
+
+    // ---- PropertyModes.cpp ----
+    // A mode command (32878, 34565, 32877, 34561): the grid's flags set,
+    // emptied where the rows differ, and what it showed shown again.
+    void SetMode(int mode);
+    // The sort commands: 0 categorized, 1 alphabetical.
+    void SetSort(int sort);
+    // Whether the events button is offered for what is shown.
+    bool AreEventsAvailable();
+    // Empties the pane: grid, object list, mode back to properties, the
+    // grid's flags off, its project folder set; always 1.
+    int ClearProperties();
+    // The object list: "<dotted name> (<tag name>)" for the object, the
+    // entry of the object with another text replaced; its index.
+    int AddObjectEntry(const std::string& dottedName, const std::string& tagName, Cy_Object* object);
+    // The object's entry removed (the grid emptied when it showed it);
+    // the entries left.
+    int RemoveObjectEntry(Cy_Object* object);
+
+    // ---- PropertyEdits.cpp ----
+    // A row's value edited: validated, sent to the window that owns the
+    // object (0xBD0), the rows it may have moved re-read. 1 handled, 0 no
+    // row, -1 refused (a screen without its tree item, an empty id).
+    int OnItemValueChanged(CTiPropGridItem* row);
+    // One row re-read by name ("position1" the position rows, "" all).
+    int RefreshProperty(const CString& name, int nested);
+    int RefreshPositionRows();
+    // The row of the name, or its first child of the caption.
+    CTiPropGridItem* FindRowByPath(const CString& name, const CString& childCaption);
+    // The row's descendants, depth first, by caption (case ignored).
+    static CTiPropGridItem* FindChildRowByCaption(CXTPPropertyGridItem* row, const CString& caption);
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnReadOnlyChanged() override;
+    void OnSize(UINT nType, int cx, int cy);
+
+    void OnSortCategorized() { SetSort(0); }
+    void OnSortAlphabetical() { SetSort(1); }
+    void OnPropertiesMode() { SetMode(lumide::project::kModeProperties); }
+    void OnInitialValuesMode() { SetMode(lumide::project::kModeInitialValues); }
+    void OnEventsMode() { SetMode(lumide::project::kModeEvents); }
+    void OnBindsMode() { SetMode(lumide::project::kModeBinds); }
+    void OnUpdateSortCategorized(CCmdUI* pCmdUI);
+    void OnUpdateSortAlphabetical(CCmdUI* pCmdUI);
+    void OnUpdatePropertiesMode(CCmdUI* pCmdUI);
+    void OnUpdateInitialValuesMode(CCmdUI* pCmdUI);
+    void OnUpdateEventsMode(CCmdUI* pCmdUI);
+    void OnUpdateBindsMode(CCmdUI* pCmdUI);
+
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    PropertyPaneHost& Host() { return m_pHost ? *m_pHost : m_noHost; }
+    // The key-down handling of PreTranslateMessage: true consumed.
+    bool HandlePaneKey(MSG* pMsg);
+    bool IsFocusInside(HWND window) const;
+    // OnItemValueChanged's checks before the owner hears of the edit:
+    // false when the edit is refused (the rows read back).
+    bool CheckId(HWND target, WPARAM object, CTiPropGridItem* row, const CString& id);
+    int CheckScreen(CTiObject* screen, CTiPropGridItem* row, const CString& id);
+    bool CheckFormName(CTiObject* form, CTiPropGridItem* row, const CString& id);
+    // The edit refused: the message written, every row read back.
+    void RefuseEdit(const std::string& message);
+
+    CTiPropGrid m_grid;
+    int m_bDefaultLayout = 1;
+    _xmlNode* m_pLayoutNode = nullptr;
+    CTiProjectCombo m_objectList;
+    CXTPToolBar m_wndToolBar;
+    int m_nMode = lumide::project::kModeProperties;
+    int m_nSort = 0;
+    CTiObject* m_pShownProjectObject = nullptr;
+    CTiPropGridItem* m_pCurrentRow = nullptr;
+    int m_nRememberedSelection = 0;
+    std::string m_projectFolder;
+    PropertyPaneHost* m_pHost = nullptr;
+    PropertyPaneHost m_noHost;
+    // The last WM_SIZE.
+    UINT m_nSizeType = 0;
+    int m_cx = 0;
+    int m_cy = 0;
+};

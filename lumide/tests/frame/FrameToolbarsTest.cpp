@@ -1,0 +1,220 @@
+// The frame's own bars and the small commands of the running IDE: the
+// Build and TextStyle bars made by their classes with their full tables,
+// the Standard bar's file group, the launch target following the browser
+// combo, Help > About, Print Set-up over the print options and the
+// application's printing of an editor's text.
+#include "tests/app/StudioScene.h"
+
+#include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumide/about/CAboutDlg.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/resources/StudioIds.h"
+#include "lumide/toolbars/launch/CQDLaunchToolbar.h"
+#include "lumide/toolbars/textstyle/CQDTextStyleToolBar.h"
+#include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/commandbars/XTPCommandBarsDefines.h"
+#include "platform/print/Printing.h"
+#include "platform/window/HeadlessScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace frame_toolbars_test {
+
+using studio_scene::StudioScene;
+
+// The control ids of a bar, in order.
+std::vector<UINT> ControlIds(CXTPToolBar* bar)
+{
+    std::vector<UINT> ids;
+    for (int i = 0; bar != nullptr && i < bar->GetControlCount(); ++i)
+        ids.push_back(static_cast<UINT>(bar->GetControl(i)->GetID()));
+    return ids;
+}
+
+// A table's ids without its separators.
+template <size_t N>
+std::vector<UINT> TableIds(const UINT (&table)[N])
+{
+    std::vector<UINT> ids;
+    for (UINT id : table)
+        if (id != 0)
+            ids.push_back(id);
+    return ids;
+}
+
+// A project-less site that lists one browser.
+class OneBrowserSite : public CQDLaunchToolbarSite {
+public:
+    bool IsProjectOpen() override { return false; }
+    std::vector<Application> GetApplications() override { return {}; }
+    DWORD_PTR GetActiveApplication() override { return 0; }
+    CString GetActiveThemeId() override { return CString(); }
+    std::vector<Theme> GetThemes() override { return {}; }
+    CString MakeServiceUrl(const std::string&) override { return CString(); }
+    std::optional<std::vector<CString>> GetScreens() override { return std::nullopt; }
+    std::vector<BrowserEntry> GetBrowsers() override { return {{u"Firefox", "firefox.desktop"}}; }
+};
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class FrameToolbars : public StudioScene {
+protected:
+    void Run(UINT id) { Frame()->SendMessage(WM_COMMAND, id); }
+};
+
+TEST_F(FrameToolbars, BuildAndTextStyleAreTheirClassesWithTheirWholeTables)
+{
+    ASSERT_TRUE(Start());
+    CQDLaunchToolbar* launch = Frame()->GetLaunchToolbar();
+    ASSERT_NE(nullptr, launch) << "Build is a launch toolbar";
+    EXPECT_EQ(TableIds(CQDLaunchToolbar::kButtons), ControlIds(launch));
+    ASSERT_NE(nullptr, launch->GetApplicationCombo());
+    ASSERT_NE(nullptr, launch->GetThemeCombo());
+    ASSERT_NE(nullptr, launch->GetScreenCombo());
+    ASSERT_NE(nullptr, launch->GetBrowserCombo());
+    EXPECT_EQ(120, launch->GetApplicationCombo()->GetWidth()) << "made through the frame's create-control answer";
+    EXPECT_EQ(xtpControlSplitButtonPopup, launch->GetControls()->FindControl(CQDLaunchToolbar::kQuickView)->GetType());
+    ASSERT_EQ(1, launch->GetBrowserCombo()->GetCount()) << "no site: the runtime entry only";
+    EXPECT_EQ(CString(CQDLaunchToolbar::kRuntimeEntry), launch->GetBrowserCombo()->GetLBText(0));
+    EXPECT_TRUE(Frame()->IsLaunchTargetRuntime());
+
+    CQDTextStyleToolBar* textStyle = Frame()->GetTextStyleToolBar();
+    ASSERT_NE(nullptr, textStyle) << "TextStyle is a text-style toolbar";
+    EXPECT_EQ(TableIds(CQDTextStyleToolBar::kButtons), ControlIds(textStyle));
+    ASSERT_NE(nullptr, textStyle->GetFontNameCombo());
+    ASSERT_NE(nullptr, textStyle->GetFontSizeCombo());
+    ASSERT_NE(nullptr, textStyle->GetSizeItems());
+    EXPECT_EQ(12, textStyle->NextFontSize(11, TRUE)) << "the size gallery is filled";
+}
+
+TEST_F(FrameToolbars, TheBarsKeepTheirControlsOverASavedLayout)
+{
+    ASSERT_TRUE(Start());
+    Close();
+    m_exited = true;
+    app.reset();
+    app = std::make_unique<CQdStudioApp>();
+    app->m_hooks.sleep = [](int) {};
+    app->m_hooks.startManagers = false;
+    ASSERT_TRUE(Start());
+    m_exited = false;
+    CQDLaunchToolbar* launch = Frame()->GetLaunchToolbar();
+    ASSERT_NE(nullptr, launch);
+    EXPECT_EQ(TableIds(CQDLaunchToolbar::kButtons), ControlIds(launch));
+    ASSERT_NE(nullptr, launch->GetBrowserCombo()) << "the restored bar's combos are bound";
+    EXPECT_EQ(launch->GetBrowserCombo(), launch->GetControls()->FindControl(CQDLaunchToolbar::kBrowser));
+    EXPECT_EQ(1, launch->GetBrowserCombo()->GetCount());
+    ASSERT_NE(nullptr, Frame()->GetTextStyleToolBar()->GetFontSizeCombo());
+    EXPECT_EQ(Frame()->GetTextStyleToolBar()->GetFontSizeCombo(),
+              Frame()->GetTextStyleToolBar()->GetControls()->FindControl(CQDTextStyleToolBar::kFontSize));
+}
+
+TEST_F(FrameToolbars, TheStandardBarsFileGroupEndsWithSaveAll)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ((std::vector<UINT>{57600, 57601, 57603, 32774, 57635, 57634, 57637, 33081, 25047}),
+              ControlIds(Frame()->GetToolBar(u"Standard")));
+}
+
+TEST_F(FrameToolbars, ABrowserPickedInTheBuildBarMakesTheLaunchTargetABrowser)
+{
+    ASSERT_TRUE(Start());
+    OneBrowserSite site;
+    Frame()->SetLaunchToolbarSite(&site);
+    CXTPControlComboBox* browsers = Frame()->GetLaunchToolbar()->GetBrowserCombo();
+    ASSERT_EQ(2, browsers->GetCount());
+    EXPECT_TRUE(Frame()->IsLaunchTargetRuntime());
+    // As the combo tells its site after a pick.
+    const struct {
+        int pick;
+        bool runtime;
+    } picks[] = {{1, false}, {0, true}};
+    for (const auto& pick : picks) {
+        browsers->SetCurSel(pick.pick);
+        browsers->OnExecute();
+        EXPECT_EQ(pick.runtime, Frame()->IsLaunchTargetRuntime()) << "entry " << pick.pick;
+    }
+    Frame()->SetLaunchToolbarSite(nullptr);
+}
+
+TEST_F(FrameToolbars, HelpAboutOpensTheAboutBox)
+{
+    ASSERT_TRUE(Start());
+    bool shown = false;
+    int productStatic = 0;
+    plat::headless::ScriptWhenBlocked([&] {
+        CWnd* box = CWnd::FromHandlePermanent(::GetActiveWindow());
+        shown = dynamic_cast<CAboutDlg*>(box) != nullptr;
+        productStatic = box != nullptr && box->GetDlgItem(lumide::about::kProductName) != nullptr;
+        if (box != nullptr)
+            box->PostMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    Run(57664);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(productStatic);
+}
+
+TEST_F(FrameToolbars, PrintSetupKeepsConfirmedMarginsInTheOptions)
+{
+    ASSERT_TRUE(Start());
+    std::vector<DWORD> flags;
+    bool confirm = true;
+    app->m_pageSetupDialog = [&](lumide::printing::PageSetupRecord& record) {
+        flags.push_back(record.flags);
+        EXPECT_EQ(Frame()->GetSafeHwnd(), record.owner);
+        record.margins = {1000, 1500, 2000, 2500};
+        return confirm;
+    };
+    Run(57606);
+    const COptPrintInfo& info = GetOptionItems().printInfo;
+    EXPECT_EQ((std::vector<int>{1000, 1500, 2000, 2500}),
+              (std::vector<int>{info.lmargin, info.tmargin, info.rmargin, info.bmargin}));
+    EXPECT_NE(std::string::npos, ReadAll(std::string(static_cast<const char*>(GetConfigurationPath()))).find("lmargin=\"1000\""))
+        << "saved with the configuration";
+    confirm = false;
+    Run(57606);
+    EXPECT_EQ(1000, info.lmargin) << "a cancelled dialog changes nothing";
+    ASSERT_EQ(2u, flags.size());
+    EXPECT_EQ(0u, flags[0]) << "no margins set: the dialog starts from its own";
+    EXPECT_EQ(lumide::printing::PSD_MARGINS, flags[1]);
+}
+
+TEST_F(FrameToolbars, TheApplicationPrintsAnEditorWithTheOptionsMargins)
+{
+    ASSERT_TRUE(Start());
+    CLumcodeedit editor;
+    ASSERT_TRUE(editor.Create(u"", WS_CHILD, CRect(0, 0, 300, 200), Frame(), 100));
+    editor.SetTextUtf8("first line\nsecond line\n");
+    GetOptionItems().printInfo.lmargin = 5000;  // 50 mm
+    app->m_printer.dpiX = 254;
+    const size_t jobsBefore = plat::headless::PrintJobsDone().size();
+    app->PrintEditorText(&editor, u"notes.js", 0);
+    EXPECT_FALSE(app->m_lastPrint.cancelled);
+    EXPECT_EQ(1, app->m_lastPrint.pageCount);
+    EXPECT_EQ((std::vector<std::u16string>{u"1 / 1"}), app->m_lastPrint.footers);
+    EXPECT_TRUE(app->m_lastPrint.headerDrawn);
+    if (lumide::printing::IsMetricMeasurement())
+        EXPECT_EQ(500 - app->m_printer.offsetX, app->m_lastPrint.printRect.left) << "50 mm at 254 dpi";
+    const std::vector<plat::headless::PrintedJob> jobs = plat::headless::PrintJobsDone();
+    ASSERT_EQ(jobsBefore + 1, jobs.size());
+    EXPECT_EQ("Doc", jobs.back().jobName);
+    EXPECT_EQ(Frame()->GetSafeHwnd(), jobs.back().owner) << "the main frame owns the job";
+    EXPECT_EQ(1u, jobs.back().pages.size());
+    editor.DestroyWindow();
+}
+
+}  // namespace frame_toolbars_test
