@@ -97,6 +97,8 @@ CMainFrame::~CMainFrame()
 void CMainFrame::SetProjectPort(lumide::ShellProjectPort* port)
 {
     m_project = port != nullptr ? port : m_noProject.get();
+    if (port != nullptr)
+        HandDesignTools();
 }
 
 void CMainFrame::SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwnerTarget* target)

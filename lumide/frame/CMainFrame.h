@@ -25,13 +25,23 @@
 #include <vector>
 
 class CDocument;
+class CImageList;
+class CQDCompToolBar;
 class CQDLaunchToolbar;
 class CQDLaunchToolbarSite;
+class CQDMultiPlatformGlobalTools;
 class CQDTextStyleToolBar;
 class CView;
 class CXTPToolBar;
 class CTiFileItem;
 class CTiObject;
+
+namespace lumide {
+struct FrameEngines;
+namespace project {
+class ProjectFrame;
+}
+}  // namespace lumide
 
 class CMainFrame : public CXTPMDIFrameWnd, public CXTPCommandBarsFrameHook, public CQDStatus {
     LUM_DECLARE_DYNCREATE(CMainFrame)
@@ -189,6 +199,23 @@ public:
 
     CQDViewManager m_viewManager{this};
 
+    // ---- the design-time side (CMainFrameEngines.cpp, FrameEngines.h) ----
+    // The frame owns the engines (the default one and one per screen),
+    // made on first use; the project port gets their model's port as it is
+    // set.
+    CQDMultiPlatformGlobalTools& GetPlatformGlobalTools();
+    // The frame's answers to the project explorer's hooks.
+    lumide::project::ProjectFrame& GetProjectHooks();
+    // The component icons the Objects bar and the toolbox copy from.
+    CImageList& GetComponentImages();
+    // The engines rebuilt from the open project's paths and its active
+    // application's screens.
+    void ConfigureDesignEngines();
+    // The Objects bar (a CQDCompToolBar) and its buttons rebuilt from the
+    // project's component list.
+    CQDCompToolBar* GetObjectsBar() const;
+    void RefillObjectsBar();
+
     // Set by a test to make the toolbar of this resource fail to load.
     static UINT s_failToolbarForTest;
 
@@ -273,6 +300,13 @@ private:
     std::unique_ptr<lumide::FrameOpenPort> m_noOpenPort = std::make_unique<lumide::FrameOpenPort>();
     lumide::FrameOpenPort* m_openPort = m_noOpenPort.get();
     std::unique_ptr<lumide::ICommandOwnerTarget> m_viewCommands;
+    struct EnginesDeleter {
+        void operator()(lumide::FrameEngines* engines) const;
+    };
+    lumide::FrameEngines& Engines();
+    void HandDesignTools();
+    void AttachObjectsBar();
+    std::unique_ptr<lumide::FrameEngines, EnginesDeleter> m_engines;
 
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
     lumide::ShellProjectPort* m_project = nullptr;

@@ -5,6 +5,7 @@
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/resources/StudioIds.h"
+#include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/toolbars/textstyle/CQDTextStyleToolBar.h"
 #include "lumuikit/KitMessages.h"
@@ -64,6 +65,9 @@ CRuntimeClass* ToolbarClass(UINT id)
         return LUM_RUNTIME_CLASS(CQDLaunchToolbar);
     if (id == IDR_TOOLBAR_TEXTSTYLE)
         return LUM_RUNTIME_CLASS(CQDTextStyleToolBar);
+    // The Objects bar is the component toolbar, its buttons the project's.
+    if (id == IDR_TOOLBAR_OBJECTS)
+        return LUM_RUNTIME_CLASS(CQDCompToolBar);
     return nullptr;
 }
 
@@ -148,6 +152,7 @@ BOOL CMainFrame::CreateCommandBars()
     }
     if (CXTPShortcutManager* shortcuts = bars->GetShortcutManager())
         shortcuts->SetAccelerators(IDR_MAINFRAME);
+    AttachObjectsBar();
     for (const char16_t* title : kHiddenAtStart)
         if (CXTPToolBar* bar = GetToolBar(title))
             bar->SetVisible(FALSE);

@@ -12,10 +12,15 @@
 
 #include <vector>
 
+class CBasicCompList;
 class CMainFrame;
 struct _xmlNode;
 
 namespace lumide {
+
+namespace project {
+class DesignGlobalTools;
+}
 
 class ShellProjectPort {
 public:
@@ -55,6 +60,15 @@ public:
     // The active application definition's path (a saved global-variables
     // file queues it), empty when none.
     virtual CString GetActiveApplicationPath() const { return CString(); }
+
+    // The active application definition's "Application" element (its
+    // "ScreenInfo" lists the screens), null when none.
+    virtual _xmlNode* GetActiveApplicationElement() const { return nullptr; }
+    // The open project's component list, null when none.
+    virtual const CBasicCompList* GetComponentList() const { return nullptr; }
+    // The frame's design-time engines, handed over as the port is set, so
+    // the project tree builds its forms and objects on the same engines.
+    virtual void SetDesignTools(project::DesignGlobalTools*) {}
 };
 
 // The generate manager as the frame's commands use it: targets queued by

@@ -1,6 +1,7 @@
 // Files dropped from outside (FileDrop.h).
 #include "platform/window/FileDrop.h"
 
+#include "platform/window/WindowBackend.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -77,21 +78,20 @@ void DragFinish(HDROP drop)
     }
 }
 
-namespace plat::headless {
+namespace {
 
-bool DropFiles(const std::vector<std::u16string>& paths, POINT screenPoint, HWND window)
+// The window that takes a drop at the point: the one under it, or its
+// nearest ancestor that accepts files.
+HWND DropTargetAt(POINT screenPoint)
 {
-    HWND target = window;
-    if (target != nullptr) {
-        screenPoint = POINT{0, 0};
-        ::ClientToScreen(target, &screenPoint);
-    } else {
-        target = ::WindowFromPoint(screenPoint);
-    }
+    HWND target = ::WindowFromPoint(screenPoint);
     while (target != nullptr && !AcceptsFiles(target))
         target = ::GetParent(target);
-    if (target == nullptr)
-        return false;
+    return target;
+}
+
+bool PostDrop(HWND target, const std::vector<std::u16string>& paths, POINT screenPoint)
+{
     auto* drop = new HDROP__;
     drop->paths = paths;
     drop->point = screenPoint;
@@ -105,6 +105,37 @@ bool DropFiles(const std::vector<std::u16string>& paths, POINT screenPoint, HWND
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+namespace plat::window_input {
+
+bool AcceptsFilesAt(POINT screenPoint)
+{
+    return DropTargetAt(screenPoint) != nullptr;
+}
+
+bool FilesDropped(const std::vector<std::u16string>& paths, POINT screenPoint)
+{
+    HWND target = DropTargetAt(screenPoint);
+    return target != nullptr && PostDrop(target, paths, screenPoint);
+}
+
+}  // namespace plat::window_input
+
+namespace plat::headless {
+
+bool DropFiles(const std::vector<std::u16string>& paths, POINT screenPoint, HWND window)
+{
+    if (window == nullptr)
+        return plat::window_input::FilesDropped(paths, screenPoint);
+    HWND target = window;
+    screenPoint = POINT{0, 0};
+    ::ClientToScreen(target, &screenPoint);
+    while (target != nullptr && !AcceptsFiles(target))
+        target = ::GetParent(target);
+    return target != nullptr && PostDrop(target, paths, screenPoint);
 }
 
 }  // namespace plat::headless

@@ -178,4 +178,10 @@ void CloseRequested(HWND hwnd);
 void ActivateRequested(HWND hwnd);
 void MovedNatively(HWND hwnd, const RECT& screenRect);
 
+// Files dropped from another program (FileDrop.h): whether a window at the
+// point takes them (it or an ancestor accepts files), and the drop itself,
+// posted as WM_DROPFILES to that window; false when none takes it.
+bool AcceptsFilesAt(POINT screenPoint);
+bool FilesDropped(const std::vector<std::u16string>& paths, POINT screenPoint);
+
 }  // namespace plat::window_input

@@ -1,15 +1,23 @@
 // The IDE headless from its command line to three document views: the
 // generator's fixture project named on the command line goes to the
-// project explorer; its form, its script and its style sheet, opened
+// project explorer; as it opens, the frame builds the design-time engine of
+// the default screen and one per screen, and the Objects bar shows the
+// project's components; its form, its script and its style sheet, opened
 // through File > Open as a user picks them, give three views in the view
 // manager, in that order; Ctrl+Tab as keys steps through all three and
-// back. The picture of the frame after the three opens (1280 x 800, the
+// back; closing the project (File > Close Project) closes them. The
+// picture of the frame after the three opens (1280 x 800, the
 // bundled font set) is held byte for byte to
 // tests/open/expected/three-views.png; LUM_UPDATE_REFERENCES=1 writes it
 // anew (look at it before committing it).
 #include "tests/app/StudioScene.h"
 #include "tests/open/OpenRecording.h"
 
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/toolbars/components/CQDCompToolBar.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
@@ -54,7 +62,14 @@ protected:
                 }
         }
     }
+    void TearDown() override
+    {
+        if (Frame() != nullptr)
+            Frame()->SetProjectPort(&project);
+        StudioScene::TearDown();
+    }
     RecordingOpenPort port;
+    EngineProject explorer;
 };
 
 TEST_F(OpenEndToEnd, TheFixtureProjectsFormScriptAndStyleSheetInThreeViews)
@@ -66,6 +81,28 @@ TEST_F(OpenEndToEnd, TheFixtureProjectsFormScriptAndStyleSheetInThreeViews)
     EXPECT_EQ(std::vector<std::string>{adl}, project.opened) << "the command line's project";
     CMainFrame* frame = Frame();
     frame->SetOpenPort(&port);
+    // From here the project explorer answers with the project's screens
+    // and components, and tells the frame what it opens and closes.
+    explorer.applicationPath = adl;
+    port.typeDefinition = (fixture / "typedefinition.xml").string();
+    port.globalVariables = (fixture / "globalvars.xml").string();
+    explorer.SetScreens("<ScreenInfo><Screen name=\"pc\" themeid=\"default\"/>"
+                        "<Screen name=\"phone\" themeid=\"phone\"/></ScreenInfo>");
+    explorer.AddComponent("Button", "Button");
+    explorer.AddComponent("Edit", "Edit");
+    explorer.hooks = &frame->GetProjectHooks();
+    frame->SetProjectPort(&explorer);
+    ASSERT_TRUE(explorer.OpenProject(CString::FromUtf8(adl)));
+    frame->GetProjectHooks().OnProjectOpened(adl.c_str());
+    CQDMultiPlatformGlobalTools& engines = frame->GetPlatformGlobalTools();
+    EXPECT_NE(engines.GetPlatformGlobal(0), nullptr) << "the default screen's engine";
+    EXPECT_EQ(engines.GetScreenCount(), 2) << "one engine per screen";
+    CQDCompToolBar* objects = frame->GetObjectsBar();
+    ASSERT_NE(objects, nullptr);
+    std::vector<std::string> captions;
+    for (int i = 0; i < objects->GetControls()->GetCount(); ++i)
+        captions.push_back(objects->GetControls()->GetAt(i)->GetCaption().ToUtf8());
+    EXPECT_EQ((std::vector<std::string>{"Select", "Button", "Edit"}), captions) << "the Objects bar";
     frame->MoveWindow(0, 0, 1280, 800);
     frame->RecalcLayout();
     const std::string form = (fixture / "Base/form1.jfdl").string();
@@ -103,6 +140,11 @@ TEST_F(OpenEndToEnd, TheFixtureProjectsFormScriptAndStyleSheetInThreeViews)
     }
     EXPECT_EQ(3u, visited.size()) << "Ctrl+Tab reaches every view";
     EXPECT_EQ(views.GetViewAt(2), views.GetActiveView()) << "and comes back";
+
+    frame->SendMessage(WM_COMMAND, 32922);
+    Pump();
+    EXPECT_EQ(0, views.GetFrameCount()) << "closing the project closes its views";
+    EXPECT_EQ(engines.GetPlatformGlobal(0), nullptr) << "and releases the engines";
 }
 
 }  // namespace OpenEndToEndTest_ns

@@ -5,6 +5,9 @@
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/PathCompare.h"
 
+#include "lumide/project/model/ports/ProjectFrame.h"
+
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 namespace open_recording {
@@ -120,6 +123,46 @@ std::string KindOf(CQDView* view)
     if (view != nullptr && view->GetDocument() != nullptr && view->GetDocument()->GetDocTemplate() != nullptr)
         view->GetDocument()->GetDocTemplate()->GetDocString(extension, CDocTemplate::filterExt);
     return extension.ToUtf8();
+}
+
+EngineProject::~EngineProject()
+{
+    SetScreens(nullptr);
+}
+
+void EngineProject::SetScreens(const char* screenInfo)
+{
+    if (m_doc)
+        xmlFreeDoc(m_doc);
+    m_doc = nullptr;
+    if (!screenInfo)
+        return;
+    const std::string text = std::string("<ADL><Application id=\"app\">") + screenInfo + "</Application></ADL>";
+    m_doc = xmlReadMemory(text.c_str(), int(text.size()), "a.xadl", nullptr, 0);
+}
+
+void EngineProject::AddComponent(const std::string& id, const std::string& className, const char* type)
+{
+    const std::string text = "<Component id=\"" + id + "\" classname=\"" + className + "\" type=\"" + type + "\"/>";
+    xmlDoc* component = xmlReadMemory(text.c_str(), int(text.size()), "c.xml", nullptr, 0);
+    xmlDoc* information = xmlReadMemory("<i/>", 4, "i.xml", nullptr, 0);
+    components.AddComponent(xmlDocGetRootElement(component), xmlDocGetRootElement(information), 0);
+    xmlFreeDoc(component);
+    xmlFreeDoc(information);
+}
+
+_xmlNode* EngineProject::GetActiveApplicationElement() const
+{
+    return m_doc ? xmlDocGetRootElement(m_doc)->children : nullptr;
+}
+
+void EngineProject::CloseProject()
+{
+    if (hooks)
+        hooks->OnProjectClosing(false);
+    RecordingProject::CloseProject();
+    if (hooks)
+        hooks->OnProjectClosed(false);
 }
 
 }  // namespace open_recording

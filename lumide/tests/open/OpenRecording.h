@@ -6,6 +6,9 @@
 #pragma once
 
 #include "lumide/frame/CMainFrame.h"
+#include "tests/app/StudioScene.h"
+
+#include "lumdesignkit/project/CBasicCompList.h"
 
 #include <map>
 #include <string>
@@ -58,6 +61,30 @@ private:
 
 public:
     ~RecordingOpenPort() override;
+};
+
+// A project explorer with a component list, an active application with
+// screens and the engines' port it was handed; with hooks set, its close
+// tells the frame before and after, as the project explorer's does.
+class EngineProject : public studio_scene::RecordingProject {
+public:
+    ~EngineProject() override;
+    // The application's "ScreenInfo" element text; null: no application.
+    void SetScreens(const char* screenInfo);
+    void AddComponent(const std::string& id, const std::string& className, const char* type = "");
+    _xmlNode* GetActiveApplicationElement() const override;
+    const CBasicCompList* GetComponentList() const override { return &components; }
+    void SetDesignTools(lumide::project::DesignGlobalTools* tools) override { handed = tools; }
+    void CloseProject() override;
+    CString GetActiveApplicationPath() const override { return CString::FromUtf8(applicationPath); }
+
+    std::string applicationPath;
+    CBasicCompList components;
+    lumide::project::DesignGlobalTools* handed = nullptr;
+    lumide::project::ProjectFrame* hooks = nullptr;
+
+private:
+    _xmlDoc* m_doc = nullptr;
 };
 
 // The text view's slot: notes status pane 0 as it is initialised.

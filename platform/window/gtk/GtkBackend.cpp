@@ -940,6 +940,10 @@ private:
         g_signal_connect(n.im, "commit", G_CALLBACK(&GtkBackend::OnCommit), hwnd);
         g_signal_connect(n.im, "preedit-changed", G_CALLBACK(&GtkBackend::OnPreeditChanged), hwnd);
         g_signal_connect(n.im, "preedit-end", G_CALLBACK(&GtkBackend::OnPreeditEnd), hwnd);
+        // Every top-level window can take files dropped from other
+        // programs; whether a window under the pointer wants them is asked
+        // as the drag moves.
+        gdk_window_register_dnd(gdk);
         plat_gtk::AccessibleWindowCreated(hwnd);
     }
 
@@ -1103,8 +1107,88 @@ private:
         }
         case GDK_KEY_PRESS:
         case GDK_KEY_RELEASE: Key(*n, &event->key); break;
+        case GDK_DRAG_ENTER:
+        case GDK_DRAG_MOTION: DragOver(event->dnd); break;
+        case GDK_DROP_START: DropStart(event->dnd); break;
+        case GDK_SELECTION_NOTIFY: DropData(*n, event->selection); break;
         default: break;
         }
+    }
+
+    // ---- files dropped from other programs (text/uri-list) ----
+    static GdkAtom UriListAtom() { return gdk_atom_intern_static_string("text/uri-list"); }
+
+    static bool OffersFiles(GdkDragContext* context)
+    {
+        for (GList* target = gdk_drag_context_list_targets(context); target; target = target->next)
+            if (GDK_POINTER_TO_ATOM(target->data) == UriListAtom())
+                return true;
+        return false;
+    }
+
+    static bool TakesDrop(const GdkEventDND& dnd)
+    {
+        return OffersFiles(dnd.context) &&
+               plat::window_input::AcceptsFilesAt(POINT{LONG(dnd.x_root), LONG(dnd.y_root)});
+    }
+
+    static void DragOver(const GdkEventDND& dnd)
+    {
+        gdk_drag_status(dnd.context, TakesDrop(dnd) ? GDK_ACTION_COPY : GdkDragAction(0), dnd.time);
+        gdk_display_flush(gdk_display_get_default());
+    }
+
+    // The paths are asked of the source; they come as a selection notice
+    // to the window dropped on (DropData).
+    void DropStart(const GdkEventDND& dnd)
+    {
+        if (!TakesDrop(dnd)) {
+            gdk_drop_finish(dnd.context, FALSE, dnd.time);
+            gdk_display_flush(gdk_display_get_default());
+            return;
+        }
+        FinishDrop(false);
+        drop_.context = GDK_DRAG_CONTEXT(g_object_ref(dnd.context));
+        drop_.point = POINT{LONG(dnd.x_root), LONG(dnd.y_root)};
+        drop_.time = dnd.time;
+        gdk_selection_convert(dnd.window, gdk_drag_get_selection(dnd.context), UriListAtom(), dnd.time);
+    }
+
+    void DropData(Native& n, const GdkEventSelection& selection)
+    {
+        if (!drop_.context || selection.target != UriListAtom())
+            return;
+        std::vector<std::u16string> paths;
+        guchar* data = nullptr;
+        GdkAtom type{};
+        gint format = 0;
+        const gint length =
+            selection.property != GDK_NONE ? gdk_selection_property_get(n.gdk, &data, &type, &format) : 0;
+        if (data && length > 0) {
+            const std::string text(reinterpret_cast<const char*>(data), size_t(length));
+            gchar** uris = g_uri_list_extract_uris(text.c_str());
+            for (gchar** uri = uris; uri && *uri; ++uri) {
+                // Only local files: other schemes name nothing to open.
+                if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
+                    paths.push_back(ToUtf16(path));
+                    g_free(path);
+                }
+            }
+            g_strfreev(uris);
+        }
+        g_free(data);
+        FinishDrop(!paths.empty() && plat::window_input::FilesDropped(paths, drop_.point));
+    }
+
+    void FinishDrop(bool success)
+    {
+        if (!drop_.context)
+            return;
+        gdk_drop_finish(drop_.context, success ? TRUE : FALSE, drop_.time);
+        g_object_unref(drop_.context);
+        drop_.context = nullptr;
+        // The source waits for the answer to end its drag.
+        gdk_display_flush(gdk_display_get_default());
     }
 
     // The server tells every move and resize it carried out, ours too, and
@@ -1238,6 +1322,12 @@ private:
     std::unique_ptr<plat::NativeFileChooser> fileChooser_;
     std::unique_ptr<plat::NativeColorChooser> colorChooser_;
     plat_gtk::DesktopPopupMenu popupMenu_;
+    // The drop whose paths are on their way from the source.
+    struct PendingDrop {
+        GdkDragContext* context = nullptr;
+        POINT point{};
+        guint32 time = 0;
+    } drop_;
     std::once_flag init_;
     bool ok_ = false;
     // Set once GTK started; published after gtkThread_, so a thread that

@@ -1,0 +1,209 @@
+// The frame's design-time side (FrameEngines.h): the engines are made on
+// first use, so a frame that never sees a project loads no component
+// module; the Objects bar gets its site as the command bars are made.
+#include "lumide/frame/FrameEngines.h"
+
+#include "lumide/comments/CQDCommentManager.h"
+#include "lumide/datafiles/DataFiles.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/options/ConfigFile.h"
+
+#include "lumdesignkit/project/CBasicCompList.h"
+#include "lummfc/docview/CDocument.h"
+
+namespace lumide {
+
+namespace {
+
+CString Text(const char* utf8) { return CString::FromUtf8(utf8 ? utf8 : ""); }
+
+}  // namespace
+
+FrameEngines::FrameEngines(CMainFrame& frame)
+    : host(frame), tools(host), site(frame, tools, images), hooks(frame)
+{
+    images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 16);
+}
+
+// ---- the screen engines' host ----
+
+_xmlNode* FrameScreenHost::GetActiveApplication()
+{
+    return m_frame.GetProjectPort()->GetActiveApplicationElement();
+}
+void FrameScreenHost::ShowProgress() { m_frame.ShowProgress(); }
+void FrameScreenHost::SetProgressStep(int step) { m_frame.SetProgressStep(step); }
+void FrameScreenHost::StepProgress() { m_frame.StepProgress(); }
+void FrameScreenHost::HideProgress() { m_frame.HideProgress(); }
+void FrameScreenHost::SetStatusText(const char* text) { m_frame.SetStatusPaneText(0, Text(text)); }
+
+Cy_XString FrameScreenHost::ExpandThemeFolder()
+{
+    Cy_XString folder;
+    if (!lumide::ExpandThemeFolder(folder, 1))
+        return Cy_XString();
+    if (!folder.IsEmpty() && folder.GetString()[folder.GetLength() - 1] != '/')
+        folder += Cy_XString("/");
+    return folder;
+}
+
+// ---- the Objects bar's site ----
+
+const CBasicCompList* FrameCompToolBarSite::GetComponentList()
+{
+    return m_frame.GetProjectPort()->IsProjectOpen() ? m_frame.GetProjectPort()->GetComponentList() : nullptr;
+}
+
+std::vector<Cy_XString> FrameCompToolBarSite::GetExcludedClasses()
+{
+    return GetOptionItems().toolbar.excludeList;
+}
+
+Cy_XString FrameCompToolBarSite::GetUserClassKindText(const Cy_XString& id)
+{
+    return Cy_XString(::GetUserClassKindText(id, m_tools).ToUtf8().c_str());
+}
+
+void FrameCompToolBarSite::AddOutputLine(int, uint32_t, const Cy_XString& text)
+{
+    m_frame.GetOpenPort()->AddOutputLine(Text(text.GetString()));
+}
+
+// ---- the project explorer's hooks ----
+
+void FrameProjectHooks::SetStatusText(const char* text) { m_frame.SetStatusPaneText(0, Text(text)); }
+
+void FrameProjectHooks::ShowProgress(bool show)
+{
+    if (show)
+        m_frame.ShowProgress();
+    else
+        m_frame.HideProgress();
+}
+
+void FrameProjectHooks::SetProgressStep(int step) { m_frame.SetProgressStep(step); }
+void FrameProjectHooks::StepProgress() { m_frame.StepProgress(); }
+
+_xmlNode* FrameProjectHooks::FindComponentInfo(const char* id) { return m_frame.FindComponentInfo(Cy_XString(id)); }
+
+int FrameProjectHooks::GetToolboxImage(const _BASIC_COMP_INFO_& entry)
+{
+    return m_frame.GetComponentImageIndex(entry.id);
+}
+
+bool FrameProjectHooks::IsFileOpenInView(const char* path)
+{
+    return m_frame.m_viewManager.FindViewByPath(Text(path), 0, -1) != nullptr;
+}
+
+bool FrameProjectHooks::IsViewModified(const char* path)
+{
+    std::vector<CQDView*> modified;
+    m_frame.m_viewManager.CollectModifiedViews(modified, TRUE);
+    const CString wanted = Text(path);
+    for (CQDView* view : modified)
+        if (view->GetDocumentPath().CompareNoCase(wanted) == 0)
+            return true;
+    return false;
+}
+
+bool FrameProjectHooks::SaveViewDocument(const char* path)
+{
+    CQDFrameWnd* frame = m_frame.m_viewManager.FindViewByPath(Text(path), 0, -1);
+    CDocument* document = frame ? frame->GetActiveDocument() : nullptr;
+    return document == nullptr || document->DoFileSave() != FALSE;
+}
+
+void FrameProjectHooks::CloseViews(const char* path) { m_frame.m_viewManager.CloseViewsByPath(path); }
+
+void FrameProjectHooks::OpenFile(const char* path) { (void)m_frame.OpenFile(Cy_XString(path), nullptr); }
+
+int FrameProjectHooks::SaveModified() { return m_frame.GetProjectPort()->SaveModified(); }
+
+void FrameProjectHooks::RebuildToolbox() { m_frame.RefillObjectsBar(); }
+
+bool FrameProjectHooks::OpenScriptView(const char* path, HTREEITEM item)
+{
+    return m_frame.OpenTextView(Cy_XString(path), Cy_XString("jjs"), item) != nullptr;
+}
+
+bool FrameProjectHooks::OpenFormItem(HTREEITEM item)
+{
+    const Cy_XString path = m_frame.GetOpenPort()->GetItemPath(item);
+    return !path.IsEmpty() && m_frame.OpenFormView(path, item, 1) != nullptr;
+}
+
+void FrameProjectHooks::SetTitle(const char* title) { m_frame.SetWindowText(Text(title)); }
+
+void FrameProjectHooks::OnProjectOpened(const char*)
+{
+    m_frame.ConfigureDesignEngines();
+    m_frame.RefillObjectsBar();
+}
+
+// Every view goes before the project's engines and tree items do; the
+// save question was asked before the close began.
+void FrameProjectHooks::OnProjectClosing(bool) { m_frame.m_viewManager.CloseAllViews(); }
+
+void FrameProjectHooks::OnProjectClosed(bool)
+{
+    m_frame.GetPlatformGlobalTools().ReleasePlatformGlobal();
+    m_frame.RefillObjectsBar();
+}
+
+bool FrameProjectHooks::OpenTextView(const char* path, const char* kind)
+{
+    return m_frame.OpenTextView(Cy_XString(path), Cy_XString(kind), nullptr) != nullptr;
+}
+
+void FrameProjectHooks::CloseAllViews() { m_frame.m_viewManager.CloseAllViews(); }
+
+}  // namespace lumide
+
+// ---- the frame's side ----
+
+void CMainFrame::EnginesDeleter::operator()(lumide::FrameEngines* engines) const { delete engines; }
+
+lumide::FrameEngines& CMainFrame::Engines()
+{
+    if (!m_engines)
+        m_engines.reset(new lumide::FrameEngines(*this));
+    return *m_engines;
+}
+
+CQDMultiPlatformGlobalTools& CMainFrame::GetPlatformGlobalTools() { return Engines().tools; }
+
+lumide::project::ProjectFrame& CMainFrame::GetProjectHooks() { return Engines().hooks; }
+
+CImageList& CMainFrame::GetComponentImages() { return Engines().images; }
+
+void CMainFrame::HandDesignTools()
+{
+    m_project->SetDesignTools(&GetPlatformGlobalTools().GetDesignTools());
+}
+
+void CMainFrame::ConfigureDesignEngines()
+{
+    CQDMultiPlatformGlobalTools& tools = GetPlatformGlobalTools();
+    tools.SetPaths(Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()),
+                   m_openPort->GetTypeDefinitionPath(), m_openPort->GetGlobalVariablesPath());
+    (void)tools.GetPlatformGlobal(1);
+    (void)tools.ConfigureScreens();
+}
+
+CQDCompToolBar* CMainFrame::GetObjectsBar() const
+{
+    return dynamic_cast<CQDCompToolBar*>(GetToolBar(u"Objects"));
+}
+
+void CMainFrame::AttachObjectsBar()
+{
+    if (CQDCompToolBar* bar = GetObjectsBar())
+        bar->SetSite(&Engines().site);
+}
+
+void CMainFrame::RefillObjectsBar()
+{
+    if (CQDCompToolBar* bar = GetObjectsBar())
+        bar->RefillComponentToolBar();
+}

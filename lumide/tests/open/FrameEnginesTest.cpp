@@ -1,0 +1,112 @@
+// The frame's design-time side: the Objects bar is the component toolbar
+// and shows the project's components; the frame owns the engines, hands
+// their port to the project explorer and builds the default engine and
+// one per screen when a project opens; the project explorer's close hooks
+// close every view and release the engines.
+#include "tests/app/StudioScene.h"
+#include "tests/open/OpenRecording.h"
+
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/toolbars/components/CQDCompToolBar.h"
+
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+
+namespace FrameEnginesTest_ns {
+
+using namespace studio_scene;
+using namespace open_recording;
+
+std::vector<std::string> Captions(CQDCompToolBar& bar)
+{
+    std::vector<std::string> captions;
+    for (int i = 0; i < bar.GetControls()->GetCount(); ++i)
+        captions.push_back(bar.GetControls()->GetAt(i)->GetCaption().ToUtf8());
+    return captions;
+}
+
+class FrameEngines : public StudioScene {
+protected:
+    void StartWithProject()
+    {
+        ASSERT_TRUE(Start());
+        Frame()->SetOpenPort(&port);
+        Frame()->SetProjectPort(&explorer);
+        ASSERT_TRUE(explorer.OpenProject(u"/p/app.jprj"));
+    }
+    void TearDown() override
+    {
+        if (Frame() != nullptr)
+            Frame()->SetProjectPort(&project);
+        StudioScene::TearDown();
+    }
+    EngineProject explorer;
+    RecordingOpenPort port;
+};
+
+TEST_F(FrameEngines, TheObjectsBarIsTheComponentToolbarWithTheProjectsButtons)
+{
+    StartWithProject();
+    CQDCompToolBar* bar = Frame()->GetObjectsBar();
+    ASSERT_NE(bar, nullptr) << "the Objects bar is made by the component toolbar's class";
+    EXPECT_EQ(bar->GetBarID(), 164u);
+    EXPECT_EQ(Captions(*bar), std::vector<std::string>{"Select"});
+    EXPECT_EQ(bar->GetControls()->GetAt(0)->GetID(), 21000);
+
+    explorer.AddComponent("Button", "Button");
+    explorer.AddComponent("Form0", "Form");               // the toolbar options leave it out
+    explorer.AddComponent("Dialog1", "Form", "UserForm");  // never a button
+    explorer.AddComponent("Grid", "Grid");
+    Frame()->GetProjectHooks().RebuildToolbox();
+    Frame()->GetProjectHooks().RebuildToolbox();
+    EXPECT_EQ(Captions(*bar), (std::vector<std::string>{"Select", "Button", "Grid"})) << "rebuilt whole";
+    EXPECT_EQ(bar->GetControls()->GetAt(2)->GetID(), 21001 + 3);
+
+    explorer.CloseProject();
+    Frame()->GetProjectHooks().OnProjectClosed(false);
+    EXPECT_EQ(Captions(*bar), std::vector<std::string>{"Select"}) << "no project, no components";
+}
+
+TEST_F(FrameEngines, TheFrameOwnsTheEnginesAndBuildsOnePerScreenOnOpen)
+{
+    StartWithProject();
+    CQDMultiPlatformGlobalTools& tools = Frame()->GetPlatformGlobalTools();
+    EXPECT_EQ(explorer.handed, &tools.GetDesignTools()) << "handed to the project explorer with its port";
+    EXPECT_EQ(tools.GetPlatformGlobal(0), nullptr) << "none before a project opens";
+
+    explorer.SetScreens("<ScreenInfo><Screen name=\"a\" themeid=\"blue\"/><Screen name=\"b\" themeid=\"red\"/>"
+                        "<Screen name=\"c\" themeid=\"blue\"/></ScreenInfo>");
+    Frame()->GetProjectHooks().OnProjectOpened("/p/app.jprj");
+    Cy_PlatformGlobal* global = tools.GetPlatformGlobal(0);
+    ASSERT_NE(global, nullptr) << "the default screen's engine";
+    EXPECT_EQ(global, tools.GetDesignTools().GetPlatformGlobal(nullptr, false)) << "one engine, two ports";
+    ASSERT_EQ(tools.GetScreenCount(), 2);
+    EXPECT_STREQ(tools.GetScreenAt(0)->GetName(), "blue");
+    EXPECT_STREQ(tools.GetScreenAt(1)->GetName(), "red");
+    EXPECT_EQ(tools.GetPlatformGlobal(Cy_XString("red"), 0), tools.GetScreenAt(1));
+
+    Frame()->GetProjectHooks().OnProjectClosed(false);
+    EXPECT_EQ(tools.GetPlatformGlobal(0), nullptr);
+    EXPECT_EQ(tools.GetScreenCount(), 0) << "released with the project";
+}
+
+TEST_F(FrameEngines, ClosingTheProjectClosesEveryView)
+{
+    StartWithProject();
+    const std::string first = WriteFile("a.jjs", "var a;");
+    const std::string second = WriteFile("b.txt", "b");
+    ASSERT_NE(Frame()->OpenTextView(first.c_str(), "jjs", nullptr), nullptr);
+    ASSERT_NE(Frame()->OpenTextView(second.c_str(), "txt", nullptr), nullptr);
+    ASSERT_EQ(Frame()->m_viewManager.GetFrameCount(), 2);
+    EXPECT_TRUE(Frame()->GetProjectHooks().IsFileOpenInView(first.c_str()));
+
+    Frame()->GetProjectHooks().OnProjectClosing(false);
+    Pump();
+    EXPECT_EQ(Frame()->m_viewManager.GetFrameCount(), 0);
+    EXPECT_FALSE(Frame()->GetProjectHooks().IsFileOpenInView(first.c_str()));
+}
+
+}  // namespace FrameEnginesTest_ns
