@@ -125,6 +125,19 @@ public:
     int IsLockMessage(unsigned int message) override;
     int GetLayoutWidth(int index) override;
     int GetStepcount(int index) override;
+    long OnDrawMouseTracker(Cy_Painter& painter) override;
+    void GetInvalidateRect_MouseTracker(Cy_Rect& out) override;
+    void OnMouseMove(Cy_Point point) override;
+    void OnScroll(int bar, unsigned int code, unsigned int position) override;
+    int GetDefaultCompWidth(Cy_XString className) override;
+    int GetDefaultCompHeight(Cy_XString className) override;
+
+    // The dimension lines and corner coordinates of one rectangle (window
+    // pixels): below and right of it for the form's own size (formFlag),
+    // above and left otherwise; percentages of parent with percentFlag.
+    void DrawMeasure(Cy_Painter& painter, Cy_Rect rect, int formFlag, int percentFlag, const Cy_Rect& parent);
+    // Grows rect to cover the marks of the given corners.
+    void GetMeasureInvalidateRect(Cy_Rect& rect, int left, int top, int right, int bottom);
 
     virtual int NotifyGestureSetBinding(Cy_Object* component, Cy_Object* gestureSet);
 
@@ -175,6 +188,10 @@ private:
     int AlignSpacing(uint32_t flags);
     int AlignToReference(uint32_t flags);
     int StepLayoutWidth() const;
+    int DefaultSize(const char* className, const char* attribute, int fallback, int depth);
+    Cy_Rect ResizingFormRect();
+    Cy_XString CornerText(Cy_Point corner, int percentFlag, const Cy_Rect& rect, const Cy_Rect& parent,
+                          const char* x, const char* y);
     int StepCountAtLeastOne() const;
 
     Cy_Pen m_penMeasure;
