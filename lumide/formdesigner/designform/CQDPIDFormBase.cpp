@@ -26,6 +26,8 @@ CY_IMPLEMENT_TYPE(CQDPIDFormBase, CQdLayoutObject, "QdForm")
 namespace {
 
 constexpr LPARAM kItemListFlag = 40;
+// The item type of a dataset among a form's invisible objects.
+constexpr int kDatasetItem = 13;
 
 int Count(const Cy_PVOIDArray& list) { return list.Get() ? list.Get()->GetCount() : 0; }
 
@@ -118,7 +120,14 @@ int32_t CQDPIDFormBase::OnCreated()
         return -1;
     const int32_t answer = CQdLayoutObject::OnCreated();
     if (answer == 0 && m_pFDLItem) {
-        m_pFDLItem->SetObject(this, 38);
+        m_pFDLItem->SetObject(this, QD_ITEM_FDL);
+        // Datasets are tied as dataset items, the other invisible objects
+        // as plain objects.
+        for (int i = 0; i < GetInvisibleObjectCount(); ++i) {
+            Cy_Object* object = GetInvisibleObject(i);
+            if (CTiObject* item = object ? m_pFDLItem->FindObjectItem(object) : nullptr)
+                item->SetObject(object, object->IsInstanceOf("Dataset") ? kDatasetItem : int(QD_ITEM_COMPONENT));
+        }
     }
     SyncLayoutRect();
     (void)Notify(QDFORM_MSG_FORMCREATED, reinterpret_cast<WPARAM>(this), 0);

@@ -22,6 +22,9 @@ constexpr char kButtons[] = R"(<?xml version="1.0" encoding="utf-8"?>
       <Button id="B" left="146" top="30" width="100" height="40" text="B"/>
       <Button id="C" left="140" top="70" width="100" height="40" text="C"/>
     </Layout>
+    <Objects>
+      <Dataset id="ds1"/>
+    </Objects>
   </Form>
 </FDL>)";
 
@@ -78,6 +81,13 @@ FormObjectScene::FormObjectScene(const std::string& text) : m_reset(FormObjectSc
     m_form->SetUrl(Cy_XString("file:///tmp/design/abc.jfdl"));
     m_form->SetName("QdForm");
     m_form->SetFDLItem(m_formItem.Get());
+    // The invisible objects' items are there before the load ties them.
+    if (_xmlNode* dataset = FindElement(m_doc->GetRootNode(), "Dataset", nullptr)) {
+        HTREEITEM objects = m_tree.InsertItem("Objects", QD_ITEM_FORM_OBJECTS, nullptr, formTree);
+        HTREEITEM item = m_tree.InsertItem("ds1", QD_ITEM_COMPONENT, nullptr, objects);
+        m_dataset = new CTiObject(dataset, &m_tree, item, "ds1", QD_ITEM_COMPONENT, nullptr, 127);
+        m_tree.SetItemData(item, m_dataset.Get());
+    }
     if (m_form->Init(m_parent.Handle(), CY_PIDLAYOUT_RULER, 0, 0, 640, 480, 30, 30, 340, 260) != 1 ||
         m_form->LoadFDL(m_doc.Get()) != 1)
         return;
@@ -103,6 +113,7 @@ FormObjectScene::~FormObjectScene()
         m_form = nullptr;
     }
     m_items.clear();
+    m_dataset = nullptr;
     m_formItem = nullptr;
     if (m_tree.GetSafeHwnd())
         m_tree.DestroyWindow();  // the tree is a window: it goes before the reset

@@ -1,8 +1,8 @@
 // A design-time form object as the canvas host makes it: initialised in a
 // recording parent window over a design-mode engine with the widget
 // classes, holding a form of three buttons A (40, 30, 140, 70), B (146,
-// 30, 246, 70) and C (140, 70, 240, 110), and told its form item, whose
-// tree has an item for each button as the project pane builds it.
+// 30, 246, 70) and C (140, 70, 240, 110) and a dataset ds1, and told its
+// form item, whose tree has an item for each as the project pane builds it.
 #pragma once
 
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
@@ -30,6 +30,8 @@ public:
     Cy_Object* Get(const char* id) const;
     CTiObject* Item(const char* id) const;
     CTiFDLItem* FormItem() const { return m_formItem.Get(); }
+    // The item of the form's dataset "ds1".
+    CTiObject* DatasetItem() const { return m_dataset.Get(); }
     Cy_PlatformGlobal* Global() const { return m_global; }
     // Selects the components (the last is the main selection) and lets
     // the form object report it.
@@ -54,4 +56,5 @@ private:
     CTiTreeCtrl m_tree;
     Cy_ObjectPtrT<CTiFDLItem> m_formItem;
     std::map<std::string, Cy_ObjectPtrT<CTiObject>> m_items;
+    Cy_ObjectPtrT<CTiObject> m_dataset;
 };

@@ -61,6 +61,27 @@ TEST(FormObjectType, WithoutWindowNothingIsSent)
     EXPECT_EQ(form->PtInFormWindow(Cy_Point(0, 0)), 0);
 }
 
+TEST(FormObjectCreated, TiesTheItemsAndAnnouncesTheForm)
+{
+    FormObjectScene scene;
+    ASSERT_TRUE(scene.Ready());
+    EXPECT_EQ(scene.FormItem()->GetObject(), scene.Form());
+    EXPECT_EQ(scene.FormItem()->GetItemType(), QD_ITEM_FDL);
+    ASSERT_NE(scene.DatasetItem()->GetObject(), nullptr);
+    EXPECT_STREQ(scene.DatasetItem()->GetObject()->GetName(), "ds1");
+    EXPECT_EQ(scene.DatasetItem()->GetItemType(), 13);
+    std::vector<unsigned> sent;
+    for (const TiRecordedMessage& m : scene.m_parent.m_log)
+        if (m.message == 3025) {
+            EXPECT_EQ(m.wParam, reinterpret_cast<WPARAM>(scene.Form()));
+            EXPECT_EQ(m.lParam, 0);
+            sent.push_back(m.message);
+        }
+    // The surface creates the form once when initialised and again when
+    // the definition loads.
+    EXPECT_FALSE(sent.empty());
+}
+
 TEST_F(FormObject, EachHookSendsItsMessage)
 {
     Cy_Object* a = scene.Get("A");
