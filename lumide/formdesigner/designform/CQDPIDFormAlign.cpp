@@ -90,38 +90,30 @@ int CQDPIDFormBase::AlignWithinParent(uint32_t flags)
         const Cy_Rect p = parent ? GetRect(parent) : Cy_Rect();
         const int W = p.right - p.left, H = p.bottom - p.top;
         Cy_Rect r = GetRect(object);
+        // Centre, first edge, last edge: 0x400, 0x1000, 0x2000 across,
+        // 0x800, 0x4000, 0x8000 down.
         bool applied = false;
-        if (flags & 0x400) {
-            const int d = (r.left + r.right - W) / 2;
-            r.left -= d;
-            r.right -= d;
-            applied = true;
-        }
-        if (flags & 0x800) {
-            const int d = (r.top + r.bottom - H) / 2;
-            r.top -= d;
-            r.bottom -= d;
-            applied = true;
-        }
-        if (flags & 0x1000) {
-            r.right -= r.left;
-            r.left = 0;
-            applied = true;
-        }
-        if (flags & 0x2000) {
-            r.left += W - r.right;
-            r.right = W;
-            applied = true;
-        }
-        if (flags & 0x4000) {
-            r.bottom -= r.top;
-            r.top = 0;
-            applied = true;
-        }
-        if (flags & 0x8000) {
-            r.top += H - r.bottom;
-            r.bottom = H;
-            applied = true;
+        for (const bool h : {true, false}) {
+            const uint32_t centre = h ? 0x400 : 0x800, first = h ? 0x1000 : 0x4000, last = h ? 0x2000 : 0x8000;
+            const int extent = h ? W : H;
+            int& start = Start(r, h);
+            int& end = End(r, h);
+            if (flags & centre) {
+                const int d = (start + end - extent) / 2;
+                start -= d;
+                end -= d;
+                applied = true;
+            }
+            if (flags & first) {
+                end -= start;
+                start = 0;
+                applied = true;
+            }
+            if (flags & last) {
+                start += extent - end;
+                end = extent;
+                applied = true;
+            }
         }
         if (applied) {
             MovePosition(object, r);

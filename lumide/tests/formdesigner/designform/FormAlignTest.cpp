@@ -17,15 +17,7 @@ struct Box {
     Cy_Rect rect;
 };
 
-struct FormAlign : ::testing::Test {
-    FormObjectScene scene;
-    CQDPIDFormBase* form = nullptr;
-    void SetUp() override
-    {
-        ASSERT_TRUE(scene.Ready());
-        form = scene.Form();
-    }
-    void TearDown() override { CQDPIDFormBase::DistributeIntervalPrompt() = nullptr; }
+struct FormAlign : FormObjectFixture {
     // Places the buttons and selects them in the order given.
     void Arrange(const std::vector<Box>& boxes)
     {

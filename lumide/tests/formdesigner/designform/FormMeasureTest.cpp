@@ -28,16 +28,7 @@ int Grey(const TiPaintBuffer& buffer, Cy_Rect box)
     return n;
 }
 
-struct FormMeasure : ::testing::Test {
-    FormObjectScene scene;
-    CQDPIDFormBase* form = nullptr;
-    void SetUp() override
-    {
-        ASSERT_TRUE(scene.Ready());
-        form = scene.Form();
-    }
-    void TearDown() override { CQDPIDFormBase::Site() = CQDFormSite(); }
-};
+using FormMeasure = FormObjectFixture;
 
 TEST_F(FormMeasure, TicksAndArrowsBySize)
 {

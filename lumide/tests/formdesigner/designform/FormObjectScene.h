@@ -11,6 +11,8 @@
 #include "platform/module/Module.h"
 #include "tests/TiRecordingWindow.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -57,4 +59,22 @@ private:
     Cy_ObjectPtrT<CTiFDLItem> m_formItem;
     std::map<std::string, Cy_ObjectPtrT<CTiObject>> m_items;
     Cy_ObjectPtrT<CTiObject> m_dataset;
+};
+
+// The tests' fixture: a ready scene, its form object, and the frame's end
+// emptied after each test.
+struct FormObjectFixture : ::testing::Test {
+    FormObjectScene scene;
+    CQDPIDFormBase* form = nullptr;
+    void SetUp() override
+    {
+        ASSERT_TRUE(scene.Ready());
+        form = scene.Form();
+        scene.m_parent.m_log.clear();
+    }
+    void TearDown() override
+    {
+        CQDPIDFormBase::Site() = CQDFormSite();
+        CQDPIDFormBase::DistributeIntervalPrompt() = nullptr;
+    }
 };

@@ -21,16 +21,7 @@ std::string Text(WPARAM pointer)
     return text && text->GetString() ? text->GetString() : "";
 }
 
-struct FormObject : ::testing::Test {
-    FormObjectScene scene;
-    CQDPIDFormBase* form = nullptr;
-    void SetUp() override
-    {
-        ASSERT_TRUE(scene.Ready());
-        form = scene.Form();
-        scene.m_parent.m_log.clear();
-    }
-    void TearDown() override { CQDPIDFormBase::Site() = CQDFormSite(); }
+struct FormObject : FormObjectFixture {
     std::string Sent() const { return scene.m_parent.Sequence(); }
 };
 
