@@ -78,6 +78,15 @@ int CQDPIDFormBase::AlignComponents(uint32_t flags)
     return 0;
 }
 
+// One update of "position1" for a group that moved, then the repaint.
+int CQDPIDFormBase::EndAlignGroup(int moved)
+{
+    if (moved)
+        (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
+    InvalidateForm();
+    return 0;
+}
+
 int CQDPIDFormBase::AlignWithinParent(uint32_t flags)
 {
     int moved = 0;
@@ -121,10 +130,7 @@ int CQDPIDFormBase::AlignWithinParent(uint32_t flags)
             moved = 1;
         }
     }
-    if (moved)
-        (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
-    InvalidateForm();
-    return 0;
+    return EndAlignGroup(moved);
 }
 
 int CQDPIDFormBase::AlignSpacing(uint32_t flags)
@@ -249,8 +255,5 @@ int CQDPIDFormBase::AlignToReference(uint32_t flags)
             moved = 1;
         }
     }
-    if (moved)
-        (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
-    InvalidateForm();
-    return 0;
+    return EndAlignGroup(moved);
 }

@@ -187,6 +187,7 @@ private:
     int AlignWithinParent(uint32_t flags);
     int AlignSpacing(uint32_t flags);
     int AlignToReference(uint32_t flags);
+    int EndAlignGroup(int moved);
     int StepLayoutWidth() const;
     int DefaultSize(const char* className, const char* attribute, int fallback, int depth);
     Cy_Rect ResizingFormRect();
