@@ -149,3 +149,12 @@ void FormObjectScene::Select(std::initializer_list<const char*> ids)
 }
 
 Cy_Rect FormObjectScene::RectOf(const char* id) const { return Cy_PIDFormBase::GetRect(Get(id)); }
+
+void FormObjectScene::Pump()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}

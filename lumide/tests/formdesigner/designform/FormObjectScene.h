@@ -39,6 +39,8 @@ public:
     // the form object report it.
     void Select(std::initializer_list<const char*> ids);
     Cy_Rect RectOf(const char* id) const;
+    // Serves the thread's queue until it is empty.
+    static void Pump();
 
 private:
     // The window layer starts afresh before the parent window is made.

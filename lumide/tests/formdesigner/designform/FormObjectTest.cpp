@@ -6,12 +6,14 @@
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace FormObjectTest {
 
@@ -311,14 +313,50 @@ TEST_F(FormObject, CopiesTakeTheNextIdAndTheSourcesRectangle)
     EXPECT_EQ(form->CopyCreateComponent(nullptr, nullptr), nullptr);
 }
 
+std::vector<std::string> Order(Cy_Canvas* container)
+{
+    std::vector<std::string> names;
+    for (int i = 0; container && i < container->GetChildCount(); ++i) {
+        Cy_Canvas* child = container->GetChildCanvas(i);
+        Cy_Object* object = child ? child->GetAttachedObject() : nullptr;
+        if (object && object->IsInstanceOf("Button"))
+            names.emplace_back(object->GetName());
+    }
+    return names;
+}
+
 TEST_F(FormObject, OrderChangesReachTheSelection)
 {
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(Order(form->GetComponentCanvas()), (Names{"A", "B", "C"}));
+    while (form->GetTrackerCount() > 0)
+        (void)form->ClearTracker(form->GetTracker(0));
     EXPECT_EQ(form->ChangeOrder(1), 0);  // nothing selected
+    EXPECT_EQ(Order(form->GetComponentCanvas()), (Names{"A", "B", "C"}));
     scene.Select({"A"});
+    scene.m_parent.m_log.clear();
     EXPECT_EQ(form->ChangeOrder(1), 0);
-    Cy_Canvas* canvas = Cy_PIDFormBase::GetCanvas(scene.Get("A"));
-    ASSERT_NE(canvas, nullptr);
-    form->InvalidateCompRect(scene.Get("A"));
+    EXPECT_EQ(Order(form->GetComponentCanvas()), (Names{"B", "C", "A"}));
+    ASSERT_EQ(Sent(), "2130");
+    EXPECT_EQ(scene.m_parent.m_log[0].wParam, reinterpret_cast<WPARAM>(scene.Get("A")));
+    EXPECT_EQ(form->ChangeOrder(2), 0);
+    EXPECT_EQ(Order(form->GetComponentCanvas()), (Names{"A", "B", "C"}));
+}
+
+TEST_F(FormObject, OneComponentsRectangleIsRepaintedAlone)
+{
+    HWND window = form->GetWindowHandle();
+    FormObjectScene::Pump();
+    (void)::ValidateRect(window, nullptr);
+    form->InvalidateCompRect(scene.Get("B"));
+    RECT update{};
+    ASSERT_TRUE(::GetUpdateRect(window, &update, FALSE));
+    RECT client{};
+    ASSERT_TRUE(::GetClientRect(window, &client));
+    // B is 100 x 40 on the form: far less than the window.
+    EXPECT_LE(update.right - update.left, 120);
+    EXPECT_LE(update.bottom - update.top, 60);
+    EXPECT_LT(update.right - update.left, client.right - client.left);
 }
 
 }  // namespace FormObjectTest
