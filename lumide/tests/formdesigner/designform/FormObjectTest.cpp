@@ -313,6 +313,35 @@ TEST_F(FormObject, CopiesTakeTheNextIdAndTheSourcesRectangle)
     EXPECT_EQ(form->CopyCreateComponent(nullptr, nullptr), nullptr);
 }
 
+TEST(FormObjectBind, ASimpleBindNeedsComponentPropertyAndDataset)
+{
+    FormObjectScene scene(R"(<FDL version="1.3"><Form id="f" left="0" top="0" width="400" height="300"><Layout>
+<Button id="A" left="0" top="0" width="50" height="20"/><Button id="B" left="0" top="30" width="50" height="20"/>
+<Button id="C" left="0" top="60" width="50" height="20"/></Layout>
+<Bind><BindItem compid="A" propid="text" datasetid="ds1"/><BindItem compid="B" propid="" datasetid="ds1"/>
+<BindItem compid="C" propid="text" datasetid=""/></Bind></Form></FDL>)");
+    ASSERT_TRUE(scene.Ready());
+    CQDPIDFormBase* form = scene.Form();
+    // Only a resize dialog with a form item answers.
+    EXPECT_EQ(form->HasBoundSimpleBind(scene.Get("A")), 0);
+    CQDPIDFormBase::Site().isFormItemDialog = [](HWND) { return true; };
+    EXPECT_EQ(form->HasBoundSimpleBind(scene.Get("A")), 1);
+    EXPECT_EQ(form->HasBoundSimpleBind(scene.Get("B")), 0);
+    EXPECT_EQ(form->HasBoundSimpleBind(scene.Get("C")), 0);
+    EXPECT_EQ(form->HasBoundSimpleBind(nullptr), 0);
+    CQDPIDFormBase::Site() = CQDFormSite();
+}
+
+TEST_F(FormObject, WithoutASizeTheFormsPositionIsTheLayout)
+{
+    ASSERT_GT(Cy_PIDFormBase::GetRect(form).right, Cy_PIDFormBase::GetRect(form).left);
+    form->SetLayoutSize(0, 0, 2, 0);
+    EXPECT_EQ(form->GetGridLayoutPtr()->GetFormRect(), Cy_PIDFormBase::GetRect(form));
+    EXPECT_EQ(form->GetStepLayoutPtr()->GetStepCount(), 2);
+    EXPECT_EQ(form->GetStepLayoutPtr()->GetStepWidth(), Cy_PIDFormBase::GetRect(form).right -
+                                                            Cy_PIDFormBase::GetRect(form).left);
+}
+
 std::vector<std::string> Order(Cy_Canvas* container)
 {
     std::vector<std::string> names;
