@@ -173,8 +173,7 @@ long CQDPIDFormBase::OnUpdateSelection()
         if (!changed) {
             // The host shows the same selection again when asked by a
             // second click, unless the click went to the form layout.
-            if (!IsFocusFormLayout() && Site().isInvisiblePaneDialog && Site().isFormItemDialog &&
-                Site().isFormItemDialog(parent))
+            if (!IsFocusFormLayout() && Site().isResizeDialog && Site().isResizeDialog(parent))
                 (void)::SendMessageW(parent, QDFORM_MSG_SELECTION, reinterpret_cast<WPARAM>(&m_selectedItems),
                                      kItemListFlag);
             return 0;

@@ -51,6 +51,9 @@ enum : unsigned {
 
 // The IDE's frame as the form object sees it; every member may be empty.
 struct CQDFormSite {
+    // True when the window is one of the IDE's resize dialogs (the form
+    // view's canvas host).
+    std::function<bool(HWND)> isResizeDialog;
     // True when the window is a resize dialog whose invisible-object pane
     // exists (the only parent that hears of invisible selections).
     std::function<bool(HWND)> isInvisiblePaneDialog;

@@ -167,8 +167,7 @@ TEST_F(FormObject, InvisibleSelectionGoesOnlyToTheResizeDialog)
 
 TEST_F(FormObject, ASelectionIsAnnouncedWhenItChanges)
 {
-    CQDPIDFormBase::Site().isFormItemDialog = [](HWND) { return true; };
-    CQDPIDFormBase::Site().isInvisiblePaneDialog = [](HWND) { return true; };
+    CQDPIDFormBase::Site().isResizeDialog = [](HWND) { return true; };
     scene.Select({"A"});
     EXPECT_EQ(Sent(), "2025");
     EXPECT_EQ(scene.m_parent.m_log[0].wParam, reinterpret_cast<WPARAM>(&form->GetSelectedItems()));
@@ -186,6 +185,12 @@ TEST_F(FormObject, ASelectionIsAnnouncedWhenItChanges)
     ASSERT_EQ(form->IsFocusFormLayout(), 0);
     scene.Select({"A"});
     EXPECT_EQ(Sent(), "2025");
+    // Only a resize dialog hears it again.
+    scene.m_parent.m_log.clear();
+    CQDPIDFormBase::Site().isResizeDialog = nullptr;
+    form->SetFocusInvLayout();
+    scene.Select({"A"});
+    EXPECT_EQ(Sent(), "");
 
     // Another component of the same count always.
     scene.m_parent.m_log.clear();
