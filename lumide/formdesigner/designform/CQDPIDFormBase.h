@@ -1,0 +1,209 @@
+// CQDPIDFormBase: the form object the form designer's design tab shows.
+// It is the layout object (the design surface with a form layout's rows)
+// told which project item it shows, so that every engine object on it
+// maps to its project item and XML node, and it turns the surface's hooks
+// into messages to its parent window, the canvas host. The message
+// numbers below are the interface between the two. What the form object
+// needs of the IDE's frame (the main window, its status bar, the property
+// pane, the component information, the invisible-object pane's dialog)
+// comes through CQDFormSite, which the frame fills in; a test fills it
+// with its own recorders.
+#pragma once
+
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumide/controls/designobjects/CQdLayoutObject.h"
+
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CTiFDLItem;
+class Cy_PlatformGlobal;
+class Cy_XmlDoc;
+
+// The messages the form object sends to its parent window.
+enum : unsigned {
+    QDFORM_MSG_SELECTION = 2025,
+    QDFORM_MSG_CREATED = 2026,
+    QDFORM_MSG_DELETED = 2027,
+    QDFORM_MSG_DBLCLKD = 2028,
+    QDFORM_MSG_COPIED = 2029,
+    QDFORM_MSG_INVSELECTION = 2035,
+    QDFORM_MSG_INVCREATED = 2036,
+    QDFORM_MSG_INVDELETED = 2037,
+    QDFORM_MSG_INVDBLCLKD = 2038,
+    QDFORM_MSG_DROPDATASET = 2039,
+    QDFORM_MSG_INVISIBLEDROP = 2040,
+    QDFORM_MSG_GESTURESET = 2041,
+    QDFORM_MSG_PROPERTY = 2125,
+    QDFORM_MSG_INVPROPERTY = 2126,
+    QDFORM_MSG_UNDOPOINT = 2127,
+    QDFORM_MSG_POPUPMENU = 2128,
+    QDFORM_MSG_BINDINFO = 2129,
+    QDFORM_MSG_ZORDER = 2130,
+    QDFORM_MSG_INVID = 2131,
+    QDFORM_MSG_INSERTCANCELED = 2225,
+    QDFORM_MSG_SCROLLCHANGED = 2226,
+    QDFORM_MSG_FORMCREATED = 3025,
+};
+
+// The IDE's frame as the form object sees it; every member may be empty.
+struct CQDFormSite {
+    // True when the window is one of the IDE's resize dialogs (the form
+    // view's canvas host).
+    std::function<bool(HWND)> isResizeDialog;
+    // True when the window is a resize dialog whose invisible-object pane
+    // exists (the only parent that hears of invisible selections).
+    std::function<bool(HWND)> isInvisiblePaneDialog;
+    // True when the window is a resize dialog with a form item.
+    std::function<bool(HWND)> isFormItemDialog;
+    std::function<HWND()> mainWindow;
+    std::function<void(int pane, const std::string& text)> setStatusText;
+    std::function<void()> clearProperties;
+    // The "defaultwidth"/"defaultheight" text of a class's component
+    // information; false when the class has no entry.
+    std::function<bool(const char* className, const char* attribute, std::string& out)> componentInfo;
+    std::function<bool(unsigned message)> filterInputWhileDatasetEditing;
+    std::function<void(unsigned command)> runCommand;
+    std::function<void()> focusMenuBar;
+    std::function<void(const std::string& line)> addMessage;
+    // A program resource of type RCDATA; false when missing.
+    std::function<bool(int id, std::string& bytes)> findResource;
+    std::function<Cy_PlatformGlobal*()> defaultGlobal;
+    // The program's cursor of a resource number, or null.
+    std::function<HCURSOR(int id)> programCursor;
+};
+
+class CQDPIDFormBase : public CQdLayoutObject {
+    CY_DECLARE_TYPE()
+public:
+    CQDPIDFormBase();
+    ~CQDPIDFormBase() override;
+
+    // The frame's end; one for the process.
+    static CQDFormSite& Site();
+
+    const char* GetTypeName() const override { return _TypeName(); }
+
+    void OnDestroy() override;
+    int32_t OnCreated() override;
+    long OnChangeCursor(_CYPIDCURSORTYPE type) override;
+    long OnUpdateSelection() override;
+    long OnUpdateInvSelection() override;
+    long OnUpdateProperty(Cy_XString name, Cy_XString value) override;
+    long OnUpdateInvProperty(Cy_XString name) override;
+    long OnCreatedComponent(Cy_Object* object, Cy_XmlNode* node) override;
+    long OnDeletedComponent(Cy_Object* object) override;
+    long OnDblClkdComponent(Cy_Object* object) override;
+    long OnCreatedInvObject(Cy_Object* object, Cy_XmlNode* node) override;
+    long OnDeletedInvObject(Cy_Object* object) override;
+    long OnDblClkdInvObject(Cy_Object* object) override;
+    long OnKeyDown(unsigned int key) override;
+    long OnKeyUp(unsigned int key) override;
+    int IsKeyPressed(unsigned int virtualKey) override;
+    long OnMouseWheel(unsigned int flags, short delta, Cy_Point point) override;
+    long OnUndoPoint() override;
+    long OnPopupMenu(_CYPIDLAYOUTKIND kind, int value) override;
+    long OnCanceledInsertComp() override;
+    long OnCanvasScrollChanged() override;
+    long OnClickedBindInfo(Cy_Object* object, _CYPIDBINDINFOTYPE type) override;
+    long OnZOrderChanged(Cy_Object* object, _CYPIDORDERTYPE type) override;
+    void OnResetProperty() override;
+    void SetSubLayoutChange(int) override {}
+    int CanHandleTracker(Cy_Tracker* tracker, _CYTRCKNODE node) override;
+    Cy_Object* CopyCreateComponent(Cy_Object* source, Cy_Object* parent) override;
+    int CanInsertInto(Cy_Object* object) override;
+    int PtInFormWindow(Cy_Point point) override;
+    int ForwardSpecialAction(_CYPIDSPECACT action) override;
+    int OnDropDataset(Cy_Object* component, Cy_Object* dataset) override;
+    int HasBoundSimpleBind(Cy_Object* object) override;
+    Cy_ImageLoadInfoList* LoadMFCResourceImage(int id) override;
+    void SetFocusFormLayout() override;
+    int GetHandledWndClientRect(Cy_Rect& out) override;
+    int RequestStopAnimation() override { return 1; }
+    int IsGraphicpathComp(Cy_Object* object) override;
+    int IsTabPage(Cy_Object* object) override;
+    int IsLockMessage(unsigned int message) override;
+    int GetLayoutWidth(int index) override;
+    int GetStepcount(int index) override;
+    long OnDrawMouseTracker(Cy_Painter& painter) override;
+    void GetInvalidateRect_MouseTracker(Cy_Rect& out) override;
+    void OnMouseMove(Cy_Point point) override;
+    void OnScroll(int bar, unsigned int code, unsigned int position) override;
+    int GetDefaultCompWidth(Cy_XString className) override;
+    int GetDefaultCompHeight(Cy_XString className) override;
+
+    // The dimension lines and corner coordinates of one rectangle (window
+    // pixels): below and right of it for the form's own size (formFlag),
+    // above and left otherwise; percentages of parent with percentFlag.
+    void DrawMeasure(Cy_Painter& painter, Cy_Rect rect, int formFlag, int percentFlag, const Cy_Rect& parent);
+    // Grows rect to cover the marks of the given corners.
+    void GetMeasureInvalidateRect(Cy_Rect& rect, int left, int top, int right, int bottom);
+
+    virtual int NotifyGestureSetBinding(Cy_Object* component, Cy_Object* gestureSet);
+
+    // The project items the form shows; not owned.
+    void SetFDLItem(CTiFDLItem* item) { m_pFDLItem = item; }
+    CTiFDLItem* GetFDLItem() const { return m_pFDLItem; }
+    void SetADLItem(CTiObject* item) { m_pADLItem = item; }
+    CTiObject* GetADLItem() const { return m_pADLItem; }
+    void SetFormDoc(Cy_XmlDoc* doc);
+    Cy_XmlDoc* GetFormDoc() const { return m_pFormDoc.Get(); }
+    const CTiObjectList& GetSelectedItems() const { return m_selectedItems; }
+    CTiObjectList& GetSelectedInvItems() { return m_selectedInvItems; }
+    const Cy_Pen& GetMeasurePen() const { return m_penMeasure; }
+
+    void AttachPlatformGlobal(Cy_PlatformGlobal* global);
+    void SetLayoutSize(int width, int height, int stepCount, int addTracker);
+    void SyncLayoutRect();
+    void EndInplaceEdit();
+    void ResetInputState();
+    void SetStepEditLock(int lock) { m_bStepEditLock = lock; }
+    int GetStepEditLock() const { return m_bStepEditLock; }
+    int IsInsertClassInvisible();
+    int NotifyInvisibleDrop(Cy_Object* component, Cy_Object* invisible);
+    // Repaints the area one component covers, not the whole surface.
+    void InvalidateCompRect(Cy_Object* component);
+    // Changes the z-order of the selection (1 front, 2 back, 4 forward,
+    // 8 backward); answers 0.
+    int ChangeOrder(int order);
+    // Moves and sizes the selection by the flags of the Design menu's
+    // align, space, size and position commands; 0, or -1 when too few are
+    // selected or the interval was not given.
+    int AlignComponents(uint32_t flags);
+    // Asks the user for the interval of a distribution; false on cancel.
+    // The frame sets the dialog; without one the interval is 0.
+    static std::function<bool(const char* caption, int& interval)>& DistributeIntervalPrompt();
+
+private:
+    HWND ParentWindow() const;
+    // Sends to the parent; -1 without window or parent.
+    long Notify(unsigned message, WPARAM wParam, LPARAM lParam);
+    long NotifyStopped(unsigned message, WPARAM wParam, LPARAM lParam);
+    int NotifyAnswered(unsigned message, Cy_Object* first, Cy_Object* second);
+    CTiObject* ItemOf(Cy_Object* object) const;
+    int IsSubEditedItem(Cy_Object* object) const;
+    int SelectionChanged(int selected);
+    void RefillSelectedItems(int selected);
+    int AlignWithinParent(uint32_t flags);
+    int AlignSpacing(uint32_t flags);
+    int AlignToReference(uint32_t flags);
+    int EndAlignGroup(int moved);
+    int StepLayoutWidth() const;
+    int DefaultSize(const char* className, const char* attribute, int fallback, int depth);
+    Cy_Rect ResizingFormRect();
+    Cy_XString CornerText(Cy_Point corner, int percentFlag, const Cy_Rect& rect, const Cy_Rect& parent,
+                          const char* x, const char* y);
+    int StepCountAtLeastOne() const;
+
+    Cy_Pen m_penMeasure;
+    CTiFDLItem* m_pFDLItem = nullptr;
+    CTiObject* m_pADLItem = nullptr;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_pFormDoc;
+    CTiObjectList m_selectedItems;
+    CTiObjectList m_selectedInvItems;
+    int32_t m_bSizeNotify = 1;
+    int m_bStepEditLock = 0;
+};
