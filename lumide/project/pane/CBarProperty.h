@@ -116,6 +116,9 @@ public:
     int ShowTreeObject(CWnd* view, CTiObject* object);
     // A project tree object: shown, listed alone when the list is empty.
     int ShowProjectObject(CTiObject* object, bool show, bool add);
+    // A CSS view's rule: the list filled with the view's selectors, the
+    // grid showing the current rule's style.
+    int ShowCSSObject(CWnd* view, Cy_Object* cssObject);
     // The object list: the object under its dotted name (a form with its
     // contents, recursively); the object's index.
     int AddObject(const std::string& path, Cy_Object* object);
@@ -184,6 +187,9 @@ private:
     bool CheckId(HWND target, WPARAM object, CTiPropGridItem* row, const CString& id);
     int CheckScreen(CTiObject* screen, CTiPropGridItem* row, const CString& id);
     bool CheckFormName(CTiObject* form, CTiPropGridItem* row, const CString& id);
+    // The object list filled from a CSS view; 0 when the rule is not one
+    // of the view's.
+    int FillCssObjectList(CWnd* view, Cy_Object* cssObject);
     // The rows rebuilt after an edit that changes which rows exist.
     void RebuildAfterEdit();
     // The edit refused: the message written, every row read back.

@@ -92,13 +92,14 @@ bool RebuildsRows(Cy_Object* object, const std::string& name)
 void CBarProperty::RebuildAfterEdit()
 {
     using namespace property_edits;
-    m_grid.SetRedraw(FALSE);
-    m_grid.ResetContent(true, true);
-    if (!m_grid.m_bEventMode && m_grid.m_pTiObject)
-        m_grid.ShowTiObjectProperties(m_grid.m_pTiObject, true);
-    m_grid.SetRedraw(TRUE);
+    // Emptying the grid forgets what it showed.
     CTiObject* project = m_grid.m_pTiObject;
     Cy_Object* object = m_grid.m_pObject;
+    m_grid.SetRedraw(FALSE);
+    m_grid.ResetContent(true, true);
+    if (!m_grid.m_bEventMode && project)
+        m_grid.ShowTiObjectProperties(project, true);
+    m_grid.SetRedraw(TRUE);
     _xmlNode* element = project ? project->GetNode() : nullptr;
     if (!element || !object || std::string(object->GetTypeName() ? object->GetTypeName() : "") != "Plugin")
         return;
@@ -211,23 +212,27 @@ int CBarProperty::OnItemValueChanged(CTiPropGridItem* row)
     CTiObject* project = m_grid.m_pTiObject;
     bool projectSide = false;
     const HWND target = Host().GetEditTarget(project, projectSide);
-    if (!target)
-        return 1;
-    const WPARAM object = projectSide ? reinterpret_cast<WPARAM>(project) : reinterpret_cast<WPARAM>(m_grid.m_pObject);
-    if (!CheckId(target, object, row, id))
-        return 1;
-    if (project && project->GetItemType() == kItemScreen) {
-        const int screen = CheckScreen(project, row, id);
-        if (screen <= 0)
-            return screen < 0 ? -1 : 1;
-    } else if (project && project->GetItemType() == kItemForm && !CheckFormName(project, row, id)) {
-        return 1;
+    LRESULT answer = 0;
+    // Without a window that owns the edit nothing is checked or sent; the
+    // rows it may have moved are still read back.
+    if (target) {
+        const WPARAM object =
+            projectSide ? reinterpret_cast<WPARAM>(project) : reinterpret_cast<WPARAM>(m_grid.m_pObject);
+        if (!CheckId(target, object, row, id))
+            return 1;
+        if (project && project->GetItemType() == kItemScreen) {
+            const int screen = CheckScreen(project, row, id);
+            if (screen <= 0)
+                return screen < 0 ? -1 : 1;
+        } else if (project && project->GetItemType() == kItemForm && !CheckFormName(project, row, id)) {
+            return 1;
+        }
+        answer = ::SendMessageW(target, kMsgPropertyEdited, object, reinterpret_cast<LPARAM>(row));
+        if (id.IsEmpty())
+            return -1;
+        if (project && project->GetItemType() == kItemScreen)
+            return 1;
     }
-    const LRESULT answer = ::SendMessageW(target, kMsgPropertyEdited, object, reinterpret_cast<LPARAM>(row));
-    if (id.IsEmpty())
-        return -1;
-    if (project && project->GetItemType() == kItemScreen)
-        return 1;
     if (id.CompareNoCase(u"class") == 0 && Host().GetViewKind(m_pLinkedView) == PropertyViewKind::kFormDesign)
         Host().ReloadFormStyles(m_pLinkedView);
     if (m_grid.m_pObject && RebuildsRows(m_grid.m_pObject, FirstIdPart(id))) {

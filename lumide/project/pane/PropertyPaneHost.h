@@ -22,6 +22,15 @@ class CTiUndoItem;
 
 namespace lumide::project {
 
+// One part of one selector of a CSS view's rules, as the object list
+// shows it: the part's text, its kind (4354 child, 4356 adjacent, others
+// element) and the rule it belongs to.
+struct CssSelectorPart {
+    std::string text;
+    int kind = 0;
+    Cy_Object* rule = nullptr;
+};
+
 // The kinds of view the pane links to; it shows each in its own way.
 enum class PropertyViewKind {
     kOther,
@@ -79,6 +88,10 @@ public:
     virtual void FocusDesignForm(CWnd*) {}
     // A document view: the project objects it lists.
     virtual std::vector<CTiObject*> GetViewObjects(CWnd*) { return {}; }
+    // A CSS view: every part of every selector of its rules, in order;
+    // the engine style object of its current rule.
+    virtual std::vector<CssSelectorPart> GetCssSelectorParts(CWnd*) { return {}; }
+    virtual Cy_Object* GetCurrentCssStyle(CWnd*) { return nullptr; }
     // A text view's project tree item, shown by the project pane.
     virtual CTiObject* GetViewTreeItem(CWnd*) { return nullptr; }
     virtual void ShowTreeItemInProjectPane(CTiObject*) {}

@@ -278,3 +278,46 @@ void CBarProperty::OnObjectListSetFocus()
 {
     m_nRememberedSelection = m_objectList.GetCurSel();
 }
+
+int CBarProperty::FillCssObjectList(CWnd* view, Cy_Object* cssObject)
+{
+    if (view != m_pLinkedView) {
+        ClearProperties();
+        m_pLinkedView = view;
+    }
+    m_pShownCssObject = cssObject;
+    m_grid.SetStyleFlag(true);
+    int remembered = -1;
+    bool found = false;
+    for (const CssSelectorPart& part : Host().GetCssSelectorParts(view)) {
+        const char* kind = part.kind == 4354 ? "child" : part.kind == 4356 ? "adjacent" : "element";
+        const CString text((part.text + "  (" + kind + ")").c_str());
+        int index = m_objectList.FindString(-1, text);
+        if (index < 0) {
+            index = m_objectList.AddString(text);
+            if (index >= 0)
+                m_objectList.SetItemDataPtr(index, part.rule);
+        }
+        if (part.rule == cssObject) {
+            found = true;
+            remembered = index;
+        }
+    }
+    if (cssObject && !found)
+        return 0;
+    m_objectList.SetCurSel(remembered);
+    return 1;
+}
+
+int CBarProperty::ShowCSSObject(CWnd* view, Cy_Object* cssObject)
+{
+    if (!FillCssObjectList(view, cssObject))
+        return 0;
+    m_grid.ResetContent(true, false);
+    Cy_Object* style = Host().GetCurrentCssStyle(view);
+    if (!style)
+        return 1;
+    m_grid.ShowObjectProperties(style, true, true, true);
+    m_grid.AutoFitColumnSize();
+    return 1;
+}

@@ -8,6 +8,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "platform/window/Headless.h"
@@ -34,6 +35,17 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="entry" width="400" heig
 </Layout></Div>
 </Layout><Objects><Dataset id="ds0"/></Objects></Form></FDL>)";
 
+// A view that records the edits sent to it.
+struct RecordingView : CWnd {
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == 0xBD0)
+            edited.push_back(reinterpret_cast<Cy_Object*>(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<Cy_Object*> edited;
+};
+
 // The views stand for themselves: windows of their kind.
 struct ViewHost : PropertyPaneHost {
     PropertyViewKind GetViewKind(CWnd* view) override
@@ -56,6 +68,8 @@ struct ViewHost : PropertyPaneHost {
     }
     void WriteOutput(const std::string& line) override { calls.push_back("output " + line); }
     CTiUndoItem* GetViewUndoList(CWnd*) override { return nullptr; }
+    void ReloadFormStyles(CWnd*) override { calls.push_back("reload styles"); }
+    std::vector<CssSelectorPart> GetCssSelectorParts(CWnd*) override { return cssParts; }
     bool EditEffect(CTiPropGridItem*) override
     {
         calls.push_back("effect editor");
@@ -68,6 +82,7 @@ struct ViewHost : PropertyPaneHost {
     std::vector<CTiObject*> listed;
     CTiObject* treeItem = nullptr;
     bool acceptSelection = true;
+    std::vector<CssSelectorPart> cssParts;
     std::vector<std::string> calls;
 };
 
@@ -92,19 +107,20 @@ protected:
         pane->SetHost(&host);
         ASSERT_TRUE(pane->Create(kBarPropertyDialogId, &holder));
         pane->SetWindowPos(nullptr, 0, 0, 300, 400, SWP_NOZORDER | SWP_SHOWWINDOW);
-        for (CWnd* view : {&formView, &documentView, &textView, &themeView}) {
+        for (CWnd* view : {&formView, &documentView, &textView, &themeView, static_cast<CWnd*>(&cssView)}) {
             ASSERT_TRUE(view->CreateEx(0, u"Static", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
         }
         host.kinds = {{&formView, PropertyViewKind::kFormDesign},
                       {&documentView, PropertyViewKind::kDocument},
                       {&textView, PropertyViewKind::kText},
-                      {&themeView, PropertyViewKind::kTheme}};
+                      {&themeView, PropertyViewKind::kTheme},
+                      {&cssView, PropertyViewKind::kCss}};
     }
     void TearDown() override
     {
         pane->DestroyWindow();
         pane.reset();
-        for (CWnd* view : {&formView, &documentView, &textView, &themeView})
+        for (CWnd* view : {&formView, &documentView, &textView, &themeView, static_cast<CWnd*>(&cssView)})
             view->DestroyWindow();
         holder.DestroyWindow();
         wizardharness::DestroyAllWindows();
@@ -140,6 +156,7 @@ protected:
     TiDesignForm form;
     CWnd holder;
     CWnd formView, documentView, textView, themeView;
+    RecordingView cssView;
     ViewHost host;
     std::unique_ptr<CBarProperty> pane;
 };
@@ -249,6 +266,51 @@ TEST_F(PropertyShowSuite, SetObjectPropertyReportsAMissingProperty)
     CTiPropGridItem row(CString(u"effect"));
     EXPECT_EQ(pane->SendMessage(kMsgEditEffect, 0, reinterpret_cast<LPARAM>(&row)), 0);
     EXPECT_EQ(host.calls.back(), "effect editor");
+}
+
+TEST_F(PropertyShowSuite, ACssViewListsItsSelectorsAndOwnsItsEdits)
+{
+    auto* first = reinterpret_cast<Cy_Object*>(0x1000);
+    auto* second = reinterpret_cast<Cy_Object*>(0x2000);
+    host.cssParts = {{"Button", 0, first}, {".ok", 4354, first}, {"Edit", 4356, second}, {"Button", 0, second}};
+    EXPECT_EQ(pane->ShowCSSObject(&cssView, second), 1);
+    // Two blanks before the kind; a part listed once, for its first rule.
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".ok  (child)", "Button  (element)", "Edit  (adjacent)"}));
+    EXPECT_EQ(Selected(), "Button  (element)");
+    EXPECT_EQ(pane->ShowCSSObject(&cssView, reinterpret_cast<Cy_Object*>(0x3000)), 0);
+
+    // An edit of a rule goes to the view alone.
+    EXPECT_EQ(pane->ShowCSSObject(&cssView, second), 1);
+    CXTPPropertyGridItem* category = pane->GetGrid().GetCategoryItem(TI_CATEGORY_MISC, true);
+    CTiPropGridItem* row =
+        pane->GetGrid().AddChildItem(category, 1, CString(u"color"), CString(), CString(u"red"), nullptr);
+    EXPECT_EQ(pane->OnItemValueChanged(row), 1);
+    EXPECT_EQ(cssView.edited, std::vector<Cy_Object*>{second});
+}
+
+TEST_F(PropertyShowSuite, EditsThatChangeStylesOrRowsRebuildTheGrid)
+{
+    ASSERT_TRUE(form.Open(kForm));
+    host.designForm = form.Form();
+    pane->SetView(&formView);
+    pane->ShowTreeObject(&formView, form.Item("btn0"));
+    CTiPropGrid& grid = pane->GetGrid();
+    CXTPPropertyGridItem* category = grid.GetCategoryItem(TI_CATEGORY_MISC, true);
+
+    // "class" has the form control reload the form's styles.
+    host.calls.clear();
+    EXPECT_EQ(pane->OnItemValueChanged(grid.AddChildItem(category, 1, CString(u"class"), CString(), CString(u"b"),
+                                                         nullptr)),
+              1);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"reload styles"});
+
+    // A property naming a dataset changes which rows exist: the grid is
+    // built again from the object, so the row edited is gone.
+    EXPECT_EQ(pane->OnItemValueChanged(grid.AddChildItem(category, 1, CString(u"innerdataset"), CString(),
+                                                         CString(u"ds0"), nullptr)),
+              1);
+    EXPECT_EQ(grid.FindItem(CString(u"innerdataset"), 1), nullptr);
+    EXPECT_NE(grid.FindItem(CString(u"text"), 1), nullptr);
 }
 
 TEST_F(PropertyShowSuite, PictureOfAFormsButtonShown)
