@@ -159,6 +159,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnReadOnlyChanged() override;
     void OnSize(UINT nType, int cx, int cy);
+    // 0x405: the contents editor of the row in lParam (the in-place
+    // button pressed in wParam); 0 handled, -1 not.
+    LRESULT OnEditContents(WPARAM wParam, LPARAM lParam);
     // 0x406: the effect editor of the row in lParam.
     LRESULT OnEditEffect(WPARAM wParam, LPARAM lParam);
 

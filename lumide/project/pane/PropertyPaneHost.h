@@ -116,6 +116,12 @@ public:
     // The component selection of a form design view, for a style value
     // applied to every selected object.
     virtual std::vector<CTiObject*> GetDesignSelection(CWnd*) { return {}; }
+    // The contents editors: a form designer's component edits its own
+    // (false when it cannot); the text editor on text (false cancelled);
+    // a menu's or tray's view editor for what a document view shows.
+    virtual bool EditComponentContents(CWnd*, Cy_Object*, const std::string&) { return false; }
+    virtual bool RunTextContentsEditor(std::string&) { return false; }
+    virtual bool EditViewContents(CWnd*, CTiObject*) { return false; }
     // The effect editor run for the row; false when it did not run.
     virtual bool EditEffect(CTiPropGridItem*) { return false; }
 

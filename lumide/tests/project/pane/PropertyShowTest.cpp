@@ -18,6 +18,7 @@
 #include "tests/wizards/base/WizardHarness.h"
 
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 #include <filesystem>
 #include <memory>
@@ -70,6 +71,17 @@ struct ViewHost : PropertyPaneHost {
     CTiUndoItem* GetViewUndoList(CWnd*) override { return nullptr; }
     void ReloadFormStyles(CWnd*) override { calls.push_back("reload styles"); }
     std::vector<CssSelectorPart> GetCssSelectorParts(CWnd*) override { return cssParts; }
+    bool EditComponentContents(CWnd*, Cy_Object*, const std::string& name) override
+    {
+        calls.push_back("component edits " + name);
+        return componentEdits;
+    }
+    bool RunTextContentsEditor(std::string& text) override
+    {
+        calls.push_back("text editor " + text);
+        text = editedText;
+        return true;
+    }
     bool EditEffect(CTiPropGridItem*) override
     {
         calls.push_back("effect editor");
@@ -83,6 +95,8 @@ struct ViewHost : PropertyPaneHost {
     CTiObject* treeItem = nullptr;
     bool acceptSelection = true;
     std::vector<CssSelectorPart> cssParts;
+    bool componentEdits = false;
+    std::string editedText;
     std::vector<std::string> calls;
 };
 
@@ -311,6 +325,57 @@ TEST_F(PropertyShowSuite, EditsThatChangeStylesOrRowsRebuildTheGrid)
               1);
     EXPECT_EQ(grid.FindItem(CString(u"innerdataset"), 1), nullptr);
     EXPECT_NE(grid.FindItem(CString(u"text"), 1), nullptr);
+}
+
+std::string ContentsOf(_xmlNode* element)
+{
+    for (_xmlNode* child = xmlFirstElementChild(element); child; child = xmlNextElementSibling(child)) {
+        if (xmlStrcmp(child->name, BAD_CAST "Contents") != 0)
+            continue;
+        xmlBufferPtr buffer = xmlBufferCreate();
+        xmlNodeDump(buffer, child->doc, child, 0, 0);
+        std::string text = reinterpret_cast<const char*>(xmlBufferContent(buffer));
+        xmlBufferFree(buffer);
+        return text;
+    }
+    return "(none)";
+}
+
+TEST_F(PropertyShowSuite, TheContentsEditorReplacesTheContentsElement)
+{
+    ASSERT_TRUE(form.Open(kForm));
+    host.designForm = form.Form();
+    pane->SetView(&formView);
+    pane->ShowTreeObject(&formView, form.Item("btn0"));
+    CTiPropGridItem* row = pane->GetGrid().FindItem(CString(u"tooltiptext"), 1);
+    ASSERT_NE(row, nullptr);
+    const auto edit = [&](CTiPropGridItem* item) {
+        return pane->SendMessage(kMsgEditContents, 0, reinterpret_cast<LPARAM>(item));
+    };
+    EXPECT_EQ(edit(nullptr), -1);
+
+    // The component edits its own contents first.
+    host.calls.clear();
+    host.componentEdits = true;
+    EXPECT_EQ(edit(row), 0);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"component edits tooltiptext"});
+
+    // Text that does not parse changes nothing.
+    host.componentEdits = false;
+    host.calls.clear();
+    host.editedText = "<Contents><Item";
+    EXPECT_EQ(edit(row), 0);
+    EXPECT_EQ(host.calls.back(), "text editor <Contents>\n</Contents>");
+    _xmlNode* element = form.ElementOf(form.Find("btn0"));
+    EXPECT_EQ(ContentsOf(element), "(none)");
+
+    host.editedText = "<Contents><Item id=\"a\"/></Contents>";
+    EXPECT_EQ(edit(row), 0);
+    EXPECT_EQ(ContentsOf(element), "<Contents><Item id=\"a\"/></Contents>");
+    // Edited again: the children replaced, not added to.
+    host.editedText = "<Contents><Item id=\"b\"/></Contents>";
+    EXPECT_EQ(edit(pane->GetGrid().FindItem(CString(u"tooltiptext"), 1)), 0);
+    EXPECT_EQ(ContentsOf(element), "<Contents><Item id=\"b\"/></Contents>");
 }
 
 TEST_F(PropertyShowSuite, PictureOfAFormsButtonShown)
