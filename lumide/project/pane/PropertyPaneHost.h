@@ -15,6 +15,7 @@
 class CTiObject;
 class CTiPropGrid;
 class CWnd;
+struct _xmlNode;
 class Cy_FormBase;
 class Cy_Object;
 class CTiPropGridItem;
@@ -86,6 +87,15 @@ public:
     virtual CTiObject* GetCurrentProjectObject(CWnd*) { return nullptr; }
     virtual void SetScriptFromView(CWnd*, CTiPropGrid&) {}
     virtual void FocusDesignForm(CWnd*) {}
+    // The layout a form design view shows: its default one (1) or another,
+    // and the layout's node; the component toolbox enabled to match.
+    // False outside layout use (sub-edit), the pane's fields kept.
+    virtual bool GetLayoutInUse(CWnd*, int& defaultLayout, _xmlNode*& layout)
+    {
+        (void)defaultLayout;
+        (void)layout;
+        return false;
+    }
     // A document view: the project objects it lists.
     virtual std::vector<CTiObject*> GetViewObjects(CWnd*) { return {}; }
     // A CSS view: every part of every selector of its rules, in order;

@@ -214,6 +214,12 @@ int CBarProperty::ShowTreeObject(CWnd* view, CTiObject* object)
         m_grid.SetReadOnly((GetStatus() & kStatusReadOnly) ? 1 : 0);
         return shown;
     }
+    if (kind == PropertyViewKind::kFormDesign) {
+        int defaultLayout = m_bDefaultLayout;
+        _xmlNode* layout = m_pLayoutNode;
+        if (Host().GetLayoutInUse(view, defaultLayout, layout))
+            SetLayout(defaultLayout, layout);
+    }
     m_grid.SetReadOnly((GetStatus() & kStatusReadOnly) ? 1 : 0);
     if (!object) {
         m_grid.ResetContent(true, false);

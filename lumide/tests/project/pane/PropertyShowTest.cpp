@@ -11,6 +11,7 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/object/CCmdUI.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -35,6 +36,13 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="entry" width="400" heig
 <Button id="btn1" left="5" top="5" width="60" height="20"/>
 </Layout></Div>
 </Layout><Objects><Dataset id="ds0"/></Objects></Form></FDL>)";
+
+// Whether a toolbar command is offered.
+struct EnableProbe : CCmdUI {
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    void SetCheck(int) override {}
+    bool enabled = true;
+};
 
 // A view that records the edits sent to it.
 struct RecordingView : CWnd {
@@ -69,6 +77,13 @@ struct ViewHost : PropertyPaneHost {
     }
     void WriteOutput(const std::string& line) override { calls.push_back("output " + line); }
     CTiUndoItem* GetViewUndoList(CWnd*) override { return nullptr; }
+    bool GetLayoutInUse(CWnd*, int& defaultLayout, _xmlNode*& layout) override
+    {
+        defaultLayout = layoutDefault;
+        layout = nullptr;
+        return true;
+    }
+    bool IsDesignObjectVisual() override { return true; }
     void ReloadFormStyles(CWnd*) override { calls.push_back("reload styles"); }
     std::vector<CssSelectorPart> GetCssSelectorParts(CWnd*) override { return cssParts; }
     bool EditComponentContents(CWnd*, Cy_Object*, const std::string& name) override
@@ -96,6 +111,7 @@ struct ViewHost : PropertyPaneHost {
     bool acceptSelection = true;
     std::vector<CssSelectorPart> cssParts;
     bool componentEdits = false;
+    int layoutDefault = 1;
     std::string editedText;
     std::vector<std::string> calls;
 };
@@ -386,6 +402,20 @@ TEST_F(PropertyShowSuite, PictureOfAFormsButtonShown)
     pane->ShowTreeObject(&formView, form.Item("btn0"));
     EXPECT_EQ(Selected(), "btn0 (Button)");
     EXPECT_NE(pane->GetGrid().FindItem(CString(u"text"), 1), nullptr);
+    // Shown in another layout, binds and events are not offered.
+    const auto offered = [&](UINT id) {
+        EnableProbe probe;
+        probe.m_nID = id;
+        probe.DoUpdate(pane.get(), TRUE);
+        return probe.enabled;
+    };
+    EXPECT_TRUE(offered(kBindsModeCommand));
+    host.layoutDefault = 0;
+    pane->ShowTreeObject(&formView, form.Item("btn0"));
+    EXPECT_FALSE(offered(kBindsModeCommand));
+    EXPECT_FALSE(offered(kEventsModeCommand));
+    host.layoutDefault = 1;
+    pane->ShowTreeObject(&formView, form.Item("btn0"));
     wizardharness::Pump();
     ::RedrawWindow(pane->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     plat::headless::Image image;
