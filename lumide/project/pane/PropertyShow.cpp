@@ -9,7 +9,9 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "platform/window/WinControls.h"
 
@@ -116,7 +118,7 @@ int CBarProperty::SetView(CWnd* view)
     case PropertyViewKind::kText:
         if (CTiObject* item = Host().GetViewTreeItem(view)) {
             const int type = item->GetItemType();
-            if (type != 38 && type != 21)
+            if (type != kItemForm && type != kItemApplication)
                 Host().ShowTreeItemInProjectPane(item);
         }
         break;
@@ -251,7 +253,11 @@ int CBarProperty::ShowProjectObject(CTiObject* object, bool show, bool add)
         return 0;
     if (show && m_grid.ShowTiObjectProperties(object, true) < 0)
         return 0;
-    if ((GetStatus() & kStatusReadOnly) && !Host().IsProjectObjectEditable(object))
+    // A read-only pane still lets a style sheet and a component group be
+    // edited, and whatever its neighbours say is theirs to edit.
+    const bool editable = object->GetItemType() == kItemStyleSheet || dynamic_cast<CTiCompGroupItem*>(object) ||
+                          Host().IsProjectObjectEditable(object);
+    if ((GetStatus() & kStatusReadOnly) && !editable)
         m_grid.SetReadOnly(1);
     return 1;
 }

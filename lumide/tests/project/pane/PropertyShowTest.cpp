@@ -279,6 +279,21 @@ TEST_F(PropertyShowSuite, AProjectObjectStandsAloneInAnEmptyList)
     EXPECT_EQ(pane->GetShownProjectObject(), nullptr);
     EXPECT_EQ(Entries(), std::vector<std::string>{"btn0 (Button)"});
     EXPECT_EQ(pane->ShowProjectObject(nullptr, true, false), 0);
+
+    // A read-only pane: an object of a form is shown read-only, a style
+    // sheet never.
+    const auto textReadOnly = [&] {
+        CTiPropGridItem* text = pane->GetGrid().FindItem(CString(u"text"), 1);
+        return text && text->GetReadOnly();
+    };
+    pane->SetStatusBit100(1);
+    pane->GetGrid().SetReadOnly(0);
+    pane->ShowProjectObject(form.Item("btn0"), true, true);
+    EXPECT_TRUE(textReadOnly());
+    pane->GetGrid().SetReadOnly(0);
+    CTiObject sheet(nullptr, nullptr, nullptr, "a.css", 34, nullptr, 0);
+    pane->ShowProjectObject(&sheet, false, true);
+    EXPECT_FALSE(textReadOnly());
 }
 
 TEST_F(PropertyShowSuite, SetObjectPropertyReportsAMissingProperty)
