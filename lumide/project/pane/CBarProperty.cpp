@@ -32,6 +32,10 @@ LUM_BEGIN_MESSAGE_MAP(CBarProperty, CQDPane)
     LUM_ON_UPDATE_COMMAND_UI(kInitialValuesModeCommand, OnUpdateInitialValuesMode)
     LUM_ON_UPDATE_COMMAND_UI(kEventsModeCommand, OnUpdateEventsMode)
     LUM_ON_UPDATE_COMMAND_UI(kBindsModeCommand, OnUpdateBindsMode)
+    LUM_ON_CONTROL(CBN_SELCHANGE, kObjectListId, OnObjectListSelChange)
+    LUM_ON_CONTROL(CBN_SETFOCUS, kObjectListId, OnObjectListSetFocus)
+    LUM_ON_MESSAGE(kMsgEditContents, OnEditContents)
+    LUM_ON_MESSAGE(kMsgEditEffect, OnEditEffect)
 LUM_END_MESSAGE_MAP()
 
 namespace {

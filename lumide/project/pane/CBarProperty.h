@@ -18,6 +18,7 @@
 class CCmdUI;
 class CTiObject;
 class Cy_Object;
+class Cy_Variant;
 
 namespace lumide::project {
 
@@ -29,6 +30,9 @@ inline constexpr int kPropertyCornerId = 1022;
 inline constexpr UINT kPropertyToolBarId = 0xE800;
 inline constexpr UINT kPropertyToolBarResource = 143;
 inline constexpr UINT kPseudoListId = 33219;
+// The pane's own messages: the contents and effect editors of a row.
+inline constexpr UINT kMsgEditContents = 0x405;
+inline constexpr UINT kMsgEditEffect = 0x406;
 
 // The toolbar's commands.
 inline constexpr UINT kSortCategorizedCommand = 32876;
@@ -102,6 +106,30 @@ public:
     // the entries left.
     int RemoveObjectEntry(Cy_Object* object);
 
+    // ---- PropertyShow.cpp ----
+    CWnd* GetLinkedView() const { return m_pLinkedView; }
+    // Links the view and shows what it has selected; 0 when it was linked.
+    int SetView(CWnd* view);
+    // An engine object of a form design view or a document view.
+    int ShowObject(CWnd* view, Cy_Object* object);
+    // A view's selection given as a project object.
+    int ShowTreeObject(CWnd* view, CTiObject* object);
+    // A project tree object: shown, listed alone when the list is empty.
+    int ShowProjectObject(CTiObject* object, bool show, bool add);
+    // A CSS view's rule: the list filled with the view's selectors, the
+    // grid showing the current rule's style.
+    int ShowCSSObject(CWnd* view, Cy_Object* cssObject);
+    // The object list: the object under its dotted name (a form with its
+    // contents, recursively); the object's index.
+    int AddObject(const std::string& path, Cy_Object* object);
+    // The object and everything inside it out of the list; entries left.
+    int RemoveObject(Cy_Object* object);
+    // The object of a list entry selected in its view; 1 done.
+    int SelectObjectInView(CWnd* view, Cy_Object* object);
+    // The object list's notifications: an entry picked, the focus taken.
+    void OnObjectListSelChange();
+    void OnObjectListSetFocus();
+
     // ---- PropertyEdits.cpp ----
     // A row's value edited: validated, sent to the window that owns the
     // object (0xBD0), the rows it may have moved re-read. 1 handled, 0 no
@@ -114,6 +142,15 @@ public:
     CTiPropGridItem* FindRowByPath(const CString& name, const CString& childCaption);
     // The row's descendants, depth first, by caption (case ignored).
     static CTiPropGridItem* FindChildRowByCaption(CXTPPropertyGridItem* row, const CString& caption);
+    // A property set through the project object with the linked design
+    // view's undo list; 1 set, 0 refused ("'x' is not exist." for -5).
+    int SetObjectProperty(CTiObject* object, const char* name, const Cy_Variant& value);
+    // The open in-place edit of the selected row committed (before a
+    // save, a quick view or a document switch).
+    void CommitInplaceEdit();
+    // A style value of the style property pane applied to every object
+    // selected in the linked view; 0 nothing shown, else 1.
+    int ApplyStyleValueToSelection(CTiPropGridItem* row);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -122,6 +159,11 @@ protected:
     BOOL OnInitDialog() override;
     void OnReadOnlyChanged() override;
     void OnSize(UINT nType, int cx, int cy);
+    // 0x405: the contents editor of the row in lParam (the in-place
+    // button pressed in wParam); 0 handled, -1 not.
+    LRESULT OnEditContents(WPARAM wParam, LPARAM lParam);
+    // 0x406: the effect editor of the row in lParam.
+    LRESULT OnEditEffect(WPARAM wParam, LPARAM lParam);
 
     void OnSortCategorized() { SetSort(0); }
     void OnSortAlphabetical() { SetSort(1); }
@@ -148,6 +190,11 @@ private:
     bool CheckId(HWND target, WPARAM object, CTiPropGridItem* row, const CString& id);
     int CheckScreen(CTiObject* screen, CTiPropGridItem* row, const CString& id);
     bool CheckFormName(CTiObject* form, CTiPropGridItem* row, const CString& id);
+    // The object list filled from a CSS view; 0 when the rule is not one
+    // of the view's.
+    int FillCssObjectList(CWnd* view, Cy_Object* cssObject);
+    // The rows rebuilt after an edit that changes which rows exist.
+    void RebuildAfterEdit();
     // The edit refused: the message written, every row read back.
     void RefuseEdit(const std::string& message);
 
@@ -159,6 +206,8 @@ private:
     int m_nMode = lumide::project::kModeProperties;
     int m_nSort = 0;
     CTiObject* m_pShownProjectObject = nullptr;
+    CWnd* m_pLinkedView = nullptr;
+    Cy_Object* m_pShownCssObject = nullptr;
     CTiPropGridItem* m_pCurrentRow = nullptr;
     int m_nRememberedSelection = 0;
     std::string m_projectFolder;

@@ -149,6 +149,8 @@ int CBarProperty::ClearProperties()
     m_grid.m_strBaseFolder = CString(folder.c_str());
     m_pCurrentRow = nullptr;
     m_pShownProjectObject = nullptr;
+    m_pLinkedView = nullptr;
+    m_pShownCssObject = nullptr;
     return 1;
 }
 

@@ -10,11 +10,37 @@
 #include "platform/window/WinUser.h"
 
 #include <string>
+#include <vector>
 
 class CTiObject;
 class CTiPropGrid;
+class CWnd;
+struct _xmlNode;
+class Cy_FormBase;
+class Cy_Object;
+class CTiPropGridItem;
+class CTiUndoItem;
 
 namespace lumide::project {
+
+// One part of one selector of a CSS view's rules, as the object list
+// shows it: the part's text, its kind (4354 child, 4356 adjacent, others
+// element) and the rule it belongs to.
+struct CssSelectorPart {
+    std::string text;
+    int kind = 0;
+    Cy_Object* rule = nullptr;
+};
+
+// The kinds of view the pane links to; it shows each in its own way.
+enum class PropertyViewKind {
+    kOther,
+    kCss,
+    kText,
+    kTheme,
+    kDocument,    // a document view listing project objects
+    kFormDesign,  // the form designer
+};
 
 class PropertyPaneHost {
 public:
@@ -50,6 +76,64 @@ public:
     }
     // A line in the output pane.
     virtual void WriteOutput(const std::string&) {}
+
+    // ---- the views the pane shows ----
+    virtual PropertyViewKind GetViewKind(CWnd*) { return PropertyViewKind::kOther; }
+    // A form design view: the tab it shows (1 its source), its design
+    // form, the form control's current project object; its script handed
+    // to the grid; the design form given the focus of its layout.
+    virtual int GetViewTab(CWnd*) { return 0; }
+    virtual Cy_FormBase* GetDesignForm(CWnd*) { return nullptr; }
+    virtual CTiObject* GetCurrentProjectObject(CWnd*) { return nullptr; }
+    virtual void SetScriptFromView(CWnd*, CTiPropGrid&) {}
+    virtual void FocusDesignForm(CWnd*) {}
+    // The layout a form design view shows: its default one (1) or another,
+    // and the layout's node; the component toolbox enabled to match.
+    // False outside layout use (sub-edit), the pane's fields kept.
+    virtual bool GetLayoutInUse(CWnd*, int& defaultLayout, _xmlNode*& layout)
+    {
+        (void)defaultLayout;
+        (void)layout;
+        return false;
+    }
+    // A document view: the project objects it lists.
+    virtual std::vector<CTiObject*> GetViewObjects(CWnd*) { return {}; }
+    // A CSS view: every part of every selector of its rules, in order;
+    // the engine style object of its current rule.
+    virtual std::vector<CssSelectorPart> GetCssSelectorParts(CWnd*) { return {}; }
+    virtual Cy_Object* GetCurrentCssStyle(CWnd*) { return nullptr; }
+    // A text view's project tree item, shown by the project pane.
+    virtual CTiObject* GetViewTreeItem(CWnd*) { return nullptr; }
+    virtual void ShowTreeItemInProjectPane(CTiObject*) {}
+    // The object selected in its view (the form designer's trackers, a
+    // document view's selection, a CSS view's rule); false when the view
+    // refuses it (outside the sub-edit area, nothing selectable).
+    virtual bool SelectObjectInView(CWnd*, Cy_Object*) { return true; }
+    // The tag name the component list gives the object.
+    virtual std::string GetObjectTagName(Cy_Object*);
+    // Whether the grid may edit what ShowProjectObject shows while the
+    // pane is read-only (its form open in the active view, a style item,
+    // an application or global-variables item without source view).
+    virtual bool IsProjectObjectEditable(CTiObject*) { return false; }
+
+    // ---- edits ----
+    // A linked form design view's undo list (none for other views) and
+    // its form control told the design form's objects changed (0x84F).
+    virtual CTiUndoItem* GetViewUndoList(CWnd*) { return nullptr; }
+    virtual void NotifyDesignObjectsChanged(CWnd*) {}
+    // The form control reloads the form's styles ("class" edited).
+    virtual void ReloadFormStyles(CWnd*) {}
+    // The component selection of a form design view, for a style value
+    // applied to every selected object.
+    virtual std::vector<CTiObject*> GetDesignSelection(CWnd*) { return {}; }
+    // The contents editors: a form designer's component edits its own
+    // (false when it cannot); the text editor on text (false cancelled);
+    // a menu's or tray's view editor for what a document view shows.
+    virtual bool EditComponentContents(CWnd*, Cy_Object*, const std::string&) { return false; }
+    virtual bool RunTextContentsEditor(std::string&) { return false; }
+    virtual bool EditViewContents(CWnd*, CTiObject*) { return false; }
+    // The effect editor run for the row; false when it did not run.
+    virtual bool EditEffect(CTiPropGridItem*) { return false; }
 
     // The three runtime-target flags of the IDE options.
     virtual void GetRuntimeModeFlags(bool flags[3])
