@@ -212,7 +212,7 @@ TEST_F(ViewManagerSuite, CloseAllClearsTheIdleBitWhileItClosesAndListsTheModifie
     std::vector<CQDView*> modified;
     EXPECT_EQ(1, manager->CollectModifiedViews(modified, FALSE)) << "the active view left out";
     EXPECT_EQ(3, manager->CollectModifiedViews(modified, TRUE));
-    EXPECT_FALSE(manager->IsAnyFrameMaximized());
+    EXPECT_TRUE(manager->IsAnyFrameMaximized()) << "the first frame opens maximised, the others follow";
 
     manager->saveModified = [](bool includeActive) { return includeActive ? FALSE : TRUE; };
     Command(CQDViewManager::kCmdCloseAll);
