@@ -67,9 +67,12 @@ CQDView* CQDFrameWnd::GetView()
 
 int CQDFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
+    // Asked before the base makes the view: a view made and then lost with
+    // its frame would take its document along, which the template deletes
+    // again after a failed frame.
     if (GetParentFrame() == nullptr || !lumide::views::ViewHost::Get().HasCommandBars())
+        return -1;
+    if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_manager = CQDViewManager::GetProcessManager();
     if (m_manager != nullptr)

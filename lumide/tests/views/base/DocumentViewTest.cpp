@@ -1,0 +1,282 @@
+// The document, frame and view bases headless over a real template: the
+// document never reads its file, titles change the window only when they
+// differ, File Save goes through the lock and the view's writing, a
+// path-less save writes nothing and shows nothing, the close question's
+// three answers, Save As always off, the read-only state by lock result,
+// the editor's and file item's messages, and the frames' maximised state.
+#include "lumide/views/CQDViewManager.h"
+#include "lumide/views/base/CQDDocument.h"
+#include "lumide/views/base/CQDFrameWnd.h"
+#include "lumide/views/base/CQDView.h"
+#include "lumide/tests/views/doubles/RecordingViewHost.h"
+
+#include "lummfc/app/CWinApp.h"
+#include "lummfc/docview/CDocTemplate.h"
+#include "lummfc/object/CCmdUI.h"
+#include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace DocumentViewTest_ns {
+
+using lumide::views::tests::RecordingViewHost;
+using Calls = std::vector<std::string>;
+
+// A text view writing its text as UTF-8, counting its control updates.
+class BaseTestView : public CQDView {
+    LUM_DECLARE_DYNCREATE(BaseTestView)
+public:
+    BOOL GetText(Cy_XString& out) override
+    {
+        out = Cy_XString(text.c_str());
+        return TRUE;
+    }
+    BOOL WriteFile(const Cy_XString& path, const Cy_XString& body) override
+    {
+        std::ofstream(path.GetString(), std::ios::binary) << body.GetString();
+        ++writes;
+        return TRUE;
+    }
+    void UpdateControlState() override { ++controlUpdates; }
+    std::u16string text = u"new text";
+    int writes = 0;
+    int controlUpdates = 0;
+};
+LUM_IMPLEMENT_DYNCREATE(BaseTestView, CQDView)
+
+class UpdateProbe : public CCmdUI {
+public:
+    void Enable(BOOL on) override { enabled = on; }
+    BOOL enabled = -1;
+};
+
+class DocumentViewSuite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = std::filesystem::temp_directory_path() / ("lumide-docview-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_root);
+        app = std::make_unique<CWinApp>(u"DocumentViews");
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app->m_pMainWnd = main;
+        manager = std::make_unique<CQDViewManager>(main);
+        CQDViewManager::SetProcessManager(manager.get());
+        auto* templ = new CMultiDocTemplate(186, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
+                                            LUM_RUNTIME_CLASS(BaseTestView));
+        templ->m_strDocStrings = u"TxtEditView\nXml\nTxtEditView\nlumetra platform XML Files (*.txt)\n.txt\n"
+                                 u"TXTEditView.Document\nlumetra platform XML";
+        app->AddDocTemplate(templ);
+    }
+    void TearDown() override
+    {
+        app->CloseAllDocuments(TRUE);
+        main->DestroyWindow();
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        CQDViewManager::SetProcessManager(nullptr);
+        manager.reset();
+        app.reset();
+        CWnd::DeleteTempMap();
+        plat::headless::ResetServices();
+        plat::headless::Reset();
+        std::filesystem::remove_all(m_root);
+    }
+    // Opens a file of the scene (written when `body` is given) and binds
+    // its view as an open would.
+    BaseTestView* Open(const std::string& name, const char* body = "old")
+    {
+        const std::filesystem::path path = m_root / name;
+        if (body != nullptr)
+            std::ofstream(path) << body;
+        auto* document =
+            dynamic_cast<CQDDocument*>(app->OpenDocumentFile(CString::FromUtf8(path.c_str()).GetString()));
+        if (document == nullptr)
+            return nullptr;
+        auto* view = dynamic_cast<BaseTestView*>(document->GetView());
+        if (view != nullptr)
+            view->AttachTreeItem(nullptr);
+        return view;
+    }
+    CString Path(const std::string& name) const { return CString::FromUtf8((m_root / name).c_str()); }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(m_root / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static BOOL Command(CQDView* view, UINT id)
+    {
+        return view->GetDocument()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+    }
+    static BOOL Enabled(CQDView* view, UINT id)
+    {
+        UpdateProbe probe;
+        probe.m_nID = id;
+        view->GetDocument()->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+        return probe.enabled;
+    }
+
+    RecordingViewHost host;
+    std::filesystem::path m_root;
+    std::unique_ptr<CWinApp> app;
+    CMDIFrameWnd* main = nullptr;
+    std::unique_ptr<CQDViewManager> manager;
+};
+
+} // namespace DocumentViewTest_ns
+
+using namespace DocumentViewTest_ns;
+
+TEST_F(DocumentViewSuite, OpenNeverReadsTheFileAndBindsInOrder)
+{
+    BaseTestView* view = Open("missing.txt", nullptr);
+    ASSERT_NE(view, nullptr) << "a missing path still opens";
+    const std::string path = Path("missing.txt").ToUtf8();
+    EXPECT_EQ(host.calls, (Calls{"lock " + path + " 0", "timer on"}));
+    EXPECT_EQ(view, static_cast<CQDDocument*>(view->GetDocument())->GetView());
+    auto* frame = dynamic_cast<CQDFrameWnd*>(view->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(view, frame->GetView());
+    EXPECT_NE(0u, view->GetStatus() & lumide::views::kViewAttached);
+    EXPECT_FALSE(view->IsReadOnly());
+}
+
+TEST_F(DocumentViewSuite, ReadOnlyByLockResultAndControlsToldOnce)
+{
+    host.lockResult = 2;
+    BaseTestView* view = Open("a.txt");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsReadOnly());
+    EXPECT_EQ(1, view->controlUpdates);
+    view->SetReadOnly(TRUE);
+    EXPECT_EQ(1, view->controlUpdates) << "no change, no update";
+}
+
+TEST_F(DocumentViewSuite, TitleChangesTheWindowOnlyWhenItDiffers)
+{
+    BaseTestView* view = Open("a.txt");
+    ASSERT_NE(view, nullptr);
+    CString shown;
+    view->GetWindowText(shown);
+    EXPECT_EQ(shown.ToUtf8(), "a.txt");
+    const int refreshes = host.tabRefreshes;
+    view->SetModified(TRUE);
+    view->UpdateTitle();
+    view->GetWindowText(shown);
+    EXPECT_EQ(shown.ToUtf8(), "a.txt *");
+    EXPECT_EQ(view->GetDocument()->GetTitle().ToUtf8(), "a.txt *");
+    EXPECT_EQ(refreshes + 1, host.tabRefreshes) << "two equal updates, one change";
+}
+
+TEST_F(DocumentViewSuite, FileSaveLetsGoOfTheLockAroundTheWrite)
+{
+    BaseTestView* view = Open("a.txt");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Enabled(view, CQDDocument::kCmdFileSave));
+    EXPECT_FALSE(Enabled(view, CQDDocument::kCmdFileSaveAs));
+    view->SetModified(TRUE);
+    EXPECT_TRUE(Enabled(view, CQDDocument::kCmdFileSave));
+    EXPECT_FALSE(Enabled(view, CQDDocument::kCmdFileSaveAs)) << "Save As is never offered";
+
+    host.calls.clear();
+    EXPECT_TRUE(Command(view, CQDDocument::kCmdFileSave));
+    const std::string path = Path("a.txt").ToUtf8();
+    EXPECT_EQ(host.calls, (Calls{"lock " + path + " 3", "recovery", "lock " + path + " 0", "generate"}));
+    EXPECT_EQ(Read("a.txt"), "new text");
+    EXPECT_FALSE(view->IsModified());
+}
+
+TEST_F(DocumentViewSuite, APathlessSaveWritesNothingAndReportsNoSuccess)
+{
+    BaseTestView* view = Open("a.txt");
+    ASSERT_NE(view, nullptr);
+    view->SetModified(TRUE);
+    host.calls.clear();
+    EXPECT_FALSE(view->GetDocument()->DoSave(nullptr, TRUE));
+    EXPECT_EQ(0, view->writes);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(plat::headless::MessageBoxesShown().empty()) << "no save dialog, no box";
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_EQ(Read("a.txt"), "old");
+}
+
+TEST_F(DocumentViewSuite, CloseQuestionAnswers)
+{
+    BaseTestView* unchanged = Open("u.txt");
+    ASSERT_NE(unchanged, nullptr);
+    EXPECT_TRUE(unchanged->GetDocument()->SaveModified());
+    EXPECT_TRUE(plat::headless::MessageBoxesShown().empty()) << "unchanged: no question";
+
+    BaseTestView* view = Open("a.txt");
+    ASSERT_NE(view, nullptr);
+    view->SetModified(TRUE);
+    plat::headless::AnswerMessageBox(IDCANCEL);
+    Command(view, CQDDocument::kCmdFileClose);
+    ASSERT_EQ(2, manager->GetFrameCount()) << "Cancel keeps the frame";
+    const auto boxes = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(u"Save changes?", boxes[0].text);
+    EXPECT_EQ(u"Confirm", boxes[0].caption);
+    EXPECT_EQ(35u, boxes[0].type);
+
+    plat::headless::AnswerMessageBox(IDNO);
+    Command(view, CQDDocument::kCmdFileClose);
+    EXPECT_EQ(1, manager->GetFrameCount());
+    EXPECT_EQ(Read("a.txt"), "old") << "No closes without writing";
+
+    unchanged->SetModified(TRUE);
+    host.calls.clear();
+    plat::headless::AnswerMessageBox(IDYES);
+    Command(unchanged, CQDDocument::kCmdFileClose);
+    EXPECT_EQ(0, manager->GetFrameCount());
+    EXPECT_EQ(Read("u.txt"), "new text");
+    const std::string path = Path("u.txt").ToUtf8();
+    EXPECT_EQ(host.calls, (Calls{"lock " + path + " 3", "recovery", "lock " + path + " 0", "generate",
+                                 "lock " + path + " 1", "delete copy", "timer off"}))
+        << "saved, generated, then the close lets go and the last view stops the timer";
+}
+
+TEST_F(DocumentViewSuite, EditorAndFileItemMessages)
+{
+    BaseTestView* view = Open("a.txt");
+    ASSERT_NE(view, nullptr);
+    host.calls.clear();
+    EXPECT_EQ(0, view->SendMessage(CQDView::kMsgBookmarksChanged, 0, 7));
+    EXPECT_EQ(view, host.bookmarksView);
+    EXPECT_EQ(0, view->SendMessage(CQDView::kMsgRemoveBreakpoint, 0, 12));
+    EXPECT_EQ(-1, view->SendMessage(CQDView::kMsgToggleBreakpoint, 0, 0)) << "no editor toggled";
+    host.toggles = true;
+    EXPECT_EQ(0, view->SendMessage(CQDView::kMsgToggleBreakpoint, 0, 0));
+    EXPECT_EQ(host.calls, (Calls{"bookmarks 7", "breakpoint " + Path("a.txt").ToUtf8() + " 12"}));
+
+    view->GetDocument()->SetModifiedFlag(TRUE);
+    EXPECT_EQ(0, view->SendMessage(CQDView::kMsgFileItemChanged, 0, 0));
+    CString shown;
+    view->GetWindowText(shown);
+    EXPECT_EQ(shown.ToUtf8(), "a.txt *") << "the file item's change reaches the title";
+}
+
+TEST_F(DocumentViewSuite, FramesMaximisedAfterTheFirstAndNeedCommandBars)
+{
+    BaseTestView* first = Open("a.txt");
+    ASSERT_NE(first, nullptr);
+    CWnd* frame = first->GetParentFrame();
+    EXPECT_EQ(CQDFrameWnd::kFrameStyle | WS_MAXIMIZE,
+              frame->GetStyle() & (CQDFrameWnd::kFrameStyle | WS_MAXIMIZE));
+    BaseTestView* second = Open("b.txt");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(0u, second->GetParentFrame()->GetStyle() & WS_MAXIMIZE) << "the first is maximised";
+
+    host.commandBars = false;
+    EXPECT_EQ(nullptr, Open("c.txt")) << "no command bars, no frame";
+    EXPECT_EQ(2, manager->GetFrameCount());
+}
