@@ -6,7 +6,9 @@
 // the editor's and file item's messages, and the frames' maximised state.
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDDocument.h"
+#include "lumdesignkit/project/CTiFileItem.h"
 #include "lumide/views/base/CQDFrameWnd.h"
+#include "lumide/views/base/CQDMDIView.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumide/tests/views/doubles/RecordingViewHost.h"
 
@@ -279,4 +281,132 @@ TEST_F(DocumentViewSuite, FramesMaximisedAfterTheFirstAndNeedCommandBars)
     host.commandBars = false;
     EXPECT_EQ(nullptr, Open("c.txt")) << "no command bars, no frame";
     EXPECT_EQ(2, manager->GetFrameCount());
+}
+
+namespace DocumentViewTest_ns {
+
+// An application-definition view whose editor reports its own changes to
+// the file item, as views with editors do.
+class BaseTestMdiView : public CQDMDIView {
+    LUM_DECLARE_DYNCREATE(BaseTestMdiView)
+public:
+    LRESULT OnIsModified(WPARAM, LPARAM) { return dirty; }
+    BOOL dirty = FALSE;
+    LUM_DECLARE_MESSAGE_MAP()
+};
+LUM_IMPLEMENT_DYNCREATE(BaseTestMdiView, CQDMDIView)
+LUM_BEGIN_MESSAGE_MAP(BaseTestMdiView, CQDMDIView)
+    LUM_ON_MESSAGE(kTiMsgIsModified, OnIsModified)
+LUM_END_MESSAGE_MAP()
+
+class MdiViewSuite : public DocumentViewSuite {
+protected:
+    void SetUp() override
+    {
+        DocumentViewSuite::SetUp();
+        m_mdi = new CMultiDocTemplate(134, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
+                                      LUM_RUNTIME_CLASS(BaseTestMdiView));
+        m_mdi->m_strDocStrings = u"AdlFrameView\nAdlFrame\nAdlFrame\nQDStudio AdlFrameView Files (*.*)\n"
+                                 u"._qds_adlframe_\nAdlFrameDocument\nAdlFrame Document";
+        app->AddDocTemplate(m_mdi);
+        std::ofstream(m_root / "app.jadl") << "<ADL/>";
+        m_item = new CTiFileItem(nullptr, nullptr, nullptr, "app", 21, nullptr, nullptr, 0);
+        m_item->AddRef();
+    }
+    void TearDown() override
+    {
+        app->CloseAllDocuments(TRUE);
+        m_item->Release();
+        DocumentViewSuite::TearDown();
+    }
+    BaseTestMdiView* OpenItem(int itemType)
+    {
+        // A document of its own for each item of the file, as the opener
+        // makes them (the template alone would bring up the open one).
+        CDocument* document = m_mdi->CreateNewDocument();
+        CFrameWnd* frame = m_mdi->CreateNewFrame(document, nullptr);
+        if (frame == nullptr)
+            return nullptr;
+        document->OnOpenDocument(Path("app.jadl").GetString());
+        document->SetPathName(Path("app.jadl").GetString(), FALSE);
+        m_mdi->InitialUpdateFrame(frame, document, TRUE);
+        auto* view = document != nullptr ? dynamic_cast<BaseTestMdiView*>(
+                                               static_cast<CQDDocument*>(document)->GetView())
+                                         : nullptr;
+        if (view != nullptr) {
+            view->SetViewKind(itemType);
+            view->SetViewObject(m_item, nullptr);
+        }
+        return view;
+    }
+    CString Title(CQDView* view)
+    {
+        CString shown;
+        view->GetWindowText(shown);
+        return shown;
+    }
+
+    CMultiDocTemplate* m_mdi = nullptr;
+    CTiFileItem* m_item = nullptr;
+};
+
+} // namespace DocumentViewTest_ns
+
+TEST_F(MdiViewSuite, TitlesCarryTheItemTypeName)
+{
+    BaseTestMdiView* frameView = OpenItem(22);
+    ASSERT_NE(frameView, nullptr);
+    EXPECT_EQ(Title(frameView).ToUtf8(), "app.jadl [MainFrame]");
+    frameView->dirty = TRUE;
+    EXPECT_TRUE(frameView->IsModified()) << "the file item asks its linked views";
+    frameView->SendMessage(CQDView::kMsgFileItemChanged);
+    EXPECT_EQ(Title(frameView).ToUtf8(), "app.jadl [MainFrame] *");
+
+    BaseTestMdiView* application = OpenItem(21);
+    ASSERT_NE(application, nullptr);
+    frameView->dirty = FALSE;
+    application->UpdateTitle();
+    EXPECT_EQ(Title(application).ToUtf8(), "app.jadl") << "no type name";
+    EXPECT_NE(frameView, application) << "two views of one file stay open";
+}
+
+TEST_F(MdiViewSuite, TwoItemsOfOneFileAreFoundByType)
+{
+    BaseTestMdiView* frameView = OpenItem(22);
+    BaseTestMdiView* menus = OpenItem(30);
+    ASSERT_TRUE(frameView && menus);
+    EXPECT_EQ(menus->GetParentFrame(), manager->FindViewByPath(Path("APP.JADL"), 0, 30));
+    EXPECT_EQ(frameView->GetParentFrame(), manager->FindViewByPath(Path("app.jadl"), 0, 22));
+}
+
+TEST_F(MdiViewSuite, SaveQueuesTheApplicationAndFileSaveFollowsTheItem)
+{
+    BaseTestMdiView* view = OpenItem(22);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Enabled(view, CQDDocument::kCmdFileSave));
+    view->dirty = TRUE;
+    EXPECT_TRUE(Enabled(view, CQDDocument::kCmdFileSave));
+    host.calls.clear();
+    EXPECT_TRUE(view->SaveToFile(Path("app.jadl"), TRUE));
+    EXPECT_EQ(host.calls, (Calls{"save item", "queue " + Path("app.jadl").ToUtf8() + " 0 1", "recovery"}));
+}
+
+TEST_F(MdiViewSuite, AModifiedViewClosesWithoutAQuestionAndKeepsTheLock)
+{
+    BaseTestMdiView* kept = OpenItem(22);
+    BaseTestMdiView* released = OpenItem(30);
+    ASSERT_TRUE(kept && released);
+    const std::string path = Path("app.jadl").ToUtf8();
+
+    kept->dirty = TRUE;
+    host.calls.clear();
+    Command(kept, CQDDocument::kCmdFileClose);
+    EXPECT_TRUE(plat::headless::MessageBoxesShown().empty()) << "no question";
+    EXPECT_EQ(1, manager->GetFrameCount());
+    EXPECT_EQ(host.calls, (Calls{"delete copy"})) << "the file item's changes keep the lock";
+
+    kept = nullptr;
+    host.calls.clear();
+    Command(released, CQDDocument::kCmdFileClose);
+    EXPECT_EQ(host.calls, (Calls{"lock " + path + " 1", "delete copy", "timer off"}));
 }

@@ -39,6 +39,16 @@ public:
         Note("breakpoint " + path.ToUtf8() + " " + std::to_string(line));
     }
     bool ToggleBreakpoint() override { return toggles; }
+    CString GetItemTypeName(int type) override { return type == 22 ? CString(u"MainFrame") : CString(); }
+    bool SaveFileItem(CTiFileItem*) override
+    {
+        Note("save item");
+        return true;
+    }
+    void AddPendingTarget(const CString& path, int first, int second) override
+    {
+        Note("queue " + path.ToUtf8() + " " + std::to_string(first) + " " + std::to_string(second));
+    }
 
     void Note(std::string call) { calls.push_back(std::move(call)); }
 
