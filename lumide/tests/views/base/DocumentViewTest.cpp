@@ -20,6 +20,7 @@
 #include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 
 #include <filesystem>
 #include <fstream>
@@ -409,4 +410,109 @@ TEST_F(MdiViewSuite, AModifiedViewClosesWithoutAQuestionAndKeepsTheLock)
     host.calls.clear();
     Command(released, CQDDocument::kCmdFileClose);
     EXPECT_EQ(host.calls, (Calls{"lock " + path + " 1", "delete copy", "timer off"}));
+}
+
+// The form design view as the bases find it: by its class's name.
+class CFormDesignView : public DocumentViewTest_ns::BaseTestView, public FormPreSaveCheck {
+    LUM_DECLARE_DYNCREATE(CFormDesignView)
+public:
+    BOOL CanSaveForm() override { return agrees; }
+    BOOL agrees = TRUE;
+};
+LUM_IMPLEMENT_DYNCREATE(CFormDesignView, DocumentViewTest_ns::BaseTestView)
+
+namespace DocumentViewTest_ns {
+
+class FormViewSuite : public DocumentViewSuite {
+protected:
+    void SetUp() override
+    {
+        DocumentViewSuite::SetUp();
+        m_form = new CMultiDocTemplate(129, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
+                                       LUM_RUNTIME_CLASS(CFormDesignView));
+        m_form->m_strDocStrings = u"\nQDS_Form\nQDStudio Form\nQDStudio Form Files (*.jfdl)\n.jfdl\n"
+                                  u"QDS_Form.Document\nQDS_Form.Document";
+        app->AddDocTemplate(m_form);
+    }
+    void TearDown() override
+    {
+        app->CloseAllDocuments(TRUE);
+        if (m_item != nullptr)
+            m_item->Release();
+        if (m_xml != nullptr)
+            xmlFreeDoc(m_xml);
+        DocumentViewSuite::TearDown();
+    }
+    // A form whose node sits under an element of the name and version.
+    CFormDesignView* OpenForm(const char* parent, const char* version)
+    {
+        const std::string xml = std::string("<") + parent + " version=\"" + version + "\"><Form/></" + parent + ">";
+        m_xml = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, 0);
+        m_item = new CTiFileItem(xmlDocGetRootElement(m_xml)->children, nullptr, nullptr, "f", 2, nullptr, nullptr, 0);
+        m_item->AddRef();
+        host.fileItem = m_item;
+        std::ofstream(m_root / "f.jfdl") << "old";
+        auto* document = dynamic_cast<CQDDocument*>(m_form->OpenDocumentFile(Path("f.jfdl").GetString()));
+        auto* view = document != nullptr ? dynamic_cast<CFormDesignView*>(document->GetView()) : nullptr;
+        if (view != nullptr)
+            view->AttachTreeItem(reinterpret_cast<HTREEITEM>(1));
+        host.calls.clear();
+        return view;
+    }
+
+    CMultiDocTemplate* m_form = nullptr;
+    CTiFileItem* m_item = nullptr;
+    xmlDoc* m_xml = nullptr;
+};
+
+} // namespace DocumentViewTest_ns
+
+TEST_F(FormViewSuite, AnOldFormAsksBeforeItIsSaved)
+{
+    CFormDesignView* view = OpenForm("FDL", "1.2");
+    ASSERT_NE(view, nullptr);
+    plat::headless::AnswerMessageBox(IDNO);
+    EXPECT_FALSE(view->GetDocument()->DoSave(Path("f.jfdl").GetString(), TRUE));
+    EXPECT_EQ(Read("f.jfdl"), "old");
+    auto boxes = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(u"Warning", boxes[0].caption);
+    EXPECT_EQ(52u, boxes[0].type);
+    EXPECT_NE(std::u16string::npos, boxes[0].text.find(Path("f.jfdl").str()));
+
+    plat::headless::AnswerMessageBox(IDYES);
+    EXPECT_TRUE(view->GetDocument()->DoSave(Path("f.jfdl").GetString(), TRUE));
+    EXPECT_EQ(Read("f.jfdl"), "new text");
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.back(), "refresh");
+}
+
+TEST_F(FormViewSuite, TheFormsOwnCheckCanRefuseFileSave)
+{
+    CFormDesignView* view = OpenForm("FDL", "1.4");
+    ASSERT_NE(view, nullptr);
+    view->agrees = FALSE;
+    Command(view, CQDDocument::kCmdFileSave);
+    EXPECT_EQ(Read("f.jfdl"), "old");
+    EXPECT_TRUE(host.calls.empty()) << "nothing saved, nothing generated";
+    view->agrees = TRUE;
+    Command(view, CQDDocument::kCmdFileSave);
+    EXPECT_EQ(Read("f.jfdl"), "new text");
+    EXPECT_TRUE(plat::headless::MessageBoxesShown().empty()) << "a current form saves silently";
+}
+
+TEST_F(FormViewSuite, AFormsFrameTriesTheMainAcceleratorsFirst)
+{
+    CFormDesignView* form = OpenForm("FDL", "1.4");
+    ASSERT_NE(form, nullptr);
+    MSG key{};
+    key.hwnd = form->GetSafeHwnd();
+    key.message = WM_KEYDOWN;
+    EXPECT_TRUE(form->GetParentFrame()->PreTranslateMessage(&key));
+    EXPECT_EQ(1, host.acceleratorTries);
+
+    BaseTestView* text = Open("a.txt");
+    ASSERT_NE(text, nullptr);
+    text->GetParentFrame()->PreTranslateMessage(&key);
+    EXPECT_EQ(1, host.acceleratorTries) << "other views' frames do not";
 }

@@ -28,6 +28,13 @@ public:
     void RefreshMdiTabs() override { ++tabRefreshes; }
     void ShowItemTypeIcon(CQDView*, int type) override { Note("icon " + std::to_string(type)); }
     int GetTreeItemType(HTREEITEM) override { return itemType; }
+    CTiFileItem* GetTreeFileItem(HTREEITEM) override { return fileItem; }
+    void RefreshTreeItem(HTREEITEM) override { Note("refresh"); }
+    bool TranslateMainAccelerator(MSG* msg) override
+    {
+        ++acceleratorTries;
+        return msg != nullptr && msg->message == WM_KEYDOWN;
+    }
     bool HasCommandBars() override { return commandBars; }
     void BookmarksChanged(CQDView* view, LPARAM lParam) override
     {
@@ -59,6 +66,8 @@ public:
     bool commandBars = true;
     bool toggles = false;
     int tabRefreshes = 0;
+    int acceleratorTries = 0;
+    CTiFileItem* fileItem = nullptr;
     CQDView* bookmarksView = nullptr;
 };
 
