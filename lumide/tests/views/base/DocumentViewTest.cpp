@@ -11,6 +11,7 @@
 #include "lumide/views/base/CQDMDIView.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumide/tests/views/doubles/RecordingViewHost.h"
+#include "lumide/tests/views/doubles/ViewsScene.h"
 
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/docview/CDocTemplate.h"
@@ -63,14 +64,11 @@ class DocumentViewSuite : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = std::filesystem::temp_directory_path() / ("lumide-docview-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_root);
-        app = std::make_unique<CWinApp>(u"DocumentViews");
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app->m_pMainWnd = main;
-        manager = std::make_unique<CQDViewManager>(main);
-        CQDViewManager::SetProcessManager(manager.get());
+        ASSERT_TRUE(scene.Open(u"DocumentViews", "lumide-docview-"));
+        m_root = scene.root;
+        app = scene.app.get();
+        main = scene.main;
+        manager = scene.manager.get();
         auto* templ = new CMultiDocTemplate(186, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
                                             LUM_RUNTIME_CLASS(BaseTestView));
         templ->m_strDocStrings = u"TxtEditView\nXml\nTxtEditView\nlumetra platform XML Files (*.txt)\n.txt\n"
@@ -79,18 +77,9 @@ protected:
     }
     void TearDown() override
     {
+        // The modified documents close without their question.
         app->CloseAllDocuments(TRUE);
-        main->DestroyWindow();
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        }
-        CQDViewManager::SetProcessManager(nullptr);
-        manager.reset();
-        app.reset();
-        CWnd::DeleteTempMap();
-        plat::headless::ResetServices();
-        plat::headless::Reset();
-        std::filesystem::remove_all(m_root);
+        scene.Close();
     }
     // Opens a file of the scene (written when `body` is given) and binds
     // its view as an open would.
@@ -129,10 +118,11 @@ protected:
     }
 
     RecordingViewHost host;
+    lumide::views::tests::ViewsScene scene;
     std::filesystem::path m_root;
-    std::unique_ptr<CWinApp> app;
+    CWinApp* app = nullptr;
     CMDIFrameWnd* main = nullptr;
-    std::unique_ptr<CQDViewManager> manager;
+    CQDViewManager* manager = nullptr;
 };
 
 } // namespace DocumentViewTest_ns
