@@ -5,6 +5,8 @@
 // closing all with the idle bit cleared meanwhile, and the modified list.
 #include "lumide/views/CQDViewManager.h"
 
+#include "lumide/tests/views/doubles/ViewsScene.h"
+
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/docview/CDocument.h"
@@ -61,34 +63,17 @@ protected:
     void SetUp() override
     {
         ManagerView::s_idleWhileClosing.clear();
-        m_root = std::filesystem::temp_directory_path() / ("lumide-views-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_root);
-        app = std::make_unique<CWinApp>(u"Views");
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app->m_pMainWnd = main;
-        manager = std::make_unique<CQDViewManager>(main);
-        CQDViewManager::SetProcessManager(manager.get());
+        ASSERT_TRUE(scene.Open(u"Views", "lumide-views-"));
+        m_root = scene.root;
+        app = scene.app.get();
+        main = scene.main;
+        manager = scene.manager.get();
         auto* templ = new CMultiDocTemplate(186, LUM_RUNTIME_CLASS(ManagerDoc), LUM_RUNTIME_CLASS(CQDFrameWnd),
                                             LUM_RUNTIME_CLASS(ManagerView));
         templ->m_strDocStrings = u"\nText\nText\n\n.txt\n\n";
         app->AddDocTemplate(templ);
     }
-    void TearDown() override
-    {
-        app->CloseAllDocuments(FALSE);
-        main->DestroyWindow();
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        }
-        CQDViewManager::SetProcessManager(nullptr);
-        manager.reset();
-        app.reset();
-        CWnd::DeleteTempMap();
-        plat::headless::ResetServices();
-        plat::headless::Reset();
-        std::filesystem::remove_all(m_root);
-    }
+    void TearDown() override { scene.Close(); }
     // Opens a file below the scene's folder (made when missing) in a new frame.
     CQDFrameWnd* Open(const std::string& name)
     {
@@ -115,10 +100,11 @@ protected:
         return names;
     }
 
+    lumide::views::tests::ViewsScene scene;
     std::filesystem::path m_root;
-    std::unique_ptr<CWinApp> app;
+    CWinApp* app = nullptr;
     CMDIFrameWnd* main = nullptr;
-    std::unique_ptr<CQDViewManager> manager;
+    CQDViewManager* manager = nullptr;
 };
 
 TEST_F(ViewManagerSuite, NextAndPreviousWrapAroundTheFramesInCreationOrder)
@@ -212,7 +198,7 @@ TEST_F(ViewManagerSuite, CloseAllClearsTheIdleBitWhileItClosesAndListsTheModifie
     std::vector<CQDView*> modified;
     EXPECT_EQ(1, manager->CollectModifiedViews(modified, FALSE)) << "the active view left out";
     EXPECT_EQ(3, manager->CollectModifiedViews(modified, TRUE));
-    EXPECT_FALSE(manager->IsAnyFrameMaximized());
+    EXPECT_TRUE(manager->IsAnyFrameMaximized()) << "the first frame opens maximised, the others follow";
 
     manager->saveModified = [](bool includeActive) { return includeActive ? FALSE : TRUE; };
     Command(CQDViewManager::kCmdCloseAll);

@@ -1,0 +1,75 @@
+// What the document views reach outside themselves, gathered in one
+// interface the IDE's assembly implements over the main frame, the project
+// explorer, the file lock manager, the auto-recovery timer, the generate
+// manager, source control and the editor panes; the tests record it. Every
+// member has a harmless default, so a view works (saving, closing, titles)
+// with no host at all and a host fills in only what it has.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "lummfc/strings/CString.h"
+#include "platform/window/WinControls.h"
+
+class CQDView;
+class CTiFileItem;
+class CTiObject;
+class CTiPropGridItem;
+
+namespace lumide::views {
+
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+
+    // The project tree: an item's file item and type (-1 without one), the
+    // element name of a type for titles ("MainFrame"), an item reloaded.
+    virtual CTiFileItem* GetTreeFileItem(HTREEITEM) { return nullptr; }
+    virtual int GetTreeItemType(HTREEITEM) { return -1; }
+    virtual CString GetItemTypeName(int) { return CString(); }
+    virtual void RefreshTreeItem(HTREEITEM) {}
+    // The active application's full path, empty without one.
+    virtual CString GetActiveApplicationPath() { return CString(); }
+
+    // The file lock manager: the lock result, whether the file is listed,
+    // a shared file item saved around its lock.
+    virtual int LockFile(const CString&, int) { return 0; }
+    virtual bool IsFileLocked(const CString&) { return false; }
+    virtual bool SaveFileItem(CTiFileItem*) { return false; }
+
+    // Auto-recovery.
+    virtual void SaveRecoveryCopy(CQDView*) {}
+    virtual void DeleteRecoveryCopy(CQDView*) {}
+    virtual void EnableRecoveryTimer(bool) {}
+
+    // The generate manager and source control.
+    virtual bool IsGenerating() { return false; }
+    virtual void AddPendingTarget(const CString&, int, int) {}
+    virtual void GeneratePendingTargets() {}
+    virtual void RefreshSourceControl(HTREEITEM) {}
+
+    // The main frame: the position panes for a view (null: none), the MDI
+    // tab bar, the icon of an item type shown in the frame and menu bar.
+    virtual void UpdatePositionPanes(CQDView*) {}
+    virtual void RefreshMdiTabs() {}
+    virtual void ShowItemTypeIcon(CQDView*, int) {}
+    // Whether the main frame has its command bars (a frame needs them);
+    // the main frame's accelerators applied to a message first.
+    virtual bool HasCommandBars() { return true; }
+    virtual bool TranslateMainAccelerator(MSG*) { return false; }
+
+    // The editor panes: bookmarks changed, a breakpoint removed, one
+    // toggled at the active view's caret (false when none was).
+    virtual void BookmarksChanged(CQDView*, LPARAM) {}
+    virtual void RemoveBreakpoint(const CString&, int) {}
+    virtual bool ToggleBreakpoint() { return false; }
+
+    // The property pane's pseudo state of the selected object.
+    virtual CString GetSelectedPseudoState() { return CString(); }
+
+    // The host the views of the process use; the assembly sets it, and a
+    // null host means the defaults above.
+    static ViewHost& Get();
+    static void Set(ViewHost* host);
+};
+
+} // namespace lumide::views
