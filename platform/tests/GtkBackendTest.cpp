@@ -27,7 +27,6 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -610,34 +609,6 @@ TEST_F(GtkBackendTest, KeyEventsReachTheWindow)
     PutKey(native, GDK_KEY_a, GdkModifierType(0), false);
     Serve(hwnd, 20);
     EXPECT_EQ(g_seen, (std::vector<UINT>{0x10000 | 'A', 'a'}));
-    DestroyWindow(hwnd);
-}
-
-// A loop that never waits (a long job pumping with PeekMessage) still gets
-// what GDK has for it: its keys, and the repaints the server asks for.
-TEST_F(GtkBackendTest, ALoopThatOnlyPeeksGetsTheDisplaysEvents)
-{
-    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"peeks", WS_POPUP | WS_VISIBLE, 260, 100, 50, 50, nullptr,
-                                nullptr, nullptr, nullptr);
-    ASSERT_TRUE(hwnd);
-    SetActiveWindow(hwnd);
-    SetFocus(hwnd);
-    Serve(hwnd, 20);
-    GdkWindow* native = NativeAt(260, 100);
-    ASSERT_TRUE(native);
-    g_seen.clear();
-    PutKey(native, GDK_KEY_b, GdkModifierType(0), true);
-    MSG msg{};
-    for (int i = 0; i < 200 && g_seen.empty(); ++i) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(g_seen, (std::vector<UINT>{0x10000 | 'B', 'b'}));
-    PutKey(native, GDK_KEY_b, GdkModifierType(0), false);
-    Serve(hwnd, 5);
     DestroyWindow(hwnd);
 }
 

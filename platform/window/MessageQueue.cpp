@@ -169,7 +169,6 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
         return Got::Failed;
     }
     const bool take = (remove & PM_REMOVE) != 0;
-    bool delivered = false;
     for (;;) {
         ThreadQueue& q = Current();
         if (ServeOne(held, q)) {
@@ -239,17 +238,7 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
             return Got::Message;
         }
         if (!wait) {
-            if (delivered) {
-                return Got::Nothing;
-            }
-            // Once a call: what the back end delivers now is looked at,
-            // anything later waits for the next look.
-            delivered = true;
-            const DWORD id = q.id;
-            held.unlock();
-            CurrentWindowBackend().DeliverPendingEvents(id);
-            held.lock();
-            continue;
+            return Got::Nothing;
         }
         if (!WaitForQueue(held, q)) {
             return Got::Failed;

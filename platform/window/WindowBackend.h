@@ -98,11 +98,6 @@ public:
     // events delivered, time moved, a wake-up), false when the wait failed
     // and the blocking call must fail.
     virtual bool WaitForEvents(DWORD threadId, uint32_t timeoutMs) = 0;
-    // Called by a thread that looks at its queue without waiting
-    // (PeekMessage) and found it empty: native events already pending are
-    // delivered now, so that a loop which only peeks still gets its
-    // windows repainted and its input. Never blocks.
-    virtual void DeliverPendingEvents(DWORD threadId) { (void)threadId; }
     // Ends or pre-empts the wait of a thread whose queue got something.
     virtual void WakeThread(DWORD threadId) = 0;
 

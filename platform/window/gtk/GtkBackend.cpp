@@ -794,17 +794,6 @@ public:
         return true;
     }
 
-    void DeliverPendingEvents(DWORD) override
-    {
-        // Only the GTK thread owns the main context, and a thread that
-        // never needed GTK has nothing of it pending.
-        if (!started_.load() || std::this_thread::get_id() != gtkThread_)
-            return;
-        // Bounded: a source that is always ready must not hold the caller.
-        for (int i = 0; i < kPendingBatch && g_main_context_pending(nullptr); ++i)
-            g_main_context_iteration(nullptr, FALSE);
-    }
-
     void WakeThread(DWORD threadId) override
     {
         std::lock_guard lock(mutex_);
@@ -852,7 +841,6 @@ private:
         std::call_once(init_, [this] {
             gtkThread_ = std::this_thread::get_id();
             ok_ = gtk_init_check(nullptr, nullptr);
-            started_ = ok_;
             if (ok_) {
                 gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
                 plat_gtk::StartAccessibility();
@@ -1330,11 +1318,6 @@ private:
     } drop_;
     std::once_flag init_;
     bool ok_ = false;
-    // Set once GTK started; published after gtkThread_, so a thread that
-    // sees it true reads the GTK thread's id safely.
-    std::atomic<bool> started_{false};
-    // How many ready sources one look without waiting dispatches at most.
-    static constexpr int kPendingBatch = 64;
     // What tests moved the clock on by (AdvanceClock).
     std::atomic<uint64_t> clockAdvance_{0};
     std::thread::id gtkThread_;
