@@ -11,11 +11,9 @@
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -107,12 +105,29 @@ protected:
         Cy_Point at(x, y);
         (void)Window()->ClientToScreen(at);
         for (int i = 0; i < 100; ++i) {
-            Pump();
+            Serve();
             if ((screen.Pixel(at.x, at.y) == colour) == shows)
                 return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
+    }
+
+    // Runs the window's messages for 50 ms the way a message loop does:
+    // GTK hands its events (the window's repaints among them) to a thread
+    // that waits for its messages, not to one that only looks.
+    void Serve()
+    {
+        constexpr UINT_PTR kTick = 0x5e7e;
+        HWND hwnd = Window()->GetWindowHandle();
+        (void)SetTimer(hwnd, kTick, 50, nullptr);
+        MSG msg{};
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kTick)
+                break;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        (void)KillTimer(hwnd, kTick);
     }
 
     // The form's window on the screen.
