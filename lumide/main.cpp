@@ -12,6 +12,7 @@
 // pauses of 100 ms.
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/OutputAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 
 #include <chrono>
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
         kept.push_back(argv[i]);
     }
     lumide::InstallOutputPane();
+    lumide::InstallProjectPane();
     lumide::InstallAutoRecovery();
     CQdStudioApp app;
     app.m_printStats = stats || exitAfterPaint;

@@ -1,0 +1,32 @@
+// Puts the project explorer into the IDE shell: pane 3901 is made as a
+// CBarProject with a theme manager over its model (the data folder's
+// theme folder; the model's theme port while the pane lives), and the frame's
+// Build bar takes its four lists from that model through a launch site
+// the pane holds. The shell includes neither; the program calls
+// InstallProjectPane once before the application starts.
+#pragma once
+
+#include "platform/window/WinDef.h"
+
+class CBarProject;
+class CMainFrame;
+
+namespace lumide::themes {
+class PaneThemeManager;
+}
+
+namespace lumide {
+
+inline constexpr UINT kProjectPaneId = 3901;
+
+void InstallProjectPane();
+// Puts the empty pane back (the tests' undo).
+void RemoveProjectPane();
+
+// The frame's project pane; null before its pane is made or when it is
+// not the project explorer.
+CBarProject* FrameProjectPane(CMainFrame& frame);
+// That pane's theme manager; null without the pane.
+themes::PaneThemeManager* ProjectPaneThemes(CMainFrame& frame);
+
+}  // namespace lumide
