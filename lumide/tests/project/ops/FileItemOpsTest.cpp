@@ -8,6 +8,7 @@
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
+#include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
