@@ -34,11 +34,11 @@ void StudioScene::SetUp()
     char templ[] = "/tmp/lumide-studio.XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(templ));
     m_root = templ;
-    for (const char* name : {"config", "runtime", "documents"})
+    for (const char* name : {"config", "runtime", "documents", "data"})
         fs::create_directories(Folder(name));
     fs::permissions(Folder("runtime"), fs::perms::owner_all, fs::perm_options::replace);
     for (auto [variable, folder] : {std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_RUNTIME_DIR", "runtime"},
-                                    std::pair{"XDG_DOCUMENTS_DIR", "documents"}}) {
+                                    std::pair{"XDG_DOCUMENTS_DIR", "documents"}, std::pair{"XDG_DATA_HOME", "data"}}) {
         const char* value = std::getenv(variable);
         m_savedEnvironment.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
         setenv(variable, Folder(folder).c_str(), 1);

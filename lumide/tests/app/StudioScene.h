@@ -1,7 +1,8 @@
 // The IDE shell's scene for the application, frame and pane tests: fresh
 // per-user folders (the registry store and the data folder under
 // XDG_CONFIG_HOME, the single-instance files under XDG_RUNTIME_DIR, the
-// documents under XDG_DOCUMENTS_DIR), an application object whose start
+// documents under XDG_DOCUMENTS_DIR, the data and theme folders under
+// XDG_DATA_HOME), an application object whose start
 // records its steps and does not sleep, and a recording project explorer.
 #pragma once
 
