@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace GeneratedApplicationTest {
@@ -68,6 +69,22 @@ protected:
         return found;
     }
 
+    // The generator's data and theme cache in the test's own folder, not
+    // the user's (a theme an earlier program left there would change the
+    // run), holding the engine's default theme as an installed IDE's does.
+    std::map<std::string, std::string> PrivateData() const
+    {
+        const std::filesystem::path themes = std::filesystem::path(m_folder / "data") / "lumetra/14/Cache/Theme";
+        std::filesystem::create_directories(themes);
+        const std::filesystem::path engineTheme =
+            std::filesystem::path(LUMEMIT_PROGRAM).parent_path().parent_path() / "lib" / "default.jtheme";
+        std::error_code failed;
+        std::filesystem::copy_file(engineTheme, themes / "default.jtheme",
+                                   std::filesystem::copy_options::overwrite_existing, failed);
+        EXPECT_FALSE(failed) << engineTheme << ": " << failed.message();
+        return {{"XDG_DATA_HOME", m_folder / "data"}};
+    }
+
     EmitTestSupport::TempFolder m_folder;
 };
 
@@ -87,7 +104,7 @@ TEST_F(EmitGeneratedApplication, TheApplicationSerialisersTextsReachItsFiles)
     Write("Base/main.jfdl", R"(<FDL version="1.0"><Form id="main" width="640" height="400"/></FDL>)");
     Write("Base/util.jjs", R"(<Script><![CDATA[function twice(x) { return x * 2; }]]></Script>)");
     const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(
-        {"-A", app, "-O", m_folder / "out", "-P", "first", "-L", m_folder / "run.log"}, {});
+        {"-A", app, "-O", m_folder / "out", "-P", "first", "-L", m_folder / "run.log"}, PrivateData());
     ASSERT_EQ(run.exitCode, 0);
     const std::string log = Read("run.log");
     EXPECT_NE(log.find("====== Generate Project [app] : Success 9, Fail 0, Copy 3 ======"), std::string::npos)
@@ -111,7 +128,7 @@ TEST_F(EmitGeneratedApplication, TheOrdersSampleGeneratesScriptsThatCompileAndPa
     const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(
         {"-A", std::filesystem::canonical(LUMEMIT_FIXTURES "/../../../samples/orders/app/start.jadl").string(), "-O", m_folder / "out", "-P", "orders",
          "-L", m_folder / "run.log"},
-        {});
+        PrivateData());
     ASSERT_EQ(run.exitCode, 0);
     const std::string log = Read("run.log");
     EXPECT_NE(log.find(" : Success 11, Fail 0, Copy 11 ======"), std::string::npos) << log;
