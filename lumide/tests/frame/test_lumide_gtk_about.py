@@ -89,8 +89,8 @@ class AboutOnGtk(unittest.TestCase):
             about = wait_until(lambda: opened_since(frame), lambda new: len(new) == 1)
             self.assertEqual(1, len(about), "Help > About opened no single box: %s" % about)
             left, top, width, height = next(iter(about.values()))
-            self.assertGreater(screen_count(PRODUCT_NAME, keep=os.path.join(tempfile.gettempdir(),
-                                                                             "lum-ide-gtk-about.png")), 0,
+            shot = os.path.join(tempfile.gettempdir(), "lum-ide-gtk-about.png")
+            self.assertGreater(wait_until(lambda: screen_count(PRODUCT_NAME, keep=shot), lambda count: count > 0), 0,
                                "the product name in orange")
             with_about = visible_windows()
             ground = screen_count(AGREEMENT_GROUND)
@@ -98,7 +98,9 @@ class AboutOnGtk(unittest.TestCase):
             key("space")
             eula = wait_until(lambda: opened_since(with_about), lambda new: len(new) == 1)
             self.assertEqual(1, len(eula), "the EULA button opened no agreement: %s" % eula)
-            self.assertGreater(screen_count(AGREEMENT_GROUND), ground + 1000, "the agreement's grey ground")
+            # A window shows before it has painted: its ground is watched for.
+            painted = wait_until(lambda: screen_count(AGREEMENT_GROUND), lambda count: count > ground + 1000)
+            self.assertGreater(painted, ground + 1000, "the agreement's grey ground")
             e_left, e_top, e_width, e_height = next(iter(eula.values()))
             point((e_left + e_width // 2, e_top + e_height // 2))
             key("Escape")
