@@ -14,6 +14,7 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
 
 #include <chrono>
 #include <cstdio>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
     lumide::InstallAutoRecovery();
+    lumide::InstallViewHost();
     CQdStudioApp app;
     app.m_printStats = stats || exitAfterPaint;
     app.m_exitAfterPaint = exitAfterPaint;
