@@ -8,6 +8,10 @@
 // saved, and every view is closed with the question answered by script.
 // Afterwards no lock is held, the recovery timer is off and every file
 // holds exactly the bytes expected (the mark EF BB BF and the document).
+//
+// On the GTK back end the same form is saved by Ctrl+S and closed with the
+// question's No clicked, both as real X input through xdotool (skipped
+// without a display and xdotool).
 #include "tests/app/StudioScene.h"
 #include "tests/open/OpenRecording.h"
 
@@ -22,12 +26,18 @@
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/views/base/CQDMDIView.h"
 #include "lumide/views/base/CQDView.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "lummfc/dialog/MessageBoxFace.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/WindowBackend.h"
 
 #include <libxml/tree.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <iterator>
 #include <map>
 
@@ -218,6 +228,47 @@ protected:
         return CString(u"(no tab)");
     }
     static void Command(CQDView* view, UINT id) { view->GetDocument()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+    // The form of the fixture opened through the shell's road.
+    EndToEndTextView* OpenForm(std::string* path)
+    {
+        const fs::path fixture = fs::path(Folder("project"));
+        fs::copy(LUM_EMIT_FIXTURES "/project", fixture, fs::copy_options::recursive);
+        *path = (fixture / "Base/form1.jfdl").string();
+        if (!Start({(fixture / "app.jadl").string()}))
+            return nullptr;
+        Frame()->SetOpenPort(&port);
+        port.AddItem(lumide::kItemForm, *path);
+        if (!Frame()->OpenFile(Cy_XString(path->c_str()), nullptr))
+            return nullptr;
+        return dynamic_cast<EndToEndTextView*>(Frame()->m_viewManager.GetViewAt(0));
+    }
+    // The loop for about `milliseconds` of real time, each message through
+    // the application's translation first, as its own loop takes them.
+    void PumpFor(int milliseconds)
+    {
+        constexpr UINT_PTR kStop = 4244;
+        HWND frame = Frame()->GetSafeHwnd();
+        ::SetTimer(frame, kStop, static_cast<UINT>(milliseconds), nullptr);
+        MSG msg{};
+        while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (msg.message == WM_TIMER && msg.hwnd == frame && msg.wParam == kStop)
+                break;
+            if (!app->PreTranslateMessage(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        }
+        ::KillTimer(frame, kStop);
+    }
+    // One xdotool step beside the loop, which takes what the display sends.
+    void XInput(const std::string& step)
+    {
+        const std::string command = "xdotool " + step;
+        std::thread driver([command] { (void)std::system(command.c_str()); });
+        PumpFor(500);
+        driver.join();
+        PumpFor(200);
+    }
 
     FixturePort port;
     RecordingGenerate generate;
@@ -300,4 +351,81 @@ TEST_F(ViewsEndToEnd, OpenEditSaveAndCloseTheFixturesViews)
     EXPECT_FALSE(lumide::project::IsAutoRecoveryTimerRunning());
     EXPECT_EQ(Bytes(form), kMark + std::string("<FDL version=\"1.4\"/>"));
     EXPECT_EQ(Bytes(script), scriptBytes) << "No wrote nothing";
+}
+
+namespace ViewsEndToEndTest_ns {
+
+// Clicks a button of the question box once it shows: the frame's timer
+// runs inside the box's loop, finds the box and its button, and has
+// xdotool click the button's middle. A click that never lands cancels the
+// box after ten seconds, so the test fails rather than waits for ever.
+struct BoxClicker {
+    static constexpr UINT_PTR kTimer = 0x7A11;
+    static inline int s_button = 0;
+    static inline int s_ticksAfterClick = 0;
+    static inline std::thread s_driver;
+    static void Tick(HWND window, UINT, UINT_PTR, DWORD)
+    {
+        HWND box = ::FindWindowW(nullptr, u"Confirm");
+        if (box == nullptr || !::IsWindowVisible(box))
+            return;
+        if (s_driver.joinable()) {
+            if (++s_ticksAfterClick == 100) {
+                ::KillTimer(window, kTimer);
+                ::PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            }
+            return;
+        }
+        HWND button = ::GetDlgItem(box, s_button);
+        RECT place{};
+        if (button == nullptr || !::GetWindowRect(button, &place))
+            return;
+        const std::string command = "xdotool mousemove " + std::to_string((place.left + place.right) / 2) + " " +
+                                    std::to_string((place.top + place.bottom) / 2) + " click 1";
+        s_driver = std::thread([command] { (void)std::system(command.c_str()); });
+    }
+};
+
+} // namespace ViewsEndToEndTest_ns
+
+TEST_F(ViewsEndToEnd, TheSameStepsByXInputOnTheDisplay)
+{
+    if (std::string(plat::CurrentWindowBackend().Name()) == "headless" || !std::getenv("DISPLAY") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    // The program's boxes have the framework's drawn face (main.cpp).
+    lummfc::InstallMessageBoxFace();
+    struct FaceGoes {
+        ~FaceGoes() { lummfc::RemoveMessageBoxFace(); }
+    } faceGoes;
+    std::string form;
+    EndToEndTextView* view = OpenForm(&form);
+    ASSERT_NE(view, nullptr);
+    CMainFrame* frame = Frame();
+    frame->MoveWindow(0, 0, 1280, 800);
+    frame->ShowWindow(SW_SHOW);
+    PumpFor(600);
+    view->SetFocus();
+    RECT place{};
+    view->GetWindowRect(&place);
+    // Without a window manager the keys go to the window under the pointer.
+    XInput("mousemove " + std::to_string((place.left + place.right) / 2) + " " +
+           std::to_string((place.top + place.bottom) / 2));
+
+    view->Edit("<FDL version=\"1.4\"/>");
+    XInput("key ctrl+s");
+    EXPECT_EQ(Bytes(form), kMark + std::string("<FDL version=\"1.4\"/>")) << "Ctrl+S saved the form";
+    EXPECT_FALSE(view->IsModified());
+
+    view->Edit("<FDL version=\"1.5\"/>");
+    BoxClicker::s_button = IDNO;
+    ::SetTimer(frame->GetSafeHwnd(), BoxClicker::kTimer, 100, &BoxClicker::Tick);
+    Command(view, CQDDocument::kCmdFileClose);
+    ::KillTimer(frame->GetSafeHwnd(), BoxClicker::kTimer);
+    ASSERT_TRUE(BoxClicker::s_driver.joinable()) << "the question showed";
+    BoxClicker::s_driver.join();
+    PumpFor(200);
+    EXPECT_EQ(0, frame->m_viewManager.GetFrameCount()) << "No closed the form";
+    EXPECT_EQ(Bytes(form), kMark + std::string("<FDL version=\"1.4\"/>")) << "and wrote nothing";
+    EXPECT_EQ(0, CQDFileLockManager::GetInstance()->GetCount());
 }
