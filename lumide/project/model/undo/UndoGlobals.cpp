@@ -195,7 +195,8 @@ void CBarProjectModel::MirrorPropertyStep(HTREEITEM member, const UndoStep& step
     }
     if (Cy_Object* engine = object->GetObject())
         (void)engine->SetProperty(Cy_XString(name.c_str()), Cy_Variant(value));
-    OnObjectChanged(object, true);
+    // The globals' and the application's members, whose owner is the file.
+    OnObjectChanged(step.file, object, true);
 }
 
 } // namespace lumide::project
