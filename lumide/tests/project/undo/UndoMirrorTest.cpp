@@ -135,6 +135,39 @@ TEST_F(UndoMirror, FrameFollowsItsPathBelowTheMainFrame)
     EXPECT_EQ(Dump(application), inserted) << inserted;
 }
 
+// A tray's popup item taken away comes back under its tray with its
+// object; the tray itself, removed and brought back, with its items.
+TEST_F(UndoMirror, TrayPopupItemComesBackUnderItsTray)
+{
+    Write("p/a.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/>"
+                      "<Application id=\"a\"><Layout><Tray id=\"tray\" tooltip=\"t\"><TrayPopupMenuItems>"
+                      "<PopupMenu id=\"pm1\"/><PopupMenu id=\"pm2\"/></TrayPopupMenuItems></Tray></Layout>"
+                      "</Application></ADL>");
+    ASSERT_TRUE(Open());
+    HTREEITEM application = Find(kItemApplication, "ADL 'a'");
+    HTREEITEM tray = Find(kItemTray, "tray");
+    ASSERT_TRUE(application && tray);
+    const std::string before = Dump(application);
+    ASSERT_EQ(model.RemoveObject(Find(kItemTrayPopupItem, "pm1")), 1);
+    const std::string removed = Dump(application);
+    EXPECT_EQ(removed.find("pm1"), std::string::npos) << removed;
+    ASSERT_EQ(File(application)->Undo(), 1);
+    EXPECT_EQ(Dump(application), before);
+    HTREEITEM back = Find(kItemTrayPopupItem, "pm1");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(model.GetTree().GetParentItem(back), tray);
+    EXPECT_EQ(model.GetTree().GetNextSiblingItem(back), Find(kItemTrayPopupItem, "pm2"));
+    CTiObject* object = model.GetTree().GetItemData(back);
+    ASSERT_TRUE(object && object->GetObject());
+    EXPECT_EQ(object->GetObject()->GetParentObject(), model.GetTree().GetItemData(tray)->GetObject());
+    ASSERT_EQ(File(application)->Redo(), 1);
+    EXPECT_EQ(Dump(application), removed);
+
+    ASSERT_EQ(model.RemoveObject(tray), 1);
+    ASSERT_EQ(File(application)->Undo(), 1);
+    EXPECT_EQ(Dump(application), removed);
+}
+
 TEST_F(UndoMirror, FormStyleFolderFollowsItsOnlyStyle)
 {
     ASSERT_TRUE(Open());
