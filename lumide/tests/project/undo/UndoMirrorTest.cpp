@@ -9,6 +9,7 @@
 #include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
+#include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
@@ -166,6 +167,53 @@ TEST_F(UndoMirror, TrayPopupItemComesBackUnderItsTray)
     ASSERT_EQ(model.RemoveObject(tray), 1);
     ASSERT_EQ(File(application)->Undo(), 1);
     EXPECT_EQ(Dump(application), removed);
+}
+
+// An animation's contents changed, undone and redone: its engine object's
+// items are made again from the element each time.
+TEST_F(UndoMirror, AnimationItemsFollowItsContents)
+{
+    Write("p/globals.xml", "<GlobalVariables><TransitionAnimation id=\"ta\"><TransitionPropItem propid=\"left\" "
+                           "propval=\"10\"/></TransitionAnimation></GlobalVariables>");
+    ASSERT_TRUE(Open());
+    HTREEITEM globals = Find(kItemGlobals);
+    HTREEITEM member = Find(kItemObject, "ta");
+    ASSERT_TRUE(globals && member);
+    CTiObject* object = model.GetTree().GetItemData(member);
+    ASSERT_TRUE(model.CreateItemObject(member, kItemObject, nullptr));
+    ASSERT_TRUE(object && object->GetObject() && object->GetNode());
+    const auto items = [&] {
+        Cy_Variant value;
+        (void)object->GetObject()->GetProperty(Cy_XString("items"), value);
+        auto* list = dynamic_cast<Cy_ObjectArrayObject*>(value.Deref().ToObject());
+        std::string out = list ? "" : "(none)";
+        for (int i = 0; list && i < list->GetCount(); ++i) {
+            Cy_Variant id;
+            (void)list->GetObjectAt(i)->GetProperty(Cy_XString("propid"), id);
+            out += (i ? "," : "") + std::string(id.Deref().ToString().GetString());
+        }
+        return out;
+    };
+    _xmlNode* element = object->GetNode();
+    _xmlNode* before = xmlCopyNode(element, 1);
+    while (element->children) {
+        _xmlNode* gone = element->children;
+        xmlUnlinkNode(gone);
+        xmlFreeNode(gone);
+    }
+    for (const char* id : {"top", "width"})
+        xmlSetProp(xmlNewChild(element, nullptr, BAD_CAST "TransitionPropItem", nullptr), BAD_CAST "propid",
+                   BAD_CAST id);
+    _xmlNode* after = xmlCopyNode(element, 1);
+    CTiFileItem* file = File(globals);
+    ASSERT_GT(file->GetUndoItem()->Add(9, __qd_action_basic{4}, object->GetObject(), 0, before, after, -1), 0);
+    file->OnUndoPoint();
+    xmlFreeNode(before);
+    xmlFreeNode(after);
+    ASSERT_EQ(file->Undo(), 1);
+    EXPECT_EQ(items(), "left");
+    ASSERT_EQ(file->Redo(), 1);
+    EXPECT_EQ(items(), "top,width");
 }
 
 TEST_F(UndoMirror, FormStyleFolderFollowsItsOnlyStyle)
