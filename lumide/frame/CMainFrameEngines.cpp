@@ -3,6 +3,7 @@
 // module; the Objects bar gets its site as the command bars are made.
 #include "lumide/frame/FrameEngines.h"
 
+#include "lumide/app/CQdStudioApp.h"
 #include "lumide/comments/CQDCommentManager.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
@@ -185,6 +186,14 @@ void CMainFrame::HandDesignTools()
 void CMainFrame::ConfigureDesignEngines()
 {
     CQDMultiPlatformGlobalTools& tools = GetPlatformGlobalTools();
+    // Every engine loads its modules below the IDE's installation and hosts
+    // its windows in the main window.
+    if (const auto* app = dynamic_cast<const CQdStudioApp*>(AfxGetApp())) {
+        Cy_XString folder;
+        app->GetInstallFolder(folder, 0);
+        tools.SetInstallFolder(folder);
+    }
+    tools.SetMainWindow(GetSafeHwnd());
     tools.SetPaths(Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()),
                    m_openPort->GetTypeDefinitionPath(), m_openPort->GetGlobalVariablesPath());
     (void)tools.GetPlatformGlobal(1);
