@@ -3,7 +3,6 @@
 // module; the Objects bar gets its site as the command bars are made.
 #include "lumide/frame/FrameEngines.h"
 
-#include "lumide/app/CQdStudioApp.h"
 #include "lumide/comments/CQDCommentManager.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
@@ -11,6 +10,7 @@
 
 #include "lumdesignkit/project/CBasicCompList.h"
 #include "lummfc/docview/CDocument.h"
+#include "platform/module/Module.h"
 
 namespace lumide {
 
@@ -186,13 +186,9 @@ void CMainFrame::HandDesignTools()
 void CMainFrame::ConfigureDesignEngines()
 {
     CQDMultiPlatformGlobalTools& tools = GetPlatformGlobalTools();
-    // Every engine loads its modules below the IDE's installation and hosts
-    // its windows in the main window.
-    if (const auto* app = dynamic_cast<const CQdStudioApp*>(AfxGetApp())) {
-        Cy_XString folder;
-        app->GetInstallFolder(folder, 0);
-        tools.SetInstallFolder(folder);
-    }
+    // The engines' module path is the folder the IDE's component modules
+    // load from; their windows are hosted in the main window.
+    tools.SetInstallFolder(Cy_XString(plat::ModuleFolder().c_str()));
     tools.SetMainWindow(GetSafeHwnd());
     tools.SetPaths(Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()),
                    m_openPort->GetTypeDefinitionPath(), m_openPort->GetGlobalVariablesPath());
