@@ -21,8 +21,13 @@ class Cy_PlatformGlobal;
 
 class FormObjectScene {
 public:
-    // The form text; empty for the three buttons.
-    explicit FormObjectScene(const std::string& text = std::string());
+    // The form text; empty for the three buttons. With an engine (not
+    // owned) the form is made on it, and the frame's end answers it as the
+    // default engine from the start, so the surface takes the program's
+    // pictures as it is made; siteEngine does the same with the scene's
+    // own engine.
+    explicit FormObjectScene(const std::string& text = std::string(), Cy_PlatformGlobal* engine = nullptr,
+                             bool siteEngine = false);
     ~FormObjectScene();
     FormObjectScene(const FormObjectScene&) = delete;
     FormObjectScene& operator=(const FormObjectScene&) = delete;
@@ -54,6 +59,7 @@ public:
 private:
     bool m_ready = false;
     Cy_PlatformGlobal* m_global = nullptr;
+    bool m_ownGlobal = true;
     std::vector<plat::ModuleHandle> m_modules;
     Cy_ObjectPtrT<CQDPIDFormBase> m_form;
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
