@@ -54,7 +54,7 @@ _xmlNode* FindElement(_xmlNode* node, const char* name, const char* id)
 }  // namespace FormObjectSceneDetail
 
 FormObjectScene::FormObjectScene(const std::string& text, Cy_PlatformGlobal* engine, bool siteEngine)
-    : m_reset(FormObjectSceneDetail::ResetWindows())
+    : m_reset(engine ? 0 : FormObjectSceneDetail::ResetWindows())
 {
     using namespace FormObjectSceneDetail;
     (void)SetWindowPos(m_parent.Handle(), nullptr, 0, 0, 1000, 800, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -132,7 +132,9 @@ FormObjectScene::~FormObjectScene()
     for (plat::ModuleHandle module : m_modules)
         plat::FreeModule(module);
     Cy_PlatformApp::ClearDesignMode();
-    plat::headless::Reset();
+    // A foreign engine's windows are its owner's to close.
+    if (m_ownGlobal)
+        plat::headless::Reset();
 }
 
 Cy_Object* FormObjectScene::Get(const char* id) const

@@ -25,7 +25,8 @@ public:
     // owned) the form is made on it, and the frame's end answers it as the
     // default engine from the start, so the surface takes the program's
     // pictures as it is made; siteEngine does the same with the scene's
-    // own engine.
+    // own engine. The window layer is left as it is around a foreign
+    // engine, whose windows its owner closes.
     explicit FormObjectScene(const std::string& text = std::string(), Cy_PlatformGlobal* engine = nullptr,
                              bool siteEngine = false);
     ~FormObjectScene();
