@@ -13,15 +13,15 @@
 
 namespace lumide {
 
-const DesignResource* FindDesignResource(const char* type, int id)
+const TiResource* FindDesignResource(const char* type, int id)
 {
     if (!type)
         return nullptr;
     // Views of the rows, made once; the rows stay for the program's life.
-    static const std::map<std::pair<std::string, int>, DesignResource> rows = [] {
-        std::map<std::pair<std::string, int>, DesignResource> made;
+    static const std::map<std::pair<std::string, int>, TiResource> rows = [] {
+        std::map<std::pair<std::string, int>, TiResource> made;
         for (size_t i = 0; i < kDesignLinkedResourceCount; ++i) {
-            const DesignResourceRow& row = kDesignLinkedResources[i];
+            const TiResourceRow& row = kDesignLinkedResources[i];
             made[{row.type, row.id}] = {row.data, row.size};
         }
         return made;
@@ -32,7 +32,7 @@ const DesignResource* FindDesignResource(const char* type, int id)
 
 HCURSOR LoadDesignCursor(int id)
 {
-    const DesignResource* picture = FindDesignResource(kDesignResourceCursor, id);
+    const TiResource* picture = FindDesignResource(kDesignResourceCursor, id);
     if (!picture)
         return nullptr;
     static std::mutex lock;

@@ -7,6 +7,7 @@
 // the build (cmake/TiResources.cmake); draw_designer.py draws them.
 #pragma once
 
+#include "lumdesignkit/resources/TiResources.h"
 #include "platform/window/WinDef.h"
 
 #include <cstddef>
@@ -16,13 +17,8 @@ namespace lumide {
 inline constexpr const char* kDesignResourceRcData = "RCDATA";
 inline constexpr const char* kDesignResourceCursor = "CURSOR";
 
-struct DesignResource {
-    const unsigned char* data;
-    size_t size;
-};
-
 // Null when there is none of that type and id.
-const DesignResource* FindDesignResource(const char* type, int id);
+const TiResource* FindDesignResource(const char* type, int id);
 
 // The program's cursor of that number, made from its picture once for the
 // process and shared, as loaded cursors are; null when there is none or its
@@ -32,12 +28,6 @@ HCURSOR LoadDesignCursor(int id);
 
 }  // namespace lumide
 
-// The linked-in table, written by the build.
-struct DesignResourceRow {
-    const char* type;
-    int id;
-    const unsigned char* data;
-    size_t size;
-};
-extern const DesignResourceRow kDesignLinkedResources[];
+// The linked-in table, written by the build (rows as the design kit's).
+extern const TiResourceRow kDesignLinkedResources[];
 extern const size_t kDesignLinkedResourceCount;

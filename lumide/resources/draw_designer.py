@@ -73,25 +73,22 @@ def table_mark(path):
     c.save(path)
 
 
-def star_mark(path):
+def shape_mark(path, rgba, inside):
+    """A 9 x 9 mark of the pixels (x, y) for which inside holds, about (4, 4)."""
     c = Canvas(9, 9)
-    orange = (240, 140, 20, 255)
     for y in range(9):
         for x in range(9):
-            if abs(x - 4) + abs(y - 4) <= 2 or x == 4 or y == 4:
-                c.put(x, y, orange)
+            if inside(x - 4, y - 4):
+                c.put(x, y, rgba)
     c.save(path)
+
+
+def star_mark(path):
+    shape_mark(path, (240, 140, 20, 255), lambda dx, dy: abs(dx) + abs(dy) <= 2 or dx == 0 or dy == 0)
 
 
 def wave_mark(path):
-    c = Canvas(9, 9)
-    green = (40, 160, 70, 255)
-    for y in range(9):
-        for x in range(9):
-            d = math.hypot(x - 4, y - 4)
-            if 3.0 <= d <= 4.2 or d <= 1.2:
-                c.put(x, y, green)
-    c.save(path)
+    shape_mark(path, (40, 160, 70, 255), lambda dx, dy: 3.0 <= math.hypot(dx, dy) <= 4.2 or math.hypot(dx, dy) <= 1.2)
 
 
 def resize_marker(path):

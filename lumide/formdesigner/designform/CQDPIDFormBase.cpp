@@ -43,7 +43,7 @@ bool Contains(const CTiObjectList& list, const CTiObject* item)
 // The program's own picture of that number (the frame may supply others).
 bool LinkedPicture(int id, std::string& bytes)
 {
-    const lumide::DesignResource* picture = lumide::FindDesignResource(lumide::kDesignResourceRcData, id);
+    const TiResource* picture = lumide::FindDesignResource(lumide::kDesignResourceRcData, id);
     if (!picture)
         return false;
     bytes.assign(reinterpret_cast<const char*>(picture->data), picture->size);
