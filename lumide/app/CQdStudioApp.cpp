@@ -7,6 +7,7 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/menus/MainMenu.h"
 #include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/options/ConfigFile.h"
@@ -164,6 +165,8 @@ void CQdStudioApp::LoadStartData()
     if (CQDLineMarkersFileItem* markers = GetLineMarkersFileItem())
         markers->LoadLineMarkers();
     Step("line markers");
+    GetImageListArray()->BuildImageLists();
+    Step("image lists");
 }
 
 namespace {

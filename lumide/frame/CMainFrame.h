@@ -136,6 +136,11 @@ public:
     // Toolbar 165 of the configuration's external tools (removed when
     // there are none); at creation and after the tools are edited.
     void RebuildExternalToolsBar();
+    // A tool's button icon: the program file's first small icon, else its
+    // first icon; for a file without icons the first image of list 16.
+    // The caller destroys it.
+    static HICON GetToolIcon(const CString& path);
+    static constexpr int kToolIconList = 16;
     // The menu bar's "&Design" shows only for a form design (template
     // 129), "&Window" hides for a document of template 128; run on the
     // frame's idle update.
@@ -206,8 +211,6 @@ public:
     CQDMultiPlatformGlobalTools& GetPlatformGlobalTools();
     // The frame's answers to the project explorer's hooks.
     lumide::project::ProjectFrame& GetProjectHooks();
-    // The component icons the Objects bar and the toolbox copy from.
-    CImageList& GetComponentImages();
     // The engines rebuilt from the open project's paths and its active
     // application's screens.
     void ConfigureDesignEngines();

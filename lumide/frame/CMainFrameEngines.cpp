@@ -17,13 +17,42 @@ namespace {
 
 CString Text(const char* utf8) { return CString::FromUtf8(utf8 ? utf8 : ""); }
 
+Cy_XString WithTrailingSlash(Cy_XString folder)
+{
+    if (!folder.IsEmpty() && folder.GetString()[folder.GetLength() - 1] != '/')
+        folder += Cy_XString("/");
+    return folder;
+}
+
 }  // namespace
 
 FrameEngines::FrameEngines(CMainFrame& frame)
-    : host(frame), tools(host), site(frame, tools, images), hooks(frame)
+    : host(frame), tools(host), site(frame, tools), hooks(frame), userIcons(frame)
 {
-    images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 16);
+    GetImageListArray()->SetProject(&userIcons);
 }
+
+FrameEngines::~FrameEngines()
+{
+    if (GetImageListArray()->GetProject() == &userIcons)
+        GetImageListArray()->SetProject(nullptr);
+}
+
+// ---- the user icons' project ----
+
+_xmlNode* FrameUserIconProject::GetProjectRoot()
+{
+    return m_frame.GetProjectPort()->IsProjectOpen() ? m_frame.GetProjectPort()->GetProjectRootElement() : nullptr;
+}
+
+Cy_XString FrameUserIconProject::GetProjectFolder()
+{
+    return WithTrailingSlash(m_frame.GetOpenPort()->GetProjectFolder());
+}
+
+bool FrameUserIconProject::SaveProjectFile() { return m_frame.GetProjectPort()->SaveProjectFile(); }
+
+void FrameUserIconProject::AddOutputLine(int, const CString& text) { m_frame.GetOpenPort()->AddOutputLine(text); }
 
 // ---- the screen engines' host ----
 
@@ -42,9 +71,7 @@ Cy_XString FrameScreenHost::ExpandThemeFolder()
     Cy_XString folder;
     if (!lumide::ExpandThemeFolder(folder, 1))
         return Cy_XString();
-    if (!folder.IsEmpty() && folder.GetString()[folder.GetLength() - 1] != '/')
-        folder += Cy_XString("/");
-    return folder;
+    return WithTrailingSlash(folder);
 }
 
 // ---- the Objects bar's site ----
@@ -52,6 +79,12 @@ Cy_XString FrameScreenHost::ExpandThemeFolder()
 const CBasicCompList* FrameCompToolBarSite::GetComponentList()
 {
     return m_frame.GetProjectPort()->IsProjectOpen() ? m_frame.GetProjectPort()->GetComponentList() : nullptr;
+}
+
+CImageList* FrameCompToolBarSite::GetComponentImages()
+{
+    CQDImageListArray* lists = GetImageListArray();
+    return lists->GetSize() > 0 ? lists->GetImageList(0) : nullptr;
 }
 
 std::vector<Cy_XString> FrameCompToolBarSite::GetExcludedClasses()
@@ -137,6 +170,8 @@ void FrameProjectHooks::SetTitle(const char* title) { m_frame.SetWindowText(Text
 
 void FrameProjectHooks::OnProjectOpened(const char*)
 {
+    // The project's own icons first: the Objects bar's buttons show them.
+    GetImageListArray()->LoadUserIcons();
     m_frame.ConfigureDesignEngines();
     m_frame.RefillObjectsBar();
 }
@@ -174,8 +209,6 @@ lumide::FrameEngines& CMainFrame::Engines()
 CQDMultiPlatformGlobalTools& CMainFrame::GetPlatformGlobalTools() { return Engines().tools; }
 
 lumide::project::ProjectFrame& CMainFrame::GetProjectHooks() { return Engines().hooks; }
-
-CImageList& CMainFrame::GetComponentImages() { return Engines().images; }
 
 void CMainFrame::HandDesignTools()
 {

@@ -8,10 +8,10 @@
 
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/engines/ScreenHost.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 
-#include "lummfc/gdi/CImageList.h"
 
 class CMainFrame;
 
@@ -36,17 +36,15 @@ private:
     CMainFrame& m_frame;
 };
 
-// The Objects bar's site: the project port's component list, the frame's
-// component images, the default engine, the toolbar options' exclusions
+// The Objects bar's site: the project port's component list, the IDE's
+// component images (image list 0), the default engine, the toolbar options' exclusions
 // and the output pane's lines.
 class FrameCompToolBarSite : public CQDCompToolBarSite {
 public:
-    FrameCompToolBarSite(CMainFrame& frame, CQDMultiPlatformGlobalTools& tools, CImageList& images)
-        : m_frame(frame), m_tools(tools), m_images(images)
-    {
-    }
+    FrameCompToolBarSite(CMainFrame& frame, CQDMultiPlatformGlobalTools& tools) : m_frame(frame), m_tools(tools) {}
     const CBasicCompList* GetComponentList() override;
-    CImageList* GetComponentImages() override { return &m_images; }
+    // List 0 of the IDE's image lists; null before they are built.
+    CImageList* GetComponentImages() override;
     // The engine as held: a toolbar rebuild never makes one.
     Cy_PlatformGlobal* GetDesignPlatformGlobal() override { return m_tools.GetPlatformGlobal(0); }
     bool IsShowMode() override { return false; }
@@ -57,7 +55,6 @@ public:
 private:
     CMainFrame& m_frame;
     CQDMultiPlatformGlobalTools& m_tools;
-    CImageList& m_images;
 };
 
 // The project explorer's hooks answered by the frame: its status and
@@ -99,13 +96,28 @@ private:
     CMainFrame& m_frame;
 };
 
+// The open project as the IDE's user icons see it: the project port's
+// document and file, the open port's folder and output pane.
+class FrameUserIconProject : public CQDUserIconProject {
+public:
+    explicit FrameUserIconProject(CMainFrame& frame) : m_frame(frame) {}
+    _xmlNode* GetProjectRoot() override;
+    Cy_XString GetProjectFolder() override;
+    bool SaveProjectFile() override;
+    void AddOutputLine(int kind, const CString& text) override;
+
+private:
+    CMainFrame& m_frame;
+};
+
 struct FrameEngines {
     explicit FrameEngines(CMainFrame& frame);
+    ~FrameEngines();
     FrameScreenHost host;
     CQDMultiPlatformGlobalTools tools;
-    CImageList images;
     FrameCompToolBarSite site;
     FrameProjectHooks hooks;
+    FrameUserIconProject userIcons;
 };
 
 }  // namespace lumide

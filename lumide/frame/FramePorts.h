@@ -69,6 +69,11 @@ public:
     // The frame's design-time engines, handed over as the port is set, so
     // the project tree builds its forms and objects on the same engines.
     virtual void SetDesignTools(project::DesignGlobalTools*) {}
+    // The open project document's root element, null when no project is
+    // open or its document is not loaded; and the project file written
+    // (false when it could not be).
+    virtual _xmlNode* GetProjectRootElement() const { return nullptr; }
+    virtual bool SaveProjectFile() { return false; }
 };
 
 // The generate manager as the frame's commands use it: targets queued by
