@@ -236,6 +236,8 @@ BOOL CQdStudioApp::MakeMainFrame()
     if (LoadMainMenu(IDR_MAIN_MENU))
         frame->GetCommandBars()->GetMenuBar()->SetFlags(0, xtpFlagBarNoMovable);
     frame->ShowMainFrame(m_nCmdShow);
+    // The recent lists take their sizes from the options.
+    frame->SetOptionsAppliedHook([this] { MakeRecentLists(); });
     Step("frame");
     return TRUE;
 }

@@ -141,6 +141,10 @@ public:
     // The caller destroys it.
     static HICON GetToolIcon(const CString& path);
     static constexpr int kToolIconList = 16;
+    // What the application re-reads after the options dialog's OK (its
+    // option-dependent settings), run before the panes and views apply
+    // the options.
+    void SetOptionsAppliedHook(std::function<void()> hook) { m_onOptionsApplied = std::move(hook); }
     // The menu bar's "&Design" shows only for a form design (template
     // 129), "&Window" hides for a document of template 128; run on the
     // frame's idle update.
@@ -238,6 +242,7 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
+    std::function<void()> m_onOptionsApplied;
     BOOL CreateStatusBar();
     BOOL CreateCommandBars();
     void SetDefaultShortcuts();

@@ -74,6 +74,12 @@ public:
     // (false when it could not be).
     virtual _xmlNode* GetProjectRootElement() const { return nullptr; }
     virtual bool SaveProjectFile() { return false; }
+    // The property pane's open in-place edit committed, so that a save
+    // writes the value being typed (Save All runs it first).
+    virtual void CommitPropertyEdit() {}
+    // The options dialog closed with OK: the project explorer and the
+    // property pane apply the options again.
+    virtual void ApplyOptions() {}
 };
 
 // The generate manager as the frame's commands use it: targets queued by
