@@ -141,6 +141,10 @@ public:
     // The caller destroys it.
     static HICON GetToolIcon(const CString& path);
     static constexpr int kToolIconList = 16;
+    // The design mini toolbar, context bar 498 (DesignMiniBar.cpp), made
+    // again in place of an earlier one.
+    static constexpr UINT kDesignMiniBar = 498;
+    void CreateDesignMiniBar();
     // What the application re-reads after the options dialog's OK (its
     // option-dependent settings), run before the panes and views apply
     // the options.

@@ -164,6 +164,7 @@ BOOL CMainFrame::CreateCommandBars()
     RefreshLaunchToolbar();
     if (CQDTextStyleToolBar* textStyle = GetTextStyleToolBar())
         textStyle->CreateFontControls();
+    CreateDesignMiniBar();
     SetDefaultShortcuts();
     RebuildExternalToolsBar();
     EnableFrameTheme(bars);
