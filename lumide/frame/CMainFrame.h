@@ -26,6 +26,7 @@
 
 class CDocument;
 class CImageList;
+class CQDCompToolBox;
 class CQDCompToolBar;
 class CQDLaunchToolbar;
 class CQDLaunchToolbarSite;
@@ -145,6 +146,17 @@ public:
     // again in place of an earlier one.
     static constexpr UINT kDesignMiniBar = 498;
     void CreateDesignMiniBar();
+    // The component toolbox: pane 3904's window, a CQDCompToolBox made
+    // with id 111 and the frame as owner (null until the pane is made),
+    // filled again from the project's component list.
+    static constexpr UINT kToolBoxPane = 3904;
+    static constexpr UINT kToolBoxId = 111;
+    CQDCompToolBox* GetComponentToolBox() const;
+    void RebuildComponentToolBox();
+    // The toolbox's notifications (XTPWM_TASKPANEL_NOTIFY): a double click
+    // places the focused item's component in the active form design view;
+    // an opened group selects that view's insertion tool.
+    LRESULT OnTaskPanelNotify(WPARAM wParam, LPARAM lParam);
     // What the application re-reads after the options dialog's OK (its
     // option-dependent settings), run before the panes and views apply
     // the options.
@@ -247,6 +259,9 @@ protected:
 
 private:
     std::function<void()> m_onOptionsApplied;
+    // The toolbox pane's factory is this frame's while it lives.
+    void RegisterToolBoxPane();
+    bool m_toolBoxRegistered = false;
     BOOL CreateStatusBar();
     BOOL CreateCommandBars();
     void SetDefaultShortcuts();

@@ -31,6 +31,7 @@ LUM_BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     LUM_ON_WM_DESTROY()
     LUM_ON_WM_TIMER()
     LUM_ON_MESSAGE(XTPWM_TABCLIENT_MOUSEMSG, OnTabClientMouseMessage)
+    LUM_ON_MESSAGE(XTPWM_TASKPANEL_NOTIFY, OnTaskPanelNotify)
     LUM_ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     LUM_ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateFrame)
     // Opening files (frame/open/).
@@ -109,7 +110,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_paneManager.InstallDockingPanes(this))
         return -1;
     m_paneManager.SetPaneActivatedHook([this](CXTPDockingPane*) { SetInsertMode(false, false, false); });
+    RegisterToolBoxPane();
     m_paneManager.SetupPanes();
+    RebuildComponentToolBox();
     if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
         recovery->AttachTimerWindow(GetSafeHwnd());
     StartReportListener();

@@ -8,8 +8,10 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
 
+#include "lumide/panes/CQDPaneManager.h"
 #include "lumdesignkit/project/CBasicCompList.h"
 #include "lummfc/docview/CDocument.h"
+#include "lummfc/docview/CView.h"
 
 namespace lumide {
 
@@ -27,7 +29,7 @@ Cy_XString WithTrailingSlash(Cy_XString folder)
 }  // namespace
 
 FrameEngines::FrameEngines(CMainFrame& frame)
-    : host(frame), tools(host), site(frame, tools), hooks(frame), userIcons(frame)
+    : host(frame), tools(host), site(frame, tools), hooks(frame), userIcons(frame), toolbox(frame, tools)
 {
     GetImageListArray()->SetProject(&userIcons);
 }
@@ -36,6 +38,19 @@ FrameEngines::~FrameEngines()
 {
     if (GetImageListArray()->GetProject() == &userIcons)
         GetImageListArray()->SetProject(nullptr);
+}
+
+// ---- the component toolbox's shell ----
+
+int FrameToolBoxShell::GetClassGroup(const CString& className)
+{
+    CQDCompToolBar* bar = m_frame.GetObjectsBar();
+    return bar ? bar->GetClassGroup(Cy_XString(className.ToUtf8().c_str())) : 6;
+}
+
+CString FrameToolBoxShell::GetUserClassKindText(const CString& id)
+{
+    return ::GetUserClassKindText(Cy_XString(id.ToUtf8().c_str()), m_tools);
 }
 
 // ---- the user icons' project ----
@@ -153,7 +168,11 @@ void FrameProjectHooks::OpenFile(const char* path) { (void)m_frame.OpenFile(Cy_X
 
 int FrameProjectHooks::SaveModified() { return m_frame.GetProjectPort()->SaveModified(); }
 
-void FrameProjectHooks::RebuildToolbox() { m_frame.RefillObjectsBar(); }
+void FrameProjectHooks::RebuildToolbox()
+{
+    m_frame.RefillObjectsBar();
+    m_frame.RebuildComponentToolBox();
+}
 
 bool FrameProjectHooks::OpenScriptView(const char* path, HTREEITEM item)
 {
@@ -174,6 +193,7 @@ void FrameProjectHooks::OnProjectOpened(const char*)
     GetImageListArray()->LoadUserIcons();
     m_frame.ConfigureDesignEngines();
     m_frame.RefillObjectsBar();
+    m_frame.RebuildComponentToolBox();
 }
 
 // Every view goes before the project's engines and tree items do; the
@@ -184,6 +204,7 @@ void FrameProjectHooks::OnProjectClosed(bool)
 {
     m_frame.GetPlatformGlobalTools().ReleasePlatformGlobal();
     m_frame.RefillObjectsBar();
+    m_frame.RebuildComponentToolBox();
 }
 
 bool FrameProjectHooks::OpenTextView(const char* path, const char* kind)
@@ -233,6 +254,55 @@ void CMainFrame::AttachObjectsBar()
 {
     if (CQDCompToolBar* bar = GetObjectsBar())
         bar->SetSite(&Engines().site);
+}
+
+CQDCompToolBox* CMainFrame::GetComponentToolBox() const
+{
+    return dynamic_cast<CQDCompToolBox*>(m_paneManager.GetPaneWindow(kToolBoxPane));
+}
+
+void CMainFrame::RegisterToolBoxPane()
+{
+    lumide::RegisterPaneFactory(kToolBoxPane, [this](const lumide::PaneInfo&) -> std::unique_ptr<CWnd> {
+        auto box = std::make_unique<CQDCompToolBox>();
+        CQDImageListArray* lists = GetImageListArray();
+        box->SetToolBoxImages(lists->GetSize() > 0 ? lists->GetImageList(0) : nullptr);
+        if (!box->CreateToolBox(kToolBoxId, this))
+            return nullptr;
+        return box;
+    });
+    m_toolBoxRegistered = true;
+}
+
+void CMainFrame::RebuildComponentToolBox()
+{
+    CQDCompToolBox* box = GetComponentToolBox();
+    if (box == nullptr)
+        return;
+    static const CBasicCompList kNone;
+    const CBasicCompList* components = m_project->IsProjectOpen() ? m_project->GetComponentList() : nullptr;
+    box->RebuildToolBox(components ? *components : kNone, Engines().toolbox);
+}
+
+LRESULT CMainFrame::OnTaskPanelNotify(WPARAM wParam, LPARAM lParam)
+{
+    auto* target = dynamic_cast<lumide::ToolBoxTarget*>(GetActiveViewWindow());
+    CQDCompToolBox* box = GetComponentToolBox();
+    if (target == nullptr || box == nullptr)
+        return 0;
+    if (wParam == XTP_TPN_DBLCLICK) {
+        if (CXTPTaskPanelGroupItem* focused = box->GetFocusedItem())
+            target->InsertComponent(focused->GetID());
+        return 1;
+    }
+    if (wParam == XTP_TPN_GROUPEXPANDED) {
+        auto* group = dynamic_cast<CXTPTaskPanelGroup*>(reinterpret_cast<CXTPTaskPanelItem*>(lParam));
+        if (group != nullptr && group->GetItemCount() > 0)
+            if (CXTPTaskPanelGroupItem* tool = group->FindItem(target->GetInsertionTool()))
+                group->SetSelectedItem(tool);
+        return 1;
+    }
+    return 0;
 }
 
 void CMainFrame::RefillObjectsBar()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumide/engines/ScreenHost.h"
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
@@ -96,6 +97,22 @@ private:
     CMainFrame& m_frame;
 };
 
+// The component toolbox's shell: the Objects bar's class groups, the
+// user classes' kinds from the default engine. Every class is shown (no
+// support filter), as the Objects bar shows them.
+class FrameToolBoxShell : public CQDToolBoxShell {
+public:
+    FrameToolBoxShell(CMainFrame& frame, CQDMultiPlatformGlobalTools& tools) : m_frame(frame), m_tools(tools) {}
+    int GetClassGroup(const CString& className) override;
+    int GetComponentClassKind(const CString&) override { return 0; }
+    CString GetUserClassKindText(const CString& id) override;
+    bool ShowSupportedOnly() override { return false; }
+
+private:
+    CMainFrame& m_frame;
+    CQDMultiPlatformGlobalTools& m_tools;
+};
+
 // The open project as the IDE's user icons see it: the project port's
 // document and file, the open port's folder and output pane.
 class FrameUserIconProject : public CQDUserIconProject {
@@ -118,6 +135,7 @@ struct FrameEngines {
     FrameCompToolBarSite site;
     FrameProjectHooks hooks;
     FrameUserIconProject userIcons;
+    FrameToolBoxShell toolbox;
 };
 
 }  // namespace lumide

@@ -114,6 +114,20 @@ public:
                              bool matchCase, bool wholeWord) = 0;
 };
 
+// What the component toolbox asks of the active form design view (found by
+// a cast of the active view, so the frame never includes the designer): a
+// double-clicked item's component placed, and the current insertion tool
+// shown as the selected item when a group opens.
+class ToolBoxTarget {
+public:
+    virtual ~ToolBoxTarget() = default;
+    // Places the component of the toolbox item with this command id
+    // (21001 + its index in the component list).
+    virtual void InsertComponent(UINT commandId) = 0;
+    // The command id of the current insertion tool (21000: Select).
+    virtual UINT GetInsertionTool() const = 0;
+};
+
 // The dialogs the frame's commands open, built with their own panes and
 // wizards; each answers the dialog's result (IDOK, IDCANCEL). Until they
 // are installed nothing opens and every answer is IDCANCEL.

@@ -3,6 +3,7 @@
 // and the close that asks first and then saves the layouts.
 #include "tests/app/StudioScene.h"
 
+#include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lumuikit/KitMessages.h"
@@ -265,6 +266,27 @@ TEST_F(MainFrame, ARightClickOnATabActivatesItAndShowsTheTabPopup)
     // Off the tabs the frame leaves the click to the strip.
     EXPECT_EQ(0, Frame()->SendMessage(XTPWM_TABCLIENT_MOUSEMSG, WM_RBUTTONDOWN, MAKELPARAM(1, 1)));
     Frame()->m_viewManager.CloseAllViews();
+}
+
+TEST_F(MainFrame, TheToolboxPaneIsTheComponentToolBoxOverImageListZero)
+{
+    ASSERT_TRUE(Start());
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    ASSERT_NE(nullptr, box) << "pane 3904 holds the component toolbox";
+    EXPECT_EQ(111, box->GetDlgCtrlID());
+    ASSERT_EQ(1, box->GetGroupCount()) << "filled without a project: Select alone";
+    CXTPTaskPanelGroup* basic = box->FindGroup(CQDCompToolBox::kGroupId);
+    ASSERT_NE(nullptr, basic);
+    EXPECT_EQ(CString(u"Basic"), basic->GetCaption());
+    ASSERT_EQ(1, basic->GetItemCount());
+    EXPECT_EQ(CQDCompToolBox::kSelectId, basic->GetAt(0)->GetID());
+    // Without a form design view the notifications change nothing.
+    box->SetFocusedItem(basic->GetAt(0));
+    EXPECT_EQ(0, Frame()->SendMessage(XTPWM_TASKPANEL_NOTIFY, XTP_TPN_DBLCLICK, 0));
+    EXPECT_EQ(0, Frame()->SendMessage(XTPWM_TASKPANEL_NOTIFY, XTP_TPN_GROUPEXPANDED,
+                                      reinterpret_cast<LPARAM>(static_cast<CXTPTaskPanelItem*>(basic))));
+    Frame()->RebuildComponentToolBox();
+    EXPECT_EQ(1, box->GetGroupCount()) << "a rebuild replaces the group";
 }
 
 }  // namespace MainFrameTest_ns
