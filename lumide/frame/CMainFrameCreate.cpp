@@ -110,6 +110,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_paneManager.InstallDockingPanes(this))
         return -1;
     m_paneManager.SetPaneActivatedHook([this](CXTPDockingPane*) { SetInsertMode(false, false, false); });
+    m_paneManager.SetToolBoxStateHook([this] {
+        auto* design = dynamic_cast<lumide::ToolBoxTarget*>(GetActiveViewWindow());
+        return design == nullptr ? -1 : design->IsEditingOtherLayout() ? 1 : 0;
+    });
     RegisterToolBoxPane();
     m_paneManager.SetupPanes();
     RebuildComponentToolBox();

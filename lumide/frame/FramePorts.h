@@ -126,6 +126,9 @@ public:
     virtual void InsertComponent(UINT commandId) = 0;
     // The command id of the current insertion tool (21000: Select).
     virtual UINT GetInsertionTool() const = 0;
+    // In its layout mode, editing the form in a layout other than its
+    // default one (the Toolbox pane then takes other enable options).
+    virtual bool IsEditingOtherLayout() const { return false; }
 };
 
 // The dialogs the frame's commands open, built with their own panes and
