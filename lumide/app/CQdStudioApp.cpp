@@ -8,6 +8,7 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/menus/MainMenu.h"
 #include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/options/ConfigFile.h"
@@ -165,6 +166,8 @@ void CQdStudioApp::LoadStartData()
     if (CQDLineMarkersFileItem* markers = GetLineMarkersFileItem())
         markers->LoadLineMarkers();
     Step("line markers");
+    GetImageListArray()->BuildImageLists();
+    Step("image lists");
 }
 
 namespace {
@@ -234,6 +237,8 @@ BOOL CQdStudioApp::MakeMainFrame()
     if (LoadMainMenu(IDR_MAIN_MENU))
         frame->GetCommandBars()->GetMenuBar()->SetFlags(0, xtpFlagBarNoMovable);
     frame->ShowMainFrame(m_nCmdShow);
+    // The recent lists take their sizes from the options.
+    frame->SetOptionsAppliedHook([this] { MakeRecentLists(); });
     Step("frame");
     return TRUE;
 }

@@ -5,8 +5,8 @@
 //   2. splash steps 0-2 (each, while a splash shows: its image n, then 100 ms);
 //   3. sockets and OLE (nothing to start here; the failure paths of
 //      strings 112 and 101 stay reachable through the start hooks);
-//   4. the folders, the default data files, the configuration and the line
-//      markers;
+//   4. the folders, the default data files, the configuration, the line
+//      markers and the image lists;
 //   5. the recent-file and recent-project lists (display length 30);
 //   6. the clipboard format "_QDS_Copy_Clip_Component_", splash step 3;
 //   7. the eleven templates (the first that fails stops registration, a

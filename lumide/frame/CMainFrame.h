@@ -26,6 +26,7 @@
 
 class CDocument;
 class CImageList;
+class CQDCompToolBox;
 class CQDCompToolBar;
 class CQDLaunchToolbar;
 class CQDLaunchToolbarSite;
@@ -137,6 +138,30 @@ public:
     // Toolbar 165 of the configuration's external tools (removed when
     // there are none); at creation and after the tools are edited.
     void RebuildExternalToolsBar();
+    // A tool's button icon: the program file's first small icon, else its
+    // first icon; for a file without icons the first image of list 16.
+    // The caller destroys it.
+    static HICON GetToolIcon(const CString& path);
+    static constexpr int kToolIconList = 16;
+    // The design mini toolbar, context bar 498 (DesignMiniBar.cpp), made
+    // again in place of an earlier one.
+    static constexpr UINT kDesignMiniBar = 498;
+    void CreateDesignMiniBar();
+    // The component toolbox: pane 3904's window, a CQDCompToolBox made
+    // with id 111 and the frame as owner (null until the pane is made),
+    // filled again from the project's component list.
+    static constexpr UINT kToolBoxPane = 3904;
+    static constexpr UINT kToolBoxId = 111;
+    CQDCompToolBox* GetComponentToolBox() const;
+    void RebuildComponentToolBox();
+    // The toolbox's notifications (XTPWM_TASKPANEL_NOTIFY): a double click
+    // places the focused item's component in the active form design view;
+    // an opened group selects that view's insertion tool.
+    LRESULT OnTaskPanelNotify(WPARAM wParam, LPARAM lParam);
+    // What the application re-reads after the options dialog's OK (its
+    // option-dependent settings), run before the panes and views apply
+    // the options.
+    void SetOptionsAppliedHook(std::function<void()> hook) { m_onOptionsApplied = std::move(hook); }
     // The menu bar's "&Design" shows only for a form design (template
     // 129), "&Window" hides for a document of template 128; run on the
     // frame's idle update.
@@ -207,8 +232,6 @@ public:
     CQDMultiPlatformGlobalTools& GetPlatformGlobalTools();
     // The frame's answers to the project explorer's hooks.
     lumide::project::ProjectFrame& GetProjectHooks();
-    // The component icons the Objects bar and the toolbox copy from.
-    CImageList& GetComponentImages();
     // The engines rebuilt from the open project's paths and its active
     // application's screens.
     void ConfigureDesignEngines();
@@ -236,6 +259,10 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
+    std::function<void()> m_onOptionsApplied;
+    // The toolbox pane's factory is this frame's while it lives.
+    void RegisterToolBoxPane();
+    bool m_toolBoxRegistered = false;
     BOOL CreateStatusBar();
     BOOL CreateCommandBars();
     void SetDefaultShortcuts();

@@ -52,6 +52,9 @@ void CMainFrame::OnDestroy()
         recovery->AttachTimerWindow(nullptr);
     CXTPMDIFrameWnd::OnDestroy();
     m_wndTabClient.Detach();
+    if (m_toolBoxRegistered)
+        lumide::RemovePaneFactory(kToolBoxPane);
+    m_toolBoxRegistered = false;
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)

@@ -15,6 +15,7 @@
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 #include "lumuikit/commandbars/CXTPCustomizeOptionsPages.h"
+#include "lumuikit/docking/CXTPDockingPane.h"
 #include "lumuikit/resources/KitResources.h"
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/dialog/MessageBoxFace.h"
@@ -212,11 +213,13 @@ void CMainFrame::SaveModifiedDocuments()
     });
 }
 
-// Save All: the open documents, then the project's files; the saved
+// Save All: the property pane's edit committed, the open documents, then
+// the project's files; the saved
 // application definitions, global-variables files and forms are queued
 // for generation (not while a deploy runs) and generated together.
 void CMainFrame::OnSaveAll(UINT)
 {
+    m_project->CommitPropertyEdit();
     SaveModifiedDocuments();
     const CString activeApplication = m_project->GetActiveApplicationPath();
     for (const lumide::ShellProjectPort::SaveAllItem& item : m_project->GetSaveAllItems()) {
@@ -285,9 +288,24 @@ void CMainFrame::OnFindInFiles(UINT)
     EndWaitCursor();
 }
 
+// After OK the options take effect at once: the application's own
+// settings first (its hook), then the panes that show text in the option
+// font, the open views and the project explorer.
 void CMainFrame::OnOptions(UINT)
 {
-    m_dialogs->Options();
+    if (m_dialogs->Options() != IDOK)
+        return;
+    HCURSOR previous = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+    if (m_onOptionsApplied)
+        m_onOptionsApplied();
+    // Output, Debug and the two find results.
+    for (int id : {3903, 3905, 3906, 3907})
+        if (CXTPDockingPane* pane = m_paneManager.FindPane(id))
+            if (auto* window = dynamic_cast<CQDPane*>(pane->GetChild()))
+                window->OnOptionsChanged();
+    m_viewManager.ApplyOptions();
+    m_project->ApplyOptions();
+    ::SetCursor(previous);
 }
 
 void CMainFrame::OnCustomize(UINT)

@@ -31,6 +31,7 @@ LUM_BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     LUM_ON_WM_DESTROY()
     LUM_ON_WM_TIMER()
     LUM_ON_MESSAGE(XTPWM_TABCLIENT_MOUSEMSG, OnTabClientMouseMessage)
+    LUM_ON_MESSAGE(XTPWM_TASKPANEL_NOTIFY, OnTaskPanelNotify)
     LUM_ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     LUM_ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateFrame)
     // Opening files (frame/open/).
@@ -109,7 +110,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_paneManager.InstallDockingPanes(this))
         return -1;
     m_paneManager.SetPaneActivatedHook([this](CXTPDockingPane*) { SetInsertMode(false, false, false); });
+    m_paneManager.SetToolBoxStateHook([this] {
+        auto* design = dynamic_cast<lumide::ToolBoxTarget*>(GetActiveViewWindow());
+        return design == nullptr ? -1 : design->IsEditingOtherLayout() ? 1 : 0;
+    });
+    RegisterToolBoxPane();
     m_paneManager.SetupPanes();
+    RebuildComponentToolBox();
     if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
         recovery->AttachTimerWindow(GetSafeHwnd());
     StartReportListener();
@@ -164,6 +171,7 @@ BOOL CMainFrame::CreateCommandBars()
     RefreshLaunchToolbar();
     if (CQDTextStyleToolBar* textStyle = GetTextStyleToolBar())
         textStyle->CreateFontControls();
+    CreateDesignMiniBar();
     SetDefaultShortcuts();
     RebuildExternalToolsBar();
     EnableFrameTheme(bars);

@@ -8,8 +8,10 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
 
+#include "lumide/panes/CQDPaneManager.h"
 #include "lumdesignkit/project/CBasicCompList.h"
 #include "lummfc/docview/CDocument.h"
+#include "lummfc/docview/CView.h"
 #include "platform/module/Module.h"
 
 namespace lumide {
@@ -18,13 +20,55 @@ namespace {
 
 CString Text(const char* utf8) { return CString::FromUtf8(utf8 ? utf8 : ""); }
 
+Cy_XString WithTrailingSlash(Cy_XString folder)
+{
+    if (!folder.IsEmpty() && folder.GetString()[folder.GetLength() - 1] != '/')
+        folder += Cy_XString("/");
+    return folder;
+}
+
 }  // namespace
 
 FrameEngines::FrameEngines(CMainFrame& frame)
-    : host(frame), tools(host), site(frame, tools, images), hooks(frame)
+    : host(frame), tools(host), site(frame, tools), hooks(frame), userIcons(frame), toolbox(frame, tools)
 {
-    images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 16);
+    GetImageListArray()->SetProject(&userIcons);
 }
+
+FrameEngines::~FrameEngines()
+{
+    if (GetImageListArray()->GetProject() == &userIcons)
+        GetImageListArray()->SetProject(nullptr);
+}
+
+// ---- the component toolbox's shell ----
+
+int FrameToolBoxShell::GetClassGroup(const CString& className)
+{
+    CQDCompToolBar* bar = m_frame.GetObjectsBar();
+    return bar ? bar->GetClassGroup(Cy_XString(className.ToUtf8().c_str())) : 6;
+}
+
+CString FrameToolBoxShell::GetUserClassKindText(const CString& id)
+{
+    return ::GetUserClassKindText(Cy_XString(id.ToUtf8().c_str()), m_tools);
+}
+
+// ---- the user icons' project ----
+
+_xmlNode* FrameUserIconProject::GetProjectRoot()
+{
+    return m_frame.GetProjectPort()->IsProjectOpen() ? m_frame.GetProjectPort()->GetProjectRootElement() : nullptr;
+}
+
+Cy_XString FrameUserIconProject::GetProjectFolder()
+{
+    return WithTrailingSlash(m_frame.GetOpenPort()->GetProjectFolder());
+}
+
+bool FrameUserIconProject::SaveProjectFile() { return m_frame.GetProjectPort()->SaveProjectFile(); }
+
+void FrameUserIconProject::AddOutputLine(int, const CString& text) { m_frame.GetOpenPort()->AddOutputLine(text); }
 
 // ---- the screen engines' host ----
 
@@ -43,9 +87,7 @@ Cy_XString FrameScreenHost::ExpandThemeFolder()
     Cy_XString folder;
     if (!lumide::ExpandThemeFolder(folder, 1))
         return Cy_XString();
-    if (!folder.IsEmpty() && folder.GetString()[folder.GetLength() - 1] != '/')
-        folder += Cy_XString("/");
-    return folder;
+    return WithTrailingSlash(folder);
 }
 
 // ---- the Objects bar's site ----
@@ -53,6 +95,12 @@ Cy_XString FrameScreenHost::ExpandThemeFolder()
 const CBasicCompList* FrameCompToolBarSite::GetComponentList()
 {
     return m_frame.GetProjectPort()->IsProjectOpen() ? m_frame.GetProjectPort()->GetComponentList() : nullptr;
+}
+
+CImageList* FrameCompToolBarSite::GetComponentImages()
+{
+    CQDImageListArray* lists = GetImageListArray();
+    return lists->GetSize() > 0 ? lists->GetImageList(0) : nullptr;
 }
 
 std::vector<Cy_XString> FrameCompToolBarSite::GetExcludedClasses()
@@ -121,7 +169,11 @@ void FrameProjectHooks::OpenFile(const char* path) { (void)m_frame.OpenFile(Cy_X
 
 int FrameProjectHooks::SaveModified() { return m_frame.GetProjectPort()->SaveModified(); }
 
-void FrameProjectHooks::RebuildToolbox() { m_frame.RefillObjectsBar(); }
+void FrameProjectHooks::RebuildToolbox()
+{
+    m_frame.RefillObjectsBar();
+    m_frame.RebuildComponentToolBox();
+}
 
 bool FrameProjectHooks::OpenScriptView(const char* path, HTREEITEM item)
 {
@@ -138,8 +190,11 @@ void FrameProjectHooks::SetTitle(const char* title) { m_frame.SetWindowText(Text
 
 void FrameProjectHooks::OnProjectOpened(const char*)
 {
+    // The project's own icons first: the Objects bar's buttons show them.
+    GetImageListArray()->LoadUserIcons();
     m_frame.ConfigureDesignEngines();
     m_frame.RefillObjectsBar();
+    m_frame.RebuildComponentToolBox();
 }
 
 // Every view goes before the project's engines and tree items do; the
@@ -150,6 +205,7 @@ void FrameProjectHooks::OnProjectClosed(bool)
 {
     m_frame.GetPlatformGlobalTools().ReleasePlatformGlobal();
     m_frame.RefillObjectsBar();
+    m_frame.RebuildComponentToolBox();
 }
 
 bool FrameProjectHooks::OpenTextView(const char* path, const char* kind)
@@ -175,8 +231,6 @@ lumide::FrameEngines& CMainFrame::Engines()
 CQDMultiPlatformGlobalTools& CMainFrame::GetPlatformGlobalTools() { return Engines().tools; }
 
 lumide::project::ProjectFrame& CMainFrame::GetProjectHooks() { return Engines().hooks; }
-
-CImageList& CMainFrame::GetComponentImages() { return Engines().images; }
 
 void CMainFrame::HandDesignTools()
 {
@@ -205,6 +259,55 @@ void CMainFrame::AttachObjectsBar()
 {
     if (CQDCompToolBar* bar = GetObjectsBar())
         bar->SetSite(&Engines().site);
+}
+
+CQDCompToolBox* CMainFrame::GetComponentToolBox() const
+{
+    return dynamic_cast<CQDCompToolBox*>(m_paneManager.GetPaneWindow(kToolBoxPane));
+}
+
+void CMainFrame::RegisterToolBoxPane()
+{
+    lumide::RegisterPaneFactory(kToolBoxPane, [this](const lumide::PaneInfo&) -> std::unique_ptr<CWnd> {
+        auto box = std::make_unique<CQDCompToolBox>();
+        CQDImageListArray* lists = GetImageListArray();
+        box->SetToolBoxImages(lists->GetSize() > 0 ? lists->GetImageList(0) : nullptr);
+        if (!box->CreateToolBox(kToolBoxId, this))
+            return nullptr;
+        return box;
+    });
+    m_toolBoxRegistered = true;
+}
+
+void CMainFrame::RebuildComponentToolBox()
+{
+    CQDCompToolBox* box = GetComponentToolBox();
+    if (box == nullptr)
+        return;
+    static const CBasicCompList kNone;
+    const CBasicCompList* components = m_project->IsProjectOpen() ? m_project->GetComponentList() : nullptr;
+    box->RebuildToolBox(components ? *components : kNone, Engines().toolbox);
+}
+
+LRESULT CMainFrame::OnTaskPanelNotify(WPARAM wParam, LPARAM lParam)
+{
+    auto* target = dynamic_cast<lumide::ToolBoxTarget*>(GetActiveViewWindow());
+    CQDCompToolBox* box = GetComponentToolBox();
+    if (target == nullptr || box == nullptr)
+        return 0;
+    if (wParam == XTP_TPN_DBLCLICK) {
+        if (CXTPTaskPanelGroupItem* focused = box->GetFocusedItem())
+            target->InsertComponent(focused->GetID());
+        return 1;
+    }
+    if (wParam == XTP_TPN_GROUPEXPANDED) {
+        auto* group = dynamic_cast<CXTPTaskPanelGroup*>(reinterpret_cast<CXTPTaskPanelItem*>(lParam));
+        if (group != nullptr && group->GetItemCount() > 0)
+            if (CXTPTaskPanelGroupItem* tool = group->FindItem(target->GetInsertionTool()))
+                group->SetSelectedItem(tool);
+        return 1;
+    }
+    return 0;
 }
 
 void CMainFrame::RefillObjectsBar()

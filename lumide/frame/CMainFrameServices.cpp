@@ -9,6 +9,8 @@
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/frame/ComponentInfo.h"
+#include "lumide/images/CQDImageListArray.h"
+#include "lumide/images/IconFile.h"
 #include "lumide/menus/ExternalTools.h"
 #include "lumide/resources/StudioIds.h"
 #include "lumide/options/ConfigFile.h"
@@ -154,9 +156,25 @@ void CMainFrame::RebuildExternalToolsBar()
         CXTPControl* button = bar->GetControls()->Add(xtpControlButton, static_cast<int>(id++));
         button->SetCaption(tool.caption.GetString());
         button->SetTooltip(lumide::MakeExternalToolTip(tool).GetString());
+        if (HICON icon = GetToolIcon(CString::FromUtf8(tool.path))) {
+            button->SetCustomIcon(icon);
+            ::DestroyIcon(icon);
+        }
     }
     bar->SetVisible(TRUE);
     RecalcLayout();
+}
+
+HICON CMainFrame::GetToolIcon(const CString& path)
+{
+    const std::string file = path.ToUtf8();
+    if (CountFileIcons(file.c_str()) > 0) {
+        HICON icon = ExtractFileIcon(file.c_str(), 0, 16);
+        return icon ? icon : ExtractFileIcon(file.c_str(), 0, 32);
+    }
+    // A program holds no icon of its own here: the tools' default icon.
+    CQDImageListArray* lists = GetImageListArray();
+    return lists->GetSize() > kToolIconList ? lists->GetImageList(kToolIconList)->ExtractIcon(0) : nullptr;
 }
 
 _xmlNode* CMainFrame::FindComponentInfo(const Cy_XString& name) const

@@ -7,11 +7,12 @@
 #pragma once
 
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumide/engines/ScreenHost.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 
-#include "lummfc/gdi/CImageList.h"
 
 class CMainFrame;
 
@@ -36,17 +37,15 @@ private:
     CMainFrame& m_frame;
 };
 
-// The Objects bar's site: the project port's component list, the frame's
-// component images, the default engine, the toolbar options' exclusions
+// The Objects bar's site: the project port's component list, the IDE's
+// component images (image list 0), the default engine, the toolbar options' exclusions
 // and the output pane's lines.
 class FrameCompToolBarSite : public CQDCompToolBarSite {
 public:
-    FrameCompToolBarSite(CMainFrame& frame, CQDMultiPlatformGlobalTools& tools, CImageList& images)
-        : m_frame(frame), m_tools(tools), m_images(images)
-    {
-    }
+    FrameCompToolBarSite(CMainFrame& frame, CQDMultiPlatformGlobalTools& tools) : m_frame(frame), m_tools(tools) {}
     const CBasicCompList* GetComponentList() override;
-    CImageList* GetComponentImages() override { return &m_images; }
+    // List 0 of the IDE's image lists; null before they are built.
+    CImageList* GetComponentImages() override;
     // The engine as held: a toolbar rebuild never makes one.
     Cy_PlatformGlobal* GetDesignPlatformGlobal() override { return m_tools.GetPlatformGlobal(0); }
     bool IsShowMode() override { return false; }
@@ -57,7 +56,6 @@ public:
 private:
     CMainFrame& m_frame;
     CQDMultiPlatformGlobalTools& m_tools;
-    CImageList& m_images;
 };
 
 // The project explorer's hooks answered by the frame: its status and
@@ -99,13 +97,45 @@ private:
     CMainFrame& m_frame;
 };
 
+// The component toolbox's shell: the Objects bar's class groups, the
+// user classes' kinds from the default engine. Every class is shown (no
+// support filter), as the Objects bar shows them.
+class FrameToolBoxShell : public CQDToolBoxShell {
+public:
+    FrameToolBoxShell(CMainFrame& frame, CQDMultiPlatformGlobalTools& tools) : m_frame(frame), m_tools(tools) {}
+    int GetClassGroup(const CString& className) override;
+    int GetComponentClassKind(const CString&) override { return 0; }
+    CString GetUserClassKindText(const CString& id) override;
+    bool ShowSupportedOnly() override { return false; }
+
+private:
+    CMainFrame& m_frame;
+    CQDMultiPlatformGlobalTools& m_tools;
+};
+
+// The open project as the IDE's user icons see it: the project port's
+// document and file, the open port's folder and output pane.
+class FrameUserIconProject : public CQDUserIconProject {
+public:
+    explicit FrameUserIconProject(CMainFrame& frame) : m_frame(frame) {}
+    _xmlNode* GetProjectRoot() override;
+    Cy_XString GetProjectFolder() override;
+    bool SaveProjectFile() override;
+    void AddOutputLine(int kind, const CString& text) override;
+
+private:
+    CMainFrame& m_frame;
+};
+
 struct FrameEngines {
     explicit FrameEngines(CMainFrame& frame);
+    ~FrameEngines();
     FrameScreenHost host;
     CQDMultiPlatformGlobalTools tools;
-    CImageList images;
     FrameCompToolBarSite site;
     FrameProjectHooks hooks;
+    FrameUserIconProject userIcons;
+    FrameToolBoxShell toolbox;
 };
 
 }  // namespace lumide

@@ -69,6 +69,17 @@ public:
     // The frame's design-time engines, handed over as the port is set, so
     // the project tree builds its forms and objects on the same engines.
     virtual void SetDesignTools(project::DesignGlobalTools*) {}
+    // The open project document's root element, null when no project is
+    // open or its document is not loaded; and the project file written
+    // (false when it could not be).
+    virtual _xmlNode* GetProjectRootElement() const { return nullptr; }
+    virtual bool SaveProjectFile() { return false; }
+    // The property pane's open in-place edit committed, so that a save
+    // writes the value being typed (Save All runs it first).
+    virtual void CommitPropertyEdit() {}
+    // The options dialog closed with OK: the project explorer and the
+    // property pane apply the options again.
+    virtual void ApplyOptions() {}
 };
 
 // The generate manager as the frame's commands use it: targets queued by
@@ -101,6 +112,23 @@ public:
     // ("css;js", or "*.*") for the text.
     virtual void SearchFiles(const CString& folder, const CString& extensions, bool subFolders, const CString& text,
                              bool matchCase, bool wholeWord) = 0;
+};
+
+// What the component toolbox asks of the active form design view (found by
+// a cast of the active view, so the frame never includes the designer): a
+// double-clicked item's component placed, and the current insertion tool
+// shown as the selected item when a group opens.
+class ToolBoxTarget {
+public:
+    virtual ~ToolBoxTarget() = default;
+    // Places the component of the toolbox item with this command id
+    // (21001 + its index in the component list).
+    virtual void InsertComponent(UINT commandId) = 0;
+    // The command id of the current insertion tool (21000: Select).
+    virtual UINT GetInsertionTool() const = 0;
+    // In its layout mode, editing the form in a layout other than its
+    // default one (the Toolbox pane then takes other enable options).
+    virtual bool IsEditingOtherLayout() const { return false; }
 };
 
 // The dialogs the frame's commands open, built with their own panes and

@@ -5,14 +5,12 @@
 // name is made when the name is one the folder can hold. Every try ends in
 // an opened view or in exactly one of the dispatcher's lines, and the
 // views are closed again so the inputs do not pile up.
-#include "FuzzScratch.h"
+#include "FuzzStudio.h"
 
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/frame/CMainFrame.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
-
-#include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -20,28 +18,7 @@
 
 namespace {
 
-CMainFrame* StartedFrame()
-{
-    static CQdStudioApp* app = [] {
-        // The IDE lives as long as the process: what its start makes is
-        // never freed, and not a leak of an input.
-        __lsan::ScopedDisabler lifetime;
-        const std::string& folder = lumide_fuzz::ScratchFolder();
-        for (const char* name : {"config", "runtime", "documents"})
-            std::filesystem::create_directories(folder + "/" + name);
-        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (folder + "/runtime").c_str(), 1);
-        setenv("XDG_DOCUMENTS_DIR", (folder + "/documents").c_str(), 1);
-        auto* started = new CQdStudioApp();
-        started->m_hooks.sleep = [](int) {};
-        started->m_hooks.startManagers = false;
-        started->SetCommandLine({CString(u"lumide")});
-        if (!started->InitInstance())
-            std::abort();
-        return started;
-    }();
-    return app->MainFrame();
-}
+CMainFrame* StartedFrame() { return lumide_fuzz::StartedStudio()->MainFrame(); }
 
 bool StartsWith(const std::string& line, const char* prefix)
 {

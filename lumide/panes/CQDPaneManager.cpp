@@ -255,6 +255,16 @@ void CQDPaneManager::ToggleAllPanesHidden()
 void CQDPaneManager::OnShowPane(UINT id)
 {
     ShowPane(static_cast<int>(id), TRUE);
+    CXTPDockingPane* toolbox = id == 3904 && m_toolBoxState ? FindPane(3904) : nullptr;
+    if (toolbox == nullptr)
+        return;
+    const int state = m_toolBoxState();
+    if (state == 1) {
+        toolbox->SetEnabled(0);
+        toolbox->SetEnabled(7);
+    } else if (state == 0) {
+        toolbox->SetEnabled(3);
+    }
 }
 
 void CQDPaneManager::ResetLayout(int layout)

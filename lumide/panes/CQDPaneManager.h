@@ -100,6 +100,11 @@ public:
     // auto-hide panel docks on that panel's side.
     LRESULT NotifyOwner(UINT nCode, LPARAM lParam) override;
     void SetPaneActivatedHook(std::function<void(CXTPDockingPane*)> hook) { m_onActivated = std::move(hook); }
+    // Asked as the Toolbox (3904) is shown: -1 when the active view is no
+    // form design view, 1 when one edits its form in a layout other than
+    // the default one, else 0. The pane's enable options follow: 0 then 7
+    // for another layout, 3 otherwise.
+    void SetToolBoxStateHook(std::function<int()> hook) { m_toolBoxState = std::move(hook); }
     int GetCurrentLayout() const { return m_nLayout; }
     BOOL IsAllHidden() const { return m_bAllHidden; }
 
@@ -115,4 +120,5 @@ private:
     };
     std::vector<Made> m_windows;
     std::function<void(CXTPDockingPane*)> m_onActivated;
+    std::function<int()> m_toolBoxState;
 };

@@ -200,6 +200,7 @@ const STRINGTABLEROW kStrings[] = {
     {16510, u"%s is not exist.\n\"%s\""},
     {16557, u"Fail to save file : \"%s\""},
     {16567, u"Press Ctrl+'/'"},
+    {16633, u"%s is not exist : \"%s\""},
 };
 
 }  // namespace

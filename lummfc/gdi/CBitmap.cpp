@@ -93,23 +93,43 @@ BOOL CBitmap::CreateBitmapIndirect(const BITMAP* record)
     return CreateBitmap(record->bmWidth, record->bmHeight, record->bmPlanes, record->bmBitsPixel, record->bmBits);
 }
 
-bool CBitmap::LoadFromMemory(const void* data, size_t size)
+namespace {
+
+// The first frame the decoder gives becomes the bitmap.
+template <class Decode>
+bool LoadFirstFrame(CBitmap& bitmap, const void* data, size_t size, Decode decode)
 {
-    DeleteObject();
+    bitmap.DeleteObject();
     if (!data || size == 0)
         return false;
     VectorAllocator allocator;
-    cy_image::FrameSink sink(allocator, kMaxPixels * 4);
-    cy_image::DecodeAny(static_cast<const uint8_t*>(data), size, sink);
+    cy_image::FrameSink sink(allocator, CBitmap::kMaxPixels * 4);
+    decode(static_cast<const uint8_t*>(data), size, sink);
     bool loaded = false;
     for (int i = 0; i < sink.Count(); ++i) {
         cy_image::Frame* frame = sink.At(i);
         auto* pixels = static_cast<std::vector<uint8_t>*>(frame->owner);
         if (i == 0 && pixels && frame->width > 0 && frame->height > 0)
-            loaded = CreateBitmap(frame->width, frame->height, 1, 32, pixels->data()) != FALSE;
+            loaded = bitmap.CreateBitmap(frame->width, frame->height, 1, 32, pixels->data()) != FALSE;
         allocator.Release(*frame);
     }
     return loaded;
+}
+
+}  // namespace
+
+bool CBitmap::LoadFromMemory(const void* data, size_t size)
+{
+    return LoadFirstFrame(*this, data, size, [](const uint8_t* bytes, size_t length, cy_image::FrameSink& sink) {
+        cy_image::DecodeAny(bytes, length, sink);
+    });
+}
+
+bool CBitmap::LoadIconEntry(const void* data, size_t size, int side)
+{
+    return LoadFirstFrame(*this, data, size, [side](const uint8_t* bytes, size_t length, cy_image::FrameSink& sink) {
+        cy_image::DecodeIcoNearest(bytes, length, side, sink);
+    });
 }
 
 void CBitmap::Attach(CBitmap&& other)

@@ -28,6 +28,10 @@ public:
     // Decodes the bytes; false (and empty) when they are no picture or the
     // picture is larger than kMaxPixels.
     bool LoadFromMemory(const void* data, size_t size);
+    // The one entry of icon-file bytes that best fits a square of side
+    // pixels (the entry keeps its own size); false when the bytes are no
+    // icon file or that entry does not decode.
+    bool LoadIconEntry(const void* data, size_t size, int side);
     // Takes over another bitmap's picture, leaving it empty.
     void Attach(CBitmap&& other);
     using CGdiObject::Attach;

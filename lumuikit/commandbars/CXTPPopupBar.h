@@ -51,6 +51,7 @@ public:
     void ClosePopup();
     // A fixed width for the bar (0: as wide as its widest control).
     void SetWidth(int nWidth) { m_nFixedWidth = nWidth; }
+    int GetFixedWidth() const { return m_nFixedWidth; }
 
     BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE) override;
     BOOL LoadMenu(CMenu* pMenu, BOOL bRemoveControls = TRUE) override;

@@ -91,7 +91,26 @@ void SetModuleFolder(const char* path)
     }
 }
 
-ModuleHandle LoadModule(const char* dllName)
+namespace {
+
+// Under the address and thread sanitizers a module cannot put its own
+// scope first (their interceptors must stay ahead of every library).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define LUM_MODULE_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LUM_MODULE_SANITIZED 1
+#endif
+
+#ifdef LUM_MODULE_SANITIZED
+constexpr int kOwnScope = 0;
+#else
+constexpr int kOwnScope = RTLD_DEEPBIND;
+#endif
+
+ModuleHandle LoadModuleWith(const char* dllName, int flags)
 {
     try {
         std::string file = ModuleFileName(dllName);
@@ -103,7 +122,7 @@ ModuleHandle LoadModule(const char* dllName)
             return nullptr;
         }
         std::string path = folder == "/" ? "/" + file : folder + "/" + file;
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | flags);
         if (!handle) {
             const char* reason = dlerror();
             // A missing file is the common case and says enough by its
@@ -124,6 +143,12 @@ ModuleHandle LoadModule(const char* dllName)
         return nullptr;
     }
 }
+
+}  // namespace
+
+ModuleHandle LoadModule(const char* dllName) { return LoadModuleWith(dllName, 0); }
+
+ModuleHandle LoadModuleOwnScope(const char* dllName) { return LoadModuleWith(dllName, kOwnScope); }
 
 void* GetProcAddress(ModuleHandle module, const char* symbol)
 {

@@ -33,6 +33,14 @@ void SetModuleFolder(const char* path);
 // file that is there, the loader's reason goes to the debug output). Each
 // load must be matched by a FreeModule.
 ModuleHandle LoadModule(const char* dllName);
+// As LoadModule, for a plug-in that brings a large set of outside
+// libraries the program does not link (the GTK window back end): the
+// module and the libraries it brings look their symbols up among
+// themselves first (RTLD_DEEPBIND), so loading them does not search every
+// library of the program for each symbol. The module must share no state
+// with the program through symbols both define. Under the address and
+// thread sanitizers it loads as LoadModule does.
+ModuleHandle LoadModuleOwnScope(const char* dllName);
 
 // An exported function or variable. Null with ERROR_PROC_NOT_FOUND when
 // the module does not export it, ERROR_INVALID_HANDLE for a null module.

@@ -62,6 +62,18 @@ TEST(Module, LoadsFromTheModuleFolderAndFindsSymbols)
     }
 }
 
+TEST(Module, LoadsWithItsOwnScopeFirst)
+{
+    ModuleHandle module = LoadModuleOwnScope("lumplattestmod");
+    ASSERT_NE(module, nullptr) << GetLastError();
+    auto twice = reinterpret_cast<uint32_t (*)(uint32_t)>(GetProcAddress(module, "LumPlatTestModTwice"));
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice(4), 8u);
+    EXPECT_TRUE(FreeModule(module));
+    EXPECT_EQ(LoadModuleOwnScope("lumplattestmod-missing"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+}
+
 TEST(Module, FailuresReportTheirNumbers)
 {
     struct Row {

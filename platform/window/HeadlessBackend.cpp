@@ -284,7 +284,9 @@ WindowBackend* ChooseBackend()
         return &Headless();
     }
     if (std::strcmp(wanted, "gtk") == 0) {
-        if (ModuleHandle module = LoadModule(kGtkWindowModule)) {
+        // GTK and what it brings resolve among themselves: the start does
+        // not search every library of the program for each of their symbols.
+        if (ModuleHandle module = LoadModuleOwnScope(kGtkWindowModule)) {
             auto create = reinterpret_cast<CreateWindowBackendFn>(GetProcAddress(module, kWindowBackendEntry));
             WindowBackend* backend = nullptr;
             if (create != nullptr) {

@@ -31,6 +31,9 @@ public:
     // the word itself.
     virtual void OnReadOnlyChanged() {}
     virtual void OnEnabledChanged() {}
+    // The options dialog closed with OK: a pane takes its font and the
+    // other options it shows from the option items again.
+    virtual void OnOptionsChanged() {}
 
     // Non-zero: Enter and Escape key-downs never reach the pane's controls.
     int m_bIgnoreEnterEscape = 1;

@@ -74,6 +74,7 @@ public:
     void Clear();
     // The font option's "Message" entry (none given: nothing to apply).
     void ApplyFont();
+    void OnOptionsChanged() override { ApplyFont(); }
     void SetFontOption(COptFont* fonts) { m_fonts = fonts; }
     void SetSourceNavigator(lumide::ISourceNavigator* navigator) { m_navigator = navigator; }
 

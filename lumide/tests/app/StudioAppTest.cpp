@@ -24,7 +24,7 @@ TEST_F(StudioApp, StartsInTheFixedOrderAndEndsWithTheListsWritten)
     ASSERT_TRUE(Start());
     const std::vector<std::string> expected = {
         "registry", "splash 0", "splash 1", "splash 2", "folders", "data files", "configuration",
-        "line markers", "recent lists", "clipboard", "splash 3", "templates 11", "frame", "splash end"};
+        "line markers", "image lists", "recent lists", "clipboard", "splash 3", "templates 11", "frame", "splash end"};
     EXPECT_EQ(expected, steps);
     EXPECT_EQ((std::vector<int>{100, 100, 100, 100}), sleeps) << "each splash step sleeps 100 ms";
     EXPECT_EQ(CString(u"14"), app->m_pszProfileName);
@@ -53,7 +53,7 @@ TEST_F(StudioApp, WithoutASplashTheStartDoesNotPause)
 {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(sleeps.empty());
-    EXPECT_EQ("splash 3", steps[10]);
+    EXPECT_EQ("splash 3", steps[11]);
 }
 
 TEST_F(StudioApp, SocketsAndOleFailuresShowTheirStringAndEndTheStart)

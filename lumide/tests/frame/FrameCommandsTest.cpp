@@ -6,6 +6,7 @@
 #include "tests/app/StudioScene.h"
 
 #include "lumide/controls/pane/QDPane.h"
+#include "lumide/options/ConfigFile.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 #include "lumuikit/commandbars/CXTPCustomizeSheet.h"
@@ -171,6 +172,7 @@ public:
         saved.push_back(item.path.ToUtf8());
         return true;
     }
+    void CommitPropertyEdit() override { saved.push_back("commit"); }
     CString GetActiveApplicationPath() const override { return u"/p/app.jadl"; }
     std::vector<SaveAllItem> items;
     std::vector<std::string> saved;
@@ -199,7 +201,8 @@ TEST_F(FrameCommands, SaveAllSavesTheModifiedFilesAndGeneratesOnce)
     Frame()->SetGeneratePort(&generator);
     EXPECT_TRUE(Enabled(32774));
     Run(32774);
-    EXPECT_EQ((std::vector<std::string>{"/p/a.jprj", "/p/app.jadl", "/p/g/one.jfdl"}), saving.saved);
+    EXPECT_EQ((std::vector<std::string>{"commit", "/p/a.jprj", "/p/app.jadl", "/p/g/one.jfdl"}), saving.saved)
+        << "the property pane's edit is committed before anything is saved";
     EXPECT_EQ((std::vector<std::string>{"/p/app.jadl 0 1", "/p/g/one.jfdl 0 0"}), generator.queued);
     EXPECT_EQ(1, generator.runs);
 
@@ -208,6 +211,39 @@ TEST_F(FrameCommands, SaveAllSavesTheModifiedFilesAndGeneratesOnce)
     EXPECT_EQ("/p/app.jadl 0 0", generator.queued.back()) << "globals queue the active application";
     Frame()->SetGeneratePort(nullptr);
     Frame()->SetProjectPort(&project);
+}
+
+class OptionsAnswer : public lumide::ShellDialogsPort {
+public:
+    INT_PTR Options() override { return answer; }
+    INT_PTR answer = IDCANCEL;
+};
+
+class ApplyingProject : public RecordingProject {
+public:
+    void ApplyOptions() override { ++applied; }
+    int applied = 0;
+};
+
+TEST_F(FrameCommands, OptionsTakeEffectAfterOkOnly)
+{
+    ASSERT_TRUE(Start());
+    OptionsAnswer dialogs;
+    ApplyingProject applying;
+    Frame()->SetDialogsPort(&dialogs);
+    Frame()->SetProjectPort(&applying);
+    const int32_t before = GetOptionItems().envGeneral.recentfile;
+    GetOptionItems().envGeneral.recentfile = 3;
+    Run(32874);
+    EXPECT_EQ(0, applying.applied) << "cancelled: nothing applied";
+    EXPECT_NE(3, app->m_pRecentFileList->GetSize());
+    dialogs.answer = IDOK;
+    Run(32874);
+    EXPECT_EQ(1, applying.applied);
+    EXPECT_EQ(3, app->m_pRecentFileList->GetSize()) << "the application re-reads the list sizes";
+    GetOptionItems().envGeneral.recentfile = before;
+    Frame()->SetProjectPort(&project);
+    Frame()->SetDialogsPort(nullptr);
 }
 
 TEST_F(FrameCommands, ControlWithTheSlashKeySaysHowToComment)

@@ -10,9 +10,12 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
+#include "lumide/toolbars/lines/CQDToolBarLineButtons.h"
 #include "lumide/toolbars/textstyle/CQDTextStyleToolBar.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPMiniToolBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
 #include "platform/print/Printing.h"
@@ -32,7 +35,7 @@ namespace frame_toolbars_test {
 using studio_scene::StudioScene;
 
 // The control ids of a bar, in order.
-std::vector<UINT> ControlIds(CXTPToolBar* bar)
+std::vector<UINT> ControlIds(CXTPCommandBar* bar)
 {
     std::vector<UINT> ids;
     for (int i = 0; bar != nullptr && i < bar->GetControlCount(); ++i)
@@ -100,6 +103,44 @@ TEST_F(FrameToolbars, BuildAndTextStyleAreTheirClassesWithTheirWholeTables)
     ASSERT_NE(nullptr, textStyle->GetFontSizeCombo());
     ASSERT_NE(nullptr, textStyle->GetSizeItems());
     EXPECT_EQ(12, textStyle->NextFontSize(11, TRUE)) << "the size gallery is filled";
+}
+
+TEST_F(FrameToolbars, TheDesignMiniBarHoldsItsControlsInOrder)
+{
+    ASSERT_TRUE(Start());
+    CXTPCommandBarList* contextBars = Frame()->GetCommandBars()->GetContextMenus();
+    auto* bar = dynamic_cast<CXTPMiniToolBar*>(contextBars->FindCommandBar(CMainFrame::kDesignMiniBar));
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(CString(u"Design MiniBar"), bar->GetTitle());
+    EXPECT_EQ(224, bar->GetFixedWidth());
+    EXPECT_FALSE(bar->IsCustomizable());
+    EXPECT_EQ((std::vector<UINT>{25101, 25102, 25108, 25109, 25117, 25103, 25104, 25131, 25132, 25118, 25119, 25120,
+                                25121, 25133}),
+              ControlIds(bar));
+    auto* name = dynamic_cast<CXTPControlComboBox*>(bar->GetControls()->FindControl(25101));
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(99, name->GetWidth());
+    EXPECT_EQ(44, bar->GetControls()->FindControl(25102)->GetWidth());
+    auto popupIds = [&](int id) {
+        CXTPCommandBar* popup = bar->GetControls()->FindControl(id)->GetCommandBar();
+        EXPECT_NE(nullptr, popup) << id;
+        EXPECT_FALSE(popup && popup->IsCustomizable()) << id;
+        return popup ? ControlIds(popup) : std::vector<UINT>();
+    };
+    EXPECT_EQ((std::vector<UINT>{25111, 25112, 25113}), popupIds(25131));
+    EXPECT_EQ((std::vector<UINT>{25114, 25115, 25116}), popupIds(25132));
+    EXPECT_EQ((std::vector<UINT>{25303}), popupIds(25117));
+    EXPECT_EQ((std::vector<UINT>{25122, 25123, 25124, 25125, 25126}), popupIds(25120));
+    EXPECT_EQ((std::vector<UINT>{25127, 25128, 25129, 25130}), popupIds(25121));
+    auto* eight = dynamic_cast<CQDToolBarLineWidthButton*>(
+        bar->GetControls()->FindControl(25120)->GetCommandBar()->GetControls()->FindControl(25126));
+    ASSERT_NE(nullptr, eight);
+    EXPECT_EQ(8, eight->GetLineWidth());
+
+    // Made again, it takes the place of the earlier one.
+    const int before = contextBars->GetCount();
+    Frame()->CreateDesignMiniBar();
+    EXPECT_EQ(before, contextBars->GetCount());
 }
 
 TEST_F(FrameToolbars, TheBarsKeepTheirControlsOverASavedLayout)

@@ -3,12 +3,19 @@
 // and the close that asks first and then saves the layouts.
 #include "tests/app/StudioScene.h"
 
+#include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPTabClientWnd.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPShortcutManager.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
+
+#include "platform/window/HeadlessScript.h"
 
 #include <fstream>
 #include <sstream>
@@ -202,6 +209,84 @@ TEST_F(MainFrame, TimerWritesRecoveryCopiesOnlyWhenOnWithAViewAndThenRunsAgain)
             << row.wanted << " " << row.views;
         frame->DestroyWindow();
     }
+}
+
+// A screen point on the strip over tab index, or (-1, -1).
+CPoint PointOnTab(CXTPTabClientWnd& tabs, int index)
+{
+    CWnd* strip = tabs.GetStripWnd();
+    if (strip == nullptr)
+        return CPoint(-1, -1);
+    CRect client;
+    strip->GetClientRect(&client);
+    for (int x = 0; x < client.Width(); ++x) {
+        CPoint at(x, client.Height() / 2);
+        strip->ClientToScreen(&at);
+        if (tabs.HitTest(at) == index)
+            return at;
+    }
+    return CPoint(-1, -1);
+}
+
+TEST_F(MainFrame, ARightClickOnATabActivatesItAndShowsTheTabPopup)
+{
+    ASSERT_TRUE(Start());
+    const std::string first = WriteFile("one.css", "a {}");
+    const std::string second = WriteFile("two.css", "b {}");
+    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(first.c_str())));
+    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(second.c_str())));
+    Pump();
+    CXTPTabClientWnd& tabs = Frame()->m_wndTabClient;
+    tabs.Refresh();
+    ASSERT_EQ(2, tabs.GetItemCount());
+    const int other = tabs.GetCurSel() == 0 ? 1 : 0;
+    const CPoint at = PointOnTab(tabs, other);
+    ASSERT_NE(-1, at.x);
+
+    std::vector<std::pair<int, std::string>> shown;
+    plat::headless::ScriptWhenBlocked([&shown] {
+        if (CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup())
+            for (int i = 0; i < popup->GetControlCount(); ++i) {
+                CXTPControl* control = popup->GetControl(i);
+                shown.emplace_back(control->GetID(), (control->GetBeginGroup() ? "| " : "") +
+                                                         CString(control->GetCaption()).ToUtf8());
+            }
+        plat::headless::KeyDown(VK_ESCAPE);
+        plat::headless::KeyUp(VK_ESCAPE);
+    });
+    EXPECT_EQ(1, Frame()->SendMessage(XTPWM_TABCLIENT_MOUSEMSG, WM_RBUTTONDOWN, MAKELPARAM(at.x, at.y)));
+    EXPECT_EQ(other, tabs.GetCurSel()) << "the tab under the click is activated first";
+    const std::vector<std::pair<int, std::string>> expected = {
+        {41001, "Copy Full &Path"}, {41002, "Open Containing &Folder"}, {57603, "| &Save"},
+        {32807, "Cl&ose"},          {32811, "Close All But &This"},     {32808, "Close Al&l"},
+        {57650, "| &Cascade"},      {57651, "&Tile"},                   {57649, "&Arrange Icons"},
+        {35000, "| &Window List"}};
+    EXPECT_EQ(expected, shown);
+
+    // Off the tabs the frame leaves the click to the strip.
+    EXPECT_EQ(0, Frame()->SendMessage(XTPWM_TABCLIENT_MOUSEMSG, WM_RBUTTONDOWN, MAKELPARAM(1, 1)));
+    Frame()->m_viewManager.CloseAllViews();
+}
+
+TEST_F(MainFrame, TheToolboxPaneIsTheComponentToolBoxOverImageListZero)
+{
+    ASSERT_TRUE(Start());
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    ASSERT_NE(nullptr, box) << "pane 3904 holds the component toolbox";
+    EXPECT_EQ(111, box->GetDlgCtrlID());
+    ASSERT_EQ(1, box->GetGroupCount()) << "filled without a project: Select alone";
+    CXTPTaskPanelGroup* basic = box->FindGroup(CQDCompToolBox::kGroupId);
+    ASSERT_NE(nullptr, basic);
+    EXPECT_EQ(CString(u"Basic"), basic->GetCaption());
+    ASSERT_EQ(1, basic->GetItemCount());
+    EXPECT_EQ(CQDCompToolBox::kSelectId, basic->GetAt(0)->GetID());
+    // Without a form design view the notifications change nothing.
+    box->SetFocusedItem(basic->GetAt(0));
+    EXPECT_EQ(0, Frame()->SendMessage(XTPWM_TASKPANEL_NOTIFY, XTP_TPN_DBLCLICK, 0));
+    EXPECT_EQ(0, Frame()->SendMessage(XTPWM_TASKPANEL_NOTIFY, XTP_TPN_GROUPEXPANDED,
+                                      reinterpret_cast<LPARAM>(static_cast<CXTPTaskPanelItem*>(basic))));
+    Frame()->RebuildComponentToolBox();
+    EXPECT_EQ(1, box->GetGroupCount()) << "a rebuild replaces the group";
 }
 
 }  // namespace MainFrameTest_ns

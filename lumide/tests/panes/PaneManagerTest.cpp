@@ -28,6 +28,27 @@ protected:
     CQDPaneManager& Panes() { return Frame()->m_paneManager; }
 };
 
+TEST_F(PaneManager, ShowingTheToolboxSetsItsOptionsByTheDesignViewsLayout)
+{
+    ASSERT_TRUE(Start());
+    int state = -1;
+    Panes().SetToolBoxStateHook([&state] { return state; });
+    const struct {
+        int state;
+        int enabled;
+    } rows[] = {{-1, xtpPaneEnabled}, {1, 7}, {0, 3}, {-1, 3}};
+    for (const auto& row : rows) {
+        state = row.state;
+        Panes().OnShowPane(3904);
+        CXTPDockingPane* toolbox = Panes().FindPane(3904);
+        ASSERT_NE(nullptr, toolbox);
+        EXPECT_EQ(row.enabled, toolbox->GetEnabled()) << "state " << row.state;
+    }
+    // Another pane is only shown.
+    Panes().OnShowPane(3902);
+    EXPECT_EQ(3, Panes().FindPane(3904)->GetEnabled());
+}
+
 TEST_F(PaneManager, AFirstStartShowsTheExplorerPropertiesAndOutputOnly)
 {
     ASSERT_TRUE(Start());

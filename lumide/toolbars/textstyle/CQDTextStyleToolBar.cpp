@@ -18,12 +18,13 @@ namespace {
 const char16_t* const kSizes[] = {u"8",  u"9",  u"10", u"11", u"12", u"14", u"16", u"18",
                                   u"20", u"22", u"24", u"26", u"28", u"36", u"48", u"72"};
 
-// An editable combo at index whose drop-down is a gallery over items.
-CXTPControlComboBox* MakeGalleryCombo(CXTPToolBar& bar, int id, int width, CXTPControlGalleryItems* items,
-                                      CSize gallerySize, bool labels, int index)
+} // namespace
+
+CXTPControlComboBox* MakeGalleryCombo(CXTPCommandBar& bar, int id, int width, CXTPControlGalleryItems* items,
+                                      CSize gallerySize, bool labels, int index, bool dropDownList)
 {
     auto* combo = new CXTPControlComboBox;
-    combo->SetDropDownListStyle(FALSE);
+    combo->SetDropDownListStyle(dropDownList ? TRUE : FALSE);
     combo->SetWidth(width);
     CXTPPopupBar* popup = CXTPPopupBar::CreatePopupBar(bar.GetCommandBars());
     auto* gallery = dynamic_cast<CXTPControlGallery*>(popup->GetControls()->Add(xtpControlGallery, items->GetID()));
@@ -37,8 +38,6 @@ CXTPControlComboBox* MakeGalleryCombo(CXTPToolBar& bar, int id, int width, CXTPC
     CXTPControl* added = bar.GetControls()->Add(combo, id, nullptr, index);
     return dynamic_cast<CXTPControlComboBox*>(added);
 }
-
-} // namespace
 
 const UINT CQDTextStyleToolBar::kButtons[18] = {25101, 25102, 0,     25103, 25104, 25105, 25106, 25107, 25108,
                                                 25109, 0,     25111, 25112, 25113, 0,     25114, 25115, 25116};
@@ -76,10 +75,10 @@ void CQDTextStyleToolBar::CreateFontControls()
     for (CXTPControl* control; (control = GetControls()->FindControl(kFontSize)) != nullptr;)
         GetControls()->Remove(control);
 
-    m_pFontName = MakeGalleryCombo(*this, kFontName, 145, m_pFaceItems, CSize(290, 508), true, 0);
+    m_pFontName = MakeGalleryCombo(*this, kFontName, 145, m_pFaceItems, CSize(290, 508), true, 0, false);
     if (m_pFontName)
         m_pFontName->EnableAutoComplete(TRUE);
-    m_pFontSize = MakeGalleryCombo(*this, kFontSize, 45, m_pSizeItems, CSize(42, 272), false, 1);
+    m_pFontSize = MakeGalleryCombo(*this, kFontSize, 45, m_pSizeItems, CSize(42, 272), false, 1, false);
 }
 
 int CQDTextStyleToolBar::NextFontSize(int size, BOOL bUp) const

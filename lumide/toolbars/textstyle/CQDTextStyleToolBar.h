@@ -7,8 +7,15 @@
 
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
+class CXTPCommandBar;
 class CXTPControlComboBox;
 class CXTPControlGalleryItems;
+
+// A combo (editable, or a drop-down list) of width at index of the bar
+// whose drop-down is a gallery of gallerySize over items (with their
+// labels or without); the bar's control, or null.
+CXTPControlComboBox* MakeGalleryCombo(CXTPCommandBar& bar, int id, int width, CXTPControlGalleryItems* items,
+                                      CSize gallerySize, bool labels, int index, bool dropDownList);
 
 class CQDTextStyleToolBar : public CXTPToolBar {
     LUM_DECLARE_DYNCREATE(CQDTextStyleToolBar)
