@@ -4,6 +4,7 @@
 
 #include "lummfc/print/CPageSetupDialog.h"
 #include "lummfc/window/CWnd.h"
+#include "platform/window/MessageBox.h"
 
 #include <algorithm>
 
