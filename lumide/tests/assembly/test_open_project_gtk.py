@@ -20,21 +20,13 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "frame"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "open"))
 import test_lumide_gtk as ide_gtk  # noqa: E402  (the IDE's runner)
+from test_open_gtk import choose_path, found, xdotool  # noqa: E402  (GTK's chooser by X input)
 
 FIXTURE = None
 # The project pane's tree, from the frame's top left corner.
 TREE = (4, 122, 180, 400)
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, timeout=30,
-                          capture_output=True, text=True).stdout
-
-
-def found(name):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], capture_output=True, text=True,
-                          timeout=30).stdout.split()
 
 
 def wait_until(test, timeout=20):
@@ -79,16 +71,7 @@ class OpenProjectOnGtk(unittest.TestCase):
             empty = ink(left, top)
             xdotool("key", "ctrl+shift+o")
             self.assertTrue(wait_until(lambda: found("Open Project")), "the project chooser never showed")
-            xdotool("mousemove", "--window", found("Open Project")[0], 60, 60)
-            time.sleep(1)
-            subprocess.run(["xclip", "-selection", "clipboard"], input=os.path.join(project, "app.jadl").encode(),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=30)
-            xdotool("key", "ctrl+l")
-            time.sleep(0.3)
-            xdotool("key", "ctrl+a", "ctrl+v")
-            time.sleep(0.5)
-            xdotool("key", "Return")
-            self.assertTrue(wait_until(lambda: not found("Open Project")), "the chooser never closed")
+            self.assertTrue(choose_path("Open Project", os.path.join(project, "app.jadl")), "the chooser never closed")
             # The fixture's files are of the previous version: each upgrade
             # question (a box of its own) is answered Yes.
             answered = 0
