@@ -104,15 +104,15 @@ public:
     // print options' margins and the application's printer.
     void PrintEditorText(CLumcodeedit* editor, const std::u16string& title, int showDialog);
     // Print Set-up (57606): the page set-up dialog over the print options'
-    // margins; confirmed margins are stored and the configuration saved.
+    // margins and the printer's paper; confirmed margins are stored and the
+    // configuration saved, the paper kept for the next jobs.
     // TRUE when confirmed.
     BOOL RunPrintSetup();
     // Help > About (57664): the About box, modal; its answer.
     INT_PTR RunAboutBox();
 
     // The printer the jobs lay pages out for, and the dialogs they ask
-    // (a test answers them; an empty page set-up dialog cancels, an empty
-    // print dialog is the framework's).
+    // (a test answers them; an empty one is the framework's).
     lumide::printing::PrinterGeometry m_printer;
     lumide::printing::PrintDialogHook m_printDialog;
     lumide::printing::PageSetupDialog m_pageSetupDialog;

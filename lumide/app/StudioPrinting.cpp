@@ -40,7 +40,8 @@ BOOL CQdStudioApp::RunPrintSetup()
 {
     lumide::printing::PrintMargins margins = OptionMargins();
     const HWND owner = MainFrame() != nullptr ? MainFrame()->GetSafeHwnd() : nullptr;
-    if (!lumide::printing::RunPageSetup(margins, owner, m_pageSetupDialog))
+    if (!lumide::printing::RunPageSetup(margins, m_printer, lumide::printing::IsMetricMeasurement(), owner,
+                                        m_pageSetupDialog))
         return FALSE;
     COptPrintInfo& info = GetOptionItems().printInfo;
     info.lmargin = margins.left;

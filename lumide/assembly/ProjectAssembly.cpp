@@ -1,6 +1,7 @@
 // The project pane's factory and its launch site (ProjectAssembly.h).
 #include "lumide/assembly/ProjectAssembly.h"
 
+#include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
@@ -24,12 +25,19 @@ std::string ThemeFolder()
 }
 
 // The project pane with its design-time engines (an open project's forms
-// and item objects stand on them) and its theme manager (the model's
-// theme port for the pane's life), which hands the frame its Build bar's site once its
-// window is made inside the frame, and takes it back as it goes.
+// and item objects stand on them; the frame's are its own), its theme
+// manager (the model's theme port for the pane's life) and the frame's
+// ports over its model. Once its window is made inside the frame, the
+// frame gets its Build bar's site, its project and open ports, and the
+// model the frame's hooks; as its window goes (the frame's windows go
+// before the pane manager's objects, the frame's engines with them) the
+// project is closed while the frame's engines still stand, and the frame
+// takes its stand-ins back.
 class AssembledProjectPane : public CBarProject {
 public:
-    AssembledProjectPane() : CBarProject(nullptr), m_themes(GetModel(), ThemeFolder()), m_site(GetModel(), &m_themes.Manager())
+    AssembledProjectPane()
+        : CBarProject(nullptr), m_themes(GetModel(), ThemeFolder()), m_site(GetModel(), &m_themes.Manager()),
+          m_port(*this), m_open(*this)
     {
         GetModel().SetDesignTools(&m_engines);
         // Whose forms an open parses: the explorer's option, once the
@@ -47,6 +55,7 @@ public:
     }
 
     lumide::themes::PaneThemeManager& GetThemeManager() { return m_themes; }
+    lumide::PaneProjectPort& GetProjectPort() { return m_port; }
 
 protected:
     BOOL OnInitDialog() override
@@ -55,25 +64,45 @@ protected:
         if (auto* frame = dynamic_cast<CMainFrame*>(GetTopLevelParent())) {
             m_frame = frame->GetSafeHwnd();
             frame->SetLaunchToolbarSite(&m_site);
+            frame->SetOpenPort(&m_open);
+            GetModel().SetFrame(&frame->GetProjectHooks());
+            frame->SetProjectPort(&m_port);
         }
         return made;
     }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_DESTROY)
+            Detach();
+        return CBarProject::WindowProc(message, wParam, lParam);
+    }
 
 private:
-    // The frame may be going first (its windows are destroyed before the
-    // pane manager's objects): only a live frame is told.
+    // Only a frame that still has its window is told; a project still
+    // open closes first, on the engines it was opened on.
     void Detach()
     {
-        if (m_frame == nullptr || !::IsWindow(m_frame))
+        if (m_frame == nullptr)
             return;
-        if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(m_frame)))
-            frame->SetLaunchToolbarSite(nullptr);
+        auto* frame = ::IsWindow(m_frame) ? dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(m_frame)) : nullptr;
         m_frame = nullptr;
+        if (frame == nullptr) {
+            GetModel().SetFrame(nullptr);
+            return;
+        }
+        GetModel().CloseProject(false);
+        GetModel().SetFrame(nullptr);
+        frame->SetLaunchToolbarSite(nullptr);
+        if (frame->GetProjectPort() == &m_port)
+            frame->SetProjectPort(nullptr);
+        frame->SetOpenPort(nullptr);
     }
 
     lumide::project::DesignEngines m_engines;
     lumide::themes::PaneThemeManager m_themes;
     ProjectLaunchSite m_site;
+    lumide::PaneProjectPort m_port;
+    lumide::PaneOpenPort m_open;
     HWND m_frame = nullptr;
 };
 
@@ -100,6 +129,12 @@ themes::PaneThemeManager* ProjectPaneThemes(CMainFrame& frame)
 {
     auto* pane = dynamic_cast<AssembledProjectPane*>(frame.m_paneManager.GetPaneWindow(kProjectPaneId));
     return pane ? &pane->GetThemeManager() : nullptr;
+}
+
+ShellProjectPort* ProjectPanePort(CMainFrame& frame)
+{
+    auto* pane = dynamic_cast<AssembledProjectPane*>(frame.m_paneManager.GetPaneWindow(kProjectPaneId));
+    return pane ? &pane->GetProjectPort() : nullptr;
 }
 
 }  // namespace lumide

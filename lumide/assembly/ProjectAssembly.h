@@ -2,8 +2,11 @@
 // CBarProject with a theme manager over its model (the data folder's
 // theme folder; the model's theme port while the pane lives), and the frame's
 // Build bar takes its four lists from that model through a launch site
-// the pane holds. The shell includes neither; the program calls
-// InstallProjectPane once before the application starts.
+// the pane holds. The frame's project and open ports are answered by the
+// pane's model (PaneProjectPort.h), so File > Open Project opens into the
+// pane, and the model reaches the frame through the frame's hooks. The
+// shell includes neither; the program calls InstallProjectPane once before
+// the application starts.
 #pragma once
 
 #include "platform/window/WinDef.h"
@@ -13,6 +16,10 @@ class CMainFrame;
 
 namespace lumide::themes {
 class PaneThemeManager;
+}
+
+namespace lumide {
+class ShellProjectPort;
 }
 
 namespace lumide {
@@ -28,5 +35,8 @@ void RemoveProjectPane();
 CBarProject* FrameProjectPane(CMainFrame& frame);
 // That pane's theme manager; null without the pane.
 themes::PaneThemeManager* ProjectPaneThemes(CMainFrame& frame);
+// The frame's project port over that pane (the one the pane gives the
+// frame as its window is made); null without the pane.
+ShellProjectPort* ProjectPanePort(CMainFrame& frame);
 
 }  // namespace lumide

@@ -212,11 +212,11 @@ public:
     int ImportProject(const Cy_XString& path, const Cy_XString& name, int index);
     // Files dropped on the frame, each through the dispatcher, in order.
     void OpenDroppedFiles(const std::vector<Cy_XString>& paths);
-    // Open File (57601), Open Project and the new-file commands (33273
-    // style sheet, 33274 XML, 33275 script, 34607 theme).
+    // Open File (57601), Open Project (32923) and the new-file commands
+    // (33273 style sheet, 33274 XML, 33275 script, 34607 theme).
     LRESULT OnDropFiles(WPARAM wParam, LPARAM lParam);
     void OnFileOpen();
-    void OnOpenProject();
+    void OnOpenProject(UINT id = 32923);
     void OnNewFile(UINT id);
     // The neighbours' port for opening (OpenPorts.h); not owned, null
     // puts the default back.

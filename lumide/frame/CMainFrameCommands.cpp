@@ -65,6 +65,7 @@ const CMainFrame::OwnCommand CMainFrame::kOwnCommands[] = {
     {32965, 32965, &CMainFrame::OnNewFromTemplate, Enabled::ProjectOpen},
     {32986, 32986, nullptr, Enabled::ProjectOpen},
     {57602, 57602, &CMainFrame::OnFileClose, Enabled::ProjectOpen},
+    {32923, 32923, &CMainFrame::OnOpenProject, Enabled::Always},
     {32922, 32922, &CMainFrame::OnCloseProject, Enabled::ProjectOpen},
     {32772, 32772, &CMainFrame::OnCloseAllViews, Enabled::Always},
     {57603, 57603, &CMainFrame::OnFileSave, Enabled::Always},

@@ -21,6 +21,7 @@
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
+#include "lummfc/print/CPageSetupDialog.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/print/Printing.h"
 #include "platform/window/MessageBox.h"
@@ -28,8 +29,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <langinfo.h>
-#include <locale.h>
 
 namespace lumide::printing {
 
@@ -175,14 +174,7 @@ int FormatPage(CLumcodeedit& editor, CDC& dc, const PageBands& bands, const CRec
 
 bool IsMetricMeasurement()
 {
-    locale_t measured = newlocale(LC_MEASUREMENT_MASK, "", static_cast<locale_t>(0));
-    if (!measured)
-        return true;
-    // glibc: 1 metric, 2 the United States' customary units.
-    const char* value = nl_langinfo_l(_NL_MEASUREMENT_MEASUREMENT, measured);
-    const bool metric = !value || value[0] != 2;
-    freelocale(measured);
-    return metric;
+    return lummfc::IsMetricMeasurement();
 }
 
 CRect MarginsInPixels(const PrintMargins& margins, bool metric, const PrinterGeometry& printer)

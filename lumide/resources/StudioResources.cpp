@@ -152,6 +152,7 @@ const MENUTABLEROW kMainMenu[] = {
 const ACCEL kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'N', 57600},
     {FVIRTKEY | FCONTROL, 'O', 57601},
+    {FVIRTKEY | FCONTROL | FSHIFT, 'O', 32923},
     {FVIRTKEY | FCONTROL, 'S', 57603},
     {FVIRTKEY, VK_F1, static_cast<WORD>(ID_HELP_MANUAL)},
     {FVIRTKEY | FCONTROL | FSHIFT, VK_RETURN, 34575},

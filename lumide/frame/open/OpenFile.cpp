@@ -139,7 +139,7 @@ void CMainFrame::OnFileOpen()
     AskAndOpen(*this, u"Open File", filter);
 }
 
-void CMainFrame::OnOpenProject()
+void CMainFrame::OnOpenProject(UINT)
 {
     static const std::u16string filter = MakeFilter({
         {u"Project Files (*.jprj)", u"*.jprj"},

@@ -1,20 +1,30 @@
 // The shell joined to the project explorer: pane 3901 is a real project
 // pane whose theme manager is its model's theme port over the data
 // folder's theme folder, and the frame's Build bar lists the open
-// project's application, its themes and its screens through it.
+// project's application, its themes and its screens through it; File >
+// Open Project opens into that pane, whose model reaches the frame through
+// the frame's hooks, and closing the project closes the views and
+// releases the engines.
 #include "tests/app/StudioScene.h"
 
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/datafiles/DataFiles.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/frame/FramePorts.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "tests/toolbars/ComboEntries.h"
+#include "platform/window/HeadlessScript.h"
+#include "tests/TiBoxAnswer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -94,6 +104,80 @@ TEST_F(ProjectAssembly, TheBuildBarListsTheOpenProjectsChoices)
     pane->CloseProject(false);
     Frame()->RefreshLaunchToolbar();
     EXPECT_EQ(0, bar->GetApplicationCombo()->GetCount()) << "closed again";
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The texts of the tree's items below (and with) item, depth first.
+std::vector<std::string> Texts(CQDTreeCtrl& tree, HTREEITEM item)
+{
+    std::vector<std::string> texts;
+    for (HTREEITEM at = item; at != nullptr; at = tree.GetNextSiblingItem(at)) {
+        texts.push_back(tree.GetItemText(at).GetString());
+        for (const std::string& below : Texts(tree, tree.GetChildItem(at)))
+            texts.push_back(below);
+    }
+    return texts;
+}
+
+TEST_F(ProjectAssembly, FileOpenProjectOpensIntoThePaneAndCloseReleasesTheEngines)
+{
+    // The generator's fixture: an application definition with two
+    // screens, opened as a project of its own.
+    const std::filesystem::path fixture = Folder("project");
+    std::filesystem::copy(LUM_EMIT_FIXTURES "/project", fixture, std::filesystem::copy_options::recursive);
+    std::string adl = ReadAll((fixture / "app.jadl").string());
+    adl.insert(adl.find("</Application>"), "<ScreenInfo><Screen name=\"phone\" themeid=\"blue\"/>"
+                                           "<Screen name=\"tablet\" themeid=\"red\"/></ScreenInfo>");
+    WriteFile("project/app.jadl", adl);
+    ASSERT_TRUE(Start());
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(nullptr, pane);
+    lumide::ShellProjectPort* port = lumide::ProjectPanePort(*Frame());
+    ASSERT_NE(nullptr, port);
+    // The scene puts its recording explorer in at the frame's creation;
+    // the program keeps the pane's.
+    Frame()->SetProjectPort(port);
+    CQDMultiPlatformGlobalTools& tools = Frame()->GetPlatformGlobalTools();
+
+    plat::headless::AnswerFileDialog({CString::FromUtf8((fixture / "app.jadl").string()).str()});
+    // The fixture's definitions are of the previous version: each is
+    // saved anew (the application's is asked of twice, as the project
+    // file is written and as it opens).
+    TiBoxAnswer::ResetBoxes();
+    for (int i = 0; i < 3; ++i)
+        TiBoxAnswer::AnswerBox(u"&Yes");
+    Frame()->SendMessage(WM_COMMAND, 32923);
+    Pump();
+    EXPECT_EQ(3u, TiBoxAnswer::BoxesShown().size()) << "the upgrade questions";
+    ASSERT_TRUE(port->IsProjectOpen()) << "File > Open Project reached the pane";
+    EXPECT_EQ((fixture / "app.jprj").string(), port->GetProjectPath().ToUtf8());
+    EXPECT_EQ((fixture / "app.jadl").string(), port->GetActiveApplicationPath().ToUtf8());
+    const std::vector<std::string> texts = Texts(pane->GetTree(), pane->GetTree().GetRootItem());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ("Project 'app'", texts.front()) << "the pane's tree shows the project";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "ADL 'app'"), texts.end()) << "with its application";
+    EXPECT_NE(tools.GetPlatformGlobal(0), nullptr) << "the frame's hooks built the default engine";
+    EXPECT_EQ(2, tools.GetScreenCount()) << "and one per screen";
+    CString title;
+    Frame()->GetWindowText(title);
+    EXPECT_EQ("app", title.ToUtf8());
+
+    plat::headless::AnswerFileDialog({CString::FromUtf8((fixture / "Base/script1.jjs").string()).str()});
+    Frame()->SendMessage(WM_COMMAND, 57601);
+    Pump();
+    ASSERT_EQ(1, Frame()->m_viewManager.GetFrameCount());
+    Frame()->SendMessage(WM_COMMAND, 32922);
+    Pump();
+    EXPECT_FALSE(port->IsProjectOpen());
+    EXPECT_EQ(0, Frame()->m_viewManager.GetFrameCount()) << "the views closed with the project";
+    EXPECT_EQ(nullptr, tools.GetPlatformGlobal(0)) << "the engines released";
+    EXPECT_EQ(0, tools.GetScreenCount());
+    EXPECT_EQ(nullptr, pane->GetTree().GetRootItem()) << "the tree emptied";
 }
 
 }  // namespace project_assembly_test

@@ -7,6 +7,12 @@ ground), Escape closes each in turn and Alt+F4 ends the program with 0.
 The screen with the About box is kept as lum-ide-gtk-about.png in the
 temporary folder.
 
+"stats: first-paint-ms" comes once the frame is painted in the program,
+which on GTK is before the X server has it: the frame's mapping and the
+splash's going out reach the server at the program's next wait. So the
+road first waits until the frame is the only window shown, and takes the
+windows that open later against that.
+
     test_lumide_gtk_about.py PROGRAM
 
 The fonts are the bundled set (FONTCONFIG_FILE, which CTest sets).
@@ -27,6 +33,8 @@ AGREEMENT_GROUND = bytes((206, 206, 206))
 # Without a window manager keys go to the window under the pointer: the
 # frame's tab area right of where the boxes open, then inside each box.
 ON_FRAME = (900, 450)
+# The frame's title without a project.
+FRAME_TITLE = "lumetra studio"
 
 
 def key(*keys):
@@ -61,6 +69,17 @@ def visible_windows():
     return windows
 
 
+def window_name(window):
+    return subprocess.run(["xdotool", "getwindowname", window], timeout=30, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def frame_alone():
+    """The shown windows once the frame is the only one (the splash gone)."""
+    return wait_until(visible_windows, lambda shown: len(shown) == 1 and
+                      window_name(next(iter(shown))) == FRAME_TITLE)
+
+
 def wait_until(probe, wanted, timeout=20):
     deadline = time.monotonic() + timeout
     value = probe()
@@ -82,7 +101,8 @@ class AboutOnGtk(unittest.TestCase):
         ide = ide_gtk.Ide(folder)
         try:
             ide.wait_for("stats: first-paint-ms ")
-            frame = visible_windows()
+            frame = frame_alone()
+            self.assertEqual(1, len(frame), "the frame never showed alone: %s" % frame)
             point(ON_FRAME)
             key("alt+h")
             key("a")

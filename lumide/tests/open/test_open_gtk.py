@@ -62,6 +62,25 @@ def wait_until(test, timeout=20):
     return False
 
 
+def choose_path(title, path):
+    """Puts the path into GTK's chooser of that title and confirms it; True
+    once the chooser closed."""
+    # The keys go to the chooser once the pointer is over it.
+    xdotool("mousemove", "--window", found(title)[0], 60, 60)
+    time.sleep(1)
+    # The path goes in through the clipboard and Ctrl+V: typed key by key,
+    # the entry's completion races the keys. xclip stays to serve the
+    # selection: not on our pipes.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=path.encode(), stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True, timeout=30)
+    xdotool("key", "ctrl+l")
+    time.sleep(0.3)
+    xdotool("key", "ctrl+a", "ctrl+v")
+    time.sleep(0.5)
+    xdotool("key", "Return")
+    return wait_until(lambda: not found(title))
+
+
 class OpenOnGtk(unittest.TestCase):
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import") and shutil.which("xclip"),
                          "needs an X display, xdotool, xclip and ImageMagick (scripts/test.sh runs it under xvfb-run)")
@@ -84,20 +103,7 @@ class OpenOnGtk(unittest.TestCase):
             for name in ("Base/form1.jfdl", "Base/script1.jjs", "image/style.css"):
                 xdotool("key", "ctrl+o")
                 self.assertTrue(wait_until(lambda: found("Open File")), "the file chooser never showed")
-                # The keys go to the chooser once the pointer is over it.
-                xdotool("mousemove", "--window", found("Open File")[0], 60, 60)
-                time.sleep(1)
-                # The path goes in through the clipboard and Ctrl+V: typed
-                # key by key, the entry's completion races the keys.
-                # xclip stays to serve the selection: not on our pipes.
-                subprocess.run(["xclip", "-selection", "clipboard"], input=os.path.join(project, name).encode(),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=30)
-                xdotool("key", "ctrl+l")
-                time.sleep(0.3)
-                xdotool("key", "ctrl+a", "ctrl+v")
-                time.sleep(0.5)
-                xdotool("key", "Return")
-                closed = wait_until(lambda: not found("Open File"))
+                closed = choose_path("Open File", os.path.join(project, name))
                 if not closed:
                     subprocess.run(["import", "-window", "root", os.path.join(folder, "chooser.png")], timeout=60)
                 self.assertTrue(closed, "the file chooser never closed (%s)" % folder)

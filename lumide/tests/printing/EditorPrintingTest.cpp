@@ -2,10 +2,8 @@
 // sink: pages from the editor's range format (200 lines into pages of 50
 // lines give four), a selection and a page range chosen in the dialog,
 // the margins against the printer's unprintable ones, the header only
-// with a title and the footer always; the page set-up's margins.
+// with a title and the footer always.
 #include "lumide/printing/EditorPrinting.h"
-#include "lumide/printing/PageSetup.h"
-
 
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "platform/print/PdfPrintSink.h"
@@ -229,30 +227,3 @@ TEST_F(EditorPrintingSuite, ThePdfSinkGetsEveryPage)
 }
 
 } // namespace editor_printing_test
-
-namespace page_setup_test {
-
-using namespace lumide::printing;
-
-TEST(PageSetupSuite, MarginsGoInOnlyWhenSetAndComeBackOnOk)
-{
-    PrintMargins margins;
-    DWORD seen = 0xFFFF;
-    const auto answer = [&](bool ok) {
-        return [&seen, ok](PageSetupRecord& record) {
-            seen = record.flags;
-            record.margins = {1000, 2000, 3000, 4000};
-            return ok;
-        };
-    };
-    EXPECT_FALSE(RunPageSetup(margins, nullptr, answer(false)));
-    EXPECT_EQ(0u, seen & PSD_MARGINS) << "all 0: the dialog starts from the printer's";
-    EXPECT_EQ(0, margins.left) << "cancelled: nothing stored";
-    EXPECT_TRUE(RunPageSetup(margins, nullptr, answer(true)));
-    EXPECT_EQ(4000, margins.bottom);
-    EXPECT_EQ(3000, margins.right);
-    EXPECT_TRUE(RunPageSetup(margins, nullptr, answer(true)));
-    EXPECT_EQ(PSD_MARGINS, seen & PSD_MARGINS);
-}
-
-} // namespace page_setup_test

@@ -190,9 +190,9 @@ class DropDownDisplay : public DialogTest {
 protected:
     void SetUp() override
     {
-        if (OnGtk() && !std::getenv("DISPLAY"))
+        if (DropDownDisplayTest::OnGtk() && !std::getenv("DISPLAY"))
             GTEST_SKIP() << "no display for the GTK back end";
-        if (OnGtk() && std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        if (DropDownDisplayTest::OnGtk() && std::system("command -v xdotool >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "xdotool is missing";
         DialogTest::SetUp();
     }
@@ -254,7 +254,7 @@ TEST_F(DropDownDisplay, AClickOpensTheListAndDownEnterChoosesTheNextItem)
     ASSERT_TRUE(plat::ReadWindowPixels(popup, &screen));
     EXPECT_TRUE(HoldsAt(screen, RECT{0, 0, list.width, list.height}, list));
     SavePicture(screen, "drop_down_open");
-    if (OnGtk()) {
+    if (DropDownDisplayTest::OnGtk()) {
         ASSERT_TRUE(plat::ReadWindowPixels(dialog, &shown));
         POINT origin{0, 0};
         ClientToScreen(dialog, &origin);

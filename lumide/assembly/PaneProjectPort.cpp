@@ -1,0 +1,232 @@
+// The frame's ports answered by the project pane's model (PaneProjectPort.h).
+#include "lumide/assembly/PaneProjectPort.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/project/pane/CBarProject.h"
+
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <strings.h>
+
+namespace lumide {
+
+namespace {
+
+CString Wide(const Cy_XString& utf8)
+{
+    return CString::FromUtf8(utf8.GetString());
+}
+
+// An item's file path, "" for an item that is no file item with a file.
+Cy_XString FilePathOf(const CTiFileItem* file)
+{
+    return file != nullptr && file->GetFile() != nullptr ? file->GetFile()->GetFileFullPath() : Cy_XString();
+}
+
+_xmlNode* RootOf(const CTiFileItem* item)
+{
+    Cy_XmlDoc* document = item != nullptr ? item->GetDocument() : nullptr;
+    return document != nullptr && document->GetDocument() != nullptr ? xmlDocGetRootElement(document->GetDocument())
+                                                                     : nullptr;
+}
+
+bool EndsWithNoCase(const std::string& text, const char* tail)
+{
+    const size_t length = std::strlen(tail);
+    return text.size() >= length && strcasecmp(text.c_str() + text.size() - length, tail) == 0;
+}
+
+CTiFileItem* FileItemOf(const CBarProject::CBarProjectModel& model, HTREEITEM item)
+{
+    return item != nullptr ? dynamic_cast<CTiFileItem*>(model.GetTree().GetItemData(item)) : nullptr;
+}
+
+// Every item below (and with) `from`, depth first, until visit answers true.
+template <typename Visit>
+HTREEITEM FindItem(const project::CQDFilterTreeModel& tree, HTREEITEM from, const Visit& visit)
+{
+    for (HTREEITEM at = from; at != nullptr; at = tree.GetNextSiblingItem(at)) {
+        if (visit(at))
+            return at;
+        if (HTREEITEM below = FindItem(tree, tree.GetChildItem(at), visit))
+            return below;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- the shell's project port ----
+
+BOOL PaneProjectPort::OpenProject(const CString& path)
+{
+    const std::string file = path.ToUtf8();
+    if (EndsWithNoCase(file, ".jadl"))
+        return m_pane.OpenAdlAsProject(file.c_str()) == 1 && IsProjectOpen();
+    return m_pane.OpenProject(file.c_str()) == 1 && IsProjectOpen();
+}
+
+BOOL PaneProjectPort::IsProjectOpen() const
+{
+    return m_pane.GetModel().GetProjectItem() != nullptr;
+}
+
+int PaneProjectPort::SaveModified()
+{
+    return IsProjectOpen() ? m_pane.SaveModified(true, false, true, 0) : 1;
+}
+
+void PaneProjectPort::CloseProject()
+{
+    m_pane.CloseProject(false);
+}
+
+CString PaneProjectPort::GetProjectPath() const
+{
+    return Wide(FilePathOf(m_pane.GetModel().GetProjectItem()));
+}
+
+bool PaneProjectPort::TreeHasFocus() const
+{
+    const HWND focus = ::GetFocus();
+    CQDFilterTree& tree = m_pane.GetTree();
+    return focus != nullptr && (focus == tree.GetSafeHwnd() || focus == tree.GetFilteredTree().GetSafeHwnd());
+}
+
+_xmlNode* PaneProjectPort::GetComponentInfoGroup() const
+{
+    _xmlNode* root = RootOf(m_pane.GetModel().GetProjectItem());
+    return root != nullptr ? project::FirstChildNamed(root, "ComponentInfoGroup") : nullptr;
+}
+
+void PaneProjectPort::SaveSelectedItem()
+{
+    if (HTREEITEM selected = m_pane.GetTree().GetSelectedItem())
+        m_pane.SaveItem(selected);
+}
+
+std::vector<ShellProjectPort::SaveAllItem> PaneProjectPort::GetSaveAllItems() const
+{
+    std::vector<SaveAllItem> items;
+    const auto& model = m_pane.GetModel();
+    const auto& tree = model.GetTree();
+    const auto add = [&items](int type, const CTiFileItem* file) {
+        const Cy_XString path = FilePathOf(file);
+        if (!path.IsEmpty())
+            items.push_back({type, Wide(path), file->IsModified() != 0});
+    };
+    const HTREEITEM root = tree.GetRootItem();
+    if (root == nullptr)
+        return items;
+    add(project::kItemProject, model.GetProjectItem());
+    for (HTREEITEM child = tree.GetChildItem(root); child != nullptr; child = tree.GetNextSiblingItem(child)) {
+        const int type = tree.GetItemType(child);
+        if (type == project::kItemApplication || type == project::kItemGlobals)
+            add(type, FileItemOf(model, child));
+    }
+    for (HTREEITEM group = tree.GetChildItem(root); group != nullptr; group = tree.GetNextSiblingItem(group))
+        for (HTREEITEM form = tree.GetChildItem(group); form != nullptr; form = tree.GetNextSiblingItem(form))
+            if (tree.GetItemType(form) == project::kItemForm)
+                add(project::kItemForm, FileItemOf(model, form));
+    return items;
+}
+
+bool PaneProjectPort::SaveItem(const SaveAllItem& item)
+{
+    const std::string path = item.path.ToUtf8();
+    const auto& tree = m_pane.GetModel().GetTree();
+    HTREEITEM found = FindItem(tree, tree.GetRootItem(), [&](HTREEITEM at) {
+        return tree.GetItemType(at) == item.type &&
+               std::string(FilePathOf(FileItemOf(m_pane.GetModel(), at)).GetString()) == path;
+    });
+    CTiFileItem* file = FileItemOf(m_pane.GetModel(), found);
+    if (file == nullptr)
+        return false;
+    m_pane.SaveItem(found);
+    return file->IsModified() == 0;
+}
+
+CString PaneProjectPort::GetActiveApplicationPath() const
+{
+    return Wide(FilePathOf(m_pane.GetModel().GetActiveAdlItem()));
+}
+
+_xmlNode* PaneProjectPort::GetActiveApplicationElement() const
+{
+    _xmlNode* root = RootOf(m_pane.GetModel().GetActiveAdlItem());
+    return root != nullptr ? project::FirstChildNamed(root, "Application") : nullptr;
+}
+
+const CBasicCompList* PaneProjectPort::GetComponentList() const
+{
+    return IsProjectOpen() ? &m_pane.GetModel().GetComponentList() : nullptr;
+}
+
+// ---- the open port's project-tree half ----
+
+HTREEITEM PaneOpenPort::FindProjectTreeItemByPath(const Cy_XString& path, int type)
+{
+    const auto& tree = m_pane.GetModel().GetTree();
+    return FindItem(tree, tree.GetRootItem(), [&](HTREEITEM at) {
+        if (type != -1 && tree.GetItemType(at) != type)
+            return false;
+        const Cy_XString own = FilePathOf(FileItemOf(m_pane.GetModel(), at));
+        return !own.IsEmpty() && strcasecmp(own.GetString(), path.GetString()) == 0;
+    });
+}
+
+int PaneOpenPort::GetItemType(HTREEITEM item)
+{
+    return item != nullptr ? m_pane.GetModel().GetTree().GetItemType(item) : -1;
+}
+
+CTiFileItem* PaneOpenPort::GetItemFile(HTREEITEM item)
+{
+    return FileItemOf(m_pane.GetModel(), item);
+}
+
+Cy_XString PaneOpenPort::GetItemPath(HTREEITEM item)
+{
+    return FilePathOf(GetItemFile(item));
+}
+
+HTREEITEM PaneOpenPort::GetParentItem(HTREEITEM item)
+{
+    return item != nullptr ? m_pane.GetModel().GetTree().GetParentItem(item) : nullptr;
+}
+
+HTREEITEM PaneOpenPort::GetFileItemTreeItem(CTiFileItem* file)
+{
+    return file != nullptr ? file->GetTreeItem() : nullptr;
+}
+
+HTREEITEM PaneOpenPort::GetSelectedItem()
+{
+    return m_pane.GetTree().GetSelectedItem();
+}
+
+Cy_XString PaneOpenPort::GetProjectFolder()
+{
+    Cy_XString folder;
+    return m_pane.GetModel().GetProjectFolder(folder, false);
+}
+
+Cy_XString PaneOpenPort::GetTypeDefinitionPath()
+{
+    Cy_XString path;
+    return m_pane.GetModel().GetTypeDefinitionPath(path);
+}
+
+Cy_XString PaneOpenPort::GetGlobalVariablesPath()
+{
+    Cy_XString path;
+    return m_pane.GetModel().GetGlobalVariablesPath(path);
+}
+
+}  // namespace lumide

@@ -1,0 +1,64 @@
+// The frame's ports to the project explorer, over the real project pane:
+// the shell's project port (opening, saving and closing the project, its
+// paths, elements and component list, Save All's items) and the open
+// port's project-tree half (items found by path, their types, files and
+// paths, the project's three paths), both answered from the pane's model.
+// The pane makes them and hands them to the frame once its window is in
+// the frame; they never outlive the pane.
+#pragma once
+
+#include "lumide/frame/FramePorts.h"
+#include "lumide/frame/open/OpenPorts.h"
+
+class CBarProject;
+
+namespace lumide {
+
+class PaneProjectPort : public ShellProjectPort {
+public:
+    explicit PaneProjectPort(CBarProject& pane) : m_pane(pane) {}
+
+    // A project file, or an application definition opened as a project
+    // of its own.
+    BOOL OpenProject(const CString& path) override;
+    BOOL IsProjectOpen() const override;
+    int SaveModified() override;
+    void CloseProject() override;
+    CString GetProjectPath() const override;
+    bool TreeHasFocus() const override;
+    _xmlNode* GetComponentInfoGroup() const override;
+    void SaveSelectedItem() override;
+    std::vector<SaveAllItem> GetSaveAllItems() const override;
+    bool SaveItem(const SaveAllItem& item) override;
+    CString GetActiveApplicationPath() const override;
+    _xmlNode* GetActiveApplicationElement() const override;
+    const CBasicCompList* GetComponentList() const override;
+    // The model keeps the pane's own engines: the frame's are released
+    // and made again whenever it configures them for an open project,
+    // which the tree's item objects would not survive.
+    void SetDesignTools(project::DesignGlobalTools*) override {}
+
+private:
+    CBarProject& m_pane;
+};
+
+class PaneOpenPort : public FrameOpenPort {
+public:
+    explicit PaneOpenPort(CBarProject& pane) : m_pane(pane) {}
+
+    HTREEITEM FindProjectTreeItemByPath(const Cy_XString& path, int type) override;
+    int GetItemType(HTREEITEM item) override;
+    CTiFileItem* GetItemFile(HTREEITEM item) override;
+    Cy_XString GetItemPath(HTREEITEM item) override;
+    HTREEITEM GetParentItem(HTREEITEM item) override;
+    HTREEITEM GetFileItemTreeItem(CTiFileItem* file) override;
+    HTREEITEM GetSelectedItem() override;
+    Cy_XString GetProjectFolder() override;
+    Cy_XString GetTypeDefinitionPath() override;
+    Cy_XString GetGlobalVariablesPath() override;
+
+private:
+    CBarProject& m_pane;
+};
+
+}  // namespace lumide
