@@ -3,6 +3,7 @@
 // project tree's "Script" item and its children, the jump into a body,
 // the check's compiles and messages, the keys and the notifications.
 #include "lumide/tests/views/script/ScriptPanelScene.h"
+#include "lumide/tests/wizards/base/WizardHarness.h"
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumuikit/tests/controls/ControlsScene.h"
@@ -293,6 +294,42 @@ TEST_F(ScriptEditorPanel, CreateRefusesWithoutParentOrEditor)
     EXPECT_GE(editor.top, combo.bottom - 2);
     EXPECT_EQ(scene.editor.GetParent(), scene.panel.get());
     EXPECT_TRUE(scene.editor.m_bHosted);
+}
+
+TEST_F(ScriptEditorPanel, ThePanelAndItsDroppedList)
+{
+    ScriptPanelScene scene;
+    ASSERT_TRUE(scene.Open(360, 180));
+    scene.SetText("function beta(a, b:int) {\n  return a;\n}\nclass Shape {\n  function area() {}\n}\n"
+                  "function Alpha() {}\n");
+    scene.editor.SetFocus();
+    plat::headless::KeyDown(VK_MENU);
+    plat::headless::KeyDown(VK_DOWN);
+    plat::headless::KeyUp(VK_DOWN);
+    plat::headless::KeyUp(VK_MENU);
+    controls_scene::Pump();
+    ASSERT_TRUE(scene.panel->GetCombo().GetDroppedState());
+    HWND list = ::FindWindowW(u"ComboLBox", nullptr);
+    ASSERT_NE(nullptr, list);
+    ::UpdateWindow(list);
+    controls_scene::Pump();
+    wizardharness::ExpectReferencePicture(list, "views/script-panel-list");
+    // The object's teal box and the functions' violet diamond are drawn.
+    const plat::headless::Image image = controls_scene::Picture(list);
+    EXPECT_TRUE(controls_scene::Holds(image, RECT{0, 0, 24, image.height}, RGB(90, 190, 190)));
+    EXPECT_TRUE(controls_scene::Holds(image, RECT{0, 0, 24, image.height}, RGB(160, 110, 220)));
+
+    // The choice closes the list, shows the entry and puts the caret in
+    // the body.
+    const int row = scene.panel->GetCombo().GetItemHeight(0);
+    controls_scene::ClickAt(list, 40, row + row / 2);
+    EXPECT_FALSE(scene.panel->GetCombo().GetDroppedState());
+    EXPECT_EQ("area()", scene.panel->GetCombo().GetLBText(scene.panel->GetCombo().GetCurSel()).ToUtf8());
+    const std::string text = scene.editor.GetTextUtf8();
+    EXPECT_EQ(static_cast<int>(text.find("area() {}") + 8), scene.editor.GetCurrentPos());
+    scene.panel->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    controls_scene::Pump();
+    wizardharness::ExpectReferencePicture(scene.panel->GetSafeHwnd(), "views/script-panel");
 }
 
 } // namespace ScriptEditorTest_ns
