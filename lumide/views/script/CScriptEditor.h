@@ -28,10 +28,6 @@ inline constexpr UINT kScriptEditorPlaceId = 1391;
 inline constexpr UINT kFindFunctionComboId = 1836;
 inline constexpr UINT kFunctionImagesId = 636;
 inline constexpr uint32_t kIdsFailToParseScript = 16605;
-// Project tree item types of the script's parts.
-inline constexpr int kScriptFolderItemType = 43;
-inline constexpr int kFunctionItemType = 44;
-inline constexpr int kScriptObjectItemType = 50;
 } // namespace lumide::views
 
 class CScriptEditor : public CQDResizeDialog {

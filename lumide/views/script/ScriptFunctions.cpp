@@ -3,6 +3,7 @@
 #include "lumide/views/script/CScriptEditor.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/views/script/ScriptEditorHost.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -101,7 +102,7 @@ HTREEITEM CScriptEditor::ScriptTreeItem()
         }
     }
     m_scriptTreeItem = ScriptEditorHost::Get().FindOrAddChildFolder(m_owner, m_owner->GetTreeItem(),
-                                                                    lumide::views::kScriptFolderItemType, "Script",
+                                                                    lumide::project::kItemFormScriptFolder, "Script",
                                                                     element);
     return m_scriptTreeItem;
 }
@@ -111,7 +112,7 @@ HTREEITEM CScriptEditor::ScriptTreeItem()
 void CScriptEditor::AddFunction(const Cy_ScriptVariableNode* node, HTREEITEM parent, const Cy_XString& prefix)
 {
     if (parent != nullptr)
-        ScriptEditorHost::Get().AddTreeItem(m_owner, node->m_name, lumide::views::kFunctionItemType, parent);
+        ScriptEditorHost::Get().AddTreeItem(m_owner, node->m_name, lumide::project::kItemFunction, parent);
     Cy_XString text;
     if (!prefix.IsEmpty()) {
         text = prefix;
@@ -127,7 +128,7 @@ void CScriptEditor::AddObject(const Cy_ScriptVariableNode* node, HTREEITEM paren
     HTREEITEM objectItem = nullptr;
     if (parent != nullptr)
         objectItem =
-            ScriptEditorHost::Get().AddTreeItem(m_owner, node->m_name, lumide::views::kScriptObjectItemType, parent);
+            ScriptEditorHost::Get().AddTreeItem(m_owner, node->m_name, lumide::project::kItemScriptObject, parent);
     m_combo.AddEntry(Wide(node->m_name), node->m_position, CQDFindFunctionCombo::kObjectImage);
     for (int i = 0; i < node->GetChildNodeCount(); ++i)
         if (const Cy_ScriptVariableNode* child = node->GetChildNode(i);

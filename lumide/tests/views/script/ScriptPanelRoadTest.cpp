@@ -16,6 +16,7 @@
 #include "lumide/tests/views/doubles/ViewsScene.h"
 #include "lumide/tests/views/script/ScriptPanelScene.h"
 #include "tests/controls/ControlScenes.h"
+#include "tests/controls/XInputRunner.h"
 
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/views/base/CQDFrameWnd.h"
@@ -29,12 +30,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 namespace ScriptPanelRoadTest_ns {
 
@@ -148,38 +147,20 @@ public:
     bool Headless() const override { return true; }
 };
 
-// xdotool beside the loop, one command at a time on a thread of its own.
+// xdotool beside the loop (XInputRunner).
 class XDriver : public Driver {
 public:
-    ~XDriver() override { Join(); }
     void Click(POINT at) override
     {
-        Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.1 click 1");
+        m_x.Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.1 click 1", "0.3");
     }
-    void Type(const std::string& text) override { Run("type --delay 30 '" + text + "'"); }
-    void Keys(std::vector<UINT>, const char* names) override { Run(std::string("key ") + names); }
-    bool Busy() const override { return m_running; }
+    void Type(const std::string& text) override { m_x.Run("type --delay 30 '" + text + "'", "0.3"); }
+    void Keys(std::vector<UINT>, const char* names) override { m_x.Run(std::string("key ") + names, "0.3"); }
+    bool Busy() const override { return m_x.Busy(); }
     bool Headless() const override { return false; }
 
 private:
-    void Join()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    void Run(const std::string& step)
-    {
-        Join();
-        m_running = true;
-        // xdotool's type takes every later word as text: the pause is the shell's.
-        const std::string command = "xdotool " + step + "; sleep 0.3";
-        m_thread = std::thread([this, command] {
-            (void)std::system(command.c_str());
-            m_running = false;
-        });
-    }
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
+    controlscenes::XInputRunner m_x;
 };
 
 class ScriptPanelRoad : public ::testing::Test {
