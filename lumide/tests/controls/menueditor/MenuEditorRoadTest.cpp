@@ -314,8 +314,7 @@ TEST_F(MenuEditorRoad, AddCarryDisableAndDeleteByInjectedInput)
 
 TEST_F(MenuEditorRoad, TheSameRoadByXInputOnTheDisplay)
 {
-    if (!controlscenes::OnDisplay() || !std::getenv("DISPLAY") ||
-        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    if (!controlscenes::CanDriveXInput())
         GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
     XDriver input;
     TheRoad(input, 150);

@@ -338,8 +338,7 @@ TEST_F(ScriptPanelRoad, TypePickSaveAndCloseByInjectedInput)
 
 TEST_F(ScriptPanelRoad, TheSameRoadByXInputOnTheDisplay)
 {
-    if (!controlscenes::OnDisplay() || !std::getenv("DISPLAY") ||
-        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    if (!controlscenes::CanDriveXInput())
         GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
     // The question is the framework's drawn box, which a click answers.
     lummfc::InstallMessageBoxFace();
