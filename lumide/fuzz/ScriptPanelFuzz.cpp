@@ -103,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int length = p.editor.GetLength();
     for (int k = 0; k < 2; ++k) {
         const int offset = static_cast<int>(data[k]) * (length + 8) / 255;
-        JumpAndCheck(p, combo.AddEntry(CString(u"x"), offset, 0));
+        const int extra = combo.AddEntry(CString(u"x"), offset, 0);
+        JumpAndCheck(p, extra);
+        combo.DeleteItem(extra);  // an unchanged next text keeps the list
     }
 
     // Only this text's items stay below the "Script" item.
