@@ -14,6 +14,8 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
+#include "lummfc/dialog/MessageBoxFace.h"
 
 #include <chrono>
 #include <cstdio>
@@ -69,6 +71,10 @@ int main(int argc, char** argv)
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
     lumide::InstallAutoRecovery();
+    lumide::InstallViewHost();
+    // The boxes the IDE asks with are drawn by the framework and answered
+    // by the user.
+    lummfc::InstallMessageBoxFace();
     CQdStudioApp app;
     app.m_printStats = stats || exitAfterPaint;
     app.m_exitAfterPaint = exitAfterPaint;

@@ -232,6 +232,11 @@ Cy_XString CTiFile::GetFileStamp(const char* path)
     struct stat info;
     if (!path || ::stat(SystemPathOf(path).c_str(), &info) != 0)
         return Cy_XString();
+    return GetFileStamp(info);
+}
+
+Cy_XString CTiFile::GetFileStamp(const struct stat& info)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%lld",
                   static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec);

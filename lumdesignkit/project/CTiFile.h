@@ -21,6 +21,7 @@
 
 class Cy_Buffer;
 class Cy_DateTime;
+struct stat;
 
 class CTiFile {
 public:
@@ -51,8 +52,10 @@ public:
     // the project pane compares it with a fresh one to find outside edits.
     void SetStamp(const Cy_XString& stamp) { m_stamp = stamp; }
     const Cy_XString& GetStamp() const { return m_stamp; }
-    // The file's current stamp, empty when it cannot be read.
+    // The file's current stamp, empty when it cannot be read; the second
+    // form from attributes the caller read already.
     static Cy_XString GetFileStamp(const char* path);
+    static Cy_XString GetFileStamp(const struct stat& info);
 
     int SetLockFile(int lock);
     int IsLockFile();

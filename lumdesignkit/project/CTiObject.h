@@ -115,6 +115,10 @@ public:
     const Cy_XString& GetCurrentLayout() const { return m_layoutName; }
     void SetSubLayoutEdit(int flag) { m_subLayoutEdit = flag; }
     int IsSubLayoutEdit() const { return m_subLayoutEdit; }
+    // The fixed-resize value of the item's component: how the form
+    // designer's resize of a layout treats it (0: scaled with the layout).
+    void SetFixedResize(int fixed) { m_fixedResize = fixed; }
+    int GetFixedResize() const { return m_fixedResize; }
 
 protected:
     void OnDestroy() override;
@@ -135,6 +139,7 @@ private:
     int m_itemType = 0;
     Cy_ObjectPtr m_object;
     int m_subLayoutEdit = 0;
+    int m_fixedResize = 0;
     Cy_XString m_layoutName;
 };
 

@@ -77,9 +77,14 @@ Cy_XString ValueText(Cy_Object* owner, const char* name, const Cy_Variant& value
     if (v.IsEmptyOrNull())
         return Cy_XString();
     if (v.GetTag() == CY_VT_OBJECT) {
+        // A style value holding nothing is not written: outside design
+        // mode it would print a word ("undefined") the style reads back
+        // as another value.
+        Cy_Object* object = v.ToObject();
+        if (!object || (object->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()) && object->ChkDefault()))
+            return Cy_XString();
         Cy_XString text;
-        if (v.ToObject())
-            GetObjectValueStr(v.ToObject(), text, owner, name);
+        GetObjectValueStr(object, text, owner, name);
         return text;
     }
     return v.ToString();

@@ -4,6 +4,7 @@
 
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/views/CQDView.h"
+#include "lumide/views/base/CQDDocument.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
@@ -202,7 +203,7 @@ void CQdStudioApp::RegisterTemplates()
                 break;
             continue;
         }
-        AddDocTemplate(new CMultiDocTemplate(kTemplateRows[i].id, LUM_RUNTIME_CLASS(CQDEmptyDocument),
+        AddDocTemplate(new CMultiDocTemplate(kTemplateRows[i].id, LUM_RUNTIME_CLASS(CQDDocument),
                                              LUM_RUNTIME_CLASS(CQDFrameWnd), GetTemplateViewClass(i)));
         ++m_templatesRegistered;
         if (i == 0)

@@ -1,4 +1,4 @@
-// The template table and its placeholder document and view.
+// The template table and the view classes of its slots.
 #include "lumide/app/StudioTemplates.h"
 
 #include "lumide/views/CQDView.h"
@@ -9,17 +9,34 @@ namespace lumide {
 
 const TemplateRow kTemplateRows[kTemplateCount] = {
     {129, "CFormDesignView",
-     u"\nQDS_Form\nQDStudio Form\nQDStudio Form Files (*.jfdl)\n.jfdl\nQDS_Form.Document\nQDStudio Form"},
-    {130, "CCSSView", u"\nCSS\nCSS\nCSS Files (*.css)\n.css\nQDS_CSS.Document\nCSS"},
-    {133, "CGlobalDatasetView", u"\nGlobalDataset\nGlobalDataset\n\n._qds_globalds_\n\n"},
-    {134, "CAdlFrameView", u"\nAdlFrame\nAdlFrame\n\n._qds_adlframe_\n\n"},
-    {135, "CAdlMenuView", u"\nAdlMenu\nAdlMenu\n\n._qds_adlmenu_\n\n"},
-    {132, "CObjectListView", u"\nSimpleList\nSimpleList\n\n._qds_simplelist_\n\n"},
-    {186, "CTextView", u"\nText\nText\n\n.txt\n\n"},
-    {137, "CAdlScriptView", u"\nAdlScript\nAdlScript\n\n._qds_adlscript_\n\n"},
-    {136, "CAdlSourceView", u"\nText\nText\n\n._qds_text_\n\n"},
-    {193, "CThemeView", u"\nTheme\nTheme\n\n._qd_jtheme_\n\n"},
-    {380, "CDatabaseView", u"\nDatabase\nDatabase\n\n._qds_database_\n\n"},
+     u"\nQDS_Form\nQDStudio Form\nQDStudio Form Files (*.jfdl)\n.jfdl\nQDS_Form.Document\nQDS_Form.Document"},
+    {130, "CCSSView", u"\nCSS\nCSS\nCSS Files (*.css)\n.css\nCSS.Document\nCSS.Document"},
+    {133, "CGlobalDatasetView",
+     u"GlobalDatasetView\nGlobalDataset\nGlobalDataset\nQDStudio GlobalDataset Files (*.*)\n._qds_globalds_\n"
+     u"GlobalDatasetDocument\nGlobalDataset Document"},
+    {134, "CAdlFrameView",
+     u"AdlFrameView\nAdlFrame\nAdlFrame\nQDStudio AdlFrameView Files (*.*)\n._qds_adlframe_\nAdlFrameDocument\n"
+     u"AdlFrame Document"},
+    {135, "CAdlMenuView",
+     u"AdlMenuView\nAdlMenu\nAdlMenu\nQDStudio AdlMenuView Files (*.*)\n._qds_adlmenu_\nAdlMenuDocument\n"
+     u"AdlMenu Document"},
+    {132, "CObjectListView",
+     u"SimpleListView\nSimpleList\nSimpleList\nQDStudio Various Files (*.*)\n._qds_simplelist_\n"
+     u"SimpleListDocument\nSimpleList Document"},
+    {186, "CTextView",
+     u"TxtEditView\nXml\nTxtEditView\nlumetra platform XML Files (*.txt)\n.txt\nTXTEditView.Document\n"
+     u"lumetra platform XML"},
+    {137, "CAdlScriptView",
+     u"AdlScriptView\nAdlScript\nAdlScript\nQDStudio AdlScriptView Files (*.*)\n._qds_adlscript_\n"
+     u"AdlScriptDocument\nAdlScript Document"},
+    {136, "CAdlSourceView",
+     u"TextView\nText\nText\nQDStudio TextView Files (*.*)\n._qds_text_\nTextDocument\nText Document"},
+    {193, "CThemeView",
+     u"ThemeEditView\nTheme\nTheme\nQDStudio Theme Files (*._qd_jtheme_)\n._qd_jtheme_\nTheme.Document\n"
+     u"Theme Document"},
+    {380, "CDatabaseView",
+     u"DatabaseView\nDatabase\nDatabase\nDatabase Files (*.*)\n._qds_database_\nDatabaseDocument\n"
+     u"Database Document"},
 };
 
 namespace {
@@ -32,6 +49,18 @@ int TemplateIndex(UINT id)
         if (kTemplateRows[i].id == id)
             return i;
     return -1;
+}
+
+// The templates of the views that show one item of an application
+// definition or of the global variables (the base CQDMDIView).
+bool ShowsFileItemPart(UINT id)
+{
+    switch (id) {
+    case 132: case 133: case 134: case 135: case 136: case 137:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -48,7 +77,9 @@ CRuntimeClass* GetTemplateViewClass(int index)
         return g_viewSlots[index];
     if (CRuntimeClass* text = g_viewSlots[TemplateIndex(186)])
         return text;
-    return LUM_RUNTIME_CLASS(CQDMDIView);
+    return index >= 0 && index < kTemplateCount && ShowsFileItemPart(kTemplateRows[index].id)
+               ? LUM_RUNTIME_CLASS(CQDMDIView)
+               : LUM_RUNTIME_CLASS(CQDView);
 }
 
 void RegisterTemplateStrings()
@@ -64,6 +95,3 @@ void RegisterTemplateStrings()
 }
 
 }  // namespace lumide
-
-LUM_IMPLEMENT_DYNCREATE(CQDEmptyDocument, CDocument)
-LUM_IMPLEMENT_DYNCREATE(CQDEmptyView, CView)

@@ -3,6 +3,7 @@
 
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/options/ConfigFile.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/pane/CBarProject.h"
@@ -31,6 +32,11 @@ public:
     AssembledProjectPane() : CBarProject(nullptr), m_themes(GetModel(), ThemeFolder()), m_site(GetModel(), &m_themes.Manager())
     {
         GetModel().SetDesignTools(&m_engines);
+        // Whose forms an open parses: the explorer's option, once the
+        // configuration is read (the model keeps its default before).
+        const COptProjectExplorer& explorer = GetOptionItems().projectExplorer;
+        if (explorer.IsBound())
+            GetModel().SetServiceLoadOption(explorer.projectloadtype);
     }
     ~AssembledProjectPane() override
     {

@@ -1,9 +1,12 @@
-// The frame's recovery port over the project model (RecoveryAssembly.h).
+// The frame's recovery port over the project model (RecoveryAssembly.h);
+// the document views' copies go through ViewRecoveryCopy.
 #include "lumide/assembly/RecoveryAssembly.h"
 
+#include "lumide/assembly/ViewAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/model/ports/RecoveryView.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
+#include "lumide/views/base/CQDView.h"
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/CView.h"
 
@@ -25,9 +28,14 @@ public:
     int WriteRecoveryCopies(CMainFrame&) override
     {
         const std::vector<CView*> views = OpenViews();
-        for (CView* view : views)
-            if (auto* recovery = dynamic_cast<lumide::project::RecoveryView*>(view))
+        for (CView* view : views) {
+            if (auto* recovery = dynamic_cast<lumide::project::RecoveryView*>(view)) {
                 lumide::project::SaveAutoRecoveryCopy(*recovery);
+            } else if (auto* document = dynamic_cast<CQDView*>(view)) {
+                lumide::ViewRecoveryCopy copy(*document);
+                lumide::project::SaveAutoRecoveryCopy(copy);
+            }
+        }
         return static_cast<int>(views.size());
     }
     void AttachTimerWindow(HWND window) override { lumide::project::SetAutoRecoveryTimerWindow(window); }

@@ -15,12 +15,14 @@
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
@@ -289,18 +291,57 @@ Cy_GlobalVariableContext* CQDPlatformGlobalTools::GetGlobalVariableContext(Cy_Pl
     return global ? global->GetGlobalVariableContext() : nullptr;
 }
 
+int CQDPlatformGlobalTools::ReloadServices(_xmlNode* services, Cy_PlatformGlobal* global)
+{
+    if (!global)
+        global = GetPlatformGlobal(1);
+    Cy_TypeDefinitionContext* context = global ? GetTypeDefinitionContext(global) : nullptr;
+    if (!context)
+        return 0;
+    // The first service of a prefix wins, so the old list goes first.
+    context->ReleaseServices();
+    if (services)
+        (void)context->LoadServices(Cy_XmlNode(services), global);
+    return 0;
+}
+
 int CQDPlatformGlobalTools::ReloadServices(_xmlNode* services)
 {
     if (!services)
         return -1;
-    const Cy_XmlNode node(services);
-    int result = 0;
-    ForEachPlatformGlobal([&](Cy_PlatformGlobal* global) {
-        Cy_TypeDefinitionContext* context = global->GetTypeDefinitionContext(Cy_XString(global->GetName()));
-        if (!context || context->LoadServices(node, global) < 0)
-            result = -1;
-    });
-    return result;
+    ForEachPlatformGlobal([&](Cy_PlatformGlobal* global) { (void)ReloadServices(services, global); });
+    return 0;
+}
+
+int CQDPlatformGlobalTools::ReloadModules(const Cy_XString& baseLibraryPath, Cy_PlatformGlobal* global)
+{
+    if (!global)
+        global = GetPlatformGlobal(1);
+    if (!global)
+        return 0;
+    global->SetBaseLibPath(baseLibraryPath);
+    Cy_TypeDefinitionContext* context = GetTypeDefinitionContext(global);
+    Cy_XmlDocPtr document;
+    const Cy_XString url = global->GetTypeDefinitionName();
+    if (!context || url.IsEmpty() || Cy_ContextObject::GetXmlDocFromUrl(url, global, nullptr, document) < 0 ||
+        !document)
+        return 0;
+    const Cy_XmlNode root(document->GetRootNode());
+    _xmlNode* modules = root.IsNull() ? nullptr : root.GetChild("Modules", 0);
+    return modules && context->LoadModules(Cy_XmlNode(modules), global) == 0 ? 1 : 0;
+}
+
+int CQDPlatformGlobalTools::LoadComponentModule(const char* name, const char* version, Cy_PlatformGlobal* global)
+{
+    if (!global)
+        global = GetPlatformGlobal(1);
+    if (!global)
+        return 0;
+    Cy_ModuleAgent* agent = global->GetModuleAgent(Cy_XString());
+    if (!agent || (name && agent->GetModule(name)))
+        return 1;
+    Cy_ModulePtr module = agent->LoadModule(name, m_installFolder.GetString(), version, global);
+    return agent->AddLoadedModule(module.Get());
 }
 
 int CQDPlatformGlobalTools::AddModule(const char* name)
@@ -320,7 +361,7 @@ int CQDPlatformGlobalTools::AddModule(const char* name)
 void CQDPlatformGlobalTools::SetLibraryFolder(const Cy_XString& folder)
 {
     m_libraryFolder = folder;
-    ForEachPlatformGlobal([&](Cy_PlatformGlobal* global) { global->SetBaseLibPath(folder); });
+    ForEachPlatformGlobal([&](Cy_PlatformGlobal* global) { (void)ReloadModules(folder, global); });
 }
 
 // --- type-definition components ------------------------------------------------------------

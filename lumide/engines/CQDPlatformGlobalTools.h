@@ -122,10 +122,18 @@ public:
     void SetPaths(const Cy_XString& applicationPath, const Cy_XString& typeDefinitionPath,
                   const Cy_XString& globalVariablesPath);
 
-    // Broadcasts to every engine. Services: the type definition's services
-    // reloaded from a "Services" element; a module: loaded by name from the
-    // module folder and its classes registered (-1 when it cannot load);
-    // the library folder: the engines' base library path.
+    // One engine (null: the default one). Services: the type definition's
+    // service list emptied and filled from a "Services" element; 0, also
+    // without an engine or context. Modules: the engine's base library
+    // path set, then the "Modules" section of its type-definition file
+    // loaded again; 1 when that section loads, else 0.
+    int ReloadServices(_xmlNode* services, Cy_PlatformGlobal* global);
+    int ReloadModules(const Cy_XString& baseLibraryPath, Cy_PlatformGlobal* global = nullptr);
+
+    // Broadcasts to every engine. Services: as above (-1 without an
+    // element); a module: loaded by name from the module folder and its
+    // classes registered (-1 when it cannot load); the library folder
+    // (the option "baselibpath" changed): the modules reloaded from it.
     int ReloadServices(_xmlNode* services);
     int AddModule(const char* name);
     void SetLibraryFolder(const Cy_XString& folder);

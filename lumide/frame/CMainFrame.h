@@ -111,6 +111,7 @@ public:
     // dialogs of the frame's commands (FramePorts.h); not owned, null
     // takes them away.
     void SetGeneratePort(lumide::ShellGeneratePort* port) { m_generate = port; }
+    lumide::ShellGeneratePort* GetGeneratePort() const { return m_generate; }
     void SetDialogsPort(lumide::ShellDialogsPort* port);
     // Set while the deploy wizard runs: saves queue nothing then.
     bool IsDeploying() const { return m_deploying; }

@@ -10,6 +10,7 @@
 
 #include "lumdesignkit/project/CBasicCompList.h"
 #include "lummfc/docview/CDocument.h"
+#include "platform/module/Module.h"
 
 namespace lumide {
 
@@ -185,6 +186,10 @@ void CMainFrame::HandDesignTools()
 void CMainFrame::ConfigureDesignEngines()
 {
     CQDMultiPlatformGlobalTools& tools = GetPlatformGlobalTools();
+    // The engines' module path is the folder the IDE's component modules
+    // load from; their windows are hosted in the main window.
+    tools.SetInstallFolder(Cy_XString(plat::ModuleFolder().c_str()));
+    tools.SetMainWindow(GetSafeHwnd());
     tools.SetPaths(Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()),
                    m_openPort->GetTypeDefinitionPath(), m_openPort->GetGlobalVariablesPath());
     (void)tools.GetPlatformGlobal(1);

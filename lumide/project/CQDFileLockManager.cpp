@@ -45,14 +45,27 @@ void CQDFileLockManager::Erase(_QdFileLockerItem* item)
 
 int CQDFileLockManager::GetLockState(const Cy_XString& path) const
 {
+    Cy_XString stamp;
+    return GetLockState(path, stamp);
+}
+
+int CQDFileLockManager::GetLockState(const Cy_XString& path, Cy_XString& stamp) const
+{
     std::string system = plat::SystemPath(path);
     struct stat info {};
+    stamp = Cy_XString();
     if (path.IsEmpty() || ::stat(system.c_str(), &info) != 0)
         return kLockMissing;
+    stamp = CTiFile::GetFileStamp(info);
     // Read-only as Windows keeps it: no write bit at all, or none for us.
-    if ((info.st_mode & 0222) == 0 || ::access(system.c_str(), W_OK) != 0)
+    // Of a file we hold open for writing and own, the owner's write bit is
+    // the whole answer (its volume took the open; no access list takes
+    // the owner's bits away), so the system is not asked again.
+    const _QdFileLockerItem* held = Find(path);
+    const bool ownedWritable = held && held->fd != -1 && info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR);
+    if ((info.st_mode & 0222) == 0 || (!ownedWritable && ::access(system.c_str(), W_OK) != 0))
         return kLockReadOnly;
-    if (Find(path))
+    if (held)
         return kLockLocked;
     int fd = CTiFile::OpenLockedDescriptor(path);
     if (fd < 0)

@@ -50,6 +50,9 @@ public:
     int Lock(const Cy_XString& path, int operation);
     int IsLocked(const Cy_XString& path) const { return Find(path) ? 1 : 0; }
     int GetLockState(const Cy_XString& path) const;
+    // The same, with the file's stamp (CTiFile::GetFileStamp) taken from
+    // the same reading of its attributes; "" when they cannot be read.
+    int GetLockState(const Cy_XString& path, Cy_XString& stamp) const;
     // Saves the item with its lock suspended around the write; with release
     // set, a lock no view needs any more is released after a good save.
     int UpdateLock(CTiFileItem* item, int release);

@@ -15,6 +15,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppObjects.h"
+#include "lumcore/PlatformLib/AppServices/Cy_UncountedParent.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
@@ -121,6 +122,7 @@ Cy_Tray::Cy_Tray() = default;
 
 Cy_Tray::~Cy_Tray()
 {
+    SetParentObject(nullptr);
     RemoveIcon();
 }
 
@@ -132,9 +134,17 @@ int32_t Cy_Tray::GetVariable(const Cy_XString&, Cy_Variant&, int) const
 void Cy_Tray::SetParentObject(const Cy_Object* parent)
 {
     auto* application = const_cast<Cy_Object*>(parent);
-    if (!application || !application->IsInstanceOf("Application"))
+    auto* holder = dynamic_cast<Cy_UncountedParent*>(application);
+    if (application && (!holder || !application->IsInstanceOf("Application")))
         return;
+    if (m_parent == application)
+        return;
+    if (auto* previous = dynamic_cast<Cy_UncountedParent*>(m_parent))
+        previous->DetachUncountedChild(this);
     m_parent = application;
+    if (!application)
+        return;
+    holder->AttachUncountedChild(this);
     m_global = cy_local_file::FindPlatformGlobal(application, nullptr);
 }
 
@@ -402,7 +412,7 @@ int32_t Cy_Tray::set_items(const Cy_Variant& value)
 int32_t Cy_Tray::get_parent(Cy_Variant& out)
 {
     if (m_parent)
-        out.SetObject(m_parent.Get(), 0);
+        out.SetObject(m_parent, 0);
     else
         out.SetNULL();
     return 0;

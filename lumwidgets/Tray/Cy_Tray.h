@@ -2,7 +2,8 @@
 // desktop's notification area with its tooltip, balloon tips, the mouse
 // events the icon's clicks become and a named collection of popup menus
 // that the application's script opens from those events. Its parent is
-// the application object.
+// the application object, which holds it: the tray's way back is not
+// counted, and the application clears it when it goes.
 //
 // Each icon the tray adds takes the next value of a process-wide counter
 // as its id; the shell's notifications name that id, so a notification
@@ -51,8 +52,9 @@ public:
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
     const char* GetName() const override { return m_name.GetString(); }
     void SetName(const char* name) override { m_name = name ? name : ""; }
-    Cy_Object* GetParentObject() const override { return m_parent.Get(); }
-    // Only the application object is taken.
+    Cy_Object* GetParentObject() const override { return m_parent; }
+    // Only the application object is taken, without a count (it holds its
+    // trays); null lets it go.
     void SetParentObject(const Cy_Object* parent) override;
     // -2 without a parent.
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
@@ -112,7 +114,8 @@ private:
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     uint32_t m_iconId = 0;
     Cy_PlatformGlobal* m_global = nullptr;
-    Cy_ObjectPtr m_parent;
+    // Not counted: the application clears it when it goes.
+    Cy_Object* m_parent = nullptr;
     Cy_XString m_name;
     Cy_XString m_icon;
     Cy_XString m_tooltip;

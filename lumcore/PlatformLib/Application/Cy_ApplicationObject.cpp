@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Update/Cy_UpdateEngine.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
+#include <algorithm>
 #include <string>
 #include <strings.h>
 
@@ -117,6 +118,7 @@ Cy_ApplicationObject::Cy_ApplicationObject()
 
 Cy_ApplicationObject::~Cy_ApplicationObject()
 {
+    ReleaseUncountedChildren();
     // The outline window lives as long as the application object.
     if (Cy_BorderWindow* border = GetBorderWindow()) {
         border->Destroy();
@@ -406,6 +408,26 @@ int32_t Cy_ApplicationObject::DelOpenFrame(Cy_FrameBase* frame)
     RemoveEntriesOf(m_popupFrames, frame);
     RemoveEntriesOf(m_all, frame);
     return 0;
+}
+
+void Cy_ApplicationObject::AttachUncountedChild(Cy_Object* child)
+{
+    if (child && std::find(m_uncountedChildren.begin(), m_uncountedChildren.end(), child) == m_uncountedChildren.end())
+        m_uncountedChildren.push_back(child);
+}
+
+void Cy_ApplicationObject::DetachUncountedChild(Cy_Object* child)
+{
+    std::erase(m_uncountedChildren, child);
+}
+
+void Cy_ApplicationObject::ReleaseUncountedChildren()
+{
+    // Each child detaches itself as it is told: tell a copy.
+    const std::vector<Cy_Object*> children = std::move(m_uncountedChildren);
+    m_uncountedChildren.clear();
+    for (Cy_Object* child : children)
+        child->SetParentObject(nullptr);
 }
 
 int32_t Cy_ApplicationObject::RemoveObject(Cy_Object* object)
@@ -712,6 +734,7 @@ void Cy_ApplicationObject::OnDestroy()
     m_hideEffect.Release();
     DestroyHeld(m_tooltip);
     DestroyHeld(m_mainFrame);
+    ReleaseUncountedChildren();
     m_trays.Release();
     m_all.Release();
     if (m_styleList) {

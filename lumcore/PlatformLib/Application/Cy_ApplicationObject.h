@@ -19,6 +19,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/AppServices/Cy_UncountedParent.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 
 #include <array>
@@ -70,7 +71,7 @@ struct Cy_ApplicationReserved {
     int32_t historyPosition = -1;
 };
 
-class Cy_ApplicationObject : public Cy_Object {
+class Cy_ApplicationObject : public Cy_Object, public Cy_UncountedParent {
     CY_DECLARE_TYPE()
 public:
     Cy_ApplicationObject();
@@ -103,6 +104,10 @@ public:
     int32_t DelOpenFrame(Cy_FrameBase* frame);
     // A widget or tray that goes away; always 0.
     int32_t RemoveObject(Cy_Object* object);
+    // Its trays refer to it without holding it (Cy_UncountedParent); each
+    // one still attached is told when the application goes.
+    void AttachUncountedChild(Cy_Object* child) override;
+    void DetachUncountedChild(Cy_Object* child) override;
     // Hands the popups that object (a form being closed) opened to its
     // owner frame; always 0.
     int32_t UpdateOpenFrameList(Cy_Object* object);
@@ -500,6 +505,8 @@ private:
     // Lets every entry of a list go: OnDestroy, detached, released, from
     // the last to the first.
     static void DestroyEntries(Cy_ObjectHashArray& list);
+    // Every uncounted child told that the application goes.
+    void ReleaseUncountedChildren();
 
     int32_t m_enableEvent = 1;
     int32_t m_traceDuration = -1;
@@ -574,6 +581,7 @@ private:
     Cy_ObjectPtr m_quickViewMenu;
     Cy_ObjectPtr m_quickViewDataset;
     Cy_ObjectHashArray m_trays;
+    std::vector<Cy_Object*> m_uncountedChildren;
     Cy_ObjectHashArray m_widgets;
     Cy_ObjectPtrT<Cy_CSSObjectList> m_styleList;
     Cy_ObjectHashArray m_all;

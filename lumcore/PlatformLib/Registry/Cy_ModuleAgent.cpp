@@ -240,6 +240,15 @@ int Cy_ModuleAgent::AddModule(const Cy_XmlComponent* component, Cy_PlatformGloba
     }
 }
 
+int Cy_ModuleAgent::AddLoadedModule(Cy_Module* module)
+{
+    if (!module || !*module->GetName())
+        return 0;
+    if (Cy_Module* listed = GetModule(module->GetName()))
+        return listed == module ? 1 : 0;
+    return m_modules.Add(module->GetName(), module) >= 0 ? 1 : 0;
+}
+
 Cy_Module* Cy_ModuleAgent::GetModule(const char* name) const
 {
     return static_cast<Cy_Module*>(m_modules.LookupObject(name));

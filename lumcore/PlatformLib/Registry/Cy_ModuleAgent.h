@@ -120,6 +120,10 @@ public:
     [[nodiscard]] int AddModule(const char* name, Cy_PlatformGlobal* global);
     // The same for a component's module, by the component's type.
     [[nodiscard]] int AddModule(const Cy_XmlComponent* component, Cy_PlatformGlobal* global);
+    // A module loaded by the caller (LoadModule) kept in the list under its
+    // own name; 1 when it is listed afterwards, 0 for null or a name of
+    // another module.
+    [[nodiscard]] int AddLoadedModule(Cy_Module* module);
     Cy_Module* GetModule(const char* name) const;
     Cy_Module* GetModule(const Cy_XmlComponent* component) const;
     int GetModuleCount() const { return m_modules.GetCount(); }

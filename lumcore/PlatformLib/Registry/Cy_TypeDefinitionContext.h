@@ -147,6 +147,8 @@ public:
     // lum::WatchedNamesEpoch (see Cy_HashArrayT::WatchNames).
     void WatchComponentIds() const { m_components.WatchNames(); }
 
+    // Forgets every service, so that LoadServices fills the list afresh.
+    void ReleaseServices() { m_services.RemoveAll(); }
     Cy_Service* GetService(Cy_XString prefixId) const;
     int GetServiceCount() const { return m_services.GetCount(); }
     Cy_Service* GetServiceAt(int index) const;

@@ -15,6 +15,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumide/resources/DesignResources.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -37,6 +38,16 @@ bool Contains(const CTiObjectList& list, const CTiObject* item)
         if (list.GetAt(i) == item)
             return true;
     return false;
+}
+
+// The program's own picture of that number (the frame may supply others).
+bool LinkedPicture(int id, std::string& bytes)
+{
+    const TiResource* picture = lumide::FindDesignResource(lumide::kDesignResourceRcData, id);
+    if (!picture)
+        return false;
+    bytes.assign(reinterpret_cast<const char*>(picture->data), picture->size);
+    return true;
 }
 
 }  // namespace
@@ -360,8 +371,10 @@ long CQDPIDFormBase::OnChangeCursor(_CYPIDCURSORTYPE type)
     case 6: cursor = ::LoadCursorW(nullptr, IDC_SIZENESW); break;
     case 7: cursor = ::LoadCursorW(nullptr, IDC_SIZENWSE); break;
     default:
-        if (kind >= 8 && kind <= 17 && Site().programCursor)
-            cursor = Site().programCursor(kProgramCursors[kind - 8]);
+        if (kind >= 8 && kind <= 17) {
+            const int id = kProgramCursors[kind - 8];
+            cursor = Site().programCursor ? Site().programCursor(id) : lumide::LoadDesignCursor(id);
+        }
         break;
     }
     (void)::SetCursor(cursor);
@@ -405,7 +418,8 @@ Cy_ImageLoadInfoList* CQDPIDFormBase::LoadMFCResourceImage(int id)
     if (!global)
         return nullptr;
     std::string bytes;
-    if (!site.findResource || !site.findResource(id, bytes)) {
+    const bool found = site.findResource ? site.findResource(id, bytes) : LinkedPicture(id, bytes);
+    if (!found) {
         if (site.addMessage)
             site.addMessage("Fail to find resource.");
         return nullptr;

@@ -69,11 +69,16 @@ struct CQDFormSite {
     std::function<void(unsigned command)> runCommand;
     std::function<void()> focusMenuBar;
     std::function<void(const std::string& line)> addMessage;
-    // A program resource of type RCDATA; false when missing.
+    // A program resource of type RCDATA; false when missing. Empty: the
+    // program's linked-in pictures.
     std::function<bool(int id, std::string& bytes)> findResource;
     std::function<Cy_PlatformGlobal*()> defaultGlobal;
-    // The program's cursor of a resource number, or null.
+    // The program's cursor of a resource number, or null. Empty: the
+    // program's linked-in cursors.
     std::function<HCURSOR(int id)> programCursor;
+    // The property grid's layout rows shown again (a layout check changed
+    // the form's layouts).
+    std::function<void()> refreshLayoutProperties;
 };
 
 class CQDPIDFormBase : public CQdLayoutObject {
@@ -132,6 +137,14 @@ public:
     void GetInvalidateRect_MouseTracker(Cy_Rect& out) override;
     void OnMouseMove(Cy_Point point) override;
     void OnScroll(int bar, unsigned int code, unsigned int position) override;
+    int32_t OnRecalcLayout() override;
+    // An embedded form sized on the surface: its layouts checked against
+    // its current step (the step itself kept).
+    void OnSizeFormBaseComponent(Cy_Object* object) override;
+    int GetFixedResize(Cy_Object* object) override;
+    void SetFixedResize(Cy_Object* object, int fixed) override;
+    // Off: sizing an embedded form checks no layouts.
+    void SetSizeNotify(int notify) { m_bSizeNotify = notify; }
     int GetDefaultCompWidth(Cy_XString className) override;
     int GetDefaultCompHeight(Cy_XString className) override;
 

@@ -130,7 +130,8 @@ void CQDPIDFormBase::DrawMeasure(Cy_Painter& painter, Cy_Rect rect, int formFlag
     (void)DrawTextW(painter, at, width, 0, 5, 7, nullptr);
     const Cy_XString height =
         percentFlag ? CTiPositionUtil::GetPercentValue(parent, rect, "height") : Number(int(H / zoom));
-    at = Cy_Point(formFlag ? R + 5 : L - 12, T + H / 2 - kCharWidth * Length(height) / 2);
+    // The rotated form takes its point as (y, x).
+    at = Cy_Point(T + H / 2 - kCharWidth * Length(height) / 2, formFlag ? R + 5 : L - 12);
     (void)DrawTextW(painter, at, height, 1, 5, 7, nullptr);
     if (!formFlag) {
         const Cy_XString topLeft = CornerText(Cy_Point(L, T), percentFlag, rect, parent, "left", "top");

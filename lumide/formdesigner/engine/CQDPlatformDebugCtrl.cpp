@@ -3,6 +3,7 @@
 #include "lumide/formdesigner/engine/CQDPlatformDebugCtrl.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
+#include "platform/error/LastError.h"
 #include "platform/window/WinUser.h"
 
 #include <chrono>
@@ -11,6 +12,8 @@ namespace {
 
 // How long a debuggee told to end may take before it is killed.
 constexpr int kEndWaitMs = 1000;
+// One step of the wait for the owner's answer to a notice.
+constexpr UINT kOwnerStepMs = 100;
 
 bool IsEmptyText(const Cy_XString& text)
 {
@@ -144,8 +147,17 @@ void CQDPlatformDebugCtrl::Pause()
         m_pending.store(0);
     }
     m_pendingChanged.notify_all();
-    if (m_owner)
-        (void)SendMessageW(m_owner, kStoppedMessage, 0, 0);
+    TellOwner(kStoppedMessage);
+}
+
+void CQDPlatformDebugCtrl::TellOwner(UINT message)
+{
+    while (m_owner && !m_stopping.load()) {
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutW(m_owner, message, 0, 0, SMTO_NORMAL, kOwnerStepMs, &answer) != 0 ||
+            plat::GetLastError() != plat::ERROR_TIMEOUT)
+            return;
+    }
 }
 
 int32_t CQDPlatformDebugCtrl::ResponseDebugGo(const Cy_XString& script, int32_t line)
@@ -195,8 +207,7 @@ int32_t CQDPlatformDebugCtrl::Continue()
     (void)WaitNothingPending();
     if (!m_paused.load())
         return 0;
-    if (m_owner)
-        (void)SendMessageW(m_owner, kResumedMessage, 0, 0);
+    TellOwner(kResumedMessage);
     m_paused.store(0);
     return Cy_ScriptDebugControlImpl::ResponseDebugGo(Cy_XString(), 0);
 }

@@ -112,6 +112,10 @@ private:
     void NotePosition(const Cy_XString& script, int32_t line);
     bool StopsAt(const Cy_XString& script, int32_t line);
     void Pause();
+    // The owner told, waiting for its answer in steps that a Stop ends: a
+    // send the owner has not taken is withdrawn, so a Stop on the owner's
+    // thread (which waits for the listener) never waits on itself.
+    void TellOwner(UINT message);
     // True when nothing is pending; false when the wait ended because the
     // debuggee or the channel is gone.
     bool WaitNothingPending();

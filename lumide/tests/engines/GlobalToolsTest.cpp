@@ -15,6 +15,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "platform/module/Module.h"
 
@@ -342,6 +343,57 @@ TEST_F(GlobalTools, ReloadedDatasetContents)
     Cy_XString text;
     filter.Deref().ToString(text);
     EXPECT_STREQ(text.GetString(), "");
+}
+
+// Services, the Modules section and a component module, each in the one
+// engine they are given (the default one when none is).
+TEST_F(GlobalTools, ServicesModulesAndComponentModules)
+{
+    // Without an engine each answers its refusal.
+    Element services("<Services><Service prefixid=\"Base\" type=\"form\" url=\"./New/\"/>"
+                     "<Service prefixid=\"Extra\" type=\"form\" url=\"./Extra/\"/></Services>");
+    Use(Path("p/none.xml"), globals);
+    EXPECT_EQ(Tools().ReloadServices(services.get(), nullptr), 0);
+    EXPECT_EQ(Tools().ReloadModules(Cy_XString("/opt/lib")), 0);
+    EXPECT_EQ(Tools().LoadComponentModule("lumsheet", "1.0"), 0);
+
+    const std::string withModules = Write(
+        "p/modules.xml", std::string(kTypeDefinition).replace(std::string(kTypeDefinition).find("<Components>"), 0,
+                                                              "<Modules><Module url=\"grid.json\"/></Modules>"));
+    Use(withModules, globals);
+    Cy_PlatformGlobal* global = Tools().GetPlatformGlobal();
+    ASSERT_NE(global, nullptr);
+    Cy_TypeDefinitionContext* context = Tools().GetTypeDefinitionContext();
+    ASSERT_NE(context, nullptr);
+
+    // The old list goes first: the first service of a prefix would win.
+    EXPECT_EQ(Tools().ReloadServices(services.get(), nullptr), 0);
+    ASSERT_NE(context->GetService("Base"), nullptr);
+    EXPECT_STREQ(context->GetService("Base")->GetUrl().GetString(), "./New/");
+    EXPECT_EQ(context->GetServiceCount(), 2);
+
+    EXPECT_EQ(Tools().ReloadModules(Cy_XString("/opt/lib"), global), 1);
+    EXPECT_STREQ(global->GetBaseLibPath().GetString(), "/opt/lib");
+    Cy_ModuleAgent* agent = global->GetModuleAgent(Cy_XString());
+    ASSERT_NE(agent, nullptr);
+    Cy_Module* sheet = agent->GetModule("lumsheet");
+    EXPECT_NE(sheet, nullptr);
+    // A listed module is not loaded again; a new one is kept under its name.
+    EXPECT_EQ(Tools().LoadComponentModule("lumsheet", "1.0", global), 1);
+    EXPECT_EQ(agent->GetModule("lumsheet"), sheet);
+    const int count = agent->GetModuleCount();
+    EXPECT_EQ(Tools().LoadComponentModule("lumplot", "1.0"), 1);
+    EXPECT_NE(agent->GetModule("lumplot"), nullptr);
+    EXPECT_EQ(agent->GetModuleCount(), count + 1);
+    EXPECT_EQ(Tools().LoadComponentModule("no_such_module", ""), 0);
+    EXPECT_EQ(Tools().LoadComponentModule("../lumplot", ""), 0);
+
+    // A type definition without a Modules section: the path is still set.
+    Use(td, globals);
+    global = Tools().GetPlatformGlobal();
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(Tools().ReloadModules(Cy_XString("/srv/lib")), 0);
+    EXPECT_STREQ(global->GetBaseLibPath().GetString(), "/srv/lib");
 }
 
 } // namespace global_tools_test

@@ -31,8 +31,9 @@ class Ide(wizard_e2e.Program):
         environment = dict(os.environ,
                            XDG_CONFIG_HOME=os.path.join(folder, "config"),
                            XDG_RUNTIME_DIR=os.path.join(folder, "runtime"),
-                           XDG_DOCUMENTS_DIR=os.path.join(folder, "documents"))
-        for name in ("config", "runtime", "documents"):
+                           XDG_DOCUMENTS_DIR=os.path.join(folder, "documents"),
+                           XDG_DATA_HOME=os.path.join(folder, "data"))
+        for name in ("config", "runtime", "documents", "data"):
             os.makedirs(os.path.join(folder, name), mode=0o700, exist_ok=True)
         super().__init__([PROGRAM, "--backend", "gtk", "--stats"], environment)
 

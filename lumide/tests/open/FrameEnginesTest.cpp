@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
+#include "platform/module/Module.h"
 
 namespace FrameEnginesTest_ns {
 
@@ -83,6 +84,8 @@ TEST_F(FrameEngines, TheFrameOwnsTheEnginesAndBuildsOnePerScreenOnOpen)
     Cy_PlatformGlobal* global = tools.GetPlatformGlobal(0);
     ASSERT_NE(global, nullptr) << "the default screen's engine";
     EXPECT_EQ(global, tools.GetDesignTools().GetPlatformGlobal(nullptr, false)) << "one engine, two ports";
+    EXPECT_EQ(std::string(tools.GetInstallFolder().GetString()), plat::ModuleFolder()) << "where modules load from";
+    EXPECT_EQ(global->GetHostWindowHandle(), Frame()->GetSafeHwnd()) << "hosted in the main window";
     ASSERT_EQ(tools.GetScreenCount(), 2);
     EXPECT_STREQ(tools.GetScreenAt(0)->GetName(), "blue");
     EXPECT_STREQ(tools.GetScreenAt(1)->GetName(), "red");

@@ -113,6 +113,22 @@ TEST_F(FileLockManagerTest, StatesOfFiles)
     EXPECT_EQ(1, m_locks.GetCount());
 }
 
+// The stamp comes from the same look at the file; a file held locked
+// whose write bits go is read-only at the next look.
+TEST_F(FileLockManagerTest, StateWithTheStampOfTheSameLook)
+{
+    ASSERT_EQ(1, m_locks.Lock(File(), kLockOpLock));
+    Cy_XString stamp("old");
+    EXPECT_EQ(kLockLocked, m_locks.GetLockState(File(), stamp));
+    EXPECT_STREQ(CTiFile::GetFileStamp(m_file.c_str()).GetString(), stamp.GetString());
+    EXPECT_FALSE(stamp.IsEmpty());
+    ::chmod(m_file.c_str(), 0444);
+    EXPECT_EQ(kLockReadOnly, m_locks.GetLockState(File(), stamp));
+    ::chmod(m_file.c_str(), 0644);
+    EXPECT_EQ(kLockMissing, m_locks.GetLockState(Cy_XString(Path("missing.jfdl").c_str()), stamp));
+    EXPECT_TRUE(stamp.IsEmpty());
+}
+
 TEST_F(FileLockManagerTest, CountedLocksAndRelease)
 {
     EXPECT_EQ(1, m_locks.Lock(File(), kLockOpLock));

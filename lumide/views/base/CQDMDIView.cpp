@@ -1,7 +1,12 @@
 // The base of the application-definition views (CQDMDIView.h).
 #include "lumide/views/base/CQDMDIView.h"
 
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/views/base/ViewHost.h"
 #include "lumide/views/base/ViewRules.h"
@@ -32,12 +37,39 @@ private:
     CTiFileItem* m_file;
 };
 
+// The file an object belongs to: its own file item's, else the view's.
+const CTiFile* OwningFile(CTiObject* object, CTiFileItem* viewFile)
+{
+    if (auto* own = dynamic_cast<CTiFileItem*>(object->GetFileItem()); own != nullptr && own->GetFile() != nullptr)
+        return own->GetFile();
+    return viewFile->GetFile();
+}
+
+// The value of a file-path row relative to the folder of `file`; empty
+// when it cannot be made relative.
+Cy_XString RelativeToFolderOf(const CTiFile* file, const CString& value)
+{
+    if (file == nullptr || value.IsEmpty())
+        return Cy_XString();
+    const std::string full = file->GetFileFullPath().GetString();
+    const size_t slash = full.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return Cy_XString();
+    Cy_XString folder(full.substr(0, slash + 1).c_str());
+    Cy_XString target(value.ToUtf8().c_str());
+    Cy_XString relative;
+    if (CTiFile::GetRelativePath(folder, target, relative, 0) < 0)
+        return Cy_XString();
+    return relative;
+}
+
 } // namespace qd_mdi_view_steps
 
 LUM_IMPLEMENT_DYNCREATE(CQDMDIView, CQDView)
 
 LUM_BEGIN_MESSAGE_MAP(CQDMDIView, CQDView)
     LUM_ON_UPDATE_COMMAND_UI(57603, OnUpdateFileSave)
+    LUM_ON_MESSAGE(kMsgPropertyEdited, OnPropertyEdited)
 LUM_END_MESSAGE_MAP()
 
 BOOL CQDMDIView::IsModified() const
@@ -95,4 +127,36 @@ void CQDMDIView::SetItemObject(CTiObject* object)
 void CQDMDIView::OnUpdateFileSave(CCmdUI* ui)
 {
     ui->Enable(IsModified());
+}
+
+LRESULT CQDMDIView::OnPropertyEdited(WPARAM, LPARAM lParam)
+{
+    auto* row = reinterpret_cast<CTiPropGridItem*>(lParam);
+    if (row == nullptr)
+        return -1;
+    const std::string name = row->GetPropID(1).ToUtf8();
+    CString value = row->GetValue();
+    CTiObject* object = GetSelectedObject();
+    if (object == nullptr || m_fileItem == nullptr)
+        return 0;
+    if (row->GetEditType() == CY_VTFILENAME) {
+        const Cy_XString relative =
+            qd_mdi_view_steps::RelativeToFolderOf(qd_mdi_view_steps::OwningFile(object, m_fileItem), value);
+        if (!relative.IsEmpty()) {
+            value = CString::FromUtf8(relative.GetString());
+            row->SetValue(value);
+        }
+    }
+    ViewHost& host = ViewHost::Get();
+    const Cy_XString* pseudo = nullptr;
+    if (m_itemType == 22) {
+        const int state = host.GetSelectedStatus();
+        pseudo = &Cy_CSSObject::GetPseudoString(state);
+        CopyToCurrentStyle(object, name.c_str(), state);
+    }
+    object->SetProperty(name.c_str(), Cy_Variant{Cy_XString(value.ToUtf8().c_str())}, m_fileItem->GetUndoItem(),
+                        host.GetUndoAreaOfItemType(m_itemType), pseudo != nullptr ? pseudo->GetString() : "", row);
+    m_fileItem->OnUndoPoint();
+    OnObjectChanged(object);
+    return 0;
 }

@@ -5,6 +5,16 @@
 // views may be open on one file; the view keeps the file's lock while the
 // item has unsaved changes, since those must outlive the view (the project
 // explorer's close lets go of it).
+//
+// A property edit (message 3024 from the property pane, the edited row in
+// the second parameter) is applied to the view's selected object:
+// 1. no row: -1; no selected object or no file item: 0, nothing changed;
+// 2. a file-path row's value is made relative to the folder of the file
+//    that owns the object, in the row as well;
+// 3. on the main frame the value in effect for the pane's pseudo state is
+//    copied into the object's own style first;
+// 4. the property is set with the file item's undo and the item type's
+//    undo area, then an undo point and OnObjectChanged.
 #pragma once
 
 #include "lumide/views/base/CQDView.h"
@@ -16,6 +26,8 @@ class CCmdUI;
 class CQDMDIView : public CQDView {
     LUM_DECLARE_DYNCREATE(CQDMDIView)
 public:
+    static constexpr UINT kMsgPropertyEdited = 3024;
+
     BOOL IsModified() const override;
     CTiFileItem* GetFileItem() const override { return m_fileItem; }
     int GetItemType() const override { return m_itemType; }
@@ -41,6 +53,7 @@ public:
 
 protected:
     void OnUpdateFileSave(CCmdUI* ui);
+    LRESULT OnPropertyEdited(WPARAM, LPARAM row);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:

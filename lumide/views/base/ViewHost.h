@@ -63,8 +63,10 @@ public:
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 
-    // The property pane's pseudo state of the selected object.
-    virtual CString GetSelectedPseudoState() { return CString(); }
+    // The property pane's pseudo state (its code, 0 for none) and the undo
+    // area of an item type's records (0 for none).
+    virtual int GetSelectedStatus() { return 0; }
+    virtual int GetUndoAreaOfItemType(int) { return 0; }
 
     // The host the views of the process use; the assembly sets it, and a
     // null host means the defaults above.

@@ -342,4 +342,31 @@ TEST_F(TrayTest, AScriptMadeTrayWithoutAnApplication)
     EXPECT_EQ(result.ToInt32(), 1);
 }
 
+// A tray's way back to its application is not counted: an application
+// that holds trays goes with its last holder, a tray that outlives it is
+// told (no parent then), and one that goes first is forgotten.
+TEST_F(TrayTest, AnApplicationHoldingTraysGoesWithItsLastHolder)
+{
+    Cy_ObjectPtr kept;
+    {
+        Cy_ObjectPtrT<Cy_ApplicationObject> application(new Cy_ApplicationObject());
+        Cy_ObjectPtrT<Cy_XmlDoc> layout =
+            ParseXml(R"(<Application><Layout><Tray id="t1"/><Tray id="t2"/></Layout></Application>)");
+        Cy_XmlNode node(layout->GetRootNode());
+        ASSERT_EQ(application->BuildApplication(&node, global.Get(), nullptr), 0);
+        kept = application->GetTrays().Lookup("t1");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->GetParentObject(), application.Get());
+        {
+            Cy_ObjectPtr gone(application->GetTrays().Lookup("t2"));
+            ASSERT_TRUE(gone);
+            (void)application->RemoveObject(gone.Get());
+        }
+    }
+    EXPECT_EQ(kept->GetParentObject(), nullptr);
+    Cy_Variant result;
+    ASSERT_EQ(Call(kept.Get(), "destroy", {}, result), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+}
+
 }  // namespace

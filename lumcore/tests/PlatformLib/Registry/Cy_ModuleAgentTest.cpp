@@ -95,6 +95,23 @@ TEST_F(ModuleAgentTest, FileNamesAreLowerCasedOnlyWithTheExtension)
     EXPECT_FALSE(agent->LoadModule("LUMSHEET", "", "", global.Get()));
 }
 
+TEST_F(ModuleAgentTest, ACallersModuleIsKeptUnderItsOwnName)
+{
+    Cy_ObjectPtrT<Cy_ModuleAgent> agent = new Cy_ModuleAgent();
+    EXPECT_EQ(agent->AddLoadedModule(nullptr), 0);
+    Cy_ModulePtr module = agent->LoadModule("lumsheet", "/elsewhere", "1.0", global.Get());
+    ASSERT_TRUE(module);
+    EXPECT_EQ(agent->AddLoadedModule(module.Get()), 1);
+    EXPECT_EQ(agent->GetModule("lumsheet"), module.Get());
+    EXPECT_EQ(agent->AddLoadedModule(module.Get()), 1);
+    // Another module of the same name does not displace the listed one.
+    Cy_ModulePtr again = agent->LoadModule("lumsheet", "", "", global.Get());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(agent->AddLoadedModule(again.Get()), 0);
+    EXPECT_EQ(agent->GetModuleCount(), 1);
+    EXPECT_EQ(agent->GetModule("lumsheet"), module.Get());
+}
+
 TEST_F(ModuleAgentTest, CoreModuleNamesInAnyCaseLoadNothing)
 {
     Cy_ObjectPtrT<Cy_ModuleAgent> agent = new Cy_ModuleAgent();

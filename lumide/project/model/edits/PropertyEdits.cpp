@@ -167,11 +167,14 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
         }
     }
 
-    // The user chose to reload a file that changed on disk: the object the
-    // row showed belongs to the old tree, and the edit is not applied.
-    if (owner->GetTreeItem() && ConfirmReload(owner->GetTreeItem()))
+    // One look at the file answers both whether it changed on disk and
+    // whether it may be written. The user chose to reload a file that
+    // changed: the object the row showed belongs to the old tree, and the
+    // edit is not applied.
+    Cy_XString stamp;
+    const int lockState = CQDFileLockManager::GetInstance()->GetLockState(ownerPath, stamp);
+    if (ConfirmReload(owner, stamp))
         return 0;
-    const int lockState = CQDFileLockManager::GetInstance()->GetLockState(ownerPath);
     if (lockState != kLockFree && lockState != kLockLocked) {
         Cy_XString line;
         line.Format(property_edits::kReadOnlyText, ownerPath.GetString());

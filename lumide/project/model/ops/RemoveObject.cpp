@@ -63,11 +63,11 @@ using namespace remove_object;
 
 CTiFileItem* CBarProjectModel::ObjectOwnerFile(HTREEITEM item) const
 {
-    if (!item)
-        return nullptr;
-    HTREEITEM owner = m_tree.GetParentItem(item, kItemGlobals);
-    if (!owner)
-        owner = m_tree.GetParentItem(item, kItemApplication);
+    // One walk up: neither kind of file holds the other in the tree.
+    HTREEITEM owner = item;
+    for (int type = m_tree.GetItemType(owner); owner && type != kItemGlobals && type != kItemApplication;
+         type = m_tree.GetItemType(owner))
+        owner = m_tree.GetParentItem(owner);
     auto* file = owner ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(owner)) : nullptr;
     return file && file->GetFile() ? file : nullptr;
 }
@@ -121,8 +121,12 @@ int CBarProjectModel::DeleteEmptyFolder(HTREEITEM folder, int folderType, CTiGlo
 
 int CBarProjectModel::TellOwnerView(CTiObject* object, int change, int position)
 {
-    CTiFileItem* owner = object ? ObjectOwnerFile(object->GetTreeItem()) : nullptr;
-    if (!owner || !m_panes)
+    return TellOwnerView(object ? ObjectOwnerFile(object->GetTreeItem()) : nullptr, object, change, position);
+}
+
+int CBarProjectModel::TellOwnerView(CTiFileItem* owner, CTiObject* object, int change, int position)
+{
+    if (!owner || !object || !m_panes)
         return 0;
     const int kind = GetFolderItemType(m_tree.GetItemType(object->GetTreeItem()));
     return m_panes->TellView(owner->GetFile()->GetFileFullPath(), kind, change, object, position);
@@ -142,18 +146,24 @@ void CBarProjectModel::NotifyObjectRemoved(CTiObject* object, int position)
 
 int CBarProjectModel::OnObjectChanged(CTiObject* object, bool refresh)
 {
-    if (!object || !ObjectOwnerFile(object->GetTreeItem()))
+    return OnObjectChanged(object ? ObjectOwnerFile(object->GetTreeItem()) : nullptr, object, refresh);
+}
+
+int CBarProjectModel::OnObjectChanged(CTiFileItem* owner, CTiObject* object, bool refresh)
+{
+    if (!owner || !object || !owner->GetFile())
         return 0;
     if (m_panes && m_panes->GetShownObject() == object) {
+        const int type = m_tree.GetItemType(object->GetTreeItem());
         if (refresh) {
             m_panes->ReloadProperties();
-            if (m_tree.GetItemType(object->GetTreeItem()) == kItemScreen)
+            if (type == kItemScreen)
                 m_panes->NotifyPropertyPane(kGridScreenRowsShown, object);
         }
-        if (m_tree.GetItemType(object->GetTreeItem()) == kItemImage && dynamic_cast<CTiImageItem*>(object))
+        if (type == kItemImage && dynamic_cast<CTiImageItem*>(object))
             ReloadChangedImage(object);
     }
-    return TellOwnerView(object, kObjectChanged, -1);
+    return TellOwnerView(owner, object, kObjectChanged, -1);
 }
 
 void CBarProjectModel::ReloadChangedImage(CTiObject* object)

@@ -362,8 +362,10 @@ public:
     int ReloadFileService(HTREEITEM item);
     int ReloadScriptService(HTREEITEM item);
     // When the file changed on disk since it was loaded, the user is asked
-    // (16579) and Yes refreshes the item: 1 refreshed.
+    // (16579) and Yes refreshes the item: 1 refreshed. The second form
+    // compares the stamp the caller read.
     int ConfirmReload(HTREEITEM item);
+    int ConfirmReload(CTiFileItem* file, const Cy_XString& stamp);
 
     // ---- saving and the enable tests (ops/SaveItems.cpp) ----
     // The generator's queue (may be null; not owned).
@@ -429,7 +431,7 @@ public:
     // the titletext with the title-text option.
     void UpdateFormItemText(HTREEITEM item);
     void UpdateAllFormItemTexts();
-    // The global variables, else the application, that hold the item;
+    // The nearest global variables or application that holds the item;
     // null without one that has a file.
     CTiFileItem* ObjectOwnerFile(HTREEITEM item) const;
     // An object of an application or the globals removed from its file
@@ -447,6 +449,8 @@ public:
     // rows with refresh; a screen's rows told to the pane; an image's file
     // taken again from its url, reported when it does not exist).
     int OnObjectChanged(CTiObject* object, bool refresh);
+    // The same for an object whose owner file the caller knows (null: none).
+    int OnObjectChanged(CTiFileItem* owner, CTiObject* object, bool refresh);
     // The application's script view, when one is open, reloads its script.
     void RefreshScriptView(HTREEITEM application);
     // What the panes show for a newly selected item (ops/SelectionState.h).
@@ -742,8 +746,10 @@ private:
     HTREEITEM AddMovedFileItem(HTREEITEM service, const std::string& path, int kind);
     // The components below item (of onlyType, or all for -1) restyled.
     void ReapplyItemStyles(HTREEITEM item, int onlyType);
-    // The owner file's view told of a change (ObjectPanes::TellView).
+    // The owner file's view told of a change (ObjectPanes::TellView); the
+    // second form for a caller that found the owner already.
     int TellOwnerView(CTiObject* object, int change, int position);
+    int TellOwnerView(CTiFileItem* owner, CTiObject* object, int change, int position);
     // A changed image item's file taken again from its url.
     void ReloadChangedImage(CTiObject* image);
     // The object of the service item of that prefix, or null.

@@ -358,9 +358,14 @@ int CBarProjectModel::ConfirmReload(HTREEITEM item)
     auto* file = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item));
     if (!file || !file->GetFile())
         return 0;
-    const Cy_XString stamp = CTiFile::GetFileStamp(file->GetFile()->GetFileFullPath());
+    return ConfirmReload(file, CTiFile::GetFileStamp(file->GetFile()->GetFileFullPath()));
+}
+
+int CBarProjectModel::ConfirmReload(CTiFileItem* file, const Cy_XString& stamp)
+{
+    HTREEITEM item = file ? file->GetTreeItem() : nullptr;
     // The stamp the file had when it was loaded is kept on its descriptor.
-    if (stamp.IsEmpty() || CompareStrNoCase(stamp, file->GetFile()->GetStamp()) == 0)
+    if (!item || !file->GetFile() || stamp.IsEmpty() || CompareStrNoCase(stamp, file->GetFile()->GetStamp()) == 0)
         return 0;
     if (MsgBox(CString(kFileChangedText), u"Confirm",
                MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -128,6 +128,7 @@ HTREEITEM CQDFilterTreeModel::InsertItem(const char* text, int type, _xmlNode* n
                                          HTREEITEM after, CTiObject* object)
 {
     HTREEITEM item = CQDTreeModel::InsertItem(text, type, node, index, parent, after, object);
+    m_labels.Add(parent, item, text);
     if (m_shown) {
         bool top = !parent || parent == TVI_ROOT;
         HTREEITEM copyParent = top ? TVI_ROOT : FindFilteredItem(nullptr, parent);
@@ -147,6 +148,7 @@ void CQDFilterTreeModel::OnDeletingItem(HTREEITEM item)
         m_selected = nullptr;
     if (m_selBeforeFilter == item)
         m_selBeforeFilter = nullptr;
+    m_labels.Remove(item);
     CQDTreeModel::OnDeletingItem(item);
 }
 
@@ -156,13 +158,34 @@ void CQDFilterTreeModel::DeleteAllItems()
     m_pCopy->DeleteAllItems();
     m_shown = false;
     CQDTreeModel::DeleteAllItems();
+    m_labels.Clear();
 }
 
 int CQDFilterTreeModel::SetItemText(HTREEITEM item, const char* text)
 {
     if (HTREEITEM copy = FindFilteredItem(nullptr, item))
         m_pCopy->SetItemText(copy, text);
-    return CQDTreeModel::SetItemText(item, text);
+    const int set = CQDTreeModel::SetItemText(item, text);
+    if (set)
+        m_labels.Rename(item, text);
+    return set;
+}
+
+HTREEITEM CQDFilterTreeModel::FindChildByLabel(HTREEITEM parent, const char* text, int type) const
+{
+    const char* wanted = text ? text : "";
+    auto matches = [&](HTREEITEM child) {
+        return (type < 0 || GetItemType(child) == type) && CompareStrNoCase(GetItemText(child).GetString(), wanted) == 0;
+    };
+    // The index's item is checked: a label changed past the model, or a
+    // sibling of the label it never saw, sends the search to the siblings.
+    HTREEITEM known = m_labels.FindOnly(parent, wanted);
+    if (known && matches(known))
+        return known;
+    for (HTREEITEM child = GetChildItem(parent ? parent : TVI_ROOT); child; child = GetNextSiblingItem(child))
+        if (matches(child))
+            return child;
+    return nullptr;
 }
 
 void CQDFilterTreeModel::SetItemState(HTREEITEM item, uint32_t state, uint32_t mask)

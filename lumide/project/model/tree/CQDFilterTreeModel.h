@@ -16,6 +16,7 @@
 #pragma once
 
 #include "lumide/project/model/tree/CQDTreeModel.h"
+#include "lumide/project/model/tree/LabelIndex.h"
 
 #include "lumdesignkit/controls/tree/TiItemTable.h"
 
@@ -70,6 +71,10 @@ public:
     // The next item (in display order, wrapping; the start item tested
     // last) whose label holds the text without case; null for "".
     HTREEITEM FindNextItem(const char* text, bool backwards) const;
+    // The first child of parent whose label is text without case and,
+    // when type >= 0, whose type is type: through the label index, else
+    // by walking the siblings.
+    HTREEITEM FindChildByLabel(HTREEITEM parent, const char* text, int type = -1) const;
 
 protected:
     void OnDeletingItem(HTREEITEM item) override;
@@ -101,6 +106,8 @@ private:
     HTREEITEM m_copySelected = nullptr;  // in the copy
     HTREEITEM m_selBeforeFilter = nullptr;
     HTREEITEM m_selInFilter = nullptr;
+    // The full tree's items inserted and renamed through this model.
+    LabelIndex m_labels;
 };
 
 } // namespace lumide::project

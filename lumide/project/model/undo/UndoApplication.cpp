@@ -10,7 +10,6 @@
 #include "lumide/project/model/ports/ObjectPanes.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -247,12 +246,8 @@ int CBarProjectModel::MirrorFrameStep(CTiADLItem* application, const UndoStep& s
     // tree yet.
     const size_t walked = addsOrRemoves && !step.Removes() ? ids.size() - 1 : ids.size();
     HTREEITEM item = mainFrame;
-    for (size_t at = 1; item && at < walked; ++at) {
-        HTREEITEM next = nullptr;
-        for (HTREEITEM child = m_tree.GetChildItem(item); child && !next; child = m_tree.GetNextSiblingItem(child))
-            next = CompareStrNoCase(m_tree.GetItemText(child).GetString(), ids[at].c_str()) == 0 ? child : nullptr;
-        item = next;
-    }
+    for (size_t at = 1; item && at < walked; ++at)
+        item = m_tree.FindChildByLabel(item, ids[at].c_str());
     if (!item || ids.empty())
         return -1;
     if (!addsOrRemoves) {

@@ -1,7 +1,8 @@
 // The undo mirror of the global variables file: the "Images" group
 // (area 5), datasets (6), images (7), variables (8) and objects (9) taken
 // out of and put back into their folders, renamed and changed, with the
-// design-time engines and the file's views following.
+// design-time engines and the file's views following; an animation whose
+// contents changed gets its items made again.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/undo/UndoMirror.h"
 
@@ -10,7 +11,10 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/project/CTiSmallItems.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -56,6 +60,35 @@ const char* EngineKindOf(const GlobalArea& area, _xmlNode* element)
     if (area.area == 9 && element && CompareStrNoCase(reinterpret_cast<const char*>(element->name), "LiteDBConnection") == 0)
         return "LiteDBConnection";
     return area.engineKind;
+}
+
+// An animation's items follow its element again: a new collection of the
+// animation's kind holding an item object made from each child element
+// ("TransitionPropItem" for a transition, the element's own class in a
+// composite), set as the animation's "items". Other objects are left.
+void RebuildAnimationItems(Cy_PlatformGlobal* global, CTiObject* object)
+{
+    Cy_Object* engine = object->GetObject();
+    const bool transition = engine && engine->IsInstanceOf("TransitionAnimation");
+    if (!global || !engine || (!transition && !engine->IsInstanceOf("CompositeAnimation")))
+        return;
+    Cy_ObjectPtr made(global->CreateClassInstance(transition ? "TransitionPropItems" : "CompositeAnimationItems"));
+    auto* items = dynamic_cast<Cy_ObjectArrayObject*>(made.Get());
+    if (!items)
+        return;
+    for (_xmlNode* child = object->GetNode()->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        Cy_ObjectPtr item(global->CreateClassInstance(
+            transition ? "TransitionPropItem" : reinterpret_cast<const char*>(child->name)));
+        Cy_XmlNode node(child);
+        if (item && item->RunOnCreate(engine, &node, nullptr, 0) >= 0 && item->RunOnCreated() >= 0)
+            (void)items->Add(item);
+    }
+    Cy_Variant value;
+    value.SetObject(items, 0);
+    (void)engine->SetProperty(Cy_XString("items"), value);
+    (void)engine->RunOnCreated();
 }
 
 } // namespace undo_globals
@@ -169,6 +202,8 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
             // The dataset's column items follow its element again.
             if (auto* dataset = dynamic_cast<CTiDatasetItem*>(object))
                 dataset->RefreshColumnList();
+        } else if (m_designTools) {
+            undo_globals::RebuildAnimationItems(m_designTools->GetPlatformGlobal(nullptr, false), object);
         }
         OnObjectChanged(object, true);
     }
@@ -195,7 +230,8 @@ void CBarProjectModel::MirrorPropertyStep(HTREEITEM member, const UndoStep& step
     }
     if (Cy_Object* engine = object->GetObject())
         (void)engine->SetProperty(Cy_XString(name.c_str()), Cy_Variant(value));
-    OnObjectChanged(object, true);
+    // The globals' and the application's members, whose owner is the file.
+    OnObjectChanged(step.file, object, true);
 }
 
 } // namespace lumide::project

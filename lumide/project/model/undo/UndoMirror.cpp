@@ -15,7 +15,6 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumbase/text/Cy_CompareStr.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
@@ -96,7 +95,7 @@ int CBarProjectModel::OnUndoReplayed(CTiFileItem* file, CTiUndoItem* group, int 
 {
     if (!file || !group || index < 0 || index >= group->Count() || !file->GetTreeItem())
         return 0;
-    const UndoStep step{group, index, undo != 0, group->GetArea(index), group->GetAction(index)};
+    const UndoStep step{file, group, index, undo != 0, group->GetArea(index), group->GetAction(index)};
     if (auto* globals = dynamic_cast<CTiGlobalvarsItem*>(file))
         return MirrorGlobalsStep(globals, step);
     if (auto* application = dynamic_cast<CTiADLItem*>(file))
@@ -144,11 +143,7 @@ HTREEITEM CBarProjectModel::FindMemberItem(HTREEITEM folder, int itemType, const
         return nullptr;
     // Compared by the text the item was shown with: the element of a
     // member whose addition was just undone is gone already.
-    for (HTREEITEM child = m_tree.GetChildItem(folder); child; child = m_tree.GetNextSiblingItem(child))
-        if ((itemType < 0 || m_tree.GetItemType(child) == itemType) &&
-            CompareStrNoCase(m_tree.GetItemText(child).GetString(), id) == 0)
-            return child;
-    return nullptr;
+    return m_tree.FindChildByLabel(folder, id, itemType);
 }
 
 void CBarProjectModel::RemoveMemberItem(HTREEITEM item, int position, bool dropEmptyFolder)

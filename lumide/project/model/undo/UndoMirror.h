@@ -7,6 +7,7 @@
 #include "platform/window/WinControls.h"
 
 struct _xmlNode;
+class CTiFileItem;
 class CTiUndoItem;
 
 namespace lumide::project {
@@ -26,6 +27,8 @@ inline constexpr int kStepFormStyleAdded = 29;
 inline constexpr int kStepFormStyleRemoved = 30;
 
 struct UndoStep {
+    // The file whose step it is: the owner of every member it names.
+    CTiFileItem* file;
     CTiUndoItem* group;
     int index;
     bool undo;

@@ -53,21 +53,29 @@ _xmlNode* FindElement(_xmlNode* node, const char* name, const char* id)
 
 }  // namespace FormObjectSceneDetail
 
-FormObjectScene::FormObjectScene(const std::string& text) : m_reset(FormObjectSceneDetail::ResetWindows())
+FormObjectScene::FormObjectScene(const std::string& text, Cy_PlatformGlobal* engine, bool siteEngine)
+    : m_reset(engine ? 0 : FormObjectSceneDetail::ResetWindows())
 {
     using namespace FormObjectSceneDetail;
     (void)SetWindowPos(m_parent.Handle(), nullptr, 0, 0, 1000, 800, SWP_NOZORDER | SWP_NOACTIVATE);
     (void)ShowWindow(m_parent.Handle(), SW_SHOWNOACTIVATE);
     Cy_PlatformApp::SetDesignMode(1);
-    m_global = new Cy_PlatformGlobal();
-    m_global->AddRef();
-    m_global->SetDesignMode(1);
-    if (m_global->InitClassRegistry() != 0)
-        return;
-    if (plat::ModuleHandle module = plat::LoadModule("lumwidgets")) {
-        m_modules.push_back(module);
-        (void)m_global->RegisterModuleClasses(module);
+    if (engine) {
+        m_global = engine;
+        m_ownGlobal = false;
+    } else {
+        m_global = new Cy_PlatformGlobal();
+        m_global->AddRef();
+        m_global->SetDesignMode(1);
+        if (m_global->InitClassRegistry() != 0)
+            return;
+        if (plat::ModuleHandle module = plat::LoadModule("lumwidgets")) {
+            m_modules.push_back(module);
+            (void)m_global->RegisterModuleClasses(module);
+        }
     }
+    if (engine || siteEngine)
+        CQDPIDFormBase::Site().defaultGlobal = [global = m_global] { return global; };
     const std::string form = text.empty() ? std::string(kButtons) : text;
     m_doc = new Cy_XmlDoc();
     if (!m_doc->LoadXML(form.c_str(), int(form.size())))
@@ -117,14 +125,16 @@ FormObjectScene::~FormObjectScene()
     m_formItem = nullptr;
     if (m_tree.GetSafeHwnd())
         m_tree.DestroyWindow();  // the tree is a window: it goes before the reset
-    if (m_global) {
+    if (m_global && m_ownGlobal) {
         m_global->Close();
         m_global->Release();
     }
     for (plat::ModuleHandle module : m_modules)
         plat::FreeModule(module);
     Cy_PlatformApp::ClearDesignMode();
-    plat::headless::Reset();
+    // A foreign engine's windows are its owner's to close.
+    if (m_ownGlobal)
+        plat::headless::Reset();
 }
 
 Cy_Object* FormObjectScene::Get(const char* id) const

@@ -21,8 +21,14 @@ class Cy_PlatformGlobal;
 
 class FormObjectScene {
 public:
-    // The form text; empty for the three buttons.
-    explicit FormObjectScene(const std::string& text = std::string());
+    // The form text; empty for the three buttons. With an engine (not
+    // owned) the form is made on it, and the frame's end answers it as the
+    // default engine from the start, so the surface takes the program's
+    // pictures as it is made; siteEngine does the same with the scene's
+    // own engine. The window layer is left as it is around a foreign
+    // engine, whose windows its owner closes.
+    explicit FormObjectScene(const std::string& text = std::string(), Cy_PlatformGlobal* engine = nullptr,
+                             bool siteEngine = false);
     ~FormObjectScene();
     FormObjectScene(const FormObjectScene&) = delete;
     FormObjectScene& operator=(const FormObjectScene&) = delete;
@@ -54,6 +60,7 @@ public:
 private:
     bool m_ready = false;
     Cy_PlatformGlobal* m_global = nullptr;
+    bool m_ownGlobal = true;
     std::vector<plat::ModuleHandle> m_modules;
     Cy_ObjectPtrT<CQDPIDFormBase> m_form;
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc;

@@ -204,6 +204,27 @@ TEST_F(PlatformDebugCtrl, RunToCursorComparesTheFileWithoutCase)
     EXPECT_TRUE(RunsToEnd());
 }
 
+// Stopped on the owner's own thread while the listener waits for it to take
+// the stop notice: the notice is withdrawn (never run) and Stop returns
+// rather than wait for a listener that waits for it.
+TEST_F(PlatformDebugCtrl, StopOnTheOwnersThreadDuringAStopNotice)
+{
+    panes.enabled = {{"dbg.vex", 5}};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ctrl.IsPaused() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(ctrl.IsPaused());
+    // The paused debuggee is ended too: nobody is left to let it go on.
+    ctrl.Stop(true);
+    EXPECT_EQ(Count(5025), 0u);
+    int32_t code = 0;
+    EXPECT_TRUE(plat::WaitProcess(child, code));
+    child = -1;
+    // The killed debuggee's share of the channel is never given back.
+    for (const char* name : {"QdDebug_", "QdEventC_", "QdEventS_"})
+        (void)shm_unlink(("/lum." + std::to_string(getuid()) + "." + name + std::to_string(getpid())).c_str());
+}
+
 // Ending a paused debuggee, and a request it will never answer: the wait
 // for it ends once the process is gone instead of holding the caller for
 // good.

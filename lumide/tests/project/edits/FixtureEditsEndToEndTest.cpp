@@ -9,6 +9,7 @@
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/ports/FormDesignViews.h"
+#include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumide/project/CQDFileLockManager.h"
@@ -170,6 +171,34 @@ TEST_F(FixtureEditsEndToEnd, EditUndoRedoSave)
             EXPECT_EQ(bytes, before.at(name)) << name;
         }
     }
+}
+
+// The property pane in the "focused" state: its pseudo state and text.
+struct FocusedPane : PropertyEditHost {
+    int GetPseudoState() override { return 2; }
+    const char* GetPseudoText() override { return "focused"; }
+};
+
+// A frame's style written for a state: the style values the frame holds
+// no value for stay out of the text (an unset one read "undefined", which
+// the engine took back as another value).
+TEST_F(FixtureEditsEndToEnd, FramesStyleLeavesOutWhatItDoesNotHold)
+{
+    FocusedPane pane;
+    model.SetPropertyEditHost(&pane);
+    ASSERT_EQ(model.OpenProject((folder + "/p.jprj").c_str()), 1);
+    ASSERT_TRUE(model.AttachMessageWindow());
+    auto& tree = model.GetTree();
+    HTREEITEM second = Below(tree.GetRootItem(), kItemApplication, "ADL 'second'");
+    HTREEITEM frame = second ? Below(second, 27, "c1") : nullptr;
+    ASSERT_TRUE(frame);
+    CTiObject* object = tree.GetItemData(frame);
+    EXPECT_STREQ(object->GetComposedStyle().GetString(), "");
+    ASSERT_GE(object->GetObject()->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString("color:#00ff00;"))), 0);
+    EXPECT_STREQ(object->GetComposedStyle().GetString(), "color:#00ff00;");
+    ASSERT_EQ(Edit(frame, "style.color", "#ff0000"), 0);
+    const char* style = Cy_XmlNode(object->GetNode()).GetAttrStr("style");
+    EXPECT_EQ(std::string(style ? style : "").find("showzoomcombo"), std::string::npos) << style;
 }
 
 } // namespace fixture_edits_e2e_test

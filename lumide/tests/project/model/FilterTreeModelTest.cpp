@@ -192,3 +192,39 @@ TEST_F(ProjectFilterTree, SuppliedCopyTakesTheFilterAndItsChanges)
 }
 
 } // namespace filter_tree_model_test
+
+namespace filter_tree_model_test {
+
+// Children found by label follow renames and deletions made through the
+// model and past it, keep the first of siblings sharing a label, and
+// answer by type.
+TEST_F(ProjectFilterTree, ChildByLabelFollowsTheTree)
+{
+    EXPECT_EQ(tree.FindChildByLabel(base, "BETA"), beta);
+    EXPECT_EQ(tree.FindChildByLabel(base, "beta", 47), nullptr);
+    EXPECT_EQ(tree.FindChildByLabel(root, "lib"), lib);
+    EXPECT_EQ(tree.FindChildByLabel(nullptr, "project 'P'"), root);
+    EXPECT_EQ(tree.FindChildByLabel(root, "alpha"), nullptr);  // not a child of the root
+
+    tree.SetItemText(beta, "omega");
+    EXPECT_EQ(tree.FindChildByLabel(base, "beta"), nullptr);
+    EXPECT_EQ(tree.FindChildByLabel(base, "omega"), beta);
+    // Renamed past the model: the index's answer fails its check and the
+    // siblings answer.
+    tree.CTiTreeCtrl::SetItemText(beta, u"sigma");
+    EXPECT_EQ(tree.FindChildByLabel(base, "omega"), nullptr);
+    EXPECT_EQ(tree.FindChildByLabel(base, "Sigma"), beta);
+
+    HTREEITEM second = tree.InsertItem("alpha", 47, nullptr, 0, base);
+    EXPECT_EQ(tree.FindChildByLabel(base, "alpha"), alpha);
+    EXPECT_EQ(tree.FindChildByLabel(base, "alpha", 47), second);
+    tree.DeleteItem(alpha);
+    EXPECT_EQ(tree.FindChildByLabel(base, "alpha"), second);
+    // Deleted with its parent.
+    tree.DeleteItem(lib);
+    EXPECT_EQ(tree.FindChildByLabel(root, "lib"), nullptr);
+    HTREEITEM again = tree.InsertItem("Lib", 2, nullptr, 0, root);
+    EXPECT_EQ(tree.FindChildByLabel(root, "LIB"), again);
+}
+
+} // namespace filter_tree_model_test

@@ -9,6 +9,7 @@
 #include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
+#include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
@@ -133,6 +134,86 @@ TEST_F(UndoMirror, FrameFollowsItsPathBelowTheMainFrame)
     ASSERT_EQ(model.RemoveObject(Find(27, "c0")), 1);
     ASSERT_EQ(File(application)->Undo(), 1);
     EXPECT_EQ(Dump(application), inserted) << inserted;
+}
+
+// A tray's popup item taken away comes back under its tray with its
+// object; the tray itself, removed and brought back, with its items.
+TEST_F(UndoMirror, TrayPopupItemComesBackUnderItsTray)
+{
+    Write("p/a.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/>"
+                      "<Application id=\"a\"><Layout><Tray id=\"tray\" tooltip=\"t\"><TrayPopupMenuItems>"
+                      "<PopupMenu id=\"pm1\"/><PopupMenu id=\"pm2\"/></TrayPopupMenuItems></Tray></Layout>"
+                      "</Application></ADL>");
+    ASSERT_TRUE(Open());
+    HTREEITEM application = Find(kItemApplication, "ADL 'a'");
+    HTREEITEM tray = Find(kItemTray, "tray");
+    ASSERT_TRUE(application && tray);
+    const std::string before = Dump(application);
+    ASSERT_EQ(model.RemoveObject(Find(kItemTrayPopupItem, "pm1")), 1);
+    const std::string removed = Dump(application);
+    EXPECT_EQ(removed.find("pm1"), std::string::npos) << removed;
+    ASSERT_EQ(File(application)->Undo(), 1);
+    EXPECT_EQ(Dump(application), before);
+    HTREEITEM back = Find(kItemTrayPopupItem, "pm1");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(model.GetTree().GetParentItem(back), tray);
+    EXPECT_EQ(model.GetTree().GetNextSiblingItem(back), Find(kItemTrayPopupItem, "pm2"));
+    CTiObject* object = model.GetTree().GetItemData(back);
+    ASSERT_TRUE(object && object->GetObject());
+    EXPECT_EQ(object->GetObject()->GetParentObject(), model.GetTree().GetItemData(tray)->GetObject());
+    ASSERT_EQ(File(application)->Redo(), 1);
+    EXPECT_EQ(Dump(application), removed);
+
+    ASSERT_EQ(model.RemoveObject(tray), 1);
+    ASSERT_EQ(File(application)->Undo(), 1);
+    EXPECT_EQ(Dump(application), removed);
+}
+
+// An animation's contents changed, undone and redone: its engine object's
+// items are made again from the element each time.
+TEST_F(UndoMirror, AnimationItemsFollowItsContents)
+{
+    Write("p/globals.xml", "<GlobalVariables><TransitionAnimation id=\"ta\"><TransitionPropItem propid=\"left\" "
+                           "propval=\"10\"/></TransitionAnimation></GlobalVariables>");
+    ASSERT_TRUE(Open());
+    HTREEITEM globals = Find(kItemGlobals);
+    HTREEITEM member = Find(kItemObject, "ta");
+    ASSERT_TRUE(globals && member);
+    CTiObject* object = model.GetTree().GetItemData(member);
+    ASSERT_TRUE(model.CreateItemObject(member, kItemObject, nullptr));
+    ASSERT_TRUE(object && object->GetObject() && object->GetNode());
+    const auto items = [&] {
+        Cy_Variant value;
+        (void)object->GetObject()->GetProperty(Cy_XString("items"), value);
+        auto* list = dynamic_cast<Cy_ObjectArrayObject*>(value.Deref().ToObject());
+        std::string out = list ? "" : "(none)";
+        for (int i = 0; list && i < list->GetCount(); ++i) {
+            Cy_Variant id;
+            (void)list->GetObjectAt(i)->GetProperty(Cy_XString("propid"), id);
+            out += (i ? "," : "") + std::string(id.Deref().ToString().GetString());
+        }
+        return out;
+    };
+    _xmlNode* element = object->GetNode();
+    _xmlNode* before = xmlCopyNode(element, 1);
+    while (element->children) {
+        _xmlNode* gone = element->children;
+        xmlUnlinkNode(gone);
+        xmlFreeNode(gone);
+    }
+    for (const char* id : {"top", "width"})
+        xmlSetProp(xmlNewChild(element, nullptr, BAD_CAST "TransitionPropItem", nullptr), BAD_CAST "propid",
+                   BAD_CAST id);
+    _xmlNode* after = xmlCopyNode(element, 1);
+    CTiFileItem* file = File(globals);
+    ASSERT_GT(file->GetUndoItem()->Add(9, __qd_action_basic{4}, object->GetObject(), 0, before, after, -1), 0);
+    file->OnUndoPoint();
+    xmlFreeNode(before);
+    xmlFreeNode(after);
+    ASSERT_EQ(file->Undo(), 1);
+    EXPECT_EQ(items(), "left");
+    ASSERT_EQ(file->Redo(), 1);
+    EXPECT_EQ(items(), "top,width");
 }
 
 TEST_F(UndoMirror, FormStyleFolderFollowsItsOnlyStyle)

@@ -6,7 +6,10 @@
 // the editor's and file item's messages, and the frames' maximised state.
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDDocument.h"
+#include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/base/CQDMDIView.h"
 #include "lumide/views/base/CQDView.h"
@@ -282,7 +285,11 @@ class BaseTestMdiView : public CQDMDIView {
     LUM_DECLARE_DYNCREATE(BaseTestMdiView)
 public:
     LRESULT OnIsModified(WPARAM, LPARAM) { return dirty; }
+    CTiObject* GetSelectedObject() const override { return selected; }
+    void OnObjectChanged(CTiObject* object) override { changed.push_back(object); }
     BOOL dirty = FALSE;
+    CTiObject* selected = nullptr;
+    std::vector<CTiObject*> changed;
     LUM_DECLARE_MESSAGE_MAP()
 };
 LUM_IMPLEMENT_DYNCREATE(BaseTestMdiView, CQDMDIView)
@@ -505,4 +512,101 @@ TEST_F(FormViewSuite, AFormsFrameTriesTheMainAcceleratorsFirst)
     ASSERT_NE(text, nullptr);
     text->GetParentFrame()->PreTranslateMessage(&key);
     EXPECT_EQ(1, host.acceleratorTries) << "other views' frames do not";
+}
+
+namespace DocumentViewTest_ns {
+
+// An item object that writes a set property into its element and records
+// the call's undo, area and pseudo state.
+class EditedObject : public CTiObject {
+public:
+    explicit EditedObject(xmlNode* node) : CTiObject(node, nullptr, nullptr, "button", 23, nullptr, 0) {}
+    int SetProperty(const char* name, const Cy_Variant& value, CTiUndoItem* undo, int area, const char* pseudo,
+                    CTiPropGridItem*) override
+    {
+        SetAttrStr(name, value.ToString().GetString());
+        record = std::string(name) + " area " + std::to_string(area) + " pseudo '" + (pseudo ? pseudo : "") + "'";
+        undoItem = undo;
+        return 0;
+    }
+    std::string record;
+    CTiUndoItem* undoItem = nullptr;
+};
+
+class MdiPropertyEditSuite : public MdiViewSuite {
+protected:
+    void SetUp() override
+    {
+        MdiViewSuite::SetUp();
+        auto* file = new CTiFile;
+        file->SetPath("/prj/app.jadl");
+        m_item->SetFile(file);
+        m_xml = xmlReadMemory("<Button/>", 9, nullptr, nullptr, 0);
+        m_object = new EditedObject(xmlDocGetRootElement(m_xml));
+        m_object->AddRef();
+    }
+    void TearDown() override
+    {
+        MdiViewSuite::TearDown();
+        m_object->Release();
+        xmlFreeDoc(m_xml);
+    }
+    static LRESULT Edit(CQDView* view, CTiPropGridItem* row)
+    {
+        return view->SendMessage(CQDMDIView::kMsgPropertyEdited, 0, reinterpret_cast<LPARAM>(row));
+    }
+
+    xmlDocPtr m_xml = nullptr;
+    EditedObject* m_object = nullptr;
+};
+
+} // namespace DocumentViewTest_ns
+
+TEST_F(MdiPropertyEditSuite, NothingChangesWithoutARowObjectOrFileItem)
+{
+    BaseTestMdiView* view = OpenItem(22);
+    ASSERT_NE(view, nullptr);
+    CTiPropGridItem row(CString(u"text"), u"hello");
+    EXPECT_EQ(-1, Edit(view, nullptr));
+    EXPECT_EQ(0, Edit(view, &row)) << "no selected object";
+    view->selected = m_object;
+    view->SetViewObject(nullptr, nullptr);
+    EXPECT_EQ(0, Edit(view, &row)) << "no file item";
+    EXPECT_TRUE(m_object->record.empty());
+    EXPECT_TRUE(view->changed.empty());
+}
+
+TEST_F(MdiPropertyEditSuite, RowsAreSetOnTheSelectedObject)
+{
+    struct Case {
+        int itemType;
+        int editType;
+        const char16_t* value;
+        int status;
+        const char* stored;
+        const char* record;
+    };
+    const Case cases[] = {
+        {22, CY_VTFILENAME, u"/prj/img/a.png", 12, "img/a.png", "url area 13 pseudo 'focused'"},
+        {22, 1, u"/prj/img/a.png", 0, "/prj/img/a.png", "url area 13 pseudo ''"},
+        {30, CY_VTFILENAME, u"/prj/img/a.png", 12, "img/a.png", "url area 30 pseudo ''"},
+        {30, CY_VTFILENAME, u"img/b.png", 0, "img/b.png", "url area 30 pseudo ''"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        BaseTestMdiView* view = OpenItem(c.itemType);
+        ASSERT_NE(view, nullptr);
+        view->selected = m_object;
+        host.selectedStatus = c.status;
+        CTiPropGridItem row(CString(u"url"), c.value);
+        row.SetEditType(c.editType);
+        m_object->record.clear();
+        EXPECT_EQ(0, Edit(view, &row));
+        EXPECT_EQ(row.GetValue().ToUtf8(), c.stored) << "the row shows what was stored";
+        EXPECT_EQ(m_object->GetAttrStr("url").GetString(), std::string(c.stored));
+        EXPECT_EQ(m_object->record, c.record);
+        EXPECT_EQ(m_object->undoItem, m_item->GetUndoItem());
+        EXPECT_EQ(view->changed, (std::vector<CTiObject*>{m_object})) << "told once";
+        view->GetParentFrame()->DestroyWindow();
+    }
 }

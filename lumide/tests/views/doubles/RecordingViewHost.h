@@ -57,6 +57,10 @@ public:
         Note("queue " + path.ToUtf8() + " " + std::to_string(first) + " " + std::to_string(second));
     }
 
+    int GetSelectedStatus() override { return selectedStatus; }
+    // The main frame's records (22) keep theirs in area 13.
+    int GetUndoAreaOfItemType(int type) override { return type == 22 ? 13 : type; }
+
     void Note(std::string call) { calls.push_back(std::move(call)); }
 
     std::vector<std::string> calls;
@@ -67,6 +71,7 @@ public:
     bool toggles = false;
     int tabRefreshes = 0;
     int acceleratorTries = 0;
+    int selectedStatus = 0;
     CTiFileItem* fileItem = nullptr;
     CQDView* bookmarksView = nullptr;
 };

@@ -1,0 +1,191 @@
+// The document views' host over the frame, the project pane, the lock
+// manager and the recovery copies (ViewAssembly.h).
+#include "lumide/assembly/ViewAssembly.h"
+
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/project/CQDFileLockManager.h"
+#include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/model/recovery/AutoRecovery.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumide/views/base/CQDView.h"
+#include "lumide/views/base/ViewHost.h"
+
+namespace {
+
+Cy_XString Narrow(const CString& text)
+{
+    return Cy_XString(text.ToUtf8().c_str());
+}
+
+using lumide::project::CBarProjectModel;
+
+CBarProjectModel* ProjectModel()
+{
+    CMainFrame* frame = GetMainFrame();
+    CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
+    return pane != nullptr ? &pane->GetModel() : nullptr;
+}
+
+class AssembledViewHost : public lumide::views::ViewHost {
+public:
+    CTiFileItem* GetTreeFileItem(HTREEITEM item) override
+    {
+        CBarProjectModel* model = ProjectModel();
+        return model != nullptr && item != nullptr ? dynamic_cast<CTiFileItem*>(model->GetTree().GetItemData(item))
+                                                   : nullptr;
+    }
+    int GetTreeItemType(HTREEITEM item) override
+    {
+        CBarProjectModel* model = ProjectModel();
+        return model != nullptr && item != nullptr ? model->GetTree().GetItemType(item) : -1;
+    }
+    CString GetItemTypeName(int type) override { return CString::FromUtf8(lumide::project::GetItemTypeElementName(type)); }
+    void RefreshTreeItem(HTREEITEM item) override
+    {
+        if (CBarProjectModel* model = ProjectModel(); model != nullptr && item != nullptr)
+            model->RefreshItem(item);
+    }
+    CString GetActiveApplicationPath() override
+    {
+        CBarProjectModel* model = ProjectModel();
+        CTiADLItem* application = model != nullptr ? model->GetActiveAdlItem() : nullptr;
+        if (application == nullptr || application->GetFile() == nullptr)
+            return CString();
+        return CString::FromUtf8(application->GetFile()->GetFileFullPath().GetString());
+    }
+
+    int LockFile(const CString& path, int mode) override
+    {
+        return CQDFileLockManager::GetInstance()->Lock(Narrow(path), mode);
+    }
+    bool IsFileLocked(const CString& path) override
+    {
+        return CQDFileLockManager::GetInstance()->IsLocked(Narrow(path)) != 0;
+    }
+    bool SaveFileItem(CTiFileItem* item) override
+    {
+        return CQDFileLockManager::GetInstance()->UpdateLock(item, 1) != 0;
+    }
+
+    void SaveRecoveryCopy(CQDView* view) override
+    {
+        if (view == nullptr)
+            return;
+        lumide::ViewRecoveryCopy copy(*view);
+        lumide::project::SaveAutoRecoveryCopy(copy);
+    }
+    void DeleteRecoveryCopy(CQDView* view) override
+    {
+        if (view == nullptr)
+            return;
+        lumide::ViewRecoveryCopy copy(*view);
+        lumide::project::DeleteAutoRecoveryCopyOfView(copy);
+    }
+    void EnableRecoveryTimer(bool on) override { lumide::project::EnableAutoRecoveryTimer(on); }
+
+    // The deploy wizard's run is the generate manager's busy time.
+    bool IsGenerating() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr && frame->IsDeploying();
+    }
+    void AddPendingTarget(const CString& path, int kind, int definition) override
+    {
+        if (lumide::ShellGeneratePort* generate = GeneratePort())
+            generate->AddPendingTarget(path, kind, definition);
+    }
+    void GeneratePendingTargets() override
+    {
+        if (lumide::ShellGeneratePort* generate = GeneratePort())
+            generate->GeneratePendingTargets();
+    }
+
+    void RefreshMdiTabs() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame != nullptr && frame->m_wndTabClient.GetSafeHwnd() != nullptr)
+            frame->m_wndTabClient.Refresh();
+    }
+    bool HasCommandBars() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr && frame->GetCommandBars() != nullptr;
+    }
+    bool TranslateMainAccelerator(MSG* msg) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr || msg == nullptr || frame->GetSafeHwnd() == nullptr)
+            return false;
+        HACCEL table = frame->GetDefaultAccelerator();
+        return table != nullptr && ::TranslateAcceleratorW(frame->GetSafeHwnd(), table, msg) != 0;
+    }
+
+    int GetSelectedStatus() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        auto* pane = frame != nullptr ? dynamic_cast<CBarProperty*>(
+                                            frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
+                                      : nullptr;
+        if (pane == nullptr)
+            return 0;
+        const int code = Cy_CSSObject::GetPseudoCode(pane->GetGrid().m_strPseudo.ToUtf8().c_str());
+        return code < 0 ? 0 : code;
+    }
+    int GetUndoAreaOfItemType(int type) override { return lumide::project::GetUndoAreaOfItemType(type); }
+
+private:
+    static lumide::ShellGeneratePort* GeneratePort()
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->GetGeneratePort() : nullptr;
+    }
+};
+
+AssembledViewHost g_viewHost;
+
+}  // namespace
+
+namespace lumide {
+
+void InstallViewHost()
+{
+    views::ViewHost::Set(&g_viewHost);
+}
+
+void RemoveViewHost()
+{
+    views::ViewHost::Set(nullptr);
+}
+
+bool ViewRecoveryCopy::HasWindow() const
+{
+    return m_view.GetSafeHwnd() != nullptr;
+}
+
+// A theme view, and a style sheet view linked to a theme, keep their
+// copies with the theme.
+project::RecoveryView::Kind ViewRecoveryCopy::GetKind() const
+{
+    if (IsKindOfNamed(&m_view, "CThemeView"))
+        return Kind::Theme;
+    if (IsKindOfNamed(&m_view, "CCSSView") && m_view.GetLinkedView() != nullptr)
+        return Kind::ThemeLinkedCss;
+    return Kind::Document;
+}
+
+bool ViewRecoveryCopy::GetCurrentText(Cy_XString& text)
+{
+    return m_view.GetText(text) != FALSE;
+}
+
+Cy_XString ViewRecoveryCopy::GetDocumentPath() const
+{
+    return Narrow(m_view.GetFilePath());
+}
+
+}  // namespace lumide

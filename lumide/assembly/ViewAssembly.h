@@ -1,0 +1,38 @@
+// Gives the document views their neighbours: the views' host (ViewHost)
+// answered from the main frame (its command bars, accelerators, MDI tabs
+// and generation queue), the project pane's model (the tree's items and
+// types, the active application, an item reloaded, the undo areas), the
+// file lock manager, the project model's recovery copies and timer, and
+// the property pane's pseudo state. What has no landed neighbour yet (the
+// position panes, the item-type icons, the bookmarks and breakpoints
+// panes, source control) keeps the host's harmless default. The program
+// calls InstallViewHost once before the application starts.
+//
+// ViewRecoveryCopy is a document view as the recovery copies see it; the
+// recovery timer's tick writes the copies of the document views through
+// it too.
+#pragma once
+
+#include "lumide/project/model/ports/RecoveryView.h"
+
+class CQDView;
+
+namespace lumide {
+
+void InstallViewHost();
+// Puts the defaults back (the tests' undo).
+void RemoveViewHost();
+
+class ViewRecoveryCopy : public project::RecoveryView {
+public:
+    explicit ViewRecoveryCopy(CQDView& view) : m_view(view) {}
+    bool HasWindow() const override;
+    Kind GetKind() const override;
+    bool GetCurrentText(Cy_XString& text) override;
+    Cy_XString GetDocumentPath() const override;
+
+private:
+    CQDView& m_view;
+};
+
+}  // namespace lumide

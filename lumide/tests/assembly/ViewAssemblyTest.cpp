@@ -1,0 +1,97 @@
+// The document views' host as the program installs it, over a real
+// project pane with an open project: the tree's items, types and file
+// items, the active application, the item types' names and undo areas,
+// the file lock manager's locks around a file item's save, the frame's
+// command bars; with no property pane the pseudo state is none.
+#include "tests/app/StudioScene.h"
+
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
+#include "lumide/project/CQDFileLockManager.h"
+#include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumide/views/base/ViewHost.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace view_assembly_test {
+
+using lumide::views::ViewHost;
+
+class ViewAssembly : public studio_scene::StudioScene {
+protected:
+    void SetUp() override
+    {
+        StudioScene::SetUp();
+        lumide::InstallProjectPane();
+        lumide::InstallViewHost();
+    }
+    void TearDown() override
+    {
+        CQDFileLockManager::GetInstance()->ReleaseAll();
+        lumide::RemoveViewHost();
+        if (Frame() != nullptr)
+            if (CBarProject* pane = lumide::FrameProjectPane(*Frame()))
+                pane->CloseProject(false);
+        lumide::RemoveProjectPane();
+        StudioScene::TearDown();
+    }
+    std::string WriteProject()
+    {
+        WriteFile("p/p.jprj", "<Project active_adl=\"a\" version=\"1.3\"><ADL id=\"a\" url=\"a.jadl\"/>"
+                              "<TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/></Project>");
+        WriteFile("p/td.xml", "<TypeDefinition version=\"1.1\"><Components/><Services/></TypeDefinition>");
+        WriteFile("p/globals.xml", "<GlobalVariables/>");
+        WriteFile("p/a.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/>"
+                              "<GlobalVariables url=\"globals.xml\"/><Application id=\"a\"/></ADL>");
+        return Folder("p/p.jprj");
+    }
+};
+
+TEST_F(ViewAssembly, TheHostAnswersFromTheOpenProjectAndTheLockManager)
+{
+    const std::string project = WriteProject();
+    ASSERT_TRUE(Start());
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(nullptr, pane);
+    ViewHost& host = ViewHost::Get();
+    EXPECT_TRUE(host.GetActiveApplicationPath().IsEmpty()) << "no project yet";
+    ASSERT_EQ(1, pane->OpenProject(project.c_str()));
+
+    const std::string application = Folder("p/a.jadl");
+    EXPECT_EQ(std::filesystem::path(host.GetActiveApplicationPath().ToUtf8()), std::filesystem::path(application));
+    auto& model = pane->GetModel();
+    HTREEITEM item = lumide::project::FindProjectTreeItemByPath(model.GetTree(), model.GetTree().GetRootItem(),
+                                                                application.c_str(), 21);
+    ASSERT_NE(nullptr, item);
+    EXPECT_EQ(21, host.GetTreeItemType(item));
+    CTiFileItem* file = host.GetTreeFileItem(item);
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(-1, host.GetTreeItemType(nullptr));
+    EXPECT_EQ(nullptr, host.GetTreeFileItem(nullptr));
+
+    EXPECT_EQ("MainFrame", host.GetItemTypeName(22).ToUtf8());
+    EXPECT_EQ("", host.GetItemTypeName(21).ToUtf8());
+    for (int type : {11, 21, 22, 30, 43})
+        EXPECT_EQ(lumide::project::GetUndoAreaOfItemType(type), host.GetUndoAreaOfItemType(type)) << type;
+    EXPECT_EQ(0, host.GetSelectedStatus()) << "nothing chosen on the property pane";
+    EXPECT_TRUE(host.HasCommandBars());
+
+    // A view's lock, the shared item saved around it and kept while the
+    // lock is still wanted, then let go.
+    const CString path = CString::FromUtf8(application);
+    EXPECT_EQ(1, host.LockFile(path, 0));
+    EXPECT_TRUE(host.IsFileLocked(path));
+    EXPECT_TRUE(host.SaveFileItem(file));
+    EXPECT_FALSE(host.IsFileLocked(path)) << "no view uses the item: the save releases the lock";
+    EXPECT_EQ(1, host.LockFile(path, 0));
+    EXPECT_EQ(0, host.LockFile(path, 1));
+    EXPECT_FALSE(host.IsFileLocked(path));
+}
+
+}  // namespace view_assembly_test
