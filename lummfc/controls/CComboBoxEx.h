@@ -22,6 +22,11 @@ public:
     int InsertItem(const COMBOBOXEXITEMW* pCBItem);
     // iItem names the item; the fields of mask are filled.
     BOOL GetItem(COMBOBOXEXITEMW* pCBItem) const;
+    // The fields of mask set on item iItem.
+    BOOL SetItem(const COMBOBOXEXITEMW* pCBItem)
+    {
+        return static_cast<BOOL>(SendMessage(CBEM_SETITEMW, 0, reinterpret_cast<LPARAM>(pCBItem)));
+    }
     using CComboBox::DeleteItem;
     int DeleteItem(int iIndex) { return static_cast<int>(SendMessage(CBEM_DELETEITEM, static_cast<WPARAM>(iIndex))); }
     // The list stays the caller's; the previous one is answered.

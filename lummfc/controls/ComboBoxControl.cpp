@@ -870,6 +870,23 @@ bool ComboBoxControl::HandleExtended(UINT message, WPARAM, LPARAM lParam, LRESUL
     case CBEM_GETITEMW:
         *result = GetExtendedItem(reinterpret_cast<COMBOBOXEXITEMW*>(lParam));
         return true;
+    case CBEM_SETITEMW: {
+        const auto* item = reinterpret_cast<const COMBOBOXEXITEMW*>(lParam);
+        ListItems::Item* found = item == nullptr ? nullptr : m_items.At(static_cast<int>(item->iItem));
+        *result = found != nullptr;
+        if (found == nullptr)
+            return true;
+        if ((item->mask & CBEIF_TEXT) && item->pszText != nullptr)
+            found->text = item->pszText;
+        if (item->mask & CBEIF_IMAGE)
+            found->image = item->iImage;
+        if (item->mask & CBEIF_SELECTEDIMAGE)
+            found->selectedImage = item->iSelectedImage;
+        if (item->mask & CBEIF_LPARAM)
+            found->data = static_cast<uintptr_t>(item->lParam);
+        Redraw();
+        return true;
+    }
     default:
         return false;
     }

@@ -142,6 +142,21 @@ TEST_F(ControlObjects, AnExtendedComboBoxKeepsEachItemsImageAndData)
     EXPECT_EQ(42, back.lParam);
     back.iItem = 2;
     EXPECT_FALSE(combo.GetItem(&back));
+    COMBOBOXEXITEMW change;
+    change.mask = CBEIF_IMAGE | CBEIF_LPARAM;
+    change.iItem = 1;
+    change.iImage = 1;
+    change.lParam = 7;
+    EXPECT_TRUE(combo.SetItem(&change));
+    EXPECT_EQ(7u, combo.GetItemData(1));
+    back.iItem = 1;
+    ASSERT_TRUE(combo.GetItem(&back));
+    EXPECT_EQ(1, back.iImage);
+    change.iItem = 9;
+    EXPECT_FALSE(combo.SetItem(&change));
+    change.iImage = 0;  // the first image again for the picture below
+    change.iItem = 1;
+    combo.SetItem(&change);
     EXPECT_EQ(1, combo.DeleteItem(0));
 
     // The chosen item's image shows in the field, left of its text.
