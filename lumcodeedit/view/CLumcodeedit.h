@@ -206,6 +206,11 @@ public:
 
     codeedit::EditorCore& Core() const { return *m_core; }
 
+    // Set by a panel that holds the control for its view (the script
+    // editor panel): the owner messages (4026-4028) then go to the panel's
+    // parent, the view, rather than to the panel.
+    BOOL m_bHosted = FALSE;
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 

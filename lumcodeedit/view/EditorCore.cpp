@@ -4,6 +4,7 @@
 #include "view/EditorCore_p.h"
 
 #include "lumcodeedit/buffer/Utf8Text.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcodeedit/search/TextSearch.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/MessageBox.h"
@@ -493,8 +494,11 @@ LRESULT EditorCore::Notify(UINT code)
 
 void EditorCore::SendOwner(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (HWND parent = window_.m_hWnd != nullptr ? ::GetParent(window_.m_hWnd) : nullptr)
-        ::SendMessageW(parent, message, wParam, lParam);
+    HWND owner = window_.m_hWnd != nullptr ? ::GetParent(window_.m_hWnd) : nullptr;
+    if (owner != nullptr && static_cast<CLumcodeedit&>(window_).m_bHosted && ::GetParent(owner) != nullptr)
+        owner = ::GetParent(owner);
+    if (owner != nullptr)
+        ::SendMessageW(owner, message, wParam, lParam);
 }
 
 void EditorCore::UpdateUi()

@@ -14,6 +14,9 @@
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumide/views/base/ViewHost.h"
+#include "lumide/views/script/ScriptEditorHost.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 namespace {
 
@@ -148,6 +151,37 @@ private:
 
 AssembledViewHost g_viewHost;
 
+// The script editor panels' tree items go through the project pane's model
+// as the project tree's loader makes them; their file items' script errors
+// are told through the default design-time engine's error texts.
+class AssembledScriptHost : public lumide::views::ScriptEditorHost {
+public:
+    HTREEITEM AddTreeItem(CTiFileItem* owner, const Cy_XString& text, int type, HTREEITEM parent) override
+    {
+        CBarProjectModel* model = ProjectModel();
+        if (model == nullptr || parent == nullptr)
+            return ScriptEditorHost::AddTreeItem(owner, text, type, parent);
+        return model->AddFileItem(text.GetString() ? text.GetString() : "", nullptr, type, parent);
+    }
+    HTREEITEM FindOrAddChildFolder(CTiFileItem* owner, HTREEITEM parent, int type, const char* text,
+                                   _xmlNode* element) override
+    {
+        CBarProjectModel* model = ProjectModel();
+        if (model == nullptr || parent == nullptr)
+            return ScriptEditorHost::FindOrAddChildFolder(owner, parent, type, text, element);
+        return model->FindOrAddChildFolder(parent, type, text, element);
+    }
+    Cy_ErrorAgent* GetScriptErrorAgent() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        Cy_PlatformGlobal* global =
+            frame != nullptr ? frame->GetPlatformGlobalTools().GetPlatformGlobal(Cy_XString(), 1) : nullptr;
+        return global != nullptr ? &global->GetErrorAgent() : nullptr;
+    }
+};
+
+AssembledScriptHost g_scriptHost;
+
 }  // namespace
 
 namespace lumide {
@@ -155,11 +189,13 @@ namespace lumide {
 void InstallViewHost()
 {
     views::ViewHost::Set(&g_viewHost);
+    views::ScriptEditorHost::Set(&g_scriptHost);
 }
 
 void RemoveViewHost()
 {
     views::ViewHost::Set(nullptr);
+    views::ScriptEditorHost::Set(nullptr);
 }
 
 bool ViewRecoveryCopy::HasWindow() const

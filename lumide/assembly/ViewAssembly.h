@@ -1,4 +1,6 @@
-// Gives the document views their neighbours: the views' host (ViewHost)
+// Gives the document views their neighbours (and the script editor panels
+// theirs: the project pane's tree and the design-time engine's error
+// texts): the views' host (ViewHost)
 // answered from the main frame (its command bars, accelerators, MDI tabs
 // and generation queue), the project pane's model (the tree's items and
 // types, the active application, an item reloaded, the undo areas), the

@@ -63,7 +63,8 @@ ComboBoxControl::ComboBoxControl(HWND hwnd)
 ComboBoxControl* ComboBoxControl::Of(HWND combo)
 {
     WCHAR name[16];
-    if (combo == nullptr || GetClassNameW(combo, name, 16) == 0 || std::u16string_view(name) != WC_COMBOBOXW)
+    if (combo == nullptr || GetClassNameW(combo, name, 16) == 0 ||
+        (std::u16string_view(name) != WC_COMBOBOXW && std::u16string_view(name) != WC_COMBOBOXEXW))
         return nullptr;
     auto* base = reinterpret_cast<ControlBase*>(GetWindowLongPtrW(combo, 0));
     return base != nullptr && base->Alive() ? static_cast<ComboBoxControl*>(base) : nullptr;
@@ -73,6 +74,8 @@ ComboBoxControl* ComboBoxControl::Of(HWND combo)
 
 void ComboBoxControl::Create(const CREATESTRUCTW* create)
 {
+    WCHAR name[16];
+    m_extended = GetClassNameW(m_hwnd, name, 16) != 0 && std::u16string_view(name) == WC_COMBOBOXEXW;
     if (OwnerDraw()) {
         m_fieldHeight = Measure(-1) + 6;
         if (!Alive())
@@ -509,6 +512,8 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     int index = static_cast<int>(wParam);
+    if (m_extended && HandleExtended(message, wParam, lParam, &result))
+        return result;
     switch (message) {
     case WM_CREATE:
         Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
@@ -785,9 +790,112 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// ---- The extended combo box -----------------------------------------------
+
+int ComboBoxControl::ImageIndent() const
+{
+    int cx = 0;
+    int cy = 0;
+    if (m_images == nullptr || !ImageList_GetIconSize(m_images, &cx, &cy))
+        return 0;
+    return cx + 4;
+}
+
+LRESULT ComboBoxControl::InsertExtendedItem(const COMBOBOXEXITEMW* item)
+{
+    if (item == nullptr || item->iItem < -1 || item->iItem > m_items.Count())
+        return -1;
+    ListItems::Item added;
+    if ((item->mask & CBEIF_TEXT) && item->pszText != nullptr)
+        added.text = item->pszText;
+    if (item->mask & CBEIF_IMAGE)
+        added.image = item->iImage;
+    added.selectedImage = (item->mask & CBEIF_SELECTEDIMAGE) ? item->iSelectedImage : added.image;
+    if (item->mask & CBEIF_LPARAM)
+        added.data = static_cast<uintptr_t>(item->lParam);
+    const int at = m_items.Insert(static_cast<int>(item->iItem), std::move(added));
+    if (at < 0)
+        return -1;
+    if (m_cur >= at)
+        ++m_cur;
+    if (m_redraw)
+        Redraw();
+    return at;
+}
+
+LRESULT ComboBoxControl::GetExtendedItem(COMBOBOXEXITEMW* item) const
+{
+    // The field's item is index -1, as for the combo box's own messages.
+    const ListItems::Item* found = item == nullptr ? nullptr : m_items.At(item->iItem < 0 ? m_cur : static_cast<int>(item->iItem));
+    if (found == nullptr)
+        return FALSE;
+    if ((item->mask & CBEIF_TEXT) && item->pszText != nullptr && item->cchTextMax > 0) {
+        const size_t room = static_cast<size_t>(item->cchTextMax) - 1;
+        const size_t length = std::min(room, found->text.size());
+        std::copy_n(found->text.data(), length, item->pszText);
+        item->pszText[length] = 0;
+    }
+    if (item->mask & CBEIF_IMAGE)
+        item->iImage = found->image;
+    if (item->mask & CBEIF_SELECTEDIMAGE)
+        item->iSelectedImage = found->selectedImage;
+    if (item->mask & CBEIF_LPARAM)
+        item->lParam = static_cast<LPARAM>(found->data);
+    return TRUE;
+}
+
+bool ComboBoxControl::HandleExtended(UINT message, WPARAM, LPARAM lParam, LRESULT* result)
+{
+    switch (message) {
+    case CBEM_SETIMAGELIST: {
+        *result = reinterpret_cast<LRESULT>(m_images);
+        m_images = reinterpret_cast<HIMAGELIST>(lParam);
+        int cx = 0;
+        int cy = 0;
+        // Rows are at least as tall as an image with a pixel above and below.
+        if (m_images != nullptr && ImageList_GetIconSize(m_images, &cx, &cy) && cy + 2 > m_itemHeight) {
+            m_itemHeight = cy + 2;
+            m_fieldHeight = std::max(m_fieldHeight, m_itemHeight + 6);
+            Layout();
+        }
+        Redraw();
+        return true;
+    }
+    case CBEM_GETIMAGELIST:
+        *result = reinterpret_cast<LRESULT>(m_images);
+        return true;
+    case CBEM_INSERTITEMW:
+        *result = InsertExtendedItem(reinterpret_cast<const COMBOBOXEXITEMW*>(lParam));
+        return true;
+    case CBEM_GETITEMW:
+        *result = GetExtendedItem(reinterpret_cast<COMBOBOXEXITEMW*>(lParam));
+        return true;
+    case CBEM_SETITEMW: {
+        const auto* item = reinterpret_cast<const COMBOBOXEXITEMW*>(lParam);
+        ListItems::Item* found = item == nullptr ? nullptr : m_items.At(static_cast<int>(item->iItem));
+        *result = found != nullptr;
+        if (found == nullptr)
+            return true;
+        if ((item->mask & CBEIF_TEXT) && item->pszText != nullptr)
+            found->text = item->pszText;
+        if (item->mask & CBEIF_IMAGE)
+            found->image = item->iImage;
+        if (item->mask & CBEIF_SELECTEDIMAGE)
+            found->selectedImage = item->iSelectedImage;
+        if (item->mask & CBEIF_LPARAM)
+            found->data = static_cast<uintptr_t>(item->lParam);
+        Redraw();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void RegisterComboBoxClass()
 {
     RegisterControlClass(WC_COMBOBOXW, ControlProc<ComboBoxControl>, CS_DBLCLKS | CS_PARENTDC);
+    RegisterControlClass(WC_COMBOBOXEXW, ControlProc<ComboBoxControl>, CS_DBLCLKS | CS_PARENTDC);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS | CS_SAVEBITS | CS_DROPSHADOW;

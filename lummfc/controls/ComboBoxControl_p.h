@@ -6,6 +6,7 @@
 #include "controls/ListMessages_p.h"
 #include "lummfc/controls/ListItems.h"
 #include "lummfc/gdi/CGeometry.h"
+#include "lummfc/gdi/CImageList.h"
 
 class CDC;
 
@@ -55,6 +56,12 @@ private:
     int PopupRows() const;
     bool Key(WPARAM key);
     void Paint();
+    // The extended combo box's messages (CBEM_*); false for any other.
+    bool HandleExtended(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    LRESULT InsertExtendedItem(const COMBOBOXEXITEMW* item);
+    LRESULT GetExtendedItem(COMBOBOXEXITEMW* item) const;
+    // The image list's width and the gap after it, 0 without images.
+    int ImageIndent() const;
     void PaintPopup(HWND popup);
     // One row (or the field) in the list's colours, or by the owner.
     void DrawRow(CDC& dc, int index, const CRect& row, bool selected, bool field);
@@ -77,6 +84,9 @@ private:
     bool m_settingEditText = false;
     bool m_redraw = true;
     bool m_onBar = false;  // the press in the open list was on its scroll bar
+    // "ComboBoxEx32": the items' images come from m_images (not owned).
+    bool m_extended = false;
+    HIMAGELIST m_images = nullptr;
 };
 
 }  // namespace lummfc::controls

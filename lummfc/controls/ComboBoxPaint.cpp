@@ -35,6 +35,15 @@ void ComboBoxControl::DrawRow(CDC& dc, int index, const CRect& row, bool selecte
     dc.SetTextColor(selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
     CRect text = row;
     text.left += 2;
+    if (const int indent = ImageIndent(); indent > 0) {
+        int cx = 0;
+        int cy = 0;
+        ImageList_GetIconSize(m_images, &cx, &cy);
+        const int image = selected && !field ? item->selectedImage : item->image;
+        if (image >= 0)
+            ImageList_Draw(m_images, image, dc.GetSafeHdc(), text.left, row.top + (row.Height() - cy) / 2, ILD_TRANSPARENT);
+        text.left += indent;
+    }
     dc.DrawText(item->text.c_str(), static_cast<int>(item->text.size()), &text,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }

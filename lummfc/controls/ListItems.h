@@ -20,6 +20,9 @@ public:
         uintptr_t data = 0;
         bool selected = false;
         int height = 0;  // owner-drawn variable heights; 0: the list's
+        // An extended combo box's images of the item, shown and selected (-1: none).
+        int image = -1;
+        int selectedImage = -1;
     };
     // Orders two items for a sorted list: below zero when a comes first.
     using Compare = std::function<int(const Item& a, const Item& b)>;

@@ -234,11 +234,26 @@ Token VariableScan::SkipRegExp(const Token& slash)
     return Token{CYEXPR_OP_REGEXP, slash.start, length};
 }
 
-// Identifiers joined by dots ("x.Y"), as far as they go.
+// Identifiers joined by dots ("x.Y"), as far as they go, or one of the
+// language's own type words ("int"), which the tokenizer reads as
+// reserved words.
 Cy_XString VariableScan::DottedName()
 {
     Cy_XString name;
-    Token token;
+    Token token = Peek();
+    switch (token.code) {
+    case CYEXPR_RV_INT:
+    case CYEXPR_RV_BYTE:
+    case CYEXPR_RV_CHAR:
+    case CYEXPR_RV_FLOAT:
+    case CYEXPR_RV_DOUBLE:
+    case CYEXPR_RV_DECIMAL:
+    case CYEXPR_RV_BOOLEAN:
+        Take(token);
+        return Text(token);
+    default:
+        break;
+    }
     while (TakeIf(CYEXPR_OP_VAR, token)) {
         name += Text(token);
         if (!TakeIf(CYEXPR_OP_DOT, token))

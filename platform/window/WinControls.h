@@ -313,6 +313,34 @@ inline constexpr WORD STN_DISABLE = 3;
 
 inline constexpr char16_t WC_COMBOBOXW[] = u"ComboBox";
 
+// The extended combo box ("ComboBoxEx32"): a combo box whose items carry
+// an image of an image list beside their text. Its CB_ messages are the
+// combo box's (CBEM_DELETEITEM is CB_DELETESTRING).
+inline constexpr char16_t WC_COMBOBOXEXW[] = u"ComboBoxEx32";
+inline constexpr UINT CBEM_SETIMAGELIST = 0x0402;  // lParam the HIMAGELIST; answers the previous one
+inline constexpr UINT CBEM_GETIMAGELIST = 0x0403;
+inline constexpr UINT CBEM_INSERTITEMW = 0x040B;   // lParam a COMBOBOXEXITEMW; answers the index or -1
+inline constexpr UINT CBEM_SETITEMW = 0x040C;
+inline constexpr UINT CBEM_GETITEMW = 0x040D;
+inline constexpr UINT CBEM_DELETEITEM = 0x0144;
+inline constexpr UINT CBEIF_TEXT = 0x01;
+inline constexpr UINT CBEIF_IMAGE = 0x02;
+inline constexpr UINT CBEIF_SELECTEDIMAGE = 0x04;
+inline constexpr UINT CBEIF_OVERLAY = 0x08;
+inline constexpr UINT CBEIF_INDENT = 0x10;
+inline constexpr UINT CBEIF_LPARAM = 0x20;
+struct COMBOBOXEXITEMW {
+    UINT mask = 0;
+    INT_PTR iItem = 0;
+    LPWSTR pszText = nullptr;
+    int cchTextMax = 0;
+    int iImage = 0;
+    int iSelectedImage = 0;
+    int iOverlay = 0;
+    int iIndent = 0;
+    LPARAM lParam = 0;
+};
+
 inline constexpr DWORD CBS_SIMPLE = 0x0001;
 inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;

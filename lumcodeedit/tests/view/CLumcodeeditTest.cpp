@@ -252,6 +252,25 @@ TEST_F(EditorTest, CodeEditBreakpointMarkers)
     EXPECT_EQ(scene.Codes(kOwnerBreakpointLine), (std::vector<UINT>{4}));
 }
 
+TEST_F(EditorTest, CodeEditHostedInAPanelTellsThePanelsParent)
+{
+    Scene scene;
+    CWnd panel;
+    ASSERT_TRUE(panel.CreateEx(0, nullptr, u"panel", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, scene.Parent(), nullptr));
+    CLumcodeedit hosted;
+    ASSERT_TRUE(hosted.Create(u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &panel, 7));
+    hosted.SetTextUtf8("a\nb\nc\n");
+    hosted.AddBreakpoint(1);
+    hosted.m_bHosted = TRUE;
+    scene.Clear();
+    hosted.SetSel(hosted.GetPositionFromLine(1), hosted.GetPositionFromLine(2));
+    hosted.SetFocus();
+    scene.Press(VK_DELETE);
+    EXPECT_EQ(scene.Codes(kOwnerBreakpointLine), (std::vector<UINT>{1}));
+    hosted.DestroyWindow();
+    panel.DestroyWindow();
+}
+
 TEST_F(EditorTest, CodeEditMarginClickAsksToToggle)
 {
     Scene scene;

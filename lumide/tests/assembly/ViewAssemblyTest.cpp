@@ -13,6 +13,10 @@
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/base/ViewHost.h"
+#include "lumide/views/script/CScriptEditor.h"
+#include "lumide/views/script/ScriptEditorHost.h"
+
+#include "lumcodeedit/view/CLumcodeedit.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,39 @@ TEST_F(ViewAssembly, TheHostAnswersFromTheOpenProjectAndTheLockManager)
     EXPECT_EQ(1, host.LockFile(path, 0));
     EXPECT_EQ(0, host.LockFile(path, 1));
     EXPECT_FALSE(host.IsFileLocked(path));
+}
+
+TEST_F(ViewAssembly, AScriptPanelsFunctionsGoIntoTheProjectTree)
+{
+    const std::string project = WriteProject();
+    ASSERT_TRUE(Start());
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(nullptr, pane);
+    ASSERT_EQ(1, pane->OpenProject(project.c_str()));
+    auto& model = pane->GetModel();
+    auto& tree = model.GetTree();
+    HTREEITEM item = lumide::project::FindProjectTreeItemByPath(tree, tree.GetRootItem(),
+                                                                Folder("p/a.jadl").c_str(), 21);
+    ASSERT_NE(nullptr, item);
+    CTiFileItem* file = ViewHost::Get().GetTreeFileItem(item);
+    ASSERT_NE(nullptr, file);
+    EXPECT_NE(nullptr, lumide::views::ScriptEditorHost::Get().GetScriptErrorAgent()) << "the default engine's";
+
+    CLumcodeedit editor;
+    CScriptEditor panel(Frame());
+    ASSERT_TRUE(panel.Create(file, Frame(), &editor, u"ScriptEditor", 0x52000000, 1133));
+    editor.SetTextUtf8("function f() {}\nclass o {\n  function g() {}\n}\n");
+    panel.RebuildFunctionList();
+    HTREEITEM script = panel.GetScriptTreeItem();
+    ASSERT_NE(nullptr, script);
+    EXPECT_EQ(item, tree.GetParentItem(script));
+    EXPECT_EQ(43, tree.GetItemType(script));
+    std::vector<std::string> children;
+    for (HTREEITEM child = tree.GetChildItem(script); child != nullptr; child = tree.GetNextSiblingItem(child))
+        children.push_back(std::to_string(tree.GetItemType(child)) + ":" + tree.GetItemText(child).GetString());
+    EXPECT_EQ(children, (std::vector<std::string>{"44:f", "50:o", "44:g"}));
+    panel.DestroyWindow();
+    editor.DestroyWindow();
 }
 
 }  // namespace view_assembly_test

@@ -55,6 +55,12 @@ void Compare(const plat::headless::Image& image, const std::string& name, bool m
 
 bool OnDisplay() { return std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0; }
 
+bool CanDriveXInput()
+{
+    return OnDisplay() && std::getenv("DISPLAY") != nullptr &&
+           std::system("command -v xdotool >/dev/null 2>&1") == 0;
+}
+
 void ExpectReference(const plat::headless::Image& image, const std::string& name) { Compare(image, name, true); }
 
 void ExpectShownReference(HWND window, const std::string& name)

@@ -19,5 +19,7 @@ void ExpectReference(const plat::headless::Image& image, const std::string& name
 // The window as composed headless, or as the display shows it.
 void ExpectShownReference(HWND window, const std::string& name);
 bool OnDisplay();
+// On a display with the GTK back end and xdotool at hand.
+bool CanDriveXInput();
 
 }  // namespace controlscenes

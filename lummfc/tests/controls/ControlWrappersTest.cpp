@@ -1,11 +1,12 @@
 // The framework's control objects (CButton, CEdit, CComboBox, CListBox,
-// the bar controls) in front of their windows, the combo box's item list
+// the bar controls, the extended combo box) in front of their windows, the combo box's item list
 // without a window, the owner-draw messages reflected to the control
 // objects, and CMenu on table-loaded and code-made popups.
 #include "ControlTestWindow.h"
 
 #include "lummfc/controls/CButton.h"
 #include "lummfc/controls/CComboBox.h"
+#include "lummfc/controls/CComboBoxEx.h"
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CListBox.h"
 #include "lummfc/controls/CMenu.h"
@@ -15,7 +16,9 @@
 #include "lummfc/controls/CSpinButtonCtrl.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "lummfc/gdi/CImageList.h"
 #include "platform/window/Headless.h"
+#include "platform/window/Icon.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,90 @@ TEST_F(ControlObjects, AComboBoxWithoutAWindowKeepsItsItems)
     EXPECT_EQ(-1, windowed.FindString(-1, u"zz"));
     EXPECT_TRUE(windowed.GetLBText(0) == u"Abc");
     EXPECT_EQ(-1, windowed.GetCurSel());
+}
+
+TEST_F(ControlObjects, AnExtendedComboBoxKeepsEachItemsImageAndData)
+{
+    // Two 16 x 16 images: red, blue.
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 2, 0));
+    for (uint8_t blue : {uint8_t(0), uint8_t(255)}) {
+        std::vector<uint8_t> bgra(16 * 16 * 4);
+        for (size_t i = 0; i < bgra.size(); i += 4) {
+            bgra[i] = blue;
+            bgra[i + 2] = blue != 0 ? 0 : 255;
+            bgra[i + 3] = 255;
+        }
+        HICON icon = plat::CreateIconFromPixels(16, 16, bgra.data());
+        images.Add(icon);
+        DestroyIcon(icon);
+    }
+    CComboBoxEx combo;
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 200), &parent, 51));
+    EXPECT_EQ(nullptr, combo.SetImageList(&images));
+    EXPECT_EQ(&images, combo.GetImageList());
+    EXPECT_EQ(reinterpret_cast<LRESULT>(images.GetSafeHandle()), combo.SendMessage(CBEM_GETIMAGELIST));
+
+    std::u16string first = u"first";
+    std::u16string second = u"second";
+    COMBOBOXEXITEMW item;
+    item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_LPARAM;
+    item.iItem = 0;
+    item.pszText = first.data();
+    item.iImage = item.iSelectedImage = 0;
+    item.lParam = 42;
+    EXPECT_EQ(0, combo.InsertItem(&item));
+    item.iItem = 0;  // before the first
+    item.pszText = second.data();
+    item.iImage = item.iSelectedImage = 1;
+    item.lParam = -1;
+    EXPECT_EQ(0, combo.InsertItem(&item));
+    item.iItem = 5;  // past the end
+    EXPECT_EQ(-1, combo.InsertItem(&item));
+    EXPECT_EQ(2, combo.GetCount());
+    EXPECT_TRUE(combo.GetLBText(1) == u"first");
+    EXPECT_EQ(42u, combo.GetItemData(1));
+    EXPECT_EQ(DWORD_PTR(-1), combo.GetItemData(0));
+
+    WCHAR text[4];
+    COMBOBOXEXITEMW back;
+    back.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_LPARAM;
+    back.iItem = 1;
+    back.pszText = text;
+    back.cchTextMax = 4;  // cut to the room
+    ASSERT_TRUE(combo.GetItem(&back));
+    EXPECT_EQ(std::u16string(u"fir"), std::u16string(text));
+    EXPECT_EQ(0, back.iImage);
+    EXPECT_EQ(42, back.lParam);
+    back.iItem = 2;
+    EXPECT_FALSE(combo.GetItem(&back));
+    COMBOBOXEXITEMW change;
+    change.mask = CBEIF_IMAGE | CBEIF_LPARAM;
+    change.iItem = 1;
+    change.iImage = 1;
+    change.lParam = 7;
+    EXPECT_TRUE(combo.SetItem(&change));
+    EXPECT_EQ(7u, combo.GetItemData(1));
+    back.iItem = 1;
+    ASSERT_TRUE(combo.GetItem(&back));
+    EXPECT_EQ(1, back.iImage);
+    change.iItem = 9;
+    EXPECT_FALSE(combo.SetItem(&change));
+    change.iImage = 0;  // the first image again for the picture below
+    change.iItem = 1;
+    combo.SetItem(&change);
+    EXPECT_EQ(1, combo.DeleteItem(0));
+
+    // The chosen item's image shows in the field, left of its text.
+    combo.SetCurSel(0);
+    combo.RedrawWindow();
+    Pump();
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(combo.GetSafeHwnd(), &image));
+    ASSERT_GT(image.height, 10);
+    const uint8_t* p = image.bgra.data() + (static_cast<size_t>(image.height / 2) * image.width + 10) * 4;
+    EXPECT_EQ(255, p[2]);
+    EXPECT_EQ(0, p[0]);
 }
 
 TEST_F(ControlObjects, OwnerDrawMessagesReachTheControlObjects)

@@ -74,6 +74,8 @@ TEST(ScriptVariableTree, EachDeclarationHangsWhereTheTextPutsIt)
         {"obj.fn = function() {}", "-1, 3 obj.fn(-1)"},
         {"f = function g(p) {}", "-1, 3 f(6 p, -1)"},
         {"function f(a : x.Y, b : Z) : String { var inner; }", "-1, 3 f:String(6 a:x.Y, 6 b:Z, -1, 1 inner)"},
+        // The language's type words are reserved words to the tokenizer.
+        {"function f(a, b:int, c:boolean) : double {}", "-1, 3 f:double(6 a, 6 b:int, 6 c:boolean, -1)"},
         {"function get v() {} function set v(x) {}", "-1, 9 v(-1), 10 v(6 x, -1)"},
         {"o.get = function w() {}", "-1, 9 w(-1)"},
         {"function get() {}", "-1, 3 get(-1)"},

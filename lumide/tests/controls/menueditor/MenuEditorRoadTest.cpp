@@ -16,6 +16,7 @@
 #include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
 
 #include "tests/controls/ControlScenes.h"
+#include "tests/controls/XInputRunner.h"
 #include "tests/controls/menueditor/MenuEditorTestSupport.h"
 #include "lumide/controls/menueditor/MenuEditorBars.h"
 
@@ -27,12 +28,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace lumide::menueditor;
@@ -105,36 +104,18 @@ public:
     }
 };
 
-// xdotool beside the loop: one command at a time, on a thread of its own,
-// so that the loop running meanwhile takes what the display sends.
+// xdotool beside the loop (XInputRunner).
 class XDriver : public Driver {
 public:
-    ~XDriver() override { Join(); }
-    void Move(POINT at) override { Run("mousemove " + Point(at)); }
-    void Press(POINT at) override { Run("mousemove " + Point(at) + " sleep 0.1 mousedown 1"); }
-    void Release(POINT at) override { Run("mousemove " + Point(at) + " sleep 0.1 mouseup 1 sleep 0.3"); }
-    void Key(UINT, const char* name) override { Run(std::string("key ") + name); }
-    bool Busy() const override { return m_running; }
+    void Move(POINT at) override { m_x.Run("mousemove " + Point(at)); }
+    void Press(POINT at) override { m_x.Run("mousemove " + Point(at) + " sleep 0.1 mousedown 1"); }
+    void Release(POINT at) override { m_x.Run("mousemove " + Point(at) + " sleep 0.1 mouseup 1 sleep 0.3"); }
+    void Key(UINT, const char* name) override { m_x.Run(std::string("key ") + name); }
+    bool Busy() const override { return m_x.Busy(); }
 
 private:
     static std::string Point(POINT at) { return std::to_string(at.x) + " " + std::to_string(at.y); }
-    void Join()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    void Run(const std::string& step)
-    {
-        Join();
-        m_running = true;
-        const std::string command = "xdotool " + step + " sleep 0.2";
-        m_thread = std::thread([this, command] {
-            (void)std::system(command.c_str());
-            m_running = false;
-        });
-    }
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
+    controlscenes::XInputRunner m_x;
 };
 
 class MenuEditorRoad : public ::testing::Test {
@@ -333,8 +314,7 @@ TEST_F(MenuEditorRoad, AddCarryDisableAndDeleteByInjectedInput)
 
 TEST_F(MenuEditorRoad, TheSameRoadByXInputOnTheDisplay)
 {
-    if (!controlscenes::OnDisplay() || !std::getenv("DISPLAY") ||
-        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    if (!controlscenes::CanDriveXInput())
         GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
     XDriver input;
     TheRoad(input, 150);
