@@ -16,6 +16,7 @@
 #include <string>
 
 class CCmdUI;
+class CXTPControlComboBox;
 class CTiObject;
 class Cy_Object;
 class Cy_Variant;
@@ -68,6 +69,8 @@ public:
     CTiPropGrid& GetGrid() { return m_grid; }
     CTiProjectCombo& GetObjectList() { return m_objectList; }
     CXTPToolBar& GetToolBar() { return m_wndToolBar; }
+    // The toolbar's pseudo-state list (33219); null before the window.
+    CXTPControlComboBox* GetPseudoList() const { return m_pPseudoList; }
     int GetMode() const { return m_nMode; }
     // 0 categorized, 1 alphabetical.
     int GetSort() const { return m_nSort; }
@@ -152,6 +155,20 @@ public:
     // selected in the linked view; 0 nothing shown, else 1.
     int ApplyStyleValueToSelection(CTiPropGridItem* row);
 
+    // ---- PropertyPseudo.cpp ----
+    // The toolbar's pseudo list filled from the object's states (enabled
+    // or not); the grid takes the text of the state chosen.
+    void SetPseudoTarget(Cy_Object* object, bool enable);
+    // The chosen state's code, 1 (enabled) when none is.
+    int GetSelectedStatus() const;
+    // The shown component put in the state of the text, every row re-read;
+    // nothing when the state is the grid's or no component is shown.
+    void ApplyPseudo(const CString& text);
+    // Whether the list is offered for the object (the grid's when null).
+    bool IsPseudoUsable(Cy_Object* object);
+    // The list added to the toolbar after its buttons (OnInitDialog).
+    void AddPseudoList();
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -177,6 +194,8 @@ protected:
     void OnUpdateInitialValuesMode(CCmdUI* pCmdUI);
     void OnUpdateEventsMode(CCmdUI* pCmdUI);
     void OnUpdateBindsMode(CCmdUI* pCmdUI);
+    void OnPseudoChosen(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnUpdatePseudoList(CCmdUI* pCmdUI);
 
     LUM_DECLARE_MESSAGE_MAP()
 
@@ -203,6 +222,8 @@ private:
     _xmlNode* m_pLayoutNode = nullptr;
     CTiProjectCombo m_objectList;
     CXTPToolBar m_wndToolBar;
+    CXTPControlComboBox* m_pPseudoList = nullptr;
+    Cy_Object* m_pPseudoObject = nullptr;
     int m_nMode = lumide::project::kModeProperties;
     int m_nSort = 0;
     CTiObject* m_pShownProjectObject = nullptr;

@@ -135,6 +135,11 @@ public:
     // The effect editor run for the row; false when it did not run.
     virtual bool EditEffect(CTiPropGridItem*) { return false; }
 
+    // The active view is the linked one.
+    virtual bool IsLinkedViewActive() { return false; }
+    // The style property pane (when open) shows the object; none clears it.
+    virtual void ShowInStylePane(Cy_Object*) {}
+
     // The three runtime-target flags of the IDE options.
     virtual void GetRuntimeModeFlags(bool flags[3])
     {
