@@ -16,6 +16,7 @@
 #include <string>
 
 class CCmdUI;
+class CLumcodeedit;
 class CXTPControlComboBox;
 class CTiObject;
 class Cy_Object;
@@ -155,6 +156,17 @@ public:
     // selected in the linked view; 0 nothing shown, else 1.
     int ApplyStyleValueToSelection(CTiPropGridItem* row);
 
+    // ---- EventHandlers.cpp ----
+    // An event row confirmed (code 3) or double-clicked (15): the event
+    // attribute written, the handler found, created or commented out. 1
+    // done, 0 nothing done.
+    int EditEventHandler(CTiPropGridItem* row, int code);
+    // The caret into the body of "this.<name>" in the view's editor (a
+    // form view first shows its script tab); 1 found.
+    int GoToEventFunction(CWnd* view, CLumcodeedit* editor, const CString& name, bool switchTab);
+    // The definition of "this.<name>" commented out; 1 done.
+    int CommentOutEventFunction(CWnd* view, CLumcodeedit* editor, const CString& name);
+
     // ---- PropertyPseudo.cpp ----
     // The toolbar's pseudo list filled from the object's states (enabled
     // or not); the grid takes the text of the state chosen.
@@ -212,6 +224,14 @@ private:
     // The object list filled from a CSS view; 0 when the rule is not one
     // of the view's.
     int FillCssObjectList(CWnd* view, Cy_Object* cssObject);
+    // The event road's parts: a new handler's name prefix, the attribute
+    // written (on every selected object of a form, with an undo record in
+    // an application's or global variables' file), the function made.
+    bool IsPaneReadOnly() const;
+    std::string EventHandlerPrefixOf(CTiObject* object);
+    bool WriteEventAttribute(CTiObject* object, const CString& event, const CString& oldValue, const CString& value);
+    int CreateEventFunction(CTiObject* object, const lumide::project::EventScriptPlace& place, const CString& event,
+                            const CString& name);
     // The rows rebuilt after an edit that changes which rows exist.
     void RebuildAfterEdit();
     // The edit refused: the message written, every row read back.

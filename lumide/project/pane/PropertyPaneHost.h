@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class CLumcodeedit;
 class CTiObject;
 class CTiPropGrid;
 class CWnd;
@@ -40,6 +41,15 @@ enum class PropertyViewKind {
     kTheme,
     kDocument,    // a document view listing project objects
     kFormDesign,  // the form designer
+    kScript,      // an application definition's script view
+};
+
+// Where an object's event handlers are written: the view that shows the
+// script (a form design view, or the view of the file item that holds the
+// script) and its script editor; no editor when the script is not open.
+struct EventScriptPlace {
+    CWnd* view = nullptr;
+    CLumcodeedit* editor = nullptr;
 };
 
 class PropertyPaneHost {
@@ -139,6 +149,20 @@ public:
     virtual bool IsLinkedViewActive() { return false; }
     // The style property pane (when open) shows the object; none clears it.
     virtual void ShowInStylePane(Cy_Object*) {}
+
+    // ---- event handlers ----
+    // The script the object's handlers live in, opened (a modified
+    // document saved first) when it is not shown; {} when there is none.
+    virtual EventScriptPlace FindEventScript(CTiObject*) { return {}; }
+    // A form design view switched to its script tab (refreshed first when
+    // it shows it already); a form view marked changed.
+    virtual void ShowScriptTab(CWnd*) {}
+    virtual void MarkViewChanged(CWnd*) {}
+    // The script option "Remove function body when set empty string to
+    // event property".
+    virtual bool IsRemoveFunctionBodyOn() { return false; }
+    // A project is open (the project pane has its global variables).
+    virtual bool IsProjectOpen() { return true; }
 
     // The three runtime-target flags of the IDE options.
     virtual void GetRuntimeModeFlags(bool flags[3])

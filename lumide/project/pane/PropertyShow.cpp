@@ -141,6 +141,7 @@ int CBarProperty::SetView(CWnd* view)
             Host().FocusDesignForm(view);
         }
         break;
+    case PropertyViewKind::kScript:
     case PropertyViewKind::kOther:
         break;
     }
