@@ -38,6 +38,7 @@ LUM_BEGIN_MESSAGE_MAP(CBarProperty, CQDPane)
     LUM_ON_MESSAGE(kMsgEditContents, OnEditContents)
     LUM_ON_MESSAGE(kMsgEditEffect, OnEditEffect)
     LUM_ON_NOTIFY(CBN_XTP_EXECUTE, kPseudoListId, OnPseudoChosen)
+    LUM_ON_MESSAGE(XTPWM_PROPERTYGRID_NOTIFY, OnGridNotify)
     LUM_ON_UPDATE_COMMAND_UI(kPseudoListId, OnUpdatePseudoList)
 LUM_END_MESSAGE_MAP()
 

@@ -16,6 +16,8 @@
 #include <string>
 
 class CCmdUI;
+class CXTPPropertyGridInplaceButton;
+class CXTPPropertyGridItemConstraints;
 class CLumcodeedit;
 class CXTPControlComboBox;
 class CTiObject;
@@ -167,6 +169,13 @@ public:
     // The definition of "this.<name>" commented out; 1 done.
     int CommentOutEventFunction(CWnd* view, CLumcodeedit* editor, const CString& name);
 
+    // ---- GridNotifications.cpp ----
+    // An application property's row under the category: the property's
+    // row of the application object (its default when the value is
+    // empty); null when the application has no such property.
+    CTiPropGridItem* AddApplicationPropertyRow(const std::string& name, const std::string& value,
+                                               CXTPPropertyGridItem* category);
+
     // ---- PropertyPseudo.cpp ----
     // The toolbar's pseudo list filled from the object's states (enabled
     // or not); the grid takes the text of the state chosen.
@@ -193,6 +202,8 @@ protected:
     LRESULT OnEditContents(WPARAM wParam, LPARAM lParam);
     // 0x406: the effect editor of the row in lParam.
     LRESULT OnEditEffect(WPARAM wParam, LPARAM lParam);
+    // The grid's notification (code in wParam); its result to the grid.
+    LRESULT OnGridNotify(WPARAM wParam, LPARAM lParam);
 
     void OnSortCategorized() { SetSort(0); }
     void OnSortAlphabetical() { SetSort(1); }
@@ -232,6 +243,19 @@ private:
     bool WriteEventAttribute(CTiObject* object, const CString& event, const CString& oldValue, const CString& value);
     int CreateEventFunction(CTiObject* object, const lumide::project::EventScriptPlace& place, const CString& event,
                             const CString& name);
+    // The grid notifications' parts.
+    void DescribeRow(CTiPropGridItem* row);
+    void OnInplaceButton(CXTPPropertyGridInplaceButton* button);
+    void OpenFileRow(CTiPropGridItem* row);
+    int FillOwnerList(int code, CXTPPropertyGridItemConstraints* list);
+    void FillUserForms(CXTPPropertyGridItemConstraints* list);
+    void FillLayoutNames(CXTPPropertyGridItemConstraints* list);
+    void OnUserPropertyChanged(const std::string& name, bool added);
+    void OnApplicationPropertyDeleted(const std::string& name);
+    void ShowApplicationProperties(CTiObject* object);
+    void AddApplicationProperties();
+    CXTPPropertyGridItem* ApplicationCategory(bool create);
+    void RemoveApplicationCategory();
     // The rows rebuilt after an edit that changes which rows exist.
     void RebuildAfterEdit();
     // The edit refused: the message written, every row read back.

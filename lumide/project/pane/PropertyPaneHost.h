@@ -10,6 +10,7 @@
 #include "platform/window/WinUser.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CLumcodeedit;
@@ -163,6 +164,32 @@ public:
     virtual bool IsRemoveFunctionBodyOn() { return false; }
     // A project is open (the project pane has its global variables).
     virtual bool IsProjectOpen() { return true; }
+
+    // ---- grid notifications ----
+    // The help text of a type's property (kind 2 properties, 0 events).
+    virtual std::string GetPropertyHelp(const std::string&, const std::string&, int) { return {}; }
+    // A service URL ("service::file") or a relative path made a file's
+    // full path; false when it names no service.
+    virtual bool ResolveServiceUrl(const std::string&, std::string&) { return false; }
+    // The main frame opens a project file.
+    virtual void OpenProjectFile(const std::string&) {}
+    // "service::file" of every form file of the project's form services.
+    virtual std::vector<std::string> GetFormUrls() { return {}; }
+    // The image names of a CSS view's list, or the main frame's (null).
+    virtual std::vector<std::string> GetImageNames(CWnd*) { return {}; }
+    // The bind-item editor for the row's property of the target; true
+    // when its result was applied by the form control.
+    virtual bool EditBindItem(CWnd*, CTiPropGridItem*, const std::string&, const std::string&) { return false; }
+    // A changed or reset bind row applied by the form control.
+    virtual void ApplyBindRow(CWnd*, CTiPropGridItem*) {}
+    // The form control records a user property added or deleted.
+    virtual void RecordUserProperty(CWnd*, const std::string&, bool) {}
+    // The add-application-property dialog for the object: its (name,
+    // value) pairs; false cancelled.
+    virtual bool RunAddApplicationPropertyDialog(CTiObject*, std::vector<std::pair<std::string, std::string>>&)
+    {
+        return false;
+    }
 
     // The three runtime-target flags of the IDE options.
     virtual void GetRuntimeModeFlags(bool flags[3])
