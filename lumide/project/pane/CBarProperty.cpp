@@ -122,6 +122,7 @@ BOOL CBarProperty::OnInitDialog()
     SetResize(kPropertyGridId, CXTPResizePoint(1, 1), CXTPResizePoint(1, 1));
     SetResize(kPropertyCornerId, CXTPResizePoint(1, 1), CXTPResizePoint(1, 1));
     m_objectList.SetFlatStyle(FALSE);
+    m_dropTarget.Register(this);
     return TRUE;
 }
 

@@ -11,6 +11,7 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumide/controls/pane/QDPane.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
+#include "lummfc/ole/COleDropTarget.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
 #include <string>
@@ -192,6 +193,20 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // Datasets and columns dragged from the project tree onto bind rows.
+    class _QdPropDropTarget : public COleDropTarget {
+    public:
+        explicit _QdPropDropTarget(CBarProperty& pane) : m_pane(pane) {}
+        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+        BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+        void OnDragLeave(CWnd*) override {}
+
+    private:
+        CBarProperty& m_pane;
+    };
+    _QdPropDropTarget& GetDropTarget() { return m_dropTarget; }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -243,6 +258,11 @@ private:
     bool WriteEventAttribute(CTiObject* object, const CString& event, const CString& oldValue, const CString& value);
     int CreateEventFunction(CTiObject* object, const lumide::project::EventScriptPlace& place, const CString& event,
                             const CString& name);
+    // The drop's tests: a dataset (or column) of the global variables or
+    // of the form the pane shows, over a row that is no category (a bind
+    // row for the drop itself), in binds mode.
+    bool MayBindDataset(CTiObject* dataset) const;
+    CXTPPropertyGridItem* BindRowAt(CTiObject* dragged, CPoint point, bool bindRowOnly);
     // The grid notifications' parts.
     void DescribeRow(CTiPropGridItem* row);
     void OnInplaceButton(CXTPPropertyGridInplaceButton* button);
@@ -278,6 +298,7 @@ private:
     std::string m_projectFolder;
     PropertyPaneHost* m_pHost = nullptr;
     PropertyPaneHost m_noHost;
+    _QdPropDropTarget m_dropTarget{*this};
     // The last WM_SIZE.
     UINT m_nSizeType = 0;
     int m_cx = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CLumcodeedit;
+class COleDataObject;
 class CTiObject;
 class CTiPropGrid;
 class CWnd;
@@ -190,6 +191,10 @@ public:
     {
         return false;
     }
+
+    // The project tree object a drag carries (the tree's drag record);
+    // null for anything else.
+    virtual CTiObject* GetDraggedProjectObject(COleDataObject*) { return nullptr; }
 
     // The three runtime-target flags of the IDE options.
     virtual void GetRuntimeModeFlags(bool flags[3])

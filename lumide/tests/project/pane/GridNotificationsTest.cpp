@@ -9,8 +9,10 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "lumuikit/propgrid/XTPPropertyGridDefines.h"
 #include "tests/project/pane/PaneScene.h"
 
@@ -45,6 +47,8 @@ struct NotifyHost : PropertyPaneHost {
     CBarProjectModel* model = nullptr;
     std::vector<std::string> resolved, opened;
     std::vector<std::pair<std::string, std::string>> pairs;
+    CTiObject* GetDraggedProjectObject(COleDataObject*) override { return dragged; }
+    CTiObject* dragged = nullptr;
 };
 
 class GridNotificationsSuite : public pane_scene::PaneScene {
@@ -96,6 +100,8 @@ protected:
                           "<Application id=\"a\" themeid=\"default.jtheme\"><Style url=\"Base::form.css\"/>"
                           "<ScreenInfo><Screen name=\"s1\" themeid=\"default.jtheme\"/></ScreenInfo>"
                           "</Application></ADL>");
+        Write("p/globals.xml", "<GlobalVariables><Dataset id=\"gds\"><ColumnInfo><Column id=\"c\"/></ColumnInfo>"
+                               "</Dataset></GlobalVariables>");
     }
     CTiObject* Screen() { return pane->GetTree().GetItemData(FindItem(kItemScreen)); }
 
@@ -215,6 +221,55 @@ TEST_F(GridNotificationsSuite, TheModeChoosesTheEditOrTheEventRoad)
     EXPECT_EQ(property->GetCurrentRow(), row);
     EXPECT_EQ(Notify(XTP_PGN_BIND_CHANGED, row), -1);
     EXPECT_EQ(Notify(9999, row), 0);
+}
+
+TEST_F(GridNotificationsSuite, AGlobalDatasetDroppedOnABindRowBindsIt)
+{
+    HTREEITEM datasetItem = FindItem(kItemDataset, "gds");
+    ASSERT_NE(datasetItem, nullptr);
+    pane->GetTree().Expand(datasetItem, TVE_EXPAND);
+    CTiObject* dataset = pane->GetTree().GetItemData(datasetItem);
+    HTREEITEM columnItem = FindItem(kItemDatasetColumn, "c");
+    ASSERT_NE(columnItem, nullptr);
+    CTiObject* column = pane->GetTree().GetItemData(columnItem);
+    property->SetWindowPos(nullptr, 0, 0, 300, 400, SWP_NOZORDER | SWP_SHOWWINDOW);
+    property->SetMode(kModeBinds);
+    CXTPPropertyGridItem* category = Grid().GetCategoryItem(TI_CATEGORY_MISC, true);
+    category->Expand();
+    CTiPropGridItem* bind = Grid().AddChildItemBind(category, CString(u"text"));
+    ASSERT_NE(bind, nullptr);
+    // The row's middle in the pane's coordinates.
+    CRect rect = bind->GetItemRect();
+    CPoint point = rect.CenterPoint();
+    Grid().GetGridView().ClientToScreen(&point);
+    property->ScreenToClient(&point);
+    CPoint categoryPoint = category->GetItemRect().CenterPoint();
+    Grid().GetGridView().ClientToScreen(&categoryPoint);
+    property->ScreenToClient(&categoryPoint);
+
+    auto& target = property->GetDropTarget();
+    notify.dragged = dataset;
+    EXPECT_EQ(target.OnDragEnter(property.get(), nullptr, 0, point), DROPEFFECT_MOVE);
+    notify.dragged = column;
+    EXPECT_EQ(target.OnDragEnter(property.get(), nullptr, 0, point), DROPEFFECT_NONE);
+    EXPECT_EQ(target.OnDragOver(property.get(), nullptr, 0, point), DROPEFFECT_MOVE);
+    EXPECT_EQ(target.OnDragOver(property.get(), nullptr, 0, categoryPoint), DROPEFFECT_NONE);
+    notify.dragged = Screen();
+    EXPECT_EQ(target.OnDragOver(property.get(), nullptr, 0, point), DROPEFFECT_NONE);
+    notify.dragged = column;
+    EXPECT_TRUE(target.OnDrop(property.get(), nullptr, DROPEFFECT_MOVE, point));
+    auto* bound = dynamic_cast<CTiPropGridItemBind*>(bind);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->GetDatasetName(), CString(u"gds"));
+    EXPECT_EQ(bound->GetColumnName(), CString(u"c"));
+    // A dataset dropped binds without a column.
+    notify.dragged = dataset;
+    EXPECT_TRUE(target.OnDrop(property.get(), nullptr, DROPEFFECT_MOVE, point));
+    EXPECT_EQ(bound->GetDatasetName(), CString(u"gds"));
+    EXPECT_EQ(bound->GetColumnName(), CString());
+    // Outside binds mode nothing binds.
+    property->SetMode(kModeProperties);
+    EXPECT_EQ(target.OnDragOver(property.get(), nullptr, 0, point), DROPEFFECT_NONE);
 }
 
 }  // namespace GridNotificationsTest
