@@ -285,6 +285,7 @@ protected:
     void OnChooseDisplayTextCommand(UINT id) { m_model.OnChooseDisplayText(static_cast<int>(id)); }
     LRESULT OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdCheckMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPropertyEditedMessage(WPARAM wParam, LPARAM lParam);
 
     // ---- PaneUpdateUI.cpp ----
     void OnUpdateEdit(CCmdUI* pCmdUI);

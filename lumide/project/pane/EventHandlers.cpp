@@ -47,6 +47,15 @@ std::string TypeNameOf(CTiObject* object)
     return engine && engine->GetTypeName() ? engine->GetTypeName() : "";
 }
 
+// The file item that keeps the object: the object itself for a file's
+// own item (an application), else its owner's.
+CTiFileItem* FileItemOf(CTiObject* object)
+{
+    if (auto* file = dynamic_cast<CTiFileItem*>(object))
+        return file;
+    return dynamic_cast<CTiFileItem*>(object->GetFileItem());
+}
+
 bool HasFunction(CTiPropGrid& grid, const CString& name)
 {
     return grid.m_pFunctionNames && grid.m_pFunctionNames->Find(name.ToUtf8().c_str()) >= 0;
@@ -120,7 +129,7 @@ bool CBarProperty::WriteEventAttribute(CTiObject* object, const CString& event, 
     }
     if (!object->SetAttrStr(name.c_str(), text.c_str()))
         return false;
-    if (auto* file = dynamic_cast<CTiFileItem*>(object->GetFileItem())) {
+    if (CTiFileItem* file = event_handlers::FileItemOf(object)) {
         if (CTiUndoItem* undo = file->GetUndoItem()) {
             undo->Add(static_cast<__qd_act_area>(GetUndoAreaOfItemType(object->GetItemType())),
                       static_cast<__qd_action_basic>(event_handlers::kHandlerChangedAction), object->GetObject(),
@@ -216,8 +225,13 @@ int CBarProperty::EditEventHandler(CTiPropGridItem* row, int code)
         value = CString((EventHandlerPrefixOf(object) + "_" + event.ToUtf8()).c_str());
     if (!WriteEventAttribute(object, event, oldValue, value))
         return 0;
-    if (m_grid.m_pTiObject == object)
+    // The pane writes the name into the row itself: no value notification.
+    if (m_grid.m_pTiObject == object) {
+        const bool filling = m_grid.m_bLoading;
+        m_grid.m_bLoading = true;
         row->SetValue(value);
+        m_grid.m_bLoading = filling;
+    }
     if (GoToEventFunction(place.view, place.editor, value, true))
         return 1;
     return CreateEventFunction(object, place, event, value);

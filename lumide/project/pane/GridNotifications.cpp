@@ -64,7 +64,9 @@ bool NameIs(_xmlNode* node, const char* name)
 void RecordUndo(CTiObject* object, int area, int action, const std::string& name, const std::string& oldValue,
                 const std::string& newValue, bool undoPoint)
 {
-    auto* file = dynamic_cast<CTiFileItem*>(object ? object->GetFileItem() : nullptr);
+    auto* file = dynamic_cast<CTiFileItem*>(object);
+    if (!file && object)
+        file = dynamic_cast<CTiFileItem*>(object->GetFileItem());
     if (!file)
         return;
     if (CTiUndoItem* undo = file->GetUndoItem())
@@ -447,6 +449,9 @@ void CBarProperty::AddApplicationProperties()
                 RecordUndo(object, kAreaApplicationProperty, kActionAdded, name, "", value, false);
         }
     }
-    if (auto* file = dynamic_cast<CTiFileItem*>(object->GetFileItem()))
+    auto* file = dynamic_cast<CTiFileItem*>(object);
+    if (!file)
+        file = dynamic_cast<CTiFileItem*>(object->GetFileItem());
+    if (file)
         file->OnUndoPoint();
 }

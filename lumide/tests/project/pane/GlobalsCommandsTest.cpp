@@ -4,6 +4,8 @@
 #include "tests/project/pane/PaneScene.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ protected:
     void PrepareProject() override
     {
         Write("p/globals.xml", "<GlobalVariables><Dataset id=\"gds\"><ColumnInfo><Column id=\"c\"/></ColumnInfo>"
-                               "</Dataset></GlobalVariables>");
+                               "</Dataset><Dataset id=\"other\"/></GlobalVariables>");
     }
     void Command(UINT id) { pane->SendMessage(WM_COMMAND, id, 0); }
     std::string GlobalsText()
@@ -91,6 +93,19 @@ TEST_F(GlobalsCommandsSuite, TheObjectListInsertsTheClassChosen)
     Command(33169);
     EXPECT_NE(FindItem(kItemObject, "FileDialog_"), nullptr);
     EXPECT_EQ(host.calls.back(), "object list 2");
+}
+
+TEST_F(GlobalsCommandsSuite, ThePropertyPanesEditsReachTheProjectPane)
+{
+    // 0x915 carries the grid row whose value is the id asked about.
+    CTiObject* dataset = pane->GetTree().GetItemData(FindItem(kItemDataset, "gds"));
+    ASSERT_NE(dataset, nullptr);
+    CTiPropGridItem free(CString(u"id"), u"fresh");
+    EXPECT_EQ(pane->SendMessage(0x915, reinterpret_cast<WPARAM>(dataset), reinterpret_cast<LPARAM>(&free)), 0);
+    // 0xBD0 writes the edit into the file's element.
+    CTiPropGridItem renamed(CString(u"id"), u"dsRenamed");
+    EXPECT_EQ(pane->SendMessage(0xBD0, reinterpret_cast<WPARAM>(dataset), reinterpret_cast<LPARAM>(&renamed)), 0);
+    EXPECT_NE(FindItem(kItemDataset, "dsRenamed"), nullptr);
 }
 
 }  // namespace GlobalsCommandsTest
