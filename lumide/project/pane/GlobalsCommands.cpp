@@ -8,6 +8,7 @@
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lummfc/dialog/CFileDialog.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 #include <string>

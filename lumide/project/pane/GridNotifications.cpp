@@ -6,6 +6,7 @@
 // While the grid fills its rows only its two list requests are answered.
 #include "lumide/project/pane/CBarProperty.h"
 
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -45,14 +46,6 @@ constexpr uint32_t kReadOnlyInfoFlag = 0x40;
 bool StartsWithNoCase(const std::string& text, const char* prefix)
 {
     return strncasecmp(text.c_str(), prefix, std::char_traits<char>::length(prefix)) == 0;
-}
-
-std::string Attribute(_xmlNode* node, const char* name)
-{
-    xmlChar* value = node ? xmlGetProp(node, BAD_CAST name) : nullptr;
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
 }
 
 bool NameIs(_xmlNode* node, const char* name)
@@ -184,11 +177,19 @@ void CBarProperty::DescribeRow(CTiPropGridItem* row)
     std::string type = top && top->GetTypeName() ? top->GetTypeName() : "";
     if (type == "QdForm")
         type = "Form";
-    std::string text = Host().GetPropertyHelp(type, row->GetPropID(0).ToUtf8(), m_nMode == kModeEvents ? 0 : 2);
-    if (text.empty())
+    const std::string help = Host().GetPropertyHelp(type, row->GetPropID(0).ToUtf8(), m_nMode == kModeEvents ? 0 : 2);
+    if (help.empty())
         return;
-    for (size_t at = text.find("/n"); at != std::string::npos; at = text.find("/n", at + 1))
-        text.replace(at, 2, "\n");
+    // The help list writes its line breaks as "/n".
+    std::string text;
+    for (size_t at = 0; at < help.size(); ++at) {
+        if (help[at] == '/' && at + 1 < help.size() && help[at + 1] == 'n') {
+            text.push_back('\n');
+            ++at;
+        } else {
+            text.push_back(help[at]);
+        }
+    }
     row->SetDescription(CString(text.c_str()));
 }
 
@@ -277,15 +278,15 @@ void CBarProperty::FillUserForms(CXTPPropertyGridItemConstraints* list)
         if (!NameIs(group, "Components"))
             continue;
         for (_xmlNode* component = group->children; component; component = component->next) {
-            if (!NameIs(component, "Component") || strcasecmp(Attribute(component, "type").c_str(), "UserForm") != 0)
+            if (!NameIs(component, "Component") || strcasecmp(AttributeOf(component, "type").c_str(), "UserForm") != 0)
                 continue;
-            const std::string module = Attribute(component, "module");
+            const std::string module = AttributeOf(component, "module");
             std::string path;
             if (!Host().ResolveServiceUrl(module, path))
                 path = module;
             if (!ownForm.empty() && strcasecmp(path.c_str(), ownForm.c_str()) == 0)
                 continue;
-            list->AddConstraint(CString(Attribute(component, "id").c_str()));
+            list->AddConstraint(CString(AttributeOf(component, "id").c_str()));
         }
     }
 }
@@ -324,7 +325,7 @@ void CBarProperty::OnUserPropertyChanged(const std::string& name, bool added)
         if (IsGlobalObject(object))
             RecordUndo(object, kAreaDatasetUserProperty, kActionAdded, name, "", "", true);
     } else {
-        const std::string old = Attribute(object->GetNode(), name.c_str());
+        const std::string old = AttributeOf(object->GetNode(), name.c_str());
         element.RemoveAttribute(name.c_str());
         if (IsGlobalObject(object))
             RecordUndo(object, kAreaDatasetUserProperty, kActionDeleted, name, old, "", true);
@@ -389,7 +390,7 @@ void CBarProperty::ShowApplicationProperties(CTiObject* object)
         if (name == "name" || !CTiObject::FindPropInfo(application, name.c_str()))
             continue;
         hasTheme = hasTheme || name == "themeid";
-        const std::string value = grid_notifications::Attribute(element, name.c_str());
+        const std::string value = AttributeOf(element, name.c_str());
         if (CTiPropGridItem* existing = m_grid.FindItem(CString(name.c_str()), 0);
             existing && existing->GetParentItem() == category)
             existing->SetValue(CString(value.c_str()));

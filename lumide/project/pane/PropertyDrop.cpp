@@ -4,6 +4,7 @@
 // the pane shows, may bind, and only in binds mode.
 #include "lumide/project/pane/CBarProperty.h"
 
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CTiFileItem.h"
@@ -16,14 +17,6 @@
 using namespace lumide::project;
 
 namespace property_drop {
-
-std::string Attribute(_xmlNode* node, const char* name)
-{
-    xmlChar* value = node ? xmlGetProp(node, BAD_CAST name) : nullptr;
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
-}
 
 // The dataset item a dragged item stands for: the item itself, or a
 // column's dataset.
@@ -72,7 +65,7 @@ BOOL CBarProperty::_QdPropDropTarget::OnDrop(CWnd*, COleDataObject* data, DROPEF
     Cy_Object* engine = dataset ? dataset->GetObject() : nullptr;
     const char* named = engine && engine->GetName() ? engine->GetName() : dataset ? dataset->GetName() : nullptr;
     const std::string name = named ? named : "";
-    std::string id = column ? property_drop::Attribute(dragged->GetNode(), "id") : "";
+    std::string id = column ? AttributeOf(dragged->GetNode(), "id") : "";
     if (column && id.empty() && dragged->GetName())
         id = dragged->GetName();
     row->SetBindValue(CString(name.c_str()), CString(id.c_str()), TRUE);

@@ -48,6 +48,10 @@ struct NotifyHost : PropertyPaneHost {
     std::vector<std::string> resolved, opened;
     std::vector<std::pair<std::string, std::string>> pairs;
     CTiObject* GetDraggedProjectObject(COleDataObject*) override { return dragged; }
+    std::string GetPropertyHelp(const std::string&, const std::string& property, int kind) override
+    {
+        return property + " of kind " + std::to_string(kind) + "/nsecond line";
+    }
     CTiObject* dragged = nullptr;
 };
 
@@ -221,6 +225,13 @@ TEST_F(GridNotificationsSuite, TheModeChoosesTheEditOrTheEventRoad)
     EXPECT_EQ(property->GetCurrentRow(), row);
     EXPECT_EQ(Notify(XTP_PGN_BIND_CHANGED, row), -1);
     EXPECT_EQ(Notify(9999, row), 0);
+    // A row selected takes its help as description, "/n" a line break.
+    EXPECT_EQ(Notify(XTP_PGN_SELECTION_CHANGED, row), 0);
+    EXPECT_EQ(row->GetDescription(), CString(u"text of kind 0\nsecond line"));
+    property->SetMode(kModeProperties);
+    CTiPropGridItem* shown = Row("left", "1");
+    Notify(XTP_PGN_SELECTION_CHANGED, shown);
+    EXPECT_EQ(shown->GetDescription(), CString(u"left of kind 2\nsecond line"));
 }
 
 TEST_F(GridNotificationsSuite, AGlobalDatasetDroppedOnABindRowBindsIt)
