@@ -91,10 +91,13 @@ protected:
     void TearDown() override
     {
         editor.DestroyWindow();
-        properties->DestroyWindow();
+        if (properties)
+            properties->DestroyWindow();
         properties.reset();
-        project->CloseProject(false);
-        project->DestroyWindow();
+        if (project) {
+            project->CloseProject(false);
+            project->DestroyWindow();
+        }
         project.reset();
         engines.reset();
         holder.DestroyWindow();
