@@ -97,6 +97,9 @@ public:
         return m_model.SaveModified(files, close, active, mode);
     }
     int IsItemEditable(HTREEITEM item) const { return m_model.IsItemEditable(item); }
+    // The query pane shown and activated, unless its editor has the focus
+    // (a statement opened).
+    void ShowQueryPane();
     void SetActiveAdl(HTREEITEM item, bool refresh) { m_model.SetActiveAdl(item, refresh); }
     int OnInsertAdl() { return m_model.OnInsertAdl(); }
     int OnInsertStyleSheet() { return m_model.OnInsertStyleSheet(); }
@@ -270,9 +273,19 @@ protected:
     // and the display texts of its models, datasets and columns
     // (34551-34553): the model's, with its service dialogs.
     void OnRefreshFilteredCommand() { m_model.OnRefreshFiltered(); }
+    // ---- GlobalsCommands.cpp ----
+    // 33108 a dataset through the global dataset view, 33174 images from
+    // disk, 33169 an object of the class the object list dialog gives.
+    void OnInsertGlobalDataset();
+    void OnInsertGlobalImages();
+    void OnGlobalObjectList();
+    // The global-variables item of the selection (itself, an ancestor, or
+    // its object's).
+    HTREEITEM SelectedGlobalsItem();
     void OnChooseDisplayTextCommand(UINT id) { m_model.OnChooseDisplayText(static_cast<int>(id)); }
     LRESULT OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdCheckMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPropertyEditedMessage(WPARAM wParam, LPARAM lParam);
 
     // ---- PaneUpdateUI.cpp ----
     void OnUpdateEdit(CCmdUI* pCmdUI);

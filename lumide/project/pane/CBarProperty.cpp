@@ -8,6 +8,7 @@
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBarsOffice2013Theme.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -36,6 +37,9 @@ LUM_BEGIN_MESSAGE_MAP(CBarProperty, CQDPane)
     LUM_ON_CONTROL(CBN_SETFOCUS, kObjectListId, OnObjectListSetFocus)
     LUM_ON_MESSAGE(kMsgEditContents, OnEditContents)
     LUM_ON_MESSAGE(kMsgEditEffect, OnEditEffect)
+    LUM_ON_NOTIFY(CBN_XTP_EXECUTE, kPseudoListId, OnPseudoChosen)
+    LUM_ON_MESSAGE(XTPWM_PROPERTYGRID_NOTIFY, OnGridNotify)
+    LUM_ON_UPDATE_COMMAND_UI(kPseudoListId, OnUpdatePseudoList)
 LUM_END_MESSAGE_MAP()
 
 namespace {
@@ -96,6 +100,7 @@ BOOL CBarProperty::OnInitDialog()
         !m_wndToolBar.LoadToolBar(kPropertyToolBarResource))
         return FALSE;
     m_wndToolBar.SetPaintManager(new CXTPCommandBarsOffice2013Theme());
+    AddPseudoList();
     if (!m_grid.GetSafeHwnd()) {
         CRect place;
         if (CWnd* stand = GetDlgItem(kPropertyGridId)) {
@@ -117,6 +122,7 @@ BOOL CBarProperty::OnInitDialog()
     SetResize(kPropertyGridId, CXTPResizePoint(1, 1), CXTPResizePoint(1, 1));
     SetResize(kPropertyCornerId, CXTPResizePoint(1, 1), CXTPResizePoint(1, 1));
     m_objectList.SetFlatStyle(FALSE);
+    m_dropTarget.Register(this);
     return TRUE;
 }
 

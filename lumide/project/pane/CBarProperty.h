@@ -11,11 +11,16 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumide/controls/pane/QDPane.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
+#include "lummfc/ole/COleDropTarget.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
 #include <string>
 
 class CCmdUI;
+class CXTPPropertyGridInplaceButton;
+class CXTPPropertyGridItemConstraints;
+class CLumcodeedit;
+class CXTPControlComboBox;
 class CTiObject;
 class Cy_Object;
 class Cy_Variant;
@@ -68,6 +73,8 @@ public:
     CTiPropGrid& GetGrid() { return m_grid; }
     CTiProjectCombo& GetObjectList() { return m_objectList; }
     CXTPToolBar& GetToolBar() { return m_wndToolBar; }
+    // The toolbar's pseudo-state list (33219); null before the window.
+    CXTPControlComboBox* GetPseudoList() const { return m_pPseudoList; }
     int GetMode() const { return m_nMode; }
     // 0 categorized, 1 alphabetical.
     int GetSort() const { return m_nSort; }
@@ -152,7 +159,53 @@ public:
     // selected in the linked view; 0 nothing shown, else 1.
     int ApplyStyleValueToSelection(CTiPropGridItem* row);
 
+    // ---- EventHandlers.cpp ----
+    // An event row confirmed (code 3) or double-clicked (15): the event
+    // attribute written, the handler found, created or commented out. 1
+    // done, 0 nothing done.
+    int EditEventHandler(CTiPropGridItem* row, int code);
+    // The caret into the body of "this.<name>" in the view's editor (a
+    // form view first shows its script tab); 1 found.
+    int GoToEventFunction(CWnd* view, CLumcodeedit* editor, const CString& name, bool switchTab);
+    // The definition of "this.<name>" commented out; 1 done.
+    int CommentOutEventFunction(CWnd* view, CLumcodeedit* editor, const CString& name);
+
+    // ---- GridNotifications.cpp ----
+    // An application property's row under the category: the property's
+    // row of the application object (its default when the value is
+    // empty); null when the application has no such property.
+    CTiPropGridItem* AddApplicationPropertyRow(const std::string& name, const std::string& value,
+                                               CXTPPropertyGridItem* category);
+
+    // ---- PropertyPseudo.cpp ----
+    // The toolbar's pseudo list filled from the object's states (enabled
+    // or not); the grid takes the text of the state chosen.
+    void SetPseudoTarget(Cy_Object* object, bool enable);
+    // The chosen state's code, 1 (enabled) when none is.
+    int GetSelectedStatus() const;
+    // The shown component put in the state of the text, every row re-read;
+    // nothing when the state is the grid's or no component is shown.
+    void ApplyPseudo(const CString& text);
+    // Whether the list is offered for the object (the grid's when null).
+    bool IsPseudoUsable(Cy_Object* object);
+    // The list added to the toolbar after its buttons (OnInitDialog).
+    void AddPseudoList();
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Datasets and columns dragged from the project tree onto bind rows.
+    class _QdPropDropTarget : public COleDropTarget {
+    public:
+        explicit _QdPropDropTarget(CBarProperty& pane) : m_pane(pane) {}
+        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+        BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+        void OnDragLeave(CWnd*) override {}
+
+    private:
+        CBarProperty& m_pane;
+    };
+    _QdPropDropTarget& GetDropTarget() { return m_dropTarget; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -164,6 +217,8 @@ protected:
     LRESULT OnEditContents(WPARAM wParam, LPARAM lParam);
     // 0x406: the effect editor of the row in lParam.
     LRESULT OnEditEffect(WPARAM wParam, LPARAM lParam);
+    // The grid's notification (code in wParam); its result to the grid.
+    LRESULT OnGridNotify(WPARAM wParam, LPARAM lParam);
 
     void OnSortCategorized() { SetSort(0); }
     void OnSortAlphabetical() { SetSort(1); }
@@ -177,6 +232,8 @@ protected:
     void OnUpdateInitialValuesMode(CCmdUI* pCmdUI);
     void OnUpdateEventsMode(CCmdUI* pCmdUI);
     void OnUpdateBindsMode(CCmdUI* pCmdUI);
+    void OnPseudoChosen(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnUpdatePseudoList(CCmdUI* pCmdUI);
 
     LUM_DECLARE_MESSAGE_MAP()
 
@@ -193,6 +250,32 @@ private:
     // The object list filled from a CSS view; 0 when the rule is not one
     // of the view's.
     int FillCssObjectList(CWnd* view, Cy_Object* cssObject);
+    // The event road's parts: a new handler's name prefix, the attribute
+    // written (on every selected object of a form, with an undo record in
+    // an application's or global variables' file), the function made.
+    bool IsPaneReadOnly() const;
+    std::string EventHandlerPrefixOf(CTiObject* object);
+    bool WriteEventAttribute(CTiObject* object, const CString& event, const CString& oldValue, const CString& value);
+    int CreateEventFunction(CTiObject* object, const lumide::project::EventScriptPlace& place, const CString& event,
+                            const CString& name);
+    // The drop's tests: a dataset (or column) of the global variables or
+    // of the form the pane shows, over a row that is no category (a bind
+    // row for the drop itself), in binds mode.
+    bool MayBindDataset(CTiObject* dataset) const;
+    CXTPPropertyGridItem* BindRowAt(CTiObject* dragged, CPoint point, bool bindRowOnly);
+    // The grid notifications' parts.
+    void DescribeRow(CTiPropGridItem* row);
+    void OnInplaceButton(CXTPPropertyGridInplaceButton* button);
+    void OpenFileRow(CTiPropGridItem* row);
+    int FillOwnerList(int code, CXTPPropertyGridItemConstraints* list);
+    void FillUserForms(CXTPPropertyGridItemConstraints* list);
+    void FillLayoutNames(CXTPPropertyGridItemConstraints* list);
+    void OnUserPropertyChanged(const std::string& name, bool added);
+    void OnApplicationPropertyDeleted(const std::string& name);
+    void ShowApplicationProperties(CTiObject* object);
+    void AddApplicationProperties();
+    CXTPPropertyGridItem* ApplicationCategory(bool create);
+    void RemoveApplicationCategory();
     // The rows rebuilt after an edit that changes which rows exist.
     void RebuildAfterEdit();
     // The edit refused: the message written, every row read back.
@@ -203,6 +286,8 @@ private:
     _xmlNode* m_pLayoutNode = nullptr;
     CTiProjectCombo m_objectList;
     CXTPToolBar m_wndToolBar;
+    CXTPControlComboBox* m_pPseudoList = nullptr;
+    Cy_Object* m_pPseudoObject = nullptr;
     int m_nMode = lumide::project::kModeProperties;
     int m_nSort = 0;
     CTiObject* m_pShownProjectObject = nullptr;
@@ -213,6 +298,7 @@ private:
     std::string m_projectFolder;
     PropertyPaneHost* m_pHost = nullptr;
     PropertyPaneHost m_noHost;
+    _QdPropDropTarget m_dropTarget{*this};
     // The last WM_SIZE.
     UINT m_nSizeType = 0;
     int m_cx = 0;

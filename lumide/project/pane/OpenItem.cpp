@@ -65,6 +65,9 @@ int CBarProject::OpenScriptMember(HTREEITEM item, int type)
 {
     const std::string function = type == kItemFunction ? m_wndTree.GetItemText(item).GetString() : "";
     if (HTREEITEM application = m_wndTree.GetParentItem(item, kItemApplication)) {
+        // The application's editable mark follows its file's lock state,
+        // which the views opened on it read.
+        (void)IsItemEditable(application);
         if (ReloadedOnDisk(application))
             return 0;
         return OpenView(Ask(OpenKind::ApplicationScript, FilePathOf(application), item, nullptr, function));
@@ -190,7 +193,10 @@ int CBarProject::OpenItem(HTREEITEM item, int flag)
     case 26:
     case 27:
     case kItemApplicationMenuFolder:
-        if (!application || ReloadedOnDisk(application))
+        if (!application)
+            return 0;
+        (void)IsItemEditable(application);
+        if (ReloadedOnDisk(application))
             return 0;
         return OpenView(Ask(type == kItemApplicationMenuFolder ? OpenKind::ApplicationMenuView : OpenKind::FrameView,
                          FilePathOf(application), item, object));
@@ -200,7 +206,10 @@ int CBarProject::OpenItem(HTREEITEM item, int flag)
     case kItemTray:
     case kItemScreenFolder:
     case kItemScreen:
-        if (!application || ReloadedOnDisk(application))
+        if (!application)
+            return 0;
+        (void)IsItemEditable(application);
+        if (ReloadedOnDisk(application))
             return 0;
         return OpenView(Ask(OpenKind::ObjectListView, FilePathOf(application), item, object, "", GetFolderItemType(type)));
     case kItemStyleSheet:

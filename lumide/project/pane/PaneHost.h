@@ -168,6 +168,15 @@ public:
     // 33149, 33150, 33148, the global object list 33169, the bind items
     // 33087): the main frame's dialogs.
     virtual void RunItemDialog(UINT, HTREEITEM) {}
+    // The global dataset view opened or activated on the global variables
+    // (on the dataset given); its window, null when it did not open.
+    virtual HWND OpenGlobalDatasetView(CTiFileItem*, CTiObject*) { return nullptr; }
+    // The global object list dialog over the classes; the index chosen,
+    // -1 cancelled.
+    virtual int ChooseGlobalObjectClass(const std::vector<std::string>&) { return -1; }
+    // The query pane (3919) shown when closed or hidden and activated,
+    // unless its editor has the focus.
+    virtual void ShowQueryPane() {}
     // Commands the form design view of the item's form runs itself (sub
     // layout edit 29518, the layouts 34887-34986, the variable quick view
     // 25048).

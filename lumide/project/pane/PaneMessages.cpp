@@ -3,11 +3,13 @@
 // empties an item (in both trees), 0x424 is ignored, 0x19B3 finds the
 // next item, 0x2214 passes a form view's read-only state on to the
 // property, style property and query panes; a click in the tree makes the
-// next property edit the tree's, not a form layout's.
+// next property edit the tree's, not a form layout's. The property pane's
+// edits of project objects arrive as 0xBD0, its id checks as 0x915.
 #include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
 #include <string>
 
@@ -68,12 +70,21 @@ LRESULT CBarProject::OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam)
     return m_model.OnFileItemSaved(reinterpret_cast<CTiFileItem*>(wParam), static_cast<int>(lParam));
 }
 
-// 0x915: is the new id (UTF-8 text) of the object already used in its
-// file? -1 used, 0 free.
+// 0x915 from the property pane: is the new id, the value of the grid row
+// in lParam, of the object already used in its file? Non-zero used.
 LRESULT CBarProject::OnIdCheckMessage(WPARAM wParam, LPARAM lParam)
 {
-    const auto* id = reinterpret_cast<const char*>(lParam);
-    return m_model.IsObjectIdUsed(reinterpret_cast<const CTiObject*>(wParam), id ? id : "");
+    const auto* row = reinterpret_cast<CTiPropGridItem*>(lParam);
+    const std::string id = row ? row->GetValue().ToUtf8() : std::string();
+    return m_model.IsObjectIdUsed(reinterpret_cast<const CTiObject*>(wParam), id.c_str());
+}
+
+// 0xBD0 from the property pane: the row's edit of a project object written
+// into its file with its undo record (-1 asks the pane to read the whole
+// property again).
+LRESULT CBarProject::OnPropertyEditedMessage(WPARAM wParam, LPARAM lParam)
+{
+    return m_model.OnPropertyChanged(reinterpret_cast<CTiObject*>(wParam), reinterpret_cast<CTiPropGridItem*>(lParam));
 }
 
 void CBarProject::OnFindBoxNotify(NMHDR*, LRESULT* pResult)

@@ -138,6 +138,8 @@ int CBarProperty::ClearProperties()
     m_grid.m_pFormObjects = nullptr;
     if (m_objectList.GetSafeHwnd())
         m_objectList.ResetContent();
+    SetPseudoTarget(nullptr, true);
+    Host().ShowInStylePane(nullptr);
     m_nMode = kModeProperties;
     m_grid.SetEventFlag(false, true);
     m_grid.SetStyleFlag(false);

@@ -10,8 +10,11 @@
 #include "platform/window/WinUser.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+class CLumcodeedit;
+class COleDataObject;
 class CTiObject;
 class CTiPropGrid;
 class CWnd;
@@ -40,6 +43,15 @@ enum class PropertyViewKind {
     kTheme,
     kDocument,    // a document view listing project objects
     kFormDesign,  // the form designer
+    kScript,      // an application definition's script view
+};
+
+// Where an object's event handlers are written: the view that shows the
+// script (a form design view, or the view of the file item that holds the
+// script) and its script editor; no editor when the script is not open.
+struct EventScriptPlace {
+    CWnd* view = nullptr;
+    CLumcodeedit* editor = nullptr;
 };
 
 class PropertyPaneHost {
@@ -134,6 +146,55 @@ public:
     virtual bool EditViewContents(CWnd*, CTiObject*) { return false; }
     // The effect editor run for the row; false when it did not run.
     virtual bool EditEffect(CTiPropGridItem*) { return false; }
+
+    // The active view is the linked one.
+    virtual bool IsLinkedViewActive() { return false; }
+    // The style property pane (when open) shows the object; none clears it.
+    virtual void ShowInStylePane(Cy_Object*) {}
+
+    // ---- event handlers ----
+    // The script the object's handlers live in, opened (a modified
+    // document saved first) when it is not shown; {} when there is none.
+    virtual EventScriptPlace FindEventScript(CTiObject*) { return {}; }
+    // A form design view switched to its script tab (refreshed first when
+    // it shows it already); a form view marked changed.
+    virtual void ShowScriptTab(CWnd*) {}
+    virtual void MarkViewChanged(CWnd*) {}
+    // The script option "Remove function body when set empty string to
+    // event property".
+    virtual bool IsRemoveFunctionBodyOn() { return false; }
+    // A project is open (the project pane has its global variables).
+    virtual bool IsProjectOpen() { return true; }
+
+    // ---- grid notifications ----
+    // The help text of a type's property (kind 2 properties, 0 events).
+    virtual std::string GetPropertyHelp(const std::string&, const std::string&, int) { return {}; }
+    // A service URL ("service::file") or a relative path made a file's
+    // full path; false when it names no service.
+    virtual bool ResolveServiceUrl(const std::string&, std::string&) { return false; }
+    // The main frame opens a project file.
+    virtual void OpenProjectFile(const std::string&) {}
+    // "service::file" of every form file of the project's form services.
+    virtual std::vector<std::string> GetFormUrls() { return {}; }
+    // The image names of a CSS view's list, or the main frame's (null).
+    virtual std::vector<std::string> GetImageNames(CWnd*) { return {}; }
+    // The bind-item editor for the row's property of the target; true
+    // when its result was applied by the form control.
+    virtual bool EditBindItem(CWnd*, CTiPropGridItem*, const std::string&, const std::string&) { return false; }
+    // A changed or reset bind row applied by the form control.
+    virtual void ApplyBindRow(CWnd*, CTiPropGridItem*) {}
+    // The form control records a user property added or deleted.
+    virtual void RecordUserProperty(CWnd*, const std::string&, bool) {}
+    // The add-application-property dialog for the object: its (name,
+    // value) pairs; false cancelled.
+    virtual bool RunAddApplicationPropertyDialog(CTiObject*, std::vector<std::pair<std::string, std::string>>&)
+    {
+        return false;
+    }
+
+    // The project tree object a drag carries (the tree's drag record);
+    // null for anything else.
+    virtual CTiObject* GetDraggedProjectObject(COleDataObject*) { return nullptr; }
 
     // The three runtime-target flags of the IDE options.
     virtual void GetRuntimeModeFlags(bool flags[3])

@@ -141,6 +141,7 @@ int CBarProperty::SetView(CWnd* view)
             Host().FocusDesignForm(view);
         }
         break;
+    case PropertyViewKind::kScript:
     case PropertyViewKind::kOther:
         break;
     }
@@ -222,12 +223,15 @@ int CBarProperty::ShowTreeObject(CWnd* view, CTiObject* object)
         if (Host().GetLayoutInUse(view, defaultLayout, layout))
             SetLayout(defaultLayout, layout);
     }
+    SetPseudoTarget(engine, IsPseudoUsable(engine));
     m_grid.SetReadOnly((GetStatus() & kStatusReadOnly) ? 1 : 0);
     if (!object) {
         m_grid.ResetContent(true, false);
+        Host().ShowInStylePane(nullptr);
         return 1;
     }
     m_grid.ShowTiObjectProperties(object, true);
+    Host().ShowInStylePane(engine);
     return 1;
 }
 
@@ -318,6 +322,7 @@ int CBarProperty::FillCssObjectList(CWnd* view, Cy_Object* cssObject)
     if (cssObject && !found)
         return 0;
     m_objectList.SetCurSel(remembered);
+    SetPseudoTarget(nullptr, false);
     return 1;
 }
 
@@ -331,5 +336,6 @@ int CBarProperty::ShowCSSObject(CWnd* view, Cy_Object* cssObject)
         return 1;
     m_grid.ShowObjectProperties(style, true, true, true);
     m_grid.AutoFitColumnSize();
+    Host().ShowInStylePane(style);
     return 1;
 }

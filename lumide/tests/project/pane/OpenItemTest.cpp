@@ -3,6 +3,7 @@
 #include "tests/project/pane/PaneScene.h"
 
 #include "tests/TiBoxAnswer.h"
+#include "lumdesignkit/project/CTiADLItem.h"
 
 #include <sys/stat.h>
 
@@ -75,6 +76,23 @@ TEST_F(OpenItemSuite, ViewsByItemType)
         pane->OpenItem(row.item, row.flag);
         EXPECT_EQ(host.calls, row.calls) << row.name;
     }
+}
+
+TEST_F(OpenItemSuite, OpeningAnApplicationsPartRecordsItsFileLockState)
+{
+    CQDFilterTree& tree = pane->GetTree();
+    HTREEITEM application = FindItem(21);
+    ASSERT_TRUE(application);
+    auto* adl = dynamic_cast<CTiADLItem*>(tree.GetItemData(application));
+    ASSERT_TRUE(adl);
+    HTREEITEM function = Under(tree, application, 44);
+    const std::string path = folder + "/a.jadl";
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    pane->OpenItem(function, 1);
+    EXPECT_EQ(adl->IsEditable(), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    pane->OpenItem(function, 1);
+    EXPECT_EQ(adl->IsEditable(), 1);
 }
 
 TEST_F(OpenItemSuite, AFormViewWithoutItsFormLoadsIt)

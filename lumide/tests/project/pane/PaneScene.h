@@ -94,6 +94,20 @@ struct RecordingHost : lumide::project::ProjectPaneHost {
     void ForwardToFormView(UINT id, HTREEITEM) override { calls.push_back("form view " + std::to_string(id)); }
     HTREEITEM GetChosenApplication() override { return chosenApplication; }
     void ReloadProperties() override { calls.push_back("reload properties"); }
+    HWND OpenGlobalDatasetView(CTiFileItem*, CTiObject* dataset) override
+    {
+        calls.push_back(std::string("global dataset view ") + (dataset ? dataset->GetName() : "none"));
+        return datasetView;
+    }
+    void CollectNonVisualClasses(std::vector<std::string>& out) override { out = classes; }
+    int ChooseGlobalObjectClass(const std::vector<std::string>& offered) override
+    {
+        calls.push_back("object list " + std::to_string(offered.size()));
+        return chosenClass;
+    }
+    HWND datasetView = nullptr;
+    std::vector<std::string> classes;
+    int chosenClass = -1;
     HTREEITEM chosenApplication = nullptr;
     std::string generatePath, screen;
     bool popupSuppressed = false;

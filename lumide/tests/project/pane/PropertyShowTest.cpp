@@ -10,6 +10,10 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumide/resources/IdeResources.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumuikit/KitMessages.h"
+#include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/Headless.h"
@@ -102,6 +106,11 @@ struct ViewHost : PropertyPaneHost {
         calls.push_back("effect editor");
         return true;
     }
+    bool IsLinkedViewActive() override { return linkedActive; }
+    void ShowInStylePane(Cy_Object* object) override
+    {
+        stylePane.push_back(object && object->GetName() ? object->GetName() : "none");
+    }
 
     std::vector<std::pair<CWnd*, PropertyViewKind>> kinds;
     int tab = 0;
@@ -112,8 +121,11 @@ struct ViewHost : PropertyPaneHost {
     std::vector<CssSelectorPart> cssParts;
     bool componentEdits = false;
     int layoutDefault = 1;
+    bool linkedActive = false;
     std::string editedText;
     std::vector<std::string> calls;
+    // What the style property pane was told to show, in order.
+    std::vector<std::string> stylePane;
 };
 
 // A project object whose owner refuses a property it does not have.
@@ -407,6 +419,44 @@ TEST_F(PropertyShowSuite, TheContentsEditorReplacesTheContentsElement)
     host.editedText = "<Contents><Item id=\"b\"/></Contents>";
     EXPECT_EQ(edit(pane->GetGrid().FindItem(CString(u"tooltiptext"), 1)), 0);
     EXPECT_EQ(ContentsOf(element), "<Contents><Item id=\"b\"/></Contents>");
+}
+
+TEST_F(PropertyShowSuite, APseudoStateChosenPutsTheComponentInIt)
+{
+    ASSERT_TRUE(form.Open(kForm));
+    host.designForm = form.Form();
+    host.linkedActive = true;
+    pane->SetView(&formView);
+    pane->ShowTreeObject(&formView, form.Item("btn0"));
+    CXTPControlComboBox* list = pane->GetPseudoList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->GetEnabled());
+    ASSERT_GT(list->GetCount(), 1);
+    EXPECT_EQ(pane->GetSelectedStatus(), 1);
+    int other = -1;
+    for (int i = 0; i < list->GetCount() && other < 0; ++i)
+        if (list->GetLBText(i) != CString(u"enabled"))
+            other = i;
+    ASSERT_GE(other, 0);
+    const CString state = list->GetLBText(other);
+    host.stylePane.clear();
+    list->SetCurSel(other);
+    NMHDR header{pane->GetToolBar().GetSafeHwnd(), static_cast<UINT_PTR>(kPseudoListId), CBN_XTP_EXECUTE};
+    pane->SendMessage(WM_NOTIFY, kPseudoListId, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(pane->GetGrid().m_strPseudo, state);
+    auto* button = dynamic_cast<Cy_Component*>(form.Find("btn0"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(static_cast<uint16_t>(button->GetCurPseudo()), Cy_CSSObject::GetPseudoCode(state.ToUtf8().c_str()));
+    EXPECT_EQ(host.stylePane, std::vector<std::string>{"btn0"});
+    // The same state again changes nothing; a dataset has no states.
+    EXPECT_EQ(pane->GetSelectedStatus(), static_cast<int>(list->GetItemData(other)));
+    pane->ShowTreeObject(&formView, form.Item("ds0"));
+    EXPECT_FALSE(pane->IsPseudoUsable(form.Find("ds0")));
+    EXPECT_TRUE(pane->IsPseudoUsable(form.Form()));
+    // Cleared, the list offers nothing.
+    pane->ClearProperties();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(host.stylePane.back(), "none");
 }
 
 TEST_F(PropertyShowSuite, PictureOfAFormsButtonShown)

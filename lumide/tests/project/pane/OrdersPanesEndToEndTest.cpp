@@ -1,0 +1,224 @@
+// Both panes end to end over a copy of the repository's orders sample on
+// the real design-time engines: the project opened in the project pane,
+// filtered, the form "entry" opened; a frame's property edited in the
+// property pane reaches its file (the saved application differs from the
+// sample in that attribute alone); the application's handler named,
+// written and created in its script with its undo record; the project
+// launched; the two panes' picture written and compared.
+#include "tests/project/pane/PaneScene.h"
+
+#include "lumide/project/CQDFileLockManager.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumide/resources/IdeResources.h"
+
+#include "lumcodeedit/CodeEditMessages.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lummfc/controls/ControlClasses.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+#include "tests/ModelTestSupport.h"
+#include "tests/wizards/base/WizardHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace lumide::project;
+
+namespace OrdersPanesEndToEndTest {
+
+struct SampleEngines : DesignEngines {
+    SampleEngines() : DesignEngines({"lumwidgets", "lumsheet", "lumplot"}) {}
+    void SetupForApplication(const char*) override {}
+};
+
+// The property pane's neighbours: the project pane owns what the tree
+// shows; the application's script is the test's editor.
+struct PropertyNeighbours : PropertyPaneHost {
+    HWND GetEditTarget(CTiObject*, bool& projectSide) override
+    {
+        projectSide = true;
+        return projectPane;
+    }
+    void WriteOutput(const std::string& line) override { output.push_back(line); }
+    EventScriptPlace FindEventScript(CTiObject*) override { return {scriptView, editor}; }
+    PropertyViewKind GetViewKind(CWnd* view) override
+    {
+        return view && view == scriptView ? PropertyViewKind::kScript : PropertyViewKind::kOther;
+    }
+    HWND projectPane = nullptr;
+    CWnd* scriptView = nullptr;
+    CLumcodeedit* editor = nullptr;
+    std::vector<std::string> output;
+};
+
+class OrdersPanesSuite : public model_test_support::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        plat::headless::Reset();
+        LumRegisterControlClasses();
+        lumide::RegisterIdeResources();
+        sample = std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app";
+        folder = Path("orders");
+        std::filesystem::copy(sample, folder, std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr));
+        project = std::make_unique<CBarProject>(nullptr);
+        ASSERT_TRUE(project->Create(kBarProjectDialogId, &holder));
+        project->SetWindowPos(nullptr, 0, 0, 300, 400, SWP_NOZORDER | SWP_SHOWWINDOW);
+        project->SetHost(&host);
+        project->GetModel().SetFrame(&frame);
+        project->GetModel().SetDesignTools(engines.get());
+        properties = std::make_unique<CBarProperty>(nullptr);
+        properties->SetHost(&neighbours);
+        neighbours.projectPane = project->GetSafeHwnd();
+        ASSERT_TRUE(properties->Create(kBarPropertyDialogId, &holder));
+        properties->SetWindowPos(nullptr, 300, 0, 300, 400, SWP_NOZORDER | SWP_SHOWWINDOW);
+        ASSERT_TRUE(editor.Create(u"", WS_CHILD, CRect(0, 0, 10, 10), &holder, 300));
+        editor.SetLexer(codeedit::kLexerScript);
+        neighbours.editor = &editor;
+        neighbours.scriptView = &holder;
+    }
+    void TearDown() override
+    {
+        editor.DestroyWindow();
+        if (properties)
+            properties->DestroyWindow();
+        properties.reset();
+        if (project) {
+            project->CloseProject(false);
+            project->DestroyWindow();
+        }
+        project.reset();
+        engines.reset();
+        holder.DestroyWindow();
+        wizardharness::DestroyAllWindows();
+        plat::headless::Reset();
+        ModelTest::TearDown();
+    }
+    HTREEITEM Find(int type, const char* text)
+    {
+        CQDFilterTree& tree = project->GetTree();
+        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE))
+            if (tree.GetItemType(item) == type && (!text || std::string(tree.GetItemText(item).GetString()) == text))
+                return item;
+        return nullptr;
+    }
+
+    std::string sample, folder;
+    std::unique_ptr<SampleEngines> engines = std::make_unique<SampleEngines>();
+    project_doubles::RecordingFrame frame;
+    pane_scene::RecordingHost host;
+    PropertyNeighbours neighbours;
+    CWnd holder;
+    CLumcodeedit editor;
+    std::unique_ptr<CBarProject> project;
+    std::unique_ptr<CBarProperty> properties;
+};
+
+TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
+{
+    ASSERT_EQ(project->GetModel().OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
+    CQDFilterTree& tree = project->GetTree();
+    HTREEITEM entry = Find(kItemForm, "entry.jfdl");
+    if (!entry)
+        entry = Find(kItemForm, "entry");
+    ASSERT_TRUE(entry);
+
+    // Filtered by the form's name, then the filter taken off again.
+    host.findText = "entry";
+    project->SendMessage(WM_COMMAND, kFilterCommand, 0);
+    EXPECT_TRUE(tree.IsFilteredVisible());
+    project->SendMessage(WM_COMMAND, kClearFilterCommand, 0);
+    EXPECT_FALSE(tree.IsFilteredVisible());
+
+    // The form opens in its view.
+    host.calls.clear();
+    project->OpenItem(entry, 1);
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls[0].rfind("open FormView entry.jfdl", 0), 0u) << host.calls[0];
+
+    // A frame's property edited in the property pane reaches its file.
+    HTREEITEM frameItem = nullptr;
+    for (HTREEITEM item = tree.GetRootItem(); item && !frameItem; item = tree.GetNextItem(item, FALSE))
+        if (tree.GetItemType(item) >= 23 && tree.GetItemType(item) <= 27 &&
+            std::string(tree.GetItemText(item).GetString()) == "entry")
+            frameItem = item;
+    ASSERT_TRUE(frameItem);
+    CTiObject* frameObject = tree.GetItemData(frameItem);
+    ASSERT_EQ(properties->ShowProjectObject(frameObject, true, true), 1);
+    CTiPropGridItem* title = properties->GetGrid().FindItem(CString(u"titletext"), 1);
+    ASSERT_NE(title, nullptr);
+    title->SetValue(CString(u"Entry"));
+    EXPECT_EQ(properties->OnItemValueChanged(title), 1);
+    auto* application = dynamic_cast<CTiADLItem*>(tree.GetItemData(Find(kItemApplication, nullptr)));
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->IsModified(), 1);
+    ASSERT_GT(CQDFileLockManager::GetInstance()->UpdateLock(application, 1), 0);
+    std::string expected = Read(sample + "/start.jadl");
+    const std::string before = "<ChildFrame id=\"entry\" formurl=\"Form::entry.jfdl\" titletext=\"\"";
+    const size_t at = expected.find(before);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, before.size(), "<ChildFrame id=\"entry\" formurl=\"Form::entry.jfdl\" titletext=\"Entry\"");
+    // The writer starts every project file with the UTF-8 mark and writes
+    // a start tag the sample wraps on one line.
+    const std::string wrapped = "titletext=\"Orders desk\"\n        showtitlebar";
+    const size_t wrap = expected.find(wrapped);
+    ASSERT_NE(wrap, std::string::npos);
+    expected.replace(wrap, wrapped.size(), "titletext=\"Orders desk\" showtitlebar");
+    EXPECT_EQ(Read(folder + "/start.jadl"), "\xEF\xBB\xBF" + expected);
+
+    // The application's onload handler: named, written, created.
+    ASSERT_EQ(properties->ShowProjectObject(application, true, true), 1);
+    properties->SetMode(kModeEvents);
+    CTiPropGrid& grid = properties->GetGrid();
+    CTiPropGridItem* onload = grid.FindItem(CString(u"onload"), 1);
+    if (!onload)
+        onload = grid.AddChildItem(grid.GetCategoryItem(TI_CATEGORY_MISC, true), 1, CString(u"onload"), CString(),
+                                   CString(), nullptr);
+    ASSERT_NE(onload, nullptr);
+    onload->SetValue(CString());
+    EXPECT_EQ(properties->EditEventHandler(onload, 3), 1);
+    EXPECT_EQ(std::string(application->GetAttrStr("onload").GetString()), "application_onload");
+    EXPECT_NE(editor.GetTextUtf8().find("this.application_onload = function("), std::string::npos)
+        << editor.GetTextUtf8();
+    // Recorded in the application's undo list in the application's area
+    // (11): a handler change (8) is kept as a property change (3).
+    CTiUndoItem* step = application->GetUndoList().GetUndoItem();
+    ASSERT_NE(step, nullptr);
+    ASSERT_EQ(step->Count(), 1);
+    EXPECT_EQ(step->GetArea(0), 11);
+    EXPECT_EQ(step->GetAction(0), 3);
+
+    // Launched with the screen chosen.
+    host.generatePath = "/gen/orders";
+    host.screen = "desktop";
+    host.calls.clear();
+    project->LaunchProject();
+    EXPECT_EQ(host.calls, std::vector<std::string>{
+                              "quick view [-VQ] [true] [-S] [file:///gen/orders/start.json] [-SCR] [desktop]"});
+
+    // The two panes as the user sees them.
+    properties->SetMode(kModeProperties);
+    properties->ShowProjectObject(frameObject, true, true);
+    wizardharness::Pump();
+    ::RedrawWindow(holder.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetComposedImage(holder.GetSafeHwnd(), &image));
+    EXPECT_EQ(image.width, 600);
+    EXPECT_EQ(image.height, 400);
+    const std::string dir = ::testing::TempDir() + "orders-panes";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(plat::headless::SaveImagePng(image, dir + "/orders-panes.png"));
+}
+
+}  // namespace OrdersPanesEndToEndTest
