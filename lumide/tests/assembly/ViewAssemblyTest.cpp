@@ -49,7 +49,10 @@ protected:
     {
         WriteFile("p/p.jprj", "<Project active_adl=\"a\" version=\"1.3\"><ADL id=\"a\" url=\"a.jadl\"/>"
                               "<TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/></Project>");
-        WriteFile("p/td.xml", "<TypeDefinition version=\"1.1\"><Components/><Services/></TypeDefinition>");
+        // The engine refuses a definition without a component.
+        WriteFile("p/td.xml", "<TypeDefinition version=\"1.1\"><Components><Component id=\"Button\" "
+                              "classname=\"Button\" type=\"BIN\" module=\"lumwidgets\"/></Components>"
+                              "<Services/></TypeDefinition>");
         WriteFile("p/globals.xml", "<GlobalVariables/>");
         WriteFile("p/a.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/>"
                               "<GlobalVariables url=\"globals.xml\"/><Application id=\"a\"/></ADL>");
@@ -104,6 +107,10 @@ TEST_F(ViewAssembly, AScriptPanelsFunctionsGoIntoTheProjectTree)
     ASSERT_TRUE(Start());
     CBarProject* pane = lumide::FrameProjectPane(*Frame());
     ASSERT_NE(nullptr, pane);
+    // The scene's recording explorer is the frame's project port; the
+    // program's is the pane's, which configures the frame's engines as
+    // the project opens.
+    Frame()->SetProjectPort(lumide::ProjectPanePort(*Frame()));
     ASSERT_EQ(1, pane->OpenProject(project.c_str()));
     auto& model = pane->GetModel();
     auto& tree = model.GetTree();
