@@ -1,0 +1,503 @@
+// The invisible-object pane over a real design form: opening, the canvas's
+// messages, selection, edit requests, the canvas's calls, renaming,
+// deleting with the inner-dataset question, view styles and the context
+// menu, insert mode, dragging onto components, project drops and keys.
+#include "tests/formdesigner/designform/FormObjectScene.h"
+#include "tests/TiBoxAnswer.h"
+
+#include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
+#include "lumide/controls/tree/QDTreeCtrl.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
+#include "lumide/formdesigner/invisible/InvisibleObjectRules.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/project/model/tree/CQDTreeModel.h"
+#include "lumide/resources/IdeResources.h"
+#include "lumide/resources/InvisibleObjectResources.h"
+#include "lumide/wizards/base/QDResizeDialog.h"
+#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/ole/COleDataSource.h"
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/MenuTable.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/Icon.h"
+#include "platform/window/WinMenu.h"
+#include "platform/window/WinUser.h"
+
+#include <string>
+#include <vector>
+
+namespace InvisibleObjectPaneTest {
+
+constexpr UINT kCanvasDialog = 29901;
+
+// A grid-free form: the scene's three buttons, datasets ds1 to ds3 and an
+// animation.
+constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.3">
+  <Form id="abc" left="0" top="0" width="400" height="300">
+    <Layout>
+      <Button id="A" left="40" top="30" width="100" height="40" text="A"/>
+      <Button id="B" left="146" top="30" width="100" height="40" text="B"/>
+      <Button id="C" left="140" top="70" width="100" height="40" text="C"/>
+    </Layout>
+    <Objects>
+      <Dataset id="ds1"/>
+      <Dataset id="ds2"/>
+      <Dataset id="ds3"/>
+      <MoveAnimation id="an1"/>
+    </Objects>
+  </Form>
+</FDL>)";
+
+struct Heard {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// The canvas host as the pane sees it: one of the IDE's resize dialogs
+// that records what the pane tells it.
+class RecordingCanvas : public CQDResizeDialog {
+public:
+    RecordingCanvas() : CQDResizeDialog(kCanvasDialog, nullptr, 0) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == QDINV_MSG_SELECTION || message == QDINV_MSG_EDIT) {
+            heard.push_back({message, wParam, lParam});
+            return 0;
+        }
+        return CQDResizeDialog::WindowProc(message, wParam, lParam);
+    }
+    std::vector<Heard> heard;
+};
+
+// The owner's side, recorded.
+class RecordingOwner : public InvisibleObjectOwner {
+public:
+    CWnd* GetCanvasWnd() override { return canvas; }
+    CQDPIDFormBase* GetDesignForm() override { return form; }
+    HCURSOR GetInsertCursor(const char* className) override
+    {
+        insertCursorClass = className ? className : "";
+        return insertCursor;
+    }
+    BOOL FilterKey(MSG* msg) override
+    {
+        filtered.push_back(UINT(msg->wParam));
+        return TRUE;
+    }
+    int FilterInputWhileDatasetEditing(HWND, unsigned) override { return datasetEditing; }
+    int IsUsedAsInnerDataset(Cy_Object* dataset) override { return dataset == innerDataset ? 1 : 0; }
+    HICON GetComponentIcon(Cy_Object*) override { return icon; }
+    HWND GetDatasetPane() override { return datasetPane.Handle(); }
+    HWND GetQueryPane() override { return queryPane.Handle(); }
+    void RefreshDatasetPane(int a, int b) override { refreshes.push_back(a * 10 + b); }
+    const lumide::project::CQDTreeModel* GetProjectTree() override { return tree; }
+    bool IsFormDesignView() override { return formView; }
+    Cy_Object* FindDropDataset(CTiObject* entry) override { return entry == knownEntry ? knownDataset : nullptr; }
+    Cy_Object* CreateDropDataset(CTiObject* entry) override
+    {
+        created.push_back(entry);
+        return createdDataset;
+    }
+
+    CWnd* canvas = nullptr;
+    CQDPIDFormBase* form = nullptr;
+    Cy_Object* innerDataset = nullptr;
+    HCURSOR insertCursor = nullptr;
+    std::string insertCursorClass;
+    std::vector<UINT> filtered;
+    int datasetEditing = 0;
+    HICON icon = nullptr;
+    TiRecordingWindow datasetPane{2035};
+    TiRecordingWindow queryPane{2035};
+    std::vector<int> refreshes;
+    const lumide::project::CQDTreeModel* tree = nullptr;
+    bool formView = true;
+    CTiObject* knownEntry = nullptr;
+    Cy_Object* knownDataset = nullptr;
+    Cy_Object* createdDataset = nullptr;
+    std::vector<CTiObject*> created;
+};
+
+void RegisterCanvasDialog()
+{
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
+    t.cx = 300;
+    t.cy = 200;
+    (void)lummfc::RegisterDialogTemplate(nullptr, kCanvasDialog, t);
+}
+
+}  // namespace InvisibleObjectPaneTest
+
+using namespace InvisibleObjectPaneTest;
+
+class InvisibleObjectPaneSuite : public ::testing::Test {
+protected:
+    InvisibleObjectPaneSuite() : scene(kForm) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(scene.Ready());
+        LumRegisterControlClasses();
+        lumide::RegisterIdeResources();
+        RegisterCanvasDialog();
+        GetOptionItems().layout.invarea_viewstyle = "";
+        ASSERT_TRUE(canvas.Create(kCanvasDialog, nullptr));
+        canvas.SetWindowPos(nullptr, 1100, 0, 300, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        owner.canvas = &canvas;
+        owner.form = scene.Form();
+        pane = std::make_unique<CBarInvisibleObject>(&canvas, &owner);
+        ASSERT_TRUE(pane->Create(lumide::kIdInvisibleObjectDialog, &canvas));
+        pane->SetWindowPos(nullptr, 0, 0, 200, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
+        // The canvas host hands the form's 2037 on to its pane.
+        scene.m_parent.m_onMessage = [this](const TiRecordedMessage& m) {
+            if (m.message == QDINV_MSG_REMOVED && pane && pane->GetSafeHwnd())
+                pane->SendMessage(QDINV_MSG_REMOVED, m.wParam, 0);
+        };
+        scene.m_parent.m_log.clear();
+    }
+    void TearDown() override
+    {
+        if (pane && pane->GetSafeHwnd())
+            pane->DestroyWindow();
+        pane.reset();
+        canvas.DestroyWindow();
+        GetOptionItems().layout.invarea_viewstyle = "";
+        CQDPIDFormBase::Site() = CQDFormSite();
+        CBarInvisibleObject::DeletePrompt() = nullptr;
+    }
+    Cy_Object* Object(const char* id) { return scene.Form()->GetInvisibleObject(Cy_XString(id), 0); }
+    LRESULT Reload() { return pane->SendMessage(QDINV_MSG_RELOAD, reinterpret_cast<WPARAM>(scene.Form()), 0); }
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < pane->List().GetItemCount(); ++i)
+            texts.push_back(pane->List().GetItemText(i, 0).ToUtf8());
+        return texts;
+    }
+    std::vector<int> Selected()
+    {
+        std::vector<int> items;
+        for (int i = pane->List().GetNextItem(-1, LVNI_SELECTED); i >= 0; i = pane->List().GetNextItem(i, LVNI_SELECTED))
+            items.push_back(i);
+        return items;
+    }
+    void Select(int item, bool on)
+    {
+        pane->List().SetItemState(item, on ? LVIS_SELECTED : 0, LVIS_SELECTED);
+    }
+    size_t Heard(UINT message)
+    {
+        size_t count = 0;
+        for (const auto& h : canvas.heard)
+            count += h.message == message;
+        return count;
+    }
+    void Notify(UINT code)
+    {
+        NMITEMACTIVATE note{};
+        note.hdr.hwndFrom = pane->List().GetSafeHwnd();
+        note.hdr.idFrom = lumide::kIdInvisibleObjectList;
+        note.hdr.code = code;
+        note.iItem = pane->List().GetNextItem(-1, LVNI_SELECTED);
+        pane->SendMessage(WM_NOTIFY, lumide::kIdInvisibleObjectList, reinterpret_cast<LPARAM>(&note));
+    }
+
+    FormObjectScene scene;
+    RecordingCanvas canvas;
+    RecordingOwner owner;
+    std::unique_ptr<CBarInvisibleObject> pane;
+};
+
+TEST_F(InvisibleObjectPaneSuite, OpensAsAFlatGreyListOfOneIdColumnInTheStoredMode)
+{
+    CListCtrl& list = pane->List();
+    EXPECT_EQ(list.GetDlgCtrlID(), lumide::kIdInvisibleObjectList);
+    CRect client, listRect;
+    pane->GetClientRect(&client);
+    list.GetWindowRect(&listRect);
+    pane->ScreenToClient(&listRect);
+    EXPECT_EQ(listRect, client);
+    EXPECT_EQ(list.GetStyle() & WS_BORDER, 0u);
+    EXPECT_EQ(list.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+    EXPECT_EQ(list.GetBkColor(), RGB(225, 225, 225));
+    LVCOLUMNW column{};
+    char16_t heading[16] = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    column.pszText = heading;
+    column.cchTextMax = 16;
+    ASSERT_TRUE(list.GetColumn(0, &column));
+    EXPECT_EQ(std::u16string(heading), u"ID");
+    EXPECT_EQ(column.cx, 250);
+    EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_LEFT);
+    EXPECT_EQ(list.GetStyle() & LVS_TYPEMASK, DWORD(LVS_LIST));
+    EXPECT_NE(list.GetStyle() & LVS_SHOWSELALWAYS, 0u);
+    EXPECT_NE(list.GetStyle() & LVS_SHAREIMAGELISTS, 0u);
+    EXPECT_EQ(pane->GetStatus() & CBarInvisibleObject::kStatusLoaded, 0u);
+
+    const struct {
+        const char* stored;
+        DWORD mode;
+    } rows[] = {{"icon", LVS_ICON}, {"report", LVS_REPORT}, {"smallicon", LVS_SMALLICON}, {"list", LVS_LIST},
+                {"tiles", LVS_LIST}};
+    for (const auto& row : rows) {
+        GetOptionItems().layout.invarea_viewstyle = row.stored;
+        CBarInvisibleObject other(&canvas, &owner);
+        ASSERT_TRUE(other.Create(lumide::kIdInvisibleObjectDialog, &canvas));
+        EXPECT_EQ(other.List().GetStyle() & LVS_TYPEMASK, row.mode) << row.stored;
+        other.DestroyWindow();
+    }
+}
+
+TEST_F(InvisibleObjectPaneSuite, TheCanvasMessagesReloadAddAndRemoveItems)
+{
+    EXPECT_EQ(Reload(), 0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ds1", "ds2", "ds3", "an1"}));
+    const int images[] = {1, 1, 1, 0};
+    for (int i = 0; i < 4; ++i) {
+        LVITEMW item{};
+        item.mask = LVIF_IMAGE;
+        item.iItem = i;
+        ASSERT_TRUE(pane->List().GetItem(&item));
+        EXPECT_EQ(item.iImage, images[i]) << i;
+        EXPECT_EQ(reinterpret_cast<Cy_Object*>(pane->List().GetItemData(i)), scene.Form()->GetInvisibleObject(i));
+    }
+    EXPECT_NE(pane->GetStatus() & CBarInvisibleObject::kStatusLoaded, 0u);
+
+    Select(0, true);
+    EXPECT_EQ(pane->SendMessage(QDINV_MSG_ADDED, reinterpret_cast<WPARAM>(Object("ds2")), 0), 0);
+    EXPECT_EQ(Texts().size(), 5u);
+    EXPECT_EQ(Selected(), std::vector<int>{4});
+    EXPECT_EQ(pane->SendMessage(QDINV_MSG_ADDED, 0, 0), -1);
+
+    EXPECT_EQ(pane->SendMessage(QDINV_MSG_REMOVED, reinterpret_cast<WPARAM>(Object("an1")), 0), 0);
+    EXPECT_TRUE(owner.refreshes.empty());  // an animation leaves the dataset pane alone
+    EXPECT_EQ(pane->SendMessage(QDINV_MSG_REMOVED, reinterpret_cast<WPARAM>(Object("ds1")), 0), 0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ds2", "ds3", "ds2"}));
+    EXPECT_EQ(owner.refreshes, std::vector<int>{1});
+    EXPECT_EQ(pane->SendMessage(QDINV_MSG_REMOVED, 0, 0), -1);
+
+    EXPECT_EQ(pane->SendMessage(QDINV_MSG_RELOAD, 0, 0), -1);
+    EXPECT_EQ(pane->List().GetItemCount(), 0);
+    EXPECT_EQ(pane->GetStatus() & CBarInvisibleObject::kStatusLoaded, 0u);
+}
+
+TEST_F(InvisibleObjectPaneSuite, SelectionFollowsTheListOnlyOnceLoadedAndTellsThreeWindows)
+{
+    CTiObjectList& selection = scene.Form()->GetSelectedInvItems();
+    // Before the first reload the list's items are the canvas's own adds.
+    (void)pane->SendMessage(QDINV_MSG_ADDED, reinterpret_cast<WPARAM>(Object("ds1")), 0);
+    EXPECT_EQ(selection.GetCount(), 0);
+    EXPECT_TRUE(canvas.heard.empty());
+
+    ASSERT_EQ(Reload(), 0);
+    Select(0, true);
+    ASSERT_EQ(selection.GetCount(), 1);
+    EXPECT_EQ(selection.GetAt(0), scene.DatasetItem());
+    ASSERT_EQ(canvas.heard.size(), 1u);
+    EXPECT_EQ(canvas.heard[0].message, 2035u);
+    EXPECT_EQ(canvas.heard[0].wParam, reinterpret_cast<WPARAM>(&selection));
+    EXPECT_EQ(canvas.heard[0].lParam, 40);
+    for (TiRecordingWindow* other : {&owner.datasetPane, &owner.queryPane}) {
+        ASSERT_EQ(other->m_log.size(), 1u);
+        EXPECT_EQ(other->m_log[0].lParam, 40);
+    }
+    // The focus bit alone, or an object without a project item, says
+    // nothing.
+    pane->List().SetItemState(0, LVIS_FOCUSED, LVIS_FOCUSED);
+    Select(1, true);
+    EXPECT_EQ(canvas.heard.size(), 1u);
+    Select(0, false);
+    EXPECT_EQ(selection.GetCount(), 0);
+    EXPECT_EQ(canvas.heard.size(), 2u);
+
+    // A click that leaves nothing selected refreshes the dataset pane.
+    pane->ClearSelection();
+    Notify(NM_CLICK);
+    EXPECT_EQ(owner.refreshes, std::vector<int>{1});
+}
+
+TEST_F(InvisibleObjectPaneSuite, EditIsAskedByCtrlECommandAndDoubleClick)
+{
+    ASSERT_EQ(Reload(), 0);
+    Select(3, true);
+    MSG key{pane->List().GetSafeHwnd(), WM_KEYDOWN, 'E', 0, 0, {}};
+    ASSERT_TRUE(plat::headless::KeyDown(VK_CONTROL));
+    FormObjectScene::Pump();
+    EXPECT_TRUE(pane->PreTranslateMessage(&key));
+    ASSERT_TRUE(plat::headless::KeyUp(VK_CONTROL));
+    EXPECT_EQ(Heard(QDINV_MSG_EDIT), 1u) << "Ctrl+E";
+    pane->SendMessage(WM_COMMAND, lumide::kIdInvisibleEdit, 0);
+    EXPECT_EQ(Heard(QDINV_MSG_EDIT), 2u) << "the command";
+    Notify(NM_DBLCLK);
+    ASSERT_EQ(Heard(QDINV_MSG_EDIT), 3u);
+    for (const auto& h : canvas.heard)
+        if (h.message == QDINV_MSG_EDIT)
+            EXPECT_EQ(h.wParam, reinterpret_cast<WPARAM>(Object("an1")));
+}
+
+TEST_F(InvisibleObjectPaneSuite, TheCanvasCallsFindSelectEnableAndClear)
+{
+    ASSERT_EQ(Reload(), 0);
+    pane->EnableList(1);
+    EXPECT_FALSE(pane->List().IsWindowEnabled());
+    pane->EnableList(0);
+    EXPECT_TRUE(pane->List().IsWindowEnabled());
+    EXPECT_EQ(pane->FindItemByData(Object("ds3")), 2);
+    EXPECT_EQ(pane->FindItemByData(scene.Get("A")), -1);
+    EXPECT_EQ(pane->FindItemByData(nullptr), -1);
+    pane->SelectItemByData(Object("ds2"));
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    EXPECT_EQ(pane->List().GetNextItem(-1, LVNI_FOCUSED), 1);
+    pane->SelectItemByData(Object("ds1"));
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
+    pane->ClearSelection();
+    EXPECT_TRUE(Selected().empty());
+    Select(0, true);
+    ASSERT_EQ(scene.Form()->GetSelectedInvItems().GetCount(), 1);
+    pane->ClearItems();
+    EXPECT_EQ(pane->List().GetItemCount(), 0);
+    EXPECT_EQ(scene.Form()->GetSelectedInvItems().GetCount(), 0);
+}
+
+TEST_F(InvisibleObjectPaneSuite, ARenameShowsTheNewNameAndReKeysTheFormsTable)
+{
+    ASSERT_EQ(Reload(), 0);
+    Cy_Object* dataset = Object("ds2");
+    ASSERT_TRUE(dataset);
+    dataset->SetName("orders");
+    pane->UpdateItem(dataset);
+    EXPECT_EQ(Texts()[1], "orders");
+    EXPECT_EQ(Object("orders"), dataset);
+    EXPECT_EQ(Object("ds2"), nullptr);
+    EXPECT_EQ(scene.Form()->GetInvisibleObjectCount(), 4);
+}
+
+// Three selected datasets, the middle one an inner dataset; the answer to
+// the question decides whether it goes too.
+class InvisibleObjectDeleteSuite : public InvisibleObjectPaneSuite {
+protected:
+    void DeleteThreeDatasets(const char16_t* answer)
+    {
+        ASSERT_EQ(Reload(), 0);
+        owner.innerDataset = Object("ds2");
+        for (int i = 0; i < 3; ++i)
+            Select(i, true);
+        scene.m_parent.m_log.clear();
+        std::vector<TiBoxAnswer::BoxShown> boxes;
+        CBarInvisibleObject::DeletePrompt() = [&](HWND, const CString& text, const char16_t* caption, UINT style) {
+            boxes.push_back({text.GetString(), caption, style, {}});
+            return std::u16string(answer) == u"&Yes" ? IDYES : IDNO;
+        };
+        pane->DeleteSelectedObjects();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, u"Are you sure you want to delete the Dataset 'ds2'?\n( Warning! : The Dataset is "
+                                 u"used innerdataset. )");
+        EXPECT_EQ(boxes[0].caption, u"Warning");
+        EXPECT_EQ(boxes[0].type & 0xFu, UINT(MB_YESNO));
+        EXPECT_EQ(boxes[0].type & 0xF0u, UINT(MB_ICONWARNING));
+        EXPECT_EQ(Object("ds1"), nullptr);
+        EXPECT_EQ(Object("ds3"), nullptr);
+        size_t undoPoints = 0;
+        for (const auto& m : scene.m_parent.m_log)
+            undoPoints += m.message == 2127;
+        EXPECT_EQ(undoPoints, 1u);
+    }
+};
+
+TEST_F(InvisibleObjectDeleteSuite, NoKeepsTheInnerDatasetAndSelectsNothing)
+{
+    DeleteThreeDatasets(u"&No");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ds2", "an1"}));
+    EXPECT_NE(Object("ds2"), nullptr);
+    EXPECT_EQ(Selected(), std::vector<int>{0});  // the kept one stays selected; nothing else is
+    EXPECT_EQ(pane->List().GetNextItem(-1, LVNI_FOCUSED), -1);
+}
+
+TEST_F(InvisibleObjectDeleteSuite, YesRemovesAllThreeAndSelectsTheFirst)
+{
+    DeleteThreeDatasets(u"&Yes");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"an1"});
+    EXPECT_EQ(Object("ds2"), nullptr);
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+}
+
+TEST_F(InvisibleObjectPaneSuite, AnAnimationGoesWithoutAQuestionAndTheOneAboveIsSelected)
+{
+    ASSERT_EQ(Reload(), 0);
+    Select(3, true);
+    int asked = 0;
+    CBarInvisibleObject::DeletePrompt() = [&](HWND, const CString&, const char16_t*, UINT) { return ++asked, IDNO; };
+    pane->DeleteSelectedObjects();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ds1", "ds2", "ds3"}));
+    EXPECT_EQ(Selected(), std::vector<int>{2});
+    owner.form = nullptr;  // no form: nothing happens
+    Select(0, true);
+    pane->DeleteSelectedObjects();
+    EXPECT_EQ(Texts().size(), 3u);
+}
+
+TEST_F(InvisibleObjectPaneSuite, ViewStylesSwitchTheModeAndAreStoredForLaterPanes)
+{
+    const struct {
+        UINT command;
+        DWORD mode;
+        const char* stored;
+    } rows[] = {{28001, LVS_ICON, "icon"}, {28002, LVS_LIST, "list"}, {28003, LVS_SMALLICON, "smallicon"},
+                {28004, LVS_REPORT, "report"}};
+    for (const auto& row : rows) {
+        pane->SendMessage(WM_COMMAND, row.command, 0);
+        EXPECT_EQ(pane->List().GetStyle() & LVS_TYPEMASK, row.mode) << row.command;
+        EXPECT_EQ(std::string(GetOptionItems().layout.invarea_viewstyle.GetString()), row.stored);
+        CBarInvisibleObject later(&canvas, &owner);
+        ASSERT_TRUE(later.Create(lumide::kIdInvisibleObjectDialog, &canvas));
+        EXPECT_EQ(later.List().GetStyle() & LVS_TYPEMASK, row.mode) << row.command;
+        later.DestroyWindow();
+    }
+    pane->SetViewStyle(28005);
+    EXPECT_EQ(pane->List().GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT));
+    EXPECT_EQ(std::string(GetOptionItems().layout.invarea_viewstyle.GetString()), "report");
+}
+
+namespace InvisibleObjectPaneTest {
+
+std::vector<std::string> MenuRows(HMENU menu, const std::string& indent = "")
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char16_t text[64] = {};
+        (void)GetMenuStringW(menu, UINT(i), text, 64, MF_BYPOSITION);
+        const UINT id = GetMenuItemID(menu, i);
+        std::string row = indent + CString(text).ToUtf8();
+        rows.push_back(row.empty() ? indent + "-" : row + (id != UINT(-1) ? " " + std::to_string(id) : ""));
+        if (HMENU sub = GetSubMenu(menu, i))
+            for (const std::string& inner : MenuRows(sub, indent + "  "))
+                rows.push_back(inner);
+    }
+    return rows;
+}
+
+// The designer's menu 280 as a test gives it: submenu 3 holds two items.
+constexpr MENUTABLEROW kDesignerMenu[] = {
+    {MF_POPUP, 0, u"0"}, {MF_STRING, 101, u"a"}, {MF_POPUP, 0, u"1"}, {MF_STRING, 102, u"b"},
+    {MF_POPUP, 0, u"2"}, {MF_STRING, 103, u"c"}, {MF_POPUP, 0, u"3"}, {MF_STRING, 57634, u"&Copy"},
+    {MF_STRING, 57637, u"&Paste"},
+};
+
+}  // namespace InvisibleObjectPaneTest
+
+TEST_F(InvisibleObjectPaneSuite, TheContextMenuWrapsTheDesignersSubmenu)
+{
+    lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), int(lumide::kIdDesignerMenu), kDesignerMenu,
+                              int(std::size(kDesignerMenu)));
+    HMENU menu = pane->BuildContextMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(MenuRows(menu), (std::vector<std::string>{"&Edit\tCtrl+E 32899", "-", "&Copy 57634", "&Paste 57637",
+                                                         "-", "&View", "  Big 28001", "  List 28002", "  Small 28003",
+                                                         "  Report 28004"}));
+    DestroyMenu(menu);
+}
