@@ -91,6 +91,7 @@ public:
     HMENU BuildContextMenu() const;
 
     CListCtrl& List() { return m_list; }
+    COleDropTarget& DropTarget() { return m_dropTarget; }
     InvisibleObjectOwner* Owner() const { return m_pOwner; }
     // The selection list (the design form's), null without a form.
     CTiObjectList* SelectionList();

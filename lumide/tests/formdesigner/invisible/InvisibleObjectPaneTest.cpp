@@ -15,10 +15,13 @@
 #include "lumide/resources/InvisibleObjectResources.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/ole/COleDataObject.h"
 #include "lummfc/ole/COleDataSource.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/window/Clipboard.h"
+#include "platform/window/GlobalMemory.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Icon.h"
@@ -500,4 +503,210 @@ TEST_F(InvisibleObjectPaneSuite, TheContextMenuWrapsTheDesignersSubmenu)
                                                          "-", "&View", "  Big 28001", "  List 28002", "  Small 28003",
                                                          "  Report 28004"}));
     DestroyMenu(menu);
+}
+
+namespace InvisibleObjectPaneTest {
+
+// A window point of the form window over the component, found by the
+// form's own hit test.
+bool PointOver(CQDPIDFormBase* form, Cy_Object* component, POINT& out)
+{
+    RECT client{};
+    ::GetClientRect(form->GetWindowHandle(), &client);
+    for (int y = client.top; y < client.bottom; y += 4)
+        for (int x = client.left; x < client.right; x += 4)
+            if (form->HitTest(Cy_Point(x, y)) == component) {
+                out = {x, y};
+                return true;
+            }
+    return false;
+}
+
+}  // namespace InvisibleObjectPaneTest
+
+class InvisibleObjectDragSuite : public InvisibleObjectPaneSuite {
+protected:
+    void SetUp() override
+    {
+        InvisibleObjectPaneSuite::SetUp();
+        std::vector<uint8_t> pixels(16 * 16 * 4, 255);
+        owner.icon = plat::CreateIconFromPixels(16, 16, pixels.data());
+        ASSERT_EQ(Reload(), 0);
+    }
+    void TearDown() override
+    {
+        DestroyIcon(owner.icon);
+        InvisibleObjectPaneSuite::TearDown();
+    }
+    // Starts the drag of an item and releases the button at a window point
+    // of the form window (or at a pane point when outside).
+    void DragAndRelease(int item, POINT formPoint, bool outside)
+    {
+        NMLISTVIEW begin{};
+        begin.hdr.hwndFrom = pane->List().GetSafeHwnd();
+        begin.hdr.idFrom = lumide::kIdInvisibleObjectList;
+        begin.hdr.code = LVN_BEGINDRAG;
+        begin.iItem = item;
+        pane->SendMessage(WM_NOTIFY, lumide::kIdInvisibleObjectList, reinterpret_cast<LPARAM>(&begin));
+        ASSERT_EQ(::GetCapture(), pane->GetSafeHwnd());
+        ASSERT_NE(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+        POINT at = formPoint;
+        if (outside) {
+            at = {100, 100};
+        } else {
+            ::ClientToScreen(scene.Form()->GetWindowHandle(), &at);
+            ::ScreenToClient(pane->GetSafeHwnd(), &at);
+        }
+        pane->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        if (!outside)
+            EXPECT_EQ(scene.Form()->GetInvCompLayoutPtr()->GetDragObject(), ObjectAt(item));
+        pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        EXPECT_EQ(::GetCapture(), nullptr);
+        EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+        EXPECT_EQ(scene.Form()->GetInvCompLayoutPtr()->GetDragObject(), nullptr);
+    }
+    Cy_Object* ObjectAt(int item) { return reinterpret_cast<Cy_Object*>(pane->List().GetItemData(item)); }
+    std::vector<TiRecordedMessage> Bindings()
+    {
+        std::vector<TiRecordedMessage> found;
+        for (const auto& m : scene.m_parent.m_log)
+            if (m.message == 2039 || m.message == 2040)
+                found.push_back(m);
+        return found;
+    }
+};
+
+TEST_F(InvisibleObjectDragSuite, ADatasetOrAnAnimationDroppedOnAComponentIsBoundOutsideNothingIs)
+{
+    POINT overA{};
+    ASSERT_TRUE(PointOver(scene.Form(), scene.Get("A"), overA));
+    ASSERT_NE(scene.Form()->GetDatasetBindType(scene.Get("A")), 0);
+    const struct {
+        int item;
+        bool outside;
+        UINT message;
+        uintptr_t wParam;
+        intptr_t lParam;
+    } rows[] = {
+        {0, false, 2039, uintptr_t(scene.Get("A")), intptr_t(Object("ds1"))},
+        {3, false, 2040, uintptr_t(Object("an1")), intptr_t(scene.Get("A"))},
+        {0, true, 0, 0, 0},
+    };
+    for (const auto& row : rows) {
+        scene.m_parent.m_log.clear();
+        DragAndRelease(row.item, overA, row.outside);
+        const auto bound = Bindings();
+        if (!row.message) {
+            EXPECT_TRUE(bound.empty()) << row.item;
+            continue;
+        }
+        ASSERT_EQ(bound.size(), 1u) << row.item;
+        EXPECT_EQ(bound[0].message, row.message);
+        EXPECT_EQ(bound[0].wParam, row.wParam);
+        EXPECT_EQ(bound[0].lParam, row.lParam);
+    }
+}
+
+TEST_F(InvisibleObjectDragSuite, NoDragBeforeAReloadOrWithoutAComponentClass)
+{
+    ASSERT_EQ(pane->SendMessage(QDINV_MSG_RELOAD, 0, 0), -1);
+    (void)pane->SendMessage(QDINV_MSG_ADDED, reinterpret_cast<WPARAM>(Object("ds1")), 0);
+    NMLISTVIEW begin{};
+    begin.hdr.idFrom = lumide::kIdInvisibleObjectList;
+    begin.hdr.code = LVN_BEGINDRAG;
+    pane->SendMessage(WM_NOTIFY, lumide::kIdInvisibleObjectList, reinterpret_cast<LPARAM>(&begin));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    ASSERT_EQ(Reload(), 0);
+    HICON icon = owner.icon;
+    owner.icon = nullptr;
+    pane->SendMessage(WM_NOTIFY, lumide::kIdInvisibleObjectList, reinterpret_cast<LPARAM>(&begin));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    owner.icon = icon;
+}
+
+TEST_F(InvisibleObjectPaneSuite, KeysGoThroughTheFrameLockThenEscapeThenTheCanvas)
+{
+    MSG escape{pane->List().GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    MSG other{pane->List().GetSafeHwnd(), WM_KEYDOWN, 'X', 0, 0, {}};
+    EXPECT_TRUE(pane->PreTranslateMessage(&escape));
+    EXPECT_TRUE(owner.filtered.empty());
+    EXPECT_TRUE(pane->PreTranslateMessage(&other));
+    EXPECT_EQ(owner.filtered, std::vector<UINT>{'X'});
+    owner.datasetEditing = 1;
+    EXPECT_TRUE(pane->PreTranslateMessage(&other));
+    EXPECT_EQ(owner.filtered.size(), 1u);
+}
+
+namespace InvisibleObjectPaneTest {
+
+// A project tree: a service (3) holding a dataset entry (13) and a column
+// (14) below it, and a dataset entry outside any service.
+struct ProjectTree {
+    ProjectTree()
+    {
+        root = tree.InsertItem("project", 0, nullptr, 0, nullptr);
+        HTREEITEM service = tree.InsertItem("svc", 3, nullptr, 0, root);
+        dataset = tree.InsertItem("dsEntry", 13, nullptr, 0, service);
+        column = tree.InsertItem("col", 14, nullptr, 0, dataset);
+        form = tree.InsertItem("form", 38, nullptr, 0, service);
+        loose = tree.InsertItem("loose", 13, nullptr, 0, root);
+    }
+    void Put(HTREEITEM item)
+    {
+        const std::u16string record = tree.MakeDragRecordOf(item);
+        auto* source = new COleDataSource;
+        source->CacheProcessRecord(CLIPFORMAT(QdsComponentClipboardFormat()), record.data(),
+                                   record.size() * sizeof(char16_t));
+        source->SetClipboard();
+    }
+    lumide::project::CQDTreeModel tree;
+    HTREEITEM root, dataset, column, form, loose;
+};
+
+}  // namespace InvisibleObjectPaneTest
+
+TEST_F(InvisibleObjectPaneSuite, OnlyDatasetEntriesInsideAServiceDropOntoAFormView)
+{
+    ProjectTree project;
+    owner.tree = &project.tree;
+    owner.createdDataset = Object("ds3");
+    const struct {
+        HTREEITEM item;
+        bool formView;
+        bool known;
+        DROPEFFECT over;
+        BOOL dropped;
+    } rows[] = {
+        {project.dataset, true, false, DROPEFFECT_COPY, TRUE},
+        {project.column, true, false, DROPEFFECT_COPY, TRUE},
+        {project.dataset, true, true, DROPEFFECT_COPY, FALSE},  // the form has it already
+        {project.form, true, false, DROPEFFECT_NONE, FALSE},
+        {project.loose, true, false, DROPEFFECT_NONE, FALSE},
+        {project.dataset, false, false, DROPEFFECT_NONE, FALSE},
+    };
+    for (const auto& row : rows) {
+        owner.formView = row.formView;
+        owner.knownEntry = row.known ? project.tree.GetItemData(row.item) : nullptr;
+        owner.knownDataset = Object("ds1");
+        owner.created.clear();
+        scene.m_parent.m_log.clear();
+        project.Put(row.item);
+        COleDataObject data;
+        ASSERT_TRUE(data.AttachClipboard());
+        EXPECT_EQ(pane->DropTarget().OnDragOver(pane.get(), &data, 0, CPoint(5, 5)), row.over);
+        EXPECT_EQ(pane->DropTarget().OnDrop(pane.get(), &data, DROPEFFECT_COPY, CPoint(5, 5)), row.dropped);
+        EXPECT_EQ(owner.created.size(), row.dropped ? 1u : 0u);
+        EXPECT_EQ(scene.m_parent.Sequence().find("2127") != std::string::npos, bool(row.dropped));
+    }
+    // Another program's bytes in the format are not the explorer's record.
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        const std::u16string forged = project.tree.MakeDragRecordOf(project.dataset);
+        SetClipboardData(QdsComponentClipboardFormat(),
+                         plat::NewGlobalBlock(forged.data(), forged.size() * sizeof(char16_t)));
+        CloseClipboard();
+    }
+    COleDataObject data;
+    ASSERT_TRUE(data.AttachClipboard());
+    EXPECT_EQ(pane->DropTarget().OnDragOver(pane.get(), &data, 0, CPoint(5, 5)), DROPEFFECT_NONE);
 }
