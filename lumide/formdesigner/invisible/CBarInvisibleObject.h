@@ -111,6 +111,7 @@ protected:
     void OnListBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
 
     LUM_DECLARE_MESSAGE_MAP()

@@ -12,7 +12,8 @@
 //      as 2040 to the form window's parent, a gesture set through the
 //      canvas's gesture-set drop) when its binding type allows; outside it
 //      nothing is bound. In every case the marks are cleared, the arrow
-//      comes back, the capture is released and the drag ends.
+//      comes back, the capture is released and the drag ends. A capture
+//      taken by another window ends the drag the same way, binding nothing.
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
@@ -118,6 +119,15 @@ void CBarInvisibleObject::OnLButtonUp(UINT nFlags, CPoint point)
     }
     ClientToScreen(&point);
     EndObjectDrag(point, true);
+}
+
+// Another window took the mouse (a box, the desktop): the drag ends with
+// nothing bound.
+void CBarInvisibleObject::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_bDragging && (!pWnd || pWnd->GetSafeHwnd() != m_hWnd))
+        EndObjectDrag(CPoint(0, 0), false);
+    CQDPane::OnCaptureChanged(pWnd);
 }
 
 void CBarInvisibleObject::EndObjectDrag(CPoint screenPoint, bool drop)

@@ -125,6 +125,17 @@ public:
     std::vector<CTiObject*> created;
 };
 
+// WM_LBUTTONUP sent to the form window, through the send hook.
+HWND g_formWindow = nullptr;
+int g_formButtonUps = 0;
+LRESULT WatchFormWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (sent->hwnd == g_formWindow && sent->message == WM_LBUTTONUP)
+        ++g_formButtonUps;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void RegisterCanvasDialog()
 {
     DialogTemplate t;
@@ -709,4 +720,77 @@ TEST_F(InvisibleObjectPaneSuite, OnlyDatasetEntriesInsideAServiceDropOntoAFormVi
     COleDataObject data;
     ASSERT_TRUE(data.AttachClipboard());
     EXPECT_EQ(pane->DropTarget().OnDragOver(pane.get(), &data, 0, CPoint(5, 5)), DROPEFFECT_NONE);
+}
+
+TEST_F(InvisibleObjectDragSuite, AGestureSetGoesToTheGestureDropAndALostCaptureBindsNothing)
+{
+    ASSERT_TRUE(scene.Form()->CreateInvisibleObject(Cy_XString("gs1"), Cy_XString("GestureSet")));
+    ASSERT_EQ(Reload(), 0);
+    ASSERT_EQ(Texts().back(), "gs1");
+    POINT overB{};
+    ASSERT_TRUE(PointOver(scene.Form(), scene.Get("B"), overB));
+    scene.m_parent.m_log.clear();
+    DragAndRelease(4, overB, false);
+    size_t gestures = 0;
+    for (const auto& m : scene.m_parent.m_log)
+        if (m.message == 2041) {
+            ++gestures;
+            EXPECT_EQ(m.wParam, uintptr_t(scene.Get("B")));
+            EXPECT_EQ(m.lParam, intptr_t(Object("gs1")));
+        }
+    EXPECT_EQ(gestures, 1u);
+
+    // Another window takes the mouse mid-drag: the drag is over.
+    NMLISTVIEW begin{};
+    begin.hdr.idFrom = lumide::kIdInvisibleObjectList;
+    begin.hdr.code = LVN_BEGINDRAG;
+    pane->SendMessage(WM_NOTIFY, lumide::kIdInvisibleObjectList, reinterpret_cast<LPARAM>(&begin));
+    ASSERT_EQ(::GetCapture(), pane->GetSafeHwnd());
+    ::SetCapture(canvas.GetSafeHwnd());
+    EXPECT_EQ(scene.Form()->GetInvCompLayoutPtr()->GetDragObject(), nullptr);
+    EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+    ::ReleaseCapture();
+    scene.m_parent.m_log.clear();
+    pane->SendMessage(WM_LBUTTONUP, 0, 0);
+    EXPECT_TRUE(Bindings().empty());
+}
+
+TEST_F(InvisibleObjectPaneSuite, InsertModePlacesAnInvisibleClassAndRefusesAVisibleOne)
+{
+    ASSERT_EQ(Reload(), 0);
+    owner.insertCursor = ::LoadCursorW(nullptr, IDC_CROSS);
+    const struct {
+        const char* className;
+        int clickType;
+        HCURSOR cursor;
+    } rows[] = {
+        {"Dataset", 4, ::LoadCursorW(nullptr, IDC_CROSS)},
+        {"Button", 0, ::LoadCursorW(nullptr, IDC_NO)},
+    };
+    for (const auto& row : rows) {
+        scene.Form()->ResetInputState();
+        scene.Form()->SetInputMode(1, Cy_XString(row.className), Cy_XString(""));
+        const HWND formWindow = scene.Form()->GetWindowHandle();
+        g_formWindow = formWindow;
+        g_formButtonUps = 0;
+        HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &WatchFormWindow, nullptr, GetCurrentThreadId());
+        Notify(NM_CLICK);
+        UnhookWindowsHookEx(hook);
+        EXPECT_EQ(g_formButtonUps, row.clickType == 4 ? 1 : 0) << row.className;
+        // The placement ends the pick; the cursor is the pick's while it runs.
+        scene.Form()->SetInputMode(1, Cy_XString(row.className), Cy_XString(""));
+        pane->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(pane->List().GetSafeHwnd()), HTCLIENT);
+        EXPECT_EQ(::GetCursor(), row.cursor) << row.className;
+    }
+    EXPECT_EQ(owner.insertCursorClass, "Dataset");
+    scene.Form()->SetInputMode(0, Cy_XString(""), Cy_XString(""));
+}
+
+TEST_F(InvisibleObjectPaneSuite, TheListsFocusMovesTheFormToItsInvisibleObjects)
+{
+    Notify(NM_SETFOCUS);
+    EXPECT_FALSE(scene.Form()->IsFocusInvLayout());  // not loaded yet
+    ASSERT_EQ(Reload(), 0);
+    Notify(NM_SETFOCUS);
+    EXPECT_TRUE(scene.Form()->IsFocusInvLayout());
 }
