@@ -16,6 +16,7 @@
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
 #include "platform/print/Printing.h"
+#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>

@@ -94,6 +94,7 @@ public:
     int FilterInputWhileDatasetEditing(HWND, unsigned) override { return datasetEditing; }
     int IsUsedAsInnerDataset(Cy_Object* dataset) override { return dataset == innerDataset ? 1 : 0; }
     HICON GetComponentIcon(Cy_Object*) override { return icon; }
+    CImageList* GetImageList(int index) override { return index == 10 ? small : index == 11 ? normal : nullptr; }
     HWND GetDatasetPane() override { return datasetPane.Handle(); }
     HWND GetQueryPane() override { return queryPane.Handle(); }
     void RefreshDatasetPane(int a, int b) override { refreshes.push_back(a * 10 + b); }
@@ -114,6 +115,8 @@ public:
     std::vector<UINT> filtered;
     int datasetEditing = 0;
     HICON icon = nullptr;
+    CImageList* small = nullptr;
+    CImageList* normal = nullptr;
     TiRecordingWindow datasetPane{2035};
     TiRecordingWindow queryPane{2035};
     std::vector<int> refreshes;
