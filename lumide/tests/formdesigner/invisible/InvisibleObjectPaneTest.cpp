@@ -6,6 +6,8 @@
 #include "tests/TiBoxAnswer.h"
 
 #include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumide/controls/tree/QDTreeCtrl.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectRules.h"
@@ -28,6 +30,8 @@
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinUser.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -154,7 +158,7 @@ using namespace InvisibleObjectPaneTest;
 
 class InvisibleObjectPaneSuite : public ::testing::Test {
 protected:
-    InvisibleObjectPaneSuite() : scene(kForm) {}
+    explicit InvisibleObjectPaneSuite(const std::string& form = kForm) : scene(form) {}
     void SetUp() override
     {
         ASSERT_TRUE(scene.Ready());
@@ -796,4 +800,127 @@ TEST_F(InvisibleObjectPaneSuite, TheListsFocusMovesTheFormToItsInvisibleObjects)
     ASSERT_EQ(Reload(), 0);
     Notify(NM_SETFOCUS);
     EXPECT_TRUE(scene.Form()->IsFocusInvLayout());
+}
+
+namespace InvisibleObjectPaneTest {
+
+std::string ReadFixture(const char* name)
+{
+    std::ifstream in(std::string(LUM_IDE_FIXTURES) + "/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The screen centre of a list item.
+POINT ItemCentre(CListCtrl& list, int item)
+{
+    RECT r{};
+    list.GetItemRect(item, &r, LVIR_LABEL);
+    POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(list.GetSafeHwnd(), &at);
+    return at;
+}
+
+}  // namespace InvisibleObjectPaneTest
+
+// The pane beside a design form loaded from the sample form (a grid and
+// two datasets), driven by the user's input: the reload lists both, a
+// click selects the first and the canvas's delete takes it, the second
+// is dragged onto the grid, and the context menu switches the view.
+class InvisibleObjectEndToEnd : public InvisibleObjectPaneSuite {
+protected:
+    InvisibleObjectEndToEnd() : InvisibleObjectPaneSuite(ReadFixture("invisible/sample.jfdl")) {}
+    // The grid's module joins the engine and the form is loaded again; the
+    // datasets get their project items as the project pane makes them.
+    void SetUp() override
+    {
+        InvisibleObjectPaneSuite::SetUp();
+        m_sheet = plat::LoadModule("lumsheet");
+        ASSERT_TRUE(m_sheet);
+        (void)scene.Global()->RegisterModuleClasses(m_sheet);
+        const std::string text = ReadFixture("invisible/sample.jfdl");
+        m_doc = new Cy_XmlDoc();
+        ASSERT_TRUE(m_doc->LoadXML(text.c_str(), int(text.size())));
+        ASSERT_EQ(scene.Form()->ReloadFDL2(m_doc.Get()), 0);
+        CTiTreeCtrl* tree = scene.FormItem()->GetTreeCtrl();
+        HTREEITEM objects = scene.DatasetItem()->GetTreeItem() ? tree->GetParentItem(scene.DatasetItem()->GetTreeItem())
+                                                               : nullptr;
+        ASSERT_TRUE(objects);
+        for (const char* id : {"dsOrders", "dsItems"}) {
+            HTREEITEM item = tree->InsertItem(id, QD_ITEM_COMPONENT, nullptr, objects);
+            m_items.emplace_back(new CTiObject(nullptr, tree, item, id, QD_ITEM_COMPONENT, nullptr, 127));
+            tree->SetItemData(item, m_items.back().Get());
+        }
+    }
+    void TearDown() override
+    {
+        InvisibleObjectPaneSuite::TearDown();
+        m_items.clear();
+    }
+    plat::ModuleHandle m_sheet = nullptr;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
+    std::vector<Cy_ObjectPtrT<CTiObject>> m_items;
+};
+
+TEST_F(InvisibleObjectEndToEnd, ListClickDeleteDragOntoTheGridAndReport)
+{
+    ASSERT_NE(scene.Get("grid1"), nullptr) << "the grid's module is there";
+    std::vector<uint8_t> pixels(16 * 16 * 4, 255);
+    owner.icon = plat::CreateIconFromPixels(16, 16, pixels.data());
+    ASSERT_EQ(Reload(), 0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"dsOrders", "dsItems"}));
+
+    const POINT first = ItemCentre(pane->List(), 0);
+    ASSERT_TRUE(plat::headless::Click(first.x, first.y));
+    FormObjectScene::Pump();
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_GE(Heard(QDINV_MSG_SELECTION), 1u);
+    pane->DeleteSelectedObjects();  // the canvas's delete while the list has the focus
+    FormObjectScene::Pump();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"dsItems"});
+    EXPECT_EQ(Object("dsOrders"), nullptr);
+
+    POINT overGrid{};
+    ASSERT_TRUE(PointOver(scene.Form(), scene.Get("grid1"), overGrid));
+    ::ClientToScreen(scene.Form()->GetWindowHandle(), &overGrid);
+    const POINT second = ItemCentre(pane->List(), 0);
+    scene.m_parent.m_log.clear();
+    ASSERT_TRUE(plat::headless::MouseDown(second.x, second.y));
+    FormObjectScene::Pump();
+    ASSERT_TRUE(plat::headless::MouseMove(second.x + 12, second.y + 12));
+    FormObjectScene::Pump();
+    ASSERT_EQ(::GetCapture(), pane->GetSafeHwnd()) << "the drag began";
+    ASSERT_TRUE(plat::headless::MouseMove(overGrid.x, overGrid.y));
+    FormObjectScene::Pump();
+    ASSERT_TRUE(plat::headless::MouseUp(overGrid.x, overGrid.y));
+    FormObjectScene::Pump();
+    size_t drops = 0;
+    for (const auto& m : scene.m_parent.m_log)
+        if (m.message == 2039) {
+            ++drops;
+            EXPECT_EQ(m.wParam, uintptr_t(scene.Get("grid1")));
+            EXPECT_EQ(m.lParam, intptr_t(Object("dsItems")));
+        }
+    EXPECT_EQ(drops, 1u);
+    EXPECT_EQ(::GetCapture(), nullptr);
+
+    // The context menu's "&View" > "Report", picked with the keys.
+    plat::headless::ScriptWhenBlocked([] {
+        plat::headless::KeyDown('V');
+        plat::headless::KeyUp('V');
+    });
+    plat::headless::ScriptWhenBlocked([] {
+        // The submenu opens on "Big"; "Report" is three below.
+        for (int i = 0; i < 3; ++i) {
+            plat::headless::KeyDown(VK_DOWN);
+            plat::headless::KeyUp(VK_DOWN);
+        }
+        plat::headless::KeyDown(VK_RETURN);
+        plat::headless::KeyUp(VK_RETURN);
+    });
+    pane->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane->List().GetSafeHwnd()),
+                      MAKELPARAM(second.x, second.y));
+    FormObjectScene::Pump();
+    EXPECT_EQ(pane->List().GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT));
+    EXPECT_EQ(std::string(GetOptionItems().layout.invarea_viewstyle.GetString()), "report");
+    DestroyIcon(owner.icon);
 }
