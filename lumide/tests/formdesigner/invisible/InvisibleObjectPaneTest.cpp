@@ -4,6 +4,7 @@
 // menu, insert mode, dragging onto components, project drops and keys.
 #include "tests/formdesigner/designform/FormObjectScene.h"
 #include "tests/TiBoxAnswer.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -30,7 +31,11 @@
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinUser.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -167,7 +172,7 @@ protected:
         RegisterCanvasDialog();
         GetOptionItems().layout.invarea_viewstyle = "";
         ASSERT_TRUE(canvas.Create(kCanvasDialog, nullptr));
-        canvas.SetWindowPos(nullptr, 1100, 0, 300, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        canvas.SetWindowPos(nullptr, 900, 0, 300, 400, SWP_NOZORDER | SWP_NOACTIVATE);
         owner.canvas = &canvas;
         owner.form = scene.Form();
         pane = std::make_unique<CBarInvisibleObject>(&canvas, &owner);
@@ -826,6 +831,10 @@ POINT ItemCentre(CListCtrl& list, int item)
 // two datasets), driven by the user's input: the reload lists both, a
 // click selects the first and the canvas's delete takes it, the second
 // is dragged onto the grid, and the context menu switches the view.
+namespace InvisibleObjectPaneTest {
+class Input;
+}  // namespace InvisibleObjectPaneTest
+
 class InvisibleObjectEndToEnd : public InvisibleObjectPaneSuite {
 protected:
     InvisibleObjectEndToEnd() : InvisibleObjectPaneSuite(ReadFixture("invisible/sample.jfdl")) {}
@@ -856,23 +865,99 @@ protected:
         InvisibleObjectPaneSuite::TearDown();
         m_items.clear();
     }
+    void Road(InvisibleObjectPaneTest::Input& input);
     plat::ModuleHandle m_sheet = nullptr;
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
     std::vector<Cy_ObjectPtrT<CTiObject>> m_items;
 };
 
-TEST_F(InvisibleObjectEndToEnd, ListClickDeleteDragOntoTheGridAndReport)
+namespace InvisibleObjectPaneTest {
+
+// How the user's input reaches the screen: injected headless, or real X
+// input through xdotool on the GTK back end. Keys may be asked for while a
+// popup's loop runs; they then go from a thread of their own after a
+// moment.
+class Input {
+public:
+    virtual ~Input() = default;
+    virtual void Click(POINT at) = 0;
+    virtual void Press(POINT at) = 0;
+    virtual void Move(POINT at) = 0;
+    virtual void Release(POINT at) = 0;
+    // Keys for the next modal loop: xdotool names, headless virtual keys.
+    virtual void KeysWhenBlocked(std::vector<std::pair<UINT, const char*>> keys) = 0;
+    virtual void Finish() {}
+};
+
+class HeadlessInput : public Input {
+public:
+    void Click(POINT at) override { plat::headless::Click(at.x, at.y); }
+    void Press(POINT at) override { plat::headless::MouseDown(at.x, at.y); }
+    void Move(POINT at) override { plat::headless::MouseMove(at.x, at.y); }
+    void Release(POINT at) override { plat::headless::MouseUp(at.x, at.y); }
+    void KeysWhenBlocked(std::vector<std::pair<UINT, const char*>> keys) override
+    {
+        for (const auto& key : keys)
+            plat::headless::ScriptWhenBlocked([vk = key.first] {
+                plat::headless::KeyDown(vk);
+                plat::headless::KeyUp(vk);
+            });
+    }
+};
+
+class XInput : public Input {
+public:
+    ~XInput() override { Finish(); }
+    void Click(POINT at) override { Run("mousemove " + Point(at) + " sleep 0.1 click 1"); }
+    void Press(POINT at) override { Run("mousemove " + Point(at) + " sleep 0.1 mousedown 1"); }
+    void Move(POINT at) override { Run("mousemove " + Point(at)); }
+    void Release(POINT at) override { Run("mousemove " + Point(at) + " sleep 0.1 mouseup 1"); }
+    void KeysWhenBlocked(std::vector<std::pair<UINT, const char*>> keys) override
+    {
+        std::string names;
+        for (const auto& key : keys)
+            names += std::string(" ") + key.second;
+        Finish();
+        m_keys = std::thread([names] { (void)std::system(("sleep 1; xdotool key --delay 150" + names).c_str()); });
+    }
+    void Finish() override
+    {
+        if (m_keys.joinable())
+            m_keys.join();
+    }
+
+private:
+    static std::string Point(POINT at) { return std::to_string(at.x) + " " + std::to_string(at.y); }
+    static void Run(const std::string& step) { (void)std::system(("xdotool " + step + " sleep 0.2").c_str()); }
+    std::thread m_keys;
+};
+
+// Serves the queue until the condition holds (a display's events arrive
+// in their own time); false after five seconds.
+bool ServeUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 250; ++i) {
+        FormObjectScene::Pump();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+}  // namespace InvisibleObjectPaneTest
+
+void InvisibleObjectEndToEnd::Road(Input& input)
 {
     ASSERT_NE(scene.Get("grid1"), nullptr) << "the grid's module is there";
     std::vector<uint8_t> pixels(16 * 16 * 4, 255);
     owner.icon = plat::CreateIconFromPixels(16, 16, pixels.data());
     ASSERT_EQ(Reload(), 0);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"dsOrders", "dsItems"}));
+    ASSERT_TRUE(ServeUntil([] { return true; }));
 
-    const POINT first = ItemCentre(pane->List(), 0);
-    ASSERT_TRUE(plat::headless::Click(first.x, first.y));
-    FormObjectScene::Pump();
-    EXPECT_EQ(Selected(), std::vector<int>{0});
+    input.Click(ItemCentre(pane->List(), 0));
+    EXPECT_TRUE(ServeUntil([&] { return Selected() == std::vector<int>{0}; }));
     EXPECT_GE(Heard(QDINV_MSG_SELECTION), 1u);
     pane->DeleteSelectedObjects();  // the canvas's delete while the list has the focus
     FormObjectScene::Pump();
@@ -884,43 +969,55 @@ TEST_F(InvisibleObjectEndToEnd, ListClickDeleteDragOntoTheGridAndReport)
     ::ClientToScreen(scene.Form()->GetWindowHandle(), &overGrid);
     const POINT second = ItemCentre(pane->List(), 0);
     scene.m_parent.m_log.clear();
-    ASSERT_TRUE(plat::headless::MouseDown(second.x, second.y));
+    input.Press(second);
     FormObjectScene::Pump();
-    ASSERT_TRUE(plat::headless::MouseMove(second.x + 12, second.y + 12));
+    input.Move({second.x + 12, second.y + 12});
+    ASSERT_TRUE(ServeUntil([&] { return ::GetCapture() == pane->GetSafeHwnd(); })) << "the drag began";
+    input.Move(overGrid);
     FormObjectScene::Pump();
-    ASSERT_EQ(::GetCapture(), pane->GetSafeHwnd()) << "the drag began";
-    ASSERT_TRUE(plat::headless::MouseMove(overGrid.x, overGrid.y));
-    FormObjectScene::Pump();
-    ASSERT_TRUE(plat::headless::MouseUp(overGrid.x, overGrid.y));
-    FormObjectScene::Pump();
+    input.Release(overGrid);
     size_t drops = 0;
-    for (const auto& m : scene.m_parent.m_log)
-        if (m.message == 2039) {
-            ++drops;
-            EXPECT_EQ(m.wParam, uintptr_t(scene.Get("grid1")));
-            EXPECT_EQ(m.lParam, intptr_t(Object("dsItems")));
-        }
+    EXPECT_TRUE(ServeUntil([&] {
+        drops = 0;
+        for (const auto& m : scene.m_parent.m_log)
+            if (m.message == 2039) {
+                ++drops;
+                EXPECT_EQ(m.wParam, uintptr_t(scene.Get("grid1")));
+                EXPECT_EQ(m.lParam, intptr_t(Object("dsItems")));
+            }
+        return drops > 0;
+    }));
     EXPECT_EQ(drops, 1u);
     EXPECT_EQ(::GetCapture(), nullptr);
 
-    // The context menu's "&View" > "Report", picked with the keys.
-    plat::headless::ScriptWhenBlocked([] {
-        plat::headless::KeyDown('V');
-        plat::headless::KeyUp('V');
-    });
-    plat::headless::ScriptWhenBlocked([] {
-        // The submenu opens on "Big"; "Report" is three below.
-        for (int i = 0; i < 3; ++i) {
-            plat::headless::KeyDown(VK_DOWN);
-            plat::headless::KeyUp(VK_DOWN);
-        }
-        plat::headless::KeyDown(VK_RETURN);
-        plat::headless::KeyUp(VK_RETURN);
-    });
+    // The context menu's "&View" > "Report" by the keys: the submenu opens
+    // on "Big"; "Report" is three below.
+    input.KeysWhenBlocked({{'V', "v"}, {VK_DOWN, "Down"}, {VK_DOWN, "Down"}, {VK_DOWN, "Down"}, {VK_RETURN, "Return"}});
     pane->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane->List().GetSafeHwnd()),
                       MAKELPARAM(second.x, second.y));
-    FormObjectScene::Pump();
-    EXPECT_EQ(pane->List().GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT));
+    input.Finish();
+    EXPECT_TRUE(ServeUntil([&] { return (pane->List().GetStyle() & LVS_TYPEMASK) == DWORD(LVS_REPORT); }));
     EXPECT_EQ(std::string(GetOptionItems().layout.invarea_viewstyle.GetString()), "report");
+    pane->List().SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ::SetFocus(canvas.GetSafeHwnd());
+    ServeUntil([] { return false; });  // let the display settle
+    controlscenes::ExpectShownReference(pane->GetSafeHwnd(), "invisible/end-to-end-report");
     DestroyIcon(owner.icon);
+}
+
+TEST_F(InvisibleObjectEndToEnd, ListClickDeleteDragOntoTheGridAndReport)
+{
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "the headless road";
+    HeadlessInput input;
+    Road(input);
+}
+
+TEST_F(InvisibleObjectEndToEnd, TheSameRoadByXInputOnTheDisplay)
+{
+    if (!controlscenes::OnDisplay() || !std::getenv("DISPLAY") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    XInput input;
+    Road(input);
 }
