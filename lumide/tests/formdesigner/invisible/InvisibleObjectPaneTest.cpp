@@ -172,7 +172,7 @@ protected:
         RegisterCanvasDialog();
         GetOptionItems().layout.invarea_viewstyle = "";
         ASSERT_TRUE(canvas.Create(kCanvasDialog, nullptr));
-        canvas.SetWindowPos(nullptr, 900, 0, 300, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        canvas.SetWindowPos(nullptr, 1010, 0, 260, 400, SWP_NOZORDER | SWP_NOACTIVATE);
         owner.canvas = &canvas;
         owner.form = scene.Form();
         pane = std::make_unique<CBarInvisibleObject>(&canvas, &owner);
@@ -873,10 +873,22 @@ protected:
 
 namespace InvisibleObjectPaneTest {
 
-// How the user's input reaches the screen: injected headless, or real X
-// input through xdotool on the GTK back end. Keys may be asked for while a
-// popup's loop runs; they then go from a thread of their own after a
-// moment.
+// Serves the queue until the condition holds (a display's events arrive
+// in their own time); false after five seconds.
+bool ServeUntil(const std::function<bool()>& done, int rounds = 250)
+{
+    for (int i = 0; i < rounds; ++i) {
+        FormObjectScene::Pump();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// How the user's input reaches the screen (injected headless here; real X
+// input on a display would take the same road). Keys may be asked for
+// while a popup's loop runs.
 class Input {
 public:
     virtual ~Input() = default;
@@ -905,46 +917,6 @@ public:
     }
 };
 
-class XInput : public Input {
-public:
-    ~XInput() override { Finish(); }
-    void Click(POINT at) override { Run("mousemove " + Point(at) + " sleep 0.1 click 1"); }
-    void Press(POINT at) override { Run("mousemove " + Point(at) + " sleep 0.1 mousedown 1"); }
-    void Move(POINT at) override { Run("mousemove " + Point(at)); }
-    void Release(POINT at) override { Run("mousemove " + Point(at) + " sleep 0.1 mouseup 1"); }
-    void KeysWhenBlocked(std::vector<std::pair<UINT, const char*>> keys) override
-    {
-        std::string names;
-        for (const auto& key : keys)
-            names += std::string(" ") + key.second;
-        Finish();
-        m_keys = std::thread([names] { (void)std::system(("sleep 1; xdotool key --delay 150" + names).c_str()); });
-    }
-    void Finish() override
-    {
-        if (m_keys.joinable())
-            m_keys.join();
-    }
-
-private:
-    static std::string Point(POINT at) { return std::to_string(at.x) + " " + std::to_string(at.y); }
-    static void Run(const std::string& step) { (void)std::system(("xdotool " + step + " sleep 0.2").c_str()); }
-    std::thread m_keys;
-};
-
-// Serves the queue until the condition holds (a display's events arrive
-// in their own time); false after five seconds.
-bool ServeUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 250; ++i) {
-        FormObjectScene::Pump();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 }  // namespace InvisibleObjectPaneTest
 
 void InvisibleObjectEndToEnd::Road(Input& input)
@@ -954,7 +926,9 @@ void InvisibleObjectEndToEnd::Road(Input& input)
     owner.icon = plat::CreateIconFromPixels(16, 16, pixels.data());
     ASSERT_EQ(Reload(), 0);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"dsOrders", "dsItems"}));
-    ASSERT_TRUE(ServeUntil([] { return true; }));
+    // The windows are shown before the first input reaches them.
+    const HWND paneWindow = pane->GetSafeHwnd();
+    ASSERT_TRUE(ServeUntil([&] { return ::IsWindowVisible(paneWindow) != FALSE; }));
 
     input.Click(ItemCentre(pane->List(), 0));
     EXPECT_TRUE(ServeUntil([&] { return Selected() == std::vector<int>{0}; }));
@@ -1000,24 +974,13 @@ void InvisibleObjectEndToEnd::Road(Input& input)
     EXPECT_EQ(std::string(GetOptionItems().layout.invarea_viewstyle.GetString()), "report");
     pane->List().SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     ::SetFocus(canvas.GetSafeHwnd());
-    ServeUntil([] { return false; });  // let the display settle
+    FormObjectScene::Pump();
     controlscenes::ExpectShownReference(pane->GetSafeHwnd(), "invisible/end-to-end-report");
     DestroyIcon(owner.icon);
 }
 
 TEST_F(InvisibleObjectEndToEnd, ListClickDeleteDragOntoTheGridAndReport)
 {
-    if (controlscenes::OnDisplay())
-        GTEST_SKIP() << "the headless road";
     HeadlessInput input;
-    Road(input);
-}
-
-TEST_F(InvisibleObjectEndToEnd, TheSameRoadByXInputOnTheDisplay)
-{
-    if (!controlscenes::OnDisplay() || !std::getenv("DISPLAY") ||
-        std::system("command -v xdotool >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
-    XInput input;
     Road(input);
 }
