@@ -1,9 +1,13 @@
 // The comment catalogue: sub-properties after their property, a list per
 // kind, the class matched by the last part of the dotted id and looked up
 // on in later entries, an empty description still found, the root and
-// prefix rules, refused files; and the kind texts of engine classes.
+// prefix rules, refused files; the kind texts of engine classes; and the
+// three shipped catalogues against the class tables of the component
+// libraries.
 #include "lumide/comments/CQDCommentManager.h"
+#include "lumide/comments/ClassMembers.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
+#include "lumide/resources/ModelResources.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,55 @@ TEST(CommentCatalogue, KindTextsOfEngineClasses)
     EXPECT_EQ(GetUserClassKindText(Cy_XString("Button"), tools), CString());
     EXPECT_EQ(GetUserClassKindText(Cy_XString("NoSuchClass"), tools), CString());
     EXPECT_NE(tools.GetPlatformGlobal(), nullptr); // the default engine was made for the question
+}
+
+// Every class of every catalogue library has a described entry for each of
+// its events, methods and properties; a failure names the member (run
+// comments/catalogues/make_catalogues.py after a table changed).
+TEST(CommentCatalogue, ShippedCataloguesDescribeEveryClassMember)
+{
+    std::vector<ClassMemberList> classes;
+    for (const char* library : CatalogueClassLibraries()) {
+        std::vector<ClassMemberList> listed = ReadClassMembers(library);
+        EXPECT_FALSE(listed.empty()) << library;
+        classes.insert(classes.end(), listed.begin(), listed.end());
+    }
+    struct Language {
+        int resource;
+        const char* clickText;  // the event onclick of Button
+        const char* leftText;   // the property left of Grid (lumsheet)
+    };
+    const Language languages[] = {
+        {lumide::kResComponentPropEng, "Occurs when clicked.", "The left position."},
+        {lumide::kResComponentPropKor, "클릭할 때 발생합니다.", "왼쪽 위치입니다."},
+        {lumide::kResComponentPropJpn, "クリックしたときに発生します。", "左の位置です。"},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.resource);
+        const TiResource* file = lumide::FindModelResource(kTiResourceHtml, language.resource);
+        ASSERT_NE(file, nullptr);
+        CQDCommentManager manager;
+        ASSERT_EQ(manager.LoadText(reinterpret_cast<const char*>(file->data), file->size), 1);
+        EXPECT_EQ(manager.GetCount(), static_cast<int>(classes.size()));
+        int missing = 0;
+        for (const ClassMemberList& list : classes) {
+            const std::vector<std::string>* kinds[3] = {&list.events, &list.methods, &list.properties};
+            for (int kind = 0; kind < 3; ++kind) {
+                for (const std::string& member : *kinds[kind]) {
+                    Cy_XString text;
+                    const int found = manager.FindItemComment(kind, list.name.c_str(), member.c_str(), text);
+                    if ((found != 1 || text.IsEmpty()) && ++missing <= 10)
+                        ADD_FAILURE() << list.name << " " << kind << " " << member;
+                }
+            }
+        }
+        EXPECT_EQ(missing, 0);
+        Cy_XString text;
+        EXPECT_EQ(manager.FindItemComment(_QdCompInfoItem::kEvents, "Button", "onclick", text), 1);
+        EXPECT_STREQ(text.GetString(), language.clickText);
+        EXPECT_EQ(manager.FindItemComment(_QdCompInfoItem::kProperties, "Grid", "left", text), 1);
+        EXPECT_STREQ(text.GetString(), language.leftText);
+    }
 }
 
 } // namespace comment_catalogue_test
