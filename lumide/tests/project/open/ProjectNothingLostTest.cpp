@@ -132,6 +132,19 @@ TEST_F(ProjectNothingLost, AWriteCutShortLeavesNoProjectFileBehind)
     EXPECT_NE(model.GetProjectItem(), nullptr);
 }
 
+TEST_F(ProjectNothingLost, ATypeDefinitionWriteCutShortLeavesTheFileAsItWas)
+{
+    ASSERT_EQ(model.OpenProject(adl.c_str()), 1);
+    const std::string typeDefinition = folder + "/td.xml";
+    const std::string bytes = Read(typeDefinition);
+    m_output.lines.clear();
+    int added = -1;
+    model_test_support::WithWritesCapped(8, [&] { added = model.AddTypedefComponent("Extra", "", "JavaScript"); });
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(Read(typeDefinition), bytes);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Fail to save file : \"" + typeDefinition + "\""});
+}
+
 TEST_F(ProjectNothingLost, AReadOnlyFolderNamesTheFileAndChangesNothing)
 {
     ASSERT_EQ(model.OpenProject(adl.c_str()), 1);
