@@ -105,6 +105,10 @@ for round in $(seq "$rounds"); do
        "(exec-to-paint ms, peak kB)"
 done
 verdict "the empty IDE" "$scratch/ours" "$scratch/peer"
-echo "bench: the orders project: ours opens start.jadl as its project; the entry form is not yet open in" \
-     "the designer on our side (that comes with the form designer), the peer shows its $components components"
+# Our side is handed the project as a user's start is; the entry form in
+# the designer comes with the form designer.
+if [ -e "$scratch/orders.1/app/start.jprj" ]; then opened="opens start.jadl as its project"
+else opened="was handed start.jadl but opened no project (no start.jprj written: the frame reaches no project model yet)"; fi
+echo "bench: the orders project: ours $opened; the entry form is not yet open in the designer on our side" \
+     "(that comes with the form designer); the peer shows its $components components"
 verdict "the orders project" "$scratch/ours_project" "$scratch/peer_project"
