@@ -221,6 +221,11 @@ static GtkWidget *form_page(const char *form_file)
     return scrolled;
 }
 
+static gint by_name(gconstpointer a, gconstpointer b)
+{
+    return g_strcmp0(*(const char *const *)a, *(const char *const *)b);
+}
+
 /* The project's files, folder by folder, sorted as a project pane shows
  * them. */
 static void add_files(GtkTreeStore *model, GtkTreeIter *parent, const char *folder)
@@ -232,7 +237,7 @@ static void add_files(GtkTreeStore *model, GtkTreeIter *parent, const char *fold
     for (const char *name; (name = g_dir_read_name(dir));)
         g_ptr_array_add(names, g_strdup(name));
     g_dir_close(dir);
-    g_ptr_array_sort(names, (GCompareFunc)g_strcmp0);
+    g_ptr_array_sort(names, by_name);
     for (guint i = 0; i < names->len; ++i) {
         const char *name = g_ptr_array_index(names, i);
         GtkTreeIter row;
