@@ -19,6 +19,10 @@ if [ ! -f "$root/out/lib/libnode.so.108" ]; then
   exit 1
 fi
 echo "build: deliverables installed in $root/out"
+# The IDE and the generator read what they ship from beside their programs.
+for shipped in bin/lumide bin/lumemit bin/default.jtheme bin/lumetra14lib/framework/SystemBase.js; do
+  [ -e "$root/out/$shipped" ] || { echo "build: out/$shipped was not installed" >&2; exit 1; }
+done
 ls "$root/out/lib"
 
 # The sample application, headless, once: its server on a scratch
@@ -32,3 +36,7 @@ else
   echo "build: the orders sample did not run (samples/orders/run.sh --png $shots --verbose says why)" >&2
   exit 1
 fi
+
+# The IDE's picture goes here: out/sample/ide.png, the IDE started headless
+# on a copy of the sample with its entry form open in the designer (it
+# comes with the form designer).

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kUtf8 = 65001;
-
 bool EndsWithNoCase(const Cy_XString& text, const char* tail)
 {
     int length = static_cast<int>(std::char_traits<char>::length(tail));
@@ -263,7 +261,8 @@ int CTiFileItem::SaveAs(int itemType, const Cy_XString& currentPath, Cy_XString&
             ShowAlreadyExists(chosen);
             return 0;
         }
-        if (CTiFile::WriteFile(chosen, text, kUtf8) != 0)
+        // A file chosen over an existing one is replaced whole, never cut.
+        if (CTiFile::ReplaceFile(chosen, text) != 0)
             return 0;
     } else if (itemType == QD_ITEM_SCRIPT) {
         Cy_Buffer bytes;
@@ -275,7 +274,7 @@ int CTiFileItem::SaveAs(int itemType, const Cy_XString& currentPath, Cy_XString&
             ShowAlreadyExists(chosen);
             return 0;
         }
-        if (CTiFile::WriteFile(chosen, bytes) != 0)
+        if (CTiFile::ReplaceFile(chosen, bytes.GetData(), static_cast<size_t>(bytes.GetLength())) != 0)
             return 0;
     }
     newPath = chosen;

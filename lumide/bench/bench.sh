@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The IDE's start-up bench: lumide on the GTK back end against a GTK 3
-# window of the same face (peer_gtk.c), interleaved round after round on
-# one core under one Xvfb, each run measured by samples/orders/bench/
-# measure.py (exec to the first complete paint, peak RSS). Goals on the
-# medians: time to first paint <= 1.0 x the peer's, peak memory <= 1.5 x.
+# The IDE's start-up bench: lumide on the GTK back end against GTK 3
+# windows of the same face, interleaved round after round on one core
+# under one Xvfb, each run measured by samples/orders/bench/measure.py
+# (exec to the first complete paint, peak RSS). Two pairs a round: the
+# empty IDE against peer_gtk.c, and the IDE started on a fresh copy of the
+# orders project against peer_gtk_project.c, whose window holds the same
+# project's files and its entry form's components as GTK widgets. Goals on
+# the medians: time to first paint <= 1.0 x the peer's, peak memory <= 1.5 x.
 #
 #   lumide/bench/bench.sh [--rounds N] [--core K]
 #   LUMIDE names the program (default: the repository's out/bin/lumide).
@@ -18,7 +21,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds=$2; shift ;;
     --core) core=$2; shift ;;
-    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -33,6 +36,9 @@ finish() {
 }
 trap finish EXIT
 cc -std=c11 -D_GNU_SOURCE -O2 "$here/peer_gtk.c" $(pkg-config --cflags --libs gtk+-3.0) -o "$scratch/peer_gtk"
+cc -std=c11 -D_GNU_SOURCE -O2 "$here/peer_gtk_project.c" $(pkg-config --cflags --libs gtk+-3.0 libxml-2.0) \
+  -o "$scratch/peer_gtk_project"
+sample=$root/samples/orders/app
 exec 3>"$scratch/display"
 taskset -c "$x_core" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 x_pid=$!
@@ -45,26 +51,64 @@ export FONTCONFIG_FILE=${FONTCONFIG_FILE:-$root/lumcore/tests/fonts/fonts.conf}
 value() { sed -n "s/^$1 \([-0-9.]*\)$/\1/p" "$2" | head -n1; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print -1; else if (NR % 2) print v[(NR + 1) / 2];
                                                 else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-: >"$scratch/ours"; : >"$scratch/peer"
-for round in $(seq "$rounds"); do
-  # A fresh data folder and registry each round: a first start.
-  home=$scratch/home.$round; mkdir -p "$home/config" "$home/runtime" "$home/documents"; chmod 700 "$home/runtime"
-  log=$scratch/ours.$round
+
+# One measured run of lumide: a fresh data folder and registry (a first
+# start), its figures appended to the file $1; the rest are lumide's
+# arguments after the usual ones.
+ours() {
+  local into=$1 home log
+  shift
+  home=$(mktemp -d "$scratch/home-XXXXXX"); mkdir -p "$home/config" "$home/runtime" "$home/documents"
+  chmod 700 "$home/runtime"
+  log=$home/log
   XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime XDG_DOCUMENTS_DIR=$home/documents \
     LUM_WINDOW_BACKEND=gtk "$measure" "stats: first-paint-ms" taskset -c "$core" "$lumide" --backend gtk --no-splash \
-    --exit-after-paint >"$log" 2>&1 || { echo "bench: round $round: lumide failed:" >&2; cat "$log" >&2; exit 1; }
-  echo "$(value 'measure: exec-to-paint-ms' "$log") $(value 'measure: peak-rss-kb' "$log")" >>"$scratch/ours"
-  log=$scratch/peer.$round
-  "$measure" "peer: first-paint-ms" taskset -c "$core" "$scratch/peer_gtk" >"$log" 2>&1 ||
-    { echo "bench: round $round: the peer failed:" >&2; cat "$log" >&2; exit 1; }
-  echo "$(value 'measure: exec-to-paint-ms' "$log") $(value 'measure: peak-rss-kb' "$log")" >>"$scratch/peer"
-  echo "bench: round $round: ours $(tail -n1 "$scratch/ours") peer $(tail -n1 "$scratch/peer") (exec-to-paint ms, peak kB)"
+    --exit-after-paint "$@" >"$log" 2>&1 || { echo "bench: lumide $* failed:" >&2; cat "$log" >&2; exit 1; }
+  echo "$(value 'measure: exec-to-paint-ms' "$log") $(value 'measure: peak-rss-kb' "$log")" >>"$into"
+}
+
+# One measured run of a peer program, its figures appended to $1.
+peer() {
+  local into=$1 log=$scratch/peer.log
+  shift
+  "$measure" "peer: first-paint-ms" taskset -c "$core" "$@" >"$log" 2>&1 ||
+    { echo "bench: the peer $1 failed:" >&2; cat "$log" >&2; exit 1; }
+  echo "$(value 'measure: exec-to-paint-ms' "$log") $(value 'measure: peak-rss-kb' "$log")" >>"$into"
+  components=$(value 'peer: components' "$log")
+}
+
+# The medians of ours ($2) against the peer's ($3) under the title $1.
+verdict() {
+  local om pm ok pk
+  om=$(cut -d' ' -f1 "$2" | median); pm=$(cut -d' ' -f1 "$3" | median)
+  ok=$(cut -d' ' -f2 "$2" | median); pk=$(cut -d' ' -f2 "$3" | median)
+  awk -v t="$1" -v om="$om" -v pm="$pm" -v ok="$ok" -v pk="$pk" 'BEGIN {
+    printf "bench: %s: median exec-to-paint ms: ours %.1f, peer %.1f, ratio %.2f (goal <= 1.00: %s)\n",
+           t, om, pm, om / pm, om / pm <= 1.0 ? "met" : "missed"
+    printf "bench: %s: median peak RSS kB: ours %d, peer %d, ratio %.2f (goal <= 1.50: %s)\n",
+           t, ok, pk, ok / pk, ok / pk <= 1.5 ? "met" : "missed"
+  }'
+}
+
+components=
+for file in ours peer ours_project peer_project; do : >"$scratch/$file"; done
+for round in $(seq "$rounds"); do
+  ours "$scratch/ours"
+  peer "$scratch/peer" "$scratch/peer_gtk"
+  # The project pair on a fresh copy each round: the IDE writes the
+  # project file it opens start.jadl as.
+  copy=$scratch/orders.$round; mkdir -p "$copy"; cp -R "$sample" "$copy/"
+  ours "$scratch/ours_project" "$copy/app/start.jadl"
+  peer "$scratch/peer_project" "$scratch/peer_gtk_project" "$copy/app" "$copy/app/forms/entry.jfdl"
+  echo "bench: round $round: empty ours $(tail -n1 "$scratch/ours") peer $(tail -n1 "$scratch/peer");" \
+       "orders project ours $(tail -n1 "$scratch/ours_project") peer $(tail -n1 "$scratch/peer_project")" \
+       "(exec-to-paint ms, peak kB)"
 done
-ours_ms=$(cut -d' ' -f1 "$scratch/ours" | median); peer_ms=$(cut -d' ' -f1 "$scratch/peer" | median)
-ours_kb=$(cut -d' ' -f2 "$scratch/ours" | median); peer_kb=$(cut -d' ' -f2 "$scratch/peer" | median)
-awk -v om="$ours_ms" -v pm="$peer_ms" -v ok="$ours_kb" -v pk="$peer_kb" 'BEGIN {
-  printf "bench: median exec-to-paint ms: ours %.1f, peer %.1f, ratio %.2f (goal <= 1.00: %s)\n",
-         om, pm, om / pm, om / pm <= 1.0 ? "met" : "missed"
-  printf "bench: median peak RSS kB: ours %d, peer %d, ratio %.2f (goal <= 1.50: %s)\n",
-         ok, pk, ok / pk, ok / pk <= 1.5 ? "met" : "missed"
-}'
+verdict "the empty IDE" "$scratch/ours" "$scratch/peer"
+# Our side is handed the project as a user's start is; the entry form in
+# the designer comes with the form designer.
+if [ -e "$scratch/orders.1/app/start.jprj" ]; then opened="opens start.jadl as its project"
+else opened="was handed start.jadl but opened no project (no start.jprj written: the frame reaches no project model yet)"; fi
+echo "bench: the orders project: ours $opened; the entry form is not yet open in the designer on our side" \
+     "(that comes with the form designer); the peer shows its $components components"
+verdict "the orders project" "$scratch/ours_project" "$scratch/peer_project"

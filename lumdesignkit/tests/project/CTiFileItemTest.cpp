@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -176,6 +179,31 @@ TEST_F(CTiFileItemTest, SaveAsAppendsTheExtension)
     Cy_XString newPath;
     EXPECT_EQ(0, m_item->SaveAs(38, Cy_XString(m_path.c_str()), newPath));
     EXPECT_FALSE(std::filesystem::exists("/tmp/outside-tifileitem.jfdl"));
+}
+
+TEST_F(CTiFileItemTest, SaveAsOverAFileItCannotWholeLeavesThatFileAsItWas)
+{
+    const std::string kept = "this.kept = 'the older script, longer than the cap';";
+    m_folder.Write("Base/s.jjs", "this.x = 'the script copied, longer than the cap';");
+    m_folder.Write("Base/old.jjs", kept);
+    std::u16string chosen;
+    for (char c : m_folder.Path("Base/old.jjs"))
+        chosen += static_cast<char16_t>(c);
+    plat::headless::ResetServices();
+    plat::headless::AnswerFileDialog({chosen});
+    // Writes stop after 8 bytes: the copy cannot be written whole.
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit cap = old;
+    cap.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &cap);
+    Cy_XString newPath;
+    const int saved = m_item->SaveAs(47, Cy_XString(m_folder.Path("Base/s.jjs").c_str()), newPath);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(0, saved);
+    EXPECT_EQ(kept, TiProjectTestFolder::Read(m_folder.Path("Base/old.jjs")));
 }
 
 TEST_F(CTiFileItemTest, Rename)

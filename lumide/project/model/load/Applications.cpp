@@ -235,7 +235,7 @@ int CBarProjectModel::WriteNewAdlFile(const char* id, const char* path)
         return -1;
     if (text.IsEmpty())
         return 0;
-    if (CTiFile::WriteFile(base, text, 65001) < 0)
+    if (CTiFile::ReplaceFile(base, text) != 0)
         return -1;
     return text.GetLength();
 }

@@ -19,6 +19,7 @@
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
@@ -411,8 +412,19 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
         // is read again below to tell that case apart.
         if (!form->Open(path, 111)) {
             ProjectDocument document(path);
-            if (!document.IsParsed())
+            if (!document.IsParsed()) {
+                // A file that does not parse (cut short, say) is named with
+                // the parser's reason and line; the rest of the project
+                // loads on.
+                Cy_XString reason, line;
+                if (!document.IsRead() || !Cy_XmlDoc::GetLastErrorMsg(reason))
+                    reason = "the file cannot be read";
+                std::string text = reason.GetString();
+                text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+                line.Format("Form file is not valid XML : \"%s\" (%s)", path.GetString(), text.c_str());
+                AddOutputLine(0, 0, line);
                 return FailFormLoad(form, item);
+            }
             Cy_XString line;
             line.Format("<Form> tag  not found : \"%s\"", path.GetString());
             AddOutputLine(0, kIdsTagNotFound, line);

@@ -122,7 +122,8 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
     SetAttributeText(element, "version", "1000");
     Cy_XString text;
     SaveDOM(m_typedefItem->GetDocument(), text);
-    if (CTiFile::WriteFile(typedefPath, text, 65001) < 0) {
+    // Replaced whole: a failed write must not leave the file cut short.
+    if (CTiFile::ReplaceFile(typedefPath, text) != 0) {
         ReportSaveFailure(typedefPath);
         xmlUnlinkNode(element);
         xmlFreeNode(element);

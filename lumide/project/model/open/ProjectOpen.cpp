@@ -31,6 +31,7 @@
 #include <libxml/tree.h>
 
 #include <string>
+#include <strings.h>
 
 namespace lumide::project {
 
@@ -104,6 +105,12 @@ int CBarProjectModel::OpenProject(const char* path)
         Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
         SetStatus("Ready");
         return 0;
+    }
+    // An application definition opens as a project of its own: the project
+    // file beside it named after it, written when there is none.
+    if (file[0] == '/' && file.size() > 5 && strcasecmp(file.c_str() + file.size() - 5, ".jadl") == 0) {
+        SetStatus("Ready");
+        return OpenAdlAsProject(file.c_str());
     }
     if (m_projectItem)
         CloseProject(true);
@@ -258,7 +265,8 @@ int CBarProjectModel::WriteProjectFile(const char* projectPath, const char* id, 
     Cy_XString text;
     if (!SaveDOM(document.Get(), text))
         return -1;
-    if (!text.IsEmpty() && CTiFile::WriteFile(projectPath, text, 65001) < 0) {
+    // Replaced whole: a failed write leaves the project file as it was.
+    if (!text.IsEmpty() && CTiFile::ReplaceFile(projectPath, text) != 0) {
         ReportSaveFailure(Cy_XString(projectPath));
         return -1;
     }

@@ -190,7 +190,10 @@ TEST_F(ProjectFormLoader, ChecksLeaveTheFormUnloaded)
         {"<FDL version=\"1.5\"><TypeDefinition url=\"other.xml\"/><GlobalVariables url=\"\"/><Form id=\"f\">"
          "<Layout/></Form></FDL>",
          {}, 0},
-        {"<FDL", {}, -1},
+        // A file that does not parse is named with the parser's reason.
+        {"<FDL",
+         {"0 0 Form file is not valid XML : \"" + path + "\" (Couldn't find end of Start Tag FDL line 1 [on line 1])"},
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
