@@ -321,6 +321,8 @@ public:
     void GraphicpathEdit();
     double GetZoomFactor() const { return m_dZoom; }
     int GetInputMode() const { return m_nInputMode; }
+    // The class the user picked to place while the input mode is 1.
+    const Cy_XString& GetInsertClassName() const { return m_strInsertClassName; }
     int GetClickType() const { return m_nClickType; }
     int GetMouseTrackerMode() const { return m_nMouseTrackerMode; }
     const Cy_Brush& GetBackgroundBrush() const { return m_brushBackground; }

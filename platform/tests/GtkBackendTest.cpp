@@ -896,3 +896,31 @@ TEST_F(GtkBackendTest, ACaptionlessPopupLeavesTheFocusToItsOwner)
     DestroyWindow(image);
     DestroyWindow(owner);
 }
+
+// A cursor made from pixels becomes the window's pointer shape: GDK's
+// cursor of a picture, not one of its named shapes.
+TEST_F(GtkBackendTest, AMadeCursorIsThePointerShapeWithItsHotSpot)
+{
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"cursor", WS_POPUP | WS_VISIBLE, 560, 300, 120, 80, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    Serve(top, 20);
+    SetCursorPos(600, 330);
+    Serve(top, 30);
+    std::vector<uint8_t> bgra(32 * 32 * 4, 0);
+    for (int i = 0; i < 32 * 32; ++i)
+        if (i % 32 >= 8 && i % 32 < 24)
+            bgra[size_t(i) * 4 + 2] = bgra[size_t(i) * 4 + 3] = 255;  // an opaque red band
+    HCURSOR made = plat::CreateCursorFromPixels(32, 32, bgra.data(), 14, 14);
+    ASSERT_TRUE(made);
+    SetCursor(made);
+    DestroyCursor(made);  // the back end keeps its own copy
+    Serve(top, 30);
+    GdkWindow* native = NativeAt(560, 300);
+    ASSERT_TRUE(native);
+    GdkCursor* shown = gdk_window_get_cursor(native);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(gdk_cursor_get_cursor_type(shown), GDK_CURSOR_IS_PIXMAP);
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    DestroyWindow(top);
+}

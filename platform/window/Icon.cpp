@@ -1,4 +1,5 @@
-// The store of icons made from pixels, and DestroyIcon over it.
+// The store of icons and cursors made from pixels, and DestroyIcon and
+// DestroyCursor over it.
 #include "platform/window/Icon.h"
 
 #include "platform/error/LastError.h"
@@ -17,9 +18,16 @@ constexpr uintptr_t kMadeIconBase = uintptr_t(1) << 32;
 constexpr uintptr_t kMadeIconStep = 16;
 constexpr uintptr_t kStandardBase = 0x7F000000;
 
+// A made handle is an icon or a cursor, never both: each destroy and
+// lookup takes only its own kind.
+struct MadeImage {
+    plat::IconPixels pixels;
+    bool cursor = false;
+};
+
 struct IconStore {
     std::mutex lock;
-    std::map<uintptr_t, plat::IconPixels> icons;
+    std::map<uintptr_t, MadeImage> icons;
     uintptr_t next = kMadeIconBase;
 };
 
@@ -29,40 +37,87 @@ IconStore& Store()
     return *store;
 }
 
-}  // namespace
-
-HICON plat::CreateIconFromPixels(int32_t width, int32_t height, const uint8_t* bgra)
+// Stores a copy of the pixels under a new handle; 0 on a bad size or
+// pixels, or when memory runs out (the error set).
+uintptr_t StorePixels(int32_t width, int32_t height, const uint8_t* bgra, int32_t hotX, int32_t hotY, bool cursor)
 {
-    if (bgra == nullptr || width < 1 || height < 1 || width > 256 || height > 256) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+    if (bgra == nullptr || width < 1 || height < 1 || width > 256 || height > 256 || hotX < 0 || hotY < 0 ||
+        hotX >= width || hotY >= height) {
+        plat::SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return 0;
     }
-    IconPixels pixels;
+    MadeImage made;
     try {
-        pixels.bgra.assign(bgra, bgra + size_t(width) * size_t(height) * 4);
+        made.pixels.bgra.assign(bgra, bgra + size_t(width) * size_t(height) * 4);
     } catch (const std::bad_alloc&) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
+        plat::SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
     }
-    pixels.width = width;
-    pixels.height = height;
+    made.pixels.width = width;
+    made.pixels.height = height;
+    made.pixels.hotX = hotX;
+    made.pixels.hotY = hotY;
+    made.cursor = cursor;
     IconStore& store = Store();
     std::lock_guard<std::mutex> held(store.lock);
     const uintptr_t handle = store.next;
     store.next += kMadeIconStep;
-    store.icons.emplace(handle, std::move(pixels));
-    return reinterpret_cast<HICON>(handle);
+    store.icons.emplace(handle, std::move(made));
+    return handle;
+}
+
+bool FindPixels(uintptr_t handle, bool cursor, plat::IconPixels& out)
+{
+    IconStore& store = Store();
+    std::lock_guard<std::mutex> held(store.lock);
+    const auto found = store.icons.find(handle);
+    if (found == store.icons.end() || found->second.cursor != cursor)
+        return false;
+    out = found->second.pixels;
+    return true;
+}
+
+BOOL DestroyMade(uintptr_t handle, bool cursor)
+{
+    IconStore& store = Store();
+    std::lock_guard<std::mutex> held(store.lock);
+    const auto found = store.icons.find(handle);
+    if (found == store.icons.end() || found->second.cursor != cursor) {
+        plat::SetLastError(plat::ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    store.icons.erase(found);
+    return TRUE;
+}
+
+}  // namespace
+
+HICON plat::CreateIconFromPixels(int32_t width, int32_t height, const uint8_t* bgra)
+{
+    return reinterpret_cast<HICON>(StorePixels(width, height, bgra, 0, 0, false));
+}
+
+HCURSOR plat::CreateCursorFromPixels(int32_t width, int32_t height, const uint8_t* bgra, int32_t hotX, int32_t hotY)
+{
+    return reinterpret_cast<HCURSOR>(StorePixels(width, height, bgra, hotX, hotY, true));
+}
+
+// An icon set as the cursor shows as one whose hot spot is its centre.
+bool plat::GetCursorPixels(HCURSOR cursor, IconPixels& out)
+{
+    const uintptr_t handle = reinterpret_cast<uintptr_t>(cursor);
+    if (FindPixels(handle, true, out))
+        return true;
+    if (!FindPixels(handle, false, out))
+        return false;
+    out.hotX = out.width / 2;
+    out.hotY = out.height / 2;
+    return true;
 }
 
 bool plat::GetIconPixels(HICON icon, IconPixels& out)
 {
-    IconStore& store = Store();
-    std::lock_guard<std::mutex> held(store.lock);
-    const auto found = store.icons.find(reinterpret_cast<uintptr_t>(icon));
-    if (found == store.icons.end())
-        return false;
-    out = found->second;
-    return true;
+    return FindPixels(reinterpret_cast<uintptr_t>(icon), false, out);
 }
 
 size_t plat::MadeIconCount()
@@ -80,7 +135,8 @@ uintptr_t plat::StandardIconId(HICON icon)
     return value - kStandardBase;
 }
 
-// Standard icons are shared and stay; a made icon is freed once.
+// Standard icons and cursors are shared and stay; a made one is freed once,
+// by the destroy of its own kind.
 BOOL DestroyIcon(HICON icon)
 {
     if (icon == nullptr) {
@@ -88,13 +144,15 @@ BOOL DestroyIcon(HICON icon)
         return FALSE;
     }
     const uintptr_t value = reinterpret_cast<uintptr_t>(icon);
-    if (value < kMadeIconBase)
-        return TRUE;
-    IconStore& store = Store();
-    std::lock_guard<std::mutex> held(store.lock);
-    if (store.icons.erase(value) == 0) {
+    return value < kMadeIconBase ? TRUE : DestroyMade(value, false);
+}
+
+BOOL DestroyCursor(HCURSOR cursor)
+{
+    if (cursor == nullptr) {
         plat::SetLastError(plat::ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    return TRUE;
+    const uintptr_t value = reinterpret_cast<uintptr_t>(cursor);
+    return value < kMadeIconBase ? TRUE : DestroyMade(value, true);
 }

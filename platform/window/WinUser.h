@@ -233,6 +233,7 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, U
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 BOOL DestroyIcon(HICON icon);
+BOOL DestroyCursor(HCURSOR cursor);
 
 // Menus: windows here have no menu bar; the system menu exists so that
 // callers adding items to it keep working.

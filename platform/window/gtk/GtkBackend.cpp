@@ -123,6 +123,29 @@ const char* CursorName(HCURSOR cursor)
     }
 }
 
+// A pointer shape of a made cursor's pixels (blue, green, red, alpha rows
+// into GDK's red, green, blue, alpha); null when GDK cannot make one.
+GdkCursor* CursorOfPixels(GdkDisplay* display, const plat::IconPixels& pixels)
+{
+    GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, pixels.width, pixels.height);
+    if (!picture)
+        return nullptr;
+    guchar* rows = gdk_pixbuf_get_pixels(picture);
+    const int stride = gdk_pixbuf_get_rowstride(picture);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            const uint8_t* from = &pixels.bgra[(size_t(y) * size_t(pixels.width) + size_t(x)) * 4];
+            guchar* to = rows + y * stride + x * 4;
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = from[3];
+        }
+    GdkCursor* cursor = gdk_cursor_new_from_pixbuf(display, picture, pixels.hotX, pixels.hotY);
+    g_object_unref(picture);
+    return cursor;
+}
+
 struct Native {
     HWND hwnd = nullptr;
     GdkWindow* gdk = nullptr;
@@ -334,11 +357,18 @@ public:
     void SetNativeCursor(HWND hwnd, HCURSOR cursor) override
     {
         HWND root = GetAncestor(hwnd, GA_ROOT);
-        OnGtk([this, root, cursor] {
+        // A made cursor's pixels are copied here: the handle may be
+        // destroyed before GTK's thread runs.
+        plat::IconPixels pixels;
+        const bool made = plat::GetCursorPixels(cursor, pixels);
+        OnGtk([this, root, cursor, made, pixels = std::move(pixels)] {
             Native* n = Find(root);
             if (!n)
                 return;
-            GdkCursor* c = gdk_cursor_new_from_name(gdk_window_get_display(n->gdk), CursorName(cursor));
+            GdkDisplay* display = gdk_window_get_display(n->gdk);
+            GdkCursor* c = made ? CursorOfPixels(display, pixels) : nullptr;
+            if (!c)
+                c = gdk_cursor_new_from_name(display, CursorName(cursor));
             gdk_window_set_cursor(n->gdk, c);
             if (c)
                 g_object_unref(c);
