@@ -142,8 +142,13 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
         return 0;
     (void)form->OnChangeCursor(_CYPIDCURSORTYPE(0));
     form->SetFormDoc(m_pFormDoc.Get());
+    // A form opened again replaces what the surface shows.
+    if (form->GetComponentObjectCount() > 0 || form->GetInvisibleObjectCount() > 0)
+        (void)form->ClearFDL();
     if (form->LoadFDL(m_pFormDoc.Get()) != 1)
         return 0;
+    // The definition names the form instance; the design form keeps its own.
+    form->SetName("QdForm");
 
     (void)ApplyStyles(0);
     ApplyDesignOptions();
