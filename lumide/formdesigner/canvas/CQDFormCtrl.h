@@ -136,6 +136,14 @@ protected:
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
     void OnShowInvisiblePane();
+    // The form's news of its invisible objects (a new form, one added, one
+    // removed) goes on to the pane that lists them.
+    template <UINT Message>
+    LRESULT OnToInvisiblePane(WPARAM wParam, LPARAM lParam)
+    {
+        return ForwardToInvisiblePane(Message, wParam, lParam);
+    }
+    LRESULT ForwardToInvisiblePane(UINT message, WPARAM wParam, LPARAM lParam);
 
     LUM_DECLARE_MESSAGE_MAP()
 

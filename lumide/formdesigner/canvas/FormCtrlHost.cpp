@@ -29,6 +29,9 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_WM_MOUSEWHEEL()
     LUM_ON_WM_SETCURSOR()
     LUM_ON_MESSAGE(XTPWM_DOCKINGPANE_NOTIFY, OnDockingPaneNotify)
+    LUM_ON_MESSAGE(QDFORM_MSG_FORMCREATED, OnToInvisiblePane<QDFORM_MSG_FORMCREATED>)
+    LUM_ON_MESSAGE(QDFORM_MSG_INVCREATED, OnToInvisiblePane<QDFORM_MSG_INVCREATED>)
+    LUM_ON_MESSAGE(QDFORM_MSG_INVDELETED, OnToInvisiblePane<QDFORM_MSG_INVDELETED>)
     LUM_ON_COMMAND(QDFORMCTRL_INVISIBLEPANE, OnShowInvisiblePane)
 LUM_END_MESSAGE_MAP()
 
@@ -108,6 +111,13 @@ LRESULT CQDFormCtrl::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
         return 1;
     }
     return wParam == XTP_DPN_ACTION ? 1 : 0;
+}
+
+LRESULT CQDFormCtrl::ForwardToInvisiblePane(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_pInvisiblePane || !m_pInvisiblePane->GetSafeHwnd())
+        return -1;
+    return m_pInvisiblePane->SendMessage(message, wParam, lParam);
 }
 
 void CQDFormCtrl::OnShowInvisiblePane() { m_paneManager.ShowPane(QDFORMCTRL_INVISIBLEPANE, TRUE); }
