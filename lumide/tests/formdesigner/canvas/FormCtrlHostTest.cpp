@@ -11,6 +11,11 @@
 #include "lummfc/window/CPaintDC.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPMDIFrameWnd.h"
+#include "lumuikit/commandbars/CXTPMiniToolBar.h"
 #include "lumuikit/docking/XTPDockingPaneDefines.h"
 #include "platform/window/Headless.h"
 #include "platform/window/Icon.h"
@@ -398,8 +403,30 @@ TEST_F(FormCtrlHost, DestructionStoresLayoutAndGuideLines)
     CQDFormCtrl::Site().setStatusText = nullptr;
 }
 
-TEST_F(FormCtrlHost, MiniToolbarNeedsBar498)
+TEST_F(FormCtrlHost, MiniToolbarAndItsFormatButton)
 {
     MakeCanvas();
-    EXPECT_EQ(canvas->ShowMiniToolbar(10, 10, nullptr, 1), 0);
+    EXPECT_EQ(canvas->ShowMiniToolbar(10, 10, nullptr, 1), 0) << "no main frame's bars";
+
+    auto* main = new CXTPMDIFrameWnd();
+    ASSERT_TRUE(main->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    ASSERT_TRUE(main->InitCommandBars());
+    CXTPCommandBars* bars = main->GetCommandBars();
+    CQDFormCtrl::Site().commandBars = [bars] { return bars; };
+    EXPECT_EQ(canvas->ShowMiniToolbar(10, 10, nullptr, 1), 0) << "no bar 498";
+
+    CXTPMiniToolBar* mini = CXTPMiniToolBar::CreateMiniToolBar(u"Design MiniBar", bars, 498);
+    mini->GetControls()->Add(xtpControlButton, 25001);
+    bars->GetContextMenus()->Add(mini);
+    for (int flag : {1, 1, 0, 0, 1}) {
+        plat::headless::ScriptWhenBlocked([] { (void)plat::headless::KeyDown(VK_ESCAPE); });
+        EXPECT_EQ(canvas->ShowMiniToolbar(300, 300, nullptr, flag), 1);
+        EXPECT_EQ(mini->GetControls()->FindControl(QDFORMCTRL_FORMATBUTTON) != nullptr, flag != 0) << flag;
+        int count = 0;
+        for (int i = 0; i < mini->GetControlCount(); ++i)
+            count += mini->GetControl(i)->GetID() == QDFORMCTRL_FORMATBUTTON;
+        EXPECT_EQ(count, flag) << "added once, at the end";
+    }
+    CQDFormCtrl::Site().commandBars = nullptr;
+    main->DestroyWindow();
 }
