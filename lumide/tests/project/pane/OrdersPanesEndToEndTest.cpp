@@ -22,11 +22,14 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/ModelTestSupport.h"
+#include "tests/controls/ControlScenes.h"
+#include "tests/controls/XInputRunner.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +130,8 @@ protected:
 
 TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
 {
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "headless: the composed picture";
     ASSERT_EQ(project->GetModel().OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
     CQDFilterTree& tree = project->GetTree();
     HTREEITEM entry = Find(kItemForm, "entry.jfdl");
@@ -219,6 +224,154 @@ TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
     const std::string dir = ::testing::TempDir() + "orders-panes";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(plat::headless::SaveImagePng(image, dir + "/orders-panes.png"));
+}
+
+// The road's input: injected headless, real X input through xdotool on
+// the display. Points are the screen's.
+class RoadInput {
+public:
+    explicit RoadInput(bool x) : m_onDisplay(x) {}
+    void Click(POINT at)
+    {
+        if (m_onDisplay) {
+            m_x.Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.1 click 1", "0.3");
+            return;
+        }
+        plat::headless::Click(at.x, at.y);
+        plat::headless::AdvanceClock(1000);
+    }
+    // A key by its VK code and the name xdotool knows it by.
+    void Key(UINT key, const char* name)
+    {
+        if (m_onDisplay) {
+            m_x.Run(std::string("key ") + name, "0.3");
+            return;
+        }
+        plat::headless::KeyDown(key);
+        plat::headless::KeyUp(key);
+    }
+    bool Busy() const { return m_x.Busy(); }
+
+private:
+    bool m_onDisplay;
+    controlscenes::XInputRunner m_x;
+};
+
+constexpr UINT_PTR kRoadTimer = 4247;
+
+// The user's road over both panes: a click on the form "entry" in the
+// tree, Enter opens it, a click on its frame shows the frame in the
+// property pane; the two panes' picture is the reference's.
+class OrdersPanesRoad : public OrdersPanesSuite {
+protected:
+    POINT ItemPoint(HTREEITEM item)
+    {
+        CQDFilterTree& tree = project->GetTree();
+        RECT r{};
+        EXPECT_TRUE(tree.GetItemRect(item, &r, TRUE));
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(tree.GetSafeHwnd(), &p);
+        return p;
+    }
+
+    void RunRoad(RoadInput& input, std::vector<std::function<void()>> steps, UINT tick)
+    {
+        size_t next = 0;
+        int quiet = 0;
+        bool finished = false;
+        onTick = [&] {
+            if (input.Busy()) {
+                quiet = 0;
+                return;
+            }
+            if (++quiet < 2)
+                return;
+            quiet = 0;
+            if (next < steps.size())
+                steps[next++]();
+            else
+                finished = true;
+        };
+        current = this;
+        ::SetTimer(holder.GetSafeHwnd(), kRoadTimer, tick, &OrdersPanesRoad::Tick);
+        MSG msg{};
+        while (!finished && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (LumPreTranslateMessage(&msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::KillTimer(holder.GetSafeHwnd(), kRoadTimer);
+        current = nullptr;
+        EXPECT_EQ(steps.size(), next) << "the road ended early";
+    }
+    static void Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (current && current->onTick)
+            current->onTick();
+    }
+
+    void TheRoad(RoadInput& input, UINT tick)
+    {
+        ASSERT_EQ(project->GetModel().OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
+        CQDFilterTree& tree = project->GetTree();
+        HTREEITEM entry = Find(kItemForm, "entry.jfdl");
+        if (!entry)
+            entry = Find(kItemForm, "entry");
+        ASSERT_TRUE(entry);
+        HTREEITEM frameItem = nullptr;
+        for (HTREEITEM item = tree.GetRootItem(); item && !frameItem; item = tree.GetNextItem(item, FALSE))
+            if (tree.GetItemType(item) >= 23 && tree.GetItemType(item) <= 27 &&
+                std::string(tree.GetItemText(item).GetString()) == "entry")
+                frameItem = item;
+        ASSERT_TRUE(frameItem);
+        tree.EnsureVisible(frameItem);
+        tree.EnsureVisible(entry);
+        holder.UpdateWindow();
+
+        std::vector<std::function<void()>> steps;
+        steps.push_back([&] { input.Click(ItemPoint(entry)); });
+        steps.push_back([&] {
+            EXPECT_EQ(tree.GetSelectedItem(), entry);
+            host.calls.clear();
+            input.Key(VK_RETURN, "Return");
+        });
+        steps.push_back([&] {
+            ASSERT_FALSE(host.calls.empty());
+            EXPECT_EQ(host.calls[0].rfind("open FormView entry.jfdl", 0), 0u) << host.calls[0];
+            input.Click(ItemPoint(frameItem));
+        });
+        steps.push_back([&] {
+            ASSERT_EQ(tree.GetSelectedItem(), frameItem);
+            ASSERT_EQ(properties->ShowProjectObject(tree.GetItemData(frameItem), true, true), 1);
+        });
+        // The picture once the loop has run what the showing posted.
+        steps.push_back([&] {
+            ::RedrawWindow(holder.GetSafeHwnd(), nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            controlscenes::ExpectShownReference(holder.GetSafeHwnd(), "../project/pane/orders-road");
+        });
+        RunRoad(input, std::move(steps), tick);
+    }
+
+    std::function<void()> onTick;
+    static inline OrdersPanesRoad* current = nullptr;
+};
+
+TEST_F(OrdersPanesRoad, SelectOpenAndShowByInjectedInput)
+{
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "the headless road";
+    RoadInput input(false);
+    TheRoad(input, 40);
+}
+
+TEST_F(OrdersPanesRoad, TheSameRoadByXInputOnTheDisplay)
+{
+    if (!controlscenes::CanDriveXInput())
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    RoadInput input(true);
+    TheRoad(input, 150);
 }
 
 }  // namespace OrdersPanesEndToEndTest
