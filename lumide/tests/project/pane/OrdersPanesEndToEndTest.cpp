@@ -18,10 +18,13 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lummfc/controls/CMenu.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/ModelTestSupport.h"
+#include "tests/TiBoxAnswer.h"
+#include "tests/controls/ControlsHarness.h"
 #include "tests/controls/ControlScenes.h"
 #include "tests/controls/XInputRunner.h"
 #include "tests/wizards/base/WizardHarness.h"
@@ -212,18 +215,64 @@ TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
     EXPECT_EQ(host.calls, std::vector<std::string>{
                               "quick view [-VQ] [true] [-S] [file:///gen/orders/start.json] [-SCR] [desktop]"});
 
+    // From the application's menu: "&Insert ADL Item" holds the style
+    // sheet and the screen, both enabled; their commands reach the pane as
+    // the menu's choice does.
+    HTREEITEM applicationItem = Find(kItemApplication, nullptr);
+    tree.SelectItem(applicationItem, TRUE, TRUE);
+    CMenu menu;
+    ASSERT_TRUE(project->BuildContextMenu(applicationItem, menu));
+    CMenu* insert = nullptr;
+    for (UINT i = 0; i < menu.GetMenuItemCount() && !insert; ++i) {
+        CString caption;
+        menu.GetMenuString(i, caption, MF_BYPOSITION);
+        if (caption == CString(u"&Insert ADL Item"))
+            insert = menu.GetSubMenu(static_cast<int>(i));
+    }
+    ASSERT_NE(insert, nullptr);
+    for (UINT id : {33185u, 34693u})
+        EXPECT_EQ(insert->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << id;
+    menu.DestroyMenu();
+    TiBoxAnswer::AnswerBox(u"OK");
+    plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/theme/extra").GetString()});
+    project->SendMessage(WM_COMMAND, 33185, 0);
+    EXPECT_EQ(Read(folder + "/theme/extra.css"), "");
+    ASSERT_GT(CQDFileLockManager::GetInstance()->UpdateLock(application, 1), 0);
+    // The sheet is referenced through the "Theme" service, after the
+    // application's other children; the handler named above is saved too.
+    const std::string opening = "<Application id=\"orders\" titletext=\"Orders desk\"";
+    expected.replace(expected.find(opening), opening.size(), opening + " onload=\"application_onload\"");
+    const std::string closing = "  </Application>";
+    expected.replace(expected.find(closing), closing.size(), "    <Style url=\"Theme::extra.css\"/>\n" + closing);
+    EXPECT_EQ(Read(folder + "/start.jadl"), "\xEF\xBB\xBF" + expected);
+    // The screen: the application's screens in their object list, told
+    // to insert one (1077).
+    static std::vector<WPARAM> listCommands;
+    listCommands.clear();
+    const HWND screens = controlsharness::MakeTestWindow(
+        u"OrdersScreenList",
+        [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_COMMAND)
+                listCommands.push_back(wParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        },
+        10, 10);
+    host.objectListView = screens;
+    host.calls.clear();
+    tree.SelectItem(applicationItem, TRUE, TRUE);
+    project->SendMessage(WM_COMMAND, 34693, 0);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"object list 89 none"});
+    EXPECT_EQ(listCommands, std::vector<WPARAM>{1077});
+    host.objectListView = nullptr;
+    DestroyWindow(screens);
+    tree.SelectItem(frameItem, TRUE, TRUE);
+
     // The two panes as the user sees them.
     properties->SetMode(kModeProperties);
     properties->ShowProjectObject(frameObject, true, true);
     wizardharness::Pump();
     ::RedrawWindow(holder.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    plat::headless::Image image;
-    ASSERT_TRUE(plat::headless::GetComposedImage(holder.GetSafeHwnd(), &image));
-    EXPECT_EQ(image.width, 600);
-    EXPECT_EQ(image.height, 400);
-    const std::string dir = ::testing::TempDir() + "orders-panes";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(plat::headless::SaveImagePng(image, dir + "/orders-panes.png"));
+    controlscenes::ExpectShownReference(holder.GetSafeHwnd(), "../project/pane/orders-panes");
 }
 
 // The road's input: injected headless, real X input through xdotool on
