@@ -11,6 +11,7 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/resources/IdeResources.h"
+#include "lumide/resources/StudioIds.h"
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -74,6 +75,10 @@ protected:
         plat::headless::Reset();
         LumRegisterControlClasses();
         lumide::RegisterIdeResources();
+        // The program's tables (the property toolbar's among them), as the
+        // studio registers them: the picture is the program's whatever ran
+        // before.
+        lumide::RegisterStudioResources();
         sample = std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app";
         folder = Path("orders");
         std::filesystem::copy(sample, folder, std::filesystem::copy_options::recursive);
