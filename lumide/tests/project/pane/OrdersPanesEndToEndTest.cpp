@@ -125,6 +125,22 @@ protected:
         return nullptr;
     }
 
+    // The form "entry" and the main frame's child frame showing it.
+    HTREEITEM EntryForm()
+    {
+        HTREEITEM entry = Find(kItemForm, "entry.jfdl");
+        return entry ? entry : Find(kItemForm, "entry");
+    }
+    HTREEITEM EntryFrame()
+    {
+        CQDFilterTree& tree = project->GetTree();
+        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE))
+            if (tree.GetItemType(item) >= 23 && tree.GetItemType(item) <= 27 &&
+                std::string(tree.GetItemText(item).GetString()) == "entry")
+                return item;
+        return nullptr;
+    }
+
     std::string sample, folder;
     std::unique_ptr<SampleEngines> engines = std::make_unique<SampleEngines>();
     project_doubles::RecordingFrame frame;
@@ -142,9 +158,7 @@ TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
         GTEST_SKIP() << "headless: the composed picture";
     ASSERT_EQ(project->GetModel().OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
     CQDFilterTree& tree = project->GetTree();
-    HTREEITEM entry = Find(kItemForm, "entry.jfdl");
-    if (!entry)
-        entry = Find(kItemForm, "entry");
+    HTREEITEM entry = EntryForm();
     ASSERT_TRUE(entry);
 
     // Filtered by the form's name, then the filter taken off again.
@@ -161,11 +175,7 @@ TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
     EXPECT_EQ(host.calls[0].rfind("open FormView entry.jfdl", 0), 0u) << host.calls[0];
 
     // A frame's property edited in the property pane reaches its file.
-    HTREEITEM frameItem = nullptr;
-    for (HTREEITEM item = tree.GetRootItem(); item && !frameItem; item = tree.GetNextItem(item, FALSE))
-        if (tree.GetItemType(item) >= 23 && tree.GetItemType(item) <= 27 &&
-            std::string(tree.GetItemText(item).GetString()) == "entry")
-            frameItem = item;
+    HTREEITEM frameItem = EntryFrame();
     ASSERT_TRUE(frameItem);
     CTiObject* frameObject = tree.GetItemData(frameItem);
     ASSERT_EQ(properties->ShowProjectObject(frameObject, true, true), 1);
@@ -369,15 +379,9 @@ protected:
     {
         ASSERT_EQ(project->GetModel().OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
         CQDFilterTree& tree = project->GetTree();
-        HTREEITEM entry = Find(kItemForm, "entry.jfdl");
-        if (!entry)
-            entry = Find(kItemForm, "entry");
+        HTREEITEM entry = EntryForm();
         ASSERT_TRUE(entry);
-        HTREEITEM frameItem = nullptr;
-        for (HTREEITEM item = tree.GetRootItem(); item && !frameItem; item = tree.GetNextItem(item, FALSE))
-            if (tree.GetItemType(item) >= 23 && tree.GetItemType(item) <= 27 &&
-                std::string(tree.GetItemText(item).GetString()) == "entry")
-                frameItem = item;
+        HTREEITEM frameItem = EntryFrame();
         ASSERT_TRUE(frameItem);
         tree.EnsureVisible(frameItem);
         tree.EnsureVisible(entry);
