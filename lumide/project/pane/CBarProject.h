@@ -178,6 +178,8 @@ public:
     void EndCompressor(long processId);
     // A level-997 line of the compressor: shown and counted.
     void OnCompressorLine(const char* text);
+    // The receiver's count of a line it showed itself.
+    void CountCompressed(bool completed) { ++(completed ? m_compressSuccess : m_compressFailure); }
     int GetCompressSuccessCount() const { return m_compressSuccess; }
     int GetCompressFailureCount() const { return m_compressFailure; }
     // Command 33081: the runtime started on the generated application.

@@ -179,9 +179,9 @@ void CBarProject::OnCompressorLine(const char* text)
     const std::string line = text ? text : "";
     AddOutputLine(2, 0, Cy_XString(line.c_str()));
     if (line.find("Compress completed :") != std::string::npos)
-        ++m_compressSuccess;
-    if (line.find("Compress fail :") != std::string::npos)
-        ++m_compressFailure;
+        CountCompressed(true);
+    else if (line.find("Compress fail :") != std::string::npos)
+        CountCompressed(false);
 }
 
 void CBarProject::CompressProjectScripts()

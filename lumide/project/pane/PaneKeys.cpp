@@ -29,7 +29,9 @@ BOOL CBarProject::PreTranslateMessage(MSG* pMsg)
             break;
         }
     }
-    if (Host().TranslateFrameAccelerator(pMsg))
+    // Only keys go to the accelerators: whatever they take never reaches
+    // its window, and a paint left unvalidated comes back for ever.
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && Host().TranslateFrameAccelerator(pMsg))
         return TRUE;
     return CQDPane::PreTranslateMessage(pMsg);
 }

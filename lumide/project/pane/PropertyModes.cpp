@@ -204,7 +204,9 @@ BOOL CBarProperty::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (pMsg->message == WM_KEYDOWN && HandlePaneKey(pMsg))
         return TRUE;
-    if (Host().TranslateFrameAccelerator(pMsg))
+    // Only keys go to the accelerators: whatever they take never reaches
+    // its window, and a paint left unvalidated comes back for ever.
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && Host().TranslateFrameAccelerator(pMsg))
         return TRUE;
     return CQDPane::PreTranslateMessage(pMsg);
 }

@@ -5,10 +5,16 @@
 #include "tests/project/pane/PaneScene.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/reports/ReportListener.h"
+#include "lumide/reports/ReportReceiver.h"
 #include "tests/TiBoxAnswer.h"
+#include "tests/controls/ControlsHarness.h"
+
+#include "platform/window/WinUser.h"
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -142,5 +148,89 @@ TEST_F(CompressLaunchSuite, LaunchArguments)
                               "quick view [-VQ] [true] [-S] [file:///gen/a/start.json] [-SCR] [phone]",
                               "quick view [-V] [true] [-S] [file:///gen/a/start.json]"}));
 }
+
+#ifdef LUM_MINIFY_PROGRAM
+// The main frame's end of the report socket for the pane's compressor:
+// the receiver counts the lines into the pane and ends its wait on the end
+// record (the pane's own waiter reaps the process).
+struct CompressorRoutes : lumide::IReportRoutes, lumide::IStartedProcess {
+    explicit CompressorRoutes(CBarProject& pane) : pane(pane) {}
+    IStartedProcess* ExplorerCompressor() override { return this; }
+    void CountCompressed(bool completed) override { pane.CountCompressed(completed); }
+    plat::ProcessId RunningProcessId() const override
+    {
+        return static_cast<plat::ProcessId>(pane.GetCompressorProcessId());
+    }
+    void ProcessFinished() override { pane.EndCompressor(pane.GetCompressorProcessId()); }
+    void EndProcess() override { ProcessFinished(); }
+    CBarProject& pane;
+};
+
+LRESULT CompressorFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* receiver = reinterpret_cast<lumide::ReportReceiver*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    LRESULT result = 0;
+    if (receiver && receiver->HandleFrameMessage(message, wParam, lParam, &result))
+        return result;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// 250 generated scripts, one of them not a script, through the real
+// compressor of the program folder reporting to this process's socket:
+// three batches, every line counted, the summary told.
+TEST_F(CompressLaunchSuite, TheRealCompressorReportsEachFile)
+{
+    // A short private folder: a socket's path has little room.
+    const std::string runtime = "/tmp/lumcr-" + std::to_string(::getpid());
+    std::filesystem::create_directories(runtime);
+    ::chmod(runtime.c_str(), 0700);
+    // The socket's folder for this test only, whatever fails.
+    struct RuntimeFolder {
+        explicit RuntimeFolder(const std::string& path) : path(path)
+        {
+            if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
+                keep = old, had = true;
+            ::setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+        }
+        ~RuntimeFolder()
+        {
+            if (had)
+                ::setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+            else
+                ::unsetenv("XDG_RUNTIME_DIR");
+            std::filesystem::remove_all(path);
+        }
+        std::string path, keep;
+        bool had = false;
+    } folderScope(runtime);
+    CompressorRoutes routes(*pane);
+    lumide::ReportReceiver receiver(routes);
+    const HWND frame = controlsharness::MakeTestWindow(u"CompressorFrame", CompressorFrameProc, 100, 100);
+    SetWindowLongPtrW(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&receiver));
+    lumide::ReportListener listener;
+    ASSERT_TRUE(listener.Start(frame));
+    host.reportNumber = static_cast<int>(lumide::ReportListener::ReportNumber());
+
+    for (int i = 0; i < 250; ++i)
+        Write("gen/s" + std::to_string(1000 + i) + ".js",
+              i == 137 ? std::string("x = (\n") : "var v" + std::to_string(i) + " = " + std::to_string(i) + ";\n");
+    Pairs list;
+    CBarProject::CollectScriptFiles(Path("gen"), Path("out"), list);
+    ASSERT_EQ(list.size(), 250u);
+    const Cy_XString folder = lumide::IdeState::Get().programFolder;
+    lumide::IdeState::Get().programFolder = Cy_XString(
+        std::filesystem::path(LUM_MINIFY_PROGRAM).parent_path().string().c_str());
+    EXPECT_TRUE(pane->RunCompressor(list, true, false));
+    lumide::IdeState::Get().programFolder = folder;
+    listener.Stop();
+    DestroyWindow(frame);
+
+    EXPECT_EQ(pane->GetCompressSuccessCount(), 249);
+    EXPECT_EQ(pane->GetCompressFailureCount(), 1);
+    EXPECT_EQ(Output(), std::vector<std::string>{"2 ==== Compress : Success 249, Fail 1 ====="});
+    for (int i = 0; i < 250; ++i)
+        EXPECT_EQ(std::filesystem::exists(Path("out/s" + std::to_string(1000 + i) + ".js")), i != 137) << i;
+}
+#endif
 
 }  // namespace CompressLaunchTest

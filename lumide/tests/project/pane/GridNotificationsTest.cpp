@@ -7,6 +7,7 @@
 #include "lumide/project/pane/CBarProperty.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
+#include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
@@ -14,6 +15,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "lumuikit/propgrid/XTPPropertyGridDefines.h"
+#include "lummfc/docview/CView.h"
 #include "tests/project/pane/PaneScene.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,19 @@ protected:
                           "</Application></ADL>");
         Write("p/globals.xml", "<GlobalVariables><Dataset id=\"gds\"><ColumnInfo><Column id=\"c\"/></ColumnInfo>"
                                "</Dataset></GlobalVariables>");
+        // Two forms with a dataset each, both user forms of the type
+        // definition.
+        for (const char* form : {"f", "g"})
+            Write(std::string("p/Base/") + form + ".jfdl",
+                  std::string("<FDL version=\"1.5\"><TypeDefinition url=\"../td.xml\"/>"
+                              "<GlobalVariables url=\"../globals.xml\"/><Form id=\"") + form +
+                      "\"><Objects><Dataset id=\"" + form + "ds\"><ColumnInfo><Column id=\"" + form +
+                      "c\"/></ColumnInfo></Dataset></Objects><Layout/></Form></FDL>");
+        std::string typedef_ = ops_project_scene::kSceneTypedef;
+        typedef_.insert(typedef_.find("</Components>"),
+                        "<Component id=\"uf\" classname=\"uf\" type=\"UserForm\" module=\"Base::f.jfdl\"/>"
+                        "<Component id=\"ug\" classname=\"ug\" type=\"userform\" module=\"Base::g.jfdl\"/>");
+        Write("p/td.xml", typedef_);
     }
     CTiObject* Screen() { return pane->GetTree().GetItemData(FindItem(kItemScreen)); }
 
@@ -281,6 +296,82 @@ TEST_F(GridNotificationsSuite, AGlobalDatasetDroppedOnABindRowBindsIt)
     // Outside binds mode nothing binds.
     property->SetMode(kModeProperties);
     EXPECT_EQ(target.OnDragOver(property.get(), nullptr, 0, point), DROPEFFECT_NONE);
+}
+
+// The user-form list of a form's object: every user form of the type
+// definition but the object's own form.
+TEST_F(GridNotificationsSuite, AFormCannotPickItselfFromTheUserForms)
+{
+    HTREEITEM datasetItem = FindItem(kItemDataset, "fds");
+    ASSERT_NE(datasetItem, nullptr);
+    Grid().m_pTiObject = pane->GetTree().GetItemData(datasetItem);
+    CXTPPropertyGridItemConstraints list;
+    Grid().m_bLoading = true;
+    EXPECT_EQ(Notify(XTP_PGN_FILL_USERFORM_LIST, &list), 0);
+    Grid().m_bLoading = false;
+    Grid().m_pTiObject = nullptr;
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetAt(0), CString(u"ug"));
+}
+
+// Over a bind row a form's dataset binds only from the form of the linked
+// view; a global dataset's column binds over any row but a category.
+TEST_F(GridNotificationsSuite, AnotherFormsDatasetDoesNotBind)
+{
+    CQDFilterTree& tree = pane->GetTree();
+    for (const char* name : {"fds", "gds"})
+        tree.Expand(FindItem(kItemDataset, name), TVE_EXPAND);
+    HTREEITEM ownColumn = FindItem(kItemDatasetColumn, "fc");
+    HTREEITEM globalColumn = FindItem(kItemDatasetColumn, "c");
+    // The other form's "gds" is found under its form ("gds" by name is
+    // the global one).
+    HTREEITEM formG = FindItem(kItemForm, "g");
+    ASSERT_NE(formG, nullptr);
+    tree.Expand(formG, TVE_EXPAND);
+    HTREEITEM otherDataset = tree.GetChildItem(formG, kItemDataset, "", 1);
+    ASSERT_TRUE(ownColumn && globalColumn && otherDataset);
+    tree.Expand(otherDataset, TVE_EXPAND);
+    HTREEITEM otherColumn = tree.GetChildItem(otherDataset, kItemDatasetColumn, "", 1);
+    ASSERT_NE(otherColumn, nullptr);
+
+    CView formView;
+    auto* formF = dynamic_cast<CTiFileItem*>(tree.GetItemData(FindItem(kItemForm, "f")));
+    ASSERT_NE(formF, nullptr);
+    formF->AddLinkedView(&formView);
+    property->SetView(&formView);
+    property->SetWindowPos(nullptr, 0, 0, 300, 400, SWP_NOZORDER | SWP_SHOWWINDOW);
+    property->SetMode(kModeBinds);
+    CXTPPropertyGridItem* category = Grid().GetCategoryItem(TI_CATEGORY_MISC, true);
+    category->Expand();
+    CTiPropGridItem* bind = Grid().AddChildItemBind(category, CString(u"text"));
+    CTiPropGridItem* plain = Row("caption", "x");
+    ASSERT_TRUE(bind && plain);
+    auto at = [&](CXTPPropertyGridItem* row) {
+        CPoint point = row->GetItemRect().CenterPoint();
+        Grid().GetGridView().ClientToScreen(&point);
+        property->ScreenToClient(&point);
+        return point;
+    };
+    auto& target = property->GetDropTarget();
+    struct Case {
+        const char* name;
+        HTREEITEM dragged;
+        CXTPPropertyGridItem* row;
+        DROPEFFECT effect;
+    } cases[] = {
+        {"the linked form's column", ownColumn, bind, DROPEFFECT_MOVE},
+        {"another form's column", otherColumn, bind, DROPEFFECT_NONE},
+        {"another form's dataset", otherDataset, bind, DROPEFFECT_NONE},
+        {"a global column over a bind row", globalColumn, bind, DROPEFFECT_MOVE},
+        {"a global column over a plain row", globalColumn, plain, DROPEFFECT_MOVE},
+        {"a global column over a category", globalColumn, category, DROPEFFECT_NONE},
+    };
+    for (const Case& c : cases) {
+        notify.dragged = tree.GetItemData(c.dragged);
+        EXPECT_EQ(target.OnDragOver(property.get(), nullptr, 0, at(c.row)), c.effect) << c.name;
+    }
+    property->SetView(nullptr);
+    formF->RemoveLinkedView(&formView);
 }
 
 }  // namespace GridNotificationsTest

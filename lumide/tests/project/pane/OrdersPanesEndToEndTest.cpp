@@ -11,6 +11,7 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/resources/IdeResources.h"
+#include "lumide/resources/StudioIds.h"
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -18,15 +19,21 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lummfc/controls/CMenu.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/ModelTestSupport.h"
+#include "tests/TiBoxAnswer.h"
+#include "tests/controls/ControlsHarness.h"
+#include "tests/controls/ControlScenes.h"
+#include "tests/controls/XInputRunner.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +75,10 @@ protected:
         plat::headless::Reset();
         LumRegisterControlClasses();
         lumide::RegisterIdeResources();
+        // The program's tables (the property toolbar's among them), as the
+        // studio registers them: the picture is the program's whatever ran
+        // before.
+        lumide::RegisterStudioResources();
         sample = std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app";
         folder = Path("orders");
         std::filesystem::copy(sample, folder, std::filesystem::copy_options::recursive);
@@ -114,6 +125,22 @@ protected:
         return nullptr;
     }
 
+    // The form "entry" and the main frame's child frame showing it.
+    HTREEITEM EntryForm()
+    {
+        HTREEITEM entry = Find(kItemForm, "entry.jfdl");
+        return entry ? entry : Find(kItemForm, "entry");
+    }
+    HTREEITEM EntryFrame()
+    {
+        CQDFilterTree& tree = project->GetTree();
+        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE))
+            if (tree.GetItemType(item) >= 23 && tree.GetItemType(item) <= 27 &&
+                std::string(tree.GetItemText(item).GetString()) == "entry")
+                return item;
+        return nullptr;
+    }
+
     std::string sample, folder;
     std::unique_ptr<SampleEngines> engines = std::make_unique<SampleEngines>();
     project_doubles::RecordingFrame frame;
@@ -127,11 +154,11 @@ protected:
 
 TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
 {
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "headless: the composed picture";
     ASSERT_EQ(project->GetModel().OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
     CQDFilterTree& tree = project->GetTree();
-    HTREEITEM entry = Find(kItemForm, "entry.jfdl");
-    if (!entry)
-        entry = Find(kItemForm, "entry");
+    HTREEITEM entry = EntryForm();
     ASSERT_TRUE(entry);
 
     // Filtered by the form's name, then the filter taken off again.
@@ -148,11 +175,7 @@ TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
     EXPECT_EQ(host.calls[0].rfind("open FormView entry.jfdl", 0), 0u) << host.calls[0];
 
     // A frame's property edited in the property pane reaches its file.
-    HTREEITEM frameItem = nullptr;
-    for (HTREEITEM item = tree.GetRootItem(); item && !frameItem; item = tree.GetNextItem(item, FALSE))
-        if (tree.GetItemType(item) >= 23 && tree.GetItemType(item) <= 27 &&
-            std::string(tree.GetItemText(item).GetString()) == "entry")
-            frameItem = item;
+    HTREEITEM frameItem = EntryFrame();
     ASSERT_TRUE(frameItem);
     CTiObject* frameObject = tree.GetItemData(frameItem);
     ASSERT_EQ(properties->ShowProjectObject(frameObject, true, true), 1);
@@ -207,18 +230,206 @@ TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
     EXPECT_EQ(host.calls, std::vector<std::string>{
                               "quick view [-VQ] [true] [-S] [file:///gen/orders/start.json] [-SCR] [desktop]"});
 
+    // From the application's menu: "&Insert ADL Item" holds the style
+    // sheet and the screen, both enabled; their commands reach the pane as
+    // the menu's choice does.
+    HTREEITEM applicationItem = Find(kItemApplication, nullptr);
+    tree.SelectItem(applicationItem, TRUE, TRUE);
+    CMenu menu;
+    ASSERT_TRUE(project->BuildContextMenu(applicationItem, menu));
+    CMenu* insert = nullptr;
+    for (UINT i = 0; i < menu.GetMenuItemCount() && !insert; ++i) {
+        CString caption;
+        menu.GetMenuString(i, caption, MF_BYPOSITION);
+        if (caption == CString(u"&Insert ADL Item"))
+            insert = menu.GetSubMenu(static_cast<int>(i));
+    }
+    ASSERT_NE(insert, nullptr);
+    for (UINT id : {33185u, 34693u})
+        EXPECT_EQ(insert->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << id;
+    menu.DestroyMenu();
+    TiBoxAnswer::AnswerBox(u"OK");
+    plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/theme/extra").GetString()});
+    project->SendMessage(WM_COMMAND, 33185, 0);
+    EXPECT_EQ(Read(folder + "/theme/extra.css"), "");
+    ASSERT_GT(CQDFileLockManager::GetInstance()->UpdateLock(application, 1), 0);
+    // The sheet is referenced through the "Theme" service, after the
+    // application's other children; the handler named above is saved too.
+    const std::string opening = "<Application id=\"orders\" titletext=\"Orders desk\"";
+    expected.replace(expected.find(opening), opening.size(), opening + " onload=\"application_onload\"");
+    const std::string closing = "  </Application>";
+    expected.replace(expected.find(closing), closing.size(), "    <Style url=\"Theme::extra.css\"/>\n" + closing);
+    EXPECT_EQ(Read(folder + "/start.jadl"), "\xEF\xBB\xBF" + expected);
+    // The screen: the application's screens in their object list, told
+    // to insert one (1077).
+    static std::vector<WPARAM> listCommands;
+    listCommands.clear();
+    const HWND screens = controlsharness::MakeTestWindow(
+        u"OrdersScreenList",
+        [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_COMMAND)
+                listCommands.push_back(wParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        },
+        10, 10);
+    host.objectListView = screens;
+    host.calls.clear();
+    tree.SelectItem(applicationItem, TRUE, TRUE);
+    project->SendMessage(WM_COMMAND, 34693, 0);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"object list 89 none"});
+    EXPECT_EQ(listCommands, std::vector<WPARAM>{1077});
+    host.objectListView = nullptr;
+    DestroyWindow(screens);
+    tree.SelectItem(frameItem, TRUE, TRUE);
+
     // The two panes as the user sees them.
     properties->SetMode(kModeProperties);
     properties->ShowProjectObject(frameObject, true, true);
     wizardharness::Pump();
     ::RedrawWindow(holder.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    plat::headless::Image image;
-    ASSERT_TRUE(plat::headless::GetComposedImage(holder.GetSafeHwnd(), &image));
-    EXPECT_EQ(image.width, 600);
-    EXPECT_EQ(image.height, 400);
-    const std::string dir = ::testing::TempDir() + "orders-panes";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(plat::headless::SaveImagePng(image, dir + "/orders-panes.png"));
+    controlscenes::ExpectShownReference(holder.GetSafeHwnd(), "../project/pane/orders-panes");
+}
+
+// The road's input: injected headless, real X input through xdotool on
+// the display. Points are the screen's.
+class RoadInput {
+public:
+    explicit RoadInput(bool x) : m_onDisplay(x) {}
+    void Click(POINT at)
+    {
+        if (m_onDisplay) {
+            m_x.Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.1 click 1", "0.3");
+            return;
+        }
+        plat::headless::Click(at.x, at.y);
+        plat::headless::AdvanceClock(1000);
+    }
+    // A key by its VK code and the name xdotool knows it by.
+    void Key(UINT key, const char* name)
+    {
+        if (m_onDisplay) {
+            m_x.Run(std::string("key ") + name, "0.3");
+            return;
+        }
+        plat::headless::KeyDown(key);
+        plat::headless::KeyUp(key);
+    }
+    bool Busy() const { return m_x.Busy(); }
+
+private:
+    bool m_onDisplay;
+    controlscenes::XInputRunner m_x;
+};
+
+constexpr UINT_PTR kRoadTimer = 4247;
+
+// The user's road over both panes: a click on the form "entry" in the
+// tree, Enter opens it, a click on its frame shows the frame in the
+// property pane; the two panes' picture is the reference's.
+class OrdersPanesRoad : public OrdersPanesSuite {
+protected:
+    POINT ItemPoint(HTREEITEM item)
+    {
+        CQDFilterTree& tree = project->GetTree();
+        RECT r{};
+        EXPECT_TRUE(tree.GetItemRect(item, &r, TRUE));
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(tree.GetSafeHwnd(), &p);
+        return p;
+    }
+
+    void RunRoad(RoadInput& input, std::vector<std::function<void()>> steps, UINT tick)
+    {
+        size_t next = 0;
+        int quiet = 0;
+        bool finished = false;
+        onTick = [&] {
+            if (input.Busy()) {
+                quiet = 0;
+                return;
+            }
+            if (++quiet < 2)
+                return;
+            quiet = 0;
+            if (next < steps.size())
+                steps[next++]();
+            else
+                finished = true;
+        };
+        current = this;
+        ::SetTimer(holder.GetSafeHwnd(), kRoadTimer, tick, &OrdersPanesRoad::Tick);
+        MSG msg{};
+        while (!finished && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (LumPreTranslateMessage(&msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::KillTimer(holder.GetSafeHwnd(), kRoadTimer);
+        current = nullptr;
+        EXPECT_EQ(steps.size(), next) << "the road ended early";
+    }
+    static void Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (current && current->onTick)
+            current->onTick();
+    }
+
+    void TheRoad(RoadInput& input, UINT tick)
+    {
+        ASSERT_EQ(project->GetModel().OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
+        CQDFilterTree& tree = project->GetTree();
+        HTREEITEM entry = EntryForm();
+        ASSERT_TRUE(entry);
+        HTREEITEM frameItem = EntryFrame();
+        ASSERT_TRUE(frameItem);
+        tree.EnsureVisible(frameItem);
+        tree.EnsureVisible(entry);
+        holder.UpdateWindow();
+
+        std::vector<std::function<void()>> steps;
+        steps.push_back([&] { input.Click(ItemPoint(entry)); });
+        steps.push_back([&] {
+            EXPECT_EQ(tree.GetSelectedItem(), entry);
+            host.calls.clear();
+            input.Key(VK_RETURN, "Return");
+        });
+        steps.push_back([&] {
+            ASSERT_FALSE(host.calls.empty());
+            EXPECT_EQ(host.calls[0].rfind("open FormView entry.jfdl", 0), 0u) << host.calls[0];
+            input.Click(ItemPoint(frameItem));
+        });
+        steps.push_back([&] {
+            ASSERT_EQ(tree.GetSelectedItem(), frameItem);
+            ASSERT_EQ(properties->ShowProjectObject(tree.GetItemData(frameItem), true, true), 1);
+        });
+        // The picture once the loop has run what the showing posted.
+        steps.push_back([&] {
+            ::RedrawWindow(holder.GetSafeHwnd(), nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            controlscenes::ExpectShownReference(holder.GetSafeHwnd(), "../project/pane/orders-road");
+        });
+        RunRoad(input, std::move(steps), tick);
+    }
+
+    std::function<void()> onTick;
+    static inline OrdersPanesRoad* current = nullptr;
+};
+
+TEST_F(OrdersPanesRoad, SelectOpenAndShowByInjectedInput)
+{
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "the headless road";
+    RoadInput input(false);
+    TheRoad(input, 40);
+}
+
+TEST_F(OrdersPanesRoad, TheSameRoadByXInputOnTheDisplay)
+{
+    if (!controlscenes::CanDriveXInput())
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    RoadInput input(true);
+    TheRoad(input, 150);
 }
 
 }  // namespace OrdersPanesEndToEndTest

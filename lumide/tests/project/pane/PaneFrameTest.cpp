@@ -143,6 +143,21 @@ TEST_F(PaneFrameSuite, KeysOfThePane)
     EXPECT_NE(pane->GetTree().GetEditControl(), nullptr);
 }
 
+// Only keyboard messages reach the main frame's accelerators: a paint or
+// a click taken there would never reach its window (a pane left
+// unpainted, its loop spinning on WM_PAINT).
+TEST_F(PaneFrameSuite, OnlyKeysReachTheAccelerators)
+{
+    for (UINT message : {WM_PAINT, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_TIMER}) {
+        host.calls.clear();
+        MSG msg{};
+        msg.hwnd = pane->GetTree().GetSafeHwnd();
+        msg.message = message;
+        EXPECT_FALSE(pane->PreTranslateMessage(&msg)) << message;
+        EXPECT_TRUE(host.calls.empty()) << message;
+    }
+}
+
 TEST_F(PaneFrameSuite, EnterInTheFindBoxAndF3FindTheNextItem)
 {
     HTREEITEM project = pane->GetTree().GetRootItem();

@@ -80,7 +80,8 @@ struct RecordingHost : lumide::project::ProjectPaneHost {
     bool IsRuntimeSelected() override { return runtimeSelected; }
     std::string GetGeneratePath() override { return generatePath; }
     std::string MakeStartPath(const char* kind) override { return generatePath + "/" + kind; }
-    int GetReportNumber() override { return 42; }
+    int GetReportNumber() override { return reportNumber; }
+    int reportNumber = 42;
     bool IsPopupMenuSuppressed() override { return popupSuppressed; }
     std::string GetSelectedScreen() override { return screen; }
     void RunQuickView(const std::vector<std::string>& args) override

@@ -167,6 +167,13 @@ TEST_F(PropertyPaneSuite, CtrlPageKeysWalkTheModesInToolbarOrder)
     EXPECT_FALSE(Key(VK_PRIOR));
     EXPECT_EQ(host.calls, std::vector<std::string>{"accelerator 33"});
     EXPECT_EQ(pane->GetMode(), kModeProperties);
+    // Only keyboard messages reach the accelerators.
+    host.calls.clear();
+    MSG paint{};
+    paint.hwnd = pane->GetGrid().GetSafeHwnd();
+    paint.message = WM_PAINT;
+    EXPECT_FALSE(pane->PreTranslateMessage(&paint));
+    EXPECT_TRUE(host.calls.empty());
     // A CSS view has no events: the command leaves the mode.
     host.css = true;
     pane->SendMessage(WM_COMMAND, kEventsModeCommand, 0);
