@@ -6,6 +6,7 @@
 // font set.
 #include "lumide/printing/PageSetup.h"
 
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/print/CPageSetupDialog.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
