@@ -25,6 +25,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
 
 #include <algorithm>
 #include <chrono>
@@ -362,6 +363,9 @@ BOOL CQdStudioApp::OnIdle(LONG lCount)
     CMainFrame* frame = MainFrame();
     if (m_printStats && !m_statsPrinted && lCount == 0 && frame != nullptr && frame->IsWindowVisible()) {
         ::RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        // Painted is on the screen, not in our own image: a native back end
+        // has drawn the frame and its display has taken it.
+        plat::WaitUntilShown(frame->GetSafeHwnd());
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - m_startedAt;
         std::printf("stats: first-paint-ms %.1f\n", took.count());
         std::fflush(stdout);

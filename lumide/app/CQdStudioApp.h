@@ -67,8 +67,8 @@ public:
     int ExitInstance() override;
     BOOL OnDDECommand(LPWSTR lpszCommand) override;
     // The first time the queue empties after the start, with m_printStats,
-    // the frame is painted whole and "stats: first-paint-ms N" printed
-    // (milliseconds since m_startedAt).
+    // the frame is painted whole and, once that paint is on the screen,
+    // "stats: first-paint-ms N" printed (milliseconds since m_startedAt).
     BOOL OnIdle(LONG lCount) override;
 
     void GetInstallFolder(Cy_XString& folder, int withSeparator) const;

@@ -7,43 +7,97 @@
 // sensors) and the developed picture besides; both are checked against
 // the image limit through the sink before unpacking, so a header that
 // claims a huge sensor allocates nothing.
+//
+// libraw (with its colour management and OpenMP runtime) is opened by
+// dlopen at the first raw file rather than linked: most programs that use
+// this kit never meet one. Its C interface is the one called; without the
+// library no file names a camera.
 #include "codecs/Readers.h"
 
 #include <libraw/libraw.h>
 
+#include <dlfcn.h>
+
 #include <memory>
-#include <new>
 
 namespace lumimagekit {
 
-namespace {
+namespace raw_codec {
+
+#define LUM_RAW_STR2(x) #x
+#define LUM_RAW_STR(x) LUM_RAW_STR2(x)
+
+struct RawLibrary {
+    libraw_data_t* (*init)(unsigned int) = nullptr;
+    void (*close)(libraw_data_t*) = nullptr;
+    void (*setDataErrorHandler)(libraw_data_t*, data_callback, void*) = nullptr;
+    int (*openBuffer)(libraw_data_t*, void*, size_t) = nullptr;
+    int (*unpack)(libraw_data_t*) = nullptr;
+    int (*process)(libraw_data_t*) = nullptr;
+    libraw_processed_image_t* (*makeMemImage)(libraw_data_t*, int*) = nullptr;
+    void (*clearMem)(libraw_processed_image_t*) = nullptr;
+};
+
+template <typename F>
+bool Bind(void* handle, const char* name, F& to)
+{
+    to = reinterpret_cast<F>(dlsym(handle, name));
+    return to != nullptr;
+}
+
+// Opened once, on the first call from any thread, and kept for the
+// process's life; null when libraw or one of its calls is missing.
+const RawLibrary* Raw()
+{
+    static const RawLibrary* library = []() -> const RawLibrary* {
+        void* handle = dlopen("libraw_r.so." LUM_RAW_STR(LIBRAW_SHLIB_CURRENT), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return nullptr;
+        static RawLibrary found;
+        const bool whole = Bind(handle, "libraw_init", found.init) && Bind(handle, "libraw_close", found.close) &&
+                           Bind(handle, "libraw_set_dataerror_handler", found.setDataErrorHandler) &&
+                           Bind(handle, "libraw_open_buffer", found.openBuffer) &&
+                           Bind(handle, "libraw_unpack", found.unpack) &&
+                           Bind(handle, "libraw_dcraw_process", found.process) &&
+                           Bind(handle, "libraw_dcraw_make_mem_image", found.makeMemImage) &&
+                           Bind(handle, "libraw_dcraw_clear_mem", found.clearMem);
+        return whole ? &found : nullptr;
+    }();
+    return library;
+}
 
 // libraw reports data errors on stderr by default; a preview stays quiet.
 void IgnoreDataError(void*, const char*, const int) {}
 
-std::unique_ptr<LibRaw> OpenRaw(const uint8_t* data, size_t size)
+struct CloseRaw {
+    void operator()(libraw_data_t* raw) const { Raw()->close(raw); }
+};
+using RawHandle = std::unique_ptr<libraw_data_t, CloseRaw>;
+
+RawHandle OpenRaw(const uint8_t* data, size_t size)
 {
-    if (!data || size == 0)
+    const RawLibrary* lib = Raw();
+    if (!data || size == 0 || !lib)
         return nullptr;
-    std::unique_ptr<LibRaw> raw(new (std::nothrow) LibRaw(LIBRAW_OPTIONS_NONE));
+    RawHandle raw(lib->init(LIBRAW_OPTIONS_NONE));
     if (!raw)
         return nullptr;
-    raw->set_dataerror_handler(&IgnoreDataError, nullptr);
+    lib->setDataErrorHandler(raw.get(), &IgnoreDataError, nullptr);
     // libraw reads the buffer only; its interface is not const.
-    if (raw->open_buffer(const_cast<uint8_t*>(data), size) != LIBRAW_SUCCESS)
+    if (lib->openBuffer(raw.get(), const_cast<uint8_t*>(data), size) != LIBRAW_SUCCESS)
         return nullptr;
-    const libraw_iparams_t& identity = raw->imgdata.idata;
+    const libraw_iparams_t& identity = raw->idata;
     if (identity.make[0] == 0 || identity.raw_count == 0)
         return nullptr;
     return raw;
 }
 
-}  // namespace
+}  // namespace raw_codec
 
 bool RawNamesCamera(const uint8_t* data, size_t size)
 {
     try {
-        return OpenRaw(data, size) != nullptr;
+        return raw_codec::OpenRaw(data, size) != nullptr;
     } catch (...) {
         return false;
     }
@@ -52,25 +106,25 @@ bool RawNamesCamera(const uint8_t* data, size_t size)
 void DecodeRaw(const uint8_t* data, size_t size, cy_image::FrameSink& sink)
 {
     try {
-        std::unique_ptr<LibRaw> raw = OpenRaw(data, size);
+        raw_codec::RawHandle raw = raw_codec::OpenRaw(data, size);
         if (!raw)
             return;
-        const libraw_image_sizes_t& sizes = raw->imgdata.sizes;
+        const raw_codec::RawLibrary& lib = *raw_codec::Raw();
+        const libraw_image_sizes_t& sizes = raw->sizes;
         // The raw samples take up to 8 bytes a pixel, twice a frame's.
         if (!sink.Fits(sizes.raw_width, int64_t(sizes.raw_height) * 2) || !sink.Fits(sizes.width, sizes.height))
             return;
-        libraw_output_params_t& params = raw->imgdata.params;
+        libraw_output_params_t& params = raw->params;
         params.use_camera_wb = 1;
         params.output_bps = 8;
         params.output_color = 1;  // sRGB
-        if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
+        if (lib.unpack(raw.get()) != LIBRAW_SUCCESS || lib.process(raw.get()) != LIBRAW_SUCCESS)
             return;
         int error = 0;
-        libraw_processed_image_t* image = raw->dcraw_make_mem_image(&error);
+        libraw_processed_image_t* image = lib.makeMemImage(raw.get(), &error);
         if (!image)
             return;
-        std::unique_ptr<libraw_processed_image_t, void (*)(libraw_processed_image_t*)> held(
-            image, [](libraw_processed_image_t* p) { LibRaw::dcraw_clear_mem(p); });
+        std::unique_ptr<libraw_processed_image_t, void (*)(libraw_processed_image_t*)> held(image, lib.clearMem);
         if (image->type != LIBRAW_IMAGE_BITMAP || image->bits != 8 || (image->colors != 3 && image->colors != 1))
             return;
         const size_t samples = size_t(image->width) * image->height * image->colors;

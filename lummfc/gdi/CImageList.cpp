@@ -208,8 +208,11 @@ int CImageList::Add(const CBitmap& bitmap, COLORREF mask)
     Data* d = DataOf();
     if (!d || bitmap.IsEmpty())
         return -1;
+    // As many whole images as fit: a strip narrower than one gives none.
+    const int count = bitmap.GetWidth() / d->cx;
+    if (count <= 0)
+        return -1;
     const int first = GetImageCount();
-    const int count = std::max(1, bitmap.GetWidth() / d->cx);
     const bool masked = (d->flags & ILC_MASK) && mask != CLR_NONE;
     const uint8_t maskB = GetBValue(mask), maskG = GetGValue(mask), maskR = GetRValue(mask);
     const uint8_t* source = bitmap.GetPixels();

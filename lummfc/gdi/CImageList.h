@@ -77,8 +77,9 @@ public:
     BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
     BOOL DeleteImageList();
     // Cuts the bitmap into images of the list's width, left to right, and
-    // appends them; with the mask flag, pixels of the mask colour (RGB,
-    // 0x00BBGGRR) become transparent. The first new index, or -1.
+    // appends the whole ones; with the mask flag, pixels of the mask colour
+    // (RGB, 0x00BBGGRR) become transparent. The first new index, or -1
+    // (also for a bitmap narrower than one image).
     int Add(const CBitmap& bitmap, COLORREF mask);
     int Add(CBitmap* bitmap, COLORREF mask) { return bitmap ? Add(*bitmap, mask) : -1; }
     // With a monochrome-style mask bitmap: its non-black pixels mark the

@@ -3,6 +3,7 @@
 #include "lumuikit/docking/CXTPDockingPaneContainers.h"
 
 #include "lumuikit/docking/CXTPDockingPaneManager.h"
+#include "lumuikit/KitMessages.h"
 #include "lumuikit/misc/CXTPBufferDC.h"
 #include "lummfc/frame/FrameIds.h"
 #include "lummfc/gdi/CDC.h"
@@ -13,6 +14,13 @@
 using Paint = CXTPDockingPanePaintManager;
 
 namespace {
+
+// A pane window's notification, answered by the manager's site.
+LRESULT ForwardToSite(CXTPDockingPaneManager* manager, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* site = manager ? manager->GetSite() : nullptr;
+    return site ? ::SendMessageW(site->GetSafeHwnd(), message, wParam, lParam) : 0;
+}
 
 // The strip a docked window takes from what the site's layout has left.
 void TakeStrip(AFX_SIZEPARENTPARAMS* layout, HWND hwnd, int side, int depth)
@@ -80,6 +88,7 @@ LUM_BEGIN_MESSAGE_MAP(CXTPDockingPaneTabbedContainer, CWnd)
     LUM_ON_WM_LBUTTONDBLCLK()
     LUM_ON_WM_MOUSEMOVE()
     LUM_ON_WM_SETFOCUS()
+    LUM_ON_MESSAGE(XTPWM_TASKPANEL_NOTIFY, OnTaskPanelNotify)
 LUM_END_MESSAGE_MAP()
 
 CXTPDockingPaneTabbedContainer::CXTPDockingPaneTabbedContainer(CXTPDockingPaneManager* manager)
@@ -88,6 +97,11 @@ CXTPDockingPaneTabbedContainer::CXTPDockingPaneTabbedContainer(CXTPDockingPaneMa
 }
 
 CXTPDockingPaneTabbedContainer::~CXTPDockingPaneTabbedContainer() = default;
+
+LRESULT CXTPDockingPaneTabbedContainer::OnTaskPanelNotify(WPARAM wParam, LPARAM lParam)
+{
+    return ForwardToSite(GetDockingPaneManager(), XTPWM_TASKPANEL_NOTIFY, wParam, lParam);
+}
 
 CRect CXTPDockingPaneTabbedContainer::GetCaptionRect() const
 {
@@ -498,11 +512,17 @@ LUM_BEGIN_MESSAGE_MAP(CXTPDockingPaneAutoHideWnd, CWnd)
     LUM_ON_WM_ERASEBKGND()
     LUM_ON_WM_SIZE()
     LUM_ON_WM_LBUTTONDOWN()
+    LUM_ON_MESSAGE(XTPWM_TASKPANEL_NOTIFY, OnTaskPanelNotify)
 LUM_END_MESSAGE_MAP()
 
 CXTPDockingPaneAutoHideWnd::CXTPDockingPaneAutoHideWnd(CXTPDockingPaneManager* manager) : m_pManager(manager) {}
 
 CXTPDockingPaneAutoHideWnd::~CXTPDockingPaneAutoHideWnd() = default;
+
+LRESULT CXTPDockingPaneAutoHideWnd::OnTaskPanelNotify(WPARAM wParam, LPARAM lParam)
+{
+    return ForwardToSite(m_pManager, XTPWM_TASKPANEL_NOTIFY, wParam, lParam);
+}
 
 CRect CXTPDockingPaneAutoHideWnd::GetCaptionRect() const
 {

@@ -14,7 +14,9 @@
 //   site from its panel.
 // The manager makes, fills and lays them out; they draw, and pass the
 // mouse on to the manager, which does the rest (so that no window is
-// destroyed inside its own handler).
+// destroyed inside its own handler). What a pane's task panel tells its
+// parent (XTPWM_TASKPANEL_NOTIFY) the two that hold pane windows pass on
+// to the manager's site, the frame that acts on it.
 #pragma once
 
 #include "lumuikit/docking/CXTPDockingPane.h"
@@ -47,6 +49,7 @@ private:
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnSetFocus(CWnd* pOldWnd);
+    LRESULT OnTaskPanelNotify(WPARAM wParam, LPARAM lParam);
     void PositionChildren();
 
     std::vector<CXTPDockingPane*> m_panes;
@@ -146,6 +149,7 @@ private:
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnSize(UINT nType, int cx, int cy);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    LRESULT OnTaskPanelNotify(WPARAM wParam, LPARAM lParam);
     void PositionChild();
 
     CXTPDockingPaneManager* m_pManager;

@@ -160,6 +160,36 @@ TEST_F(GtkBackendTest, PresentedPixelsAreOnScreen)
 
 // A layered window shows its whole buffer with per-pixel alpha; with no
 // compositor on the display the premultiplied colours are what is seen.
+// WaitUntilShown returns with the present on the screen: no serving of the
+// display before the shot, and the window's first present and a later one
+// both read back whole.
+TEST_F(GtkBackendTest, WaitUntilShownReturnsWithThePresentOnScreen)
+{
+    const int w = 48, h = 32, x = 520, y = 60;
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"shown", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr,
+                                nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    for (const uint8_t shade : {uint8_t(0x30), uint8_t(0xC8)}) {
+        std::vector<uint8_t> bgra(size_t(w) * h * 4, shade);
+        ASSERT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, w, h}, bgra.data(), w * 4, w, h, false));
+        ASSERT_TRUE(plat::WaitUntilShown(hwnd));
+        GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x, y, w, h);
+        ASSERT_TRUE(shot);
+        int wrong = 0;
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col) {
+                const guchar* s = gdk_pixbuf_get_pixels(shot) + row * gdk_pixbuf_get_rowstride(shot) +
+                                  col * gdk_pixbuf_get_n_channels(shot);
+                wrong += s[0] != shade || s[1] != shade || s[2] != shade;
+            }
+        g_object_unref(shot);
+        EXPECT_EQ(wrong, 0) << "shade " << int(shade);
+    }
+    DestroyWindow(hwnd);
+    EXPECT_FALSE(plat::WaitUntilShown(hwnd));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
+}
+
 TEST_F(GtkBackendTest, LayeredWindowsShowTheirWholeBuffer)
 {
     const int w = 32, h = 24;

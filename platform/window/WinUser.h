@@ -393,6 +393,14 @@ bool ReadWindowPixels(HWND hwnd, WindowPixels* out);
 // window's thread; false with ERROR_INVALID_WINDOW_HANDLE or
 // ERROR_INVALID_PARAMETER (null out).
 bool ReadPresentedPixels(HWND hwnd, WindowPixels* out);
+// Returns once what the window last presented is on the screen: a native
+// back end serves its display until its draw of the window has run and the
+// display server has taken it (the moment a toolkit's own window counts as
+// painted); headless answers at once. Call on the window's thread; false
+// with ERROR_INVALID_WINDOW_HANDLE, ERROR_INVALID_PARAMETER (a hidden
+// window under a native back end), ERROR_NOT_SUPPORTED (a thread the back
+// end cannot serve its display on) or ERROR_TIMEOUT.
+bool WaitUntilShown(HWND hwnd);
 
 // The input-method module (which owns the IME calls) installs this hook.
 // DefWindowProcW hands it each WM_IME_COMPOSITION whose lParam carries

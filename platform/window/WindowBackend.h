@@ -77,6 +77,15 @@ public:
     // What the window last presented (see plat::ReadPresentedPixels); a
     // back end whose ReadPixels reads its own copy need not override it.
     virtual bool ReadPresented(HWND hwnd, WindowPixels* out) { return ReadPixels(hwnd, out); }
+    // Serves the display until what the window last presented is drawn on
+    // it and the display server has taken every request (plat::
+    // WaitUntilShown); a back end whose present is its drawing answers at
+    // once.
+    virtual bool WaitUntilShown(HWND hwnd)
+    {
+        (void)hwnd;
+        return true;
+    }
 
     // Milliseconds of the layer's clock.
     virtual uint64_t NowMs() = 0;

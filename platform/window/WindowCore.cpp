@@ -1511,6 +1511,28 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? UINT{0} : UINT{SWP_NOREDRAW}));
 }
 
+namespace plat::win {
+namespace {
+// The window and rectangle its native window has already taken, while
+// PlaceAsNative places the window there.
+struct NativePlace {
+    HWND hwnd;
+    RECT rect;
+};
+constinit thread_local const NativePlace* t_nativePlace = nullptr;
+}  // namespace
+
+void PlaceAsNative(HWND hwnd, const RECT& screenRect)
+{
+    const NativePlace* outer = t_nativePlace;
+    const NativePlace place{hwnd, screenRect};
+    t_nativePlace = &place;
+    SetWindowPos(hwnd, nullptr, screenRect.left, screenRect.top, screenRect.right - screenRect.left,
+                 screenRect.bottom - screenRect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    t_nativePlace = outer;
+}
+}  // namespace plat::win
+
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
     WINDOWPOS pos{hwnd, insertAfter, x, y, std::max(cx, 0), std::max(cy, 0), flags};
@@ -1604,7 +1626,14 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         pos.cy = w->rect.bottom - w->rect.top;
     }
     WindowBackend& backend = CurrentWindowBackend();
-    if (moved || sized) {
+    // A rectangle the native window already has is not asked for again
+    // (a handler that changed it, as a frame keeping its minimum size
+    // does, is).
+    const auto* native = plat::win::t_nativePlace;
+    const bool alreadyThere = native && native->hwnd == hwnd && native->rect.left == screen.left &&
+                              native->rect.top == screen.top && native->rect.right == screen.right &&
+                              native->rect.bottom == screen.bottom;
+    if ((moved || sized) && !alreadyThere) {
         backend.MoveNativeWindow(hwnd, screen);
     }
     if (shown || hidden) {

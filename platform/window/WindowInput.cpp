@@ -679,10 +679,8 @@ void ActivateRequested(HWND hwnd)
 
 void MovedNatively(HWND hwnd, const RECT& screenRect)
 {
-    if (GetWindowThreadProcessId(hwnd, nullptr) == plat::CurrentThreadId()) {
-        SetWindowPos(hwnd, nullptr, screenRect.left, screenRect.top, screenRect.right - screenRect.left,
-                     screenRect.bottom - screenRect.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (GetWindowThreadProcessId(hwnd, nullptr) == plat::CurrentThreadId())
+        plat::win::PlaceAsNative(hwnd, screenRect);
 }
 
 }  // namespace plat::window_input

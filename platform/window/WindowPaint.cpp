@@ -570,3 +570,12 @@ bool plat::ReadPresentedPixels(HWND hwnd, WindowPixels* out)
 {
     return CanReadInto(hwnd, out) && CurrentWindowBackend().ReadPresented(hwnd, out);
 }
+
+bool plat::WaitUntilShown(HWND hwnd)
+{
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    return CurrentWindowBackend().WaitUntilShown(hwnd);
+}

@@ -292,6 +292,12 @@ void Wake(ThreadQueue& q);
 // messages, input and timers (lock held). Used when the window dies.
 void ForgetWindow(HWND hwnd);
 
+// Places a top-level window where its native window already is (the
+// desktop moved or sized it): its rectangle, messages and children follow,
+// and the native window is not asked again for that same rectangle, so an
+// echo sent late cannot undo a later move from outside.
+void PlaceAsNative(HWND hwnd, const RECT& screenRect);
+
 // The next time (virtual ms) one of the thread's timers or hover tracking
 // falls due, or UINT64_MAX (lock held).
 uint64_t NextDue(DWORD threadId);

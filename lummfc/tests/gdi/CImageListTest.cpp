@@ -103,4 +103,18 @@ TEST_F(GdiImageList, EditingMembersKeepTheImagesInOrder)
     EXPECT_EQ(list.Add(&strip.bitmap, kMagenta), -1);
 }
 
+// A strip gives as many whole images as fit: a partial image at its end is
+// dropped, and a strip narrower than one image gives none.
+TEST_F(GdiImageList, AStripGivesOnlyTheWholeImagesThatFit)
+{
+    MemoryCanvas wide{10, 4}, narrow{3, 4};
+    wide.dc.FillSolidRect(0, 0, 10, 4, kBlue);
+    narrow.dc.FillSolidRect(0, 0, 3, 4, kBlue);
+    EXPECT_EQ(list.Add(&wide.bitmap, kMagenta), 2);
+    EXPECT_EQ(list.GetImageCount(), 4);
+    EXPECT_EQ(list.Add(&narrow.bitmap, kMagenta), -1);
+    EXPECT_EQ(list.Add(&narrow.bitmap, &narrow.bitmap), -1);
+    EXPECT_EQ(list.GetImageCount(), 4);
+}
+
 }  // namespace cimagelist_test

@@ -119,6 +119,29 @@ TEST_F(DockingManager, TheFocusMovingIntoAPanesWindowActivatesIt)
     EXPECT_EQ(std::vector<int>{3903}, ActionsHeard(xtpPaneActionActivated)) << "told once";
 }
 
+// A pane window tells its parent, the container that holds it, as the
+// toolbox's task panel does; the frame is who hears it, and its answer
+// comes back. A pane slid out of its auto-hide panel passes it on too.
+TEST_F(DockingManager, APaneWindowsTaskPanelNotificationsReachTheFrame)
+{
+    CreateIdePanes();
+    ResetIdeLayout();
+    CWnd* toolbox = MakePaneWindow(3901);
+    manager->FindPane(3901)->Attach(toolbox);
+    HWND parent = ::GetParent(toolbox->GetSafeHwnd());
+    ASSERT_NE(parent, frame->GetSafeHwnd());
+    EXPECT_EQ(7, ::SendMessageW(parent, XTPWM_TASKPANEL_NOTIFY, 9, 0));
+    EXPECT_EQ(std::vector<int>{9}, frame->taskPanelCodes);
+
+    manager->HidePane(3901);
+    manager->ShowPane(3901);
+    parent = ::GetParent(toolbox->GetSafeHwnd());
+    ASSERT_NE(parent, frame->GetSafeHwnd());
+    EXPECT_NE(nullptr, dynamic_cast<CXTPDockingPaneAutoHideWnd*>(CWnd::FromHandle(parent)));
+    EXPECT_EQ(7, ::SendMessageW(parent, XTPWM_TASKPANEL_NOTIFY, 7, 0));
+    EXPECT_EQ((std::vector<int>{9, 7}), frame->taskPanelCodes);
+}
+
 TEST_F(DockingManager, ClosedPanesStayClosedThroughHidePaneAndHiddenOnesPinBack)
 {
     CreateIdePanes();

@@ -17,6 +17,7 @@ namespace docking_scene {
 
 LUM_BEGIN_MESSAGE_MAP(OwnerFrame, CFrameWnd)
     LUM_ON_MESSAGE(XTPWM_DOCKINGPANE_NOTIFY, OnDockingPaneNotify)
+    LUM_ON_MESSAGE(XTPWM_TASKPANEL_NOTIFY, OnTaskPanelNotify)
 LUM_END_MESSAGE_MAP()
 
 LRESULT OwnerFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)

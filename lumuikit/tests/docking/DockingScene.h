@@ -28,7 +28,10 @@ struct Heard {
 class OwnerFrame : public CFrameWnd {
 public:
     LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTaskPanelNotify(WPARAM wParam, LPARAM) { taskPanelCodes.push_back(int(wParam)); return 7; }
     std::vector<Heard> heard;
+    // The task-panel codes that reached the frame.
+    std::vector<int> taskPanelCodes;
     // Windows handed to the panes that ask for one, by pane id.
     std::map<int, CWnd*> windowsToAttach;
     // The answer to XTP_DPN_CLOSEPANE.

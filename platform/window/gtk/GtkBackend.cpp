@@ -646,23 +646,16 @@ public:
         return true;
     }
 
-    // Reads the screen where the window is, after serving the display
-    // until the window is mapped and its last present drawn, so the answer
-    // is what reached the X server (or compositor), not our own image.
-    bool ReadPixels(HWND hwnd, plat::WindowPixels* out) override
+    // Serves the display until the top-level window root is mapped and its
+    // last present drawn, then waits for the server to take every request:
+    // root's native, or null (a hidden window, a window gone, a timeout)
+    // with the error set.
+    Native* ServeUntilDrawn(HWND root, Native* n)
     {
-        POINT offset{};
-        Native* n = ReadSource(hwnd, offset);
-        if (!n)
-            return false;
-        HWND root = GetAncestor(hwnd, GA_ROOT);
-        *out = plat::WindowPixels{};
-        if (!n->image)
-            return true;
         if (!gdk_window_is_visible(n->gdk)) {
-            // Hidden: the screen has nothing of it to read.
+            // Hidden: the screen has nothing of it to show.
             plat::SetLastError(plat::ERROR_INVALID_PARAMETER);
-            return false;
+            return nullptr;
         }
         const gint64 deadline = g_get_monotonic_time() + kShowWithinUs;
         while (n && (!n->mapped || n->drawPending) && g_get_monotonic_time() < deadline) {
@@ -676,9 +669,38 @@ public:
         }
         if (!n || !n->mapped || n->drawPending) {
             plat::SetLastError(n ? plat::ERROR_TIMEOUT : plat::ERROR_INVALID_WINDOW_HANDLE);
-            return false;
+            return nullptr;
         }
         gdk_display_sync(gdk_window_get_display(n->gdk));
+        return n;
+    }
+
+    bool WaitUntilShown(HWND hwnd) override
+    {
+        POINT offset{};
+        Native* n = ReadSource(hwnd, offset);
+        if (!n)
+            return false;
+        // Nothing presented yet: nothing of ours to wait for.
+        return !n->image || ServeUntilDrawn(GetAncestor(hwnd, GA_ROOT), n) != nullptr;
+    }
+
+    // Reads the screen where the window is, after serving the display
+    // until the window is mapped and its last present drawn, so the answer
+    // is what reached the X server (or compositor), not our own image.
+    bool ReadPixels(HWND hwnd, plat::WindowPixels* out) override
+    {
+        POINT offset{};
+        Native* n = ReadSource(hwnd, offset);
+        if (!n)
+            return false;
+        HWND root = GetAncestor(hwnd, GA_ROOT);
+        *out = plat::WindowPixels{};
+        if (!n->image)
+            return true;
+        n = ServeUntilDrawn(root, n);
+        if (!n)
+            return false;
 
         RECT client{};
         GetClientRect(hwnd, &client);
