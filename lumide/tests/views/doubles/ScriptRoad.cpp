@@ -8,6 +8,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,26 @@ POINT ScreenPoint(HWND window, int x, int y)
     POINT p{x, y};
     ::ClientToScreen(window, &p);
     return p;
+}
+
+// The window's picture held to its reference: as composed headless, and
+// on a display as it reached the screen or, where the place asks for it,
+// as the window presented it to the display.
+void ExpectPicture(const ScriptRoadPlace& place, HWND window, const std::string& name)
+{
+    if (!controlscenes::OnDisplay() || !place.presented) {
+        controlscenes::ExpectShownReference(window, name);
+        return;
+    }
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadPresentedPixels(window, &shown)) << name;
+    plat::headless::Image image;
+    image.width = shown.width;
+    image.height = shown.height;
+    image.bgra = std::move(shown.bgra);
+    for (size_t i = 3; i < image.bgra.size(); i += 4)
+        image.bgra[i] = 255;  // as the opaque screen shows it
+    controlscenes::ExpectReference(image, name);
 }
 
 std::function<void()>* g_onTick = nullptr;
@@ -145,7 +166,7 @@ void RunScriptRoad(RoadDriver& input, ScriptRoadPlace& place, UINT tick)
             --row;
         ASSERT_LE(0, row) << "the typed function is listed";
         ::UpdateWindow(list);
-        controlscenes::ExpectShownReference(list, place.pictures + "-1-list");
+        ExpectPicture(place, list, place.pictures + "-1-list");
         int y = combo.GetItemHeight(0) / 2;
         for (int above = 0; above < row; ++above)
             y += combo.GetItemHeight(above);
@@ -163,7 +184,8 @@ void RunScriptRoad(RoadDriver& input, ScriptRoadPlace& place, UINT tick)
         // combo shows the choice.
         ::SetFocus(place.timerWindow);
         view->panel.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        controlscenes::ExpectShownReference(view->panel.GetSafeHwnd(), place.pictures + "-2-saved");
+        if (!controlscenes::OnDisplay() || place.panelOnDisplay)
+            ExpectPicture(place, view->panel.GetSafeHwnd(), place.pictures + "-2-saved");
         view->editor.SetFocus();
         view->editor.SetCurrentPos(view->editor.GetLength());
         in.Type(" ");
