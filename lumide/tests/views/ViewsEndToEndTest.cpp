@@ -23,6 +23,7 @@
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/views/base/CQDDocument.h"
@@ -362,6 +363,13 @@ TEST_F(ViewsEndToEnd, OpenEditSaveAndCloseTheFixturesViews)
     EXPECT_EQ(3, CQDFileLockManager::GetInstance()->GetCount()) << "the form, the script and the definition";
     EXPECT_FALSE(formView->IsReadOnly());
     EXPECT_TRUE(lumide::project::IsAutoRecoveryTimerRunning());
+    // An item's frame shows its type's icon of the project tree's list.
+    for (CQDView* view : {static_cast<CQDView*>(frameView), static_cast<CQDView*>(menuView)}) {
+        HICON icon = GetImageListArray()->GetImageIndex(2, view->GetItemType());
+        ASSERT_NE(icon, nullptr) << view->GetItemType();
+        EXPECT_EQ(view->GetParentFrame()->GetIcon(TRUE), icon);
+        EXPECT_EQ(view->GetParentFrame()->GetIcon(FALSE), icon);
+    }
 
     formView->Edit("<FDL version=\"1.4\"/>");
     // The script is typed into its panel's editor.
