@@ -58,6 +58,15 @@ std::string Bytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The view's file as text, without the mark.
+std::string FileText(const CQDView& view)
+{
+    std::string text = Bytes(view.GetFilePath().ToUtf8());
+    if (text.rfind(kMark, 0) == 0)
+        text.erase(0, 3);
+    return text;
+}
+
 // A document view over its file's text, as the form and text views keep
 // theirs in an editor: loaded as it is bound, written whole with the mark.
 class EndToEndTextView : public CQDView {
@@ -66,10 +75,7 @@ public:
     void InitialiseView(const QDViewOpenArgs& args) override
     {
         CQDView::InitialiseView(args);
-        std::string text = Bytes(GetFilePath().ToUtf8());
-        if (text.rfind(kMark, 0) == 0)
-            text.erase(0, 3);
-        m_text = text;
+        m_text = FileText(*this);
         AttachTreeItem(args.item);
     }
     BOOL GetText(Cy_XString& out) override
@@ -101,10 +107,7 @@ public:
     void InitialiseView(const QDViewOpenArgs& args) override
     {
         CQDView::InitialiseView(args);
-        std::string text = Bytes(GetFilePath().ToUtf8());
-        if (text.rfind(kMark, 0) == 0)
-            text.erase(0, 3);
-        editor.SetTextUtf8(text);
+        editor.SetTextUtf8(FileText(*this));
         SetModified(FALSE);
         AttachTreeItem(args.item);
     }

@@ -8,7 +8,6 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
-#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -78,19 +77,10 @@ POINT ScreenPoint(HWND window, int x, int y)
 // as the window presented it to the display.
 void ExpectPicture(const ScriptRoadPlace& place, HWND window, const std::string& name)
 {
-    if (!controlscenes::OnDisplay() || !place.presented) {
+    if (place.presented)
+        controlscenes::ExpectPresentedReference(window, name);
+    else
         controlscenes::ExpectShownReference(window, name);
-        return;
-    }
-    plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadPresentedPixels(window, &shown)) << name;
-    plat::headless::Image image;
-    image.width = shown.width;
-    image.height = shown.height;
-    image.bgra = std::move(shown.bgra);
-    for (size_t i = 3; i < image.bgra.size(); i += 4)
-        image.bgra[i] = 255;  // as the opaque screen shows it
-    controlscenes::ExpectReference(image, name);
 }
 
 std::function<void()>* g_onTick = nullptr;
