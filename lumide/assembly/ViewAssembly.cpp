@@ -7,6 +7,7 @@
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
@@ -26,6 +27,9 @@ Cy_XString Narrow(const CString& text)
 }
 
 using lumide::project::CBarProjectModel;
+
+// The image list of the project tree's item icons.
+constexpr int kTreeImageList = 2;
 
 CBarProjectModel* ProjectModel()
 {
@@ -113,6 +117,20 @@ public:
         CMainFrame* frame = GetMainFrame();
         if (frame != nullptr && frame->m_wndTabClient.GetSafeHwnd() != nullptr)
             frame->m_wndTabClient.Refresh();
+    }
+    // The project tree's icon of the item type (image list 2 is indexed
+    // by type) as the frame's big and small icons; nothing when the lists
+    // are not built or the type has no image.
+    void ShowItemTypeIcon(CQDView* view, int type) override
+    {
+        CQDImageListArray* lists = GetImageListArray();
+        CFrameWnd* frame = view != nullptr ? view->GetParentFrame() : nullptr;
+        if (frame == nullptr || type < 0 || lists->GetSize() <= kTreeImageList)
+            return;
+        if (HICON icon = lists->GetImageIndex(kTreeImageList, type)) {
+            frame->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+            frame->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+        }
     }
     bool HasCommandBars() override
     {

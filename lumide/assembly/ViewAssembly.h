@@ -5,9 +5,10 @@
 // and generation queue), the project pane's model (the tree's items and
 // types, the active application, an item reloaded, the undo areas), the
 // file lock manager, the project model's recovery copies and timer, and
-// the property pane's pseudo state. What has no landed neighbour yet (the
-// position panes, the item-type icons, the bookmarks and breakpoints
-// panes, source control) keeps the host's harmless default. The program
+// the property pane's pseudo state, and the image lists' item-type icons
+// for the frames. What has no landed neighbour yet (the position panes,
+// the menu bar's system-menu icon, the bookmarks and breakpoints panes,
+// source control) keeps the host's harmless default. The program
 // calls InstallViewHost once before the application starts.
 //
 // ViewRecoveryCopy is a document view as the recovery copies see it; the

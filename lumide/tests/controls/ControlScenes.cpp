@@ -51,6 +51,18 @@ void Compare(const plat::headless::Image& image, const std::string& name, bool m
     fs::remove(written);
 }
 
+// Pixels read back as the screen shows them: opaque.
+plat::headless::Image Opaque(plat::WindowPixels pixels)
+{
+    plat::headless::Image image;
+    image.width = pixels.width;
+    image.height = pixels.height;
+    image.bgra = std::move(pixels.bgra);
+    for (size_t i = 3; i < image.bgra.size(); i += 4)
+        image.bgra[i] = 255;
+    return image;
+}
+
 }  // namespace
 
 bool OnDisplay() { return std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0; }
@@ -73,13 +85,18 @@ void ExpectShownReference(HWND window, const std::string& name)
     }
     plat::WindowPixels shown;
     ASSERT_TRUE(plat::ReadWindowPixels(window, &shown)) << name;
-    plat::headless::Image image;
-    image.width = shown.width;
-    image.height = shown.height;
-    image.bgra = std::move(shown.bgra);
-    for (size_t i = 3; i < image.bgra.size(); i += 4)
-        image.bgra[i] = 255;  // the screen is opaque
-    Compare(image, name, false);
+    Compare(Opaque(std::move(shown)), name, false);
+}
+
+void ExpectPresentedReference(HWND window, const std::string& name)
+{
+    if (!OnDisplay()) {
+        ExpectShownReference(window, name);
+        return;
+    }
+    plat::WindowPixels presented;
+    ASSERT_TRUE(plat::ReadPresentedPixels(window, &presented)) << name;
+    Compare(Opaque(std::move(presented)), name, false);
 }
 
 }  // namespace controlscenes

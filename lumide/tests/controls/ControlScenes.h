@@ -18,6 +18,9 @@ namespace controlscenes {
 void ExpectReference(const plat::headless::Image& image, const std::string& name);
 // The window as composed headless, or as the display shows it.
 void ExpectShownReference(HWND window, const std::string& name);
+// The window as composed headless, or as it presented its pixels to the
+// display (what it drew, whether or not the screen shows it yet).
+void ExpectPresentedReference(HWND window, const std::string& name);
 bool OnDisplay();
 // On a display with the GTK back end and xdotool at hand.
 bool CanDriveXInput();

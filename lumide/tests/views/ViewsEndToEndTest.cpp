@@ -14,6 +14,8 @@
 // without a display and xdotool).
 #include "tests/app/StudioScene.h"
 #include "tests/open/OpenRecording.h"
+#include "lumide/tests/views/doubles/ScriptRoad.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
@@ -21,6 +23,7 @@
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/views/base/CQDDocument.h"
@@ -55,6 +58,15 @@ std::string Bytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The view's file as text, without the mark.
+std::string FileText(const CQDView& view)
+{
+    std::string text = Bytes(view.GetFilePath().ToUtf8());
+    if (text.rfind(kMark, 0) == 0)
+        text.erase(0, 3);
+    return text;
+}
+
 // A document view over its file's text, as the form and text views keep
 // theirs in an editor: loaded as it is bound, written whole with the mark.
 class EndToEndTextView : public CQDView {
@@ -63,10 +75,7 @@ public:
     void InitialiseView(const QDViewOpenArgs& args) override
     {
         CQDView::InitialiseView(args);
-        std::string text = Bytes(GetFilePath().ToUtf8());
-        if (text.rfind(kMark, 0) == 0)
-            text.erase(0, 3);
-        m_text = text;
+        m_text = FileText(*this);
         AttachTreeItem(args.item);
     }
     BOOL GetText(Cy_XString& out) override
@@ -89,19 +98,21 @@ private:
 };
 LUM_IMPLEMENT_DYNCREATE(EndToEndTextView, CQDView)
 
-// The text template's view. The script editor panel is the text view's
-// child; until it lands here the script's edit goes straight to the text
-// (EditScriptThroughThePanel is the one place the panel's typing, its
-// function list and its jump join this road).
-class EndToEndScriptView : public EndToEndTextView {
+// The text template's view, holding the script editor panel: its text
+// loaded from the file as it is bound, edited by typing into the panel's
+// editor.
+class EndToEndScriptView : public lumide::views::tests::ScriptTextView {
     LUM_DECLARE_DYNCREATE(EndToEndScriptView)
+public:
+    void InitialiseView(const QDViewOpenArgs& args) override
+    {
+        CQDView::InitialiseView(args);
+        editor.SetTextUtf8(FileText(*this));
+        SetModified(FALSE);
+        AttachTreeItem(args.item);
+    }
 };
-LUM_IMPLEMENT_DYNCREATE(EndToEndScriptView, EndToEndTextView)
-
-void EditScriptThroughThePanel(EndToEndScriptView& view, const std::string& text)
-{
-    view.Edit(text);
-}
+LUM_IMPLEMENT_DYNCREATE(EndToEndScriptView, lumide::views::tests::ScriptTextView)
 
 // The item templates' view: bound to the shared file item and its object.
 class EndToEndItemView : public CQDMDIView {
@@ -270,6 +281,51 @@ protected:
         PumpFor(200);
     }
 
+    // The fixture's script opened through the shell's road in a frame of
+    // the display's size, and the script panel's road walked in it; after
+    // the last close no lock is held and the recovery timer is off.
+    void WalkTheScriptRoad(lumide::views::tests::RoadDriver& input, UINT tick)
+    {
+        const fs::path fixture = fs::path(Folder("project"));
+        fs::copy(LUM_EMIT_FIXTURES "/project", fixture, fs::copy_options::recursive);
+        const fs::path script = fixture / "Base/script1.jjs";
+        ASSERT_TRUE(Start({(fixture / "app.jadl").string()}));
+        CMainFrame* frame = Frame();
+        frame->SetOpenPort(&port);
+        frame->MoveWindow(0, 0, 1280, 800);
+        frame->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(frame->OpenFile(Cy_XString(script.c_str()), nullptr));
+        lumide::views::tests::ScriptRoadPlace place;
+        place.view = dynamic_cast<EndToEndScriptView*>(frame->m_viewManager.GetViewAt(0));
+        ASSERT_NE(place.view, nullptr);
+        if (input.Headless()) {
+            Pump();
+        } else {
+            PumpFor(600);
+            // Without a window manager the keys go to the window under the
+            // pointer.
+            RECT r{};
+            place.view->editor.GetWindowRect(&r);
+            XInput("mousemove " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2));
+        }
+        place.timerWindow = frame->GetSafeHwnd();
+        place.file = script;
+        place.title = "script1.jjs";
+        place.pictures = "../views/shell-road";
+        // On GTK the IDE's frame does not yet bring its document windows'
+        // pixels to the screen (the screen read waits in vain for their
+        // drawing, and the presented document area is black): the list's
+        // popup is held to its headless picture, the panel headless only.
+        place.presented = true;
+        place.panelOnDisplay = false;
+        place.frameCount = [frame] { return frame->m_viewManager.GetFrameCount(); };
+        place.closed = [] {
+            EXPECT_EQ(0, CQDFileLockManager::GetInstance()->GetCount()) << "no lock left";
+            EXPECT_FALSE(lumide::project::IsAutoRecoveryTimerRunning());
+        };
+        RunScriptRoad(input, place, tick);
+    }
+
     FixturePort port;
     RecordingGenerate generate;
     CTiFileItem* m_application = nullptr;
@@ -304,14 +360,27 @@ TEST_F(ViewsEndToEnd, OpenEditSaveAndCloseTheFixturesViews)
     auto* menuView = dynamic_cast<EndToEndItemView*>(frame->OpenAdlMenuView(m_menu));
     ASSERT_TRUE(formView && scriptView && frameView && menuView);
     EXPECT_FALSE(scriptView->IsKindOf(LUM_RUNTIME_CLASS(EndToEndItemView)));
+    EXPECT_TRUE(::IsWindowVisible(scriptView->panel.GetSafeHwnd())) << "the text view holds the script panel";
     EXPECT_EQ(4, frame->m_viewManager.GetFrameCount());
     EXPECT_EQ(frame->m_viewManager.FindViewByPath(CString::FromUtf8(adl), 0, 30), menuView->GetParentFrame());
     EXPECT_EQ(3, CQDFileLockManager::GetInstance()->GetCount()) << "the form, the script and the definition";
     EXPECT_FALSE(formView->IsReadOnly());
     EXPECT_TRUE(lumide::project::IsAutoRecoveryTimerRunning());
+    // An item's frame shows its type's icon of the project tree's list.
+    for (CQDView* view : {static_cast<CQDView*>(frameView), static_cast<CQDView*>(menuView)}) {
+        HICON icon = GetImageListArray()->GetImageIndex(2, view->GetItemType());
+        ASSERT_NE(icon, nullptr) << view->GetItemType();
+        EXPECT_EQ(view->GetParentFrame()->GetIcon(TRUE), icon);
+        EXPECT_EQ(view->GetParentFrame()->GetIcon(FALSE), icon);
+    }
 
     formView->Edit("<FDL version=\"1.4\"/>");
-    EditScriptThroughThePanel(*scriptView, "function f() {}\n");
+    // The script is typed into its panel's editor.
+    scriptView->editor.SetCurrentPos(scriptView->editor.GetLength());
+    scriptView->editor.SetFocus();
+    lumide::views::tests::HeadlessRoadDriver().Type("function f() {}");
+    Pump();
+    EXPECT_EQ(scriptView->editor.GetTextUtf8(), scriptBytes + "function f() {}");
     EditApplication();
     const std::pair<CQDView*, const char*> titles[] = {
         {formView, "form1.jfdl *"},
@@ -428,4 +497,24 @@ TEST_F(ViewsEndToEnd, TheSameStepsByXInputOnTheDisplay)
     EXPECT_EQ(0, frame->m_viewManager.GetFrameCount()) << "No closed the form";
     EXPECT_EQ(Bytes(form), kMark + std::string("<FDL version=\"1.4\"/>")) << "and wrote nothing";
     EXPECT_EQ(0, CQDFileLockManager::GetInstance()->GetCount());
+}
+
+TEST_F(ViewsEndToEnd, TheScriptPanelsRoadInTheShellByInjectedInput)
+{
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "the headless road";
+    lumide::views::tests::HeadlessRoadDriver input;
+    WalkTheScriptRoad(input, 40);
+}
+
+TEST_F(ViewsEndToEnd, TheSameStepsByXInputOnTheScriptPanel)
+{
+    if (!controlscenes::CanDriveXInput())
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    lummfc::InstallMessageBoxFace();
+    struct FaceGoes {
+        ~FaceGoes() { lummfc::RemoveMessageBoxFace(); }
+    } faceGoes;
+    lumide::views::tests::XRoadDriver input;
+    WalkTheScriptRoad(input, 150);
 }
