@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace MainFrameTest_ns {
 
@@ -70,6 +71,15 @@ TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
     EXPECT_EQ(CString(u"F5"), key);
     ASSERT_TRUE(shortcuts->FindDefaultAccelerator(32108, key));
     EXPECT_EQ(CString(u"Ctrl+F9"), key);
+    // The keys the File menu shows beside its entries.
+    for (const auto& [command, shown] : {std::pair<UINT, const char16_t*>{57600, u"Ctrl+N"},
+                                         {32949, u"Ctrl+Shift+N"},
+                                         {57601, u"Ctrl+O"},
+                                         {32923, u"Ctrl+Shift+O"},
+                                         {57603, u"Ctrl+S"}}) {
+        ASSERT_TRUE(shortcuts->FindDefaultAccelerator(command, key)) << command;
+        EXPECT_EQ(CString(shown), key) << command;
+    }
 }
 
 TEST_F(MainFrame, AUsersShortcutSurvivesTheNextStart)
