@@ -3,6 +3,7 @@
 // and the close that asks first and then saves the layouts.
 #include "tests/app/StudioScene.h"
 
+#include "lumide/comments/CQDCommentManager.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
@@ -80,6 +81,17 @@ TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
         ASSERT_TRUE(shortcuts->FindDefaultAccelerator(command, key)) << command;
         EXPECT_EQ(CString(shown), key) << command;
     }
+}
+
+TEST_F(MainFrame, TheCommentCatalogueIsReadOnItsFirstUseAfterTheStart)
+{
+    ASSERT_TRUE(Start());
+    Cy_XString text;
+    EXPECT_EQ(1, GetComponentInfoArray().FindItemComment(_QdCompInfoItem::kProperties, "Grid", "left", text));
+    EXPECT_FALSE(text.IsEmpty());
+    const int read = GetComponentInfoArray().GetCount();
+    EXPECT_GT(read, 0);
+    EXPECT_EQ(read, GetComponentInfoArray().GetCount()) << "never twice";
 }
 
 TEST_F(MainFrame, AUsersShortcutSurvivesTheNextStart)
