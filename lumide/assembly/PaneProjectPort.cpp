@@ -2,10 +2,12 @@
 #include "lumide/assembly/PaneProjectPort.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProject.h"
 
@@ -166,6 +168,30 @@ _xmlNode* PaneProjectPort::GetActiveApplicationElement() const
 const CBasicCompList* PaneProjectPort::GetComponentList() const
 {
     return IsProjectOpen() ? &m_pane.GetModel().GetComponentList() : nullptr;
+}
+
+_xmlNode* PaneProjectPort::GetProjectRootElement() const
+{
+    return RootOf(m_pane.GetModel().GetProjectItem());
+}
+
+Cy_ApplicationObject* PaneProjectPort::GetActiveApplicationObject() const
+{
+    const CTiADLItem* adl = m_pane.GetModel().GetActiveAdlItem();
+    return adl != nullptr ? dynamic_cast<Cy_ApplicationObject*>(adl->GetObject()) : nullptr;
+}
+
+Cy_PlatformGlobal* PaneProjectPort::GetDesignPlatformGlobal()
+{
+    project::DesignGlobalTools* tools = m_pane.GetModel().GetDesignTools();
+    return tools != nullptr ? tools->GetPlatformGlobal(nullptr, true) : nullptr;
+}
+
+void PaneProjectPort::ReloadThemeItems()
+{
+    auto& model = m_pane.GetModel();
+    model.LoadActiveTheme();
+    model.ReapplyApplicationStyles();
 }
 
 // ---- the open port's project-tree half ----

@@ -37,6 +37,13 @@ public:
     // and made again whenever it configures them for an open project,
     // which the tree's item objects would not survive.
     void SetDesignTools(project::DesignGlobalTools*) override {}
+    _xmlNode* GetProjectRootElement() const override;
+    // The active definition's object as the model holds it, and the
+    // model's screenless engine the tree's item objects are built on.
+    Cy_ApplicationObject* GetActiveApplicationObject() const override;
+    Cy_PlatformGlobal* GetDesignPlatformGlobal() override;
+    // The active theme loaded again, the application frames' styles with it.
+    void ReloadThemeItems() override;
 
 private:
     CBarProject& m_pane;

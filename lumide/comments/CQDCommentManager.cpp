@@ -3,6 +3,7 @@
 // (a namespace prefix such as "cmp:" does not count).
 #include "lumide/comments/CQDCommentManager.h"
 
+#include "lumide/base/IdeState.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
@@ -167,6 +168,17 @@ int CQDCommentManager::FindItemComment(int kind, const char* className, const ch
 CQDCommentManager& GetComponentInfoArray()
 {
     static CQDCommentManager manager;
+    // Read on the first use after the data-file writer named the
+    // catalogue: the start does not wait for most of a megabyte of XML
+    // (nor holds it), and a run that shows no description never reads it.
+    static bool read = false;
+    if (!read) {
+        const Cy_XString path = lumide::IdeState::Get().componentPropPath;
+        if (!path.IsEmpty()) {
+            read = true;
+            (void)manager.Load(path.GetString());
+        }
+    }
     return manager;
 }
 

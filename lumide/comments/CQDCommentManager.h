@@ -59,7 +59,8 @@ private:
     std::vector<std::unique_ptr<_QdCompInfoItem>> m_items;
 };
 
-// The process's comment manager, made on first use.
+// The process's comment manager, made on first use; the first call once
+// the data-file writer has named the catalogue (IdeState) reads it.
 CQDCommentManager& GetComponentInfoArray();
 
 // "User Object", "Composit Component", "User Form", "Protocol" or empty,

@@ -92,6 +92,21 @@ public:
     // Refills the Build bar's four combos and takes its launch target.
     void RefreshLaunchToolbar();
 
+    // ---- the application's theme and style sheets (CMainFrameTheme.cpp) ----
+    // The active application's theme and "Style" sheets applied again to
+    // the design-time engine of the default screen, then the form views
+    // and the explorer's theme items refreshed; 1 when it applied, 0
+    // without an active application object or an engine.
+    int ApplyApplicationTheme();
+    // A style sheet saved in a view: outside every application definition
+    // the form views that use the file apply their styles again (1); in
+    // the active one the theme is applied again; in another, nothing (0).
+    int OnCssSaved(CQDView* view);
+    // The form design views' side (FramePorts.h); not owned, null puts
+    // the default, which refreshes nothing, back.
+    void SetFormViewsPort(lumide::FormViewsPort* port) { m_formViews = port ? port : m_noFormViews.get(); }
+    lumide::FormViewsPort* GetFormViewsPort() const { return m_formViews; }
+
     CQDPaneManager m_paneManager;
     CXTPStatusBar m_wndStatusBar;
     CXTPTabClientWnd m_wndTabClient;
@@ -336,6 +351,10 @@ private:
     void AttachObjectsBar();
     std::unique_ptr<lumide::FrameEngines, EnginesDeleter> m_engines;
 
+    std::unique_ptr<lumide::FormViewsPort> m_noFormViews = std::make_unique<lumide::FormViewsPort>();
+    lumide::FormViewsPort* m_formViews = m_noFormViews.get();
+    // Set while the theme is applied: what it reloads may ask again.
+    bool m_applyingTheme = false;
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
     lumide::ShellProjectPort* m_project = nullptr;
     std::unique_ptr<lumide::FrameReportPort> m_reportPort;

@@ -82,6 +82,11 @@ void FrameScreenHost::StepProgress() { m_frame.StepProgress(); }
 void FrameScreenHost::HideProgress() { m_frame.HideProgress(); }
 void FrameScreenHost::SetStatusText(const char* text) { m_frame.SetStatusPaneText(0, Text(text)); }
 
+void FrameScreenHost::ReloadViewsOfScreen(const Cy_XString& key, const Cy_XString& screen)
+{
+    m_frame.GetFormViewsPort()->ReloadViewsOfScreen(key, screen);
+}
+
 Cy_XString FrameScreenHost::ExpandThemeFolder()
 {
     Cy_XString folder;
@@ -185,6 +190,10 @@ bool FrameProjectHooks::OpenFormItem(HTREEITEM item)
     const Cy_XString path = m_frame.GetOpenPort()->GetItemPath(item);
     return !path.IsEmpty() && m_frame.OpenFormView(path, item, 1) != nullptr;
 }
+
+void FrameProjectHooks::RefreshLaunchToolbar() { m_frame.RefreshLaunchToolbar(); }
+
+void FrameProjectHooks::ApplyApplicationTheme() { (void)m_frame.ApplyApplicationTheme(); }
 
 void FrameProjectHooks::SetTitle(const char* title) { m_frame.SetWindowText(Text(title)); }
 

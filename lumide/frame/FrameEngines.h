@@ -30,8 +30,8 @@ public:
     void HideProgress() override;
     void SetStatusText(const char* text) override;
     Cy_XString ExpandThemeFolder() override;
-    // The form views that show a screen come later; nothing to reload yet.
-    void ReloadViewsOfScreen(const Cy_XString&, const Cy_XString&) override {}
+    // The form views that show a screen, through the frame's form views.
+    void ReloadViewsOfScreen(const Cy_XString& key, const Cy_XString& screen) override;
 
 private:
     CMainFrame& m_frame;
@@ -81,10 +81,10 @@ public:
     void RebuildToolbox() override;
     bool OpenScriptView(const char* path, HTREEITEM item) override;
     bool OpenFormItem(HTREEITEM item) override;
-    // The launch toolbar, the design views' theme and the generator are
-    // the frame's neighbours'; they listen elsewhere.
-    void RefreshLaunchToolbar() override {}
-    void ApplyApplicationTheme() override {}
+    // The Build bar refilled, the application's theme applied again.
+    void RefreshLaunchToolbar() override;
+    void ApplyApplicationTheme() override;
+    // The generator is the frame's neighbour's; it listens elsewhere.
     void GenerateApplication(const char*) override {}
     void SetTitle(const char* title) override;
     void OnProjectOpened(const char* path) override;

@@ -14,6 +14,9 @@
 
 class CBasicCompList;
 class CMainFrame;
+class Cy_ApplicationObject;
+class Cy_PlatformGlobal;
+class Cy_XString;
 struct _xmlNode;
 
 namespace lumide {
@@ -80,6 +83,33 @@ public:
     // The options dialog closed with OK: the project explorer and the
     // property pane apply the options again.
     virtual void ApplyOptions() {}
+    // The active application definition's engine object as built (never
+    // built here), null when there is none.
+    virtual Cy_ApplicationObject* GetActiveApplicationObject() const { return nullptr; }
+    // The design-time engine of the default screen that the project's
+    // item objects stand on, started when it is missing; null without one.
+    virtual Cy_PlatformGlobal* GetDesignPlatformGlobal() { return nullptr; }
+    // The application's theme applied again: the explorer reloads the
+    // active theme's items and the application frames' styles.
+    virtual void ReloadThemeItems() {}
+};
+
+// What the form design views do when the styles they show change. The
+// form designer installs it with its views; until then nothing is
+// refreshed.
+class FormViewsPort {
+public:
+    virtual ~FormViewsPort() = default;
+    // The views of this application redraw fully; the others take it as
+    // their application and apply their styles again.
+    virtual void ApplyApplicationToForms(Cy_ApplicationObject*) {}
+    // The views whose form names this style sheet (a full path) apply
+    // their styles again.
+    virtual void ReapplyStylesOfFile(const CString&) {}
+    // The views served by the engine of this key (empty: every view)
+    // load the theme and their styles again; a screen id narrows it to
+    // the views that edit that screen's layout.
+    virtual void ReloadViewsOfScreen(const Cy_XString& /*key*/, const Cy_XString& /*screen*/) {}
 };
 
 // The generate manager as the frame's commands use it: targets queued by

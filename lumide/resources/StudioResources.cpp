@@ -151,6 +151,7 @@ const MENUTABLEROW kMainMenu[] = {
 
 const ACCEL kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'N', 57600},
+    {FVIRTKEY | FCONTROL | FSHIFT, 'N', 32949},
     {FVIRTKEY | FCONTROL, 'O', 57601},
     {FVIRTKEY | FCONTROL | FSHIFT, 'O', 32923},
     {FVIRTKEY | FCONTROL, 'S', 57603},

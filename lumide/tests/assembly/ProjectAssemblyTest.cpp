@@ -12,6 +12,10 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/views/CQDView.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
@@ -178,6 +182,149 @@ TEST_F(ProjectAssembly, FileOpenProjectOpensIntoThePaneAndCloseReleasesTheEngine
     EXPECT_EQ(nullptr, tools.GetPlatformGlobal(0)) << "the engines released";
     EXPECT_EQ(0, tools.GetScreenCount());
     EXPECT_EQ(nullptr, pane->GetTree().GetRootItem()) << "the tree emptied";
+}
+
+// The form views' side as the frame calls it.
+class RecordingFormViews : public lumide::FormViewsPort {
+public:
+    void ApplyApplicationToForms(Cy_ApplicationObject* application) override
+    {
+        calls.push_back(application != nullptr ? "application" : "application (none)");
+        applied = application;
+    }
+    void ReapplyStylesOfFile(const CString& path) override { calls.push_back("styles of " + path.ToUtf8()); }
+    void ReloadViewsOfScreen(const Cy_XString& key, const Cy_XString& screen) override
+    {
+        calls.push_back("screen '" + std::string(key.GetString()) + "' '" + std::string(screen.GetString()) + "'");
+    }
+    std::vector<std::string> calls;
+    Cy_ApplicationObject* applied = nullptr;
+};
+
+// A style sheet's view as the frame sees it once it is saved.
+class SavedCssView : public CQDView {
+public:
+    SavedCssView(const std::string& path, HTREEITEM item) : m_path(CString::FromUtf8(path))
+    {
+        SetTreeItem(item);
+    }
+    CString GetFilePath() const override { return m_path; }
+
+private:
+    CString m_path;
+};
+
+class ProjectAssemblyTheme : public ProjectAssembly {
+protected:
+    // Two applications, the first active with a style sheet of its own,
+    // one "Style" without a url and one whose url names no service.
+    std::string WriteStyledProject()
+    {
+        const std::string path = WriteProject();
+        WriteFile("p/p.jprj", "<Project active_adl=\"a\" version=\"1.3\"><ADL id=\"a\" url=\"a.jadl\"/>"
+                              "<ADL id=\"b\" url=\"b.jadl\"/>"
+                              "<TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/></Project>");
+        WriteFile("p/a.css", ".x { color: red; }");
+        WriteFile("p/a.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/>"
+                              "<GlobalVariables url=\"globals.xml\"/><Application id=\"a\" themeid=\"default.jtheme\">"
+                              "<Style url=\"a.css\"/><Style url=\"\"/><Style url=\"Nowhere::b.css\"/>"
+                              "</Application></ADL>");
+        WriteFile("p/b.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/>"
+                              "<GlobalVariables url=\"globals.xml\"/><Application id=\"b\"/></ADL>");
+        return path;
+    }
+    lumide::ShellProjectPort* OpenIntoPane(const std::string& path)
+    {
+        lumide::ShellProjectPort* port = lumide::ProjectPanePort(*Frame());
+        if (port == nullptr)
+            return nullptr;
+        Frame()->SetProjectPort(port);
+        Frame()->SetFormViewsPort(&views);
+        return port->OpenProject(CString::FromUtf8(path)) ? port : nullptr;
+    }
+    void TearDown() override
+    {
+        if (Frame() != nullptr)
+            Frame()->SetFormViewsPort(nullptr);
+        ProjectAssembly::TearDown();
+    }
+    RecordingFormViews views;
+};
+
+TEST_F(ProjectAssemblyTheme, TheBuildBarIsRefilledAsTheProjectOpens)
+{
+    const std::string path = WriteStyledProject();
+    ASSERT_TRUE(Start());
+    CQDLaunchToolbar* bar = Frame()->GetLaunchToolbar();
+    ASSERT_NE(nullptr, bar);
+    ASSERT_NE(nullptr, OpenIntoPane(path));
+    EXPECT_EQ(2, bar->GetApplicationCombo()->GetCount()) << "no refresh asked for by hand";
+    lumide::FrameProjectPane(*Frame())->CloseProject(false);
+}
+
+TEST_F(ProjectAssemblyTheme, TheActiveApplicationsThemeAndStylesGoOnTheEngine)
+{
+    const std::string path = WriteStyledProject();
+    ASSERT_TRUE(Start());
+    Frame()->SetFormViewsPort(&views);
+    EXPECT_EQ(0, Frame()->ApplyApplicationTheme()) << "no project, no application";
+    EXPECT_TRUE(views.calls.empty());
+
+    lumide::ShellProjectPort* port = OpenIntoPane(path);
+    ASSERT_NE(nullptr, port);
+    Cy_ApplicationObject* application = port->GetActiveApplicationObject();
+    ASSERT_NE(nullptr, application) << "built as the project opened";
+    Cy_PlatformGlobal* engine = port->GetDesignPlatformGlobal();
+    ASSERT_NE(nullptr, engine);
+    Cy_CSSObjectList* list = application->GetStyleSheetList();
+    ASSERT_NE(nullptr, list);
+    (void)list->AddStyle("stale", ".y { color: blue; }");
+    const Cy_XString base = engine->GetBaseUrl();
+    views.calls.clear();
+
+    ASSERT_EQ(1, Frame()->ApplyApplicationTheme());
+    ASSERT_EQ(1, list->GetThemeCount());
+    EXPECT_EQ(0, list->GetThemeIndex("theme"));
+    EXPECT_EQ(&engine->GetStyleSheets(), list->GetTheme(0)) << "the engine's theme sheet, borrowed";
+    ASSERT_EQ(1, list->GetStyleCount()) << "the stale one gone; the empty and untranslatable urls skipped";
+    EXPECT_EQ(-1, list->GetStyleIndex("stale"));
+    EXPECT_STREQ(base.GetString(), engine->GetBaseUrl().GetString()) << "the base location restored";
+    EXPECT_EQ((std::vector<std::string>{"application", "screen '' ''"}), views.calls);
+    EXPECT_EQ(application, views.applied);
+    lumide::FrameProjectPane(*Frame())->CloseProject(false);
+    EXPECT_EQ(0, Frame()->ApplyApplicationTheme()) << "closed again";
+}
+
+TEST_F(ProjectAssemblyTheme, ASavedStyleSheetRefreshesWhatUsesIt)
+{
+    const std::string path = WriteStyledProject();
+    ASSERT_TRUE(Start());
+    ASSERT_NE(nullptr, OpenIntoPane(path));
+    lumide::FrameOpenPort* open = Frame()->GetOpenPort();
+    HTREEITEM active = open->FindProjectTreeItemByPath(Cy_XString(Folder("p/a.jadl").c_str()), 21);
+    HTREEITEM other = open->FindProjectTreeItemByPath(Cy_XString(Folder("p/b.jadl").c_str()), 21);
+    ASSERT_NE(nullptr, active);
+    ASSERT_NE(nullptr, other);
+    const std::string css = Folder("p/Base/form.css");
+    struct Case {
+        HTREEITEM item;
+        int answer;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {nullptr, 1, {"styles of " + css}},
+        {open->FindProjectTreeItemByPath(Cy_XString(path.c_str()), -1), 1, {"styles of " + css}},
+        {other, 0, {}},
+        {active, 1, {"application", "screen '' ''"}},
+    };
+    for (const Case& c : cases) {
+        views.calls.clear();
+        SavedCssView view(css, c.item);
+        EXPECT_EQ(c.answer, Frame()->OnCssSaved(&view));
+        EXPECT_EQ(c.calls, views.calls);
+    }
+    EXPECT_EQ(0, Frame()->OnCssSaved(nullptr));
+    lumide::FrameProjectPane(*Frame())->CloseProject(false);
 }
 
 }  // namespace project_assembly_test

@@ -3,6 +3,7 @@
 // and the close that asks first and then saves the layouts.
 #include "tests/app/StudioScene.h"
 
+#include "lumide/comments/CQDCommentManager.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
@@ -20,6 +21,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace MainFrameTest_ns {
 
@@ -71,6 +73,26 @@ TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
     EXPECT_EQ(CString(u"F5"), key);
     ASSERT_TRUE(shortcuts->FindDefaultAccelerator(32108, key));
     EXPECT_EQ(CString(u"Ctrl+F9"), key);
+    // The keys the File menu shows beside its entries.
+    for (const auto& [command, shown] : {std::pair<UINT, const char16_t*>{57600, u"Ctrl+N"},
+                                         {32949, u"Ctrl+Shift+N"},
+                                         {57601, u"Ctrl+O"},
+                                         {32923, u"Ctrl+Shift+O"},
+                                         {57603, u"Ctrl+S"}}) {
+        ASSERT_TRUE(shortcuts->FindDefaultAccelerator(command, key)) << command;
+        EXPECT_EQ(CString(shown), key) << command;
+    }
+}
+
+TEST_F(MainFrame, TheCommentCatalogueIsReadOnItsFirstUseAfterTheStart)
+{
+    ASSERT_TRUE(Start());
+    Cy_XString text;
+    EXPECT_EQ(1, GetComponentInfoArray().FindItemComment(_QdCompInfoItem::kProperties, "Grid", "left", text));
+    EXPECT_FALSE(text.IsEmpty());
+    const int read = GetComponentInfoArray().GetCount();
+    EXPECT_GT(read, 0);
+    EXPECT_EQ(read, GetComponentInfoArray().GetCount()) << "never twice";
 }
 
 TEST_F(MainFrame, AUsersShortcutSurvivesTheNextStart)

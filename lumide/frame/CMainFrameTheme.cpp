@@ -1,0 +1,106 @@
+// The active application's theme and style sheets on the design-time
+// engine (CMainFrame.h). The application object and the engine are the
+// project explorer's (its item objects stand on that engine, so the
+// engine's theme sheet the application's list borrows lives as long as
+// they do); the form design views refresh through the form views' port.
+#include "lumide/frame/CMainFrame.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
+
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kItemApplicationDefinition = 21;
+
+std::string UrlOf(_xmlNode* element)
+{
+    xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>("url"));
+    std::string text(value != nullptr ? reinterpret_cast<const char*>(value) : "");
+    xmlFree(value);
+    return text;
+}
+
+// The engine's own application takes the theme id of the application
+// being designed, and the engine's theme sheet is made again for it.
+void ResetEngineTheme(Cy_PlatformGlobal& engine, const Cy_ApplicationObject& application)
+{
+    if (auto* own = dynamic_cast<Cy_ApplicationObject*>(engine.GetApplicationObject()); own && own != &application)
+        own->SetThemeId(application.GetThemeId());
+    engine.GetStyleSheets().ClearStyleSheet();
+    (void)engine.BuildThemeStyle();
+}
+
+// The "Style" children's sheets, their URLs taken against the application
+// definition's file; one that does not translate is skipped. Each is read
+// again: a sheet just saved must not come from a shared copy.
+void AddApplicationStyles(Cy_PlatformGlobal& engine, Cy_ApplicationObject& application, _xmlNode* element,
+                          const Cy_XString& definitionPath)
+{
+    Cy_CSSObjectList* list = application.GetStyleSheetList();
+    if (list == nullptr)
+        return;
+    const Cy_XString savedBase = engine.GetBaseUrl();
+    engine.SetBaseUrl(definitionPath);
+    for (_xmlNode* child = element ? element->children : nullptr; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || std::strcmp(reinterpret_cast<const char*>(child->name), "Style") != 0)
+            continue;
+        const std::string url = UrlOf(child);
+        if (url.empty())
+            continue;
+        Cy_XString full;
+        Cy_Service* service = nullptr;
+        if (engine.TransUrlIntoFullUrl(definitionPath, Cy_XString(url.c_str()), full, service) > 0)
+            (void)application.BuildStyle(full, nullptr, service, list, 1);
+    }
+    engine.SetBaseUrl(savedBase);
+}
+
+}  // namespace
+
+int CMainFrame::ApplyApplicationTheme()
+{
+    // Reloading the explorer's theme items can ask for the theme again.
+    if (m_applyingTheme)
+        return 0;
+    Cy_ApplicationObject* application = m_project->GetActiveApplicationObject();
+    Cy_PlatformGlobal* engine = application != nullptr ? m_project->GetDesignPlatformGlobal() : nullptr;
+    if (application == nullptr || engine == nullptr)
+        return 0;
+    m_applyingTheme = true;
+    ResetEngineTheme(*engine, *application);
+    if (Cy_CSSObjectList* list = application->GetStyleSheetList()) {
+        list->ClearTheme();
+        list->ClearStyle();
+        (void)list->AddTheme("theme", &engine->GetStyleSheets());
+    }
+    AddApplicationStyles(*engine, *application, m_project->GetActiveApplicationElement(),
+                         Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()));
+    m_formViews->ApplyApplicationToForms(application);
+    m_project->ReloadThemeItems();
+    m_formViews->ReloadViewsOfScreen(Cy_XString(), Cy_XString());
+    m_applyingTheme = false;
+    return 1;
+}
+
+int CMainFrame::OnCssSaved(CQDView* view)
+{
+    if (view == nullptr)
+        return 0;
+    HTREEITEM application = view->GetTreeItem();
+    while (application != nullptr && m_openPort->GetItemType(application) != kItemApplicationDefinition)
+        application = m_openPort->GetParentItem(application);
+    if (application == nullptr) {
+        m_formViews->ReapplyStylesOfFile(view->GetDocumentPath());
+        return 1;
+    }
+    const Cy_XString active(m_project->GetActiveApplicationPath().ToUtf8().c_str());
+    if (active.IsEmpty() || std::strcmp(m_openPort->GetItemPath(application).GetString(), active.GetString()) != 0)
+        return 0;
+    return ApplyApplicationTheme();
+}
