@@ -1,8 +1,11 @@
 // lumemit: the generator's entry and its usage text. The IDE starts the
 // program with the project to generate and, with -Q, the number of the
 // host socket its log records go to; a user may run it by hand. The exit
-// code is 0 after any run, usage or failed check (the IDE reads the
-// records, not the code), 1 only when the program cannot start.
+// code is 0 after a run and after the usage (a file that failed within a
+// run is counted and logged, and the IDE reads the records); it is 1 when
+// the program cannot start and when a check or the start-up refused the
+// run, or its mode stopped with nothing generated: those lines also go to
+// standard error.
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/driver/GenerationRun.h"
@@ -175,16 +178,17 @@ int main(int argc, char** argv)
         return 1;
     }
     const int parsed = lumemit::ParseCommandLine(argc, argv);
+    bool refused = parsed == lumemit::kParseStop;
     if (parsed == lumemit::kParseRun) {
         lumemit::ProjectUnits units;
         lumemit::GenerationContext& context = lumemit::TheContext();
         context.units = &units;
-        lumemit::RunGeneration(context);
+        refused = !lumemit::RunGeneration(context);
         lumemit::EngineUnits::Finish(context);
         context.units = nullptr;
     }
     else if (parsed == lumemit::kParseUsage)
         WriteOut(BuildUsageText(country));
     lumemit::SendEndRecord();
-    return 0;
+    return refused ? 1 : 0;
 }

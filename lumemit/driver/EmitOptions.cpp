@@ -8,7 +8,12 @@
 #include "lumemit/services/EmitPaths.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
 
 namespace lumemit {
 
@@ -113,6 +118,28 @@ int ParseArgumentList(int argc, const char* const* argv)
 
 bool MakeFolder(const Cy_XString& folder) { return Cy_Dir::IsDir(folder) || Cy_Dir::MakeDir(folder) != 0; }
 
+// Whether a file can be made in the folder: an unnamed file where the file
+// system makes one, else a named one removed at once. Asked of the folder
+// itself, since permission bits do not bind every user nor every file
+// system.
+bool CanWriteIn(const Cy_XString& folder)
+{
+    const int unnamed = ::open(folder.GetString(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0) {
+        ::close(unnamed);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        return false;
+    std::string probe = std::string(folder.GetString()) + "/.lumemit-XXXXXX";
+    const int named = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (named < 0)
+        return false;
+    ::close(named);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 }  // namespace
 
 const EmitOptions& Options() { return Record(); }
@@ -136,7 +163,7 @@ int CheckOptions()
     if (options.outputFolder.IsEmpty())
         return kParseUsage;
     if (!Cy_Dir::IsExist(options.applicationPath) || Cy_Dir::IsDir(options.applicationPath)) {
-        LogMessage(kLogCritical, "Not exist JADL : %s\n", options.applicationPath.GetString());
+        LogRefusal(kLogCritical, "Not exist JADL : %s\n", options.applicationPath.GetString());
         return kParseStop;
     }
     if (options.projectName.IsEmpty())
@@ -146,7 +173,7 @@ int CheckOptions()
     if (!EndsWithSeparator(options.rootFolder))
         options.rootFolder += "/";
     if (!IsBelowFolder(options.rootFolder, options.applicationPath)) {
-        LogMessage(kLogError, "Root's Path and JADL's Path are Different\n");
+        LogRefusal(kLogError, "Root's Path and JADL's Path are Different : %s\n", options.rootFolder.GetString());
         return kParseStop;
     }
     if (!options.targets) {
@@ -156,7 +183,11 @@ int CheckOptions()
             return kParseUsage;
     }
     if (!MakeFolder(options.outputFolder)) {
-        LogMessage(kLogError, "Faile Created Output's Path\n");
+        LogRefusal(kLogError, "Faile Created Output's Path : %s\n", options.outputFolder.GetString());
+        return kParseStop;
+    }
+    if (!CanWriteIn(options.outputFolder)) {
+        LogRefusal(kLogError, "Not writable Output's Path : %s\n", options.outputFolder.GetString());
         return kParseStop;
     }
     if (options.outputFolder.GetLength() > 1 && EndsWithSeparator(options.outputFolder))
@@ -164,7 +195,7 @@ int CheckOptions()
     if (!options.logPath.IsEmpty()) {
         const Cy_XString folder = FolderOf(options.logPath);
         if (!folder.IsEmpty() && !MakeFolder(folder)) {
-            LogMessage(kLogError, "Faile Created Log File Path\n");
+            LogRefusal(kLogError, "Faile Created Log File Path : %s\n", folder.GetString());
             return kParseStop;
         }
     }

@@ -144,32 +144,34 @@ int InitializeGeneration(GenerationContext& context)
     LogMessage(kLogPlain, "Initialize...\n");
     ClearTemplates();
     if (!(context.templateSource ? CreateTemplatesFrom(context.templateSource) : CreateTemplates())) {
-        LogMessage(kLogCritical, "Failed Create Template\n");
+        LogRefusal(kLogCritical, "Failed Create Template\n");
         return 0;
     }
     if (!context.application.Load(Options().applicationPath)) {
-        LogMessage(kLogCritical, "Failed Loading JADL\n");
+        LogRefusal(kLogCritical, "Failed Loading JADL : %s\n", Options().applicationPath.GetString());
         return 0;
     }
     if (!context.typeDefinition.Load(context.application.typeDefinitionPath)) {
-        LogMessage(kLogCritical, "Failed Loading TYPEDEFINITION\n");
+        LogRefusal(kLogCritical, "Failed Loading TYPEDEFINITION : %s\n",
+                   context.application.typeDefinitionPath.GetString());
         return 0;
     }
     if (!context.globalVariables.Load(context.application.globalVariablesPath)) {
-        LogMessage(kLogCritical, "Failed Loading GLOBALVARIABLES\n");
+        LogRefusal(kLogCritical, "Failed Loading GLOBALVARIABLES : %s\n",
+                   context.application.globalVariablesPath.GetString());
         return 0;
     }
     GenerationUnits& units = context.Units();
     if (!units.StartEngine(context)) {
-        LogMessage(kLogCritical, "Failed Create PLATFORMGLOBAL\n");
+        LogRefusal(kLogCritical, "Failed Create PLATFORMGLOBAL\n");
         return 0;
     }
     if (!units.CreateApplicationObject(context)) {
-        LogMessage(kLogCritical, "Failed Create APPLICATION\n");
+        LogRefusal(kLogCritical, "Failed Create APPLICATION\n");
         return 0;
     }
     if (!units.BuildStyleMap(context)) {
-        LogMessage(kLogCritical, "Failed Loading STYLEMAP\n\n");
+        LogRefusal(kLogCritical, "Failed Loading STYLEMAP\n\n");
         return 0;
     }
     return 1;
@@ -205,13 +207,16 @@ int RunGeneration(GenerationContext& context)
         LogMessage(kLogPlain, "-------------------------------------------------------------------\n");
     }
     if (!InitializeGeneration(context)) {
-        LogMessage(kLogCritical, "Failed Initialize\n\n");
+        LogRefusal(kLogCritical, "Failed Initialize\n\n");
         return 0;
     }
-    RunMode(context, ChooseMode());
+    const int ran = RunMode(context, ChooseMode());
     const uint64_t elapsed = plat::GetTickCount64() - start;
     LogMessage(kLogPlain, "Total Time : %d.%02d sec", int(elapsed / 1000), int(elapsed % 1000 / 10));
-    return 1;
+    // A mode that stopped before its totals generated nothing it was asked
+    // for; a service prefix the type definition does not hold is the one
+    // such stop that is no failure of the run.
+    return ran || context.mode == kModeService ? 1 : 0;
 }
 
 }  // namespace lumemit

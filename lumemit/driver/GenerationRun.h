@@ -10,7 +10,8 @@
 
 namespace lumemit {
 
-// Start-up, mode, "Total Time" line; 0 when the start-up failed.
+// Start-up, mode, "Total Time" line; 0 when the start-up failed or the
+// mode stopped before its totals (an unknown service prefix aside).
 int RunGeneration(GenerationContext& context);
 // Templates, the three project files and the engine steps, in order; the
 // first that fails logs its level-3 line.

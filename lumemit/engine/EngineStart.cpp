@@ -20,6 +20,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -110,6 +111,18 @@ void LoadComponentModules(EngineState& engine)
     }
 }
 
+// Whether the module folder holds any of the component modules: without
+// them the engine knows no class and no form could be generated.
+bool HasComponentModules(const std::string& folder)
+{
+    for (const char* name : kComponentModules) {
+        const std::string file = plat::ModuleFileName(name);
+        if (!file.empty() && ::access((folder + "/" + file).c_str(), F_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 EngineState::~EngineState()
@@ -136,6 +149,11 @@ int StartEngine(GenerationContext& context)
     if (application.path.IsEmpty() || application.typeDefinitionPath.IsEmpty() ||
         application.globalVariablesPath.IsEmpty())
         return 0;
+    const std::string moduleFolder = plat::ModuleFolder();
+    if (!HasComponentModules(moduleFolder)) {
+        LogRefusal(kLogCritical, "Not exist Component Modules : %s\n", moduleFolder.c_str());
+        return 0;
+    }
     EngineState& engine = Engine(context);
     if (!engine.global) {
         engine.global = new Cy_PlatformGlobal();
@@ -158,7 +176,7 @@ int StartEngine(GenerationContext& context)
     // from, as for a loaded application.
     global.SetADLUrl(applicationUrl);
     global.SetTypeDefinitionName(typeDefinitionUrl);
-    global.SetModulePath(Cy_XString(plat::ModuleFolder().c_str()));
+    global.SetModulePath(Cy_XString(moduleFolder.c_str()));
     if (!engine.eventHandler) {
         engine.eventHandler = new Cy_PlatformEventHandler();
         engine.eventHandler->AddRef();

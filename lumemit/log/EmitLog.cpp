@@ -1,4 +1,5 @@
-// The log operation and its two outlets. Lines are formatted once, then
+// The log operation and its two outlets, and the refusal line that also
+// goes to standard error. Lines are formatted once, then
 // either cut into host records by the generator's exact rule or appended
 // to the log file (opened and closed per line, so a crash loses nothing
 // already written and other readers see every line at once).
@@ -9,6 +10,7 @@
 #include "platform/ipc/HostReport.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -104,32 +106,68 @@ bool HasLogWindow() { return State().window != 0; }
 
 bool IsReportOnlyRun() { return State().reportOnly; }
 
-void LogMessage(int level, const char* format, ...)
+namespace {
+
+// The line of a message: its level's prefix in brackets before the text.
+Cy_XString FormatLine(int level, const char* format, va_list args)
+{
+    Cy_XString text;
+    text.Formatv(format, args);
+    const char* prefix = LevelPrefix(unsigned(level));
+    if (!*prefix)
+        return text;
+    Cy_XString line = "[";
+    line += prefix;
+    line += "] ";
+    line += text;
+    return line;
+}
+
+bool LineIsDropped(int level)
 {
     const LogState& state = State();
-    if (state.silent || (state.reportOnly && level != kLogReport))
-        return;
-    if (!state.window && (state.logPath.IsEmpty() || !state.fileEnabled))
-        return;
-    Cy_XString text;
-    va_list args;
-    va_start(args, format);
-    text.Formatv(format, args);
-    va_end(args);
-    const char* prefix = LevelPrefix(unsigned(level));
-    Cy_XString line;
-    if (*prefix) {
-        line = "[";
-        line += prefix;
-        line += "] ";
-        line += text;
-    } else {
-        line = text;
-    }
-    if (state.window)
+    return state.silent || (state.reportOnly && level != kLogReport);
+}
+
+bool HasLogOutlet()
+{
+    const LogState& state = State();
+    return state.window || (!state.logPath.IsEmpty() && state.fileEnabled);
+}
+
+void DispatchLine(const Cy_XString& line)
+{
+    if (State().window)
         SendLogRecord(kRecordLevelLine, line);
     else
         AppendToLogFile(line);
+}
+
+}  // namespace
+
+void LogMessage(int level, const char* format, ...)
+{
+    if (LineIsDropped(level) || !HasLogOutlet())
+        return;
+    va_list args;
+    va_start(args, format);
+    const Cy_XString line = FormatLine(level, format, args);
+    va_end(args);
+    DispatchLine(line);
+}
+
+void LogRefusal(int level, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    Cy_XString line = FormatLine(level, format, args);
+    va_end(args);
+    if (!LineIsDropped(level) && HasLogOutlet())
+        DispatchLine(line);
+    if (line.GetLength() > 0 && line.GetAt(line.GetLength() - 1) != '\n')
+        line += "\n";
+    std::fwrite(line.GetString(), 1, size_t(line.GetLength()), stderr);
+    std::fflush(stderr);
 }
 
 void SendLogRecord(int32_t level, const Cy_XString& text)

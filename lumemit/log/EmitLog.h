@@ -2,7 +2,8 @@
 // through LogMessage, which drops it (silent and report-only runs), puts the
 // level's prefix in front and sends it to the IDE as process log records
 // (-Q) or appends it to the log file (-L); without either it goes nowhere.
-// The generator never writes its progress to the console.
+// The generator never writes its progress to the console; the lines of a
+// run it refuses go to standard error as well (LogRefusal).
 //
 // The IDE's socket is given up for the run after the first record it
 // refused or did not answer in time, so a dead listener costs one wait, not
@@ -45,6 +46,12 @@ bool IsReportOnlyRun();
 // Formats one line (the format is always a fixed text; names and user text
 // come as arguments) and dispatches it.
 void LogMessage(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A line that ends a run with nothing written (a check or a start-up step
+// that failed): logged as LogMessage does, and always written to standard
+// error with its prefix and a closing line break, whatever the filters and
+// outlets, so that a user running the program by hand learns why.
+void LogRefusal(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Sends text to the -Q host as one or more records of the given record
 // level; nothing without a host or once the host was given up.

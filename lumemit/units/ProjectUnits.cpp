@@ -1,6 +1,10 @@
 // The unit steps of a run.
 #include "lumemit/units/ProjectUnits.h"
 
+#include "lumbase/io/Cy_Folder.h"
+#include "lumemit/log/EmitLog.h"
+#include "lumemit/serialize/files/TypeDefinitionSerializer.h"
+
 #include "lumemit/units/CObjectJTheme.h"
 #include "lumemit/units/CObjectStyle.h"
 #include "lumemit/units/SourceUnits.h"
@@ -16,6 +20,20 @@ int LoadAndGenerate(CObjectBase& unit, const Cy_XString& path)
         return 0;
     (void)unit.Generate();
     return 1;
+}
+
+// Whether the component scripts the type definition's modules name can be
+// found: a run that would list them in the start files needs their folder.
+int HasComponentFolder(const GenerationContext& context)
+{
+    const Cy_XmlNode modules(context.typeDefinition.Root().GetChild("Modules", 0));
+    if (modules.IsNull() || Cy_XmlNode(modules.GetFirstChild()).IsNull())
+        return 1;
+    const Cy_XString folder = ComponentModuleFolder();
+    if (Cy_Dir::IsDir(folder))
+        return 1;
+    LogRefusal(kLogCritical, "Not exist Component Folder : %s\n", folder.GetString());
+    return 0;
 }
 
 }  // namespace
@@ -38,7 +56,7 @@ int ProjectUnits::LoadDefinitions(GenerationContext& context)
 
 int ProjectUnits::GenerateApplication(GenerationContext& context, const ApplicationDocument& application)
 {
-    if (!LoadDefinitions(context))
+    if (!HasComponentFolder(context) || !LoadDefinitions(context))
         return 0;
     CObjectApplication unit(context);
     if (!unit.Load(application.path))

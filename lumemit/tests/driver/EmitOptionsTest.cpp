@@ -152,12 +152,13 @@ TEST_F(EmitCommandLine, ChecksFillDefaultsAndRefuseWithTheirMessages)
         {{"-A", folder / "p/none.jadl", "-O", folder / "out"}, kParseStop, "[Critical:] Not exist JADL : " +
                                                                                  folder / "p/none.jadl" + "\n"},
         {{"-A", folder / "other/app.jadl", "-O", folder / "out", "-R", folder / "p"}, kParseStop,
-         "[Error:] Root's Path and JADL's Path are Different\n"},
+         "[Error:] Root's Path and JADL's Path are Different : " + folder / "p/" + "\n"},
         {{"-A", folder / "p/../other/app.jadl", "-O", folder / "out", "-R", folder / "p"}, kParseStop,
-         "[Error:] Root's Path and JADL's Path are Different\n"},
+         "[Error:] Root's Path and JADL's Path are Different : " + folder / "p/" + "\n"},
         {{"-A", app, "-O", folder / "out", "-S", "s", "-T", "t"}, kParseUsage, ""},
         {{"-A", app, "-O", folder / "out", "-AO", "-F", "f"}, kParseUsage, ""},
-        {{"-A", app, "-O", folder / "blocker/out"}, kParseStop, "[Error:] Faile Created Output's Path\n"},
+        {{"-A", app, "-O", folder / "blocker/out"}, kParseStop,
+         "[Error:] Faile Created Output's Path : " + folder / "blocker/out" + "\n"},
         {{"-A", app, "-O", folder / "out", "-R", folder / "p"}, kParseRun, ""},
     };
     for (const Row& row : rows) {

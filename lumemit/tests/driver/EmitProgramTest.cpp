@@ -129,7 +129,9 @@ TEST_F(EmitProgram, TheEndRecordFollowsAUsageAndAFailedCheckWhenTheHostWasNamedF
     for (const Row& row : rows) {
         EmitTestSupport::ReportHost host(9);
         const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(row.arguments, EmitProgramTest::Locale("C"));
-        EXPECT_EQ(run.exitCode, 0);
+        // A failed check is a refused run.
+        EXPECT_EQ(run.exitCode, row.lines.size() > 1 && row.lines[0].rfind("[Critical:]", 0) == 0 ? 1 : 0)
+            << row.arguments[2];
         EXPECT_EQ(EmitTestSupport::JoinLines(host.Stop()), row.lines) << row.arguments[2];
     }
 }

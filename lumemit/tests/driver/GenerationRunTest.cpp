@@ -101,12 +101,12 @@ TEST_F(EmitRun, TheStartUpStopsAtTheFirstFailingStepWithItsMessage)
         const char* application;  // the -A file's text, or null for the fixture's
         std::string logged;
     } rows[] = {
-        {"the application", 0, "<ADL><unclosed></ADL>", "[Critical:] Failed Loading JADL\n"},
+        {"the application", 0, "<ADL><unclosed></ADL>", "[Critical:] Failed Loading JADL : " + m_root + "/other.jadl\n"},
         {"the type definition", 0, "<ADL><TypeDefinition url=\"./none.xml\"/></ADL>",
-         "[Critical:] Failed Loading TYPEDEFINITION\n"},
+         "[Critical:] Failed Loading TYPEDEFINITION : " + m_root + "/none.xml\n"},
         {"the global variables", 0,
          "<ADL><TypeDefinition url=\"./typedefinition.xml\"/><GlobalVariables url=\"./none.xml\"/></ADL>",
-         "[Critical:] Failed Loading GLOBALVARIABLES\n"},
+         "[Critical:] Failed Loading GLOBALVARIABLES : " + m_root + "/none.xml\n"},
         {"the engine", 1, nullptr, "[Critical:] Failed Create PLATFORMGLOBAL\n"},
         {"the application object", 2, nullptr, "[Critical:] Failed Create APPLICATION\n"},
         {"the style map", 3, nullptr, "[Critical:] Failed Loading STYLEMAP\n\n"},

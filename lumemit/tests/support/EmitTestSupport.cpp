@@ -206,28 +206,53 @@ ProgramRun RunProgramAt(const std::string& program, const std::vector<std::strin
         argv.push_back(text.data());
     argv.push_back(nullptr);
 
-    int pipeFds[2];
+    int outFds[2];
+    int errFds[2];
     ProgramRun run;
-    if (::pipe(pipeFds) != 0)
+    if (::pipe(outFds) != 0)
         return run;
+    if (::pipe(errFds) != 0) {
+        ::close(outFds[0]);
+        ::close(outFds[1]);
+        return run;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_adddup2(&actions, outFds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errFds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, outFds[0]);
+    posix_spawn_file_actions_addclose(&actions, errFds[0]);
     pid_t child = -1;
     const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
+    ::close(outFds[1]);
+    ::close(errFds[1]);
     if (spawned == 0) {
-        char buffer[4096];
-        ssize_t n;
-        while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
-            run.output.append(buffer, size_t(n));
+        // Both streams at once, so that neither fills its pipe while the
+        // other is read.
+        pollfd streams[2] = {{outFds[0], POLLIN, 0}, {errFds[0], POLLIN, 0}};
+        std::string* texts[2] = {&run.output, &run.errors};
+        int open = 2;
+        while (open > 0 && ::poll(streams, 2, -1) > 0) {
+            for (int i = 0; i < 2; ++i) {
+                if (streams[i].fd < 0 || !streams[i].revents)
+                    continue;
+                char buffer[4096];
+                const ssize_t n = ::read(streams[i].fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    texts[i]->append(buffer, size_t(n));
+                } else {
+                    streams[i].fd = -1;
+                    --open;
+                }
+            }
+        }
         int status = 0;
         ::waitpid(child, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    ::close(pipeFds[0]);
+    ::close(outFds[0]);
+    ::close(errFds[0]);
     return run;
 }
 

@@ -77,10 +77,12 @@ std::vector<std::string> JoinLines(const std::vector<ArrivedRecord>& records);
 void ResetGenerator();
 
 // Runs the program with the arguments and the environment changes (a
-// value of "\x01" unsets the variable); its standard output and exit code.
+// value of "\x01" unsets the variable); its standard output and error and
+// its exit code.
 struct ProgramRun {
     int exitCode = -1;
     std::string output;
+    std::string errors;
 };
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
 // The same for another program, named by its path.

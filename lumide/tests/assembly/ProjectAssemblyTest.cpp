@@ -150,14 +150,14 @@ TEST_F(ProjectAssembly, FileOpenProjectOpensIntoThePaneAndCloseReleasesTheEngine
 
     plat::headless::AnswerFileDialog({CString::FromUtf8((fixture / "app.jadl").string()).str()});
     // The fixture's definitions are of the previous version: each is
-    // saved anew (the application's is asked of twice, as the project
-    // file is written and as it opens).
+    // asked of once (the application's as the project file is written;
+    // its opening right after asks nothing more).
     TiBoxAnswer::ResetBoxes();
     for (int i = 0; i < 3; ++i)
         TiBoxAnswer::AnswerBox(u"&Yes");
     Frame()->SendMessage(WM_COMMAND, 32923);
     Pump();
-    EXPECT_EQ(3u, TiBoxAnswer::BoxesShown().size()) << "the upgrade questions";
+    EXPECT_EQ(2u, TiBoxAnswer::BoxesShown().size()) << "the upgrade questions";
     ASSERT_TRUE(port->IsProjectOpen()) << "File > Open Project reached the pane";
     EXPECT_EQ((fixture / "app.jprj").string(), port->GetProjectPath().ToUtf8());
     EXPECT_EQ((fixture / "app.jadl").string(), port->GetActiveApplicationPath().ToUtf8());

@@ -17,8 +17,11 @@
 
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +89,35 @@ int FormStep(_xmlNode* fdlRoot, double below, const char* version, const std::fu
     return 1;
 }
 
+// The application definitions whose conversion the user agreed to by path
+// while nothing in them needed writing, so that they still carry the old
+// version: their next opening as an item (the project made from one opens
+// it at once) converts without asking again.
+std::vector<std::string>& AgreedUnwritten()
+{
+    static std::vector<std::string> paths;
+    return paths;
+}
+
+std::string SameFileKey(const char* path)
+{
+    std::error_code error;
+    const std::filesystem::path key = std::filesystem::weakly_canonical(path, error);
+    return error ? std::string(path) : key.string();
+}
+
+// Whether the user agreed to the file's conversion already; the agreement
+// is used up by asking.
+bool TakeAgreement(const char* path)
+{
+    std::vector<std::string>& agreed = AgreedUnwritten();
+    const auto found = std::find(agreed.begin(), agreed.end(), SameFileKey(path));
+    if (found == agreed.end())
+        return false;
+    agreed.erase(found);
+    return true;
+}
+
 // Saves a converted item at once and tells the output pane.
 void SaveConverted(CTiFileItem* item, const char* convertedText)
 {
@@ -119,7 +151,8 @@ int UpgradeApplicationItem(CTiFileItem* item)
     _xmlNode* adl = application->parent;
     if (GetVersionOf(adl) >= 1.2)
         return 1;
-    if (!ConfirmUpgradeWithBackup(item->GetFile()->GetFileFullPath()))
+    const Cy_XString path = item->GetFile()->GetFileFullPath();
+    if (!TakeAgreement(path.GetString()) && !ConfirmUpgradeWithBackup(path))
         return 0;
     if (MigrateApplicationPositions(adl))
         SaveConverted(item, kConvertedAdlText);
@@ -134,10 +167,13 @@ int UpgradeApplicationFile(const char* path)
         return 0;
     if (GetVersionOf(root) >= 1.2)
         return 1;
-    if (!ConfirmUpgradeWithBackup(path))
+    if (!TakeAgreement(path) && !ConfirmUpgradeWithBackup(path))
         return 0;
-    if (MigrateApplicationPositions(root) && !document.Write(path))
-        return 0;
+    if (MigrateApplicationPositions(root))
+        return document.Write(path) ? 1 : 0;
+    // Nothing to write: the file stays as it was, and the agreement holds
+    // for its opening.
+    AgreedUnwritten().push_back(SameFileKey(path));
     return 1;
 }
 

@@ -60,7 +60,9 @@ int MigrateApplicationPositions(_xmlNode* adlRoot);
 int UpgradeApplicationItem(CTiFileItem* item);
 // An application definition opened by path: 1 for a readable "ADL" file
 // (current or converted), 0 when unreadable, of another root, refused, or
-// the converted file cannot be written.
+// the converted file cannot be written. A file the user agreed to convert
+// that needed no writing stays as it was; its next opening by path or as
+// an item converts it without asking again.
 int UpgradeApplicationFile(const char* path);
 // Below 1.4 (the FDL root's version): "1.4", and every element of the
 // Form subtree with Layout children (other than Layouts itself) gets them,

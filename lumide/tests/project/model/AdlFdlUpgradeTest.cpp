@@ -234,6 +234,14 @@ TEST_F(ProjectFormUpgrade, ApplicationItemAndFile)
     EXPECT_EQ(UpgradeApplicationFile(plain.c_str()), 1);
     EXPECT_EQ(Read(plain), "<ADL version=\"1.0\"><Application/></ADL>");  // no change: not rewritten
     EXPECT_TRUE(Exists(plain + ".xbak"));
+    // Its opening as an item (a project made from it opens it at once)
+    // does not ask again; the one after that does.
+    const size_t asked = TiBoxAnswer::BoxesShown().size();
+    EXPECT_EQ(UpgradeApplicationItem(OpenItem(Path("./d.jadl"), 21, "Application")), 1);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown().size(), asked);
+    TiBoxAnswer::AnswerBox(u"&No");
+    EXPECT_EQ(UpgradeApplicationItem(OpenItem(plain, 21, "Application")), 0);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown().size(), asked + 1);
 }
 
 } // namespace adl_fdl_upgrade_test
