@@ -170,6 +170,8 @@ public:
 
     void AttachPlatformGlobal(Cy_PlatformGlobal* global);
     void SetLayoutSize(int width, int height, int stepCount, int addTracker);
+    // The canvas host tells the surface its window's new client size.
+    using Cy_PIDFormBase::ResizeFormBaseWindow;
     void SyncLayoutRect();
     void EndInplaceEdit();
     void ResetInputState();

@@ -1,0 +1,186 @@
+// CQDFormCtrl: the design canvas host, the dialog that fills the design tab
+// of a form view. It holds the window of the design-time form object, the
+// docked pane of the form's invisible objects (pane 3913) and the layout
+// tab control; it owns the form document the design tab edits, a snapshot
+// copy of it and the pending undo group. It keeps the design area's scroll
+// bars, the zoom keys, the wheel, the insert cursor and the IDE's design
+// options in step with the form object.
+//
+// Its files: FormCtrlHost.cpp (construction, the dialog and its pane, the
+// design options, destruction, the mini toolbar), FormCtrlInput.cpp (keys,
+// zoom, sizes, scroll ranges, the wheel, cursors, the background) and
+// FormCtrlLoad.cpp (loading a form, themes, styles, the widget background,
+// reloading and snapshots). What the canvas needs of its view comes through
+// FormCtrlView, what it needs of the IDE's frame through FormCtrlSite.
+#pragma once
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumide/controls/tab/QdTabCtrl.h"
+#include "lumide/formdesigner/canvas/FormCtrlPorts.h"
+#include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
+#include "lumide/wizards/base/QDResizeDialog.h"
+#include "lumuikit/docking/CXTPDockingPaneManager.h"
+
+#include <array>
+#include <memory>
+
+class CBarInvisibleObject;
+class CQDPIDFormBase;
+class CTiFDLItem;
+class CTiObject;
+class CTiUndoItem;
+class CXTPPopupBar;
+
+// The canvas's ids.
+enum : UINT {
+    QDFORMCTRL_DIALOG = 151,
+    QDFORMCTRL_HRULER = 1104,
+    QDFORMCTRL_VRULER = 1079,
+    QDFORMCTRL_DESIGNFORM = 1080,
+    QDFORMCTRL_LAYOUTTAB = 2128,
+    QDFORMCTRL_INVISIBLEPANE = 3913,
+    QDFORMCTRL_INVISIBLEDIALOG = 299,
+    QDFORMCTRL_CONTEXTBAR = 498,
+    QDFORMCTRL_FORMATBUTTON = 25133,
+};
+
+class CQDFormCtrl : public CQDResizeDialog, public InvisibleObjectOwner {
+    LUM_DECLARE_DYNAMIC(CQDFormCtrl)
+public:
+    // The pane layout shared by every canvas.
+    static constexpr const char16_t* kInvisiblePaneLayout = u"InvisObjLayout";
+    static constexpr COLORREF kBackground = RGB(225, 225, 225);
+    static constexpr int kMinZoom = 20;
+    static constexpr int kMaxZoom = 400;
+    static constexpr int kZoomStep = 10;
+    static constexpr int kDesignAreaSize = 12800;
+    // The toolbox's pointer; commands above it place a component class.
+    static constexpr int kPointerTool = 21000;
+
+    explicit CQDFormCtrl(CWnd* pParentWnd = nullptr);
+    ~CQDFormCtrl() override;
+
+    // The frame's end, one for the process; a test fills it with its own.
+    static FormCtrlSite& Site();
+
+    BOOL OnInitDialog() override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // --- loading (FormCtrlLoad.cpp) -------------------------------------------
+    // 1 when the form is on the surface, 0 otherwise.
+    int LoadForm(CTiFDLItem* item, CTiObject* application);
+    int ClearForm();
+    int ApplyTheme(const Cy_XString& screenName, int redraw);
+    int ApplyStyles(int redraw);
+    int SetApplication(CTiObject* application);
+    // 1 when the form is a widget of the application; out its background.
+    int GetWidgetBackground(const Cy_XString& applicationPath, const Cy_XString& formPath, Cy_XString& out);
+    int TakeSnapshot();
+    int RestoreSnapshot();
+
+    // --- the host (FormCtrlHost.cpp) --------------------------------------------
+    void ApplyDesignOptions();
+    CWnd* GetDesignFormWnd() const;
+    int AlignSelected(uint32_t flags);
+    BOOL IsInvisiblePaneFloating() const;
+    void CloseInvisiblePane();
+    void ShowInvisiblePane();
+    void SaveInvisiblePaneLayout();
+    // The format button is on the mini toolbar exactly when commandFlag is
+    // set; then tracks it (with the popup when one is given). 0 without
+    // the main frame's mini toolbar 498.
+    virtual int ShowMiniToolbar(int x, int y, CXTPPopupBar* pPopup, int commandFlag);
+    void SetReadOnly(int flag);
+    int IsReadOnly() const;
+
+    // --- input (FormCtrlInput.cpp) ------------------------------------------------
+    // The design area's size on the form window's scroll bars.
+    void SetScrollRanges(int width, int height);
+    // The zoom one step up (direction > 0) or down, within 20 to 400.
+    void StepZoom(int direction);
+    // The cursor while the toolbox command's class is placed; null without
+    // its image. The caller destroys it.
+    HCURSOR GetInsertCursor();
+
+    // --- InvisibleObjectOwner ---------------------------------------------------
+    CWnd* GetCanvasWnd() override { return this; }
+    CQDPIDFormBase* GetDesignForm() override { return m_pDesignForm.Get(); }
+    HCURSOR GetInsertCursor(const char* className) override;
+    BOOL FilterKey(MSG* msg) override { return PreTranslateMessage(msg); }
+    int FilterInputWhileDatasetEditing(HWND window, unsigned message) override;
+    CImageList* GetImageList(int index) override;
+
+    void SetView(FormCtrlView* view) { m_pView = view; }
+    FormCtrlView* GetView() const { return m_pView; }
+    CXTPDockingPaneManager& GetPaneManager() { return m_paneManager; }
+    CBarInvisibleObject* GetInvisiblePane() const { return m_pInvisiblePane; }
+    Cy_XmlDoc* GetFormDoc() const { return m_pFormDoc.Get(); }
+    CTiFDLItem* GetFDLItem() const { return m_pFDLItem; }
+    CTiObject* GetADLItem() const { return m_pADLItem; }
+    CTiUndoItem* GetPendingUndo() const { return m_pUndoItem; }
+    CQdSubTabCtrl& GetLayoutTab() { return m_wndLayoutTab; }
+    // Left, top, width, height, right, bottom: 1 pixels, 0 percent.
+    const std::array<int32_t, 6>& GetPositionUnits() const { return m_positionUnits; }
+    int IsInvisiblePaneClosed() const { return m_bInvisiblePaneClosed; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    void OnSize(UINT nType, int cx, int cy);
+    void OnDestroy();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
+    void OnShowInvisiblePane();
+    // The form's news of its invisible objects (a new form, one added, one
+    // removed) goes on to the pane that lists them.
+    template <UINT Message>
+    LRESULT OnToInvisiblePane(WPARAM wParam, LPARAM lParam)
+    {
+        return ForwardToInvisiblePane(Message, wParam, lParam);
+    }
+    LRESULT ForwardToInvisiblePane(UINT message, WPARAM wParam, LPARAM lParam);
+
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    HWND FormWindow() const;
+    // Destruction's part that needs the form: the pane layout and the guide
+    // lines stored, the form's class forgotten, the form let go.
+    void ReleaseForm();
+    // The form's engine global of a screen (the default for the empty name).
+    Cy_PlatformGlobal* PlatformGlobal(const Cy_XString& screenName) const;
+    Cy_XString FormFilePath() const;
+    void StoreGuideLines();
+    void ForgetFormClass(Cy_PlatformGlobal* global);
+    // ApplyTheme's and ApplyStyles's shared tail: the style sheets built,
+    // every component refreshed, the form redrawn on request.
+    void BuildFormStyles(bool withForm, int last);
+    void RefreshFormStyles(int redraw);
+    void ReadPositionUnits();
+    void LoadDefaultLayout();
+
+    CXTPDockingPaneManager m_paneManager;
+    CBarInvisibleObject* m_pInvisiblePane = nullptr;
+    Cy_ObjectPtrT<CQDPIDFormBase> m_pDesignForm;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_pFormDoc;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_pSnapshotDoc;
+    CTiFDLItem* m_pFDLItem = nullptr;
+    CTiObject* m_pADLItem = nullptr;
+    CTiUndoItem* m_pUndoItem = nullptr;
+    CTiObject* m_pLayoutOwnerItem = nullptr;
+    CQdSubTabCtrl m_wndLayoutTab;
+    int32_t m_nLayoutOffsetX = 0;
+    int32_t m_nLayoutOffsetY = 0;
+    int32_t m_nPrevLayoutTab = 0;
+    int32_t m_bInvisiblePaneClosed = 0;
+    std::array<int32_t, 6> m_positionUnits{0, 1, 0, 1, 0, 1};
+    int32_t m_bPasteSpecial = 0;
+    FormCtrlView* m_pView = nullptr;
+    // The insert cursor shown now, made by the canvas.
+    HCURSOR m_hInsertCursor = nullptr;
+};

@@ -1,0 +1,355 @@
+// CQDFormCtrl (CQDFormCtrl.h): loading a form onto the canvas, the theme
+// and style sheets, the widget background, reloading from the document
+// and the document's snapshot.
+//
+// LoadForm brings the surface into the state the designer's edits expect,
+// in this order: undo lists, version check, document and snapshot, engine
+// global, form object, surface, definition, styles and options, undo
+// limit, widget background, composite component, scroll ranges, focus and
+// selection, guide lines, theme, default layout, frame title, layout sizes,
+// position units.
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/project/CQDOptionsFileItem.h"
+
+#include <libxml/tree.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+namespace FormCtrlLoadDetail {
+
+// Attributes one element of a form definition may carry.
+constexpr int kMaxFdlAttributes = 4096;
+constexpr int kDefaultUndoMax = 1024;
+
+bool Named(const _xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+Cy_XString Attribute(_xmlNode* node, const char* name)
+{
+    xmlChar* value = node ? xmlGetProp(node, reinterpret_cast<const xmlChar*>(name)) : nullptr;
+    Cy_XString text(value ? reinterpret_cast<const char*>(value) : "");
+    xmlFree(value);
+    return text;
+}
+
+bool HasAttribute(_xmlNode* node, const char* name)
+{
+    return node && xmlHasProp(node, reinterpret_cast<const xmlChar*>(name));
+}
+
+const char* Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
+
+// The reason a definition is refused before the surface makes objects of
+// it, or null: nesting past kMaxFdlDepth, or an element with more than
+// kMaxFdlAttributes attributes. Walked without recursion.
+const char* LimitBroken(_xmlNode* root)
+{
+    _xmlNode* node = root;
+    int depth = 0;
+    while (node) {
+        if (node->type == XML_ELEMENT_NODE) {
+            int count = 0;
+            for (xmlAttr* a = node->properties; a; a = a->next)
+                if (++count > kMaxFdlAttributes)
+                    return "an element has too many attributes";
+        }
+        if (node->children && node->type == XML_ELEMENT_NODE) {
+            if (++depth > kMaxFdlDepth)
+                return "the elements are nested too deeply";
+            node = node->children;
+            continue;
+        }
+        while (node && node != root && !node->next) {
+            node = node->parent;
+            --depth;
+        }
+        if (!node || node == root)
+            break;
+        node = node->next;
+    }
+    return nullptr;
+}
+
+// The default answer of the version check: a Form element under FDL.
+int HasFormUnderFdl(CTiFDLItem* item)
+{
+    _xmlNode* node = item ? item->GetNode() : nullptr;
+    return Named(node, "Form") && Named(node->parent, "FDL") ? 1 : 0;
+}
+
+}  // namespace FormCtrlLoadDetail
+
+int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
+{
+    using namespace FormCtrlLoadDetail;
+    m_pFDLItem = item;
+    m_pADLItem = application;
+    if (!m_pView || !m_pView->IsFormDesignView() || !item)
+        return 0;
+
+    CTiUndoItemList& itemUndo = item->GetUndoList();
+    if (itemUndo.Count() > 0 || itemUndo.GetSavePoint() == -2) {
+        if (CTiUndoItemList* design = m_pView->GetDesignUndoList(); design && item->IsModified())
+            (void)design->SetSavePointLost();
+        itemUndo.Clear();
+        (void)itemUndo.SetSavePoint();
+    }
+
+    const int upgraded = Site().confirmUpgrade ? Site().confirmUpgrade(item) : HasFormUnderFdl(item);
+    if (!upgraded)
+        return 0;
+    if (const char* reason = LimitBroken(item->GetNode())) {
+        if (Site().addMessage)
+            Site().addMessage(Cy_XString((std::string("The form cannot be opened: ") + reason + ".").c_str()));
+        return 0;
+    }
+    if (Cy_XmlDoc* document = item->GetDocument()) {
+        m_pFormDoc = document;
+        (void)TakeSnapshot();
+    }
+
+    Cy_PlatformGlobal* global = PlatformGlobal(Cy_XString(""));
+    if (!global)
+        return 0;
+    if (!m_pDesignForm)
+        m_pDesignForm = new CQDPIDFormBase();
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    form->AttachPlatformGlobal(global);
+    form->SetPlatformEventHandler(Site().eventHandler ? Site().eventHandler() : nullptr);
+    form->SetUrl(item->get_filepath());
+    form->SetName("QdForm");
+    form->SetFDLItem(item);
+    form->SetADLItem(application);
+
+    CRect client;
+    GetClientRect(&client);
+    if (!form->GetWindowHandle() &&
+        form->Init(m_hWnd, _CYPIDLAYOUTKIND(2), 0, 0, client.Width(), client.Height(), 30, 30, 340, 260) != 1)
+        return 0;
+    (void)form->OnChangeCursor(_CYPIDCURSORTYPE(0));
+    form->SetFormDoc(m_pFormDoc.Get());
+    // A form opened again replaces what the surface shows.
+    if (form->GetComponentObjectCount() > 0 || form->GetInvisibleObjectCount() > 0)
+        (void)form->ClearFDL();
+    if (form->LoadFDL(m_pFormDoc.Get()) != 1)
+        return 0;
+    // The definition names the form instance; the design form keeps its own.
+    form->SetName("QdForm");
+
+    (void)ApplyStyles(0);
+    ApplyDesignOptions();
+    if (CTiUndoItemList* design = m_pView->GetDesignUndoList()) {
+        const int undomax = GetOptionItems().designGeneral.undomax;
+        design->SetMaxUndo(undomax);
+    }
+
+    Cy_XString background;
+    CTiFileItem* applicationFile = dynamic_cast<CTiFileItem*>(application);
+    if (applicationFile &&
+        GetWidgetBackground(applicationFile->get_filepath(), item->get_filepath(), background) && *Text(background)) {
+        Cy_XString text((std::string("URL('") + Text(background) + "')").c_str());
+        (void)form->SetWidgetBackground(text);
+    }
+    Cy_XString composite = m_pView->GetCompositeCompId(form);
+    if (*Text(composite))
+        form->SetCompositeCompForm(1, composite);
+
+    SetScrollRanges(kDesignAreaSize, kDesignAreaSize);
+    form->SetFocusFormLayout();
+    (void)form->OnUpdateSelection();
+
+    if (CQDOptionsFileItem* options = CQDOptionsFileItem::GetInstance()) {
+        const Cy_XString service = m_pView->GetServiceId();
+        Cy_XString line;
+        if (options->GetGuideline(service, item->get_filepath(), true, &line))
+            (void)form->SetGuideLine(line, 1);
+        line = Cy_XString();
+        if (options->GetGuideline(service, item->get_filepath(), false, &line))
+            (void)form->SetGuideLine(line, 0);
+    }
+    (void)ApplyTheme(Cy_XString(""), 0);
+    LoadDefaultLayout();
+    if (Site().refreshFrameTitle)
+        Site().refreshFrameTitle();
+    // The layouts' sizes from the positions: a form without layouts of
+    // its own keeps them as they are.
+    ReadPositionUnits();
+    return 1;
+}
+
+void CQDFormCtrl::LoadDefaultLayout()
+{
+    using namespace FormCtrlLoadDetail;
+    _xmlNode* node = m_pFDLItem ? m_pFDLItem->GetNode() : nullptr;
+    for (_xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+        if (!Named(child, "Layout") || *Text(Attribute(child, "name")))
+            continue;
+        const int steps = std::atoi(Text(Attribute(child, "stepcount")));
+        m_pDesignForm->ResetTracker();
+        m_pDesignForm->SetLayoutSize(0, 0, steps, 1);
+        return;
+    }
+}
+
+void CQDFormCtrl::ReadPositionUnits()
+{
+    CQDOptionsFileItem* options = CQDOptionsFileItem::GetInstance();
+    if (!options || !m_pFDLItem)
+        return;
+    _ST_POSITIONUNIT units{};
+    options->GetFormPositionUnits(&units, m_pView ? m_pView->GetServiceId() : Cy_XString(), m_pFDLItem->get_filepath());
+    m_positionUnits = {units.left, units.top, units.width, units.height, units.right, units.bottom};
+}
+
+int CQDFormCtrl::GetWidgetBackground(const Cy_XString& applicationPath, const Cy_XString& formPath, Cy_XString& out)
+{
+    using namespace FormCtrlLoadDetail;
+    _xmlNode* root = m_pADLItem ? m_pADLItem->GetNode() : nullptr;
+    if (!root || root->type != XML_ELEMENT_NODE || strcasecmp(reinterpret_cast<const char*>(root->name), "Application"))
+        return 0;
+    _xmlNode* layout = root->children;
+    while (layout && !Named(layout, "Layout"))
+        layout = layout->next;
+    for (_xmlNode* widget = layout ? layout->children : nullptr; widget; widget = widget->next) {
+        if (!Named(widget, "Widget"))
+            continue;
+        const Cy_XString url = Attribute(widget, "formurl");
+        const Cy_XString path = Site().resolveServiceUrl ? Site().resolveServiceUrl(url) : url;
+        if (strcasecmp(Text(path), Text(formPath)) != 0)
+            continue;
+        out = Attribute(widget, "backgroundimage");
+        if (!std::strstr(Text(out), "::")) {
+            Cy_XString absolute = out;
+            CTiFile::GetAbsolutePath(absolute, applicationPath);
+            Cy_XString relative;
+            if (CTiFile::GetRelativePath(formPath, absolute, relative, 0) != -2)
+                out = relative;
+            else
+                out = absolute;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+void CQDFormCtrl::BuildFormStyles(bool withForm, int last)
+{
+    using namespace FormCtrlLoadDetail;
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    if (Cy_CSSObject* sheet = form->GetCSSObject())
+        sheet->ClearStyleSheet();
+    _xmlNode* node = m_pFDLItem ? m_pFDLItem->GetNode() : nullptr;
+    for (_xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+        Cy_PlatformGlobal* global = form->GetPlatformGlobal();
+        if (!global)
+            break;
+        const Cy_XString url = Attribute(child, "url");
+        if (!Named(child, "Style") || !*Text(url))
+            continue;
+        Cy_XString full;
+        Cy_Service* service = nullptr;
+        if (global->TransUrlIntoFullUrl(form->GetUrl(), url, full, service) != 1)
+            continue;  // an unresolvable sheet is left out; the form loads
+        auto* application = dynamic_cast<Cy_ApplicationObject*>(global->GetApplicationObject());
+        if (application && form->GetCSSObject())
+            (void)application->BuildStyle(full, withForm ? form : nullptr, service, form->GetCSSObject(), last);
+    }
+}
+
+void CQDFormCtrl::RefreshFormStyles(int redraw)
+{
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    (void)form->ApplyCSSObject(nullptr);
+    if (Cy_Object* instance = form->GetFormInstance())
+        Cy_ApplicationObject::RefreshThemeStyle(instance);
+    if (redraw) {
+        (void)form->RecalcLayout(4);
+        (void)form->RecalcMargin();
+        form->InvalidateForm();
+    }
+}
+
+int CQDFormCtrl::ApplyTheme(const Cy_XString& screenName, int redraw)
+{
+    if (!m_pDesignForm)
+        return 1;
+    Cy_PlatformGlobal* global = PlatformGlobal(screenName);
+    if (global) {
+        m_pDesignForm->TakeApplicationStyleSheets(global);
+        if (Cy_CSSObjectList* themes = m_pDesignForm->GetCSSObjectList()) {
+            themes->ClearTheme();
+            (void)themes->AddTheme("theme", &global->GetStyleSheets());
+        }
+    }
+    BuildFormStyles(true, 0);
+    RefreshFormStyles(redraw);
+    return 1;
+}
+
+int CQDFormCtrl::ApplyStyles(int redraw)
+{
+    if (!m_pDesignForm)
+        return 1;
+    if (auto* application = dynamic_cast<Cy_ApplicationObject*>(m_pADLItem ? m_pADLItem->GetObject() : nullptr))
+        m_pDesignForm->SetCSSObjectList(application->GetStyleSheetList());
+    BuildFormStyles(false, 1);
+    RefreshFormStyles(redraw);
+    return 1;
+}
+
+int CQDFormCtrl::SetApplication(CTiObject* application)
+{
+    m_pADLItem = application ? application : Site().currentApplication ? Site().currentApplication() : nullptr;
+    if (m_pDesignForm)
+        m_pDesignForm->SetADLItem(m_pADLItem);
+    return ApplyStyles(1);
+}
+
+int CQDFormCtrl::ClearForm()
+{
+    if (!m_pDesignForm)
+        return 0;
+    ForgetFormClass(m_pDesignForm->GetPlatformGlobal());
+    if (m_pDesignForm->ClearFDL() < 0 || m_pDesignForm->ReloadFDL2(m_pFormDoc.Get()) < 0)
+        return 0;
+    (void)ApplyStyles(0);
+    return 1;
+}
+
+int CQDFormCtrl::TakeSnapshot()
+{
+    Cy_XString text;
+    if (!m_pFormDoc || !SaveDOM(m_pFormDoc.Get(), text))
+        return 0;
+    if (!m_pSnapshotDoc)
+        m_pSnapshotDoc = new Cy_XmlDoc();
+    const char* bytes = text.GetString();
+    return m_pSnapshotDoc->LoadXML(bytes, int(std::strlen(bytes)));
+}
+
+int CQDFormCtrl::RestoreSnapshot()
+{
+    using namespace FormCtrlLoadDetail;
+    Cy_XString text;
+    if (!m_pSnapshotDoc || !SaveDOM(m_pSnapshotDoc.Get(), text) || !*Text(text) || !m_pFormDoc)
+        return 1;
+    const char* bytes = text.GetString();
+    (void)m_pFormDoc->LoadXML(bytes, int(std::strlen(bytes)));
+    if (Site().rebuildFormItem)
+        Site().rebuildFormItem(m_pFDLItem);
+    return 1;
+}

@@ -1,0 +1,82 @@
+// What the design canvas host needs of its form view (FormCtrlView, which
+// the view implements) and of the IDE's frame (FormCtrlSite, one for the
+// process, filled by the frame; a test fills it with its recorders). Every
+// member has an answer meaning "none", so a canvas without a frame runs.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "platform/window/WinDef.h"
+
+#include <functional>
+
+class CAppProfile;
+class CImageList;
+class CQDPIDFormBase;
+class CTiFDLItem;
+class CTiObject;
+class CTiUndoItemList;
+class CWnd;
+class CXTPCommandBars;
+class Cy_PlatformEventHandler;
+class Cy_PlatformGlobal;
+struct AFX_CMDHANDLERINFO;
+
+// The owning form view as its canvas sees it.
+class FormCtrlView {
+public:
+    virtual ~FormCtrlView() = default;
+    // Only a form design view loads forms into its canvas.
+    virtual bool IsFormDesignView() const { return true; }
+    // The toolbox command picked now: 21000 the pointer, above it a class.
+    virtual int GetToolboxCommand() const { return 21000; }
+    virtual void SetToolboxCommand(int /*command*/) {}
+    // The view's zoom display shows a new value.
+    virtual void ShowZoom(int /*percent*/) {}
+    // The view's zoom tab control, offered every message; null without one.
+    virtual CWnd* GetZoomTab() { return nullptr; }
+    // The design tab's undo list; null without one.
+    virtual CTiUndoItemList* GetDesignUndoList() { return nullptr; }
+    // The composite component the form defines; empty when none.
+    virtual Cy_XString GetCompositeCompId(CQDPIDFormBase* /*form*/) { return Cy_XString(); }
+    // The service of the form file, which keys its options.
+    virtual Cy_XString GetServiceId() const { return Cy_XString(); }
+};
+
+struct FormCtrlSite {
+    // The per-user store of the pane layout; empty: the application's.
+    std::function<CAppProfile*()> profile;
+    // The main frame's command routing; false when it took no command.
+    std::function<BOOL(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info)> routeCommand;
+    // The main frame's accelerators, tried on the canvas window.
+    std::function<HACCEL()> accelerators;
+    // The main frame's command bars (the mini toolbar 498 among its
+    // context menus).
+    std::function<CXTPCommandBars*()> commandBars;
+    std::function<void(int pane, const Cy_XString& text)> setStatusText;
+    // The component list's image index of a toolbox command; -1 when none.
+    std::function<int(int command)> imageIndexOfCommand;
+    std::function<int(const char* className)> imageIndexOfClass;
+    // The IDE's image list of an index of its array (0 the first, 18 the
+    // second list of component icons).
+    std::function<CImageList*(int index)> imageList;
+    // The design-time engine global of a screen (empty: the default one),
+    // made when needed.
+    std::function<Cy_PlatformGlobal*(const Cy_XString& screen)> platformGlobal;
+    // The designer's one host callback object, given to every form.
+    std::function<Cy_PlatformEventHandler*()> eventHandler;
+    // The definition's version checked and upgraded with the user's
+    // consent; 0 refuses the form. Empty: a form needs a Form under FDL.
+    std::function<int(CTiFDLItem* item)> confirmUpgrade;
+    // A project URL (perhaps service-prefixed) as a file path.
+    std::function<Cy_XString(const Cy_XString& url)> resolveServiceUrl;
+    // The project pane rebuilds the form item's subtree from its document.
+    std::function<void(CTiFDLItem* item)> rebuildFormItem;
+    // The main frame's current application item.
+    std::function<CTiObject*()> currentApplication;
+    // The main frame sets its title again and repaints.
+    std::function<void()> refreshFrameTitle;
+    // The main frame's lock while a dataset source is edited.
+    std::function<int(HWND window, unsigned message)> filterInputWhileDatasetEditing;
+    // A line in the output pane.
+    std::function<void(const Cy_XString& line)> addMessage;
+};

@@ -1,0 +1,97 @@
+// The design canvas end to end, headless: the design-time tools build the
+// engine from the fixture project, a canvas host inside a plain frame
+// loads the project's form (a button, an edit, a div holding an edit, a
+// tab of two pages, a grid and a dataset); the form object exists, the
+// invisible-object pane lists the dataset, and Control with "+" from the
+// keyboard zooms to 110.
+#include "tests/formdesigner/canvas/FormCtrlScene.h"
+#include "tests/designsurface/TiScreen.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
+#include "lumide/engines/CQDPlatformGlobalTools.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace FormCtrlEndToEndTest {
+
+std::string Project() { return std::string(LUM_IDE_FIXTURES) + "/canvas/"; }
+
+}  // namespace FormCtrlEndToEndTest
+
+using namespace FormCtrlEndToEndTest;
+
+class FormCtrlEndToEnd : public FormCtrlFixture {
+protected:
+    void SetUp() override
+    {
+        FormCtrlFixture::SetUp();
+        tools.emplace(std::vector<std::string>{"lumwidgets", "lumsheet"});
+        tools->SetPaths(Cy_XString((Project() + "sample.jadl").c_str()),
+                        Cy_XString((Project() + "typedefinition.xml").c_str()),
+                        Cy_XString((Project() + "globalvars.xml").c_str()));
+        ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
+        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
+        CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
+        // The fixture's form, opened from the test's own folder.
+        std::ifstream in(Project() + "Base/sample.jfdl", std::ios::binary);
+        item = OpenFormItem(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        ASSERT_TRUE(item);
+    }
+    void TearDown() override
+    {
+        if (canvas && canvas->GetSafeHwnd())
+            canvas->DestroyWindow();
+        canvas.reset();
+        tools.reset();
+        FormCtrlFixture::TearDown();
+    }
+    std::optional<CQDPlatformGlobalTools> tools;
+};
+
+TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
+{
+    SetDesignOptions({8, 1, 0, 1, 1, 1, 1, 1, 1, 1024});
+    MakeCanvas();
+    CQDPIDFormBase* form = canvas->GetDesignForm();
+    ASSERT_NE(form, nullptr);
+    for (const char* id : {"btnOk", "edtName", "divBox", "tabPages", "grdRows"})
+        EXPECT_NE(form->GetComponentObject(Cy_XString(id)), nullptr) << id;
+    CBarInvisibleObject* pane = canvas->GetInvisiblePane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->List().GetItemCount(), 1);
+    EXPECT_EQ(pane->List().GetItemText(0, 0), CString(u"dsOrders"));
+
+    // The picture is written to look at when LUM_IDE_PICTURES names a
+    // folder; it is not held to a reference yet.
+    if (const char* folder = std::getenv("LUM_IDE_PICTURES")) {
+        TiScreen::Screen screen(form->GetWindowHandle());
+        canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
+        EXPECT_TRUE(plat::headless::SaveWindowPng(canvas->GetSafeHwnd(), std::string(folder) + "/sample-canvas.png"));
+    }
+
+    // Control with "+" typed on the form's window.
+    ::SetFocus(form->GetWindowHandle());
+    ASSERT_EQ(form->GetZoom(), 100);
+    ASSERT_TRUE(plat::headless::KeyDown(VK_CONTROL));
+    ASSERT_TRUE(plat::headless::KeyDown(VK_OEM_PLUS));
+    (void)plat::headless::KeyUp(VK_OEM_PLUS);
+    (void)plat::headless::KeyUp(VK_CONTROL);
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (LumPreTranslateMessage(&msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    EXPECT_EQ(form->GetZoom(), 110);
+}
