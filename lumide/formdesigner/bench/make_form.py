@@ -15,6 +15,14 @@ Base/bench.jfdl; the last line printed is the form file's path.
 import os
 import sys
 
+# Each kind's look written on the component, as a form without a theme
+# carries it: a button's face, an edit's box, a div's frame.
+LOOK = {
+    "Button": ' background="#e1e1e1" color="#000000" border="1px solid #707070" font="9 DejaVu Sans"',
+    "Edit": ' background="#ffffff" border="1px solid #707070"',
+    "Static": "",
+    "Div": ' border="1px solid #a0a0a0"',
+}
 COLUMNS, CELL_W, CELL_H, ITEM_W, ITEM_H = 20, 60, 22, 56, 20
 DIV_W, DIV_H, DIVS_PER_ROW = 236, 30, 5
 MARGIN = 8
@@ -43,17 +51,18 @@ def form_text(count):
         x = MARGIN + i % COLUMNS * CELL_W
         y = MARGIN + i // COLUMNS * CELL_H
         text = ' value="v%d"' % i if kind == "Edit" else ' text="%s%d"' % (kind[0], i)
-        lines.append('      <%s id="%s%d" left="%d" top="%d" width="%d" height="%d"%s/>'
-                     % (kind, kind.lower(), i, x, y, ITEM_W, ITEM_H, text))
+        lines.append('      <%s id="%s%d" left="%d" top="%d" width="%d" height="%d"%s%s/>'
+                     % (kind, kind.lower(), i, x, y, ITEM_W, ITEM_H, text, LOOK[kind]))
     top = MARGIN + (len(plain) + COLUMNS - 1) // COLUMNS * CELL_H + MARGIN
     for d in range(divs):
         x = MARGIN + d % DIVS_PER_ROW * (DIV_W + 4)
         y = top + d // DIVS_PER_ROW * (DIV_H + 4)
-        lines.append('      <Div id="div%d" left="%d" top="%d" width="%d" height="%d">' % (d, x, y, DIV_W, DIV_H))
+        lines.append('      <Div id="div%d" left="%d" top="%d" width="%d" height="%d"%s>'
+                     % (d, x, y, DIV_W, DIV_H, LOOK["Div"]))
         lines.append('        <Layout>')
         for b in range(3):
-            lines.append('          <Button id="div%dbutton%d" left="%d" top="3" width="74" height="24" text="D%d.%d"/>'
-                         % (d, b, 4 + b * 77, d, b))
+            lines.append('          <Button id="div%dbutton%d" left="%d" top="3" width="74" height="24" text="D%d.%d"%s/>'
+                         % (d, b, 4 + b * 77, d, b, LOOK["Button"]))
         lines.append('        </Layout>')
         lines.append('      </Div>')
     width = MARGIN * 2 + max(COLUMNS * CELL_W, DIVS_PER_ROW * (DIV_W + 4))

@@ -11,7 +11,7 @@
  * (the window queued for drawing, its paint, the screen read back) and
  * the resident memory the load added.
  *
- *   peer_gtk FORM-FILE
+ *   peer_gtk FORM-FILE [--png FILE]   (--png keeps the first paint's picture)
  *
  * Prints "peer: components N", "peer: first-paint-ms N",
  * "peer: repaint-ms N", "peer: load-rss-kb N" and "peer: rss-kb N" (the
@@ -139,7 +139,7 @@ static gboolean note_paint(GtkWidget *window, cairo_t *cr, gpointer data)
 /* Served until the window's next paint is on the screen; the pixels of
  * the screen that differ from the window's top-left one, -1 when none
  * could be read. */
-static long paint_and_read(GtkWidget *window)
+static long paint_and_read(GtkWidget *window, const char *png)
 {
     painted = FALSE;
     gtk_widget_queue_draw(window);
@@ -158,14 +158,16 @@ static long paint_and_read(GtkWidget *window)
             const guchar *at = data + y * stride + x * step;
             differing += at[0] != data[0] || at[1] != data[1] || at[2] != data[2];
         }
+    if (png && !gdk_pixbuf_save(pixels, png, "png", NULL, NULL))
+        fprintf(stderr, "peer_gtk: %s was not written\n", png);
     g_object_unref(pixels);
     return differing;
 }
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: peer_gtk FORM-FILE\n");
+    if (argc != 2 && !(argc == 4 && strcmp(argv[2], "--png") == 0)) {
+        fprintf(stderr, "usage: peer_gtk FORM-FILE [--png FILE]\n");
         return 2;
     }
     gtk_init(&argc, &argv);
@@ -177,7 +179,7 @@ int main(int argc, char **argv)
     gtk_container_add(GTK_CONTAINER(window), fixed);
     g_signal_connect_after(window, "draw", G_CALLBACK(note_paint), NULL);
     gtk_widget_show_all(window);
-    if (paint_and_read(window) < 0) {
+    if (paint_and_read(window, NULL) < 0) {
         fprintf(stderr, "peer_gtk: the empty window never reached the screen\n");
         return 1;
     }
@@ -189,12 +191,12 @@ int main(int argc, char **argv)
         return 1;
     }
     gtk_widget_show_all(fixed);
-    const long shown = paint_and_read(window);
+    const long shown = paint_and_read(window, argc == 4 ? argv[3] : NULL);
     const double first_paint = now_ms() - started;
     const long loaded = resident_kb();
 
     const double repaint_started = now_ms();
-    const long repainted = paint_and_read(window);
+    const long repainted = paint_and_read(window, NULL);
     const double repaint = now_ms() - repaint_started;
     if (shown <= 0 || repainted != shown) {
         fprintf(stderr, "peer_gtk: the paint is not what was asked for (%ld, then %ld pixels)\n", shown, repainted);
