@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the form-open bench's project: a form of N components in the
 form file format, with the application, type definition and global
-variables files the design-time engine reads beside it.
+variables files beside it, so that the folder opens as a project.
 
     make_form.py COMPONENTS FOLDER
 
