@@ -15,6 +15,7 @@
 #include "lumuikit/commandbars/CXTPShortcutManager.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
+#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <fstream>
