@@ -15,6 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 lumide=${LUMIDE:-$root/out/bin/lumide}
 measure=$root/samples/orders/bench/measure.py
+. "$root/scripts/bench-display.sh"
 rounds=10
 core=3
 while [ $# -gt 0 ]; do
@@ -39,18 +40,9 @@ cc -std=c11 -D_GNU_SOURCE -O2 "$here/peer_gtk.c" $(pkg-config --cflags --libs gt
 cc -std=c11 -D_GNU_SOURCE -O2 "$here/peer_gtk_project.c" $(pkg-config --cflags --libs gtk+-3.0 libxml-2.0) \
   -o "$scratch/peer_gtk_project"
 sample=$root/samples/orders/app
-exec 3>"$scratch/display"
-taskset -c "$x_core" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-x_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$scratch/display")
+bench_start_xvfb "$x_core" "$scratch"
 export FONTCONFIG_FILE=${FONTCONFIG_FILE:-$root/lumcore/tests/fonts/fonts.conf}
 
-value() { sed -n "s/^$1 \([-0-9.]*\)$/\1/p" "$2" | head -n1; }
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print -1; else if (NR % 2) print v[(NR + 1) / 2];
-                                                else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One measured run of lumide: a fresh data folder and registry (a first
 # start), its figures appended to the file $1; the rest are lumide's

@@ -17,6 +17,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 ours_program=${FORMOPEN_BENCH:-$root/build/release/bin/lumide_formopen_bench}
+. "$root/scripts/bench-display.sh"
 rounds=11
 core=3
 while [ $# -gt 0 ]; do
@@ -41,18 +42,9 @@ cc -std=c11 -D_GNU_SOURCE -O2 "$here/peer_gtk.c" $(pkg-config --cflags --libs gt
 sizes="500 250 1000"
 for n in $sizes; do python3 "$here/make_form.py" "$n" "$scratch/form$n" >/dev/null; done
 
-exec 3>"$scratch/display"
-taskset -c "$x_core" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-x_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$scratch/display")
+bench_start_xvfb "$x_core" "$scratch"
 export FONTCONFIG_FILE=${FONTCONFIG_FILE:-$root/lumcore/tests/fonts/fonts.conf}
 
-value() { sed -n "s/^$1 \([-0-9.]*\)$/\1/p" "$2" | head -n1; }
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print -1; else if (NR % 2) print v[(NR + 1) / 2];
-                                                else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One run of a side ("ours" or "peer") on the form of $2 components; its
 # first paint, repaint and load memory appended to $scratch/<side>$2.

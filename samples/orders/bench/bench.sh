@@ -19,6 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 prefix=${PREFIX:-$root/out}
 lumrun=${LUMRUN:-$prefix/bin/lumrun}
+. "$root/scripts/bench-display.sh"
 rounds=10
 save_rounds=10
 core=3
@@ -86,9 +87,6 @@ display=:$(head -n1 "$scratch/display")
 echo "bench: server $base (core $server_core), Xvfb $display (core $x_core), runs on core $core"
 
 # --- the starts, interleaved --------------------------------------------
-value() { sed -n "s/^$1 \([-0-9.]*\)$/\1/p" "$2" | head -n1; }
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print -1; else if (NR % 2) print v[(NR + 1) / 2];
-                                                else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 : >"$scratch/ours"; : >"$scratch/peer"
 for round in $(seq "$rounds"); do
   log=$scratch/ours.$round
