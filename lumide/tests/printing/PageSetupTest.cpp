@@ -9,6 +9,7 @@
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/print/CPageSetupDialog.h"
 #include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 #include "tests/controls/ControlScenes.h"
