@@ -23,6 +23,7 @@
 #include "lumide/views/base/CQDView.h"
 
 #include "lumdesignkit/project/CTiFile.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "platform/window/Headless.h"
