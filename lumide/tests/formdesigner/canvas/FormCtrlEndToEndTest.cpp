@@ -76,7 +76,9 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
         TiScreen::Screen screen(form->GetWindowHandle());
         canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
-        EXPECT_TRUE(plat::headless::SaveWindowPng(canvas->GetSafeHwnd(), std::string(folder) + "/sample-canvas.png"));
+        plat::headless::Image composed;
+        ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &composed));
+        EXPECT_TRUE(plat::headless::SaveImagePng(composed, std::string(folder) + "/sample-canvas.png"));
     }
 
     // Control with "+" typed on the form's window.
@@ -94,4 +96,19 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
         DispatchMessageW(&msg);
     }
     EXPECT_EQ(form->GetZoom(), 110);
+}
+
+// The form opened where the project keeps it, by a path relative to the
+// working folder, as the test finds its fixtures: the whole form loads.
+TEST_F(FormCtrlEndToEnd, SampleFormFromTheProjectFolder)
+{
+    Cy_ObjectPtrT<CTiFDLItem> direct(new CTiFDLItem());
+    // The fixture folder's path is relative to the working folder.
+    ASSERT_TRUE(direct->Open(Cy_XString((Project() + "Base/sample.jfdl").c_str()), 127));
+    item = direct;
+    MakeCanvas();
+    CQDPIDFormBase* form = canvas->GetDesignForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetComponentObjectCount(), 5);
+    EXPECT_EQ(form->GetInvisibleObjectCount(), 1);
 }
