@@ -44,6 +44,8 @@ class FormCtrlEndToEnd : public FormCtrlFixture {
 protected:
     void SetUp() override
     {
+        if (TiScreen::OnGtk())
+            GTEST_SKIP() << "the composed picture and injected input are the headless back end's";
         FormCtrlFixture::SetUp();
         tools.emplace(std::vector<std::string>{"lumwidgets", "lumsheet"});
         tools->SetPaths(Cy_XString((Project() + "sample.jadl").c_str()),
