@@ -25,6 +25,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <strings.h>
 
 namespace FormCtrlLoadDetail {
@@ -84,6 +86,17 @@ const char* LimitBroken(_xmlNode* root)
     return nullptr;
 }
 
+// The form file's path as the engine's URL of the form: absolute.
+Cy_XString FormUrl(const Cy_XString& path)
+{
+    const char* text = Text(path);
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(text, failed);
+    if (!*text || failed)
+        return path;
+    return Cy_XString(absolute.lexically_normal().string().c_str());
+}
+
 // The default answer of the version check: a Form element under FDL.
 int HasFormUnderFdl(CTiFDLItem* item)
 {
@@ -130,7 +143,9 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     CQDPIDFormBase* form = m_pDesignForm.Get();
     form->AttachPlatformGlobal(global);
     form->SetPlatformEventHandler(Site().eventHandler ? Site().eventHandler() : nullptr);
-    form->SetUrl(item->get_filepath());
+    // The engine takes a form's definition only from a full URL: a path
+    // the item holds relative to the working folder is made absolute.
+    form->SetUrl(FormUrl(item->get_filepath()));
     form->SetName("QdForm");
     form->SetFDLItem(item);
     form->SetADLItem(application);

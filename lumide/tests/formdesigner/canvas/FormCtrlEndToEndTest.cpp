@@ -25,6 +25,17 @@ namespace FormCtrlEndToEndTest {
 
 std::string Project() { return std::string(LUM_IDE_FIXTURES) + "/canvas/"; }
 
+// Pixels of the theme's slate text (#1f2933, smoothed over white) in a
+// picture: darker than light grey and bluer than red by at least 12. The
+// rulers' figures, the grid's dots and the pane's list are neutral.
+int TextPixels(const plat::headless::Image& shown)
+{
+    int n = 0;
+    for (size_t i = 0; i + 3 < shown.bgra.size(); i += 4)
+        n += shown.bgra[i + 2] < 160 && shown.bgra[i] >= shown.bgra[i + 2] + 12;
+    return n;
+}
+
 }  // namespace FormCtrlEndToEndTest
 
 using namespace FormCtrlEndToEndTest;
@@ -33,6 +44,8 @@ class FormCtrlEndToEnd : public FormCtrlFixture {
 protected:
     void SetUp() override
     {
+        if (TiScreen::OnGtk())
+            GTEST_SKIP() << "the composed picture and injected input are the headless back end's";
         FormCtrlFixture::SetUp();
         tools.emplace(std::vector<std::string>{"lumwidgets", "lumsheet"});
         tools->SetPaths(Cy_XString((Project() + "sample.jadl").c_str()),
@@ -41,10 +54,9 @@ protected:
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
         CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
         CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
-        // The fixture's form, opened from the test's own folder.
-        std::ifstream in(Project() + "Base/sample.jfdl", std::ios::binary);
-        item = OpenFormItem(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-        ASSERT_TRUE(item);
+        // The fixture's form, opened where the project keeps it.
+        item = new CTiFDLItem();
+        ASSERT_TRUE(item->Open(Cy_XString((Project() + "Base/sample.jfdl").c_str()), 127));
     }
     void TearDown() override
     {
@@ -70,14 +82,17 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
     ASSERT_EQ(pane->List().GetItemCount(), 1);
     EXPECT_EQ(pane->List().GetItemText(0, 0), CString(u"dsOrders"));
 
-    // The picture is written to look at when LUM_IDE_PICTURES names a
-    // folder; it is not held to a reference yet.
-    if (const char* folder = std::getenv("LUM_IDE_PICTURES")) {
-        TiScreen::Screen screen(form->GetWindowHandle());
-        canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
-        EXPECT_TRUE(plat::headless::SaveWindowPng(canvas->GetSafeHwnd(), std::string(folder) + "/sample-canvas.png"));
-    }
+    // The canvas as the screen shows it, its children laid over it: the
+    // components' texts in the theme's colour are on the surface. The
+    // picture is written to look at when LUM_IDE_PICTURES names a folder.
+    TiScreen::Screen screen(form->GetWindowHandle());
+    canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
+    plat::headless::Image composed;
+    ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &composed));
+    EXPECT_GT(TextPixels(composed), 40) << "the components' texts";
+    if (const char* folder = std::getenv("LUM_IDE_PICTURES"))
+        EXPECT_TRUE(plat::headless::SaveImagePng(composed, std::string(folder) + "/sample-canvas.png"));
 
     // Control with "+" typed on the form's window.
     ::SetFocus(form->GetWindowHandle());
@@ -94,4 +109,19 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
         DispatchMessageW(&msg);
     }
     EXPECT_EQ(form->GetZoom(), 110);
+}
+
+// The form opened where the project keeps it, by a path relative to the
+// working folder, as the test finds its fixtures: the whole form loads.
+TEST_F(FormCtrlEndToEnd, SampleFormFromTheProjectFolder)
+{
+    Cy_ObjectPtrT<CTiFDLItem> direct(new CTiFDLItem());
+    // The fixture folder's path is relative to the working folder.
+    ASSERT_TRUE(direct->Open(Cy_XString((Project() + "Base/sample.jfdl").c_str()), 127));
+    item = direct;
+    MakeCanvas();
+    CQDPIDFormBase* form = canvas->GetDesignForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetComponentObjectCount(), 5);
+    EXPECT_EQ(form->GetInvisibleObjectCount(), 1);
 }
