@@ -416,24 +416,11 @@ TEST_F(PropertyEditsSuite, EditsAreCheckedThenSentToTheOwner)
     EXPECT_EQ(pane->OnItemValueChanged(nullptr), 0);
 }
 
-// The program's own loop: every message pre-translated, as the frame's
-// message pump does.
-void PumpTranslated()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (LumPreTranslateMessage(&msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 void PressKey(UINT key)
 {
     plat::headless::KeyDown(key);
     plat::headless::KeyUp(key);
-    PumpTranslated();
+    wizardharness::PumpPreTranslated();
 }
 
 TEST_F(PropertyEditsSuite, ATypedValueIsCommittedByEnterOrLeavingAndCancelledByEscape)
@@ -447,19 +434,19 @@ TEST_F(PropertyEditsSuite, ATypedValueIsCommittedByEnterOrLeavingAndCancelledByE
     // Clicks into the row's value and types the text; the edit holds it.
     auto typeInto = [&](const std::u16string& text) {
         view.UpdateWindow();
-        PumpTranslated();
+        wizardharness::PumpPreTranslated();
         CRect rc = title->GetValueRect();
         CPoint at(rc.left + 20, rc.CenterPoint().y);
         view.ClientToScreen(&at);
         plat::headless::Click(at.x, at.y);
         plat::headless::AdvanceClock(1000);
-        PumpTranslated();
+        wizardharness::PumpPreTranslated();
         ASSERT_EQ(GetFocus(), edit.GetSafeHwnd());
         edit.SetSel(0, -1);
         if (text.empty())
             PressKey(VK_DELETE);
         plat::headless::Characters(text);
-        PumpTranslated();
+        wizardharness::PumpPreTranslated();
         CString shown;
         edit.GetWindowText(shown);
         ASSERT_EQ(shown, CString(text));
@@ -473,7 +460,7 @@ TEST_F(PropertyEditsSuite, ATypedValueIsCommittedByEnterOrLeavingAndCancelledByE
         std::vector<std::string> heard;
     } cases[] = {
         {"Enter", u"Entry", [] { PressKey(VK_RETURN); }, u"Entry", {"edited"}},
-        {"the focus leaving", u"Orders", [&] { ::SetFocus(pane->GetObjectList().GetSafeHwnd()); PumpTranslated(); },
+        {"the focus leaving", u"Orders", [&] { ::SetFocus(pane->GetObjectList().GetSafeHwnd()); wizardharness::PumpPreTranslated(); },
          u"Orders", {"edited"}},
         {"Escape", u"Lost", [] { PressKey(VK_ESCAPE); }, u"Orders", {}},
         {"Enter on an emptied value", u"", [] { PressKey(VK_RETURN); }, u"", {"edited"}},
