@@ -157,6 +157,13 @@ LRESULT CBarProperty::OnGridNotify(WPARAM wParam, LPARAM lParam)
     case XTP_PGN_APPITEM_SHOWN:
         ShowApplicationProperties(reinterpret_cast<CTiObject*>(lParam));
         return 0;
+    case XTP_PGN_EDIT_CHANGED:
+    case XTP_PGN_EDIT_ENTER:
+        // Enter in the in-place edit: an answer of 0 would take the key and
+        // leave the typed text uncommitted. The pane has no use for it, so
+        // the edit ends the edit itself and the row's change comes back as
+        // code 3.
+        return -1;
     default:
         return 0;
     }

@@ -20,16 +20,7 @@ namespace PaneEndToEndTest {
 using panescene::PaneScene;
 
 // The application's pump: pre-translation first.
-void PumpScene()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (LumPreTranslateMessage(&msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+void PumpScene() { wizardharness::PumpPreTranslated(); }
 
 POINT Centre(const RECT& r)
 {

@@ -17,6 +17,8 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lummfc/controls/CMenu.h"
@@ -141,6 +143,26 @@ protected:
         return nullptr;
     }
 
+    // The sample's application as saved after the frame "entry" was given
+    // the title "Entry": the writer starts every project file with the
+    // UTF-8 mark and writes a start tag the sample wraps on one line.
+    std::string SavedWithEntryTitle()
+    {
+        std::string expected = Read(sample + "/start.jadl");
+        const std::string before = "<ChildFrame id=\"entry\" formurl=\"Form::entry.jfdl\" titletext=\"\"";
+        const size_t at = expected.find(before);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            expected.replace(at, before.size(),
+                             "<ChildFrame id=\"entry\" formurl=\"Form::entry.jfdl\" titletext=\"Entry\"");
+        const std::string wrapped = "titletext=\"Orders desk\"\n        showtitlebar";
+        const size_t wrap = expected.find(wrapped);
+        EXPECT_NE(wrap, std::string::npos);
+        if (wrap != std::string::npos)
+            expected.replace(wrap, wrapped.size(), "titletext=\"Orders desk\" showtitlebar");
+        return "\xEF\xBB\xBF" + expected;
+    }
+
     std::string sample, folder;
     std::unique_ptr<SampleEngines> engines = std::make_unique<SampleEngines>();
     project_doubles::RecordingFrame frame;
@@ -187,18 +209,8 @@ TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
     ASSERT_NE(application, nullptr);
     EXPECT_EQ(application->IsModified(), 1);
     ASSERT_GT(CQDFileLockManager::GetInstance()->UpdateLock(application, 1), 0);
-    std::string expected = Read(sample + "/start.jadl");
-    const std::string before = "<ChildFrame id=\"entry\" formurl=\"Form::entry.jfdl\" titletext=\"\"";
-    const size_t at = expected.find(before);
-    ASSERT_NE(at, std::string::npos);
-    expected.replace(at, before.size(), "<ChildFrame id=\"entry\" formurl=\"Form::entry.jfdl\" titletext=\"Entry\"");
-    // The writer starts every project file with the UTF-8 mark and writes
-    // a start tag the sample wraps on one line.
-    const std::string wrapped = "titletext=\"Orders desk\"\n        showtitlebar";
-    const size_t wrap = expected.find(wrapped);
-    ASSERT_NE(wrap, std::string::npos);
-    expected.replace(wrap, wrapped.size(), "titletext=\"Orders desk\" showtitlebar");
-    EXPECT_EQ(Read(folder + "/start.jadl"), "\xEF\xBB\xBF" + expected);
+    std::string expected = SavedWithEntryTitle();
+    EXPECT_EQ(Read(folder + "/start.jadl"), expected);
 
     // The application's onload handler: named, written, created.
     ASSERT_EQ(properties->ShowProjectObject(application, true, true), 1);
@@ -259,7 +271,7 @@ TEST_F(OrdersPanesSuite, OpenFilterEditHandleAndLaunch)
     expected.replace(expected.find(opening), opening.size(), opening + " onload=\"application_onload\"");
     const std::string closing = "  </Application>";
     expected.replace(expected.find(closing), closing.size(), "    <Style url=\"Theme::extra.css\"/>\n" + closing);
-    EXPECT_EQ(Read(folder + "/start.jadl"), "\xEF\xBB\xBF" + expected);
+    EXPECT_EQ(Read(folder + "/start.jadl"), expected);
     // The screen: the application's screens in their object list, told
     // to insert one (1077).
     static std::vector<WPARAM> listCommands;
@@ -314,6 +326,15 @@ public:
         plat::headless::KeyDown(key);
         plat::headless::KeyUp(key);
     }
+    // Text typed into the focused window.
+    void Type(const std::string& text)
+    {
+        if (m_onDisplay) {
+            m_x.Run("type --delay 60 '" + text + "'", "0.3");
+            return;
+        }
+        plat::headless::Characters(CString::FromUtf8(text).GetString());
+    }
     bool Busy() const { return m_x.Busy(); }
 
 private:
@@ -325,7 +346,8 @@ constexpr UINT_PTR kRoadTimer = 4247;
 
 // The user's road over both panes: a click on the form "entry" in the
 // tree, Enter opens it, a click on its frame shows the frame in the
-// property pane; the two panes' picture is the reference's.
+// property pane; the two panes' picture is the reference's; the frame's
+// title typed into its row and Enter save it in the application.
 class OrdersPanesRoad : public OrdersPanesSuite {
 protected:
     POINT ItemPoint(HTREEITEM item)
@@ -336,6 +358,25 @@ protected:
         POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         ::ClientToScreen(tree.GetSafeHwnd(), &p);
         return p;
+    }
+
+    // The middle of a grid row's value, in the screen's points.
+    POINT RowValuePoint(CXTPPropertyGridItem* row)
+    {
+        CRect rc = row->GetValueRect();
+        POINT p{rc.left + 20, rc.CenterPoint().y};
+        ::ClientToScreen(properties->GetGrid().GetGridView().GetSafeHwnd(), &p);
+        return p;
+    }
+
+    // The property pane's edits on their way to the project pane.
+    static LRESULT RelayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == 0xBD0 && current) {
+            current->edited.push_back(wParam);
+            return ::SendMessageW(current->project->GetSafeHwnd(), message, wParam, lParam);
+        }
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 
     void RunRoad(RoadInput& input, std::vector<std::function<void()>> steps, UINT tick)
@@ -357,6 +398,10 @@ protected:
                 finished = true;
         };
         current = this;
+        const HWND relay = controlsharness::MakeTestWindow(u"OrdersEditRelay", &OrdersPanesRoad::RelayProc, 10, 10);
+        // Out of sight: on the display the picture is taken from the screen.
+        ::ShowWindow(relay, SW_HIDE);
+        neighbours.projectPane = relay;
         ::SetTimer(holder.GetSafeHwnd(), kRoadTimer, tick, &OrdersPanesRoad::Tick);
         MSG msg{};
         while (!finished && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -366,6 +411,8 @@ protected:
             ::DispatchMessageW(&msg);
         }
         ::KillTimer(holder.GetSafeHwnd(), kRoadTimer);
+        neighbours.projectPane = project->GetSafeHwnd();
+        ::DestroyWindow(relay);
         current = nullptr;
         EXPECT_EQ(steps.size(), next) << "the road ended early";
     }
@@ -409,10 +456,40 @@ protected:
                            RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             controlscenes::ExpectShownReference(holder.GetSafeHwnd(), "../project/pane/orders-road");
         });
+        // The frame's title typed into its row and committed by Enter: the
+        // project pane hears the edit (0xBD0) and the saved application
+        // holds the new title.
+        CTiPropGridItem* title = nullptr;
+        steps.push_back([&] {
+            title = properties->GetGrid().FindItem(CString(u"titletext"), 1);
+            ASSERT_NE(title, nullptr);
+            input.Click(RowValuePoint(title));
+        });
+        steps.push_back([&] {
+            ASSERT_EQ(::GetFocus(), properties->GetGrid().GetInplaceEdit().GetSafeHwnd());
+            input.Type("Entry");
+        });
+        steps.push_back([&] {
+            CString typed;
+            properties->GetGrid().GetInplaceEdit().GetWindowText(typed);
+            EXPECT_EQ(typed, CString(u"Entry"));
+            edited.clear();
+            input.Key(VK_RETURN, "Return");
+        });
+        steps.push_back([&] {
+            EXPECT_EQ(edited.size(), 1u);
+            EXPECT_EQ(title->GetValue(), CString(u"Entry"));
+            auto* application = dynamic_cast<CTiADLItem*>(tree.GetItemData(Find(kItemApplication, nullptr)));
+            ASSERT_NE(application, nullptr);
+            EXPECT_EQ(application->IsModified(), 1);
+            ASSERT_GT(CQDFileLockManager::GetInstance()->UpdateLock(application, 1), 0);
+            EXPECT_EQ(Read(folder + "/start.jadl"), SavedWithEntryTitle());
+        });
         RunRoad(input, std::move(steps), tick);
     }
 
     std::function<void()> onTick;
+    std::vector<WPARAM> edited;
     static inline OrdersPanesRoad* current = nullptr;
 };
 

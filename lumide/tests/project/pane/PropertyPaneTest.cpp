@@ -6,6 +6,8 @@
 #include "lumide/project/pane/CBarProperty.h"
 
 #include "lumide/resources/IdeResources.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/Headless.h"
@@ -19,6 +21,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -411,6 +414,64 @@ TEST_F(PropertyEditsSuite, EditsAreCheckedThenSentToTheOwner)
     pane->GetGrid().m_bLoading = false;
     EXPECT_TRUE(g_heard.empty());
     EXPECT_EQ(pane->OnItemValueChanged(nullptr), 0);
+}
+
+void PressKey(UINT key)
+{
+    plat::headless::KeyDown(key);
+    plat::headless::KeyUp(key);
+    wizardharness::PumpPreTranslated();
+}
+
+TEST_F(PropertyEditsSuite, ATypedValueIsCommittedByEnterOrLeavingAndCancelledByEscape)
+{
+    CTiObject project(nullptr, nullptr, nullptr, "o", 0, nullptr, 0);
+    pane->GetGrid().m_pTiObject = &project;
+    CTiPropGridItem* title = AddRow("titletext", 1, "");
+    ASSERT_TRUE(title);
+    CXTPPropertyGridView& view = pane->GetGrid().GetGridView();
+    CXTPPropertyGridInplaceEdit& edit = pane->GetGrid().GetInplaceEdit();
+    // Clicks into the row's value and types the text; the edit holds it.
+    auto typeInto = [&](const std::u16string& text) {
+        view.UpdateWindow();
+        wizardharness::PumpPreTranslated();
+        CRect rc = title->GetValueRect();
+        CPoint at(rc.left + 20, rc.CenterPoint().y);
+        view.ClientToScreen(&at);
+        plat::headless::Click(at.x, at.y);
+        plat::headless::AdvanceClock(1000);
+        wizardharness::PumpPreTranslated();
+        ASSERT_EQ(GetFocus(), edit.GetSafeHwnd());
+        edit.SetSel(0, -1);
+        if (text.empty())
+            PressKey(VK_DELETE);
+        plat::headless::Characters(text);
+        wizardharness::PumpPreTranslated();
+        CString shown;
+        edit.GetWindowText(shown);
+        ASSERT_EQ(shown, CString(text));
+        g_heard.clear();
+    };
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::function<void()> end;
+        const char16_t* stored;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"Enter", u"Entry", [] { PressKey(VK_RETURN); }, u"Entry", {"edited"}},
+        {"the focus leaving", u"Orders", [&] { ::SetFocus(pane->GetObjectList().GetSafeHwnd()); wizardharness::PumpPreTranslated(); },
+         u"Orders", {"edited"}},
+        {"Escape", u"Lost", [] { PressKey(VK_ESCAPE); }, u"Orders", {}},
+        {"Enter on an emptied value", u"", [] { PressKey(VK_RETURN); }, u"", {"edited"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeInto(c.text);
+        c.end();
+        EXPECT_EQ(title->GetValue(), CString(c.stored));
+        EXPECT_EQ(g_heard, c.heard);
+    }
 }
 
 TEST_F(PropertyEditsSuite, RowsFoundByCaptionDepthFirst)

@@ -4,6 +4,7 @@
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/gdi/CBitmap.h"
+#include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
@@ -21,6 +22,17 @@ void Pump()
 {
     MSG msg{};
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void PumpPreTranslated()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (LumPreTranslateMessage(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

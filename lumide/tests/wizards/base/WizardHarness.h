@@ -25,6 +25,9 @@ namespace wizardharness {
 
 // Runs every queued message.
 void Pump();
+// Runs every queued message as the program's own loop does: each one
+// pre-translated first (accelerators, dialog keys, in-place edits).
+void PumpPreTranslated();
 // Destroys every top-level window a test left.
 void DestroyAllWindows();
 // Child `id` of `holder`, in the holder's client coordinates.
