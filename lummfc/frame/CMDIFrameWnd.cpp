@@ -264,7 +264,9 @@ BOOL CMDIChildWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD d
                   place.right - place.left, place.bottom - place.top, client, nullptr, pContext))
         return FALSE;
     LumMdiAdoptChild(client, m_hWnd);
-    if ((dwStyle & WS_MAXIMIZE) && ::IsWindow(m_hWnd))
+    // PreCreateWindow may have asked for WS_MAXIMIZE too: the window's own
+    // style says, and the client makes it fill its area (and follow it).
+    if (::IsWindow(m_hWnd) && ((dwStyle | GetStyle()) & WS_MAXIMIZE))
         pParentWnd->MDIMaximize(this);
     return TRUE;
 }

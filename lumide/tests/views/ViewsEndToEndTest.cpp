@@ -312,12 +312,9 @@ protected:
         place.file = script;
         place.title = "script1.jjs";
         place.pictures = "../views/shell-road";
-        // On GTK the IDE's frame does not yet bring its document windows'
-        // pixels to the screen (the screen read waits in vain for their
-        // drawing, and the presented document area is black): the list's
-        // popup is held to its headless picture, the panel headless only.
+        // The list's popup and the panel in its document frame are both
+        // held to their headless pictures as presented.
         place.presented = true;
-        place.panelOnDisplay = false;
         place.frameCount = [frame] { return frame->m_viewManager.GetFrameCount(); };
         place.closed = [] {
             EXPECT_EQ(0, CQDFileLockManager::GetInstance()->GetCount()) << "no lock left";

@@ -153,4 +153,42 @@ TEST_F(MdiFrame, TheWindowMenuListsTheChildrenAndActivatesThem)
     DestroyMenu(bar);
 }
 
+// A child frame that asks for WS_MAXIMIZE in PreCreateWindow, as a frame
+// remembering that its siblings were maximised does.
+class MaximisingChild : public CMDIChildWnd {
+public:
+    BOOL PreCreateWindow(CREATESTRUCTW& cs) override
+    {
+        if (!CMDIChildWnd::PreCreateWindow(cs))
+            return FALSE;
+        cs.style |= WS_MAXIMIZE;
+        return TRUE;
+    }
+};
+
+TEST_F(FrameScene, AChildMaximisedByItsStyleFillsTheClientAndFollowsIt)
+{
+    auto* child = new MaximisingChild;
+    ASSERT_TRUE(child->Create(nullptr, u"Doc", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CFrameWnd::rectDefault, main));
+    const HWND client = main->m_hWndMDIClient;
+    const auto expectFills = [&](const char* when) {
+        RECT area{};
+        ::GetClientRect(client, &area);
+        const RECT r = ChildRect(child);
+        EXPECT_EQ(0, r.left) << when;
+        EXPECT_EQ(0, r.top) << when;
+        EXPECT_EQ(area.right, r.right) << when;
+        EXPECT_EQ(area.bottom, r.bottom) << when;
+        EXPECT_TRUE(LumMdiIsMaximized(client, child->GetSafeHwnd())) << when;
+    };
+    expectFills("created");
+    ASSERT_TRUE(main->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE));
+    Pump();
+    RECT area{};
+    ::GetClientRect(client, &area);
+    EXPECT_GT(area.right, 800) << "the client grew with the frame";
+    expectFills("resized");
+    child->DestroyWindow();
+}
+
 }  // namespace MdiFrameTest_ns

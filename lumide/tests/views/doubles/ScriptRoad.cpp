@@ -174,8 +174,7 @@ void RunScriptRoad(RoadDriver& input, ScriptRoadPlace& place, UINT tick)
         // combo shows the choice.
         ::SetFocus(place.timerWindow);
         view->panel.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        if (!controlscenes::OnDisplay() || place.panelOnDisplay)
-            ExpectPicture(place, view->panel.GetSafeHwnd(), place.pictures + "-2-saved");
+        ExpectPicture(place, view->panel.GetSafeHwnd(), place.pictures + "-2-saved");
         view->editor.SetFocus();
         view->editor.SetCurrentPos(view->editor.GetLength());
         in.Type(" ");

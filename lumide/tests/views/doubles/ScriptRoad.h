@@ -66,7 +66,6 @@ struct ScriptRoadPlace {
     std::function<int()> frameCount;  // the document frames left
     std::function<void()> closed;     // further checks once the view closed
     bool presented = false;           // on a display, the presented pixels, not the screen's
-    bool panelOnDisplay = true;       // on a display, the panel's picture held too
 };
 
 // Walks the road; the timer ticks every `tick` ms. The view is gone after.
