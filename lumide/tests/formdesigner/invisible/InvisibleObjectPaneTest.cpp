@@ -658,6 +658,15 @@ TEST_F(InvisibleObjectPaneSuite, KeysGoThroughTheFrameLockThenEscapeThenTheCanva
     owner.datasetEditing = 1;
     EXPECT_TRUE(pane->PreTranslateMessage(&other));
     EXPECT_EQ(owner.filtered.size(), 1u);
+    // Only keys reach the canvas's filter: a paint or a click taken there
+    // would never reach its window (the list left unpainted, the loop
+    // spinning on WM_PAINT).
+    owner.datasetEditing = 0;
+    for (UINT message : {WM_PAINT, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_TIMER}) {
+        MSG msg{pane->List().GetSafeHwnd(), message, 0, 0, 0, {}};
+        EXPECT_FALSE(pane->PreTranslateMessage(&msg)) << message;
+    }
+    EXPECT_EQ(owner.filtered.size(), 1u);
 }
 
 namespace InvisibleObjectPaneTest {
