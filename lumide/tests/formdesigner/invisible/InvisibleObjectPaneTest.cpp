@@ -193,7 +193,7 @@ protected:
         canvas.DestroyWindow();
         GetOptionItems().layout.invarea_viewstyle = "";
         CQDPIDFormBase::Site() = CQDFormSite();
-        CBarInvisibleObject::DeletePrompt() = nullptr;
+        TiBoxAnswer::ResetBoxes();
     }
     Cy_Object* Object(const char* id) { return scene.Form()->GetInvisibleObject(Cy_XString(id), 0); }
     LRESULT Reload() { return pane->SendMessage(QDINV_MSG_RELOAD, reinterpret_cast<WPARAM>(scene.Form()), 0); }
@@ -413,12 +413,10 @@ protected:
         for (int i = 0; i < 3; ++i)
             Select(i, true);
         scene.m_parent.m_log.clear();
-        std::vector<TiBoxAnswer::BoxShown> boxes;
-        CBarInvisibleObject::DeletePrompt() = [&](HWND, const CString& text, const char16_t* caption, UINT style) {
-            boxes.push_back({text.GetString(), caption, style, {}});
-            return std::u16string(answer) == u"&Yes" ? IDYES : IDNO;
-        };
+        TiBoxAnswer::ResetBoxes();
+        TiBoxAnswer::AnswerBox(answer);
         pane->DeleteSelectedObjects();
+        const std::vector<TiBoxAnswer::BoxShown> boxes = TiBoxAnswer::BoxesShown();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, u"Are you sure you want to delete the Dataset 'ds2'?\n( Warning! : The Dataset is "
                                  u"used innerdataset. )");
@@ -455,10 +453,9 @@ TEST_F(InvisibleObjectPaneSuite, AnAnimationGoesWithoutAQuestionAndTheOneAboveIs
 {
     ASSERT_EQ(Reload(), 0);
     Select(3, true);
-    int asked = 0;
-    CBarInvisibleObject::DeletePrompt() = [&](HWND, const CString&, const char16_t*, UINT) { return ++asked, IDNO; };
+    TiBoxAnswer::ResetBoxes();
     pane->DeleteSelectedObjects();
-    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
     EXPECT_EQ(Texts(), (std::vector<std::string>{"ds1", "ds2", "ds3"}));
     EXPECT_EQ(Selected(), std::vector<int>{2});
     owner.form = nullptr;  // no form: nothing happens
