@@ -25,7 +25,6 @@
 #include "lummfc/controls/CListCtrl.h"
 #include "lummfc/ole/COleDropTarget.h"
 
-#include <functional>
 
 class CMenu;
 
@@ -82,10 +81,6 @@ public:
     void SetViewStyle(UINT command);
     // The canvas's delete while the list has the focus.
     void DeleteSelectedObjects();
-
-    // The question before an inner dataset goes; without one, the IDE's
-    // message box. Answers IDYES or IDNO.
-    static std::function<int(HWND owner, const CString& text, const char16_t* caption, UINT style)>& DeletePrompt();
 
     // The context menu as it is shown; the caller destroys it.
     HMENU BuildContextMenu() const;

@@ -22,15 +22,8 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
-
-std::function<int(HWND, const CString&, const char16_t*, UINT)>& CBarInvisibleObject::DeletePrompt()
-{
-    static std::function<int(HWND, const CString&, const char16_t*, UINT)> prompt;
-    return prompt;
-}
 
 namespace {
 
@@ -43,8 +36,7 @@ bool ConfirmInnerDatasetDelete(HWND owner, Cy_Object* dataset)
     const char* name = dataset->GetName();
     text.Format(format.GetString(), CString::FromUtf8(name ? name : "").GetString());
     const UINT style = MB_YESNO | MB_ICONWARNING;
-    auto& prompt = CBarInvisibleObject::DeletePrompt();
-    return (prompt ? prompt(owner, text, u"Warning", style) : MsgBox(owner, text, u"Warning", style)) == IDYES;
+    return MsgBox(owner, text, u"Warning", style) == IDYES;
 }
 
 }  // namespace

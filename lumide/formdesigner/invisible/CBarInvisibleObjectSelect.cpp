@@ -150,7 +150,9 @@ BOOL CBarInvisibleObject::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 // --- keys ----------------------------------------------------------------------------------
 
 // Ctrl+E edits; the main frame's lock comes first, Escape never closes or
-// cancels anything here, and the rest is the canvas's.
+// cancels anything here, and the rest of the keys are the canvas's. Only
+// keys go to the canvas's filter: whatever it takes never reaches its
+// window, and a paint left unvalidated comes back for ever.
 BOOL CBarInvisibleObject::PreTranslateMessage(MSG* pMsg)
 {
     if (m_pOwner && m_pOwner->FilterInputWhileDatasetEditing(pMsg->hwnd, pMsg->message))
@@ -162,7 +164,8 @@ BOOL CBarInvisibleObject::PreTranslateMessage(MSG* pMsg)
         EditSelected();
         return TRUE;
     }
-    if (m_pOwner)
+    const bool key = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
+    if (m_pOwner && key)
         return m_pOwner->FilterKey(pMsg);
     return CQDPane::PreTranslateMessage(pMsg);
 }

@@ -193,7 +193,7 @@ protected:
         canvas.DestroyWindow();
         GetOptionItems().layout.invarea_viewstyle = "";
         CQDPIDFormBase::Site() = CQDFormSite();
-        CBarInvisibleObject::DeletePrompt() = nullptr;
+        TiBoxAnswer::ResetBoxes();
     }
     Cy_Object* Object(const char* id) { return scene.Form()->GetInvisibleObject(Cy_XString(id), 0); }
     LRESULT Reload() { return pane->SendMessage(QDINV_MSG_RELOAD, reinterpret_cast<WPARAM>(scene.Form()), 0); }
@@ -413,12 +413,10 @@ protected:
         for (int i = 0; i < 3; ++i)
             Select(i, true);
         scene.m_parent.m_log.clear();
-        std::vector<TiBoxAnswer::BoxShown> boxes;
-        CBarInvisibleObject::DeletePrompt() = [&](HWND, const CString& text, const char16_t* caption, UINT style) {
-            boxes.push_back({text.GetString(), caption, style, {}});
-            return std::u16string(answer) == u"&Yes" ? IDYES : IDNO;
-        };
+        TiBoxAnswer::ResetBoxes();
+        TiBoxAnswer::AnswerBox(answer);
         pane->DeleteSelectedObjects();
+        const std::vector<TiBoxAnswer::BoxShown> boxes = TiBoxAnswer::BoxesShown();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, u"Are you sure you want to delete the Dataset 'ds2'?\n( Warning! : The Dataset is "
                                  u"used innerdataset. )");
@@ -455,10 +453,9 @@ TEST_F(InvisibleObjectPaneSuite, AnAnimationGoesWithoutAQuestionAndTheOneAboveIs
 {
     ASSERT_EQ(Reload(), 0);
     Select(3, true);
-    int asked = 0;
-    CBarInvisibleObject::DeletePrompt() = [&](HWND, const CString&, const char16_t*, UINT) { return ++asked, IDNO; };
+    TiBoxAnswer::ResetBoxes();
     pane->DeleteSelectedObjects();
-    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
     EXPECT_EQ(Texts(), (std::vector<std::string>{"ds1", "ds2", "ds3"}));
     EXPECT_EQ(Selected(), std::vector<int>{2});
     owner.form = nullptr;  // no form: nothing happens
@@ -657,6 +654,15 @@ TEST_F(InvisibleObjectPaneSuite, KeysGoThroughTheFrameLockThenEscapeThenTheCanva
     EXPECT_EQ(owner.filtered, std::vector<UINT>{'X'});
     owner.datasetEditing = 1;
     EXPECT_TRUE(pane->PreTranslateMessage(&other));
+    EXPECT_EQ(owner.filtered.size(), 1u);
+    // Only keys reach the canvas's filter: a paint or a click taken there
+    // would never reach its window (the list left unpainted, the loop
+    // spinning on WM_PAINT).
+    owner.datasetEditing = 0;
+    for (UINT message : {WM_PAINT, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_TIMER}) {
+        MSG msg{pane->List().GetSafeHwnd(), message, 0, 0, 0, {}};
+        EXPECT_FALSE(pane->PreTranslateMessage(&msg)) << message;
+    }
     EXPECT_EQ(owner.filtered.size(), 1u);
 }
 
