@@ -1,10 +1,18 @@
 // The form view's rules that need no window: the zoom bar's scale, where
 // the zoom controls sit for a strip width and page, and the title and
-// project-tree texts.
+// project-tree texts, the layout tab position, the shown-layout test and
+// the composite component id.
+#include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/formdesigner/view/FormViewTitle.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
 
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "platform/window/WinControls.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace form_view_rules_test {
 
@@ -73,6 +81,59 @@ TEST(FormViewTitleText, TitlesAndTreeTexts)
     // Undecorated: no mark, no frame.
     EXPECT_EQ(FormatViewTitle(u"/p/a.jfdl", u"Orders", true, true, false), CString(u"a.jfdl - Orders"));
     EXPECT_EQ(FormatViewTitle(u"", u"", false, false, false), CString());
+}
+
+TEST(FormViewState, LayoutTabPositions)
+{
+    const DWORD base = DWORD(WS_CHILD) | DWORD(TCS_MULTILINE);
+    const std::pair<int, DWORD> cases[] = {
+        {0, base}, {1, base | TCS_VERTICAL}, {2, base | TCS_BOTTOM}, {3, base | TCS_BOTTOM | TCS_VERTICAL}};
+    for (const auto& [position, expected] : cases)
+        for (DWORD from : {base, base | TCS_BOTTOM, base | TCS_VERTICAL, base | TCS_BOTTOM | TCS_VERTICAL})
+            EXPECT_EQ(LayoutTabStyle(from, position), expected) << position << " from " << from;
+    for (int position : {-1, 4, 5})
+        EXPECT_EQ(LayoutTabStyle(base | TCS_BOTTOM, position), base | TCS_BOTTOM) << position;
+}
+
+TEST(FormViewState, NonDefaultLayoutShown)
+{
+    struct Case {
+        ShownLayout shown;
+        bool expected;
+    };
+    const Case cases[] = {
+        {{false, Cy_XString(), true, false}, false},           // first layout tab
+        {{false, Cy_XString(), true, true}, true},             // second layout tab
+        {{false, Cy_XString(), false, true}, false},           // bar not shown
+        {{true, Cy_XString("default"), true, true}, false},    // sub layout "default" edited
+        {{true, Cy_XString("Default"), false, false}, true},   // the name is compared with case
+        {{true, Cy_XString(), false, false}, true},            // an empty name differs
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNonDefaultLayoutShown(c.shown), c.expected) << c.shown.subLayoutName.GetString();
+}
+
+TEST(FormViewState, CompositeIdOfTheFirstMatchingComponent)
+{
+    const std::string text =
+        "<TypeDefinition><Components>"
+        "<Component id=\"Other\" type=\"Composite\" module=\"svc::other.jfdl\"/>"
+        "<Component id=\"Plain\" type=\"JavaScript\" module=\"svc::a.jfdl\"/>"
+        "<Component id=\"First\" type=\"Composite\" module=\"svc::a.jfdl\"/>"
+        "<Component id=\"Second\" type=\"Composite\" module=\"svc::A.JFDL\"/>"
+        "</Components></TypeDefinition>";
+    Cy_XmlDoc doc;
+    ASSERT_TRUE(doc.LoadXML(text.c_str(), int(text.size())));
+    const Cy_XmlNode root(doc.GetRootNode());
+    const ModuleResolver resolve = [](const char* module) {
+        std::string path = module;
+        if (path.rfind("svc::", 0) == 0)
+            path = "/p/forms/" + path.substr(5);
+        return Cy_XString(path.c_str());
+    };
+    EXPECT_STREQ(FindCompositeComponentId(root, resolve, Cy_XString("/P/Forms/a.jfdl")).GetString(), "First");
+    EXPECT_STREQ(FindCompositeComponentId(root, resolve, Cy_XString("/p/forms/b.jfdl")).GetString(), "");
+    EXPECT_STREQ(FindCompositeComponentId(Cy_XmlNode(), resolve, Cy_XString("/p/forms/a.jfdl")).GetString(), "");
 }
 
 } // namespace form_view_rules_test
