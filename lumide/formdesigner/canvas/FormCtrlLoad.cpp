@@ -160,8 +160,13 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     // A form opened again replaces what the surface shows.
     if (form->GetComponentObjectCount() > 0 || form->GetInvisibleObjectCount() > 0)
         (void)form->ClearFDL();
-    if (form->LoadFDL(m_pFormDoc.Get()) != 1)
+    if (form->LoadFDL(m_pFormDoc.Get()) != 1) {
+        // What the engine did not build is no form: the user reads why.
+        if (!form->GetLoadError().IsEmpty() && Site().addMessage)
+            Site().addMessage(
+                Cy_XString((std::string("The form cannot be opened: ") + Text(form->GetLoadError()) + ".").c_str()));
         return 0;
+    }
     // The definition names the form instance; the design form keeps its own.
     form->SetName("QdForm");
 
