@@ -294,6 +294,13 @@ void CQDFormCtrl::RefreshFormStyles(int redraw)
 {
     CQDPIDFormBase* form = m_pDesignForm.Get();
     (void)form->ApplyCSSObject(nullptr);
+    // A form restyles its components itself only while it is being
+    // created; the design form was created before its sheets were built,
+    // so its components take them here, as a form being created would.
+    if (!form->IsInit()) {
+        (void)form->ApplyCanvasStyleAll();
+        (void)form->ApplyCSSObject_Helper(form, nullptr);
+    }
     if (Cy_Object* instance = form->GetFormInstance())
         Cy_ApplicationObject::RefreshThemeStyle(instance);
     if (redraw) {

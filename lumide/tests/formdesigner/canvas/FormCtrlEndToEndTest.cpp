@@ -36,6 +36,15 @@ int TextPixels(const plat::headless::Image& shown)
     return n;
 }
 
+// Pixels of exactly one colour (r, g, b) in a picture.
+int PixelsOf(const plat::headless::Image& shown, int r, int g, int b)
+{
+    int n = 0;
+    for (size_t i = 0; i + 3 < shown.bgra.size(); i += 4)
+        n += shown.bgra[i] == b && shown.bgra[i + 1] == g && shown.bgra[i + 2] == r;
+    return n;
+}
+
 }  // namespace FormCtrlEndToEndTest
 
 using namespace FormCtrlEndToEndTest;
@@ -91,6 +100,9 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
     plat::headless::Image composed;
     ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &composed));
     EXPECT_GT(TextPixels(composed), 40) << "the components' texts";
+    // Their faces too: the div's background and the button's border.
+    EXPECT_GT(PixelsOf(composed, 0xee, 0xf2, 0xf6), 270 * 60) << "the div's background";
+    EXPECT_GE(PixelsOf(composed, 0x9a, 0xa7, 0xb6), 2 * 90 + 2 * 28) << "the button's border";
     if (const char* folder = std::getenv("LUM_IDE_PICTURES"))
         EXPECT_TRUE(plat::headless::SaveImagePng(composed, std::string(folder) + "/sample-canvas.png"));
 
