@@ -155,6 +155,9 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     if (!form->GetWindowHandle() &&
         form->Init(m_hWnd, _CYPIDLAYOUTKIND(2), 0, 0, client.Width(), client.Height(), 30, 30, 340, 260) != 1)
         return 0;
+    // The surface is made over the whole host; its window belongs beside
+    // the docked pane.
+    FitFormWindow();
     (void)form->OnChangeCursor(_CYPIDCURSORTYPE(0));
     form->SetFormDoc(m_pFormDoc.Get());
     // A form opened again replaces what the surface shows.
