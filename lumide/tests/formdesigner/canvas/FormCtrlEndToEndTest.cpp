@@ -6,6 +6,7 @@
 // keyboard zooms to 110.
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 #include "tests/designsurface/TiScreen.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
@@ -92,8 +93,8 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
     EXPECT_EQ(pane->List().GetItemText(0, 0), CString(u"dsOrders"));
 
     // The canvas as the screen shows it, its children laid over it: the
-    // components' texts in the theme's colour are on the surface. The
-    // picture is written to look at when LUM_IDE_PICTURES names a folder.
+    // components' texts in the theme's colour and their faces are on the
+    // surface, and the picture is its reference's.
     TiScreen::Screen screen(form->GetWindowHandle());
     canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
@@ -103,8 +104,8 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
     // Their faces too: the div's background and the button's border.
     EXPECT_GT(PixelsOf(composed, 0xee, 0xf2, 0xf6), 270 * 60) << "the div's background";
     EXPECT_GE(PixelsOf(composed, 0x9a, 0xa7, 0xb6), 2 * 90 + 2 * 28) << "the button's border";
-    if (const char* folder = std::getenv("LUM_IDE_PICTURES"))
-        EXPECT_TRUE(plat::headless::SaveImagePng(composed, std::string(folder) + "/sample-canvas.png"));
+    // The whole picture against its reference.
+    controlscenes::ExpectReference(composed, "canvas/sample-canvas");
 
     // Control with "+" typed on the form's window.
     ::SetFocus(form->GetWindowHandle());
