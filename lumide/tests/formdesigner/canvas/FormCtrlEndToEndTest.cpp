@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -104,8 +105,16 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
     // Their faces too: the div's background and the button's border.
     EXPECT_GT(PixelsOf(composed, 0xee, 0xf2, 0xf6), 270 * 60) << "the div's background";
     EXPECT_GE(PixelsOf(composed, 0x9a, 0xa7, 0xb6), 2 * 90 + 2 * 28) << "the button's border";
-    // The whole picture against its reference.
-    controlscenes::ExpectReference(composed, "canvas/sample-canvas");
+    // The form window's part against its reference: the pane's caption
+    // below depends on which string tables the run registered.
+    RECT formRect{};
+    ::GetWindowRect(form->GetWindowHandle(), &formRect);
+    POINT bottom{0, formRect.bottom};
+    ::ScreenToClient(canvas->GetSafeHwnd(), &bottom);
+    plat::headless::Image top = composed;
+    top.height = std::min(composed.height, int(bottom.y));
+    top.bgra.resize(size_t(top.width) * size_t(top.height) * 4);
+    controlscenes::ExpectReference(top, "canvas/sample-canvas");
 
     // Control with "+" typed on the form's window.
     ::SetFocus(form->GetWindowHandle());
