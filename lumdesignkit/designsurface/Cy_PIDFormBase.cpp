@@ -29,6 +29,7 @@
 #include "platform/debug/DebugOutput.h"
 #include "platform/window/WinUser.h"
 
+#include <string>
 #include <strings.h>
 
 CY_IMPLEMENT_TYPE(Cy_PIDFormBase, Cy_FormBase, "PIDFormBase")
@@ -237,7 +238,18 @@ int Cy_PIDFormBase::LoadFDL(Cy_XmlDoc* doc)
         return 0;
     if (m_pFormInstance)
         (void)m_pFormInstance->LoadObject(nullptr, formNode);
-    (void)LoadDirect(doc, nullptr, 0);
+    m_loadError = Cy_XString();
+    m_keepingLoadError = true;
+    const int32_t built = LoadDirect(doc, nullptr, 0);
+    m_keepingLoadError = false;
+    if (built != 0) {
+        // What the engine did not build is no form: the caller is told so,
+        // with the engine's own words where it gave any.
+        if (m_loadError.IsEmpty())
+            m_loadError = Cy_XString("the engine did not build the form");
+        plat::OutputDebugStringA((std::string("PIDFormBase: ") + m_loadError.GetString() + "\n").c_str());
+        return 0;
+    }
     if (Cy_Canvas* canvas = GetComponentCanvas()) {
         (void)CreateChildCanvas(canvas, this);
         (void)OnCreated();
@@ -250,6 +262,18 @@ int Cy_PIDFormBase::LoadFDL(Cy_XmlDoc* doc)
         (void)AddTracker(Cy_Tracker::kForm, m_pGridLayout.Get(), nullptr, 0);
     }
     return 1;
+}
+
+void Cy_PIDFormBase::OnSystemError(int fire, int32_t code, const char* file, int line,
+                                   std::initializer_list<Cy_FmtArg> args)
+{
+    if (m_keepingLoadError && m_loadError.IsEmpty()) {
+        Cy_XString text;
+        int level = 0;
+        if (FormatErrorText(code, file, line, std::span<const Cy_FmtArg>(args.begin(), args.size()), text, level))
+            m_loadError = text;
+    }
+    Cy_FormBase::OnSystemError(fire, code, file, line, args);
 }
 
 int Cy_PIDFormBase::LoadFDL(Cy_Buffer& buffer)

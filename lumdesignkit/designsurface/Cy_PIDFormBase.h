@@ -250,7 +250,9 @@ public:
     virtual int GetStepcount(int index);
 
     // --- set-up, loading and teardown (Cy_PIDFormBase.cpp) -----------------
-    // 1 loaded, 0 refused; a form that has components already is refused.
+    // 1 loaded, 0 refused; a form that has components already is refused,
+    // and so is one the engine fails to build (its report in
+    // GetLoadError).
     int LoadFDL(Cy_XmlDoc* doc);
     int LoadFDL(Cy_Buffer& buffer);
     int LoadFDL(Cy_XString& path);
@@ -260,6 +262,13 @@ public:
     // Empties the form so that it can be loaded again; trackers and
     // overlays stay. 0.
     long ClearFDL();
+    // The engine's report of the last LoadFDL it refused to build; empty
+    // after a load that succeeded.
+    const Cy_XString& GetLoadError() const { return m_loadError; }
+    // While a load runs, the first report is kept for GetLoadError.
+    void OnSystemError(int fire, int32_t code, const char* file, int line,
+                       std::initializer_list<Cy_FmtArg> args) override;
+    using Cy_FormBase::OnSystemError;
 
     // --- queries and settings ---------------------------------------------
     // 1 for the surface of a host (a form answering "PIDFormBase" or
@@ -616,6 +625,8 @@ protected:
 
     // --- fields, in declaration order ----------------------------------------
     Cy_ObjectPtr m_pFormInstance;
+    Cy_XString m_loadError;
+    bool m_keepingLoadError = false;
     int m_bInitialized = 0;
     int m_nMouseTrackerMode = 0;
     Cy_Rect m_rcBase;

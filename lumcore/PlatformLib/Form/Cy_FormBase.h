@@ -727,6 +727,11 @@ protected:
     int32_t OnCreated() override;
     // Only once, and only after OnCreated.
     void OnDestroy() override;
+    // The catalogue text of a report, framed by file and line where the file
+    // is no engine source: 1 with text and level, 0 when nothing is to be
+    // reported. A derived form that keeps the text of a failure reads it so.
+    int FormatErrorText(int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args,
+                        Cy_XString& text, int& level) const;
 
 private:
     // The build of the form from a class object that read the definition.
@@ -742,11 +747,6 @@ private:
     // the variable name up the parent chain).
     int32_t SetBoundValue(Cy_Object* component, const Cy_XString& propid, Cy_Variant value);
 
-    // The catalogue text of a report, framed by file and line where the file
-    // is no engine source: 1 with text and level, 0 when nothing is to be
-    // reported.
-    int FormatErrorText(int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args,
-                        Cy_XString& text, int& level) const;
     // Fires the application's onerror (when asked and allowed) and hands the
     // text to the platform global's trace and host report.
     // args, file and line go to the host with the text (file and line

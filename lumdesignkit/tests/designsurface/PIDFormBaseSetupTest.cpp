@@ -197,6 +197,25 @@ TEST(PIDFormBaseSetup, LoadingAcceptsOnlyOneFormDefinitionAtATime)
     EXPECT_NE(surface->GetComponentObject(Cy_XString("div00")), nullptr);
 }
 
+TEST(PIDFormBaseSetup, AFormTheEngineDoesNotBuildIsRefused)
+{
+    TiSurfaceScene scene;
+    ASSERT_EQ(scene.InitSurface(), 1);
+    TiRecordingSurface* surface = scene.Surface();
+    // The engine takes a definition only from a full URL.
+    surface->SetUrl(Cy_XString("relative/simple.jfdl"));
+    EXPECT_EQ(scene.Load(TiSurfaceScene::Fixture(kSimple)), 0);
+    EXPECT_EQ(surface->GetComponentObjectCount(), 0);
+    EXPECT_EQ(surface->GetTrackerCount(), 0);
+    const std::string error = surface->GetLoadError().GetString();
+    EXPECT_NE(error.find("1856"), std::string::npos) << error;
+
+    surface->SetUrl(Cy_XString("file:///tmp/design/simple.jfdl"));
+    EXPECT_EQ(scene.Load(TiSurfaceScene::Fixture(kSimple)), 1);
+    EXPECT_EQ(surface->GetComponentObjectCount(), 3);
+    EXPECT_TRUE(surface->GetLoadError().IsEmpty());
+}
+
 TEST(PIDFormBaseSetup, LoadFromAFileAndABuffer)
 {
     TiSurfaceScene scene;

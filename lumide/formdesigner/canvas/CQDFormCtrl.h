@@ -149,6 +149,9 @@ protected:
 
 private:
     HWND FormWindow() const;
+    // The docked pane laid out, the form window fitted into the rectangle
+    // it leaves and both scroll positions kept inside their ranges.
+    void FitFormWindow();
     // Destruction's part that needs the form: the pane layout and the guide
     // lines stored, the form's class forgotten, the form let go.
     void ReleaseForm();

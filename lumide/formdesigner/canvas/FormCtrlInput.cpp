@@ -81,6 +81,12 @@ void CQDFormCtrl::StepZoom(int direction)
 
 void CQDFormCtrl::OnSize(UINT nType, int cx, int cy)
 {
+    FitFormWindow();
+    CQDResizeDialog::OnSize(nType, cx, cy);
+}
+
+void CQDFormCtrl::FitFormWindow()
+{
     using namespace FormCtrlInputDetail;
     CRect client;
     GetClientRect(&client);
@@ -103,7 +109,6 @@ void CQDFormCtrl::OnSize(UINT nType, int cx, int cy)
         }
         m_pDesignForm->ResizeFormBaseWindow(Cy_Size(extent[0], extent[1]), 1);
     }
-    CQDResizeDialog::OnSize(nType, cx, cy);
 }
 
 void CQDFormCtrl::SetScrollRanges(int width, int height)

@@ -155,13 +155,21 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     if (!form->GetWindowHandle() &&
         form->Init(m_hWnd, _CYPIDLAYOUTKIND(2), 0, 0, client.Width(), client.Height(), 30, 30, 340, 260) != 1)
         return 0;
+    // The surface is made over the whole host; its window belongs beside
+    // the docked pane.
+    FitFormWindow();
     (void)form->OnChangeCursor(_CYPIDCURSORTYPE(0));
     form->SetFormDoc(m_pFormDoc.Get());
     // A form opened again replaces what the surface shows.
     if (form->GetComponentObjectCount() > 0 || form->GetInvisibleObjectCount() > 0)
         (void)form->ClearFDL();
-    if (form->LoadFDL(m_pFormDoc.Get()) != 1)
+    if (form->LoadFDL(m_pFormDoc.Get()) != 1) {
+        // What the engine did not build is no form: the user reads why.
+        if (!form->GetLoadError().IsEmpty() && Site().addMessage)
+            Site().addMessage(
+                Cy_XString((std::string("The form cannot be opened: ") + Text(form->GetLoadError()) + ".").c_str()));
         return 0;
+    }
     // The definition names the form instance; the design form keeps its own.
     form->SetName("QdForm");
 
@@ -289,6 +297,13 @@ void CQDFormCtrl::RefreshFormStyles(int redraw)
 {
     CQDPIDFormBase* form = m_pDesignForm.Get();
     (void)form->ApplyCSSObject(nullptr);
+    // A form restyles its components itself only while it is being
+    // created; the design form was created before its sheets were built,
+    // so its components take them here, as a form being created would.
+    if (!form->IsInit()) {
+        (void)form->ApplyCanvasStyleAll();
+        (void)form->ApplyCSSObject_Helper(form, nullptr);
+    }
     if (Cy_Object* instance = form->GetFormInstance())
         Cy_ApplicationObject::RefreshThemeStyle(instance);
     if (redraw) {

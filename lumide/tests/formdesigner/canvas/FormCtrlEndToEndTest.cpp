@@ -6,6 +6,7 @@
 // keyboard zooms to 110.
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 #include "tests/designsurface/TiScreen.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -33,6 +35,15 @@ int TextPixels(const plat::headless::Image& shown)
     int n = 0;
     for (size_t i = 0; i + 3 < shown.bgra.size(); i += 4)
         n += shown.bgra[i + 2] < 160 && shown.bgra[i] >= shown.bgra[i + 2] + 12;
+    return n;
+}
+
+// Pixels of exactly one colour (r, g, b) in a picture.
+int PixelsOf(const plat::headless::Image& shown, int r, int g, int b)
+{
+    int n = 0;
+    for (size_t i = 0; i + 3 < shown.bgra.size(); i += 4)
+        n += shown.bgra[i] == b && shown.bgra[i + 1] == g && shown.bgra[i + 2] == r;
     return n;
 }
 
@@ -83,16 +94,27 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
     EXPECT_EQ(pane->List().GetItemText(0, 0), CString(u"dsOrders"));
 
     // The canvas as the screen shows it, its children laid over it: the
-    // components' texts in the theme's colour are on the surface. The
-    // picture is written to look at when LUM_IDE_PICTURES names a folder.
+    // components' texts in the theme's colour and their faces are on the
+    // surface, and the picture is its reference's.
     TiScreen::Screen screen(form->GetWindowHandle());
     canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
     plat::headless::Image composed;
     ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &composed));
     EXPECT_GT(TextPixels(composed), 40) << "the components' texts";
-    if (const char* folder = std::getenv("LUM_IDE_PICTURES"))
-        EXPECT_TRUE(plat::headless::SaveImagePng(composed, std::string(folder) + "/sample-canvas.png"));
+    // Their faces too: the div's background and the button's border.
+    EXPECT_GT(PixelsOf(composed, 0xee, 0xf2, 0xf6), 270 * 60) << "the div's background";
+    EXPECT_GE(PixelsOf(composed, 0x9a, 0xa7, 0xb6), 2 * 90 + 2 * 28) << "the button's border";
+    // The form window's part against its reference: the pane's caption
+    // below depends on which string tables the run registered.
+    RECT formRect{};
+    ::GetWindowRect(form->GetWindowHandle(), &formRect);
+    POINT bottom{0, formRect.bottom};
+    ::ScreenToClient(canvas->GetSafeHwnd(), &bottom);
+    plat::headless::Image top = composed;
+    top.height = std::min(composed.height, int(bottom.y));
+    top.bgra.resize(size_t(top.width) * size_t(top.height) * 4);
+    controlscenes::ExpectReference(top, "canvas/sample-canvas");
 
     // Control with "+" typed on the form's window.
     ::SetFocus(form->GetWindowHandle());

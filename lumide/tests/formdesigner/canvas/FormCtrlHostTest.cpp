@@ -261,6 +261,20 @@ TEST_F(FormCtrlHost, SizesAndScrollRanges)
     EXPECT_LT(formRect.bottom, canvasClient.bottom) << "the pane is docked below";
 }
 
+TEST_F(FormCtrlHost, TheFormWindowFillsWhatThePaneLeavesFromTheLoadOn)
+{
+    MakeCanvas();
+    CRect client;
+    canvas->GetClientRect(&client);
+    CRect rest;
+    canvas->RepositionBars(0, 0xFFFF, 0xE900, reposQuery, &rest, &client);
+    ASSERT_LT(rest.bottom, client.bottom) << "the pane is docked below";
+    CRect formRect;
+    CWnd::FromHandle(canvas->GetDesignForm()->GetWindowHandle())->GetWindowRect(&formRect);
+    canvas->ScreenToClient(&formRect);
+    EXPECT_EQ(formRect, rest);
+}
+
 TEST_F(FormCtrlHost, CursorOfTheToolbox)
 {
     CImageList first, second;

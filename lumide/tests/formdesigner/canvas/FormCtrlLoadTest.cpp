@@ -73,6 +73,23 @@ TEST_F(FormCtrlLoad, RefusalsLeaveTheSurfaceAsItWas)
     EXPECT_EQ(canvas->LoadForm(other.Get(), nullptr), 0);
 }
 
+TEST_F(FormCtrlLoad, AFormTheEngineDoesNotBuildIsAFailure)
+{
+    std::vector<std::string> lines;
+    CQDFormCtrl::Site().addMessage = [&](const Cy_XString& line) { lines.push_back(Text(line)); };
+    MakeCanvas(false);
+    // An item not yet given its file has no URL the engine builds from.
+    item->SetFile(nullptr);
+    EXPECT_EQ(canvas->LoadForm(item.Get(), nullptr), 0);
+    ASSERT_NE(canvas->GetDesignForm(), nullptr);
+    EXPECT_EQ(canvas->GetDesignForm()->GetComponentObjectCount(), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("The form cannot be opened: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(Text(canvas->GetDesignForm()->GetLoadError())), std::string::npos) << lines[0];
+    EXPECT_GT(lines[0].size(), std::string("The form cannot be opened: .").size());
+    CQDFormCtrl::Site().addMessage = nullptr;
+}
+
 TEST_F(FormCtrlLoad, TheFormObjectAndItsSurface)
 {
     Cy_ObjectPtrT<Cy_PlatformEventHandler> handler(new Cy_PlatformEventHandler());
