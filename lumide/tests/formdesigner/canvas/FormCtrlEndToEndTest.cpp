@@ -7,6 +7,7 @@
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 #include "tests/designsurface/TiScreen.h"
 #include "tests/controls/ControlScenes.h"
+#include "tests/wizards/base/WizardHarness.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
@@ -123,13 +124,7 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
     ASSERT_TRUE(plat::headless::KeyDown(VK_OEM_PLUS));
     (void)plat::headless::KeyUp(VK_OEM_PLUS);
     (void)plat::headless::KeyUp(VK_CONTROL);
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (LumPreTranslateMessage(&msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    wizardharness::PumpPreTranslated();
     EXPECT_EQ(form->GetZoom(), 110);
 }
 
