@@ -7,6 +7,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinDef.h"
 
+#include <array>
 #include <functional>
 
 class CAppProfile;
@@ -40,6 +41,8 @@ public:
     virtual Cy_XString GetCompositeCompId(CQDPIDFormBase* /*form*/) { return Cy_XString(); }
     // The service of the form file, which keys its options.
     virtual Cy_XString GetServiceId() const { return Cy_XString(); }
+    // The undo list of sub-layout editing; null without one.
+    virtual CTiUndoItemList* GetSubEditUndoList() { return nullptr; }
 };
 
 struct FormCtrlSite {
@@ -79,4 +82,8 @@ struct FormCtrlSite {
     std::function<int(HWND window, unsigned message)> filterInputWhileDatasetEditing;
     // A line in the output pane.
     std::function<void(const Cy_XString& line)> addMessage;
+    // The elliptical-arc dialog over the five values of an arc (x radius,
+    // y radius, rotation, large-arc flag, sweep flag): true on OK with the
+    // edited values. Empty: no dialog, as if cancelled.
+    std::function<bool(std::array<int, 5>& values)> editEllipticalArc;
 };
