@@ -239,6 +239,17 @@ public:
     CTiObject* GetSubEditItem() const { return m_pSubEditItem; }
     void SetSubEditBar(CWnd* bar) { m_pSubEditBar = bar; }
     CWnd* GetSubEditBar() { return m_pSubEditBar ? m_pSubEditBar : &m_wndLayoutTab; }
+    // Who hears of the layout tab control's picks, placements and right
+    // clicks (not owned; null: nobody).
+    void SetLayoutTabs(FormCtrlLayoutTabs* handler) { m_pLayoutTabs = handler; }
+    FormCtrlLayoutTabs* GetLayoutTabs() const { return m_pLayoutTabs; }
+
+protected:
+    LRESULT OnLayoutTabChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPlaceLayoutTabs(WPARAM wParam, LPARAM lParam);
+    // A right-button release on the layout tab control goes to its
+    // handler: TRUE when it took it.
+    BOOL RouteLayoutTabClick(MSG* pMsg);
 
 private:
     // The user's answer to "Save changes?": IDYES, IDNO or IDCANCEL.
@@ -249,4 +260,5 @@ private:
 
     CTiObject* m_pSubEditItem = nullptr;
     CWnd* m_pSubEditBar = nullptr;
+    FormCtrlLayoutTabs* m_pLayoutTabs = nullptr;
 };

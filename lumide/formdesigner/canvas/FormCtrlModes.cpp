@@ -397,3 +397,28 @@ int CQDFormCtrl::EndPendingEdits(int keepSubEdit)
         editor->EndCompleteEdit();
     return 1;
 }
+
+// --- the layout tab control's news ----------------------------------------------------
+
+LRESULT CQDFormCtrl::OnLayoutTabChanged(WPARAM, LPARAM)
+{
+    return m_pLayoutTabs ? m_pLayoutTabs->OnLayoutTabChanged() : 0;
+}
+
+LRESULT CQDFormCtrl::OnPlaceLayoutTabs(WPARAM, LPARAM)
+{
+    if (m_pLayoutTabs)
+        return m_pLayoutTabs->OnPlaceLayoutTabs();
+    (void)PlaceSubEditBar();
+    return 0;
+}
+
+BOOL CQDFormCtrl::RouteLayoutTabClick(MSG* pMsg)
+{
+    if (pMsg->message != WM_RBUTTONUP || !m_pLayoutTabs || !m_wndLayoutTab.GetSafeHwnd() ||
+        pMsg->hwnd != m_wndLayoutTab.GetSafeHwnd())
+        return FALSE;
+    const POINT client{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
+    m_pLayoutTabs->OnLayoutTabRightClick(client);
+    return TRUE;
+}

@@ -6,6 +6,7 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinDef.h"
+#include "platform/window/WinUser.h"
 
 #include <array>
 #include <functional>
@@ -86,4 +87,18 @@ struct FormCtrlSite {
     // y radius, rotation, large-arc flag, sweep flag): true on OK with the
     // edited values. Empty: no dialog, as if cancelled.
     std::function<bool(std::array<int, 5>& values)> editEllipticalArc;
+};
+
+// The handler of the layout tab control's news while the control serves a
+// sub-edited container; every member does nothing by default.
+class FormCtrlLayoutTabs {
+public:
+    virtual ~FormCtrlLayoutTabs() = default;
+    // 10048: the user picked a tab (by click or Ctrl+Page Down/Up); the
+    // answer goes back to the control.
+    virtual LRESULT OnLayoutTabChanged() { return 0; }
+    // 2227: the control placed over its container again.
+    virtual LRESULT OnPlaceLayoutTabs() { return 0; }
+    // A right-button release on the control, at a client point of it.
+    virtual void OnLayoutTabRightClick(POINT /*client*/) {}
 };
