@@ -316,7 +316,9 @@ int CQDFormCtrl::PlaceSubEditBar()
     POINT origin{placed.left, placed.top};
     if (const HWND form = FormWindow())
         (void)::MapWindowPoints(form, m_hWnd, &origin, 1);
-    (void)bar->MoveWindow(origin.x, origin.y, placed.Width(), placed.Height(), TRUE);
+    // Above the design window, whose child it is not.
+    (void)::SetWindowPos(bar->GetSafeHwnd(), HWND_TOP, origin.x, origin.y, placed.Width(), placed.Height(),
+                         SWP_NOACTIVATE);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "tests/designsurface/TiScreen.h"
 
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_ResizeLayout.h"

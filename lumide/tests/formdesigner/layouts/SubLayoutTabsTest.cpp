@@ -4,8 +4,10 @@
 // copying, fitting and deleting with the undo actions recorded; Ctrl+Page
 // Down through the tabs; and the canvas context menu's layout entries.
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
+#include "tests/designsurface/TiScreen.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiFdlXml.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -441,4 +444,30 @@ TEST_F(SubLayoutTabsFixture, TheContextMenusLayoutEntries)
     Cy_XmlDoc other;
     ASSERT_TRUE(other.LoadXML(bare.c_str(), int(bare.size())));
     EXPECT_EQ(sublayouts::LayoutMenuItems(other.GetRootNode(), 1, false).size(), 4u);
+}
+
+// The tab bar over the sub-edited Div as the screen shows it: written as a
+// picture, lying on the Div's top edge, as wide as the Div.
+TEST_F(SubLayoutTabsFixture, PictureOfTheTabBarOverTheContainer)
+{
+    Start();
+    tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
+    TiScreen::Screen screen(form->GetWindowHandle());
+    canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
+    plat::headless::Image shown;
+    ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &shown));
+    std::filesystem::create_directories("pictures");
+    EXPECT_TRUE(plat::headless::SaveImagePng(shown, "pictures/canvas-sublayout-tabs.png"));
+
+    Cy_Rect r = form->GetRectRoot(div, CYGETRECT_ROOT, CYGETSTEPRECT_NONE);
+    form->ConvertToBaseRect(r, 0, 1);
+    CRect bar;
+    Bar().GetWindowRect(&bar);
+    canvas->ScreenToClient(&bar);
+    EXPECT_EQ(bar.bottom, int(r.top));
+    EXPECT_EQ(bar.left, int(r.left));
+    EXPECT_EQ(bar.Width(), int(r.Width()));
+    EXPECT_EQ(r.Width(), 300) << "the Div at Sub1's size";
+    EXPECT_EQ(::GetTopWindow(canvas->GetSafeHwnd()), Bar().GetSafeHwnd()) << "above the design window";
 }
