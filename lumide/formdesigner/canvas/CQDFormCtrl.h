@@ -217,6 +217,9 @@ public:
     int BeginGraphicPathEdit();
     // Kinds 1 (complete) to 12 of the graphic-path popup; 1 when it acted.
     int ExecuteGraphicPathCommand(int kind);
+    // The kind of a graphic-path popup command (29501 to 29517); 0 for the
+    // ids that do nothing and for any other.
+    static int GraphicPathCommandKind(UINT id);
     int BeginResizeEdit();
     int CompleteResizeEdit();
     int CancelResizeEdit();

@@ -189,6 +189,20 @@ int CQDFormCtrl::BeginGraphicPathEdit()
     return 1;
 }
 
+int CQDFormCtrl::GraphicPathCommandKind(UINT id)
+{
+    struct Row {
+        UINT id;
+        int kind;
+    };
+    static constexpr Row kRows[] = {{29511, 1}, {29512, 2}, {29501, 3},  {29502, 4},  {29505, 5},  {29509, 6},
+                                    {29510, 7}, {29513, 8}, {29514, 9}, {29515, 10}, {29516, 11}, {29517, 12}};
+    for (const Row& row : kRows)
+        if (row.id == id)
+            return row.kind;
+    return 0;
+}
+
 int CQDFormCtrl::ExecuteGraphicPathCommand(int kind)
 {
     Cy_GraphicPathLayout* path = m_pDesignForm ? m_pDesignForm->GetGraphicpathLayoutPtr() : nullptr;

@@ -122,7 +122,10 @@ protected:
                 overlay->OnLButtonDown(WindowCentre(form, entry.rect));
                 return;
             }
-        ADD_FAILURE() << path << " has no tab-order mark";
+        std::string marks;
+        for (const Cy_TabOrderEntry& entry : overlay->GetEntries())
+            marks += std::string(entry.component->GetName()) + " ";
+        ADD_FAILURE() << path << " has no tab-order mark among " << marks;
     }
     std::string TabOrders()
     {
@@ -187,7 +190,18 @@ TEST_F(FormCtrlModes, TabOrderEditToggleCompleteAndCancel)
     EXPECT_EQ(all, "property taborder; undo point; property taborder; undo point; ");
     EXPECT_EQ(form->GetSelectedCompCount(), 0) << "the form, as the edit selected its container";
 
+    // Numbering inside the Div selects the Div; completing selects it again.
+    form->ClearTracker(nullptr);
+    Select("D.E");
+    ASSERT_EQ(canvas->BeginTabOrderEdit(), 1);
+    ClickNumber("D.E");
+    ASSERT_EQ(canvas->CompleteTabOrderEdit(), 1);
+    ASSERT_EQ(form->GetSelectedCompCount(), 1);
+    EXPECT_EQ(form->GetSelectedComp(0), Get("D")) << "the first selected component when it completed";
+    EXPECT_EQ(Text(Get("D.E"), "taborder"), "0");
+
     // Cancelled: no number reaches a component.
+    form->SelectForm();
     canvas->ToggleTabOrderView();
     ASSERT_EQ(canvas->BeginTabOrderEdit(), 1);
     ClickNumber("D");
@@ -304,6 +318,14 @@ TEST_F(FormCtrlModes, GraphicPathCommandsNeedTheEditingFlag)
     ASSERT_FALSE(hearing->heard.empty());
     EXPECT_EQ(hearing->heard[0], "property data");
     EXPECT_EQ(canvas->ExecuteGraphicPathCommand(4), 0) << "the flag is gone";
+
+    // The popup's ids and their kinds; the unused ids have none.
+    const std::pair<UINT, int> ids[] = {{29501, 3},  {29502, 4},  {29503, 0},  {29504, 0}, {29505, 5},
+                                        {29506, 0},  {29507, 0},  {29508, 0},  {29509, 6}, {29510, 7},
+                                        {29511, 1},  {29512, 2},  {29513, 8},  {29514, 9}, {29515, 10},
+                                        {29516, 11}, {29517, 12}, {29500, 0},  {29518, 0}};
+    for (const auto& [id, kind] : ids)
+        EXPECT_EQ(CQDFormCtrl::GraphicPathCommandKind(id), kind) << id;
 }
 
 TEST_F(FormCtrlModes, ResizeCompletionIsFramedBy2230And2228)
@@ -514,6 +536,8 @@ TEST_F(FormCtrlModes, ToggleLockControls)
 // screen shows it: the picture is written and its red marks counted.
 TEST_F(FormCtrlModes, PictureOfTheTabOrderNumbers)
 {
+    if (TiScreen::OnGtk())
+        GTEST_SKIP() << "the composed picture is the headless back end's";
     ASSERT_EQ(canvas->BeginTabOrderEdit(), 1);
     ClickNumber("C");
     ClickNumber("A");

@@ -450,6 +450,8 @@ TEST_F(SubLayoutTabsFixture, TheContextMenusLayoutEntries)
 // picture, lying on the Div's top edge, as wide as the Div.
 TEST_F(SubLayoutTabsFixture, PictureOfTheTabBarOverTheContainer)
 {
+    if (TiScreen::OnGtk())
+        GTEST_SKIP() << "the composed picture is the headless back end's";
     Start();
     tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
     TiScreen::Screen screen(form->GetWindowHandle());
