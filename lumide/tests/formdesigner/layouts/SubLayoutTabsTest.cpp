@@ -124,6 +124,16 @@ protected:
         <Layout/>
         <Layout name="Sub2"/>
       </Div>
+      <Tab id="T" left="380" top="120" width="200" height="150">
+        <Tabpages>
+          <Tabpage id="P1" text="One">
+            <Layout>
+              <Button id="F" left="10" top="10" width="60" height="24" text="F"/>
+            </Layout>
+            <Layout name="Small" width="150" height="90"/>
+          </Tabpage>
+        </Tabpages>
+      </Tab>
     </Layout>
   </Form>
 </FDL>)";
@@ -472,4 +482,37 @@ TEST_F(SubLayoutTabsFixture, PictureOfTheTabBarOverTheContainer)
     EXPECT_EQ(bar.Width(), int(r.Width()));
     EXPECT_EQ(r.Width(), 300) << "the Div at Sub1's size";
     EXPECT_EQ(::GetTopWindow(canvas->GetSafeHwnd()), Bar().GetSafeHwnd()) << "above the design window";
+}
+
+// A Tab page takes its layouts' sizes onto its Tab, larger by what the
+// Tab adds around the page.
+TEST_F(SubLayoutTabsFixture, ATabPageSizesItsTab)
+{
+    Cy_Object* tab = form->GetObjectByIDList(Cy_XString("T"));
+    Cy_Object* page = form->GetObjectByIDList(Cy_XString("T.P1"));
+    ASSERT_TRUE(tab && page);
+    _xmlNode* pageNode = FindById(canvas->GetFormDoc()->GetRootNode(), "P1");
+    Cy_ObjectPtrT<CTiObject> pageItem(new CTiObject(pageNode, nullptr, nullptr, "P1", QD_ITEM_COMPONENT, nullptr, 127));
+    pageItem->SetObject(page, QD_ITEM_COMPONENT);
+    port.items[page] = pageItem.Get();
+
+    ASSERT_EQ(tabs->StartSubLayoutEdit(tab, 1), 1) << "the Tab's current page is edited";
+    EXPECT_EQ(tabs->GetSubEditItem(), pageItem.Get());
+    const Cy_Rect whole = Cy_PIDFormBase::GetRect(tab);
+    const Cy_Rect inner = Cy_PIDFormBase::GetRect(page);
+    const auto offset = tabs->GetTabOffset();
+    EXPECT_EQ(offset[0], int32_t(whole.Width() - inner.Width()));
+    EXPECT_EQ(offset[1], int32_t(whole.Height() - inner.Height()));
+    EXPECT_GT(offset[1], 0) << "the Tab's buttons lie above the page";
+    EXPECT_EQ(Tabs(), "default [" + std::to_string(inner.Width()) + "x" + std::to_string(inner.Height()) +
+                          "] | Small | +");
+
+    tabs->SelectSubLayoutByName(Cy_XString("Small"));
+    Cy_Variant width, height;
+    ASSERT_EQ(tab->GetProperty(Cy_XString("width"), width), 0);
+    ASSERT_EQ(tab->GetProperty(Cy_XString("height"), height), 0);
+    EXPECT_EQ(width.Deref().ToInt32(), 150 + offset[0]);
+    EXPECT_EQ(height.Deref().ToInt32(), 90 + offset[1]);
+    canvas->CompleteSubEdit();
+    tabs.reset();
 }
