@@ -6,6 +6,7 @@
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/designsurface/TiScreen.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
@@ -24,7 +25,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -546,8 +547,16 @@ TEST_F(FormCtrlModes, PictureOfTheTabOrderNumbers)
     (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
     plat::headless::Image shown;
     ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &shown));
-    std::filesystem::create_directories("pictures");
-    EXPECT_TRUE(plat::headless::SaveImagePng(shown, "pictures/canvas-taborder.png"));
+    // The form window's part against its reference: the pane's caption
+    // below depends on which string tables the run registered.
+    RECT formRect{};
+    ::GetWindowRect(form->GetWindowHandle(), &formRect);
+    POINT bottom{0, formRect.bottom};
+    ::ScreenToClient(canvas->GetSafeHwnd(), &bottom);
+    plat::headless::Image top = shown;
+    top.height = std::min(shown.height, int(bottom.y));
+    top.bgra.resize(size_t(top.width) * size_t(top.height) * 4);
+    controlscenes::ExpectReference(top, "canvas/canvas-taborder");
     // The normal marks are filled with (158, 11, 15).
     int marks = 0;
     for (size_t i = 0; i + 3 < shown.bgra.size(); i += 4)

@@ -5,6 +5,7 @@
 // Down through the tabs; and the canvas context menu's layout entries.
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 #include "tests/designsurface/TiScreen.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
@@ -21,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -469,8 +470,16 @@ TEST_F(SubLayoutTabsFixture, PictureOfTheTabBarOverTheContainer)
     (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
     plat::headless::Image shown;
     ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &shown));
-    std::filesystem::create_directories("pictures");
-    EXPECT_TRUE(plat::headless::SaveImagePng(shown, "pictures/canvas-sublayout-tabs.png"));
+    // The form window's part against its reference: the pane's caption
+    // below depends on which string tables the run registered.
+    RECT formRect{};
+    ::GetWindowRect(form->GetWindowHandle(), &formRect);
+    POINT bottom{0, formRect.bottom};
+    ::ScreenToClient(canvas->GetSafeHwnd(), &bottom);
+    plat::headless::Image top = shown;
+    top.height = std::min(shown.height, int(bottom.y));
+    top.bgra.resize(size_t(top.width) * size_t(top.height) * 4);
+    controlscenes::ExpectReference(top, "canvas/canvas-sublayout-tabs");
 
     Cy_Rect r = form->GetRectRoot(div, CYGETRECT_ROOT, CYGETSTEPRECT_NONE);
     form->ConvertToBaseRect(r, 0, 1);
