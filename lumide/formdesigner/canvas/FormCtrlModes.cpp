@@ -13,7 +13,6 @@
 // second run finds nothing left to write.
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
-#include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
