@@ -222,7 +222,7 @@ public:
     bool FindInSource(const CString& text, bool inScript);
 
 private:
-    // Step 4 of a page change: what entering page does.
+    // What entering page does, by the user or from code.
     void EnterPage(int page, bool byUser);
     // ApplySourceEdits with whether a changed text was refused.
     int ApplySourceEdits(bool& refused);
