@@ -57,9 +57,6 @@ constexpr int kTreeGestureSets = 19;
 constexpr int kTreeApplication = 21;
 constexpr int kTreeContainer = 39;
 constexpr int kTreeComponent = 40;
-// The kit's image of a row's caption for the support levels.
-constexpr int kSupportFull = 0;
-constexpr int kSupportEmpty = 2;
 
 CString ToCString(const char* text) { return XSTR_TO_CSTR(text ? text : ""); }
 
