@@ -319,6 +319,14 @@ int CQDFormCtrl::ApplyTheme(const Cy_XString& screenName, int redraw)
         return 1;
     Cy_PlatformGlobal* global = PlatformGlobal(screenName);
     if (global) {
+        // The run time builds the theme sheet once the definition is read,
+        // whatever the application names: the engine's default sheet, then
+        // the named package or, when there is none or it cannot be read, the
+        // default package. A design-time engine reads no definition, so one
+        // whose sheet was never built builds it here; without it a project
+        // that names no theme would draw its components as nothing at all.
+        if (!global->GetStyleSheets().IsParsed())
+            (void)global->BuildThemeStyle();
         m_pDesignForm->TakeApplicationStyleSheets(global);
         if (Cy_CSSObjectList* themes = m_pDesignForm->GetCSSObjectList()) {
             themes->ClearTheme();
