@@ -296,14 +296,9 @@ void CQDFormCtrl::BuildFormStyles(bool withForm, int last)
 void CQDFormCtrl::RefreshFormStyles(int redraw)
 {
     CQDPIDFormBase* form = m_pDesignForm.Get();
-    (void)form->ApplyCSSObject(nullptr);
-    // A form restyles its components itself only while it is being
-    // created; the design form was created before its sheets were built,
-    // so its components take them here, as a form being created would.
-    if (!form->IsInit()) {
-        (void)form->ApplyCanvasStyleAll();
-        (void)form->ApplyCSSObject_Helper(form, nullptr);
-    }
+    // The design form was created before its sheets were built: it and
+    // its components take them as a live form whose sheets changed does.
+    (void)form->ApplyCSSObjectAll();
     if (Cy_Object* instance = form->GetFormInstance())
         Cy_ApplicationObject::RefreshThemeStyle(instance);
     if (redraw) {
