@@ -570,7 +570,9 @@ TEST_F(ApplicationThemeChange, LiveFormsComponentsFollowTheSheets)
     // Blue's "#b" and a.css's "#b"; blue's "#c".
     expect("created", {2, 0}, {1, 0});
 
-    ASSERT_EQ(app().ChangeThemeID(Cy_XString("red.jtheme")), 0);
+    // As a script switches it.
+    ASSERT_EQ(app().SetProperty(Cy_XString("themeid"), Cy_Variant(Cy_XString("red.jtheme"))), 0);
+    ASSERT_STREQ(app().GetThemeId().GetString(), "red.jtheme");
     expect("red theme", {3, 0}, {2, 0});
 
     folder.Write("b.css", "#c { border: 1 solid green; }");
