@@ -11,6 +11,7 @@
 #include "tests/wizards/base/WizardHarness.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
@@ -187,4 +188,17 @@ TEST_F(FormCtrlThemeless, TheDefaultThemeDrawsAFormOfAProjectWithoutOne)
     EXPECT_GE(PixelsOf(composed, 0x9a, 0xa7, 0xb6), 2 * 90 + 2 * 28) << "the button's border";
     EXPECT_GT(TextPixels(composed), 10) << "the button's text";
     controlscenes::ExpectReference(FormWindowPart(composed), "canvas/themeless-canvas");
+}
+
+// A theme the IDE already built on the engine (the project's own) is the
+// one the form draws with: the canvas builds the sheet only when nobody has.
+TEST_F(FormCtrlThemeless, AThemeBuiltBeforeTheLoadStays)
+{
+    Cy_CSSObject& sheet = tools->GetPlatformGlobal()->GetStyleSheets();
+    (void)sheet.AddStyleSheet("Button { background: #203040; border: 1 solid #405060; }");
+    MakeCanvas();
+    EXPECT_EQ(sheet.GetRuleCount(), 1);
+    const plat::headless::Image composed = Composed();
+    EXPECT_GE(PixelsOf(composed, 0x20, 0x30, 0x40), 80 * 24) << "the built theme's face";
+    EXPECT_EQ(PixelsOf(composed, 0xf7, 0xf9, 0xfb), 0) << "the default theme's face";
 }
