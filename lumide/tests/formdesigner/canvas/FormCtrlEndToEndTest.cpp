@@ -166,7 +166,8 @@ TEST_F(FormCtrlEndToEnd, SampleFormFromTheProjectFolder)
 // A project that names no theme, its form without sheets of its own: the
 // designer draws it as the application would run, with the engine's
 // default theme (the default package's Button face #f7f9fb and border
-// #9aa7b6; nothing at all drew before).
+// #9aa7b6; nothing at all drew before). The reference's form area is, pixel
+// for pixel, lumrun's picture of the same form in a main frame.
 class FormCtrlThemeless : public FormCtrlEndToEnd {
 protected:
     void SetUp() override
