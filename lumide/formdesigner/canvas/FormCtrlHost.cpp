@@ -33,6 +33,8 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_MESSAGE(QDFORM_MSG_INVCREATED, OnToInvisiblePane<QDFORM_MSG_INVCREATED>)
     LUM_ON_MESSAGE(QDFORM_MSG_INVDELETED, OnToInvisiblePane<QDFORM_MSG_INVDELETED>)
     LUM_ON_COMMAND(QDFORMCTRL_INVISIBLEPANE, OnShowInvisiblePane)
+    LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnLayoutTabChanged)
+    LUM_ON_MESSAGE(Cy_PIDFormBase::kZoomChangedMessage, OnPlaceLayoutTabs)
 LUM_END_MESSAGE_MAP()
 
 namespace {
