@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <string>
 #include <strings.h>
+#include <vector>
 
 namespace {
 
@@ -345,21 +346,35 @@ int32_t Cy_ApplicationObject::ChangeThemeID(const Cy_XString& themeId)
         for (const Cy_XString& url : m_styleUrls)
             (void)BuildStyle(url, nullptr, nullptr, m_styleList.Get(), 0);
     }
-    Cy_FrameBase* frame = GetMainFrame();
-    if (frame)
-        (void)frame->ApplyCSSObject(nullptr);
     for (Cy_Object* popup : {m_tooltip.Get(), m_quickViewMenu.Get()})
         if (popup && popup->IsInstanceOf("Component"))
             (void)static_cast<Cy_Component*>(popup)->ApplyCSSObject(nullptr);
-    for (int i = 0; m_widgets.Get() && i < m_widgets->GetCount(); ++i)
-        if (Cy_Object* widget = m_widgets.GetAt(i); widget && widget->IsInstanceOf("FrameBase"))
-            (void)static_cast<Cy_FrameBase*>(widget)->ApplyCSSObject(nullptr);
+    RestyleOpenForms();
+    Cy_FrameBase* frame = GetMainFrame();
     if (frame) {
         RefreshThemeStyle(frame);
         (void)frame->RecalcMargin();
         frame->Redraw(4);
     }
     return 0;
+}
+
+void Cy_ApplicationObject::RestyleOpenForms()
+{
+    // A form restyles its contents by itself only while it is created; the
+    // rules its components hold belong to the sheets just replaced.
+    std::vector<Cy_ObjectPtrT<Cy_FrameBase>> frames;
+    if (Cy_FrameBase* main = GetMainFrame())
+        frames.emplace_back(main);
+    for (const Cy_ObjectHashArray* list : {&m_widgets, &m_popupFrames})
+        for (int i = 0; list->Get() && i < (*list)->GetCount(); ++i)
+            if (Cy_Object* open = list->GetAt(i); open && open->IsInstanceOf("FrameBase"))
+                frames.emplace_back(static_cast<Cy_FrameBase*>(open));
+    for (const Cy_ObjectPtrT<Cy_FrameBase>& frame : frames) {
+        (void)frame->ApplyCSSObjectAll();
+        if (frame.Get() != GetMainFrame())
+            RefreshThemeStyle(frame.Get());
+    }
 }
 
 // --- top-level objects ----------------------------------------------------------------------

@@ -419,6 +419,12 @@ public:
 
 private:
     Cy_Object* FindTopLevel(const Cy_XString& name) const;
+    // After the application's sheets changed: every live form of the
+    // application, in the main frame, a widget or a frame open as a popup,
+    // takes them again with all it holds (Cy_FormBase::ApplyCSSObjectAll);
+    // the widgets and popups are redrawn and laid out, the main frame is
+    // left to the caller.
+    void RestyleOpenForms();
     friend struct Cy_ApplicationObjectRows;
 
     // One dialog call along the dialog road (Cy_ApplicationObjectDialogs.cpp).

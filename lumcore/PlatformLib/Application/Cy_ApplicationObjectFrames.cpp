@@ -160,9 +160,9 @@ int32_t Cy_ApplicationObject::method_loadStyle(const Cy_Variant* args, int argc,
             (void)BuildStyle(full, nullptr, service, m_styleList.Get(), 0);
         }
     }
+    RestyleOpenForms();
     if (Cy_FrameBase* frame = GetMainFrame()) {
         const Cy_ObjectPtr keep(frame);
-        (void)frame->ApplyCSSObject(nullptr);
         (void)frame->RecalcLayout(4);
         if (Cy_Canvas* canvas = frame->canvas.Get())
             (void)canvas->RedrawCanvas(1);

@@ -673,6 +673,13 @@ public:
     // Styles the contents of obj (components, composite instances and their
     // sub-controls, all the way down); 0.
     int32_t ApplyCSSObject_Helper(Cy_Object* obj, Cy_XString* changed);
+    // Restyles a live form and everything it holds after the sheets it is
+    // styled by changed (a theme change, the application's loadStyle): a
+    // created form's ApplyCSSObject styles the form alone, and its
+    // components would keep the rules of sheets that are gone. A frame
+    // takes its bars, main form and child frames along. ApplyCSSObject's
+    // answer.
+    int32_t ApplyCSSObjectAll();
     // loadStyle(strURL[, bClear]): replaces the form's sheet, or adds to it
     // with bClear false, then restyles and redraws the form.
     int32_t method_loadStyle(const Cy_Variant* args, int argc, Cy_Variant& result);

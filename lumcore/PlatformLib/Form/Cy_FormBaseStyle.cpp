@@ -1,8 +1,8 @@
 // A form's style sheets: the sheets the definition's "Style" elements and
 // the script method loadStyle give the form, how the objects in the form
 // find them, the name under which rules select the form, the restyling of
-// the form and everything in it, and the list of ActiveX controls refused
-// while the form is created.
+// the form and everything in it (while it is created, and once it lives),
+// and the list of ActiveX controls refused while the form is created.
 //
 // Which sheets style an object (CyStyleSheetsOf, the one place that
 // decides):
@@ -83,6 +83,35 @@ void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth)
         StyleChild(control.Get(), changed, depth);
 }
 
+// What a live form's ApplyCSSObject leaves out: its canvas styles and its
+// contents, and for a frame the contents of its bars, main form and child
+// frames (their own rules came with the frame's ApplyCSSObject). A part
+// that is also one of the frame's children was walked with the frame's
+// contents, as a form still being created walks its own: only its own
+// parts are left.
+void StyleLiveContents(Cy_FormBase* form, bool contentsStyled, int depth)
+{
+    if (!form || depth > kMaxStyleDepth)
+        return;
+    const Cy_ObjectPtr keep(form);
+    if (!form->IsInit() && !contentsStyled) {
+        (void)form->ApplyCanvasStyleAll();
+        StyleContents(form, nullptr, 0);
+    }
+    Cy_FrameBase* frame = CyObjectAs<Cy_FrameBase>(form);
+    if (!frame)
+        return;
+    std::vector<Cy_ObjectPtr> parts;
+    for (Cy_FormBase* part : {frame->GetTitlebar(), frame->GetStatusbar(), frame->GetMainForm()})
+        if (part && part != form)
+            parts.emplace_back(part);
+    for (int i = 0; i < frame->GetFrameAllCount(); ++i)
+        if (Cy_FrameBase* child = frame->GetFrame(i); child && child != form)
+            parts.emplace_back(child);
+    for (const Cy_ObjectPtr& part : parts)
+        StyleLiveContents(static_cast<Cy_FormBase*>(part.Get()), frame->GetChildPos(part.Get()) >= 0, depth + 1);
+}
+
 // A sheet named by script comes from where every definition may: its own
 // servers, a host beyond them only with the application's leave and the
 // user's trust or consent, or a local file in the application's folder or
@@ -145,6 +174,14 @@ int32_t Cy_FormBase::ApplyCSSObject_Helper(Cy_Object* obj, Cy_XString* changed)
 {
     StyleContents(obj, changed, 0);
     return 0;
+}
+
+int32_t Cy_FormBase::ApplyCSSObjectAll()
+{
+    const Cy_ObjectPtr keep(this);
+    const int32_t result = ApplyCSSObject(nullptr);
+    StyleLiveContents(this, false, 0);
+    return result;
 }
 
 void Cy_FormBase::SetCSSObjectList(Cy_CSSObjectList* list)

@@ -296,14 +296,9 @@ void CQDFormCtrl::BuildFormStyles(bool withForm, int last)
 void CQDFormCtrl::RefreshFormStyles(int redraw)
 {
     CQDPIDFormBase* form = m_pDesignForm.Get();
-    (void)form->ApplyCSSObject(nullptr);
-    // A form restyles its components itself only while it is being
-    // created; the design form was created before its sheets were built,
-    // so its components take them here, as a form being created would.
-    if (!form->IsInit()) {
-        (void)form->ApplyCanvasStyleAll();
-        (void)form->ApplyCSSObject_Helper(form, nullptr);
-    }
+    // The design form was created before its sheets were built: it and
+    // its components take them as a live form whose sheets changed does.
+    (void)form->ApplyCSSObjectAll();
     if (Cy_Object* instance = form->GetFormInstance())
         Cy_ApplicationObject::RefreshThemeStyle(instance);
     if (redraw) {
@@ -319,6 +314,14 @@ int CQDFormCtrl::ApplyTheme(const Cy_XString& screenName, int redraw)
         return 1;
     Cy_PlatformGlobal* global = PlatformGlobal(screenName);
     if (global) {
+        // The run time builds the theme sheet once the definition is read,
+        // whatever the application names: the engine's default sheet, then
+        // the named package or, when there is none or it cannot be read, the
+        // default package. A design-time engine reads no definition, so one
+        // whose sheet was never built builds it here; without it a project
+        // that names no theme would draw its components as nothing at all.
+        if (!global->GetStyleSheets().IsParsed())
+            (void)global->BuildThemeStyle();
         m_pDesignForm->TakeApplicationStyleSheets(global);
         if (Cy_CSSObjectList* themes = m_pDesignForm->GetCSSObjectList()) {
             themes->ClearTheme();

@@ -1,10 +1,13 @@
 // Forms the application opens in child frames (dialog, dialogAsync, open),
 // the application's style sheets (loadStyle, the shared sheet and its
-// reload), what a theme change re-applies, and flashWindow.
+// reload), what a theme change re-applies (live forms' components too),
+// and flashWindow.
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleItemPtrList.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinFlash.h"
@@ -13,12 +16,15 @@
 #include "tests/PlatformLib/Style/Theme/ThemePackTestSupport_p.h"
 #include "tests/doubles/Cy_TestApplicationFrames.h"
 #include "tests/doubles/Cy_TestSettingsGlobal.h"
+#include "tests/doubles/Cy_TestTabForm.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -402,36 +408,63 @@ public:
     std::string engineFolder;
 };
 
-TEST(ApplicationThemeChange, TheApplicationsSheetsFollowTheNewTheme)
-{
-    namespace fs = std::filesystem;
-    plat::headless::Reset();
-    TempFolder folder("lumcore-application-theme");
-    const fs::path root = folder.Path();
-    fs::create_directories(root / "engine");
-    fs::create_directories(root / "Theme");
+// A main frame whose main form the test sets.
+class ThemedMainFrame : public Cy_TestMainFrame {
+public:
+    Cy_FormBase* GetMainForm() override { return mainForm.Get(); }
+    Cy_ObjectPtrT<Cy_FormBase> mainForm;
+};
+
+// An application built on the blue theme package (the red one lies beside
+// it in the theme folder) with the sheet a.css and a main frame.
+class ApplicationThemeChange : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        plat::headless::Reset();
+        root = folder.Path();
+        fs::create_directories(root / "engine");
+        fs::create_directories(root / "Theme");
+        global->engineFolder = (root / "engine").string() + "/";
+        ASSERT_EQ(global->Init(Cy_XString((root.string() + "/").c_str()), Cy_XString(), Cy_XString()), 0);
+        global->hasApplication = true;
+        global->SetADLUrl(Cy_XString(("file://" + root.string() + "/main.jadl").c_str()));
+        Cy_ClassObjectManager& registry = global->GetClassObjectManager();
+        ASSERT_EQ(registry.AddClassObject("MainFrame", mainFrameClass.Get()), 1);
+        for (const auto& [name, css] :
+             {std::pair{"blue.jtheme", "#b { color: blue; } #c { color: blue; } BlueTheme { color: blue; }"},
+              std::pair{"red.jtheme", "#b { color: red; } #b { padding: 1; } #c { color: red; } #c { padding: 1; } "
+                                      "RedTheme { color: red; }"}})
+            std::ofstream(root / "Theme" / name, std::ios::binary)
+                << themetest::Bytes(themetest::Pack({{"theme.css", css, ""}}));
+        folder.Write("a.css", "Button { color: red; } #b { border: 1 solid red; }");
+
+        app().SetThemeId(Cy_XString("blue.jtheme"));
+        ASSERT_EQ(global->BuildThemeStyle(), 0);
+        document = ParseXml(R"(<Application><Style url="a.css"/><Layout><MainFrame id="main"/></Layout></Application>)");
+        Cy_XmlNode node(document->GetRootNode());
+        ASSERT_EQ(app().BuildApplication(&node, global.Get(), &global->GetStyleSheets()), 0);
+        ASSERT_NE(app().GetMainFrame(), nullptr);
+    }
+    void TearDown() override
+    {
+        global->OnDestroy();
+        plat::headless::Reset();
+    }
+    Cy_ApplicationObject& app() { return *global->GetApplication(); }
+
+    TempFolder folder{"lumcore-application-theme"};
+    std::filesystem::path root;
     Cy_ObjectPtrT<ThemeGlobal> global = new ThemeGlobal();
-    global->engineFolder = (root / "engine").string() + "/";
-    ASSERT_EQ(global->Init(Cy_XString((root.string() + "/").c_str()), Cy_XString(), Cy_XString()), 0);
-    global->hasApplication = true;
-    global->SetADLUrl(Cy_XString(("file://" + root.string() + "/main.jadl").c_str()));
-    Cy_TestApplicationClasses classes;
-    ASSERT_TRUE(classes.Register(global.Get()));
-    for (const auto& [name, css] : {std::pair{"blue.jtheme", "BlueTheme { color: blue; }"},
-                                    std::pair{"red.jtheme", "RedTheme { color: red; }"}})
-        std::ofstream(root / "Theme" / name, std::ios::binary)
-            << themetest::Bytes(themetest::Pack({{"theme.css", css, ""}}));
-    folder.Write("a.css", "Button { color: red; }");
+    Cy_ObjectPtrT<Cy_TestApplicationClass<ThemedMainFrame>> mainFrameClass =
+        new Cy_TestApplicationClass<ThemedMainFrame>("MainFrame");
+    Cy_ObjectPtrT<Cy_XmlDoc> document;
+};
 
-    Cy_ApplicationObject& app = *global->GetApplication();
-    app.SetThemeId(Cy_XString("blue.jtheme"));
-    ASSERT_EQ(global->BuildThemeStyle(), 0);
-    Cy_ObjectPtrT<Cy_XmlDoc> document =
-        ParseXml(R"(<Application><Style url="a.css"/><Layout><MainFrame id="main"/></Layout></Application>)");
-    Cy_XmlNode node(document->GetRootNode());
-    ASSERT_EQ(app.BuildApplication(&node, global.Get(), &global->GetStyleSheets()), 0);
-    ASSERT_NE(app.GetMainFrame(), nullptr);
-
+TEST_F(ApplicationThemeChange, TheApplicationsSheetsFollowTheNewTheme)
+{
+    Cy_ApplicationObject& app = this->app();
     auto lastThemeRule = [&] {
         Cy_CSSObject& sheet = global->GetStyleSheets();
         (void)sheet.ParseAllStyleSheet();
@@ -465,9 +498,91 @@ TEST(ApplicationThemeChange, TheApplicationsSheetsFollowTheNewTheme)
     EXPECT_EQ(global->errors[0].second,
               std::string(global->GetThemeFolder().GetString()) + "missing.jtheme\\missing.jtheme");
     expectSheets();
+}
 
-    global->OnDestroy();
-    plat::headless::Reset();
+// A live form, as a running application's are once created: component b
+// and a nested form holding c, on the application's sheets and styled as
+// creation styles them.
+struct LiveForm {
+    explicit LiveForm(Cy_PlatformGlobal* global)
+    {
+        for (Cy_TestTabForm* each : {form.Get(), inner.Get()}) {
+            each->SetPlatformGlobal(global);
+            each->TakeApplicationStyleSheets(global);
+        }
+        EXPECT_EQ(form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0), 0);
+        b = CyTestAddComponent(*form, "b", 0);
+        (void)form->AddChild("inner", inner.Get());
+        inner->SetParentObject(form.Get());
+        EXPECT_EQ(inner->CreateCanvas(nullptr, form->GetComponentCanvas(), nullptr, Cy_Rect(0, 20, 100, 80), 0, 0), 0);
+        c = CyTestAddComponent(*inner, "c", 0);
+        (void)form->ApplyCSSObject(nullptr);
+        for (Cy_Component* each : std::initializer_list<Cy_Component*>{form.Get(), b, inner.Get(), c})
+            each->statusFlags |= CY_COMPONENT_CREATED;
+    }
+    ~LiveForm() { CyTestTearDownForm(*form); }
+
+    Cy_ObjectPtrT<Cy_TestTabForm> form = new Cy_TestTabForm();
+    Cy_ObjectPtrT<Cy_TestTabForm> inner = new Cy_TestTabForm();
+    Cy_TestFocusComponent* b = nullptr;
+    Cy_TestFocusComponent* c = nullptr;
+};
+
+// How many of the rules that style object belong to the sheets the
+// application holds now, and how many to none of them (a sheet that went).
+std::pair<int, int> CurrentAndGone(Cy_VisualObject& object, Cy_ApplicationObject& application)
+{
+    std::set<const Cy_StyleSheetItem*> current;
+    Cy_CSSObjectList* list = application.GetStyleSheetList();
+    for (int i = 0; list && i < list->GetThemeCount() + list->GetStyleCount(); ++i) {
+        Cy_CSSObject* sheet = i < list->GetThemeCount() ? list->GetTheme(i) : list->GetStyle(i - list->GetThemeCount());
+        for (int r = 0; sheet && r < sheet->GetRuleCount(); ++r)
+            current.insert(sheet->GetRule(r));
+    }
+    std::pair<int, int> counts{0, 0};
+    for (const Cy_StyleItemPtrList::Entry& entry : object.TreeList().GetNormal())
+        ++(current.count(entry.rule) ? counts.first : counts.second);
+    return counts;
+}
+
+// A theme change or the application's loadStyle replaces the sheets every
+// form of the application is styled by: the components of live forms (in
+// the main frame, a widget or a popup frame, nested forms' too) take the
+// new sheets' rules and keep none of the sheets that went.
+TEST_F(ApplicationThemeChange, LiveFormsComponentsFollowTheSheets)
+{
+    LiveForm main(global.Get());
+    LiveForm popup(global.Get());
+    auto* mainFrame = static_cast<ThemedMainFrame*>(app().GetMainFrame());
+    mainFrame->mainForm = main.form;
+    Cy_ObjectPtrT<Cy_TestTabFrame> popupFrame = new Cy_TestTabFrame();
+    popupFrame->mainForm = popup.form.Get();
+    ASSERT_EQ(app().AddOpenFrame(Cy_XString("popup"), popupFrame.Get()), 0);
+
+    using Counts = std::pair<int, int>;
+    auto expect = [&](const char* step, Counts b, Counts c) {
+        for (LiveForm* live : {&main, &popup}) {
+            SCOPED_TRACE(std::string(step) + (live == &main ? ", main frame" : ", popup frame"));
+            EXPECT_EQ(CurrentAndGone(*live->b, app()), b) << "b";
+            EXPECT_EQ(CurrentAndGone(*live->c, app()), c) << "c";
+        }
+    };
+    // Blue's "#b" and a.css's "#b"; blue's "#c".
+    expect("created", {2, 0}, {1, 0});
+
+    // As a script switches it.
+    ASSERT_EQ(app().SetProperty(Cy_XString("themeid"), Cy_Variant(Cy_XString("red.jtheme"))), 0);
+    ASSERT_STREQ(app().GetThemeId().GetString(), "red.jtheme");
+    expect("red theme", {3, 0}, {2, 0});
+
+    folder.Write("b.css", "#c { border: 1 solid green; }");
+    Cy_Variant url(Cy_XString("b.css"));
+    Cy_Variant result;
+    ASSERT_EQ(app().CallMethod(Cy_XString("loadStyle"), &url, 1, result), 0);
+    expect("b.css for a.css", {2, 0}, {3, 0});
+
+    (void)app().DelOpenFrame(popupFrame.Get());
+    mainFrame->mainForm = nullptr;
 }
 
 // The theme walk: components redraw and lay out depth first in child

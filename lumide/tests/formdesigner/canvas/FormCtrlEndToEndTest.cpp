@@ -3,13 +3,15 @@
 // loads the project's form (a button, an edit, a div holding an edit, a
 // tab of two pages, a grid and a dataset); the form object exists, the
 // invisible-object pane lists the dataset, and Control with "+" from the
-// keyboard zooms to 110.
+// keyboard zooms to 110. A second project names no theme: its form draws
+// with the engine's default theme.
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 #include "tests/designsurface/TiScreen.h"
 #include "tests/controls/ControlScenes.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
@@ -23,6 +25,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace FormCtrlEndToEndTest {
 
@@ -59,16 +63,45 @@ protected:
         if (TiScreen::OnGtk())
             GTEST_SKIP() << "the composed picture and injected input are the headless back end's";
         FormCtrlFixture::SetUp();
-        tools.emplace(std::vector<std::string>{"lumwidgets", "lumsheet"});
-        tools->SetPaths(Cy_XString((Project() + "sample.jadl").c_str()),
-                        Cy_XString((Project() + "typedefinition.xml").c_str()),
-                        Cy_XString((Project() + "globalvars.xml").c_str()));
+        OpenProject(Project(), "sample", {"lumwidgets", "lumsheet"});
+    }
+    // The design-time engine of a fixture project (folder, application
+    // and form named name) and its form, opened where the project keeps it.
+    void OpenProject(const std::string& folder, const std::string& name, std::vector<std::string> modules)
+    {
+        tools.emplace(std::move(modules));
+        tools->SetPaths(Cy_XString((folder + name + ".jadl").c_str()),
+                        Cy_XString((folder + "typedefinition.xml").c_str()),
+                        Cy_XString((folder + "globalvars.xml").c_str()));
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
         CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
         CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
-        // The fixture's form, opened where the project keeps it.
         item = new CTiFDLItem();
-        ASSERT_TRUE(item->Open(Cy_XString((Project() + "Base/sample.jfdl").c_str()), 127));
+        ASSERT_TRUE(item->Open(Cy_XString((folder + "Base/" + name + ".jfdl").c_str()), 127));
+    }
+    // The canvas as the screen shows it, its children laid over it.
+    plat::headless::Image Composed()
+    {
+        CQDPIDFormBase* form = canvas->GetDesignForm();
+        TiScreen::Screen screen(form->GetWindowHandle());
+        canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
+        plat::headless::Image composed;
+        EXPECT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &composed));
+        return composed;
+    }
+    // The form window's part of a picture of the canvas: the pane's
+    // caption below depends on which string tables the run registered.
+    plat::headless::Image FormWindowPart(const plat::headless::Image& composed)
+    {
+        RECT formRect{};
+        ::GetWindowRect(canvas->GetDesignForm()->GetWindowHandle(), &formRect);
+        POINT bottom{0, formRect.bottom};
+        ::ScreenToClient(canvas->GetSafeHwnd(), &bottom);
+        plat::headless::Image top = composed;
+        top.height = std::min(composed.height, int(bottom.y));
+        top.bgra.resize(size_t(top.width) * size_t(top.height) * 4);
+        return top;
     }
     void TearDown() override
     {
@@ -94,28 +127,14 @@ TEST_F(FormCtrlEndToEnd, SampleFormOnTheCanvas)
     ASSERT_EQ(pane->List().GetItemCount(), 1);
     EXPECT_EQ(pane->List().GetItemText(0, 0), CString(u"dsOrders"));
 
-    // The canvas as the screen shows it, its children laid over it: the
-    // components' texts in the theme's colour and their faces are on the
-    // surface, and the picture is its reference's.
-    TiScreen::Screen screen(form->GetWindowHandle());
-    canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
-    plat::headless::Image composed;
-    ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &composed));
+    // The components' texts in the theme's colour and their faces are on
+    // the surface, and the form window's picture is its reference's.
+    const plat::headless::Image composed = Composed();
     EXPECT_GT(TextPixels(composed), 40) << "the components' texts";
     // Their faces too: the div's background and the button's border.
     EXPECT_GT(PixelsOf(composed, 0xee, 0xf2, 0xf6), 270 * 60) << "the div's background";
     EXPECT_GE(PixelsOf(composed, 0x9a, 0xa7, 0xb6), 2 * 90 + 2 * 28) << "the button's border";
-    // The form window's part against its reference: the pane's caption
-    // below depends on which string tables the run registered.
-    RECT formRect{};
-    ::GetWindowRect(form->GetWindowHandle(), &formRect);
-    POINT bottom{0, formRect.bottom};
-    ::ScreenToClient(canvas->GetSafeHwnd(), &bottom);
-    plat::headless::Image top = composed;
-    top.height = std::min(composed.height, int(bottom.y));
-    top.bgra.resize(size_t(top.width) * size_t(top.height) * 4);
-    controlscenes::ExpectReference(top, "canvas/sample-canvas");
+    controlscenes::ExpectReference(FormWindowPart(composed), "canvas/sample-canvas");
 
     // Control with "+" typed on the form's window.
     ::SetFocus(form->GetWindowHandle());
@@ -141,4 +160,46 @@ TEST_F(FormCtrlEndToEnd, SampleFormFromTheProjectFolder)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetComponentObjectCount(), 5);
     EXPECT_EQ(form->GetInvisibleObjectCount(), 1);
+}
+
+
+// A project that names no theme, its form without sheets of its own: the
+// designer draws it as the application would run, with the engine's
+// default theme (the default package's Button face #f7f9fb and border
+// #9aa7b6; nothing at all drew before). The reference's form area is, pixel
+// for pixel, lumrun's picture of the same form in a main frame.
+class FormCtrlThemeless : public FormCtrlEndToEnd {
+protected:
+    void SetUp() override
+    {
+        if (TiScreen::OnGtk())
+            GTEST_SKIP() << "the composed picture is the headless back end's";
+        FormCtrlFixture::SetUp();
+        OpenProject(std::string(LUM_IDE_FIXTURES) + "/canvas-themeless/", "themeless", {"lumwidgets"});
+    }
+};
+
+TEST_F(FormCtrlThemeless, TheDefaultThemeDrawsAFormOfAProjectWithoutOne)
+{
+    MakeCanvas();
+    ASSERT_NE(canvas->GetDesignForm(), nullptr);
+    const plat::headless::Image composed = Composed();
+    // The 90 x 30 button less its border, and the border's four sides.
+    EXPECT_GE(PixelsOf(composed, 0xf7, 0xf9, 0xfb), 80 * 24) << "the button's face";
+    EXPECT_GE(PixelsOf(composed, 0x9a, 0xa7, 0xb6), 2 * 90 + 2 * 28) << "the button's border";
+    EXPECT_GT(TextPixels(composed), 10) << "the button's text";
+    controlscenes::ExpectReference(FormWindowPart(composed), "canvas/themeless-canvas");
+}
+
+// A theme the IDE already built on the engine (the project's own) is the
+// one the form draws with: the canvas builds the sheet only when nobody has.
+TEST_F(FormCtrlThemeless, AThemeBuiltBeforeTheLoadStays)
+{
+    Cy_CSSObject& sheet = tools->GetPlatformGlobal()->GetStyleSheets();
+    (void)sheet.AddStyleSheet("Button { background: #203040; border: 1 solid #405060; }");
+    MakeCanvas();
+    EXPECT_EQ(sheet.GetRuleCount(), 1);
+    const plat::headless::Image composed = Composed();
+    EXPECT_GE(PixelsOf(composed, 0x20, 0x30, 0x40), 80 * 24) << "the built theme's face";
+    EXPECT_EQ(PixelsOf(composed, 0xf7, 0xf9, 0xfb), 0) << "the default theme's face";
 }
