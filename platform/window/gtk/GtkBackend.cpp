@@ -846,6 +846,18 @@ public:
         return true;
     }
 
+    // A peek on the GTK thread serves GDK once without waiting: its events
+    // come in and its requests go out (GDK sends them only as it looks
+    // for events), so a window shown or moved by a thread that only peeks
+    // is shown and moved. Another thread's queue gets its input from the
+    // GTK thread; a peek never starts GTK.
+    bool PollEvents(DWORD) override
+    {
+        if (!started_.load(std::memory_order_acquire) || std::this_thread::get_id() != gtkThread_ || !ok_)
+            return false;
+        return g_main_context_iteration(nullptr, FALSE) != FALSE;
+    }
+
     void WakeThread(DWORD threadId) override
     {
         std::lock_guard lock(mutex_);
@@ -897,6 +909,7 @@ private:
                 gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
                 plat_gtk::StartAccessibility();
             }
+            started_.store(true, std::memory_order_release);
         });
         return ok_;
     }
@@ -1370,6 +1383,7 @@ private:
     } drop_;
     std::once_flag init_;
     bool ok_ = false;
+    std::atomic<bool> started_{false};  // init_ has run: gtkThread_ and ok_ are set
     // What tests moved the clock on by (AdvanceClock).
     std::atomic<uint64_t> clockAdvance_{0};
     std::thread::id gtkThread_;
