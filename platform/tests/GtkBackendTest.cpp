@@ -647,6 +647,59 @@ TEST_F(GtkBackendTest, KeyEventsReachTheWindow)
     DestroyWindow(hwnd);
 }
 
+// The punctuation keys get the virtual key of the US layout's key when
+// that key makes the same character with the same Shift (so the layer's
+// characters stay the layout's), the keypad's operators always; a
+// character of another layout's key comes as the character only, and with
+// Control held the key comes without one, as on Windows.
+TEST_F(GtkBackendTest, PunctuationKeysComeAsTheirVirtualKeys)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"punctuation", WS_POPUP | WS_VISIBLE, 260, 100, 50, 50,
+                                nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    SetActiveWindow(hwnd);
+    SetFocus(hwnd);
+    Serve(hwnd, 20);
+    GdkWindow* native = NativeAt(260, 100);
+    ASSERT_TRUE(native);
+    const struct {
+        guint modifier;  // held around the key (0: none)
+        guint keyval;
+        std::vector<UINT> seen;
+    } cases[] = {
+        {0, GDK_KEY_equal, {0x10000 | VK_OEM_PLUS, '='}},
+        {GDK_KEY_Shift_L, GDK_KEY_plus, {0x10000 | VK_SHIFT, 0x10000 | VK_OEM_PLUS, '+'}},
+        {0, GDK_KEY_minus, {0x10000 | VK_OEM_MINUS, '-'}},
+        {GDK_KEY_Shift_L, GDK_KEY_underscore, {0x10000 | VK_SHIFT, 0x10000 | VK_OEM_MINUS, '_'}},
+        {0, GDK_KEY_comma, {0x10000 | VK_OEM_COMMA, ','}},
+        {GDK_KEY_Shift_L, GDK_KEY_question, {0x10000 | VK_SHIFT, 0x10000 | VK_OEM_2, '?'}},
+        {0, GDK_KEY_bracketleft, {0x10000 | VK_OEM_4, '['}},
+        {0, GDK_KEY_apostrophe, {0x10000 | VK_OEM_7, '\''}},
+        {0, GDK_KEY_KP_Add, {0x10000 | VK_ADD, '+'}},
+        {0, GDK_KEY_KP_Subtract, {0x10000 | VK_SUBTRACT, '-'}},
+        // '+' without Shift is another layout's key: its character only.
+        {0, GDK_KEY_plus, {'+'}},
+        {GDK_KEY_Shift_L, GDK_KEY_asterisk, {0x10000 | VK_SHIFT, '*'}},
+        // The IDE's zoom key.
+        {GDK_KEY_Control_L, GDK_KEY_equal, {0x10000 | VK_CONTROL, 0x10000 | VK_OEM_PLUS}},
+    };
+    for (const auto& c : cases) {
+        g_seen.clear();
+        const GdkModifierType held = c.modifier == GDK_KEY_Shift_L     ? GDK_SHIFT_MASK
+                                     : c.modifier == GDK_KEY_Control_L ? GDK_CONTROL_MASK
+                                                                       : GdkModifierType(0);
+        if (c.modifier)
+            PutKey(native, c.modifier, GdkModifierType(0), true);
+        PutKey(native, c.keyval, held, true);
+        PutKey(native, c.keyval, held, false);
+        if (c.modifier)
+            PutKey(native, c.modifier, held, false);
+        Serve(hwnd, 20);
+        EXPECT_EQ(g_seen, c.seen) << gdk_keyval_name(c.keyval);
+    }
+    DestroyWindow(hwnd);
+}
+
 TEST_F(GtkBackendTest, TextGoesBothWaysThroughTheDesktopsClipboard)
 {
     HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"clip", WS_POPUP | WS_VISIBLE, 300, 100, 20, 20, nullptr,

@@ -59,8 +59,9 @@ using plat_gtk::ToUtf16;
 using plat_gtk::ToUtf8;
 
 // Virtual keys of the keys whose characters the layer makes itself
-// (TranslateMessage, from the US layout) or that make none. Keys not listed
-// here reach the window as their characters only.
+// (TranslateMessage, from the US layout) or that make none; the punctuation
+// keys follow (PunctuationKeyOf). Keys not listed reach the window as their
+// characters only.
 UINT VirtualKeyOf(guint keyval)
 {
     if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z)
@@ -98,8 +99,38 @@ UINT VirtualKeyOf(guint keyval)
     case GDK_KEY_Caps_Lock: return VK_CAPITAL;
     case GDK_KEY_Hangul: return VK_HANGUL;
     case GDK_KEY_Hangul_Hanja: return VK_HANJA;
+    case GDK_KEY_KP_Add: return VK_ADD;
+    case GDK_KEY_KP_Subtract: return VK_SUBTRACT;
+    case GDK_KEY_KP_Multiply: return VK_MULTIPLY;
+    case GDK_KEY_KP_Divide: return VK_DIVIDE;
     default: return 0;
     }
+}
+
+// The punctuation keys of the US layout and their characters without and
+// with Shift, as the layer's TranslateMessage makes them.
+struct PunctuationKey {
+    UINT virtualKey;
+    char plain;
+    char shifted;
+};
+constexpr PunctuationKey kPunctuationKeys[] = {
+    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
+    {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+    {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},    {VK_OEM_7, '\'', '"'},
+};
+
+// The virtual key of a punctuation key: the US layout's key that makes the
+// same character with the same Shift, so the characters the layer makes
+// from it are the ones the key shows. Another layout's key ('+' without
+// Shift, say) has none and reaches the window as its character only.
+UINT PunctuationKeyOf(guint keyval, bool shift)
+{
+    const gunichar c = gdk_keyval_to_unicode(keyval);
+    for (const PunctuationKey& key : kPunctuationKeys)
+        if (c == gunichar(static_cast<unsigned char>(shift ? key.shifted : key.plain)))
+            return key.virtualKey;
+    return 0;
 }
 
 // GDK's cursor names for the standard cursors (the handles the layer gives
@@ -1275,7 +1306,9 @@ private:
                                             false);
             return;
         }
-        const UINT vk = VirtualKeyOf(key->keyval);
+        UINT vk = VirtualKeyOf(key->keyval);
+        if (!vk)
+            vk = PunctuationKeyOf(key->keyval, (key->state & GDK_SHIFT_MASK) != 0);
         const UINT scan = key->hardware_keycode > 8 ? key->hardware_keycode - 8 : 0;
         if (vk) {
             if (press)
