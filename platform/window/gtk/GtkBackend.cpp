@@ -877,16 +877,20 @@ public:
         return true;
     }
 
-    // A peek on the GTK thread serves GDK once without waiting: its events
-    // come in and its requests go out (GDK sends them only as it looks
-    // for events), so a window shown or moved by a thread that only peeks
-    // is shown and moved. Another thread's queue gets its input from the
-    // GTK thread; a peek never starts GTK.
+    // A peek on the GTK thread serves GDK without waiting: the events at
+    // hand come in and its requests go out (GDK sends them only as it
+    // looks for events), so a window shown or moved by a thread that only
+    // peeks is shown and moved. A bounded round: a source that is always
+    // ready cannot hold the peek. Another thread's queue gets its input
+    // from the GTK thread; a peek never starts GTK.
     bool PollEvents(DWORD) override
     {
         if (!started_.load(std::memory_order_acquire) || std::this_thread::get_id() != gtkThread_ || !ok_)
             return false;
-        return g_main_context_iteration(nullptr, FALSE) != FALSE;
+        int served = 0;
+        while (served < kPollRound && g_main_context_iteration(nullptr, FALSE))
+            ++served;
+        return served > 0;
     }
 
     void WakeThread(DWORD threadId) override
@@ -1399,6 +1403,8 @@ private:
             data);
     }
 
+    // The most sources one peek dispatches.
+    static constexpr int kPollRound = 64;
     // How long a read-back serves the display for the window to show.
     static constexpr gint64 kShowWithinUs = 5 * G_USEC_PER_SEC;
 
