@@ -537,3 +537,50 @@ TEST_F(FormDesignView, OpeningRefusesWhatIsNoOpenableForm)
         EXPECT_FALSE(view->IsDropTarget()) << c;
     }
 }
+
+TEST_F(FormDesignView, ResizingMovesTheZoomControlsOnceSetUp)
+{
+    CFormDesignView* view = MakeView(600, 400);
+    ASSERT_NE(view, nullptr);
+    // Before set-up a resize has nothing to move.
+    view->MoveWindow(0, 0, 300, 400);
+    EXPECT_FALSE(view->AreZoomControlsReady());
+    EXPECT_FALSE(view->GetZoomScrollBar().GetSafeHwnd());
+    view->SetUpChildWindows();
+    EXPECT_TRUE(view->GetZoomButton()->IsWindowVisible());
+    EXPECT_FALSE(view->GetZoomScrollBar().IsWindowVisible());
+    // The tab strip follows the view, and the controls the strip.
+    view->MoveWindow(0, 0, 640, 400);
+    CRect strip;
+    view->GetPageTabs().GetWindowRect(&strip);
+    EXPECT_EQ(strip.Width(), 640);
+    EXPECT_TRUE(view->GetZoomScrollBar().IsWindowVisible());
+    CRect bar;
+    view->GetZoomScrollBar().GetWindowRect(&bar);
+    view->ScreenToClient(&bar);
+    EXPECT_EQ(bar.right, 640 - 5);
+    view->MoveWindow(0, 0, 200, 400);
+    EXPECT_FALSE(view->GetZoomScrollBar().IsWindowVisible());
+    EXPECT_FALSE(view->GetZoomButton()->IsWindowVisible());
+}
+
+TEST_F(FormDesignView, ReloadDesignRefreshesThePanesAndTheLayoutBar)
+{
+    UseForm(FormWith("FDL", "1.5",
+                     "    <Layouts>\n      <Layout/>\n      <Layout name=\"wide\" width=\"900\"/>\n    </Layouts>\n"));
+    CFormDesignView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> calls;
+    CQDFormCtrl::Site().rebuildFormItem = [&](CTiFDLItem*) { calls.push_back("rebuild"); };
+    CFormDesignView::Site().refreshFormItem = [&](CTiFDLItem*) { calls.push_back("refresh"); };
+    CFormDesignView::Site().clearProperties = [&] { calls.push_back("clear"); };
+    CFormDesignView::Site().showFormProperties = [&](CFormDesignView* shown) {
+        calls.push_back(shown == view ? "show this" : "show other");
+    };
+    view->SetLayoutBarShown(1);
+    view->ReloadDesign();
+    EXPECT_EQ(calls, (std::vector<std::string>{"rebuild", "refresh", "clear", "show this"}));
+    EXPECT_EQ(view->IsReloaded(), 1);
+    EXPECT_EQ(view->GetLayoutBar().GetLayoutCount(), 2) << "refilled from the document";
+    EXPECT_EQ(view->ReloadForm(1), 1);
+}
