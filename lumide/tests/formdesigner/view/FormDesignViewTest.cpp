@@ -584,3 +584,27 @@ TEST_F(FormDesignView, ReloadDesignRefreshesThePanesAndTheLayoutBar)
     EXPECT_EQ(view->GetLayoutBar().GetLayoutCount(), 2) << "refilled from the document";
     EXPECT_EQ(view->ReloadForm(1), 1);
 }
+
+TEST_F(FormDesignView, OptionsAndReadOnlyReachTheChildren)
+{
+    CFormDesignView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    GetOptionItems().designGeneral.undomax = 77;
+    view->ApplyOptions();
+    EXPECT_EQ(view->GetDesignUndoList()->GetMaxUndo(), 77);
+    EXPECT_EQ(view->GetSubEditUndoList().GetMaxUndo(), 77);
+    GetOptionItems().designGeneral.undomax = 0;
+
+    for (BOOL readOnly : {TRUE, FALSE}) {
+        view->SetReadOnly(readOnly);
+        view->ApplyReadOnly();
+        EXPECT_EQ(view->GetCanvasHost()->IsReadOnly() != 0, readOnly != FALSE);
+        EXPECT_EQ(view->SourceEditor().GetReadOnly(), readOnly);
+        EXPECT_EQ(view->ScriptEditor().GetReadOnly(), readOnly);
+    }
+
+    // The focus given to the view goes to the editor of the page shown.
+    view->ShowPage(kScriptPage);
+    view->SetFocus();
+    EXPECT_EQ(::GetFocus(), view->ScriptEditor().GetSafeHwnd());
+}
