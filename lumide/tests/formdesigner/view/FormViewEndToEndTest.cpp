@@ -5,6 +5,7 @@
 // their strip).
 #include "tests/formdesigner/view/FormViewScene.h"
 #include "tests/designsurface/TiScreen.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
@@ -119,4 +120,13 @@ TEST_F(FormViewEndToEnd, TheViewOfTheSampleForm)
     EXPECT_EQ(button.right, bar.left);
     // The design page shows the form's div in its theme's ground.
     EXPECT_GT(PixelsOf(shown, CRect(0, 0, 900, 600), 0xee, 0xf2, 0xf6), 270 * 60) << written;
+
+    // The page tab strip against its reference: the pane above it has a
+    // caption that depends on the string tables the run registered.
+    plat::headless::Image strip;
+    strip.width = shown.width;
+    strip.height = 24;
+    const size_t row = size_t(shown.width) * 4;
+    strip.bgra.assign(shown.bgra.end() - std::ptrdiff_t(row * 24), shown.bgra.end());
+    controlscenes::ExpectReference(strip, "formview/form-view-strip");
 }
