@@ -12,8 +12,10 @@
 // CFormDesignViewState.cpp (titles, the modified test, the messages the
 // panes send, activation, keys, the composite id, reloading, closing) and
 // CFormDesignViewOpen.cpp (opening a form item with the version warnings).
-// What it needs of the frame comes through FormViewSite and the canvas's
-// FormCtrlSite.
+// The pages' rules (what leaving and entering a page does to the
+// document) are FormPages', which the view owns and serves as its
+// FormPagesHost. What it needs of the frame comes through FormViewSite and
+// the canvas's FormCtrlSite.
 //
 // Status bits of the view's status word:
 //   0x10   the child windows are set up; every command tests it; set again
@@ -29,6 +31,7 @@
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
 #include "lumide/formdesigner/view/CDlgLayout.h"
 #include "lumide/formdesigner/view/FormViewOpen.h"
+#include "lumide/formdesigner/view/FormViewPages.h"
 #include "lumide/formdesigner/view/FormViewSite.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
 #include "lumide/views/base/CQDDocument.h"
@@ -63,7 +66,8 @@ inline constexpr char kScriptPageName[] = "script";
 class CFormDesignView : public CQDView,
                         public FormCtrlView,
                         public CQdZoomView,
-                        public FormPreSaveCheck {
+                        public FormPreSaveCheck,
+                        public lumide::formview::FormPagesHost {
     LUM_DECLARE_DYNCREATE(CFormDesignView)
 public:
     CFormDesignView();
@@ -87,9 +91,10 @@ public:
     // layout tab position option (0..3; other values change nothing).
     void ApplyLayoutTabPosition();
     // The page shown: 0 design, 1 source, 2 script.
-    int GetCurrentPage() const { return m_nPage; }
-    // Shows a page's window and makes it current.
-    void ShowPage(int page);
+    int GetCurrentPage() const { return m_pages.CurrentPage(); }
+    // Shows a page from program code (the page left is committed without
+    // checks).
+    void ShowPage(int page) { m_pages.SelectTab(page); }
 
     // --- state (CFormDesignViewState.cpp) ----------------------------------------
     void ApplyReadOnly();
@@ -117,7 +122,7 @@ public:
     // removeTrackers drops the design form's trackers first; 1.
     int ReloadForm(int removeTrackers);
     // Reloads the design form keeping the selection.
-    void ReloadDesign();
+    void ReloadDesign() override;
     Cy_XString GetDropText() const { return m_strDropText; }
     void SetDropText(const Cy_XString& text) { m_strDropText = text; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -141,13 +146,14 @@ public:
     CQDFormCtrl* GetCanvasHost() const { return m_pCanvas.get(); }
     CQDPIDFormBase* GetDesignForm() const;
     CTiFDLItem* GetFDLItem() const;
-    CLumcodeedit& SourceEditor() { return m_wndSource; }
-    CLumcodeedit& ScriptEditor() { return m_wndScript; }
+    CLumcodeedit& SourceEditor() { return m_pages.SourceEditor(); }
+    CLumcodeedit& ScriptEditor() { return m_pages.ScriptEditor(); }
+    lumide::formview::FormPages& GetPages() { return m_pages; }
     CScriptEditor* GetScriptPanel() const { return m_pScriptPanel.get(); }
     CQdZoomTabCtrl& GetPageTabs() { return m_wndTabs; }
     CDlgLayout& GetLayoutBar() { return m_wndLayout; }
     CLumcodeeditCommandBarscrollBarCtrl& GetZoomScrollBar() { return m_sbZoom; }
-    CQDPlatformScriptModule& ScriptModule() { return *m_pScriptModule; }
+    CQDPlatformScriptModule& ScriptModule() { return m_pages.ScriptModule(); }
     CTiUndoItemList& GetSubEditUndoList() { return m_subUndo; }
     int IsLayoutBarShown() const { return m_bLayoutBarShown; }
     void SetLayoutBarShown(int shown) { m_bLayoutBarShown = shown; }
@@ -172,6 +178,23 @@ public:
 
     // --- FormPreSaveCheck --------------------------------------------------------
     BOOL CanSaveForm() override { return TRUE; }
+
+    // --- FormPagesHost (CFormDesignViewPages.cpp) --------------------------------
+    int CurrentPageTab() override;
+    void SelectPageTab(int page) override;
+    void PrepareDesignPage(bool byUser) override;
+    void ClearProperties() override;
+    void SetStatusText(int pane, const CString& text) override;
+    void EnableInvisibleList(bool enable) override;
+    void NotifyPageChanged(int page) override;
+    void ReloadScriptFolder() override;
+    bool IsProjectTypeDefinition(_xmlNode* root) override;
+    bool IsValidFormId(const char* id) override;
+    void MarkFormChanged() override;
+    void UpdateInsertModePane(HWND editor) override;
+    void LayOutView() override { LayOutZoomControls(); }
+    int Ask(const lumide::formview::FormMessage& message) override;
+    void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text) override;
 
 protected:
     // The canvas host the design page holds; a test may give its own.
@@ -206,8 +229,6 @@ private:
 
     // Whether any of the script editor's options is on.
     static bool ScriptOptionsOn();
-    // After the user picked a page tab: the page's window shown.
-    void OnPageSelected();
     CString FormTitleText() const;
     // The project-tree text of the form item, modified or not.
     void SetTreeText(bool modified);
@@ -215,20 +236,18 @@ private:
     void LeaveOpenViews();
 
     std::unique_ptr<CQDFormCtrl> m_pCanvas;
-    CLumcodeedit m_wndSource;
-    CLumcodeedit m_wndScript;
+    // The editors, the script module and the current page.
+    lumide::formview::FormPages m_pages;
     std::unique_ptr<CScriptEditor> m_pScriptPanel;
     CDlgLayout m_wndLayout;
     CQdZoomTabCtrl m_wndTabs;
     CQdZoomButton m_btnZoom;
     CLumcodeeditCommandBarscrollBarCtrl m_sbZoom;
-    int m_nPage = lumide::formview::kDesignPage;
     CTiUndoItemList m_designUndo;
     CTiUndoItemList m_subUndo;
     Cy_XString m_strDropText;
     COleDropTarget m_dropTarget;
     bool m_bDropTargetRegistered = false;
-    Cy_ObjectPtrT<CQDPlatformScriptModule> m_pScriptModule;
     int m_nToolboxCommand = 21000;
     int m_bLayoutBarShown = 0;
     int m_nLayoutCaptionStyle = 1;

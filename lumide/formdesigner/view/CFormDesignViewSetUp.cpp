@@ -45,9 +45,6 @@ LUM_END_MESSAGE_MAP()
 
 namespace {
 
-// The editors' lexers: XML for the source, C-family for the script.
-constexpr int kSourceEditorLexer = 5;
-constexpr int kScriptEditorLexer = 3;
 constexpr int kPageTabsTheme = 12;
 constexpr int kZoomIcon = 14;
 constexpr COLORREF kZoomBarBackground = RGB(57, 57, 60);
@@ -61,7 +58,10 @@ std::vector<CFormDesignView*>& OpenViewList()
 
 }  // namespace
 
-CFormDesignView::CFormDesignView() : m_pScriptModule(new CQDPlatformScriptModule()) {}
+CFormDesignView::CFormDesignView()
+{
+    m_pages.SetHost(this);
+}
 
 CFormDesignView::~CFormDesignView()
 {
@@ -107,9 +107,11 @@ void CFormDesignView::SetUpChildWindows()
         m_pCanvas->SetView(this);
 
     // 3. The source page, and the script page's panel with its editor.
-    (void)m_wndSource.Create(u"Source", kPageStyle, area, this, kSourceEditorId);
+    CLumcodeedit& source = SourceEditor();
+    CLumcodeedit& script = ScriptEditor();
+    (void)source.Create(u"Source", kPageStyle, area, this, kSourceEditorId);
     m_pScriptPanel = std::make_unique<CScriptEditor>(this);
-    if (m_pScriptPanel->Create(GetFileItem(), this, &m_wndScript, u"Script", kPageStyle, kScriptEditorId))
+    if (m_pScriptPanel->Create(GetFileItem(), this, &script, u"Script", kPageStyle, kScriptEditorId))
         m_pScriptPanel->MoveWindow(&area);
 
     // 4. The page tabs at the bottom, padded, condensing their captions,
@@ -121,34 +123,24 @@ void CFormDesignView::SetUpChildWindows()
 
     // 5. Both editors: UTF-8, auto-indent, completion ignoring case, the
     // XML lexer and style for the source, the C-family ones for the script.
+    m_pages.ConfigureEditors();
     COptFont& fonts = GetOptionItems().font;
-    for (CLumcodeedit* editor : {&m_wndSource, &m_wndScript}) {
-        if (!editor->GetSafeHwnd())
-            continue;
-        editor->SetCodePage(65001);
-        editor->SetAutoIndent(TRUE);
-        editor->SendMessage(kMsgAutoCompleteIgnoreCase, 1, 0);
-    }
-    if (m_wndSource.GetSafeHwnd()) {
-        m_wndSource.SetLexer(kSourceEditorLexer);
-        (void)fonts.ApplyXmlEditorStyle(&m_wndSource);
-    }
-    if (m_wndScript.GetSafeHwnd()) {
-        m_wndScript.SetLexer(kScriptEditorLexer);
-        (void)fonts.ApplyScriptEditorStyle(&m_wndScript);
-        m_wndScript.SendMessage(kMsgScriptOptions, ScriptOptionsOn() ? 1 : 0, 0);
+    if (source.GetSafeHwnd())
+        (void)fonts.ApplyXmlEditorStyle(&source);
+    if (script.GetSafeHwnd()) {
+        (void)fonts.ApplyScriptEditorStyle(&script);
+        script.SendMessage(kMsgScriptOptions, ScriptOptionsOn() ? 1 : 0, 0);
     }
 
     // 6. The pages, each put in front: Design (0), Source (1), Script (2),
     // Design selected, in the kit's tab theme.
     if (m_pScriptPanel->GetSafeHwnd())
         m_wndTabs.AddControl(u"Script", m_pScriptPanel.get(), 0);
-    if (m_wndSource.GetSafeHwnd())
-        m_wndTabs.AddControl(u"Source", &m_wndSource, 0);
+    if (source.GetSafeHwnd())
+        m_wndTabs.AddControl(u"Source", &source, 0);
     if (m_pCanvas->GetSafeHwnd())
         m_wndTabs.AddControl(u"Design", m_pCanvas.get(), 0);
     m_wndTabs.SetActiveView(kDesignPage);
-    m_nPage = kDesignPage;
     m_wndTabs.SetTheme(kPageTabsTheme);
 
     // 7. The zoom button on the strip: icon, "100%", split drop-down, flat,
@@ -198,7 +190,7 @@ void CFormDesignView::LayOutZoomControls()
         return;
     CRect client;
     m_wndTabs.GetClientRect(&client);
-    const ZoomControlPlacement place = PlaceZoomControls(client, m_nPage);
+    const ZoomControlPlacement place = PlaceZoomControls(client, GetCurrentPage());
     auto put = [](CWnd& control, const CRect& rect) {
         if (!control.GetSafeHwnd())
             return;
@@ -251,38 +243,20 @@ void CFormDesignView::OnSetFocus(CWnd* pOldWnd)
         editor->SetFocus();
 }
 
-void CFormDesignView::ShowPage(int page)
-{
-    if (page < kDesignPage || page > kScriptPage || !m_wndTabs.GetSafeHwnd())
-        return;
-    if (m_wndTabs.GetCurSel() != page)
-        m_wndTabs.SetCurSel(page);
-    m_wndTabs.SetActiveView(page);
-    m_nPage = page;
-    LayOutZoomControls();
-}
-
-void CFormDesignView::OnPageSelected()
-{
-    const int page = m_wndTabs.GetCurSel();
-    if (page < kDesignPage || page > kScriptPage)
-        return;
-    ShowPage(page);
-}
-
 LRESULT CFormDesignView::OnPageTabChanged(WPARAM, LPARAM)
 {
-    OnPageSelected();
-    return 0;
+    return m_pages.OnPageChanged();
 }
 
 BOOL CFormDesignView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    // The tab control shows the picked page's window first (it hears its
+    // own notice back); then the pages commit the one left.
     const BOOL handled = CQDView::OnNotify(wParam, lParam, pResult);
     if (header && m_wndTabs.GetSafeHwnd() && header->hwndFrom == m_wndTabs.GetSafeHwnd() &&
         header->code == TCN_SELCHANGE)
-        OnPageSelected();
+        (void)m_pages.OnPageChanged();
     return handled;
 }
 

@@ -66,7 +66,8 @@ BOOL CFormDesignView::IsModified() const
         return TRUE;
     if (m_designUndo.IsModified())
         return TRUE;
-    for (const CLumcodeedit* editor : {&m_wndSource, &m_wndScript})
+    auto& pages = const_cast<FormPages&>(m_pages);
+    for (const CLumcodeedit* editor : {&pages.SourceEditor(), &pages.ScriptEditor()})
         if (editor->GetSafeHwnd() && editor->GetModify())
             return TRUE;
     return FALSE;
@@ -90,39 +91,31 @@ void CFormDesignView::ApplyReadOnly()
     const BOOL readOnly = IsReadOnly();
     if (m_pCanvas)
         m_pCanvas->SetReadOnly(readOnly);
-    for (CLumcodeedit* editor : {&m_wndSource, &m_wndScript})
+    for (CLumcodeedit* editor : {&SourceEditor(), &ScriptEditor()})
         if (editor->GetSafeHwnd())
             editor->SetReadOnly(readOnly);
 }
 
 CLumcodeedit* CFormDesignView::GetEditor(int page)
 {
-    if (page == kSourcePage)
-        return &m_wndSource;
-    if (page == kScriptPage)
-        return &m_wndScript;
-    if (m_nPage == kSourcePage)
-        return &m_wndSource;
-    if (m_nPage == kScriptPage)
-        return &m_wndScript;
-    return nullptr;
+    return m_pages.EditorOf(page);
 }
 
 void CFormDesignView::ApplyOptions()
 {
     COptFont& fonts = GetOptionItems().font;
-    if (m_wndSource.GetSafeHwnd())
-        (void)fonts.ApplyXmlEditorStyle(&m_wndSource);
-    if (m_wndScript.GetSafeHwnd())
-        (void)fonts.ApplyScriptEditorStyle(&m_wndScript);
+    if (SourceEditor().GetSafeHwnd())
+        (void)fonts.ApplyXmlEditorStyle(&SourceEditor());
+    if (ScriptEditor().GetSafeHwnd())
+        (void)fonts.ApplyScriptEditorStyle(&ScriptEditor());
     UpdateTitle();
     if (m_pCanvas && m_pCanvas->GetSafeHwnd())
         m_pCanvas->ApplyDesignOptions();
     const int undomax = GetOptionItems().designGeneral.undomax;
     m_designUndo.SetMaxUndo(undomax);
     m_subUndo.SetMaxUndo(undomax);
-    if (m_wndScript.GetSafeHwnd())
-        m_wndScript.SendMessage(kMsgScriptOptions, ScriptOptionsOn() ? 1 : 0, 0);
+    if (ScriptEditor().GetSafeHwnd())
+        ScriptEditor().SendMessage(kMsgScriptOptions, ScriptOptionsOn() ? 1 : 0, 0);
 }
 
 void CFormDesignView::ShowComponentToolbar(int state)

@@ -2,6 +2,7 @@
 #include "lumide/formdesigner/view/FormViewPanes.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumide/formdesigner/view/FormViewPages.h"
 #include "lummfc/window/WndMsgMap.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 LUM_IMPLEMENT_DYNAMIC(CBarDataset, CWnd)
 
 LUM_BEGIN_MESSAGE_MAP(CBarDataset, CWnd)
-    LUM_ON_MESSAGE(kMsgFormPageChanged, OnFormPageChanged)
+    LUM_ON_MESSAGE(lumide::formview::kMsgPageChanged, OnFormPageChanged)
 LUM_END_MESSAGE_MAP()
 
 BOOL CBarDataset::Create(CWnd* parent)

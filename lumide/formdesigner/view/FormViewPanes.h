@@ -1,8 +1,9 @@
 // The three panes beyond the form view that it tells of its files and
 // pages, as far as the view uses them: the dataset pane (which hears of
-// every page change through 3027 and forgets a form file as its view
-// closes), the bookmark pane and the breakpoint pane (which keep lines per
-// file and put them back on an editor when a form opens). Their windows,
+// every page change through 3027, wParam the view and lParam the page,
+// and forgets a form file as its view closes), the bookmark pane and the
+// breakpoint pane (which keep lines per file and put them back on an
+// editor when a form opens). Their windows,
 // lists and commands come with the panes themselves; these classes keep
 // the state the view reads and writes.
 #pragma once
@@ -16,9 +17,6 @@
 #include <vector>
 
 class CLumcodeedit;
-
-// After a page change: wParam the view, lParam the new page.
-inline constexpr UINT kMsgFormPageChanged = 3027;
 
 class CBarDataset : public CWnd {
     LUM_DECLARE_DYNAMIC(CBarDataset)

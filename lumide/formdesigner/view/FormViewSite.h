@@ -52,6 +52,14 @@ struct FormViewSite {
     std::function<void(CTiFDLItem* item)> refreshFormItem;
     // The root of the project's type definition; null while none is loaded.
     std::function<_xmlNode*()> typeDefinitionRoot;
+    // The form item's "Script" folder rebuilt from its `Script` element.
+    std::function<void(CTiFDLItem* item)> reloadScriptFolder;
+    // Whether a form root's `TypeDefinition` names the project's type
+    // definition, and whether an id is a valid form id (empty: yes).
+    std::function<bool(CTiFDLItem* item, _xmlNode* root)> isProjectTypeDefinition;
+    std::function<bool(const char* id)> isValidFormId;
+    // The form item marked changed in the project.
+    std::function<void(CTiFDLItem* item)> markFormChanged;
 
     // The panes the view tells of files, pages, bookmarks and breakpoints.
     std::function<CBarDataset*()> datasetPane;
