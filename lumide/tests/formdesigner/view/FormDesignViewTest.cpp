@@ -8,6 +8,7 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "platform/window/WinScroll.h"
+#include "tests/wizards/base/WizardHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -607,4 +608,35 @@ TEST_F(FormDesignView, OptionsAndReadOnlyReachTheChildren)
     view->ShowPage(kScriptPage);
     view->SetFocus();
     EXPECT_EQ(::GetFocus(), view->ScriptEditor().GetSafeHwnd());
+}
+
+TEST_F(FormDesignView, ControlPageGoesThroughThePages)
+{
+    CFormDesignView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    CQdZoomTabCtrl& tabs = view->GetPageTabs();
+    ASSERT_TRUE(plat::headless::KeyDown(VK_CONTROL));
+    wizardharness::Pump();
+    MSG next{};
+    next.hwnd = tabs.GetSafeHwnd();
+    next.message = WM_KEYDOWN;
+    next.wParam = VK_NEXT;
+    EXPECT_TRUE(tabs.PreTranslateMessage(&next));
+    EXPECT_EQ(view->GetCurrentPage(), kSourcePage);
+    EXPECT_EQ(tabs.GetCurSel(), kSourcePage);
+    EXPECT_TRUE(view->SourceEditor().IsWindowVisible());
+
+    // A source that does not parse keeps the user on the source page.
+    view->SourceEditor().SelectAll();
+    view->SourceEditor().ReplaceSel(u"<FDL><Form");
+    asked.clear();
+    EXPECT_TRUE(tabs.PreTranslateMessage(&next));
+    (void)plat::headless::KeyUp(VK_CONTROL);
+    wizardharness::Pump();
+    EXPECT_EQ(view->GetCurrentPage(), kSourcePage);
+    EXPECT_EQ(tabs.GetCurSel(), kSourcePage);
+    EXPECT_TRUE(view->SourceEditor().IsWindowVisible());
+    EXPECT_FALSE(view->ScriptEditor().IsWindowVisible());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::u16string(asked[0].caption), u"Error");
 }

@@ -17,6 +17,7 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/views/script/CScriptEditor.h"
 #include "lummfc/frame/CFrameWnd.h"
+#include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinScroll.h"
