@@ -53,11 +53,7 @@ inline constexpr UINT kMsgIsModified = 1503;
 inline constexpr UINT kMsgPropertyChanged = 3024;
 inline constexpr UINT kMsgIsIdUsed = 2325;
 inline constexpr UINT kMsgIsLayoutNameUsed = 2326;
-// The page tabs' notice that their selection changed.
-inline constexpr UINT kMsgPageTabChanged = 10048;
-// The editors' messages: completion that ignores case, the script
-// editor's options.
-inline constexpr UINT kMsgAutoCompleteIgnoreCase = 2115;
+// The script editor's option message.
 inline constexpr UINT kMsgScriptOptions = 20010;
 // The page names the bookmarks of the script page are kept under.
 inline constexpr char kScriptPageName[] = "script";

@@ -22,9 +22,7 @@
 
 #include <libxml/tree.h>
 
-
 using namespace lumide::formview;
-
 
 _xmlNode* CFormDesignView::FormElementOf(Cy_XmlDoc* document)
 {

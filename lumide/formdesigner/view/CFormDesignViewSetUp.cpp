@@ -13,7 +13,6 @@
 //      +- zoom bar 2116 (1..240, 120 at 100 %)
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
-#include "lumcodeedit/CodeEditMessages.h"
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -40,7 +39,8 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_MESSAGE(kMsgPropertyChanged, OnToCanvasHost)
     LUM_ON_MESSAGE(kMsgIsIdUsed, OnToCanvasHost)
     LUM_ON_MESSAGE(kMsgIsLayoutNameUsed, OnToCanvasHost)
-    LUM_ON_MESSAGE(kMsgPageTabChanged, OnPageTabChanged)
+    // The page tabs' Ctrl+Page change (10048).
+    LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnPageTabChanged)
 LUM_END_MESSAGE_MAP()
 
 namespace {
