@@ -5,6 +5,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -19,6 +20,8 @@
 #include <libxml/tree.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace lumide::formview;
 
@@ -296,8 +299,48 @@ int CFormDesignView::ReloadForm(int removeTrackers)
     return 1;
 }
 
+namespace {
+
+// The dotted id of a component: its id and those of its containers below
+// the form, joined by ".".
+std::string DottedId(const Cy_Object* form, const Cy_Object* component)
+{
+    std::string path;
+    for (int depth = 0; component && component != form && depth < 256; ++depth) {
+        const char* id = component->GetName();
+        path = std::string(id ? id : "") + (path.empty() ? "" : ".") + path;
+        component = component->GetParentObject();
+    }
+    return component == form ? path : std::string();
+}
+
+// The component a dotted id names inside the form; null when a part of it
+// names nothing.
+Cy_Object* ResolveDottedId(Cy_Object* form, const std::string& path)
+{
+    Cy_Object* at = form;
+    size_t from = 0;
+    while (at && from <= path.size()) {
+        const size_t dot = path.find('.', from);
+        const std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        at = at->GetChildObject(part.c_str());
+        if (dot == std::string::npos)
+            break;
+        from = dot + 1;
+    }
+    return at == form ? nullptr : at;
+}
+
+}  // namespace
+
 void CFormDesignView::ReloadDesign()
 {
+    // 1. The selection, by dotted ids, to find again in the new form.
+    std::vector<std::string> selected;
+    if (CQDPIDFormBase* form = GetDesignForm())
+        for (int i = 0; i < form->GetSelectedCompCount(); ++i)
+            if (std::string path = DottedId(form, form->GetSelectedComp(i)); !path.empty())
+                selected.push_back(std::move(path));
     CTiFDLItem* item = GetFDLItem();
     if (item && CQDFormCtrl::Site().rebuildFormItem)
         CQDFormCtrl::Site().rebuildFormItem(item);
@@ -313,6 +356,13 @@ void CFormDesignView::ReloadDesign()
     m_wndLayout.RemoveAll();
     if (m_bLayoutBarShown && m_pCanvas->GetFormDoc())
         m_wndLayout.Fill(m_pCanvas->GetFormDoc()->GetRootNode());
+    // The components selected before, as far as the new form has them.
+    if (CQDPIDFormBase* form = GetDesignForm()) {
+        int kept = 0;
+        for (const std::string& path : selected)
+            if (Cy_Object* component = ResolveDottedId(form, path))
+                kept += form->AddTracker(CYTRCK_COMPONENT, nullptr, component, kept > 0 ? 1 : 0);
+    }
 }
 
 // ---- closing ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "tests/controls/ControlScenes.h"
 
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "tests/wizards/base/WizardHarness.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -270,4 +272,29 @@ TEST_F(FormViewEndToEnd, ThreePagesOverOneDocument)
     EXPECT_EQ(std::u16string(asked[0].caption), u"Error");
     EXPECT_EQ(std::u16string(asked[0].text.GetString()).rfind(u"Fail to load xml.", 0), 0u);
     EXPECT_EQ(DocumentText(*view), before);
+}
+
+TEST_F(FormViewEndToEnd, ReloadingTheDesignKeepsTheSelection)
+{
+    CFormDesignView* view = OpenSample();
+    ASSERT_NE(view, nullptr) << outputLines;
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* div = form->GetComponentObject(Cy_XString("divBox"));
+    ASSERT_NE(div, nullptr);
+    Cy_Object* inner = div->GetChildObject("edtInner");
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, form->GetComponentObject(Cy_XString("btnOk")), 0), 1);
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, inner, 1), 1);
+    ASSERT_EQ(form->GetSelectedCompCount(), 2);
+
+    view->ReloadDesign();
+    ASSERT_EQ(form->GetSelectedCompCount(), 2);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+        Cy_Object* selected = form->GetSelectedComp(i);
+        ASSERT_NE(selected, nullptr);
+        names.push_back(selected->GetName());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"btnOk", "edtInner"}));
 }
