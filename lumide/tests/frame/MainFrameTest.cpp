@@ -73,12 +73,19 @@ TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
     EXPECT_EQ(CString(u"F5"), key);
     ASSERT_TRUE(shortcuts->FindDefaultAccelerator(32108, key));
     EXPECT_EQ(CString(u"Ctrl+F9"), key);
-    // The keys the File menu shows beside its entries.
+    // The keys the File, Edit and Design menus show beside their entries.
     for (const auto& [command, shown] : {std::pair<UINT, const char16_t*>{57600, u"Ctrl+N"},
                                          {32949, u"Ctrl+Shift+N"},
                                          {57601, u"Ctrl+O"},
                                          {32923, u"Ctrl+Shift+O"},
-                                         {57603, u"Ctrl+S"}}) {
+                                         {57603, u"Ctrl+S"},
+                                         {34673, u"Ctrl+Shift+V"},
+                                         {57636, u"Ctrl+F"},
+                                         {57641, u"Ctrl+R"},
+                                         {32789, u"Ctrl+G"},
+                                         {32799, u"Ctrl+H"},
+                                         {25043, u"Ctrl+D"},
+                                         {34370, u"Ctrl+B"}}) {
         ASSERT_TRUE(shortcuts->FindDefaultAccelerator(command, key)) << command;
         EXPECT_EQ(CString(shown), key) << command;
     }
