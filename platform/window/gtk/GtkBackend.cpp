@@ -40,6 +40,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -210,6 +211,14 @@ public:
         plat::SetNativeFileChooser(fileChooser_.get());
         plat::SetNativeColorChooser(colorChooser_.get());
         plat::SetNativePopupMenu(&popupMenu_);
+        // Every window is drawn from our own images through cairo: GDK
+        // need not load an OpenGL driver (a software one compiles with
+        // LLVM) to pick visuals for GL it is never asked for. Set here, as
+        // the back end is chosen, and taken away again once GTK has read
+        // it, so that programs we start keep their own; a GDK_GL the user
+        // set stands.
+        if (std::getenv("GDK_GL") == nullptr)
+            glOffByUs_ = setenv("GDK_GL", "disable", 0) == 0;
     }
     ~GtkBackend() override
     {
@@ -893,6 +902,8 @@ private:
         std::call_once(init_, [this] {
             gtkThread_ = std::this_thread::get_id();
             ok_ = gtk_init_check(nullptr, nullptr);
+            if (glOffByUs_)
+                unsetenv("GDK_GL");
             if (ok_) {
                 gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
                 plat_gtk::StartAccessibility();
@@ -1370,6 +1381,7 @@ private:
     } drop_;
     std::once_flag init_;
     bool ok_ = false;
+    bool glOffByUs_ = false;
     // What tests moved the clock on by (AdvanceClock).
     std::atomic<uint64_t> clockAdvance_{0};
     std::thread::id gtkThread_;
