@@ -373,6 +373,8 @@ BOOL CQdStudioApp::OnIdle(LONG lCount)
         if (m_exitAfterPaint)
             frame->PostMessage(WM_CLOSE);
     }
+    if (lCount == 0 && frame != nullptr && frame->IsWindowVisible())
+        frame->AfterFirstPaint();
     return CWinApp::OnIdle(lCount);
 }
 

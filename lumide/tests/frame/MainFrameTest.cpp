@@ -121,6 +121,23 @@ TEST_F(MainFrame, AUsersShortcutSurvivesTheNextStart)
     m_exited = false;
 }
 
+// A first start's default shortcuts reach the registry once the frame has
+// painted (the first idle), not while the window waits for its first paint.
+TEST_F(MainFrame, AFirstStartsShortcutsAreSavedAfterTheFirstPaint)
+{
+    ASSERT_TRUE(Start());
+    std::vector<BYTE> saved;
+    EXPECT_FALSE(app->GetProfileBinary(u"CommandBars", u"Shortcuts", saved)) << "nothing written before the paint";
+    Pump();
+    app->OnIdle(0);
+    ASSERT_TRUE(app->GetProfileBinary(u"CommandBars", u"Shortcuts", saved));
+    bool ctrlF9 = false;
+    for (size_t row = 3; row + 5 <= saved.size(); row += 5)
+        ctrlF9 |= saved[row + 1] == VK_F9 && (saved[row] & FCONTROL) && saved[row + 3] == (32108 & 0xFF) &&
+                  saved[row + 4] == (32108 >> 8);
+    EXPECT_TRUE(ctrlF9);
+}
+
 TEST_F(MainFrame, AToolbarThatFailsEndsTheStart)
 {
     CMainFrame::s_failToolbarForTest = lumide::IDR_TOOLBAR_BOOKMARK;
