@@ -3,6 +3,8 @@
 // (a namespace prefix such as "cmp:" does not count).
 #include "lumide/comments/CQDCommentManager.h"
 
+#include "lumide/datafiles/DataFiles.h"
+
 #include "lumide/base/IdeState.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 
@@ -173,6 +175,7 @@ CQDCommentManager& GetComponentInfoArray()
     // (nor holds it), and a run that shows no description never reads it.
     static bool read = false;
     if (!read) {
+        lumide::WriteRemainingDataFiles();
         const Cy_XString path = lumide::IdeState::Get().componentPropPath;
         if (!path.IsEmpty()) {
             read = true;

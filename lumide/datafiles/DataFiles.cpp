@@ -9,10 +9,15 @@
 #include "lumide/resources/ModelResources.h"
 #include "lumide/base/IdeState.h"
 
+#include <mutex>
 #include <string>
 
 namespace lumide {
 namespace {
+
+// The files WriteStartDataFiles left to WriteRemainingDataFiles.
+std::mutex g_remainingLock;
+bool g_remaining = false;
 
 void MakeFolderOf(const char* path)
 {
@@ -64,7 +69,7 @@ int ExpandFolder(const char* name, Cy_XString& out, int create)
 void WriteDefaultTheme()
 {
     Cy_XString folder;
-    if (!ExpandThemeFolder(folder, 1))
+    if (!ExpandFolder("%THEME%", folder, 1))
         return;
     Cy_XString target = folder;
     target += "/";
@@ -114,11 +119,31 @@ const char* ComponentPropFileName(const Cy_XString& countryCode, uint16_t* id)
 
 void WriteDefaultDataFiles()
 {
+    WriteStartDataFiles();
+    WriteRemainingDataFiles();
+}
+
+void WriteStartDataFiles()
+{
     IdeState& state = IdeState::Get();
     if (state.dataFolder.IsEmpty())
         return;
     WriteWhenMissing(DataFilePath(kConfigureFileName), kTiResourceHtml, kResConfigure);
+    std::lock_guard<std::mutex> lock(g_remainingLock);
+    g_remaining = true;
+}
 
+void WriteRemainingDataFiles()
+{
+    // Held while the files are written: a reader on another thread waits
+    // for them.
+    std::lock_guard<std::mutex> lock(g_remainingLock);
+    if (!g_remaining)
+        return;
+    g_remaining = false;
+    IdeState& state = IdeState::Get();
+    if (state.dataFolder.IsEmpty())
+        return;
     uint16_t propId = 0;
     Cy_XString propPath = DataFilePath(ComponentPropFileName(state.countryCode, &propId));
     if (WriteWhenMissing(propPath, kTiResourceHtml, propId))
@@ -141,6 +166,7 @@ int ExpandCacheFolder(Cy_XString& out, int create)
 
 int ExpandThemeFolder(Cy_XString& out, int create)
 {
+    WriteRemainingDataFiles();
     return ExpandFolder("%THEME%", out, create);
 }
 

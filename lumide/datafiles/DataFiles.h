@@ -25,10 +25,19 @@ int EnsureResourceFile(const char* path, uint16_t id, Cy_Buffer* contents, int f
 // (always), the default theme, the skin and the os-device list. Remembers
 // the component-property and empty application definition paths.
 void WriteDefaultDataFiles();
+// The same in two parts, so that a start need not wait for the files it
+// does not read: WriteStartDataFiles writes the configuration file now
+// and leaves the rest to WriteRemainingDataFiles, which writes them once,
+// whoever calls it first (the application after its first paint, the
+// readers of those files before). Each file is written whole or not at
+// all, as always.
+void WriteStartDataFiles();
+void WriteRemainingDataFiles();
 
 // "%CACHE%" or "%THEME%" as the engine resolves them, created when missing
 // and create is set; 1 with the folder in out, 0 (out unchanged) when it
-// cannot be made.
+// cannot be made. The theme folder is answered with the remaining data
+// files written.
 int ExpandCacheFolder(Cy_XString& out, int create);
 int ExpandThemeFolder(Cy_XString& out, int create);
 

@@ -3,6 +3,7 @@
 // and the exit that writes what the frame and the lists keep.
 #include "tests/app/StudioScene.h"
 
+#include "lumide/datafiles/DataFiles.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lummfc/docview/CDocTemplate.h"
@@ -11,6 +12,7 @@
 #include "platform/window/MessageBox.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace StudioAppTest_ns {
 
@@ -54,6 +56,44 @@ TEST_F(StudioApp, WithoutASplashTheStartDoesNotPause)
     ASSERT_TRUE(Start());
     EXPECT_TRUE(sleeps.empty());
     EXPECT_EQ("splash 3", steps[11]);
+}
+
+// The start writes the configuration it reads and leaves the other data
+// files until its first paint is done (the first idle), unless something
+// reads them before: the theme folder's users, for one.
+class StudioAppDataFiles : public StudioScene {
+protected:
+    void ExpectLeftUntil(const std::function<void()>& written);
+};
+
+void StudioAppDataFiles::ExpectLeftUntil(const std::function<void()>& written)
+{
+    const char* later[] = {"lumetra_componentprop_eng.xml", "empty_adl.jadl", "lumetra_frame_templ.xml",
+                           "theme/DarkGray.cjstyles", "lumetra_os_device.xml"};
+    const std::string data = Folder("config/lumetra/14/");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(std::filesystem::exists(data + "lumetra_configure.xml"));
+    for (const char* name : later)
+        EXPECT_FALSE(std::filesystem::exists(data + name)) << name;
+    written();
+    for (const char* name : later)
+        EXPECT_TRUE(std::filesystem::exists(data + name)) << name;
+}
+
+TEST_F(StudioAppDataFiles, ThoseTheStartDoesNotReadAreWrittenAfterTheFirstPaint)
+{
+    ExpectLeftUntil([this] {
+        Pump();
+        app->OnIdle(0);
+    });
+}
+
+TEST_F(StudioAppDataFiles, AReaderBeforeThePaintFindsThemWritten)
+{
+    ExpectLeftUntil([] {
+        Cy_XString themes;
+        EXPECT_EQ(1, lumide::ExpandThemeFolder(themes, 1));
+    });
 }
 
 TEST_F(StudioApp, SocketsAndOleFailuresShowTheirStringAndEndTheStart)
