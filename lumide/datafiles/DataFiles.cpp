@@ -69,7 +69,7 @@ int ExpandFolder(const char* name, Cy_XString& out, int create)
 void WriteDefaultTheme()
 {
     Cy_XString folder;
-    if (!ExpandFolder("%THEME%", folder, 1))
+    if (!ExpandThemeFolder(folder, 1))
         return;
     Cy_XString target = folder;
     target += "/";
@@ -129,6 +129,8 @@ void WriteStartDataFiles()
     if (state.dataFolder.IsEmpty())
         return;
     WriteWhenMissing(DataFilePath(kConfigureFileName), kTiResourceHtml, kResConfigure);
+    // The theme folder is handed to the panes as they are made.
+    WriteDefaultTheme();
     std::lock_guard<std::mutex> lock(g_remainingLock);
     g_remaining = true;
 }
@@ -153,8 +155,6 @@ void WriteRemainingDataFiles()
     if (EnsureResourceFile(emptyAdl, kResEmptyAdl, nullptr, 1, kTiResourceHtml))
         state.emptyAdlPath = emptyAdl;
     EnsureResourceFile(DataFilePath(kFrameTemplateFileName), kResFrameTemplate, nullptr, 1, kTiResourceHtml);
-
-    WriteDefaultTheme();
     WriteWhenMissing(DataFilePath(kSkinFileName), kResTypeSkin, kResSkin);
     WriteWhenMissing(DataFilePath(kOsDeviceFileName), kTiResourceHtml, kResOsDevice);
 }
@@ -166,7 +166,6 @@ int ExpandCacheFolder(Cy_XString& out, int create)
 
 int ExpandThemeFolder(Cy_XString& out, int create)
 {
-    WriteRemainingDataFiles();
     return ExpandFolder("%THEME%", out, create);
 }
 

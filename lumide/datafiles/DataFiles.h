@@ -26,18 +26,18 @@ int EnsureResourceFile(const char* path, uint16_t id, Cy_Buffer* contents, int f
 // the component-property and empty application definition paths.
 void WriteDefaultDataFiles();
 // The same in two parts, so that a start need not wait for the files it
-// does not read: WriteStartDataFiles writes the configuration file now
-// and leaves the rest to WriteRemainingDataFiles, which writes them once,
-// whoever calls it first (the application after its first paint, the
-// readers of those files before). Each file is written whole or not at
-// all, as always.
+// does not read: WriteStartDataFiles writes the configuration file and the
+// default theme now and leaves the rest to WriteRemainingDataFiles, which
+// writes them once, whoever calls it first (the application after its
+// first paint, before that the comment catalogue or a file opened from
+// the command line; the os-device list's reader has its own fallback).
+// Each file is written whole or not at all, as always.
 void WriteStartDataFiles();
 void WriteRemainingDataFiles();
 
 // "%CACHE%" or "%THEME%" as the engine resolves them, created when missing
 // and create is set; 1 with the folder in out, 0 (out unchanged) when it
-// cannot be made. The theme folder is answered with the remaining data
-// files written.
+// cannot be made.
 int ExpandCacheFolder(Cy_XString& out, int create);
 int ExpandThemeFolder(Cy_XString& out, int create);
 

@@ -3,7 +3,6 @@
 // and the exit that writes what the frame and the lists keep.
 #include "tests/app/StudioScene.h"
 
-#include "lumide/datafiles/DataFiles.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lummfc/docview/CDocTemplate.h"
@@ -12,7 +11,6 @@
 #include "platform/window/MessageBox.h"
 
 #include <filesystem>
-#include <functional>
 
 namespace StudioAppTest_ns {
 
@@ -59,41 +57,39 @@ TEST_F(StudioApp, WithoutASplashTheStartDoesNotPause)
 }
 
 // The start writes the configuration it reads and leaves the other data
-// files until its first paint is done (the first idle), unless something
-// reads them before: the theme folder's users, for one.
+// files until its first paint is done (the first idle), unless what it
+// opens from the command line may read them first.
 class StudioAppDataFiles : public StudioScene {
 protected:
-    void ExpectLeftUntil(const std::function<void()>& written);
+    bool AllWritten(bool expected)
+    {
+        bool all = true;
+        for (const char* name : {"lumetra_componentprop_eng.xml", "empty_adl.jadl", "lumetra_frame_templ.xml",
+                                 "theme/DarkGray.cjstyles", "lumetra_os_device.xml"}) {
+            const bool written = std::filesystem::exists(Folder("config/lumetra/14/") + name);
+            EXPECT_EQ(expected, written) << name;
+            all = all && written;
+        }
+        return all;
+    }
 };
-
-void StudioAppDataFiles::ExpectLeftUntil(const std::function<void()>& written)
-{
-    const char* later[] = {"lumetra_componentprop_eng.xml", "empty_adl.jadl", "lumetra_frame_templ.xml",
-                           "theme/DarkGray.cjstyles", "lumetra_os_device.xml"};
-    const std::string data = Folder("config/lumetra/14/");
-    ASSERT_TRUE(Start());
-    EXPECT_TRUE(std::filesystem::exists(data + "lumetra_configure.xml"));
-    for (const char* name : later)
-        EXPECT_FALSE(std::filesystem::exists(data + name)) << name;
-    written();
-    for (const char* name : later)
-        EXPECT_TRUE(std::filesystem::exists(data + name)) << name;
-}
 
 TEST_F(StudioAppDataFiles, ThoseTheStartDoesNotReadAreWrittenAfterTheFirstPaint)
 {
-    ExpectLeftUntil([this] {
-        Pump();
-        app->OnIdle(0);
-    });
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(std::filesystem::exists(Folder("config/lumetra/14/lumetra_configure.xml")));
+    AllWritten(false);
+    Pump();
+    app->OnIdle(0);
+    AllWritten(true);
 }
 
-TEST_F(StudioAppDataFiles, AReaderBeforeThePaintFindsThemWritten)
+TEST_F(StudioAppDataFiles, AFileFromTheCommandLineOpensWithThemWritten)
 {
-    ExpectLeftUntil([] {
-        Cy_XString themes;
-        EXPECT_EQ(1, lumide::ExpandThemeFolder(themes, 1));
-    });
+    WriteFile("work/a.jprj");
+    ASSERT_TRUE(Start({Folder("work/a.jprj")}));
+    EXPECT_EQ(1u, project.opened.size());
+    AllWritten(true);
 }
 
 TEST_F(StudioApp, SocketsAndOleFailuresShowTheirStringAndEndTheStart)
