@@ -229,8 +229,20 @@ TEST_F(HostFace, ErrorsComeBackAsValuesOfTheirKind)
 
 // On the GTK back end (an X display, LUM_WINDOW_BACKEND=gtk): a settled
 // start, and so its first-paint figure, has its windows on the screen as
-// they were painted, with no serving of the display in between. The
-// screen is read through GDK as the back end already loaded it.
+// they were painted last, with no serving of the display in between. The
+// form repaints on every tick of a fast timer, so the settling round has
+// always just painted. The screen is read through GDK as the back end
+// already loaded it.
+constexpr char kTickingForm[] = R"(<FDL version="2.0"><Form id="main" onload="main_onload" ontimer="main_ontimer">
+<Layout width="320" height="200">
+  <Button id="btnCount" left="10" top="10" width="100" height="28" text="0"/>
+</Layout>
+<Script type="vexlang4.0"><![CDATA[
+  var ticks = 0;
+  function main_onload(obj, e) { this.setTimer(1, 1); }
+  function main_ontimer(obj, e) { ticks++; btnCount.text = "" + ticks; }
+]]></Script></Form></FDL>)";
+
 class HostFacePaint : public HostFace {};
 
 TEST_F(HostFacePaint, TheSettledStartIsOnTheScreen)
@@ -239,10 +251,12 @@ TEST_F(HostFacePaint, TheSettledStartIsOnTheScreen)
     if (!backend || std::string(backend) != "gtk" || !std::getenv("DISPLAY"))
         GTEST_SKIP() << "needs the GTK back end on a display";
     options.backend = lumhost::Backend::Gtk;
+    Write("main.jfdl", kTickingForm);
     ASSERT_FALSE(lumhost::StartEngine(options));
     lumhost::Application app;
     Open(app);
     EXPECT_GE(app.GetStats().firstPaintMs, 0);
+    EXPECT_NE(Read(app, "work.form.ticks"), "0") << "the timer ticks";
     Cy_FrameBase* main = CyGetApp()->GetPlatformGlobalAt(0)->GetApplication()->GetMainFrame();
     ASSERT_TRUE(main && main->GetFormWindow());
     HWND hwnd = main->GetFormWindow()->GetWindowHandle();
