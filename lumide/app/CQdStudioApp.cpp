@@ -160,8 +160,8 @@ void CQdStudioApp::FindFolders()
 
 void CQdStudioApp::LoadStartData()
 {
-    // The configuration now; the other data files after the first paint
-    // (or when something reads them first).
+    // The configuration and the theme now; the other data files after the
+    // first paint (or when something reads them first).
     WriteStartDataFiles();
     Step("data files");
     LoadConfiguration(GetConfigureFileItem());

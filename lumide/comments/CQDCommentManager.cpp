@@ -3,9 +3,8 @@
 // (a namespace prefix such as "cmp:" does not count).
 #include "lumide/comments/CQDCommentManager.h"
 
-#include "lumide/datafiles/DataFiles.h"
-
 #include "lumide/base/IdeState.h"
+#include "lumide/datafiles/DataFiles.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 
 #include "lumbase/text/Cy_CompareStr.h"

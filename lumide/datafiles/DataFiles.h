@@ -20,9 +20,10 @@ namespace lumide {
 int EnsureResourceFile(const char* path, uint16_t id, Cy_Buffer* contents, int force, const char* type);
 
 // Writes the IDE's data files below the data folder, each step whatever
-// the one before did: the configuration file, the component-property file
-// of the country, the empty application definition and the frame template
-// (always), the default theme, the skin and the os-device list. Remembers
+// the one before did: the configuration file, the default theme, the
+// component-property file of the country, the empty application
+// definition and the frame template (always), the skin and the os-device
+// list. Remembers
 // the component-property and empty application definition paths.
 void WriteDefaultDataFiles();
 // The same in two parts, so that a start need not wait for the files it
