@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -1081,4 +1082,18 @@ TEST_F(GtkBackendTest, AMadeCursorIsThePointerShapeWithItsHotSpot)
     EXPECT_EQ(gdk_cursor_get_cursor_type(shown), GDK_CURSOR_IS_PIXMAP);
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     DestroyWindow(top);
+}
+
+// The windows are drawn from our own images: GTK starts without an OpenGL
+// driver, and the setting that keeps it away is gone from the environment
+// again, so that programs we start choose for themselves.
+TEST_F(GtkBackendTest, GtkStartsWithoutAnOpenGlDriver)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"no gl", WS_POPUP | WS_VISIBLE, 40, 40, 16, 16, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    EXPECT_EQ(dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(std::getenv("GDK_GL"), nullptr);
+    DestroyWindow(hwnd);
 }

@@ -40,6 +40,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -241,6 +242,14 @@ public:
         plat::SetNativeFileChooser(fileChooser_.get());
         plat::SetNativeColorChooser(colorChooser_.get());
         plat::SetNativePopupMenu(&popupMenu_);
+        // Every window is drawn from our own images through cairo: GDK
+        // need not load an OpenGL driver (a software one compiles with
+        // LLVM) to pick visuals for GL it is never asked for. Set here, as
+        // the back end is chosen, and taken away again once GTK has read
+        // it, so that programs we start keep their own; a GDK_GL the user
+        // set stands.
+        if (std::getenv("GDK_GL") == nullptr)
+            glOffByUs_ = setenv("GDK_GL", "disable", 0) == 0;
     }
     ~GtkBackend() override
     {
@@ -940,6 +949,8 @@ private:
         std::call_once(init_, [this] {
             gtkThread_ = std::this_thread::get_id();
             ok_ = gtk_init_check(nullptr, nullptr);
+            if (glOffByUs_)
+                unsetenv("GDK_GL");
             if (ok_) {
                 gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
                 plat_gtk::StartAccessibility();
@@ -1423,6 +1434,7 @@ private:
     std::once_flag init_;
     bool ok_ = false;
     std::atomic<bool> started_{false};  // init_ has run: gtkThread_ and ok_ are set
+    bool glOffByUs_ = false;
     // What tests moved the clock on by (AdvanceClock).
     std::atomic<uint64_t> clockAdvance_{0};
     std::thread::id gtkThread_;
