@@ -150,7 +150,8 @@ public:
     CDlgLayout& GetLayoutBar() { return m_wndLayout; }
     CLumcodeeditCommandBarscrollBarCtrl& GetZoomScrollBar() { return m_sbZoom; }
     CQDPlatformScriptModule& ScriptModule() { return m_pages.ScriptModule(); }
-    CTiUndoItemList& GetSubEditUndoList() { return m_subUndo; }
+    // The sub-edit undo list, which the canvas asks for through its port.
+    CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
     int IsLayoutBarShown() const { return m_bLayoutBarShown; }
     void SetLayoutBarShown(int shown) { m_bLayoutBarShown = shown; }
     int GetLayoutCaptionStyle() const { return m_nLayoutCaptionStyle; }
