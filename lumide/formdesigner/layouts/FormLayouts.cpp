@@ -1,0 +1,209 @@
+// The form layouts of FormLayouts.h.
+#include "lumide/formdesigner/layouts/FormLayouts.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/layouts/LayoutEntries.h"
+#include "lumide/formdesigner/layouts/LayoutItems_p.h"
+#include "lumide/formdesigner/layouts/LayoutNames.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace lumide::layouts {
+
+namespace {
+
+bool HasText(const char* text)
+{
+    return text && *text;
+}
+
+bool HasSize(_xmlNode* layout)
+{
+    Cy_XmlNode node(layout);
+    return HasText(node.GetAttrStr("width")) || HasText(node.GetAttrStr("height"));
+}
+
+// A decimal as the C library reads it: blanks, a sign, the leading digits;
+// 0 for text without any.
+int DecimalOf(const char* text)
+{
+    if (!text)
+        return 0;
+    long value = std::strtol(text, nullptr, 10);
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
+
+Cy_XString Decimal(int64_t value)
+{
+    Cy_XString text;
+    text.Format("%lld", static_cast<long long>(value));
+    return text;
+}
+
+Cy_Rect CanvasRectOf(Cy_Object* component, const FormLayoutSite& site)
+{
+    if (site.canvasRectOf)
+        return site.canvasRectOf(component);
+    auto* visual = dynamic_cast<Cy_Component*>(component);
+    return visual ? visual->GetCanvasRect() : Cy_Rect();
+}
+
+int EnsureAt(CTiFDLItem* form, Cy_Object* component, const FormLayoutSite& site, int depth)
+{
+    CTiObject* item = component && depth <= kMaxFdlDepth ? form->FindObjectItem(component) : nullptr;
+    if (!item)
+        return 0;
+    int wrote = 0;
+    _xmlNode* element = item->GetNode();
+    if (GetChildLayoutNode(element, 1)) {
+        _xmlNode* unnamed = FindDefaultLayout(element);
+        if (unnamed && !HasSize(unnamed)) {
+            const Cy_Rect rect = CanvasRectOf(component, site);
+            Cy_XmlNode(unnamed).SetAttrStr("width", Decimal(rect.Width()).GetString());
+            Cy_XmlNode(unnamed).SetAttrStr("height", Decimal(rect.Height()).GetString());
+            wrote = 1;
+        }
+    }
+    if (auto* holder = dynamic_cast<Cy_FormBase*>(component)) {
+        for (int i = 0, count = holder->GetComponentObjectCount(); i < count; ++i)
+            wrote |= EnsureAt(form, holder->GetComponentObject(i), site, depth + 1);
+    } else {
+        for (int i = 0, count = component->GetChildCount(); i < count; ++i)
+            wrote |= EnsureAt(form, component->GetChild(i), site, depth + 1);
+    }
+    return wrote;
+}
+
+}  // namespace
+
+_xmlNode* FindDefaultLayout(_xmlNode* owner)
+{
+    for (_xmlNode* layout = FirstLayoutNode(owner); layout; layout = NextLayoutNode(layout))
+        if (IsUnnamedLayoutNode(Cy_XmlNode(layout)))
+            return layout;
+    return nullptr;
+}
+
+_xmlNode* FindLayoutByName(_xmlNode* owner, const char* name)
+{
+    if (!name || !*name || std::strcmp(name, "default") == 0)
+        return FindDefaultLayout(owner);
+    for (_xmlNode* layout = FirstLayoutNode(owner); layout; layout = NextLayoutNode(layout)) {
+        const char* own = Cy_XmlNode(layout).GetAttrStr("name");
+        if (own && std::strcmp(own, name) == 0)
+            return layout;
+    }
+    return nullptr;
+}
+
+int IsLayoutNameUsed(_xmlNode* owner, const char* name)
+{
+    if (!HasText(name))
+        return 0;
+    for (_xmlNode* layout = FirstLayoutNode(owner); layout; layout = NextLayoutNode(layout)) {
+        const char* own = Cy_XmlNode(layout).GetAttrStr("name");
+        if (own && std::strcmp(own, name) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+Cy_XString SetLayoutAttr(_xmlNode* layout, const char* name, const char* value, const FormLayoutSite& site)
+{
+    if (!layout || !name)
+        return Cy_XString();
+    Cy_XmlNode node(layout);
+    const char* current = node.GetAttrStr(name);
+    Cy_XString before(current ? current : "");
+    if (std::strcmp(name, "screenid") != 0)
+        node.SetAttrStr(name, value ? value : "");
+    else if (HasText(value))
+        node.SetAttrStr(name, value);
+    else
+        node.RemoveAttribute(name);
+    if (std::strcmp(name, "stepcount") == 0 && site.setLayoutSize)
+        site.setLayoutSize(0, 0, DecimalOf(value), 1);
+    return before;
+}
+
+int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, const FormLayoutSite& site)
+{
+    const Cy_XString width = Decimal(position.Width());
+    const Cy_XString height = Decimal(position.Height());
+    _xmlNode* unnamed = FindDefaultLayout(form);
+    const bool usesLayouts = GetChildLayoutNode(form, 1) != nullptr || (unnamed && HasSize(unnamed));
+    if (usesLayouts && unnamed) {
+        (void)SetLayoutAttr(unnamed, "width", width.GetString(), site);
+        (void)SetLayoutAttr(unnamed, "height", height.GetString(), site);
+    }
+    if (site.showRowValue) {
+        site.showRowValue("width", width);
+        site.showRowValue("height", height);
+    }
+    return usesLayouts ? 1 : 0;
+}
+
+int EnsureSubLayoutDefaultSize(CTiFDLItem* form, Cy_Object* component, const FormLayoutSite& site)
+{
+    return form && component ? EnsureAt(form, component, site, 0) : 0;
+}
+
+CTiObject* GetLayoutOwnerItem(CTiObject* component)
+{
+    if (!component)
+        return nullptr;
+    if (component->IsSubLayoutEdit())
+        return component;
+    CTiFDLItem* form = FormItemOf(component);
+    Cy_Object* object = component->GetObject();
+    if (!form)
+        return nullptr;
+    Cy_Object* designForm = form->GetObject();
+    Cy_Object* parent = object ? object->GetParentObject() : nullptr;
+    if (!object || !parent || parent == designForm)
+        return form;
+    if (IsTabpage(object)) {
+        Cy_Object* tabParent = parent->GetParentObject();
+        if (!tabParent || tabParent == designForm)
+            return form;
+        return form->FindObjectItem(tabParent);
+    }
+    return form->FindObjectItem(parent);
+}
+
+int SetLayoutEntryAttr(CTiObject* component, _xmlNode* namedLayout, const char* name, const char* value,
+                       const FormLayoutSite& site)
+{
+    if (!component || !namedLayout || !name || IsUnnamedLayoutNode(Cy_XmlNode(namedLayout)))
+        return 0;
+    // The copy is taken before the entry is made, so that the state before
+    // holds no empty entry.
+    Cy_ObjectPtrT<Cy_XmlDoc> before(new Cy_XmlDoc());
+    _xmlNode* copy = nullptr;
+    if (site.recorder && before->CreateLibXml2()) {
+        Cy_XmlNode root(before->GetRootNode());
+        if (Cy_XmlNode(namedLayout).CopyAllTo(&root))
+            copy = root.GetNode();
+    }
+    _xmlNode* entry = FindComponentEntry(component, namedLayout, true);
+    if (!entry)
+        return 0;
+    Cy_XmlNode(entry).SetAttrStr(name, value ? value : "");
+    if (site.recorder) {
+        CTiFDLItem* form = FormItemOf(component);
+        site.recorder->RecordElement(formedits::kActionFormLayout, form ? form->GetObject() : nullptr, copy,
+                                     namedLayout);
+    }
+    return 1;
+}
+
+}  // namespace lumide::layouts

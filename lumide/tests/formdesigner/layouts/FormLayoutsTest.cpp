@@ -1,0 +1,244 @@
+// The form's layouts over the form definition: lookups by displayed name,
+// the attribute writer's rules, the default layout's size kept in step with
+// the form, sub layouts given their default size, the layout owner of a
+// component, entries written into the current named layout with their undo
+// record, and a component's id renamed in its layout and initial-value
+// entries.
+#include "lumide/formdesigner/layouts/FormLayouts.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumide/formdesigner/layouts/LayoutEntries.h"
+#include "lumide/formdesigner/layouts/LayoutNames.h"
+#include "tests/formdesigner/edits/RecordingRecorder.h"
+#include "tests/formdesigner/layouts/DesignTreeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace lumide::layouts;
+
+namespace FormLayoutsTest {
+
+// A 1.3 definition: layouts are direct children of their owners.
+constexpr char kForm[] = R"(<FDL version="1.3"><Form id="entry" left="0" top="0" width="400" height="300">
+<Layout><Button id="btn0" left="10" top="10" width="80" height="24"/>
+<Div id="div0" left="10" top="40" width="200" height="100"><Layout>
+<Button id="btn1" left="5" top="5" width="60" height="20"/>
+<Tab id="tab1" left="5" top="30" width="150" height="60"><Tabpages><Tabpage id="p1"/></Tabpages></Tab>
+</Layout><Layout name="wide" width="300" height="150"><Button id="btn1" left="20"/></Layout></Div>
+<Div id="div1" left="220" top="200" width="100" height="50"/>
+<Tab id="tab0" left="220" top="40" width="160" height="120"><Tabpages><Tabpage id="page0"/><Tabpage id="page1"/>
+</Tabpages></Tab></Layout>
+<Layout name="phone" width="360" height="640"><Tab id="tab0"><Tabpages><Tabpage id="page0" text="x"/></Tabpages>
+</Tab><Button id="btn0" left="5"/></Layout>
+<Layout name="tablet"><Tab id="tab0"><Tabpages><Tabpage id="page0"/></Tabpages></Tab></Layout>
+<InitValue><Tab id="tab0"><Tabpages><Tabpage id="page0" text="init"/></Tabpages></Tab>
+<Button id="btn0" text="i"/></InitValue></Form></FDL>)";
+
+std::string Xml(_xmlNode* node)
+{
+    return RecordingRecorder::Xml(node);
+}
+
+struct Document {
+    explicit Document(const char* text) : doc(new Cy_XmlDoc()) { EXPECT_TRUE(doc->LoadXML(text, -1)); }
+    _xmlNode* Form() const { return Cy_XmlNode(doc->GetRootNode()).GetChild("Form", 0); }
+    Cy_ObjectPtrT<Cy_XmlDoc> doc;
+};
+
+TEST(FormLayouts, LookupsByDisplayedNameAreExactAndDefaultIsTheFirstUnnamed)
+{
+    Document d(R"(<FDL version="1.3"><Form><Layout width="1"/><Layout name="Default" width="2"/>
+<Layout name="" width="3"/><Layout name="phone" width="4"/></Form></FDL>)");
+    struct Row {
+        const char* name;
+        const char* width;  // of the layout found; null: none
+        int used;
+    };
+    const Row rows[] = {
+        {"default", "1", 0}, {"Default", "2", 1}, {"", "1", 0},
+        {"phone", "4", 1},   {"Phone", nullptr, 0}, {"DEFAULT", nullptr, 0},
+    };
+    for (const Row& row : rows) {
+        _xmlNode* found = FindLayoutByName(d.Form(), row.name);
+        if (row.width)
+            EXPECT_STREQ(found ? Cy_XmlNode(found).GetAttrStr("width") : "none", row.width) << row.name;
+        else
+            EXPECT_EQ(found, nullptr) << row.name;
+        EXPECT_EQ(IsLayoutNameUsed(d.Form(), row.name), row.used) << row.name;
+    }
+    EXPECT_STREQ(Cy_XmlNode(FindDefaultLayout(d.Form())).GetAttrStr("width"), "1");
+}
+
+TEST(FormLayouts, TheAttributeWriterKeepsItsRulesAndAnswersTheValueBefore)
+{
+    struct Row {
+        const char* layout;
+        const char* name;
+        const char* value;
+        const char* before;
+        const char* after;
+        const char* steps;  // what the design form was told; empty: nothing
+    };
+    const Row rows[] = {
+        {R"(<Layout screenid="S1"/>)", "screenid", "", "S1", "<Layout/>", ""},
+        {R"(<Layout/>)", "screenid", "S2", "", R"(<Layout screenid="S2"/>)", ""},
+        {R"(<Layout description="x"/>)", "description", "0", "x", R"(<Layout description="0"/>)", ""},
+        {R"(<Layout description="x"/>)", "description", "", "x", R"(<Layout description=""/>)", ""},
+        {R"(<Layout stepcount="1"/>)", "stepcount", "3", "1", R"(<Layout stepcount="3"/>)", "0 0 3 1"},
+        {R"(<Layout/>)", "stepcount", "abc", "", R"(<Layout stepcount="abc"/>)", "0 0 0 1"},
+        {R"(<Layout width="10"/>)", "width", "360", "10", R"(<Layout width="360"/>)", ""},
+    };
+    for (const Row& row : rows) {
+        Document d(row.layout);
+        std::string told;
+        FormLayoutSite site;
+        site.setLayoutSize = [&told](int w, int h, int steps, int tracker) {
+            told = std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(steps) + " " +
+                   std::to_string(tracker);
+        };
+        Cy_XString before = SetLayoutAttr(d.doc->GetRootNode(), row.name, row.value, site);
+        EXPECT_STREQ(before.GetString(), row.before) << row.layout << " " << row.name;
+        EXPECT_EQ(Xml(d.doc->GetRootNode()), row.after) << row.name;
+        EXPECT_EQ(told, row.steps) << row.name;
+    }
+    EXPECT_STREQ(SetLayoutAttr(nullptr, "width", "1", FormLayoutSite()).GetString(), "");
+}
+
+TEST(FormLayouts, TheDefaultLayoutTakesTheFormSizeOnlyWhenTheFormUsesLayouts)
+{
+    Document d(R"(<FDL version="1.4"><Form width="400" height="300"><Layouts><Layout/></Layouts></Form></FDL>)");
+    std::vector<std::string> rows;
+    FormLayoutSite site;
+    site.showRowValue = [&rows](const char* row, const Cy_XString& value) {
+        rows.push_back(std::string(row) + "=" + value.GetString());
+    };
+    const Cy_Rect position{0, 0, 360, 480};
+    EXPECT_EQ(SyncDefaultLayoutSize(d.Form(), position, site), 0);
+    EXPECT_EQ(Xml(FindDefaultLayout(d.Form())), "<Layout/>");
+    EXPECT_EQ(rows, (std::vector<std::string>{"width=360", "height=480"}));
+
+    Cy_XmlNode(AppendLayoutNode(d.Form(), 0)).SetAttrStr("name", "phone");
+    rows.clear();
+    EXPECT_EQ(SyncDefaultLayoutSize(d.Form(), Cy_Rect{10, 20, 370, 500}, site), 1);
+    EXPECT_EQ(Xml(FindDefaultLayout(d.Form())), R"(<Layout width="360" height="480"/>)");
+    EXPECT_EQ(rows.size(), 2u);
+
+    Document sized(R"(<FDL version="1.3"><Form><Layout height="5"/></Form></FDL>)");
+    EXPECT_EQ(SyncDefaultLayoutSize(sized.Form(), Cy_Rect{0, 0, 100, 50}, FormLayoutSite()), 1);
+    EXPECT_EQ(Xml(FindDefaultLayout(sized.Form())), R"(<Layout height="50" width="100"/>)");
+}
+
+struct FormLayoutsScene : ::testing::Test {
+    DesignTreeScene scene{kForm};
+    RecordingRecorder recorder;
+    FormLayoutSite site;
+    void SetUp() override
+    {
+        ASSERT_TRUE(scene.Ready());
+        site.recorder = &recorder;
+    }
+    _xmlNode* Named(const char* name) { return FindLayoutByName(scene.FormItem()->GetNode(), name); }
+};
+
+TEST_F(FormLayoutsScene, TheLayoutOwnerIsTheFormTheContainerOrTheSubEditedContainerItself)
+{
+    struct Row {
+        const char* component;
+        const char* owner;  // dotted; "" the form
+    };
+    const Row rows[] = {
+        {"btn0", ""}, {"div0", ""}, {"tab0", ""}, {"tab0.page0", ""}, {"div0.btn1", "div0"},
+        {"div0.tab1", "div0"}, {"div0.tab1.p1", "div0"},
+    };
+    for (const Row& row : rows) {
+        CTiObject* item = scene.Item(row.component);
+        ASSERT_NE(item, nullptr) << row.component;
+        EXPECT_EQ(GetLayoutOwnerItem(item), scene.Item(row.owner)) << row.component;
+    }
+    scene.Item("div0")->SetSubLayoutEdit(1);
+    EXPECT_EQ(GetLayoutOwnerItem(scene.Item("div0")), scene.Item("div0"));
+    EXPECT_EQ(GetLayoutOwnerItem(scene.Item("div0.btn1")), scene.Item("div0"));
+    EXPECT_EQ(GetLayoutOwnerItem(nullptr), nullptr);
+}
+
+TEST_F(FormLayoutsScene, AnEntryAttributeGoesToTheNamedLayoutWithTheLayoutBeforeRecorded)
+{
+    _xmlNode* phone = Named("phone");
+    EXPECT_EQ(SetLayoutEntryAttr(scene.Item("btn0"), phone, "left", "7", site), 1);
+    EXPECT_EQ(SetLayoutEntryAttr(scene.Item("div1"), phone, "position", "absolute 1 2 3 4", site), 1);
+    EXPECT_EQ(SetLayoutEntryAttr(scene.Item("tab0.page1"), phone, "text", "p", site), 1);
+    const std::string after =
+        R"(<Layout name="phone" width="360" height="640"><Tab id="tab0"><Tabpages><Tabpage id="page0" text="x"/>)"
+        R"(<Tabpage id="page1" text="p"/></Tabpages></Tab><Button id="btn0" left="7"/>)"
+        R"(<Div id="div1" position="absolute 1 2 3 4"/></Layout>)";
+    EXPECT_EQ(Xml(phone), after);
+    ASSERT_EQ(recorder.lines.size(), 3u);
+    // The state before holds no empty entry of a component that had none.
+    const std::string before =
+        R"(<Layout name="phone" width="360" height="640"><Tab id="tab0"><Tabpages><Tabpage id="page0" text="x"/>)"
+        R"(</Tabpages></Tab><Button id="btn0" left="7"/>)";
+    EXPECT_EQ(recorder.lines[1], "10 entry " + before + "</Layout> -> " + before +
+                                     R"(<Div id="div1" position="absolute 1 2 3 4"/></Layout>)");
+    EXPECT_EQ(recorder.lines[2], "10 entry " + before + R"(<Div id="div1" position="absolute 1 2 3 4"/></Layout>)" +
+                                     " -> " + after);
+
+    // The default layout shown: nothing written, nothing recorded.
+    EXPECT_EQ(SetLayoutEntryAttr(scene.Item("btn0"), nullptr, "left", "9", site), 0);
+    EXPECT_EQ(SetLayoutEntryAttr(scene.Item("btn0"), FindDefaultLayout(scene.FormItem()->GetNode()), "left", "9",
+                                 site),
+              0);
+    EXPECT_EQ(recorder.lines.size(), 3u);
+}
+
+TEST_F(FormLayoutsScene, ARenameReachesEveryNamedLayoutAndTheInitialValueEntry)
+{
+    // A tab page's entries lie inside its tab's entries.
+    EXPECT_EQ(RenameInLayouts(scene.Item("tab0.page0"), "first"), 3);
+    _xmlNode* form = scene.FormItem()->GetNode();
+    EXPECT_EQ(Xml(Named("phone")),
+              R"(<Layout name="phone" width="360" height="640"><Tab id="tab0"><Tabpages><Tabpage id="first" text="x"/>)"
+              R"(</Tabpages></Tab><Button id="btn0" left="5"/></Layout>)");
+    EXPECT_EQ(Xml(Named("tablet")),
+              R"(<Layout name="tablet"><Tab id="tab0"><Tabpages><Tabpage id="first"/></Tabpages></Tab></Layout>)");
+    EXPECT_EQ(Xml(Cy_XmlNode(form).GetChild("InitValue", 0)),
+              R"(<InitValue><Tab id="tab0"><Tabpages><Tabpage id="first" text="init"/></Tabpages></Tab>)"
+              R"(<Button id="btn0" text="i"/></InitValue>)");
+    // The page's own element is the default layout's and keeps its id.
+    EXPECT_STREQ(Cy_XmlNode(scene.ElementOf("tab0.page0")).GetAttrStr("id"), "page0");
+
+    // A container's component: the container's named layouts; no initial value.
+    EXPECT_EQ(RenameInLayouts(scene.Item("div0.btn1"), "btnB"), 1);
+    EXPECT_STREQ(Cy_XmlNode(FindLayoutEntry(FindLayoutByName(scene.Item("div0")->GetNode(), "wide"), "button",
+                                            "btnB"))
+                     .GetAttrStr("left"),
+                 "20");
+    EXPECT_EQ(RenameInLayouts(scene.Item("btn0"), "ok"), 2);
+    EXPECT_EQ(RenameInLayouts(scene.FormItem(), "other"), 0);
+}
+
+TEST_F(FormLayoutsScene, ASubLayoutWithoutSizeTakesItsCanvasSizeAllTheWayDown)
+{
+    std::map<std::string, Cy_Rect> rects{{"div0", Cy_Rect{10, 40, 210, 140}}};
+    site.canvasRectOf = [&rects](Cy_Object* component) { return rects[component->GetName()]; };
+    _xmlNode* div = scene.Item("div0")->GetNode();
+    (void)scene.Item("div0.btn1");
+    (void)scene.Item("div0.tab1.p1");
+    (void)scene.Item("div1");
+    EXPECT_EQ(EnsureSubLayoutDefaultSize(scene.FormItem(), scene.Find("div1"), site), 0);
+    EXPECT_EQ(EnsureSubLayoutDefaultSize(scene.FormItem(), scene.Find("div0"), site), 1);
+    EXPECT_STREQ(Cy_XmlNode(FindDefaultLayout(div)).GetAttrStr("width"), "200");
+    EXPECT_STREQ(Cy_XmlNode(FindDefaultLayout(div)).GetAttrStr("height"), "100");
+    // A size of its own is kept.
+    rects["div0"] = Cy_Rect{0, 0, 5, 5};
+    EXPECT_EQ(EnsureSubLayoutDefaultSize(scene.FormItem(), scene.Find("div0"), site), 0);
+    EXPECT_STREQ(Cy_XmlNode(FindDefaultLayout(div)).GetAttrStr("width"), "200");
+    EXPECT_TRUE(recorder.lines.empty());
+}
+
+} // namespace FormLayoutsTest
