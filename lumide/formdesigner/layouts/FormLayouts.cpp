@@ -1,21 +1,25 @@
 // The form layouts of FormLayouts.h.
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/util/CTiPositionUtil.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/formdesigner/edits/FormEditRecorder.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutItems_p.h"
 #include "lumide/formdesigner/layouts/LayoutNames.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace lumide::layouts {
 
@@ -155,6 +159,65 @@ int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, const FormLay
 int EnsureSubLayoutDefaultSize(CTiFDLItem* form, Cy_Object* component, const FormLayoutSite& site)
 {
     return form && component ? EnsureAt(form, component, site, 0) : 0;
+}
+
+int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, const FormLayoutSite& site)
+{
+    static const char* const kKept[] = {"stepcount", "stepindex", "description", "screenid"};
+    const bool kept = name && std::any_of(std::begin(kKept), std::end(kKept),
+                                          [name](const char* known) { return std::strcmp(known, name) == 0; });
+    const bool size = name && (std::strcmp(name, "width") == 0 || std::strcmp(name, "height") == 0);
+    _xmlNode* element = form ? form->GetNode() : nullptr;
+    if ((!kept && !size) || !element)
+        return 0;
+    const char* text = value ? value : "";
+    _xmlNode* target = nullptr;
+    if (site.barDefaultLayout)
+        target = site.barDefaultLayout();
+    else if (!(target = GetChildLayoutNode(element, 0)) && !(target = AppendLayoutNode(form)))
+        // The form item is no item below a form item, so the version rule is
+        // read from the form's own definition.
+        target = AppendLayoutNode(element, GetFdlVersion(element) < 1.4 ? 1 : 0);
+    Cy_Object* engine = form->GetObject();
+    if (kept) {
+        const Cy_XString before = SetLayoutAttr(target, name, text, site);
+        const bool description = std::strcmp(name, "description") == 0;
+        if (target && ((description && !*text) || (!description && std::strcmp(text, "0") == 0)))
+            Cy_XmlNode(target).RemoveAttribute(name);
+        if (std::strcmp(name, "screenid") == 0 && site.applyLayoutScreen)
+            site.applyLayoutScreen(target);
+        if (site.recorder)
+            site.recorder->RecordValue(formedits::kActionDefaultLayoutAttr, engine, Cy_XString(name), before,
+                                       Cy_XString(text));
+        return 1;
+    }
+    if (target && HasText(Cy_XmlNode(target).GetAttrStr(name)))
+        Cy_XmlNode(target).SetAttrStr(name, text);
+    Cy_XString before;
+    (void)CTiPositionUtil::MakePositionStringByPositionProperty(element, before, 0);
+    const bool width = std::strcmp(name, "width") == 0;
+    const char* otherWidth = Cy_XmlNode(element).GetAttrStr("width");
+    const char* otherHeight = Cy_XmlNode(element).GetAttrStr("height");
+    Cy_XString after;
+    after.Format("absolute 0 0 %s %s", width ? text : (otherWidth ? otherWidth : ""),
+                 width ? (otherHeight ? otherHeight : "") : text);
+    if (engine)
+        (void)engine->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text)));
+    Cy_XmlNode(element).SetAttrStr(name, text);
+    if (site.recorder)
+        site.recorder->RecordValue(formedits::kActionProperty, engine, Cy_XString("position1"), before, after);
+    return 1;
+}
+
+int SyncLayoutSizesAtLoad(CTiFDLItem* form, const Cy_Rect& position, const FormLayoutSite& site)
+{
+    if (!form || !form->GetNode())
+        return 0;
+    int wrote = SyncDefaultLayoutSize(form->GetNode(), position, site);
+    if (auto* holder = dynamic_cast<Cy_FormBase*>(form->GetObject()))
+        for (int i = 0, count = holder->GetComponentObjectCount(); i < count; ++i)
+            wrote |= EnsureSubLayoutDefaultSize(form, holder->GetComponentObject(i), site);
+    return wrote;
 }
 
 CTiObject* GetLayoutOwnerItem(CTiObject* component)

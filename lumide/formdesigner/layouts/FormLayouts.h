@@ -41,6 +41,11 @@ struct FormLayoutSite {
     std::function<void(const char* row, const Cy_XString& value)> showRowValue;
     // A component's canvas rectangle; empty: the component's own.
     std::function<Cy_Rect(Cy_Object* component)> canvasRectOf;
+    // The form's default `Layout` as the layout bar holds it; empty: the
+    // form view has no layout bar.
+    std::function<_xmlNode*()> barDefaultLayout;
+    // The layout bar switches the design-time engine to a layout's screen.
+    std::function<void(_xmlNode* layout)> applyLayoutScreen;
 };
 
 // The owner's default layout: its first `Layout` with an empty name.
@@ -61,6 +66,19 @@ Cy_XString SetLayoutAttr(_xmlNode* layout, const char* name, const char* value, 
 // the form uses layouts and the default layout took the form's width and
 // height, else 0; the "width" and "height" rows show the size either way.
 int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, const FormLayoutSite& site);
+
+// An edit of a form property kept on the form's default `Layout`
+// ("stepcount", "stepindex", "description", "screenid") or of its size
+// ("width", "height"): 1 and recorded (action 12, or action 3 of
+// "position1" for a size), 0 for any other name. Without a layout bar the
+// form's first `Layout` is used, made when missing. "0" removes every one
+// of the four but "description", which the empty text removes.
+int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, const FormLayoutSite& site);
+
+// After a form was loaded: the default layout's size from the form's
+// position, then the default size of every component's sub layouts. 1 when
+// the form uses layouts or a sub layout got a size.
+int SyncLayoutSizesAtLoad(CTiFDLItem* form, const Cy_Rect& position, const FormLayoutSite& site);
 
 // A component with two or more `Layout` elements whose default layout has
 // no size of its own gets the size of its canvas; then its children, all

@@ -6,6 +6,7 @@
 // entries.
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/util/TiFdlXml.h"
@@ -134,6 +135,80 @@ TEST(FormLayouts, TheDefaultLayoutTakesTheFormSizeOnlyWhenTheFormUsesLayouts)
     EXPECT_EQ(Xml(FindDefaultLayout(sized.Form())), R"(<Layout height="50" width="100"/>)");
 }
 
+// One form property edit a row, on a fresh form: the default layout after
+// it, the record, and what the layout bar and the design form were told.
+TEST(FormLayouts, AFormPropertyKeptOnTheDefaultLayoutIsWrittenByItsRulesAndRecorded)
+{
+    struct Row {
+        const char* layout;  // the form's default layout before
+        const char* name;
+        const char* value;
+        int result;
+        const char* after;
+        const char* record;
+        const char* told;
+    };
+    const Row rows[] = {
+        {R"(<Layout screenid="S1"/>)", "screenid", "", 1, "<Layout/>", "12 f screenid 'S1' -> ''", "screen"},
+        {R"(<Layout/>)", "screenid", "0", 1, "<Layout/>", "12 f screenid '' -> '0'", "screen"},
+        {R"(<Layout/>)", "screenid", "S2", 1, R"(<Layout screenid="S2"/>)", "12 f screenid '' -> 'S2'", "screen"},
+        {R"(<Layout description="a"/>)", "description", "0", 1, R"(<Layout description="0"/>)",
+         "12 f description 'a' -> '0'", ""},
+        {R"(<Layout description="a"/>)", "description", "", 1, "<Layout/>", "12 f description 'a' -> ''", ""},
+        {R"(<Layout/>)", "stepcount", "3", 1, R"(<Layout stepcount="3"/>)", "12 f stepcount '' -> '3'", "steps 3"},
+        {R"(<Layout stepcount="3"/>)", "stepcount", "0", 1, "<Layout/>", "12 f stepcount '3' -> '0'", "steps 0"},
+        {R"(<Layout stepindex="2"/>)", "stepindex", "0", 1, "<Layout/>", "12 f stepindex '2' -> '0'", ""},
+        {R"(<Layout/>)", "text", "x", 0, "<Layout/>", "", ""},
+        {R"(<Layout/>)", "width", "360", 1, "<Layout/>", "3 f position1 'absolute 0 0 400 300' -> 'absolute 0 0 360 300'",
+         ""},
+        {R"(<Layout width="400" height="300"/>)", "height", "480", 1, R"(<Layout width="400" height="480"/>)",
+         "3 f position1 'absolute 0 0 400 300' -> 'absolute 0 0 400 480'", ""},
+    };
+    for (const Row& row : rows) {
+        DesignTreeScene scene(std::string(R"(<FDL version="1.3"><Form id="f" left="0" top="0" width="400" height="300">)") +
+                              row.layout + "</Form></FDL>");
+        ASSERT_TRUE(scene.Ready()) << row.layout;
+        RecordingRecorder recorder;
+        std::string told;
+        FormLayoutSite site;
+        site.recorder = &recorder;
+        site.applyLayoutScreen = [&told](_xmlNode*) { told = "screen"; };
+        site.setLayoutSize = [&told](int, int, int steps, int) { told = "steps " + std::to_string(steps); };
+        EXPECT_EQ(SetFormLayoutProperty(scene.FormItem(), row.name, row.value, site), row.result) << row.name;
+        _xmlNode* form = scene.FormItem()->GetNode();
+        EXPECT_EQ(Xml(GetChildLayoutNode(form, 0)), row.after) << row.name << " " << row.value;
+        EXPECT_EQ(recorder.lines, row.record[0] ? std::vector<std::string>{row.record} : std::vector<std::string>())
+            << row.name;
+        EXPECT_EQ(told, row.told) << row.name;
+        if (std::string(row.name) == "width") {
+            EXPECT_STREQ(Cy_XmlNode(form).GetAttrStr("width"), "360");
+            Cy_Variant width;
+            ASSERT_GE(scene.Find("")->GetProperty(Cy_XString("width"), width), 0);
+            EXPECT_STREQ(width.Deref().ToString().GetString(), "360");
+        }
+    }
+}
+
+TEST(FormLayouts, TheLayoutBarsDefaultLayoutOrElseTheFirstLayoutMadeWhenMissingTakesTheEdit)
+{
+    // One scene at a time: each starts the window layer afresh.
+    {
+        DesignTreeScene bare(R"(<FDL version="1.3"><Form id="f" width="400" height="300"/></FDL>)");
+        ASSERT_TRUE(bare.Ready());
+        EXPECT_EQ(SetFormLayoutProperty(bare.FormItem(), "stepcount", "2", FormLayoutSite()), 1);
+        EXPECT_EQ(Xml(bare.FormItem()->GetNode()), R"(<Form id="f" width="400" height="300"><Layout stepcount="2"/></Form>)");
+    }
+    DesignTreeScene barred(R"(<FDL version="1.3"><Form id="f" width="400" height="300"><Layout/><Layout name="phone"/>
+</Form></FDL>)");
+    ASSERT_TRUE(barred.Ready());
+    FormLayoutSite site;
+    _xmlNode* phone = FindLayoutByName(barred.FormItem()->GetNode(), "phone");
+    site.barDefaultLayout = [phone] { return phone; };
+    EXPECT_EQ(SetFormLayoutProperty(barred.FormItem(), "description", "wide", site), 1);
+    EXPECT_EQ(Xml(phone), R"(<Layout name="phone" description="wide"/>)");
+    EXPECT_EQ(Xml(FindDefaultLayout(barred.FormItem()->GetNode())), "<Layout/>");
+}
+
 struct FormLayoutsScene : ::testing::Test {
     DesignTreeScene scene{kForm};
     RecordingRecorder recorder;
@@ -238,6 +313,22 @@ TEST_F(FormLayoutsScene, ASubLayoutWithoutSizeTakesItsCanvasSizeAllTheWayDown)
     rects["div0"] = Cy_Rect{0, 0, 5, 5};
     EXPECT_EQ(EnsureSubLayoutDefaultSize(scene.FormItem(), scene.Find("div0"), site), 0);
     EXPECT_STREQ(Cy_XmlNode(FindDefaultLayout(div)).GetAttrStr("width"), "200");
+    EXPECT_TRUE(recorder.lines.empty());
+}
+
+TEST_F(FormLayoutsScene, AtLoadTheFormAndEveryContainerGetTheirDefaultLayoutSizes)
+{
+    site.canvasRectOf = [](Cy_Object* component) {
+        return std::string(component->GetName()) == "div0" ? Cy_Rect{10, 40, 210, 140} : Cy_Rect{0, 0, 1, 1};
+    };
+    for (const char* id : {"btn0", "div0", "div1", "tab0", "div0.btn1", "div0.tab1"})
+        ASSERT_NE(scene.Item(id), nullptr) << id;
+    EXPECT_EQ(SyncLayoutSizesAtLoad(scene.FormItem(), Cy_Rect{0, 0, 400, 300}, site), 1);
+    EXPECT_EQ(Xml(FindDefaultLayout(scene.FormItem()->GetNode())).substr(0, 36), R"(<Layout width="400" height="300"><Bu)");
+    _xmlNode* div = FindDefaultLayout(scene.Item("div0")->GetNode());
+    EXPECT_STREQ(Cy_XmlNode(div).GetAttrStr("width"), "200");
+    EXPECT_STREQ(Cy_XmlNode(div).GetAttrStr("height"), "100");
+    EXPECT_EQ(Cy_XmlNode(FindDefaultLayout(scene.Item("div1")->GetNode())).GetAttrStr("width"), nullptr);
     EXPECT_TRUE(recorder.lines.empty());
 }
 
