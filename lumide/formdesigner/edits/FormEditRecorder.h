@@ -9,6 +9,8 @@
 //   10 the form's current named Layout changed (element before and after)
 //   11 a container's Layout changed (element before and after)
 //   12 an attribute of an owner's default Layout changed
+//   17 a container's InitValue element changed (element before and after,
+//      with the initial-value property concerned)
 //   28 an attribute of a BindItem changed (keyed by the item's id)
 #pragma once
 
@@ -23,6 +25,7 @@ inline constexpr int kActionProperty = 3;
 inline constexpr int kActionFormLayout = 10;
 inline constexpr int kActionOwnerLayout = 11;
 inline constexpr int kActionDefaultLayoutAttr = 12;
+inline constexpr int kActionInitValue = 17;
 inline constexpr int kActionBindItemAttr = 28;
 
 class FormEditRecorder {
@@ -35,6 +38,10 @@ public:
     // Actions 10 and 11: a copy of the element before (null when it was just
     // made) and the element itself after.
     virtual void RecordElement(int action, Cy_Object* owner, _xmlNode* before, _xmlNode* after) = 0;
+    // Action 17: the element before and after, with the name of the value
+    // concerned.
+    virtual void RecordNamedElement(int action, Cy_Object* object, const Cy_XString& name, _xmlNode* before,
+                                    _xmlNode* after) = 0;
     // Action 28: one attribute of the bind item with that id.
     virtual void RecordBindValue(int action, const Cy_XString& id, const Cy_XString& name, const Cy_XString& before,
                                  const Cy_XString& after) = 0;

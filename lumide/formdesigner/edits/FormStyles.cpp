@@ -6,10 +6,10 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumide/formdesigner/edits/EditHelpers_p.h"
 #include "lumide/formdesigner/edits/FormEditRecorder.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 
@@ -18,11 +18,6 @@
 namespace lumide::formedits {
 
 namespace {
-
-const char* Text(const Cy_XString& text)
-{
-    return text.GetString() ? text.GetString() : "";
-}
 
 // An attribute's value; false when the element has none.
 bool AttributeOf(_xmlNode* element, const char* name, Cy_XString& out)
@@ -51,17 +46,6 @@ Cy_XString Merged(CTiObject* item, const Cy_XString& property, const Cy_XString&
     return value.IsEmptyOrNull() ? Cy_XString() : value.ToString();
 }
 
-// A copy of an element in a document of its own; null when it cannot be
-// made. The document lives as long as the holder.
-_xmlNode* CopyOf(_xmlNode* element, Cy_ObjectPtrT<Cy_XmlDoc>& holder)
-{
-    holder = new Cy_XmlDoc();
-    if (!element || !holder->CreateLibXml2())
-        return nullptr;
-    Cy_XmlNode root(holder->GetRootNode());
-    return Cy_XmlNode(element).CopyAllTo(&root) ? root.GetNode() : nullptr;
-}
-
 }  // namespace
 
 Cy_XString ComposeStyleText(const std::vector<StyleState>& states)
@@ -87,16 +71,6 @@ Cy_XString ComposeStyleText(const std::vector<StyleState>& states)
             text += std::string(":") + Text(Cy_CSSObject::GetPseudoString(state.pseudo)) + " {" + entries + "}";
     }
     return Cy_XString(text.c_str());
-}
-
-std::function<void(Cy_Object*, const Cy_XString&, const Cy_XString*, const Cy_XString*, const Cy_XString*)>
-MergeThrough(Cy_LayoutManager* manager)
-{
-    return [manager](Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
-                     const Cy_XString* element, const Cy_XString* layout) {
-        if (manager)
-            (void)manager->SetMergeProperty(dynamic_cast<Cy_Component*>(component), name, initial, element, layout);
-    };
 }
 
 Cy_XString StylePropertyOf(const Cy_XString& name)

@@ -16,12 +16,12 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/formdesigner/layouts/LayoutEntries.h"
 
 #include <functional>
 #include <vector>
 
 struct _xmlNode;
-class Cy_LayoutManager;
 class Cy_Object;
 class CTiObject;
 
@@ -48,16 +48,10 @@ struct StyleEditSite {
     std::function<bool(const char* row)> hasRow;
     // A row marked as set (1) or default (0).
     std::function<void(const char* row, int set)> markRow;
-    // The engine's layout manager told the merged value of a property (a
-    // null text: none); empty: nobody is told.
-    std::function<void(Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
-                       const Cy_XString* element, const Cy_XString* layout)>
-        merge;
+    // The engine's layout manager told the merged value of a property;
+    // empty: nobody is told.
+    layouts::MergeProperty merge;
 };
-
-// The merge told to a layout manager (null: nobody).
-std::function<void(Cy_Object*, const Cy_XString&, const Cy_XString*, const Cy_XString*, const Cy_XString*)>
-MergeThrough(Cy_LayoutManager* manager);
 
 // The style property of a name "style.<property>[.<part>]"; empty when the
 // name has no second part.

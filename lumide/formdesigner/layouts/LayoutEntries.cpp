@@ -2,8 +2,12 @@
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutItems_p.h"
 #include "lumide/formdesigner/layouts/LayoutNames.h"
 
@@ -128,6 +132,69 @@ _xmlNode* FindInitValueEntry(CTiObject* component)
     if (tab)
         holder = PageHolder(holder, tab, false);
     return holder ? EntryIn(holder, component->GetNode(), false) : nullptr;
+}
+
+_xmlNode* MakeInitValueEntry(CTiObject* component)
+{
+    CTiObject* tab = nullptr;
+    CTiObject* host = HostOf(component, &tab);
+    _xmlNode* element = host ? host->GetNode() : nullptr;
+    if (!element)
+        return nullptr;
+    _xmlNode* holder = InitValueOf(host);
+    if (!holder)
+        holder = Cy_XmlNode(element).AppendChild("InitValue");
+    if (tab)
+        holder = PageHolder(holder, tab, true);
+    return holder ? EntryIn(holder, component->GetNode(), true) : nullptr;
+}
+
+MergeProperty MergeThrough(Cy_LayoutManager* manager)
+{
+    return [manager](Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
+                     const Cy_XString* element, const Cy_XString* layout) {
+        if (manager)
+            (void)manager->SetMergeProperty(dynamic_cast<Cy_Component*>(component), name, initial, element, layout);
+    };
+}
+
+int MergeLayoutProperty(CTiObject* component, const char* name, const MergeSite& site)
+{
+    Cy_Object* object = component ? component->GetObject() : nullptr;
+    CTiFDLItem* form = FormItemOf(component);
+    if (!object || !name || !*name || !site.merge)
+        return 0;
+    Cy_XString initial;
+    bool hasInitial = false;
+    Cy_XmlNode entry(FindInitValueEntry(component));
+    for (int i = 0, count = entry.GetAttrCount(); i < count && !hasInitial; ++i)
+        if (const char* attribute = entry.GetAttrID(i); attribute && Cy_XString(attribute).CompareNoCase(name) == 0) {
+            initial = entry.GetAttrStr(i) ? entry.GetAttrStr(i) : "";
+            hasInitial = true;
+        }
+    const char* own = Cy_XmlNode(component->GetNode()).GetAttrStr(name);
+    const Cy_XString element(own ? own : "");
+    Cy_Object* target = dynamic_cast<Cy_Component*>(object) ? object : nullptr;
+    const Cy_XString property(name);
+    if (!site.defaultLayoutShown || site.defaultLayoutShown()) {
+        site.merge(target, property, hasInitial ? &initial : nullptr, own ? &element : nullptr, nullptr);
+        return 1;
+    }
+    _xmlNode* layout = nullptr;
+    Cy_Object* parent = object->GetParentObject();
+    if (form && (!parent || parent == form->GetObject())) {
+        layout = site.currentNamedLayout ? site.currentNamedLayout() : nullptr;
+    } else if (auto* container = dynamic_cast<Cy_FormBase*>(parent)) {
+        Cy_XString current = container->GetCurrentLayoutName();
+        CTiObject* parentItem = form ? form->FindParentItem(object) : nullptr;
+        if (parentItem)
+            layout = FindLayoutByName(parentItem->GetNode(), current.GetString() ? current.GetString() : "");
+    }
+    const char* found = Cy_XmlNode(FindComponentEntry(component, layout, false)).GetAttrStr(name);
+    const Cy_XString layoutValue(found ? found : "");
+    site.merge(target, property, hasInitial ? &initial : nullptr, own ? &element : nullptr,
+               found && *found ? &layoutValue : nullptr);
+    return 1;
 }
 
 int RenameInLayouts(CTiObject* component, const char* newId)

@@ -11,7 +11,10 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <functional>
+
 struct _xmlNode;
+class Cy_LayoutManager;
 class Cy_Object;
 class CTiObject;
 
@@ -30,6 +33,35 @@ _xmlNode* FindComponentEntry(CTiObject* component, _xmlNode* layout, bool create
 CTiObject* FindInitValueHost(CTiObject* component);
 // The component's entry in its host's `InitValue`, never made here.
 _xmlNode* FindInitValueEntry(CTiObject* component);
+// The same, the host's `InitValue` and the entry (for a tab page inside its
+// tab's entry) made when missing; null without a host.
+_xmlNode* MakeInitValueEntry(CTiObject* component);
+
+// The engine's layout manager told the merged value of one property of a
+// component (null when it is no component): the initial value, the
+// element's value and the shown layout's value, each null when there is
+// none.
+using MergeProperty = std::function<void(Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
+                                         const Cy_XString* element, const Cy_XString* layout)>;
+// Such a merge told to a layout manager (null: nobody).
+MergeProperty MergeThrough(Cy_LayoutManager* manager);
+
+// What the merge of a property needs of the form view.
+struct MergeSite {
+    MergeProperty merge;
+    // The main frame's flag that the default layout is shown; empty: it is.
+    std::function<bool()> defaultLayoutShown;
+    // The form's current named `Layout` (the layout bar's); empty or null:
+    // none.
+    std::function<_xmlNode*()> currentNamedLayout;
+};
+
+// Tells the layout manager the merged value of the property: the initial
+// value (attribute names without regard to case), the element's value and,
+// while a named layout is shown, the value of the component's entry in the
+// layout of its container (the form's current one, or the container's
+// current sub layout). 1 when told, 0 without engine object or merge.
+int MergeLayoutProperty(CTiObject* component, const char* name, const MergeSite& site);
 
 // Writes newId into the component's entries in every named `Layout` of its
 // owner and into its initial-value entry (not for the form). Called before

@@ -63,7 +63,7 @@ struct FormStylesScene : ::testing::Test {
     {
         ASSERT_TRUE(scene.Ready());
         site.recorder = &recorder;
-        auto real = MergeThrough(scene.Design().Global()->GetLayoutManager());
+        auto real = lumide::layouts::MergeThrough(scene.Design().Global()->GetLayoutManager());
         site.merge = [this, real](Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
                                   const Cy_XString* element, const Cy_XString* layout) {
             auto text = [](const Cy_XString* value) { return value ? std::string(value->GetString()) : "(none)"; };

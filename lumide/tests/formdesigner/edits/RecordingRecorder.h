@@ -21,6 +21,12 @@ public:
     {
         lines.push_back(std::to_string(action) + " " + NameOf(owner) + " " + Xml(before) + " -> " + Xml(after));
     }
+    void RecordNamedElement(int action, Cy_Object* object, const Cy_XString& name, _xmlNode* before,
+                            _xmlNode* after) override
+    {
+        lines.push_back(std::to_string(action) + " " + NameOf(object) + " " + Text(name) + " " + Xml(before) + " -> " +
+                        Xml(after));
+    }
     void RecordBindValue(int action, const Cy_XString& id, const Cy_XString& name, const Cy_XString& before,
                          const Cy_XString& after) override
     {

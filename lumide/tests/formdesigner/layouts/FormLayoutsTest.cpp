@@ -9,6 +9,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutNames.h"
@@ -330,6 +331,35 @@ TEST_F(FormLayoutsScene, AtLoadTheFormAndEveryContainerGetTheirDefaultLayoutSize
     EXPECT_STREQ(Cy_XmlNode(div).GetAttrStr("height"), "100");
     EXPECT_EQ(Cy_XmlNode(FindDefaultLayout(scene.Item("div1")->GetNode())).GetAttrStr("width"), nullptr);
     EXPECT_TRUE(recorder.lines.empty());
+}
+
+TEST_F(FormLayoutsScene, TheMergedValueTakesTheShownLayoutsEntryOfTheComponentsContainer)
+{
+    std::vector<std::string> told;
+    MergeSite merge;
+    merge.merge = [&told](Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
+                          const Cy_XString* element, const Cy_XString* layout) {
+        auto text = [](const Cy_XString* value) { return value ? std::string(value->GetString()) : "(none)"; };
+        told.push_back(std::string(component ? component->GetName() : "-") + " " + name.GetString() + " " +
+                       text(initial) + " " + text(element) + " " + text(layout));
+    };
+    bool defaultShown = true;
+    merge.defaultLayoutShown = [&defaultShown] { return defaultShown; };
+    merge.currentNamedLayout = [this] { return Named("phone"); };
+    EXPECT_EQ(MergeLayoutProperty(scene.Item("btn0"), "left", merge), 1);
+    defaultShown = false;
+    EXPECT_EQ(MergeLayoutProperty(scene.Item("btn0"), "left", merge), 1);
+    EXPECT_EQ(MergeLayoutProperty(scene.Item("btn0"), "TEXT", merge), 1);
+    auto* div = dynamic_cast<Cy_FormBase*>(scene.Find("div0"));
+    ASSERT_NE(div, nullptr);
+    div->SetCurrentLayoutName(Cy_XString("wide"));
+    EXPECT_EQ(MergeLayoutProperty(scene.Item("div0.btn1"), "left", merge), 1);
+    div->SetCurrentLayoutName(Cy_XString("tall"));
+    EXPECT_EQ(MergeLayoutProperty(scene.Item("div0.btn1"), "left", merge), 1);
+    EXPECT_EQ(told, (std::vector<std::string>{"btn0 left (none) 10 (none)", "btn0 left (none) 10 5",
+                                              "btn0 TEXT i (none) (none)", "btn1 left (none) 5 20",
+                                              "btn1 left (none) 5 (none)"}));
+    EXPECT_EQ(MergeLayoutProperty(scene.Item("btn0"), "left", MergeSite()), 0);
 }
 
 } // namespace FormLayoutsTest
