@@ -6,6 +6,8 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
@@ -14,6 +16,7 @@
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutItems_p.h"
 #include "lumide/formdesigner/layouts/LayoutNames.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,6 +62,43 @@ Cy_Rect CanvasRectOf(Cy_Object* component, const FormLayoutSite& site)
         return site.canvasRectOf(component);
     auto* visual = dynamic_cast<Cy_Component*>(component);
     return visual ? visual->GetCanvasRect() : Cy_Rect();
+}
+
+// The owner's `Layout` carrying exactly that non-empty name.
+_xmlNode* NamedExactly(_xmlNode* owner, const char* name)
+{
+    if (!HasText(name))
+        return nullptr;
+    for (_xmlNode* layout = FirstLayoutNode(owner); layout; layout = NextLayoutNode(layout))
+        if (const char* own = Cy_XmlNode(layout).GetAttrStr("name"); own && std::strcmp(own, name) == 0)
+            return layout;
+    return nullptr;
+}
+
+_xmlNode* AppendLayoutTo(CTiObject* owner)
+{
+    if (_xmlNode* made = AppendLayoutNode(owner))
+        return made;
+    // A form item is no item below a form item: the version rule is read
+    // from the owner's own definition.
+    _xmlNode* element = owner ? owner->GetNode() : nullptr;
+    return element ? AppendLayoutNode(element, GetFdlVersion(element) < 1.4 ? 1 : 0) : nullptr;
+}
+
+// The named-layout item (type 92) under an owner's tree item whose text is
+// before gets the text after.
+void RenameLayoutItem(CTiObject* owner, const char* before, const char* after)
+{
+    CTiTreeCtrl* tree = owner ? owner->GetTreeCtrl() : nullptr;
+    if (!tree || !owner->GetTreeItem())
+        return;
+    for (HTREEITEM child = tree->GetChildItem(owner->GetTreeItem()); child; child = tree->GetNextSiblingItem(child))
+        if (tree->GetItemType(child) == project::kItemNamedLayout &&
+            std::strcmp(tree->GetItemText(child).GetString() ? tree->GetItemText(child).GetString() : "",
+                        before ? before : "") == 0) {
+            (void)tree->SetItemText(child, after ? after : "");
+            return;
+        }
 }
 
 int EnsureAt(CTiFDLItem* form, Cy_Object* component, const FormLayoutSite& site, int depth)
@@ -174,10 +214,8 @@ int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, 
     _xmlNode* target = nullptr;
     if (site.barDefaultLayout)
         target = site.barDefaultLayout();
-    else if (!(target = GetChildLayoutNode(element, 0)) && !(target = AppendLayoutNode(form)))
-        // The form item is no item below a form item, so the version rule is
-        // read from the form's own definition.
-        target = AppendLayoutNode(element, GetFdlVersion(element) < 1.4 ? 1 : 0);
+    else if (!(target = GetChildLayoutNode(element, 0)))
+        target = AppendLayoutTo(form);
     Cy_Object* engine = form->GetObject();
     if (kept) {
         const Cy_XString before = SetLayoutAttr(target, name, text, site);
@@ -206,6 +244,82 @@ int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, 
     Cy_XmlNode(element).SetAttrStr(name, text);
     if (site.recorder)
         site.recorder->RecordValue(formedits::kActionProperty, engine, Cy_XString("position1"), before, after);
+    return 1;
+}
+
+void SetLayoutProperty(CTiFDLItem* form, _xmlNode* layout, const char* name, const char* value,
+                       const FormLayoutSite& site)
+{
+    if (!layout || !name)
+        return;
+    const char* text = value ? value : "";
+    Cy_XmlNode node(layout);
+    if (std::strcmp(name, "position1") == 0) {
+        Cy_ObjectPtrT<Cy_Position> position(new Cy_Position());
+        (void)position->Load(Cy_XString(text), Cy_XString(" "));
+        const Cy_Rect& rect = position->GetRect();
+        node.SetAttrStr("width", Decimal(rect.Width()).GetString());
+        node.SetAttrStr("height", Decimal(rect.Height()).GetString());
+        if (site.setLayoutSize)
+            site.setLayoutSize(static_cast<int>(rect.Width()), static_cast<int>(rect.Height()),
+                               DecimalOf(node.GetAttrStr("stepcount")), 0);
+        return;
+    }
+    if (site.hasRow && !site.hasRow(name))
+        return;
+    const char* current = node.GetAttrStr(name);
+    const Cy_XString before(current ? current : "");
+    if (site.setLayoutProp)
+        site.setLayoutProp(name, Cy_XString(text), layout);
+    node.SetAttrStr(name, text);
+    if (std::strcmp(name, "screenid") == 0) {
+        if (!*text)
+            node.RemoveAttribute(name);
+        if (site.applyLayoutScreen)
+            site.applyLayoutScreen(layout);
+        return;
+    }
+    if (site.updateLayoutTab)
+        site.updateLayoutTab(layout);
+    if (std::strcmp(name, "name") == 0) {
+        RenameLayoutItem(form, before.GetString(), text);
+        return;
+    }
+    if (site.setLayoutSize)
+        site.setLayoutSize(DecimalOf(node.GetAttrStr("width")), DecimalOf(node.GetAttrStr("height")),
+                           DecimalOf(node.GetAttrStr("stepcount")), 0);
+}
+
+int ApplyLayoutChange(CTiObject* owner, _xmlNode* replace, _xmlNode* restore, const FormLayoutSite& site)
+{
+    if (!owner || !owner->GetNode())
+        return 0;
+    if (!replace) {
+        if (!restore)
+            return 0;
+        Cy_XmlNode made(AppendLayoutTo(owner));
+        return !made.IsNull() && Cy_XmlNode(restore).CopyAllTo(&made) ? 1 : 0;
+    }
+    const char* oldName = Cy_XmlNode(replace).GetAttrStr("name");
+    _xmlNode* layout = NamedExactly(owner->GetNode(), oldName);
+    if (!layout)
+        return 0;
+    const Cy_XString before(oldName);
+    if (!restore) {
+        if (!RemoveLayoutNode(owner, layout)) {
+            Cy_XmlNode holder(Cy_XmlNode(layout).GetParent());
+            (void)holder.RemoveChild(layout);
+        }
+        return 1;
+    }
+    Cy_XmlNode target(layout);
+    target.Clear(nullptr);
+    (void)Cy_XmlNode(restore).CopyAllTo(&target);
+    if (dynamic_cast<CTiFDLItem*>(owner) && site.updateLayoutTab)
+        site.updateLayoutTab(layout);
+    const char* now = target.GetAttrStr("name");
+    if (std::strcmp(now ? now : "", before.GetString()) != 0)
+        RenameLayoutItem(owner, before.GetString(), now);
     return 1;
 }
 

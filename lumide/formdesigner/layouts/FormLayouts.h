@@ -46,6 +46,12 @@ struct FormLayoutSite {
     std::function<_xmlNode*()> barDefaultLayout;
     // The layout bar switches the design-time engine to a layout's screen.
     std::function<void(_xmlNode* layout)> applyLayoutScreen;
+    // The layout bar refreshes the caption and tooltip of a layout's tab.
+    std::function<void(_xmlNode* layout)> updateLayoutTab;
+    // Whether the property grid has a row of that name; empty: it has.
+    std::function<bool(const char* row)> hasRow;
+    // The property grid shows a layout's own value of a row.
+    std::function<void(const char* row, const Cy_XString& value, _xmlNode* layout)> setLayoutProp;
 };
 
 // The owner's default layout: its first `Layout` with an empty name.
@@ -74,6 +80,20 @@ int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, const FormLay
 // form's first `Layout` is used, made when missing. "0" removes every one
 // of the four but "description", which the empty text removes.
 int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, const FormLayoutSite& site);
+
+// An edit of a layout's own property in the property grid while the
+// layout's project-tree item is selected: "position1" gives its size; any
+// other row the grid has is written (an emptied "screenid" removed), a new
+// "name" also renames the layout's tree item under the form's item, and the
+// design form takes the layout's size and step count. Nothing is recorded.
+void SetLayoutProperty(CTiFDLItem* form, _xmlNode* layout, const char* name, const char* value,
+                       const FormLayoutSite& site);
+
+// Undo and redo of a named `Layout` of an owner: with nothing to replace,
+// restore is appended; else the owner's `Layout` named as replace takes the
+// content of restore, or goes without restore. A replace without a name
+// changes nothing. 1 when the owner's layouts changed.
+int ApplyLayoutChange(CTiObject* owner, _xmlNode* replace, _xmlNode* restore, const FormLayoutSite& site);
 
 // After a form was loaded: the default layout's size from the form's
 // position, then the default size of every component's sub layouts. 1 when

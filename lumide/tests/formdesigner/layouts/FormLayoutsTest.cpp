@@ -10,9 +10,11 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutNames.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 #include "tests/formdesigner/edits/RecordingRecorder.h"
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
 
@@ -210,6 +212,13 @@ TEST(FormLayouts, TheLayoutBarsDefaultLayoutOrElseTheFirstLayoutMadeWhenMissingT
     EXPECT_EQ(Xml(FindDefaultLayout(barred.FormItem()->GetNode())), "<Layout/>");
 }
 
+// A document of copies, as an undo record holds them.
+struct CopyDocument {
+    explicit CopyDocument(const char* text) : doc(new Cy_XmlDoc()) { EXPECT_TRUE(doc->LoadXML(text, -1)); }
+    _xmlNode* At(int index) const { return Cy_XmlNode(doc->GetRootNode()).GetChild(index); }
+    Cy_ObjectPtrT<Cy_XmlDoc> doc;
+};
+
 struct FormLayoutsScene : ::testing::Test {
     DesignTreeScene scene{kForm};
     RecordingRecorder recorder;
@@ -360,6 +369,74 @@ TEST_F(FormLayoutsScene, TheMergedValueTakesTheShownLayoutsEntryOfTheComponentsC
                                               "btn0 TEXT i (none) (none)", "btn1 left (none) 5 20",
                                               "btn1 left (none) 5 (none)"}));
     EXPECT_EQ(MergeLayoutProperty(scene.Item("btn0"), "left", MergeSite()), 0);
+}
+
+TEST_F(FormLayoutsScene, ALayoutsOwnPropertyIsWrittenAndItsNameFollowedByItsTreeItem)
+{
+    CTiTreeCtrl& tree = scene.Design().Tree();
+    HTREEITEM item = tree.InsertItem("phone", lumide::project::kItemNamedLayout, nullptr,
+                                     scene.FormItem()->GetTreeItem());
+    std::vector<std::string> told;
+    site.setLayoutSize = [&told](int w, int h, int steps, int tracker) {
+        told.push_back("size " + std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(steps) + " " +
+                       std::to_string(tracker));
+    };
+    site.updateLayoutTab = [&told](_xmlNode* layout) {
+        told.push_back(std::string("tab ") + Cy_XmlNode(layout).GetAttrStr("name"));
+    };
+    site.applyLayoutScreen = [&told](_xmlNode*) { told.push_back("screen"); };
+    site.setLayoutProp = [&told](const char* row, const Cy_XString& value, _xmlNode*) {
+        told.push_back(std::string("row ") + row + "=" + value.GetString());
+    };
+    site.hasRow = [](const char* row) { return std::string(row) != "foo"; };
+    _xmlNode* phone = Named("phone");
+    Cy_XmlNode(phone).SetAttrStr("stepcount", "2");
+    SetLayoutProperty(scene.FormItem(), phone, "position1", "absolute 0 0 320 480", site);
+    SetLayoutProperty(scene.FormItem(), phone, "description", "small", site);
+    SetLayoutProperty(scene.FormItem(), phone, "screenid", "", site);
+    SetLayoutProperty(scene.FormItem(), phone, "foo", "1", site);
+    SetLayoutProperty(scene.FormItem(), phone, "name", "mobile", site);
+    EXPECT_EQ(told, (std::vector<std::string>{"size 320 480 2 0", "row description=small", "tab phone",
+                                              "size 320 480 2 0", "row screenid=", "screen", "row name=mobile",
+                                              "tab mobile"}));
+    EXPECT_STREQ(Cy_XmlNode(phone).GetAttrStr("width"), "320");
+    EXPECT_STREQ(Cy_XmlNode(phone).GetAttrStr("description"), "small");
+    EXPECT_EQ(Cy_XmlNode(phone).GetAttrStr("screenid"), nullptr);
+    EXPECT_EQ(Cy_XmlNode(phone).GetAttrStr("foo"), nullptr);
+    EXPECT_STREQ(tree.GetItemText(item).GetString(), "mobile");
+    EXPECT_TRUE(recorder.lines.empty());
+}
+
+TEST_F(FormLayoutsScene, ALayoutChangeReplacesAppendsOrRemovesANamedLayoutOfItsOwner)
+{
+    CTiTreeCtrl& tree = scene.Design().Tree();
+    HTREEITEM item = tree.InsertItem("tablet", lumide::project::kItemNamedLayout, nullptr,
+                                     scene.FormItem()->GetTreeItem());
+    std::vector<std::string> tabs;
+    site.updateLayoutTab = [&tabs](_xmlNode* layout) { tabs.push_back(Cy_XmlNode(layout).GetAttrStr("name")); };
+    CopyDocument copies(R"(<Copies><Layout name="tablet" width="800"><Button id="btn0" left="3"/></Layout>
+<Layout name="pad"/><Layout name=""/><Layout name="wide" width="9"/></Copies>)");
+    _xmlNode* restored = copies.At(0);
+    _xmlNode* renamed = copies.At(1);
+    _xmlNode* unnamed = copies.At(2);
+    _xmlNode* form = scene.FormItem()->GetNode();
+
+    EXPECT_EQ(ApplyLayoutChange(scene.FormItem(), Named("tablet"), restored, site), 1);
+    EXPECT_EQ(Xml(Named("tablet")), R"(<Layout name="tablet" width="800"><Button id="btn0" left="3"/></Layout>)");
+    EXPECT_EQ(ApplyLayoutChange(scene.FormItem(), Named("tablet"), renamed, site), 1);
+    EXPECT_STREQ(tree.GetItemText(item).GetString(), "pad");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"tablet", "pad"}));
+    EXPECT_EQ(ApplyLayoutChange(scene.FormItem(), unnamed, restored, site), 0);
+    EXPECT_EQ(ApplyLayoutChange(scene.FormItem(), Named("pad"), nullptr, site), 1);
+    EXPECT_EQ(Named("pad"), nullptr);
+    EXPECT_EQ(ApplyLayoutChange(scene.FormItem(), nullptr, restored, site), 1);
+    EXPECT_EQ(LayoutNamesOf(form).back().GetString(), std::string("tablet"));
+    // A container's own layouts; no tab of the form's layout bar.
+    CTiObject* div = scene.Item("div0");
+    EXPECT_EQ(ApplyLayoutChange(div, FindLayoutByName(div->GetNode(), "wide"), copies.At(3), site), 1);
+    EXPECT_EQ(Xml(FindLayoutByName(div->GetNode(), "wide")), R"(<Layout name="wide" width="9"/>)");
+    EXPECT_EQ(tabs.size(), 2u);
+    EXPECT_TRUE(recorder.lines.empty());
 }
 
 } // namespace FormLayoutsTest
