@@ -38,7 +38,8 @@ std::vector<_xmlNode*> BindItemsOf(CTiFDLItem* form)
 
 HTREEITEM ChildOf(CTiTreeCtrl* tree, HTREEITEM parent, int type, const char* text)
 {
-    for (HTREEITEM child = parent ? tree->GetChildItem(parent) : nullptr; child; child = tree->GetNextSiblingItem(child))
+    for (HTREEITEM child = parent ? tree->GetChildItem(parent) : nullptr; child;
+         child = tree->GetNextSiblingItem(child))
         if (tree->GetItemType(child) == type && Is(tree->GetItemText(child).GetString(), text))
             return child;
     return nullptr;

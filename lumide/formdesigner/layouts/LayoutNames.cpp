@@ -5,9 +5,9 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 namespace lumide::layouts {
 
@@ -19,21 +19,20 @@ bool IsLayoutElement(_xmlNode* node)
     return name && Cy_XString(name).CompareNoCase("Layout") == 0;
 }
 
-bool Holds(const std::vector<Cy_XString>& names, const std::string& candidate)
-{
-    return std::any_of(names.begin(), names.end(),
-                       [&candidate](const Cy_XString& name) { return name.Compare(candidate.c_str()) == 0; });
-}
-
 // The first of "<stem><n as format>" for n = 0, 1, 2 ... that names holds
-// not. names is finite, so at most names.size() + 1 candidates are tried.
+// not. A set of the names makes each try one look-up, and at most
+// names.size() + 1 candidates are tried.
 Cy_XString FirstFree(const std::vector<Cy_XString>& names, const char* stem, const char* format)
 {
+    std::unordered_set<std::string> used;
+    used.reserve(names.size());
+    for (const Cy_XString& name : names)
+        used.emplace(name.GetString() ? name.GetString() : "");
     for (size_t n = 0;; ++n) {
         char number[24];
         std::snprintf(number, sizeof number, format, static_cast<int>(n));
         std::string candidate = std::string(stem) + number;
-        if (!Holds(names, candidate))
+        if (!used.count(candidate))
             return Cy_XString(candidate.c_str());
     }
 }
