@@ -19,8 +19,6 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -37,16 +35,6 @@ bool HasSize(_xmlNode* layout)
 {
     Cy_XmlNode node(layout);
     return HasText(node.GetAttrStr("width")) || HasText(node.GetAttrStr("height"));
-}
-
-// A decimal as the C library reads it: blanks, a sign, the leading digits;
-// 0 for text without any.
-int DecimalOf(const char* text)
-{
-    if (!text)
-        return 0;
-    long value = std::strtol(text, nullptr, 10);
-    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
 }
 
 Cy_XString Decimal(int64_t value)
@@ -364,13 +352,8 @@ int SetLayoutEntryAttr(CTiObject* component, _xmlNode* namedLayout, const char* 
         return 0;
     // The copy is taken before the entry is made, so that the state before
     // holds no empty entry.
-    Cy_ObjectPtrT<Cy_XmlDoc> before(new Cy_XmlDoc());
-    _xmlNode* copy = nullptr;
-    if (site.recorder && before->CreateLibXml2()) {
-        Cy_XmlNode root(before->GetRootNode());
-        if (Cy_XmlNode(namedLayout).CopyAllTo(&root))
-            copy = root.GetNode();
-    }
+    Cy_ObjectPtrT<Cy_XmlDoc> scratch;
+    _xmlNode* copy = site.recorder ? CopyOf(namedLayout, scratch) : nullptr;
     _xmlNode* entry = FindComponentEntry(component, namedLayout, true);
     if (!entry)
         return 0;

@@ -13,21 +13,10 @@
 #include "lumide/formdesigner/layouts/LayoutNames.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace lumide::layouts {
 
 namespace {
-
-// A copy of an element in a document of its own, which holder keeps.
-_xmlNode* CopyOf(_xmlNode* element, Cy_ObjectPtrT<Cy_XmlDoc>& holder)
-{
-    holder = new Cy_XmlDoc();
-    if (!element || !holder->CreateLibXml2())
-        return nullptr;
-    Cy_XmlNode root(holder->GetRootNode());
-    return Cy_XmlNode(element).CopyAllTo(&root) ? root.GetNode() : nullptr;
-}
 
 // The container's sub layout named as the form's layout.
 _xmlNode* SameNamed(CTiObject* container, _xmlNode* formLayout)
@@ -93,10 +82,7 @@ int StepOf(_xmlNode* holder, _xmlNode* own)
     const char* text = holder ? Cy_XmlNode(holder).GetAttrStr("positionstep") : nullptr;
     if (!text || !*text)
         text = own ? Cy_XmlNode(own).GetAttrStr("positionstep") : nullptr;
-    if (!text || !*text)
-        return 0;
-    const long value = std::strtol(text, nullptr, 10);
-    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+    return DecimalOf(text);
 }
 
 int MoveToStepPage(int step, int pageWidth, int stepCount, Cy_Rect& position, int& newStep)
