@@ -1,0 +1,191 @@
+// The layout entry writers of FormLayoutEdits.h.
+#include "lumide/formdesigner/edits/FormLayoutEdits.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumide/formdesigner/edits/EditHelpers_p.h"
+#include "lumwidgets/Edit/Cy_Edit.h"
+
+#include <string>
+#include <vector>
+
+namespace lumide::formedits {
+
+namespace {
+
+constexpr uint32_t kReferenceFlags = 0x2000;
+constexpr int kReferenceGroup = 4;
+
+bool IsReferenceRow(Cy_Object* object, const char* name)
+{
+    const _MAP_OBJPROP_INFO* row = CTiObject::FindPropInfo(object, name);
+    const int type = TiRowEditType(row);
+    return row && (type == 106 || type == 107) && row->info.flags == kReferenceFlags &&
+           row->info.category == kReferenceGroup;
+}
+
+std::vector<std::string> InnerColumns(CTiObject* item)
+{
+    std::vector<std::string> ids;
+    Cy_XmlNode columns(Cy_XmlNode(Cy_XmlNode(item->GetNode()).GetChild("Dataset", 0)).GetChild("ColumnInfo", 0));
+    for (_xmlNode* column = columns.GetFirstChild(); column; column = Cy_XmlNode(column).GetNext()) {
+        const char* tag = Cy_XmlNode(column).GetName();
+        const char* id = Cy_XmlNode(column).GetAttrStr("id");
+        if (tag && Cy_XString(tag).CompareNoCase("Column") == 0 && id && *id)
+            ids.emplace_back(id);
+    }
+    return ids;
+}
+
+// The element's attribute of that name compared without regard to case;
+// null when it has none.
+const char* AttributeNoCase(_xmlNode* element, const char* name, std::string* exactName)
+{
+    Cy_XmlNode node(element);
+    for (int i = 0, count = node.GetAttrCount(); i < count; ++i)
+        if (const char* own = node.GetAttrID(i); own && Cy_XString(own).CompareNoCase(name) == 0) {
+            if (exactName)
+                *exactName = own;
+            return node.GetAttrStr(i) ? node.GetAttrStr(i) : "";
+        }
+    return nullptr;
+}
+
+bool IsLayoutElement(_xmlNode* element)
+{
+    const char* tag = Cy_XmlNode(element).GetName();
+    return tag && Cy_XString(tag).CompareNoCase("Layout") == 0;
+}
+
+// The component a reset speaks for: a user component's instance stands
+// for its super object, which must be a component.
+Cy_Object* ComponentOf(Cy_Object* object)
+{
+    if (object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode())) {
+        Cy_Object* super = object->GetSuperObject();
+        return dynamic_cast<Cy_Component*>(super) ? super : nullptr;
+    }
+    return object;
+}
+
+void ShowEngineValue(CTiObject* item, Cy_Object* object, const Cy_XString& name, const LayoutEditSite& site)
+{
+    if (!site.showRowValue)
+        return;
+    Cy_Variant value;
+    (void)object->GetProperty(name, value);
+    const Cy_XString text = value.Deref().IsEmptyOrNull() ? Cy_XString() : value.Deref().ToString();
+    site.showRowValue(Text(name), text);
+    if (name.Compare("value") == 0 && object->IsDerivedFrom(Cy_Edit::_TypeCode()))
+        site.showRowValue("text", text);
+}
+
+}  // namespace
+
+int SetLayoutEntryValue(CTiObject* item, _xmlNode* layoutNode, _xmlNode* entry, const Cy_XString& name,
+                        const Cy_XString& value, const LayoutEditSite& site)
+{
+    Cy_Object* object = item ? item->GetObject() : nullptr;
+    if (!object || !entry || name.IsEmpty())
+        return 0;
+    Cy_XmlNode node(entry);
+    if (name.Compare("style") == 0) {
+        node.SetAttrStr("style", Text(value));
+        return 1;
+    }
+    if (CTiPositionUtil::IsPositionID(Text(name), 0, 0)) {
+        if (object->SetProperty(name, Cy_Variant(value)) < 0)
+            return 0;
+        return CTiPositionUtil::ConvertNodeByPositionProperty(object, entry) ? 1 : 0;
+    }
+    if (value.IsEmpty()) {
+        (void)ResetPropertyValue(item, name, layoutNode, entry, site);
+        return 0;
+    }
+    // The engine first: a value it refuses is no value of the layout.
+    if (object->SetProperty(name, Cy_Variant(value)) < 0)
+        return 0;
+    std::string written = Text(value);
+    const bool reference = name.Compare("innerdataset") == 0 && IsReferenceRow(object, Text(name));
+    if (reference && written != "innerdataset")
+        written = "@" + written;
+    node.SetAttrStr(Text(name), written.c_str());
+    if (reference && written == "innerdataset")
+        for (const std::string& column : InnerColumns(item)) {
+            node.SetAttrStr(column.c_str(), column.c_str());
+            if (site.showRowValue)
+                site.showRowValue(column.c_str(), Cy_XString(column.c_str()));
+            if (site.colorRow)
+                site.colorRow(column.c_str(), 1);
+        }
+    return 1;
+}
+
+int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layoutNode, _xmlNode* entry,
+                       const LayoutEditSite& site)
+{
+    Cy_Object* object = item ? item->GetObject() : nullptr;
+    if (!object || name.IsEmpty() || (site.hasRow && !site.hasRow(Text(name))))
+        return 0;
+    int removed = 0;
+    if (IsVisibleObject(object)) {
+        Cy_Object* component = ComponentOf(object);
+        if (!component || !site.merge)
+            return 0;
+        Cy_Object* target = dynamic_cast<Cy_Component*>(component) ? component : nullptr;
+        const bool positionType = name.CompareNoCase("positiontype") == 0;
+        const char* own = Cy_XmlNode(item->GetNode()).GetAttrStr(Text(name));
+        if (entry) {
+            std::string exact;
+            if (!AttributeNoCase(entry, Text(name), &exact))
+                return 0;
+            Cy_XmlNode(entry).RemoveAttribute(exact.c_str());
+            if (positionType)
+                (void)CTiPositionUtil::ConvertNodeByPositionType(object, entry);
+            if (Cy_XmlNode(entry).GetAttrCount() <= 1 && !IsLayoutElement(entry)) {
+                Cy_XmlNode holder(Cy_XmlNode(entry).GetParent());
+                (void)holder.RemoveChild(entry);
+                entry = nullptr;
+            }
+            if (site.colorRow)
+                site.colorRow(Text(name), 0);
+            if (own) {
+                const Cy_XString element(own);
+                site.merge(target, name, nullptr, &element, nullptr);
+                if (site.markRow)
+                    site.markRow(Text(name), 1);
+            } else {
+                site.merge(target, name, nullptr, nullptr, nullptr);
+            }
+            if (CTiPositionUtil::IsPositionID(Text(name), 1, 1) && site.positionRowsFromEntry)
+                site.positionRowsFromEntry(item, entry);
+            removed = 1;
+        } else if (layoutNode) {
+            return 0;
+        } else {
+            if (!own)
+                return 0;
+            Cy_XmlNode(item->GetNode()).RemoveAttribute(Text(name));
+            if (site.markRow)
+                site.markRow(Text(name), 0);
+            site.merge(target, name, nullptr, nullptr, nullptr);
+            if (positionType)
+                (void)CTiPositionUtil::ConvertNodeByPositionType(object, item->GetNode());
+            removed = 1;
+        }
+    } else {
+        (void)object->SetProperty(name, Cy_Variant(Cy_XString()));
+        removed = Cy_XmlNode(item->GetNode()).RemoveAttribute(Text(name)) ? 1 : 0;
+        if (site.markRow)
+            site.markRow(Text(name), 0);
+    }
+    ShowEngineValue(item, object, name, site);
+    return removed;
+}
+
+}  // namespace lumide::formedits

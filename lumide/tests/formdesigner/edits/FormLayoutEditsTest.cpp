@@ -1,0 +1,129 @@
+// Values in a component's layout entry: plain values set on the engine and
+// written, style text unchanged, positions rewritten from the object, the
+// dataset references with an at sign and the own inner dataset's columns;
+// and resets from an entry (case of the name aside, an entry left with its
+// id alone going, the element's value told to the layout manager) and from
+// the component's own element, with the rows showing what applies then.
+#include "lumide/formdesigner/edits/FormLayoutEdits.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
+#include "tests/formdesigner/edits/RecordingRecorder.h"
+#include "tests/formdesigner/layouts/DesignTreeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace lumide::formedits;
+
+namespace FormLayoutEditsTest {
+
+constexpr char kForm[] = R"(<FDL version="1.3"><Form id="le" width="400" height="300"><Layout>
+<Button id="b0" left="10" top="20" width="80" height="24" text="own"/>
+<Edit id="e0" left="0" top="50" width="80" height="20" value="v"/>
+<ListBox id="l0" left="0" top="80" width="80" height="60"><Dataset id="innerdataset"><ColumnInfo>
+<Column id="codecolumn" type="STRING" size="10"/></ColumnInfo></Dataset></ListBox></Layout>
+<Layout name="phone"><Button id="b0" left="5" TEXT="small"/></Layout>
+<Objects><Dataset id="ds1" keystring="k"/></Objects></Form></FDL>)";
+
+struct FormLayoutEditsScene : ::testing::Test {
+    DesignTreeScene scene{kForm};
+    LayoutEditSite site;
+    std::vector<std::string> told;
+    void SetUp() override
+    {
+        ASSERT_TRUE(scene.Ready());
+        for (const char* id : {"b0", "e0", "l0", "ds1"})
+            ASSERT_NE(scene.Item(id), nullptr) << id;
+        auto real = lumide::layouts::MergeThrough(scene.Design().Global()->GetLayoutManager());
+        site.merge = [this, real](Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
+                                  const Cy_XString* element, const Cy_XString* layout) {
+            auto text = [](const Cy_XString* value) { return value ? std::string(value->GetString()) : "(none)"; };
+            told.push_back("merge " + std::string(component ? component->GetName() : "-") + " " + name.GetString() +
+                           " " + text(initial) + " " + text(element) + " " + text(layout));
+            real(component, name, initial, element, layout);
+        };
+        site.markRow = [this](const char* row, int set) { told.push_back("mark " + (row + ("=" + std::to_string(set)))); };
+        site.colorRow = [this](const char* row, int blue) { told.push_back("colour " + (row + ("=" + std::to_string(blue)))); };
+        site.showRowValue = [this](const char* row, const Cy_XString& value) {
+            told.push_back("show " + (row + ("=" + std::string(value.GetString()))));
+        };
+        site.positionRowsFromEntry = [this](CTiObject*, _xmlNode* entry) {
+            told.push_back("positions " + RecordingRecorder::Xml(entry));
+        };
+    }
+    _xmlNode* Phone() { return lumide::layouts::FindLayoutByName(scene.FormItem()->GetNode(), "phone"); }
+    _xmlNode* EntryOf(const char* id, bool create = false)
+    {
+        return lumide::layouts::FindComponentEntry(scene.Item(id), Phone(), create);
+    }
+    std::string Engine(const char* id, const char* name)
+    {
+        Cy_Variant value;
+        (void)scene.Find(id)->GetProperty(Cy_XString(name), value);
+        return value.Deref().IsEmptyOrNull() ? "(empty)" : value.Deref().ToString().GetString();
+    }
+};
+
+TEST_F(FormLayoutEditsScene, ValuesGoIntoTheEntryByTheirKind)
+{
+    EXPECT_EQ(SetLayoutEntryValue(scene.Item("b0"), Phone(), EntryOf("b0"), Cy_XString("text"), Cy_XString("tiny"),
+                                  site),
+              1);
+    EXPECT_EQ(Engine("b0", "text"), "tiny");
+    EXPECT_EQ(SetLayoutEntryValue(scene.Item("b0"), Phone(), EntryOf("b0"), Cy_XString("style"),
+                                  Cy_XString("color:red;"), site),
+              1);
+    EXPECT_EQ(SetLayoutEntryValue(scene.Item("b0"), Phone(), EntryOf("b0"), Cy_XString("left"), Cy_XString("30"), site),
+              1);
+    EXPECT_EQ(Engine("b0", "left"), "30");
+    // A position is rewritten whole from the object's.
+    EXPECT_EQ(RecordingRecorder::Xml(EntryOf("b0")), R"(<Button id="b0" left="30" TEXT="small" text="tiny" )"
+                                                     R"(style="color:red;" top="20" width="80" height="24"/>)");
+    EXPECT_EQ(SetLayoutEntryValue(scene.Item("l0"), Phone(), EntryOf("l0", true), Cy_XString("innerdataset"),
+                                  Cy_XString("ds1"), site),
+              1);
+    EXPECT_EQ(RecordingRecorder::Xml(EntryOf("l0")), R"(<ListBox id="l0" innerdataset="@ds1"/>)");
+    EXPECT_EQ(SetLayoutEntryValue(scene.Item("l0"), Phone(), EntryOf("l0"), Cy_XString("innerdataset"),
+                                  Cy_XString("innerdataset"), site),
+              1);
+    EXPECT_EQ(RecordingRecorder::Xml(EntryOf("l0")),
+              R"(<ListBox id="l0" innerdataset="innerdataset" codecolumn="codecolumn"/>)");
+    EXPECT_EQ(told, (std::vector<std::string>{"show codecolumn=codecolumn", "colour codecolumn=1"}));
+    // The element is the default layout's and stays.
+    EXPECT_STREQ(Cy_XmlNode(scene.Item("b0")->GetNode()).GetAttrStr("text"), "own");
+}
+
+TEST_F(FormLayoutEditsScene, AResetFromAnEntryGivesTheElementsValueBack)
+{
+    // The entry's attribute is found without regard to case.
+    EXPECT_EQ(ResetPropertyValue(scene.Item("b0"), Cy_XString("text"), Phone(), EntryOf("b0"), site), 1);
+    EXPECT_EQ(RecordingRecorder::Xml(EntryOf("b0")), R"(<Button id="b0" left="5"/>)");
+    EXPECT_EQ(Engine("b0", "text"), "own");
+    EXPECT_EQ(ResetPropertyValue(scene.Item("b0"), Cy_XString("left"), Phone(), EntryOf("b0"), site), 1);
+    EXPECT_EQ(EntryOf("b0"), nullptr);
+    EXPECT_EQ(ResetPropertyValue(scene.Item("b0"), Cy_XString("left"), Phone(), nullptr, site), 0);
+    EXPECT_EQ(told, (std::vector<std::string>{"colour text=0", "merge b0 text (none) own (none)", "mark text=1",
+                                              "show text=own", "colour left=0", "merge b0 left (none) 10 (none)",
+                                              "mark left=1", "positions none", "show left=10"}));
+}
+
+TEST_F(FormLayoutEditsScene, AResetOnTheOwnElementRemovesItAndShowsTheEngineValue)
+{
+    EXPECT_EQ(ResetPropertyValue(scene.Item("e0"), Cy_XString("value"), nullptr, nullptr, site), 1);
+    EXPECT_EQ(Cy_XmlNode(scene.Item("e0")->GetNode()).GetAttrStr("value"), nullptr);
+    EXPECT_EQ(ResetPropertyValue(scene.Item("e0"), Cy_XString("value"), nullptr, nullptr, site), 0);
+    EXPECT_EQ(ResetPropertyValue(scene.Item("ds1"), Cy_XString("keystring"), nullptr, nullptr, site), 1);
+    EXPECT_EQ(Cy_XmlNode(scene.Item("ds1")->GetNode()).GetAttrStr("keystring"), nullptr);
+    site.hasRow = [](const char*) { return false; };
+    EXPECT_EQ(ResetPropertyValue(scene.Item("b0"), Cy_XString("text"), nullptr, nullptr, site), 0);
+    // An edit's "value" shows in its "text" row too.
+    EXPECT_EQ(told, (std::vector<std::string>{"mark value=0", "merge e0 value (none) (none) (none)", "show value=",
+                                              "show text=", "mark keystring=0", "show keystring="}));
+}
+
+} // namespace FormLayoutEditsTest
