@@ -199,7 +199,15 @@ TEST(FormLayouts, TheLayoutBarsDefaultLayoutOrElseTheFirstLayoutMadeWhenMissingT
         DesignTreeScene bare(R"(<FDL version="1.3"><Form id="f" width="400" height="300"/></FDL>)");
         ASSERT_TRUE(bare.Ready());
         EXPECT_EQ(SetFormLayoutProperty(bare.FormItem(), "stepcount", "2", FormLayoutSite()), 1);
-        EXPECT_EQ(Xml(bare.FormItem()->GetNode()), R"(<Form id="f" width="400" height="300"><Layout stepcount="2"/></Form>)");
+        EXPECT_EQ(Xml(bare.FormItem()->GetNode()),
+                  R"(<Form id="f" width="400" height="300"><Layout stepcount="2"/></Form>)");
+    }
+    {
+        DesignTreeScene bare(R"(<FDL version="1.4"><Form id="f" width="400" height="300"/></FDL>)");
+        ASSERT_TRUE(bare.Ready());
+        EXPECT_EQ(SetFormLayoutProperty(bare.FormItem(), "stepcount", "2", FormLayoutSite()), 1);
+        EXPECT_EQ(Xml(bare.FormItem()->GetNode()),
+                  R"(<Form id="f" width="400" height="300"><Layouts><Layout stepcount="2"/></Layouts></Form>)");
     }
     DesignTreeScene barred(R"(<FDL version="1.3"><Form id="f" width="400" height="300"><Layout/><Layout name="phone"/>
 </Form></FDL>)");
