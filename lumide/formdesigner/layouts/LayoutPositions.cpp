@@ -13,6 +13,7 @@
 #include "lumide/formdesigner/layouts/LayoutNames.h"
 
 #include <cstdint>
+#include <string>
 
 namespace lumide::layouts {
 
@@ -104,6 +105,39 @@ int MoveToStepPage(int step, int pageWidth, int stepCount, Cy_Rect& position, in
     position.left = static_cast<int32_t>(newLeft);
     position.right = static_cast<int32_t>(newRight);
     newStep = static_cast<int>(page);
+    return 1;
+}
+
+int ResizeSubLayout(CTiObject* container, const char* tabName, int width, int height,
+                    formedits::FormEditRecorder* recorder)
+{
+    _xmlNode* layout = container ? FindLayoutByName(container->GetNode(), tabName) : nullptr;
+    if (!layout)
+        return 0;
+    Cy_XmlNode node(layout);
+    const std::string newWidth = std::to_string(width);
+    const std::string newHeight = std::to_string(height);
+    if (!IsUnnamedLayoutNode(node)) {
+        Cy_ObjectPtrT<Cy_XmlDoc> scratch;
+        _xmlNode* before = CopyOf(layout, scratch);
+        node.SetAttrStr("width", newWidth.c_str());
+        node.SetAttrStr("height", newHeight.c_str());
+        if (recorder)
+            recorder->RecordElement(formedits::kActionOwnerLayout, container->GetObject(), before, layout);
+        return 1;
+    }
+    const char* oldWidth = node.GetAttrStr("width");
+    const Cy_XString widthBefore(oldWidth ? oldWidth : "");
+    node.SetAttrStr("width", newWidth.c_str());
+    const char* oldHeight = node.GetAttrStr("height");
+    const Cy_XString heightBefore(oldHeight ? oldHeight : "");
+    node.SetAttrStr("height", newHeight.c_str());
+    if (recorder) {
+        recorder->RecordValue(formedits::kActionDefaultLayoutAttr, container->GetObject(), Cy_XString("width"),
+                              widthBefore, Cy_XString(newWidth.c_str()));
+        recorder->RecordValue(formedits::kActionDefaultLayoutAttr, container->GetObject(), Cy_XString("height"),
+                              heightBefore, Cy_XString(newHeight.c_str()));
+    }
     return 1;
 }
 

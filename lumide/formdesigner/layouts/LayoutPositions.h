@@ -37,6 +37,15 @@ int StepOf(_xmlNode* holder, _xmlNode* own);
 // less (no step pages) or the last page's end itself move nothing.
 int MoveToStepPage(int step, int pageWidth, int stepCount, Cy_Rect& position, int& newStep);
 
+// The sub-edited container resized on the canvas: the sub layout of the
+// selected sub layout tab (its displayed name, "default" the default
+// layout) takes the new size and nothing of the container's own element
+// changes. A named sub layout is recorded as action 11 (layout before and
+// after), the default one as two actions 12 ("width", then "height"). 1
+// when the container has that sub layout.
+int ResizeSubLayout(CTiObject* container, const char* tabName, int width, int height,
+                    formedits::FormEditRecorder* recorder);
+
 // Removes the position attributes of the component's entry in layout; an
 // entry left with fewer than two attributes goes too. Recorded as action 11
 // on owner. 1 when anything was removed.

@@ -115,4 +115,22 @@ TEST_F(LayoutPositionsScene, SelectInitializeResetsTheSelectionAndOnlyTheSizesOf
     EXPECT_EQ(InitializeSelectedInLayout(scene.FormItem(), {scene.Item("b0")}, nullptr, &recorder), 0);
 }
 
+TEST_F(LayoutPositionsScene, ResizingTheSubEditedContainerChangesOnlyTheSelectedSubLayout)
+{
+    CTiObject* div = scene.Item("d0");
+    EXPECT_EQ(ResizeSubLayout(div, "phone", 120, 90, &recorder), 1);
+    EXPECT_EQ(SubLayout(), R"(<Layout name="phone" width="120" height="90"><Button id="c0" top="3"/></Layout>)");
+    EXPECT_EQ(ResizeSubLayout(div, "default", 210, 110, &recorder), 1);
+    EXPECT_STREQ(Cy_XmlNode(FindDefaultLayout(div->GetNode())).GetAttrStr("width"), "210");
+    EXPECT_EQ(ResizeSubLayout(div, "tall", 1, 1, &recorder), 0);
+    EXPECT_EQ(recorder.lines,
+              (std::vector<std::string>{
+                  R"(11 d0 <Layout name="phone" width="100" height="80"><Button id="c0" top="3"/></Layout> -> )"
+                  R"(<Layout name="phone" width="120" height="90"><Button id="c0" top="3"/></Layout>)",
+                  "12 d0 width '' -> '210'", "12 d0 height '' -> '110'"}));
+    // The container's own size stays.
+    EXPECT_STREQ(Cy_XmlNode(div->GetNode()).GetAttrStr("width"), "200");
+    EXPECT_STREQ(Cy_XmlNode(div->GetNode()).GetAttrStr("height"), "100");
+}
+
 } // namespace LayoutPositionsTest
