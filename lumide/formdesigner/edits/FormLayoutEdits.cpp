@@ -2,6 +2,7 @@
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
@@ -9,6 +10,8 @@
 #include "lumdesignkit/util/CTiPositionUtil.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
+#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 
 #include <string>
@@ -186,6 +189,55 @@ int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layout
     }
     ShowEngineValue(item, object, name, site);
     return removed;
+}
+
+int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const Cy_XString& value,
+                             const SubEditSite& site)
+{
+    if (!container || !container->GetObject() || name.IsEmpty())
+        return 0;
+    if (!site.defaultLayoutShown || site.defaultLayoutShown())
+        return 0;
+    const bool style = std::string(Text(name)).rfind("style.", 0) == 0;
+    const std::string first = std::string(Text(name)).substr(0, std::string(Text(name)).find('.'));
+    if (!style && site.rows.hasRow && !site.rows.hasRow(first.c_str()))
+        return 1;
+    const Cy_XString tab = site.subLayoutName ? site.subLayoutName() : Cy_XString();
+    _xmlNode* layout = layouts::FindLayoutByName(container->GetNode(), Text(tab));
+    if (!layout)
+        return 1;
+    if (style) {
+        (void)SetLayoutEntryStyle(container, container, name, value, layout, layout, site.style);
+        if (site.styleRowsFromLayout)
+            site.styleRowsFromLayout(container, layout);
+        return 1;
+    }
+    // The state before is the sub layout itself, the element the record
+    // restores.
+    Cy_ObjectPtrT<Cy_XmlDoc> scratch;
+    _xmlNode* before = CopyOf(layout, scratch);
+    const char* own = Cy_XmlNode(container->GetNode()).GetAttrStr(first.c_str());
+    const Cy_XString base = own && *own ? Cy_XString(own)
+                                        : (site.rowDefault ? site.rowDefault(first.c_str()) : Cy_XString());
+    auto colour = [&site](const char* row, int blue) {
+        if (site.rows.colorRow)
+            site.rows.colorRow(row, blue);
+    };
+    if (Cy_XString(Text(value)).Compare(Text(base)) == 0) {
+        (void)SetLayoutEntryValue(container, layout, layout, name, Cy_XString(), site.rows);
+        colour(first.c_str(), 0);
+    } else if (SetLayoutEntryValue(container, layout, layout, name, value, site.rows)) {
+        colour(first.c_str(), 1);
+        if (first == "position1")
+            colour("position2", 1);
+        else if (first == "position2")
+            colour("position", 1);
+    } else {
+        colour(first.c_str(), 0);
+    }
+    if (site.style.recorder)
+        site.style.recorder->RecordElement(kActionOwnerLayout, container->GetObject(), before, layout);
+    return 1;
 }
 
 }  // namespace lumide::formedits

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/formdesigner/edits/FormStyles.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 
 #include <functional>
@@ -51,5 +52,30 @@ int SetLayoutEntryValue(CTiObject* item, _xmlNode* layoutNode, _xmlNode* entry, 
 // applies. 1 when a value was removed, 0 when there was nothing to remove.
 int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layoutNode, _xmlNode* entry,
                        const LayoutEditSite& site);
+
+// What an edit of the sub-edited container needs of the form view.
+struct SubEditSite {
+    LayoutEditSite rows;
+    // The style writer's needs; its recorder records the value edits too.
+    StyleEditSite style;
+    // The form view shows the default layout: the edit is the container's
+    // own. Empty: a named layout is shown.
+    std::function<bool()> defaultLayoutShown;
+    // The name of the selected sub layout tab.
+    std::function<Cy_XString()> subLayoutName;
+    // The grid row's default value of a property.
+    std::function<Cy_XString(const char* row)> rowDefault;
+    // The grid marks the style rows from a layout.
+    std::function<void(CTiObject* item, _xmlNode* layout)> styleRowsFromLayout;
+};
+
+// An edit of the container in sub-edit mode: into its sub layout of the
+// selected tab, a value equal to the container's own (or to the row's
+// default when it has none) taken away from it instead; recorded as action
+// 11 (the sub layout before and after). 0 when the default layout is shown
+// (the container's own element takes the edit), else 1, also when nothing
+// could be stored (no row, no such sub layout).
+int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const Cy_XString& value,
+                             const SubEditSite& site);
 
 }  // namespace lumide::formedits

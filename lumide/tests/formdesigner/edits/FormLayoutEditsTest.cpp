@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="le" width="400" height=
 <Button id="b0" left="10" top="20" width="80" height="24" text="own"/>
 <Edit id="e0" left="0" top="50" width="80" height="20" value="v"/>
 <ListBox id="l0" left="0" top="80" width="80" height="60"><Dataset id="innerdataset"><ColumnInfo>
-<Column id="codecolumn" type="STRING" size="10"/></ColumnInfo></Dataset></ListBox></Layout>
+<Column id="codecolumn" type="STRING" size="10"/></ColumnInfo></Dataset></ListBox>
+<Div id="d0" left="100" top="0" width="100" height="100" taborder="3"><Layout/><Layout name="phone" width="90"/>
+</Div></Layout>
 <Layout name="phone"><Button id="b0" left="5" TEXT="small"/></Layout>
 <Objects><Dataset id="ds1" keystring="k"/></Objects></Form></FDL>)";
 
@@ -124,6 +127,48 @@ TEST_F(FormLayoutEditsScene, AResetOnTheOwnElementRemovesItAndShowsTheEngineValu
     // An edit's "value" shows in its "text" row too.
     EXPECT_EQ(told, (std::vector<std::string>{"mark value=0", "merge e0 value (none) (none) (none)", "show value=",
                                               "show text=", "mark keystring=0", "show keystring="}));
+}
+
+TEST_F(FormLayoutEditsScene, ASubEditedContainersValueGoesToItsSubLayoutUnlessItIsItsOwn)
+{
+    RecordingRecorder recorder;
+    SubEditSite sub;
+    sub.rows = site;
+    sub.style.recorder = &recorder;
+    bool defaultShown = true;
+    sub.defaultLayoutShown = [&defaultShown] { return defaultShown; };
+    Cy_XString tab("phone");
+    sub.subLayoutName = [&tab] { return tab; };
+    sub.rowDefault = [](const char* row) { return Cy_XString(std::string(row) == "visible" ? "true" : ""); };
+    sub.rows.hasRow = [](const char* row) { return std::string(row) != "foo"; };
+    CTiObject* div = scene.Item("d0");
+    _xmlNode* phone = lumide::layouts::FindLayoutByName(div->GetNode(), "phone");
+    auto apply = [&](const char* name, const char* value) {
+        return ApplySubEditPropertyEdit(div, Cy_XString(name), Cy_XString(value), sub);
+    };
+
+    EXPECT_EQ(apply("taborder", "5"), 0);
+    defaultShown = false;
+    told.clear();
+    EXPECT_EQ(apply("taborder", "5"), 1);
+    EXPECT_EQ(RecordingRecorder::Xml(phone), R"(<Layout name="phone" width="90" taborder="5"/>)");
+    EXPECT_EQ(apply("taborder", "3"), 1);
+    EXPECT_EQ(RecordingRecorder::Xml(phone), R"(<Layout name="phone" width="90"/>)");
+    EXPECT_EQ(apply("visible", "true"), 1);
+    EXPECT_EQ(apply("visible", "false"), 1);
+    EXPECT_EQ(RecordingRecorder::Xml(phone), R"(<Layout name="phone" width="90" visible="false"/>)");
+    EXPECT_EQ(told[0], "colour taborder=1");
+    EXPECT_NE(std::find(told.begin(), told.end(), "colour taborder=0"), told.end());
+    EXPECT_EQ(told.back(), "colour visible=1");
+    EXPECT_EQ(recorder.lines.size(), 4u);
+    EXPECT_EQ(recorder.lines[0], R"(11 d0 <Layout name="phone" width="90"/> -> <Layout name="phone" width="90" )"
+                                 R"(taborder="5"/>)");
+    // No row, no such sub layout: nothing stored, nothing for the element.
+    EXPECT_EQ(apply("foo", "1"), 1);
+    tab = Cy_XString("tall");
+    EXPECT_EQ(apply("taborder", "7"), 1);
+    EXPECT_EQ(recorder.lines.size(), 4u);
+    EXPECT_STREQ(Cy_XmlNode(div->GetNode()).GetAttrStr("taborder"), "3");
 }
 
 } // namespace FormLayoutEditsTest
