@@ -5,15 +5,20 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignkit/util/TiFdlXml.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
 #include "lumide/formdesigner/edits/FormEditRecorder.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -237,6 +242,159 @@ int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const
     }
     if (site.style.recorder)
         site.style.recorder->RecordElement(kActionOwnerLayout, container->GetObject(), before, layout);
+    return 1;
+}
+
+namespace {
+
+// The name's parts at "." (a backslash escapes a dot).
+std::vector<std::string> PartsOf(const Cy_XString& name)
+{
+    std::vector<std::string> parts(1);
+    const std::string text = Text(name);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '.') {
+            parts.back() += '.';
+            ++i;
+        } else if (text[i] == '.') {
+            parts.emplace_back();
+        } else {
+            parts.back() += text[i];
+        }
+    }
+    return parts;
+}
+
+bool IsFormLayoutName(const std::string& name)
+{
+    static const char* const kNames[] = {"name",   "stepcount", "stepindex",   "screenid",
+                                         "width", "height",    "description", "position1"};
+    return std::any_of(std::begin(kNames), std::end(kNames), [&name](const char* known) { return name == known; });
+}
+
+CTiFDLItem* FormOf(CTiObject* item)
+{
+    if (auto* form = dynamic_cast<CTiFDLItem*>(item))
+        return form;
+    return item ? dynamic_cast<CTiFDLItem*>(item->GetFDLItem()) : nullptr;
+}
+
+}  // namespace
+
+int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const Cy_XString& givenValue,
+                            const LayoutPropertySite& site)
+{
+    if (!site.hasView || !item)
+        return 0;
+    Cy_XString name = givenName;
+    Cy_XString value = givenValue;
+    if (name.Compare("style") == 0 && site.transformValue) {
+        Cy_XString transformation;
+        if (site.transformValue(transformation)) {
+            name = Cy_XString("style.transformation");
+            value = transformation;
+        }
+    }
+    const std::vector<std::string> parts = PartsOf(name);
+    const bool style = Cy_XString(parts[0].c_str()).CompareNoCase("style") == 0;
+    const std::string rowName = style ? (parts.size() > 1 ? parts[1] : std::string()) : parts[0];
+    const LayoutEditSite& rows = site.sub.rows;
+    const bool hasRow = !rowName.empty() && (!rows.hasRow || rows.hasRow(rowName.c_str()));
+    const bool defaultShown = !site.sub.defaultLayoutShown || site.sub.defaultLayoutShown();
+    if (name.Compare("formats") != 0 && defaultShown && hasRow && rows.markRow) {
+        const bool toDefault = value.IsEmpty() && ((parts.size() == 1 && !style) || (style && parts.size() == 2));
+        rows.markRow(rowName.c_str(), toDefault ? 0 : 1);
+    }
+    if (item->IsSubLayoutEdit())
+        return ApplySubEditPropertyEdit(item, name, value, site.sub);
+    CTiFDLItem* form = FormOf(item);
+    if (!form)
+        return 0;
+    const bool isForm = item == form;
+    const bool barWithNamed = site.layoutBarShown && site.layoutBarShown();
+    if (isForm && !barWithNamed)
+        return layouts::SetFormLayoutProperty(form, Text(name), Text(value), site.form);
+
+    CTiObject* owner = layouts::GetLayoutOwnerItem(item);
+    if (name.Compare("id") == 0) {
+        (void)layouts::RenameInLayouts(item, Text(value));
+        return 0;
+    }
+    _xmlNode* layout = nullptr;
+    if (owner == form) {
+        if (defaultShown)
+            return 0;
+        layout = site.currentNamedLayout ? site.currentNamedLayout() : nullptr;
+    } else {
+        auto* container = dynamic_cast<Cy_FormBase*>(owner ? owner->GetObject() : nullptr);
+        if (!container)
+            return 0;
+        const Cy_XString current = container->GetCurrentLayoutName();
+        if (current.IsEmpty() || current.CompareNoCase("default") == 0)
+            return 0;
+        layout = layouts::FindLayoutByName(owner->GetNode(), current.GetString());
+        if (!layout && (layout = ::AppendLayoutNode(owner)))
+            Cy_XmlNode(layout).SetAttrStr("name", current.GetString());
+    }
+    if (!layout)
+        return 1;
+    Cy_ObjectPtrT<Cy_XmlDoc> scratch;
+    _xmlNode* before = CopyOf(layout, scratch);
+    if (!style && !hasRow && !CTiPositionUtil::IsPositionID(Text(name), 0, 0))
+        return 1;
+    FormEditRecorder* recorder = site.sub.style.recorder;
+    const int action = owner == form ? kActionFormLayout : kActionOwnerLayout;
+    Cy_Object* ownerObject = owner ? owner->GetObject() : nullptr;
+
+    if (isForm && IsFormLayoutName(parts[0])) {
+        const bool removable = parts[0] == "screenid" || parts[0] == "description";
+        if (value.IsEmpty() && !removable) {
+            if (rows.showRowValue) {
+                const char* stored = Cy_XmlNode(layout).GetAttrStr(parts[0].c_str());
+                rows.showRowValue(parts[0].c_str(), Cy_XString(stored ? stored : ""));
+            }
+            return 1;
+        }
+        (void)layouts::SetLayoutAttr(layout, parts[0].c_str(), Text(value), site.form);
+        if (value.IsEmpty() || (std::strcmp(Text(value), "0") == 0 && (parts[0] == "width" || parts[0] == "height")))
+            Cy_XmlNode(layout).RemoveAttribute(parts[0].c_str());
+        if (site.recalcLayout)
+            site.recalcLayout();
+        if (recorder)
+            recorder->RecordElement(action, ownerObject, before, layout);
+        return 1;
+    }
+
+    _xmlNode* entry = layouts::FindComponentEntry(item, layout, false);
+    const bool made = !entry;
+    if (!entry) {
+        if (value.IsEmpty())
+            return 1;
+        entry = layouts::FindComponentEntry(item, layout, true);
+        if (!entry)
+            return 1;
+    }
+    if (style) {
+        (void)SetLayoutEntryStyle(item, owner, name, value, entry, layout, site.sub.style);
+    } else if (SetLayoutEntryValue(item, layout, entry, name, value, rows)) {
+        if (CTiPositionUtil::IsPositionID(Text(name), 1, 0) && rows.positionRowsFromEntry)
+            rows.positionRowsFromEntry(item, entry);
+        else if (rows.colorRow)
+            rows.colorRow(rowName.c_str(), 1);
+        if (recorder)
+            recorder->RecordElement(action, ownerObject, before, layout);
+    } else if (made) {
+        // An entry made for a value that was not taken holds nothing.
+        if (Cy_XmlNode(entry).GetAttrCount() <= 1 && !Cy_XmlNode(entry).IsHaveChild()) {
+            Cy_XmlNode holder(Cy_XmlNode(entry).GetParent());
+            (void)holder.RemoveChild(entry);
+            entry = nullptr;
+        }
+        if (rows.colorRow)
+            rows.colorRow(rowName.c_str(), 0);
+    }
+    if (site.sub.styleRowsFromLayout)
+        site.sub.styleRowsFromLayout(item, entry);
     return 1;
 }
 

@@ -16,6 +16,7 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumide/formdesigner/edits/FormStyles.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 
 #include <functional>
@@ -77,5 +78,31 @@ struct SubEditSite {
 // could be stored (no row, no such sub layout).
 int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const Cy_XString& value,
                              const SubEditSite& site);
+
+// What the layout-aware road needs of the form view beyond the sub-edit
+// site (whose default-layout flag it shares).
+struct LayoutPropertySite {
+    SubEditSite sub;
+    // The form layout writers' needs (the design form, the layout bar).
+    layouts::FormLayoutSite form;
+    // Whether the canvas host has its form view; false: nothing is taken.
+    bool hasView = true;
+    // The layout tab bar is shown with a named layout current.
+    std::function<bool()> layoutBarShown;
+    // The form's current named `Layout` (the layout bar's); null: none.
+    std::function<_xmlNode*()> currentNamedLayout;
+    // While the transform overlay is active: its current transformation
+    // value, and true.
+    std::function<bool(Cy_XString& value)> transformValue;
+    // The design form recalculates its layout.
+    std::function<void()> recalcLayout;
+};
+
+// The layout-aware road of a property edit: 1 when the value was stored as
+// a layout value (or dropped because it cannot be: no row, no layout node,
+// nothing to reset), 0 when the ordinary road must apply it to the
+// component's own element.
+int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& name, const Cy_XString& value,
+                            const LayoutPropertySite& site);
 
 }  // namespace lumide::formedits

@@ -9,6 +9,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "tests/formdesigner/edits/RecordingRecorder.h"
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
@@ -28,7 +29,8 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="le" width="400" height=
 <Edit id="e0" left="0" top="50" width="80" height="20" value="v"/>
 <ListBox id="l0" left="0" top="80" width="80" height="60"><Dataset id="innerdataset"><ColumnInfo>
 <Column id="codecolumn" type="STRING" size="10"/></ColumnInfo></Dataset></ListBox>
-<Div id="d0" left="100" top="0" width="100" height="100" taborder="3"><Layout/><Layout name="phone" width="90"/>
+<Div id="d0" left="100" top="0" width="100" height="100" taborder="3"><Layout>
+<Button id="c1" left="0" top="0" width="20" height="20"/></Layout><Layout name="phone" width="90"/>
 </Div></Layout>
 <Layout name="phone"><Button id="b0" left="5" TEXT="small"/></Layout>
 <Objects><Dataset id="ds1" keystring="k"/></Objects></Form></FDL>)";
@@ -40,7 +42,7 @@ struct FormLayoutEditsScene : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(scene.Ready());
-        for (const char* id : {"b0", "e0", "l0", "ds1"})
+        for (const char* id : {"b0", "e0", "l0", "ds1", "d0", "d0.c1"})
             ASSERT_NE(scene.Item(id), nullptr) << id;
         auto real = lumide::layouts::MergeThrough(scene.Design().Global()->GetLayoutManager());
         site.merge = [this, real](Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
@@ -169,6 +171,75 @@ TEST_F(FormLayoutEditsScene, ASubEditedContainersValueGoesToItsSubLayoutUnlessIt
     EXPECT_EQ(apply("taborder", "7"), 1);
     EXPECT_EQ(recorder.lines.size(), 4u);
     EXPECT_STREQ(Cy_XmlNode(div->GetNode()).GetAttrStr("taborder"), "3");
+}
+
+TEST_F(FormLayoutEditsScene, TheLayoutAwareRoadStoresInTheShownLayoutOrHandsTheEditBack)
+{
+    RecordingRecorder recorder;
+    LayoutPropertySite road;
+    road.sub.rows = site;
+    road.sub.style.recorder = &recorder;
+    bool defaultShown = false;
+    road.sub.defaultLayoutShown = [&defaultShown] { return defaultShown; };
+    road.layoutBarShown = [] { return true; };
+    road.currentNamedLayout = [this] { return Phone(); };
+    int recalculated = 0;
+    road.recalcLayout = [&recalculated] { ++recalculated; };
+    auto apply = [&](const char* id, const char* name, const char* value) {
+        return ApplyLayoutPropertyEdit(scene.Item(id), Cy_XString(name), Cy_XString(value), road);
+    };
+
+    // A named layout shown: the component's entry takes the value.
+    EXPECT_EQ(apply("b0", "text", "wide"), 1);
+    EXPECT_STREQ(Cy_XmlNode(EntryOf("b0")).GetAttrStr("text"), "wide");
+    EXPECT_EQ(told.back(), "colour text=1");
+    EXPECT_EQ(apply("b0", "left", "40"), 1);
+    EXPECT_EQ(told.back().substr(0, 35), R"(positions <Button id="b0" left="40")");
+    EXPECT_STREQ(Cy_XmlNode(scene.Item("b0")->GetNode()).GetAttrStr("left"), "10");
+    // Emptying a value the shown layout has no entry for changes nothing.
+    EXPECT_EQ(apply("e0", "value", ""), 1);
+    EXPECT_EQ(EntryOf("e0"), nullptr);
+    EXPECT_EQ(apply("l0", "innerdataset", "ds1"), 1);
+    EXPECT_STREQ(Cy_XmlNode(EntryOf("l0")).GetAttrStr("innerdataset"), "@ds1");
+    ASSERT_EQ(recorder.lines.size(), 3u);
+    EXPECT_EQ(recorder.lines[0].substr(0, 9), "10 le <La");
+
+    // The form's own layout attributes with the layout bar present.
+    Cy_XmlNode(Phone()).SetAttrStr("screenid", "S1");
+    Cy_XmlNode(Phone()).SetAttrStr("width", "360");
+    told.clear();
+    EXPECT_EQ(apply("", "screenid", ""), 1);
+    EXPECT_EQ(Cy_XmlNode(Phone()).GetAttrStr("screenid"), nullptr);
+    EXPECT_EQ(apply("", "width", ""), 1);
+    EXPECT_STREQ(Cy_XmlNode(Phone()).GetAttrStr("width"), "360");
+    EXPECT_EQ(told, (std::vector<std::string>{"show width=360"}));
+    EXPECT_EQ(apply("", "width", "0"), 1);
+    EXPECT_EQ(Cy_XmlNode(Phone()).GetAttrStr("width"), nullptr);
+    EXPECT_EQ(recalculated, 2);
+    EXPECT_EQ(recorder.lines.size(), 5u);
+
+    // A component of a container edits the container's current sub layout;
+    // with "default" current the component's own element takes it.
+    auto* div = dynamic_cast<Cy_FormBase*>(scene.Find("d0"));
+    ASSERT_NE(div, nullptr);
+    div->SetCurrentLayoutName(Cy_XString("Default"));
+    EXPECT_EQ(apply("d0.c1", "text", "x"), 0);
+    div->SetCurrentLayoutName(Cy_XString("phone"));
+    EXPECT_EQ(apply("d0.c1", "text", "x"), 1);
+    EXPECT_EQ(RecordingRecorder::Xml(lumide::layouts::FindLayoutByName(scene.Item("d0")->GetNode(), "phone")),
+              R"(<Layout name="phone" width="90"><Button id="c1" text="x"/></Layout>)");
+    EXPECT_EQ(recorder.lines.back().substr(0, 6), "11 d0 ");
+
+    // The default layout shown: the ordinary road, the row marked.
+    defaultShown = true;
+    told.clear();
+    EXPECT_EQ(apply("b0", "text", "plain"), 0);
+    EXPECT_EQ(apply("b0", "text", ""), 0);
+    EXPECT_EQ(told, (std::vector<std::string>{"mark text=1", "mark text=0"}));
+    // An id is renamed in the layouts and then applied by the ordinary road.
+    defaultShown = false;
+    EXPECT_EQ(apply("b0", "id", "ok"), 0);
+    EXPECT_STREQ(Cy_XmlNode(Cy_XmlNode(Phone()).GetFirstChild()).GetAttrStr("id"), "ok");
 }
 
 } // namespace FormLayoutEditsTest
