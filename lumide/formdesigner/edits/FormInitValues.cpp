@@ -16,9 +16,6 @@ namespace lumide::formedits {
 
 namespace {
 
-constexpr uint32_t kBindingFlags = 0x2000;
-constexpr int kBindingGroup = 4;
-
 std::string FirstPart(const Cy_XString& name)
 {
     const std::string text = Text(name);
@@ -28,32 +25,6 @@ std::string FirstPart(const Cy_XString& name)
 bool IsStyleName(const Cy_XString& name)
 {
     return std::string(Text(name)).rfind("style.", 0) == 0;
-}
-
-// A property holding a dataset reference: the grid's and the inner kinds
-// of dataset rows.
-bool IsDatasetReference(Cy_Object* object, const char* name)
-{
-    const _MAP_OBJPROP_INFO* row = CTiObject::FindPropInfo(object, name);
-    const int type = TiRowEditType(row);
-    return row && (type == 106 || type == 107) && row->info.flags == kBindingFlags &&
-           row->info.category == kBindingGroup;
-}
-
-// The ids of the columns of the item's inner dataset (the `Column`
-// elements of its `Dataset` child's `ColumnInfo`).
-std::vector<std::string> InnerColumnsOf(CTiObject* item)
-{
-    std::vector<std::string> ids;
-    Cy_XmlNode element(item ? item->GetNode() : nullptr);
-    Cy_XmlNode columns(Cy_XmlNode(element.GetChild("Dataset", 0)).GetChild("ColumnInfo", 0));
-    for (_xmlNode* column = columns.GetFirstChild(); column; column = Cy_XmlNode(column).GetNext()) {
-        const char* tag = Cy_XmlNode(column).GetName();
-        const char* id = Cy_XmlNode(column).GetAttrStr("id");
-        if (tag && Cy_XString(tag).CompareNoCase("Column") == 0 && id && *id)
-            ids.emplace_back(id);
-    }
-    return ids;
 }
 
 }  // namespace
@@ -84,7 +55,7 @@ int SetInitValueProperty(CTiObject* item, const Cy_XString& name, const Cy_XStri
         written = "@" + written;
     entry.SetAttrStr(attribute.c_str(), written.c_str());
     if (reference && written == "innerdataset")
-        for (const std::string& column : InnerColumnsOf(item)) {
+        for (const std::string& column : InnerDatasetColumns(item)) {
             entry.SetAttrStr(column.c_str(), column.c_str());
             if (site.showRowValue)
                 site.showRowValue(column.c_str(), Cy_XString(column.c_str()));

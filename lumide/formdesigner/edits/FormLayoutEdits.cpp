@@ -26,30 +26,6 @@ namespace lumide::formedits {
 
 namespace {
 
-constexpr uint32_t kReferenceFlags = 0x2000;
-constexpr int kReferenceGroup = 4;
-
-bool IsReferenceRow(Cy_Object* object, const char* name)
-{
-    const _MAP_OBJPROP_INFO* row = CTiObject::FindPropInfo(object, name);
-    const int type = TiRowEditType(row);
-    return row && (type == 106 || type == 107) && row->info.flags == kReferenceFlags &&
-           row->info.category == kReferenceGroup;
-}
-
-std::vector<std::string> InnerColumns(CTiObject* item)
-{
-    std::vector<std::string> ids;
-    Cy_XmlNode columns(Cy_XmlNode(Cy_XmlNode(item->GetNode()).GetChild("Dataset", 0)).GetChild("ColumnInfo", 0));
-    for (_xmlNode* column = columns.GetFirstChild(); column; column = Cy_XmlNode(column).GetNext()) {
-        const char* tag = Cy_XmlNode(column).GetName();
-        const char* id = Cy_XmlNode(column).GetAttrStr("id");
-        if (tag && Cy_XString(tag).CompareNoCase("Column") == 0 && id && *id)
-            ids.emplace_back(id);
-    }
-    return ids;
-}
-
 // The element's attribute of that name compared without regard to case;
 // null when it has none.
 const char* AttributeNoCase(_xmlNode* element, const char* name, std::string* exactName)
@@ -119,12 +95,12 @@ int SetLayoutEntryValue(CTiObject* item, _xmlNode* layoutNode, _xmlNode* entry, 
     if (object->SetProperty(name, Cy_Variant(value)) < 0)
         return 0;
     std::string written = Text(value);
-    const bool reference = name.Compare("innerdataset") == 0 && IsReferenceRow(object, Text(name));
+    const bool reference = name.Compare("innerdataset") == 0 && IsDatasetReference(object, Text(name));
     if (reference && written != "innerdataset")
         written = "@" + written;
     node.SetAttrStr(Text(name), written.c_str());
     if (reference && written == "innerdataset")
-        for (const std::string& column : InnerColumns(item)) {
+        for (const std::string& column : InnerDatasetColumns(item)) {
             node.SetAttrStr(column.c_str(), column.c_str());
             if (site.showRowValue)
                 site.showRowValue(column.c_str(), Cy_XString(column.c_str()));
