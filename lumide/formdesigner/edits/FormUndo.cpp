@@ -1,0 +1,189 @@
+// The form designer's undo bookkeeping (FormUndo.h).
+#include "lumide/formdesigner/edits/FormUndo.h"
+
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+
+#include <cstring>
+
+namespace lumide::formundo {
+
+namespace FormUndoDetail {
+
+// Design actions the refresh after a group cares about.
+constexpr int kCreated = 1;
+constexpr int kDeleted = 2;
+constexpr int kLayoutEntry = 10;
+constexpr int kFormLayout = 13;
+constexpr int kSubEditSwitch = 15;
+constexpr int kContainerLayout = 16;
+
+std::string LayoutNameOf(_xmlNode* element)
+{
+    const char* name = element ? Cy_XmlNode(element).GetAttrStr("name") : nullptr;
+    return name ? name : "";
+}
+
+void Classify(const CTiUndoItem& group, int index, int undo, bool subEditActive, GroupMarks& marks)
+{
+    const int action = group.GetAction(index);
+    if (subEditActive) {
+        if (action == kContainerLayout)
+            marks.subLayoutsChanged = true;
+        else if (action == kSubEditSwitch)
+            marks.repeat = true;
+        else {
+            marks.selectLayout = true;
+            marks.layoutName = LayoutNameOf(group.GetXmlNode(index, 1));
+        }
+        return;
+    }
+    if (action == kCreated || action == kDeleted)
+        marks.componentsChanged = true;
+    else if (action == kFormLayout)
+        marks.formLayoutsChanged = true;
+    else if (action == kLayoutEntry) {
+        marks.selectLayout = true;
+        marks.layoutName = LayoutNameOf(group.GetXmlNode(index, undo ? 1 : 0));
+    }
+}
+
+// Locks the pending group for a scope.
+class PendingLock {
+public:
+    explicit PendingLock(CTiUndoItem& pending) : m_pending(pending) { m_pending.Lock(); }
+    ~PendingLock() { m_pending.Unlock(); }
+    PendingLock(const PendingLock&) = delete;
+    PendingLock& operator=(const PendingLock&) = delete;
+
+private:
+    CTiUndoItem& m_pending;
+};
+
+}  // namespace FormUndoDetail
+
+using namespace FormUndoDetail;
+
+bool IsAppliedArea(int area) { return area == 1 || (area >= 21 && area <= 26); }
+
+CTiUndoItemList& ActiveList(CTiUndoItemList& main, CTiUndoItemList& subEdit, bool subEditActive)
+{
+    return subEditActive ? subEdit : main;
+}
+
+int CommitGroup(CTiUndoItem*& pending, CTiUndoItemList& list)
+{
+    if (!pending || pending->Count() == 0)
+        return -1;
+    (void)list.AddUndoItem(pending, 1);
+    pending = new CTiUndoItem();
+    return 0;
+}
+
+bool IsUndoModified(const CTiUndoItemList& main, const CTiUndoItemList& subEdit, bool subEditActive)
+{
+    if (subEditActive && subEdit.GetUndoItem())
+        return true;
+    return main.IsModified() != 0;
+}
+
+void SetUndoSavePoint(CTiUndoItemList& main, CTiUndoItemList& subEdit)
+{
+    (void)main.SetSavePoint();
+    (void)subEdit.SetSavePoint();
+}
+
+Cy_XString RenamedObjectPath(const Cy_XString& path, const Cy_XString& before, const Cy_XString& after)
+{
+    const std::string text = path.GetString() ? path.GetString() : "";
+    const std::string old = before.GetString() ? before.GetString() : "";
+    const size_t cut = text.size() - old.size();
+    const bool ends = !old.empty() && text.size() >= old.size() && text.compare(cut, old.size(), old) == 0 &&
+                      (cut == 0 || text[cut - 1] == '.');
+    if (!ends)
+        return path;
+    return Cy_XString((text.substr(0, cut) + (after.GetString() ? after.GetString() : "")).c_str());
+}
+
+GroupMarks ApplyGroup(CTiUndoItem& group, int undo, bool subEditActive, const ApplyRecord& apply)
+{
+    GroupMarks marks;
+    const int count = group.Count();
+    for (int step = 0; step < count; ++step) {
+        const int index = undo ? count - 1 - step : step;
+        if (!IsAppliedArea(group.GetArea(index)))
+            continue;
+        if (apply)
+            apply(group, index, undo);
+        Classify(group, index, undo, subEditActive, marks);
+    }
+    return marks;
+}
+
+int RunUndoCommand(CTiUndoItemList& main, CTiUndoItemList& subEdit, CTiUndoItem& pending, int undo,
+                   const std::function<bool()>& subEditActive, const ApplyRecord& apply,
+                   const std::function<void(const GroupMarks&)>& refresh)
+{
+    const auto active = [&]() -> CTiUndoItemList& { return ActiveList(main, subEdit, subEditActive && subEditActive()); };
+    // Each round moves a cursor one group on, so the repeats end.
+    for (;;) {
+        CTiUndoItemList& list = active();
+        CTiUndoItem* group = undo ? list.GetUndoItem() : list.GetRedoItem();
+        if (!group)
+            return 0;
+        GroupMarks marks;
+        {
+            PendingLock lock(pending);
+            marks = ApplyGroup(*group, undo, subEditActive && subEditActive(), apply);
+            if (refresh)
+                refresh(marks);
+            CTiUndoItemList& now = active();
+            (void)(undo ? now.MoveNextUndo() : now.MoveNextRedo());
+        }
+        if (!marks.repeat)
+            return 1;
+    }
+}
+
+int MergeSubEditUndo(CTiUndoItem*& pending, CTiUndoItemList& main, CTiUndoItemList& subEdit, int noPush, int skip)
+{
+    if (skip || !pending)
+        return 0;
+    {
+        PendingLock lock(*pending);
+        if (subEdit.GetUndoItem())
+            for (int i = 0; i <= subEdit.GetCurrentPos(); ++i)
+                pending->AddUndoItem(subEdit.GetUndoItem(i));
+    }
+    const int pushed = noPush ? 0 : CommitGroup(pending, main) == 0 ? 1 : 0;
+    subEdit.Clear();
+    return pushed;
+}
+
+void DiscardSubEditUndo(CTiUndoItem& pending, CTiUndoItemList& subEdit, const ApplyRecord& apply)
+{
+    {
+        PendingLock lock(pending);
+        while (CTiUndoItem* group = subEdit.GetUndoItem()) {
+            for (int i = 0; i < group->Count(); ++i)
+                if (apply && IsAppliedArea(group->GetArea(i)))
+                    apply(*group, i, 1);
+            if (!subEdit.MoveNextUndo())
+                break;
+        }
+    }
+    subEdit.Clear();
+}
+
+int RecordSubEditSwitch(CTiUndoItem*& pending, CTiUndoItemList& subEdit, Cy_Object* from, const Cy_XString& fromPath,
+                        const Cy_XString& toPath)
+{
+    if (!pending || !subEdit.GetUndoItem())
+        return 0;
+    if (!pending->Add(1, __qd_action_design{kSubEditSwitch}, from, Cy_XString(""), fromPath, toPath, Cy_XString("")))
+        return 0;
+    return CommitGroup(pending, subEdit) == 0 ? 1 : 0;
+}
+
+}  // namespace lumide::formundo
