@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -340,6 +341,35 @@ const Row kRows[] = {
          t.form->ReplaceComponentNode(t.Path("A"), own.Root());
          EXPECT_EQ(Saved(t.Element("A")), Saved(own.Root()));
          EXPECT_EQ(t.Element("A"), t.Scene().Item("A")->GetNode());
+     }},
+    {"a selected component's row is shown again, once and last",
+     [](FormValues& t) {
+         std::vector<std::string> rows;
+         CQDPIDFormBase::Site().refreshPropertyRow = [&rows](const char* row) { rows.push_back(row); };
+         t.Scene().Select({"A"});
+         t.form->ApplyComponentValue(t.Path("A"), Cy_XString("text"), Cy_XString("A2"), Cy_XString(), nullptr);
+         EXPECT_EQ(rows, (std::vector<std::string>{"text"}));
+         EXPECT_EQ(Attr(t.Element("A"), "text"), "A2");
+         rows.clear();
+         t.form->ApplyComponentValue(t.Path("A"), Cy_XString("left"), Cy_XString("50"), Cy_XString(), nullptr);
+         ASSERT_FALSE(rows.empty());
+         EXPECT_EQ(rows.back(), "left");
+         EXPECT_EQ(std::count(rows.begin(), rows.end(), "left"), 1);
+         EXPECT_EQ(t.Scene().RectOf("A").left, 50);
+         // One that is not selected: the pane shows another.
+         rows.clear();
+         t.form->ApplyComponentValue(t.Path("B"), Cy_XString("text"), Cy_XString("B2"), Cy_XString(), nullptr);
+         EXPECT_TRUE(rows.empty());
+     }},
+    {"the form's own position lays the surface out again",
+     [](FormValues& t) {
+         std::vector<std::string> rows;
+         CQDPIDFormBase::Site().refreshPropertyRow = [&rows](const char* row) { rows.push_back(row); };
+         t.form->ApplyComponentValue(Cy_XString(t.form->GetName()), Cy_XString("width"), Cy_XString("500"),
+                                     Cy_XString(), nullptr);
+         EXPECT_EQ(Attr(t.Scene().FormItem()->GetNode(), "width"), "500");
+         EXPECT_FALSE(rows.empty());
+         EXPECT_EQ(rows.back(), "width");
      }},
     {"a path that names nothing changes nothing",
      [](FormValues& t) {
