@@ -30,6 +30,15 @@ namespace FormValuesTest {
 constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
 <FDL version="1.3">
   <Form id="abc" left="0" top="0" width="400" height="300">
+    <Objects>
+      <Dataset id="ds1">
+        <ColumnInfo>
+          <Column id="a" type="STRING" size="10"/>
+        </ColumnInfo>
+      </Dataset>
+      <TransitionAnimation id="ta"/>
+      <CompositeAnimation id="ca"/>
+    </Objects>
     <Layout>
       <Button id="A" left="40" top="30" width="100" height="40" text="A"/>
       <Button id="B" left="146" top="30" width="100" height="40" text="B"/>
@@ -48,15 +57,6 @@ constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
       </ListBox>
       <Static id="everystep" left="250" top="200" width="100" height="30" positionstep="-1" text="x"/>
     </Layout>
-    <Objects>
-      <Dataset id="ds1">
-        <ColumnInfo>
-          <Column id="a" type="STRING" size="10"/>
-        </ColumnInfo>
-      </Dataset>
-      <TransitionAnimation id="ta"/>
-      <CompositeAnimation id="ca"/>
-    </Objects>
   </Form>
 </FDL>)";
 
@@ -124,7 +124,8 @@ private:
     _xmlDoc* m_doc;
 };
 
-// The form above on an engine with the widget and grid classes, every
+// The form above (its objects first: the scene takes the first Dataset
+// element for ds1) on an engine with the widget and grid classes, every
 // object given its project item as the project pane makes them.
 struct Row;
 
@@ -222,6 +223,18 @@ const Row kRows[] = {
                                      nullptr);
          EXPECT_EQ(xmlFirstElementChild(t.Element("grid")), nullptr);
      }},
+    {"any other grid property brings the Formats element in line with the grid",
+     [](FormValues& t) {
+         Cy_Object* grid = t.Get("grid");
+         ASSERT_GE(grid->SetProperty(Cy_XString("formats"),
+                                     Cy_Variant(Cy_XString("<Formats><Format id=\"engine\"/></Formats>"))),
+                   0);
+         t.form->ApplyComponentValue(t.Path("grid"), Cy_XString("left"), Cy_XString("20"), Cy_XString(), nullptr);
+         _xmlNode* formats = xmlFirstElementChild(t.Element("grid"));
+         EXPECT_EQ(Canonical(Saved(formats)), Canonical(PropertyText(grid, "formats")));
+         EXPECT_EQ(Attr(xmlFirstElementChild(formats), "id"), "engine");
+         EXPECT_EQ(xmlNextElementSibling(formats), nullptr);
+     }},
     {"@innerdataset makes the inner dataset from the element's Dataset child",
      [](FormValues& t) {
          Cy_Object* list = t.Get("list");
@@ -307,6 +320,13 @@ const Row kRows[] = {
          EXPECT_EQ(dataset->GetRawColFind("b"), 0);
          EXPECT_EQ(dataset->GetRawColFind("a"), -1);
          EXPECT_EQ(restored, (std::vector<CTiObject*>{t.Scene().DatasetItem()}));
+     }},
+    {"a dataset without recorded contents is emptied and keeps its attributes",
+     [](FormValues& t) {
+         t.form->ApplyInvObjectContents(t.Path("ds1"), nullptr);
+         _xmlNode* element = t.Scene().DatasetItem()->GetNode();
+         EXPECT_EQ(Saved(element), "<Dataset id=\"ds1\"/>");
+         EXPECT_EQ(CyObjectAs<Cy_NormalDataset>(t.Invisible("ds1"))->GetRawColCount(), 0);
      }},
     {"a component shown in every step repaints the whole form",
      [](FormValues& t) {
