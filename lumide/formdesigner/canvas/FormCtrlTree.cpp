@@ -13,6 +13,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -25,7 +26,6 @@
 
 #include <libxml/tree.h>
 
-#include <cstring>
 #include <string>
 
 namespace FormCtrlTreeDetail {
@@ -40,19 +40,8 @@ constexpr int kBindItem = 46;
 // Nested forms deeper than this are not walked.
 constexpr int kMaxDepth = 256;
 
-bool Named(const _xmlNode* element, const char* name)
-{
-    return element && element->type == XML_ELEMENT_NODE &&
-           std::strcmp(reinterpret_cast<const char*>(element->name), name) == 0;
-}
-
-_xmlNode* FirstChildNamed(_xmlNode* parent, const char* name)
-{
-    for (_xmlNode* child = parent ? xmlFirstElementChild(parent) : nullptr; child; child = xmlNextElementSibling(child))
-        if (Named(child, name))
-            return child;
-    return nullptr;
-}
+// The first element child of the name (without case), or null.
+_xmlNode* ChildNamed(_xmlNode* parent, const char* name) { return Cy_XmlNode(parent).GetChild(name, 0); }
 
 std::string IdOf(_xmlNode* element)
 {
@@ -82,7 +71,7 @@ _xmlNode* ChildContainer(Cy_Object* engine, _xmlNode* element)
         return first;
     }
     if (engine->IsDerivedFrom(Cy_Tab::_TypeCode()))
-        return FirstChildNamed(element, "Tabpages");
+        return ChildNamed(element, "Tabpages");
     return nullptr;
 }
 
@@ -91,7 +80,7 @@ _xmlNode* ChildContainer(Cy_Object* engine, _xmlNode* element)
 _xmlNode* CQDFormCtrl::BindElement() const
 {
     using namespace FormCtrlTreeDetail;
-    return FirstChildNamed(m_pFDLItem ? m_pFDLItem->GetNode() : nullptr, "Bind");
+    return ChildNamed(m_pFDLItem ? m_pFDLItem->GetNode() : nullptr, "Bind");
 }
 
 BOOL CQDFormCtrl::HasBindItem(const Cy_XString& id) const
@@ -156,7 +145,7 @@ void CQDFormCtrl::RecordInitValuesAt(Cy_Object* object, int depth)
     if (!object || depth > kMaxDepth)
         return;
     CTiObject* item = m_pFDLItem ? m_pFDLItem->FindObjectItem(object) : nullptr;
-    if (_xmlNode* initValue = item ? FirstChildNamed(item->GetNode(), "InitValue") : nullptr; initValue && m_pUndoItem)
+    if (_xmlNode* initValue = item ? ChildNamed(item->GetNode(), "InitValue") : nullptr; initValue && m_pUndoItem)
         (void)m_pUndoItem->Add(1, __qd_action_design{18}, object, 0, initValue, nullptr);
     const int count = object->GetChildCount();
     for (int i = 0; i < count; ++i) {
@@ -202,13 +191,7 @@ int CQDFormCtrl::RebindChildNodesAt(CTiObject* object, _xmlNode* element, int de
 
 int CQDFormCtrl::GetChildIndex(_xmlNode* parent, _xmlNode* child)
 {
-    if (!parent || !child)
-        return -1;
-    int index = 0;
-    for (_xmlNode* at = xmlFirstElementChild(parent); at; at = xmlNextElementSibling(at), ++index)
-        if (at == child)
-            return index;
-    return -1;
+    return parent && child && child->parent == parent ? TiElementPosition(child) : -1;
 }
 
 void CQDFormCtrl::AddObjectTreeItem(Cy_Object* object, _xmlNode* element)

@@ -327,9 +327,5 @@ void CQDPIDFormBase::ReplaceComponentNode(const Cy_XString& path, _xmlNode* elem
     if (!own || !element)
         return;
     const char* tag = reinterpret_cast<const char*>(element->name);
-    _xmlNode* target = own;
-    if (!NamedExactly(own, tag))
-        for (target = FirstElementChild(own); target && !NamedExactly(target, tag);)
-            target = xmlNextElementSibling(target);
-    BecomeCopyOf(target, element);
+    BecomeCopyOf(NamedExactly(own, tag) ? own : Cy_XmlNode(own).GetChild(tag, 0), element);
 }
