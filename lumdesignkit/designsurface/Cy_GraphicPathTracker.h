@@ -92,6 +92,10 @@ public:
     void SetControl(int which, double x, double y);
     double GetRotation() const { return m_dRotation; }
     void SetArc(double rx, double ry, double rotation, int large, int sweep);
+    double GetRadiusX() const { return m_rx; }
+    double GetRadiusY() const { return m_ry; }
+    int IsLargeArc() const { return m_bLargeArc; }
+    int IsSweep() const { return m_bSweep; }
     Cy_GraphicPathTracker* GetParent() const { return m_pParent; }
     // The tracker before this one in the array, which the overlay keeps
     // (not counted).

@@ -284,6 +284,27 @@ void Cy_GraphicPathLayout::AddArc(int rx, int ry, int rotation, int large, int s
     AddToUndo();
 }
 
+int Cy_GraphicPathLayout::GetArcProperties(int* values) const
+{
+    if (!m_pCurrent || m_pCurrent->GetKind() != CYGPTRCK_ARC)
+        return 0;
+    values[0] = int(m_pCurrent->GetRadiusX());
+    values[1] = int(m_pCurrent->GetRadiusY());
+    values[2] = int(m_pCurrent->GetRotation());
+    values[3] = m_pCurrent->IsLargeArc();
+    values[4] = m_pCurrent->IsSweep();
+    return 1;
+}
+
+void Cy_GraphicPathLayout::SetArcProperties(int rx, int ry, int rotation, int large, int sweep)
+{
+    if (!m_pComponent || !m_pCurrent || m_pCurrent->GetKind() != CYGPTRCK_ARC)
+        return;
+    m_pCurrent->SetArc(rx, ry, rotation, large, sweep);
+    RebuildPathText();
+    AddToUndo();
+}
+
 void Cy_GraphicPathLayout::AddClose()
 {
     if (!m_pComponent)

@@ -43,6 +43,11 @@ public:
     void AddLineTo();
     void AddCurveTo();
     void AddArc(int rx, int ry, int rotation, int large, int sweep);
+    // The current arc's x and y radius, rotation, large-arc and sweep
+    // flags: 1, or 0 when the current command is no arc.
+    int GetArcProperties(int* values) const;
+    // Gives the current arc those values; nothing when it is no arc.
+    void SetArcProperties(int rx, int ry, int rotation, int large, int sweep);
     void AddClose();
     void RemoveCurrent();
     void RemoveAll();

@@ -87,7 +87,9 @@ BOOL CQdTabCtrl::SwitchTab(bool forward)
         SetCurSel(old);
         forward ? NextView() : PrevView();
     } else {
-        SetActiveView(next);
+        // The owner may have chosen another tab meanwhile (a sub layout
+        // tab bar goes back from a cancelled "+"): its choice stays.
+        SetActiveView(GetCurSel());
     }
     return TRUE;
 }

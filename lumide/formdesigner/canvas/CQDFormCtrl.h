@@ -8,11 +8,12 @@
 //
 // Its files: FormCtrlHost.cpp (construction, the dialog and its pane, the
 // design options, destruction, the mini toolbar), FormCtrlInput.cpp (keys,
-// zoom, sizes, scroll ranges, the wheel, cursors, the background) and
+// zoom, sizes, scroll ranges, the wheel, cursors, the background),
 // FormCtrlLoad.cpp (loading a form, themes, styles, the widget background,
 // reloading and snapshots) and FormCtrlTree.cpp (the project items of the
-// form's objects and bind items kept in step with its XML). What the canvas needs of its view comes through
-// FormCtrlView, what it needs of the IDE's frame through FormCtrlSite.
+// form's objects and bind items kept in step with its XML). What the
+// canvas needs of its view comes through FormCtrlView, what it needs of the
+// IDE's frame through FormCtrlSite.
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -218,4 +219,82 @@ private:
     FormCtrlView* m_pView = nullptr;
     // The insert cursor shown now, made by the canvas.
     HCURSOR m_hInsertCursor = nullptr;
+
+public:
+    // --- design modes (FormCtrlModes.cpp) ------------------------------------------
+    // One overlay of the design form holds the input at a time; the form
+    // overlay (plain selection) holds it while no mode runs. Each Begin
+    // toggles its mode: it starts the mode while the form overlay has the
+    // input and ends it while the mode's overlay has it. Every operation
+    // does nothing and answers 0 without a design form.
+    int CanEditTabOrder();
+    int BeginTabOrderEdit();
+    // The numbers written to "taborder", then the form overlay takes the
+    // input back; 0 without the overlay.
+    int CompleteTabOrderEdit();
+    int CancelTabOrderEdit();
+    int EnlargeTabOrderMarks();
+    int ShrinkTabOrderMarks();
+    int ToggleTabOrderView();
+    int IsTabOrderViewShown();
+    int ToggleLockControls();
+    int BeginTransformEdit();
+    int CompleteTransformEdit();
+    int CancelTransformEdit();
+    // Inverts the vertical and the horizontal flip where asked.
+    int FlipTransform(int vertical, int horizontal);
+    int ResetTransform();
+    int CenterTransformOrigin();
+    int RotateTransform(int degrees);
+    int ScaleTransform(double x, double y);
+    int BeginGraphicPathEdit();
+    // Kinds 1 (complete) to 12 of the graphic-path popup; 1 when it acted.
+    int ExecuteGraphicPathCommand(int kind);
+    // The kind of a graphic-path popup command (29501 to 29517); 0 for the
+    // ids that do nothing and for any other.
+    static int GraphicPathCommandKind(UINT id);
+    int BeginResizeEdit();
+    int CompleteResizeEdit();
+    int CancelResizeEdit();
+    int IsSubEditing();
+    int SaveSubEdit();
+    int CompleteSubEdit();
+    int CancelSubEdit();
+    // Puts the sub-edit bar on top of the sub-edited container, as wide as
+    // it, clipped to the design area right of and below the rulers.
+    int PlaceSubEditBar();
+    // Every selection mark re-reads its component's rectangle.
+    int UpdateTrackers();
+    // Ends whatever mode runs, asking the user where an edit would be
+    // lost; keepSubEdit 1 leaves sub-layout editing running. 0 when the
+    // user cancelled (or without a design form), else 1.
+    int EndPendingEdits(int keepSubEdit);
+    // The project object of the container being sub-edited, and the bar
+    // shown over it (the layout tab control unless another is set).
+    void SetSubEditItem(CTiObject* item) { m_pSubEditItem = item; }
+    CTiObject* GetSubEditItem() const { return m_pSubEditItem; }
+    void SetSubEditBar(CWnd* bar) { m_pSubEditBar = bar; }
+    CWnd* GetSubEditBar() { return m_pSubEditBar ? m_pSubEditBar : &m_wndLayoutTab; }
+    // Who hears of the layout tab control's picks, placements and right
+    // clicks (not owned; null: nobody).
+    void SetLayoutTabs(FormCtrlLayoutTabs* handler) { m_pLayoutTabs = handler; }
+    FormCtrlLayoutTabs* GetLayoutTabs() const { return m_pLayoutTabs; }
+
+protected:
+    LRESULT OnLayoutTabChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPlaceLayoutTabs(WPARAM wParam, LPARAM lParam);
+    // A right-button release on the layout tab control goes to its
+    // handler: TRUE when it took it.
+    BOOL RouteLayoutTabClick(MSG* pMsg);
+
+private:
+    // The user's answer to "Save changes?": IDYES, IDNO or IDCANCEL.
+    int AskSaveChanges();
+    // Completes (answer IDYES) or cancels a mode as the user answered; 0
+    // for IDCANCEL.
+    int EndModeAsAnswered(int answer, int (CQDFormCtrl::*complete)(), int (CQDFormCtrl::*cancel)());
+
+    CTiObject* m_pSubEditItem = nullptr;
+    CWnd* m_pSubEditBar = nullptr;
+    FormCtrlLayoutTabs* m_pLayoutTabs = nullptr;
 };

@@ -40,6 +40,8 @@ SCROLLINFO ScrollInfo(UINT mask)
 BOOL CQDFormCtrl::PreTranslateMessage(MSG* pMsg)
 {
     using namespace FormCtrlInputDetail;
+    if (RouteLayoutTabClick(pMsg))
+        return TRUE;
     // The in-place editor and F2 (the form's own rename) take keys before
     // every accelerator of the IDE.
     if (m_pDesignForm && m_pDesignForm->IsFocusInplaceEditLayout())

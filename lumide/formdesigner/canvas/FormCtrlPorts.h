@@ -7,7 +7,9 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
+#include "platform/window/WinUser.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -44,6 +46,8 @@ public:
     virtual Cy_XString GetCompositeCompId(CQDPIDFormBase* /*form*/) { return Cy_XString(); }
     // The service of the form file, which keys its options.
     virtual Cy_XString GetServiceId() const { return Cy_XString(); }
+    // The undo list of sub-layout editing; null without one.
+    virtual CTiUndoItemList* GetSubEditUndoList() { return nullptr; }
 };
 
 struct FormCtrlSite {
@@ -83,6 +87,10 @@ struct FormCtrlSite {
     std::function<int(HWND window, unsigned message)> filterInputWhileDatasetEditing;
     // A line in the output pane.
     std::function<void(const Cy_XString& line)> addMessage;
+    // The elliptical-arc dialog over the five values of an arc (x radius,
+    // y radius, rotation, large-arc flag, sweep flag): true on OK with the
+    // edited values. Empty: no dialog, as if cancelled.
+    std::function<bool(std::array<int, 5>& values)> editEllipticalArc;
     // The project pane's item of one of the form's objects, a new last
     // child of the folder prepared as the pane prepares its file items;
     // null when none was made.
@@ -94,4 +102,18 @@ struct FormCtrlSite {
     // The property pane lists a new object under the dotted path of the
     // containers between the form and it.
     std::function<void(const std::string& path, Cy_Object* object)> addPropertyObject;
+};
+
+// The handler of the layout tab control's news while the control serves a
+// sub-edited container; every member does nothing by default.
+class FormCtrlLayoutTabs {
+public:
+    virtual ~FormCtrlLayoutTabs() = default;
+    // 10048: the user picked a tab (by click or Ctrl+Page Down/Up); the
+    // answer goes back to the control.
+    virtual LRESULT OnLayoutTabChanged() { return 0; }
+    // 2227: the control placed over its container again.
+    virtual LRESULT OnPlaceLayoutTabs() { return 0; }
+    // A right-button release on the control, at a client point of it.
+    virtual void OnLayoutTabRightClick(POINT /*client*/) {}
 };
