@@ -2,6 +2,9 @@
 #include "lumide/formdesigner/edits/FormUndo.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 
@@ -71,6 +74,8 @@ CTiUndoItemList& ActiveList(CTiUndoItemList& main, CTiUndoItemList& subEdit, boo
 {
     return subEditActive ? subEdit : main;
 }
+
+bool IsSubEditActive(Cy_PIDFormBase* form) { return form && form->GetSubEditLayoutPtr() && form->IsSubEdit(); }
 
 int CommitGroup(CTiUndoItem*& pending, CTiUndoItemList& list)
 {
@@ -144,6 +149,32 @@ int RunUndoCommand(CTiUndoItemList& main, CTiUndoItemList& subEdit, CTiUndoItem&
         if (!marks.repeat)
             return 1;
     }
+}
+
+int CanUndoOnForm(Cy_PIDFormBase* form, const CTiUndoItemList& main, const CTiUndoItemList& subEdit, int redo)
+{
+    if (Cy_TransformLayout* transform = form ? form->GetTransformLayoutPtr() : nullptr; transform && form->IsTransforming())
+        return transform->CanUndo(redo ? 1 : 0);
+    if (Cy_GraphicPathLayout* path = form ? form->GetGraphicpathLayoutPtr() : nullptr;
+        path && form->IsFocusGraphicpathLayout())
+        return path->CanUndo(redo ? 1 : 0);
+    const CTiUndoItemList& list = IsSubEditActive(form) ? subEdit : main;
+    return (redo ? list.GetRedoItem() : list.GetUndoItem()) ? 1 : 0;
+}
+
+int RunFormUndoCommand(Cy_PIDFormBase* form, CTiUndoItemList& main, CTiUndoItemList& subEdit, CTiUndoItem& pending,
+                       int undo, const ApplyRecord& apply, const std::function<void(const GroupMarks&)>& refresh)
+{
+    if (Cy_TransformLayout* transform = form ? form->GetTransformLayoutPtr() : nullptr; transform && form->IsTransforming()) {
+        (void)transform->doUndo(undo ? 0 : 1);
+        return 0;
+    }
+    if (Cy_GraphicPathLayout* path = form ? form->GetGraphicpathLayoutPtr() : nullptr;
+        path && form->IsFocusGraphicpathLayout()) {
+        (void)path->doUndo(undo ? 0 : 1);
+        return 0;
+    }
+    return RunUndoCommand(main, subEdit, pending, undo, [form] { return IsSubEditActive(form); }, apply, refresh);
 }
 
 int MergeSubEditUndo(CTiUndoItem*& pending, CTiUndoItemList& main, CTiUndoItemList& subEdit, int noPush, int skip)

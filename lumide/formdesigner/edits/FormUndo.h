@@ -30,6 +30,7 @@
 class CTiUndoItem;
 class CTiUndoItemList;
 class Cy_Object;
+class Cy_PIDFormBase;
 
 namespace lumide::formundo {
 
@@ -51,6 +52,10 @@ bool IsAppliedArea(int area);
 
 // The list Undo, Redo and a commit use now.
 CTiUndoItemList& ActiveList(CTiUndoItemList& main, CTiUndoItemList& subEdit, bool subEditActive);
+
+// Whether the design form edits inside one container: its sub-edit
+// overlay exists and is on.
+bool IsSubEditActive(Cy_PIDFormBase* form);
 
 // Pushes the pending group onto the list and makes a new empty one: 0, or
 // -1 when the group holds no record (nothing changes).
@@ -78,6 +83,16 @@ GroupMarks ApplyGroup(CTiUndoItem& group, int undo, bool subEditActive, const Ap
 int RunUndoCommand(CTiUndoItemList& main, CTiUndoItemList& subEdit, CTiUndoItem& pending, int undo,
                    const std::function<bool()>& subEditActive, const ApplyRecord& apply,
                    const std::function<void(const GroupMarks&)>& refresh);
+
+// CanUndo (redo 0) and CanRedo of the form view. While the design form
+// transforms, and while its graphic-path overlay has the focus, the
+// overlay's own history answers; else the active list.
+int CanUndoOnForm(Cy_PIDFormBase* form, const CTiUndoItemList& main, const CTiUndoItemList& subEdit, int redo);
+// The Undo and Redo commands of the form view: an overlay that keeps its
+// own history takes the command (0); else RunUndoCommand over the list
+// the form's mode chooses.
+int RunFormUndoCommand(Cy_PIDFormBase* form, CTiUndoItemList& main, CTiUndoItemList& subEdit, CTiUndoItem& pending,
+                       int undo, const ApplyRecord& apply, const std::function<void(const GroupMarks&)>& refresh);
 
 // Leaving sub-edit mode with its changes kept: the records of every
 // sub-edit group up to the cursor join the pending group in order, which

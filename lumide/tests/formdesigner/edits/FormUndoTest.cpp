@@ -4,6 +4,8 @@
 // merged, discarded and switched.
 #include "lumide/formdesigner/edits/FormUndo.h"
 
+#include "tests/formdesigner/designform/FormObjectScene.h"
+
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
@@ -329,6 +331,40 @@ TEST_F(FormUndoLists, UndoingASubEditSwitchTakesTheGroupBeforeAlong)
         EXPECT_EQ(applied, row.applied);
         EXPECT_EQ(subEdit.GetCurrentPos(), row.cursor);
     }
+}
+
+// The design form's own overlays: the transform overlay keeps the
+// history of a transformation, and the commands reach it while it runs.
+struct FormUndoOnForm : FormObjectFixture {
+    CTiUndoItemList main;
+    CTiUndoItemList subEdit;
+    CTiUndoItem* pending = new CTiUndoItem();
+    ~FormUndoOnForm() override { delete pending; }
+};
+
+TEST_F(FormUndoOnForm, WhileTransformingTheOverlayAnswers)
+{
+    const std::string text = "<UndoItemList>" + Record(1, 3, "QdForm.A") + "</UndoItemList>";
+    ASSERT_EQ(pending->LoadXML(text.c_str(), int(text.size())), 1);
+    ASSERT_EQ(CommitGroup(pending, ActiveList(main, subEdit, IsSubEditActive(form))), 0);
+    EXPECT_EQ(CanUndoOnForm(form, main, subEdit, 0), 1);
+    EXPECT_EQ(CanUndoOnForm(form, main, subEdit, 1), 0);
+    int applied = 0;
+    const ApplyRecord count = [&applied](CTiUndoItem&, int, int) { ++applied; };
+
+    scene.Select({"A"});
+    form->TransformEdit();
+    ASSERT_EQ(form->IsTransforming(), 1);
+    EXPECT_EQ(CanUndoOnForm(form, main, subEdit, 0), 0);
+    EXPECT_EQ(RunFormUndoCommand(form, main, subEdit, *pending, 1, count, nullptr), 0);
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(main.GetCurrentPos(), 0);
+
+    form->TransformEdit();
+    ASSERT_EQ(form->IsTransforming(), 0);
+    EXPECT_EQ(RunFormUndoCommand(form, main, subEdit, *pending, 1, count, nullptr), 1);
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(CanUndoOnForm(form, main, subEdit, 1), 1);
 }
 
 }  // namespace FormUndoTest
