@@ -52,6 +52,25 @@ void Classify(const CTiUndoItem& group, int index, int undo, bool subEditActive,
     }
 }
 
+// Whether the sub-edit groups applied now differ from those the last save
+// saw. An emptied list has nothing to differ by; a list whose save point
+// was lost differs for good.
+bool SubEditChanged(const CTiUndoItemList& subEdit)
+{
+    return subEdit.Count() > 0 && subEdit.GetSavePoint() != subEdit.GetCurrentPos();
+}
+
+// Whether a save (or a lost save point) happened after the session's first
+// sub-edit group.
+bool SavedInside(const CTiUndoItemList& subEdit) { return subEdit.Count() > 0 && subEdit.GetSavePoint() != -1; }
+
+// The sub-edit list emptied for the next session, which starts as saved.
+void EmptySubEdit(CTiUndoItemList& subEdit)
+{
+    subEdit.Clear();
+    (void)subEdit.SetSavePoint();
+}
+
 // Locks the pending group for a scope.
 class PendingLock {
 public:
@@ -88,9 +107,7 @@ int CommitGroup(CTiUndoItem*& pending, CTiUndoItemList& list)
 
 bool IsUndoModified(const CTiUndoItemList& main, const CTiUndoItemList& subEdit, bool subEditActive)
 {
-    if (subEditActive && subEdit.GetUndoItem())
-        return true;
-    return main.IsModified() != 0;
+    return (subEditActive && SubEditChanged(subEdit)) || main.IsModified() != 0;
 }
 
 void SetUndoSavePoint(CTiUndoItemList& main, CTiUndoItemList& subEdit)
@@ -187,24 +204,37 @@ int MergeSubEditUndo(CTiUndoItem*& pending, CTiUndoItemList& main, CTiUndoItemLi
             for (int i = 0; i <= subEdit.GetCurrentPos(); ++i)
                 pending->AddUndoItem(subEdit.GetUndoItem(i));
     }
+    // A save inside the mode saw sub-edit groups the main list does not
+    // hold: its save point then names no main state, unless the form is
+    // still as saved and the merged group takes the place of that save.
+    const bool savedInside = SavedInside(subEdit);
+    const bool asSaved = savedInside && !SubEditChanged(subEdit) && !main.IsModified();
     const int pushed = noPush ? 0 : CommitGroup(pending, main) == 0 ? 1 : 0;
-    subEdit.Clear();
+    if (savedInside)
+        (void)(pushed && asSaved ? main.SetSavePoint() : main.SetSavePointLost());
+    EmptySubEdit(subEdit);
     return pushed;
 }
 
-void DiscardSubEditUndo(CTiUndoItem& pending, CTiUndoItemList& subEdit, const ApplyRecord& apply)
+void DiscardSubEditUndo(CTiUndoItem& pending, CTiUndoItemList& main, CTiUndoItemList& subEdit, const ApplyRecord& apply)
 {
+    // The form goes back to what it was on entering the mode; a save inside
+    // it kept sub-edit changes the form no longer has.
+    const bool savedInside = SavedInside(subEdit);
     {
         PendingLock lock(pending);
+        // Each group as Undo takes it back, its last record first: two
+        // records of one value (a move's position, then its second form)
+        // leave the first one's before value.
         while (CTiUndoItem* group = subEdit.GetUndoItem()) {
-            for (int i = 0; i < group->Count(); ++i)
-                if (apply && IsAppliedArea(group->GetArea(i)))
-                    apply(*group, i, 1);
+            (void)ApplyGroup(*group, 1, true, apply);
             if (!subEdit.MoveNextUndo())
                 break;
         }
     }
-    subEdit.Clear();
+    if (savedInside)
+        (void)main.SetSavePointLost();
+    EmptySubEdit(subEdit);
 }
 
 int RecordSubEditSwitch(CTiUndoItem*& pending, CTiUndoItemList& subEdit, Cy_Object* from, const Cy_XString& fromPath,

@@ -61,7 +61,11 @@ bool IsSubEditActive(Cy_PIDFormBase* form);
 // -1 when the group holds no record (nothing changes).
 int CommitGroup(CTiUndoItem*& pending, CTiUndoItemList& list);
 
-// Whether the form has changes since its save point.
+// Whether the form differs from what it was at its last save. A save in
+// sub-edit mode sees the sub-edit groups applied then: undoing one of them
+// afterwards is a change, and so is cancelling the mode; finishing it as
+// saved is none. Emptied, the sub-edit list starts the next session as
+// saved.
 bool IsUndoModified(const CTiUndoItemList& main, const CTiUndoItemList& subEdit, bool subEditActive);
 // After a save: both lists' save points become their cursors.
 void SetUndoSavePoint(CTiUndoItemList& main, CTiUndoItemList& subEdit);
@@ -102,9 +106,10 @@ int MergeSubEditUndo(CTiUndoItem*& pending, CTiUndoItemList& main, CTiUndoItemLi
                      int skip);
 
 // Leaving sub-edit mode with its changes dropped: every sub-edit group up
-// to the cursor undone, newest first (each group's records first to last),
-// the sub-edit list emptied; the main list is left as it is.
-void DiscardSubEditUndo(CTiUndoItem& pending, CTiUndoItemList& subEdit, const ApplyRecord& apply);
+// to the cursor undone as Undo does it, newest first, the sub-edit list
+// emptied; the main list keeps its groups.
+void DiscardSubEditUndo(CTiUndoItem& pending, CTiUndoItemList& main, CTiUndoItemList& subEdit,
+                        const ApplyRecord& apply);
 
 // Sub-edit mode moved from one container to another: when the sub-edit
 // list has something to undo, a switch record (action 15, before the

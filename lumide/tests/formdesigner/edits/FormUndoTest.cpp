@@ -156,6 +156,55 @@ TEST_F(FormUndoLists, AGroupPushedBeforeTheSavePointKeepsTheFormModifiedUntilSav
     EXPECT_FALSE(IsUndoModified(main, subEdit, false));
 }
 
+// A save in sub-edit mode: what the file holds is what the form shows
+// until a sub-edit group is undone, and leaving the mode keeps that.
+TEST_F(FormUndoLists, ASaveInSubEditModeIsKeptTrackOf)
+{
+    struct Row {
+        const char* leave;  // how sub-edit mode ends after the undo, if it does
+        bool undo;
+        bool modified;
+    };
+    const Row rows[] = {
+        {"", false, false},      {"", true, true},          {"finish", false, false},
+        {"finish", true, true},  {"cancel", false, true},   {"cancel", true, true},
+    };
+    for (const Row& row : rows) {
+        main.Clear();
+        (void)main.SetSavePoint();
+        subEdit.Clear();
+        (void)subEdit.SetSavePoint();
+        Commit({Record(1, 3, "QdForm.B")});
+        subEditActive = true;
+        Commit({Record(1, 3, "QdForm.Div00.A")});
+        Commit({Record(1, 3, "QdForm.Div00.A2")});
+        SetUndoSavePoint(main, subEdit);
+        EXPECT_FALSE(IsUndoModified(main, subEdit, true));
+        if (row.undo)
+            ASSERT_EQ(Run(1), 1);
+        if (std::strcmp(row.leave, "finish") == 0) {
+            (void)MergeSubEditUndo(pending, main, subEdit, 0, 0);
+            subEditActive = false;
+        } else if (std::strcmp(row.leave, "cancel") == 0) {
+            DiscardSubEditUndo(*pending, main, subEdit, Apply());
+            subEditActive = false;
+        }
+        EXPECT_EQ(IsUndoModified(main, subEdit, subEditActive), row.modified) << row.leave << " " << row.undo;
+        // Undoing the merged group leaves the saved state behind either way.
+        if (std::strcmp(row.leave, "finish") == 0) {
+            ASSERT_EQ(Run(1), 1);
+            EXPECT_TRUE(IsUndoModified(main, subEdit, false)) << row.undo;
+            ASSERT_EQ(Run(0), 1);
+        }
+        // A new session starts unmodified.
+        if (!subEditActive && !row.modified) {
+            subEditActive = true;
+            EXPECT_FALSE(IsUndoModified(main, subEdit, true));
+            subEditActive = false;
+        }
+    }
+}
+
 TEST_F(FormUndoLists, WithALimitOfOneOnlyTheLastGroupUndoes)
 {
     main.SetMaxUndo(1);
@@ -289,8 +338,10 @@ TEST_F(FormUndoLists, CancellingSubEditUndoesItsGroupsAndLeavesTheMainList)
     subEditActive = true;
     Commit({Record(1, 3, "QdForm.Div00.A"), Record(1, 11, "QdForm.Div00.A2")});
     Commit({Record(1, 3, "QdForm.Div00.C"), Record(7, 3, "QdForm.Div00.C")});
-    DiscardSubEditUndo(*pending, subEdit, Apply());
-    EXPECT_EQ(applied, (std::vector<std::string>{"QdForm.Div00.C:u", "QdForm.Div00.A:u", "QdForm.Div00.A2:u"}));
+    DiscardSubEditUndo(*pending, main, subEdit, Apply());
+    // Newest group first, each from its last record: a later record may
+    // change what an earlier one wrote.
+    EXPECT_EQ(applied, (std::vector<std::string>{"QdForm.Div00.C:u", "QdForm.Div00.A2:u", "QdForm.Div00.A:u"}));
     EXPECT_EQ(subEdit.Count(), 0);
     EXPECT_EQ(main.Count(), 1);
     EXPECT_EQ(main.GetCurrentPos(), 0);
