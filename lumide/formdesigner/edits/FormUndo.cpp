@@ -148,22 +148,23 @@ int RunUndoCommand(CTiUndoItemList& main, CTiUndoItemList& subEdit, CTiUndoItem&
                    const std::function<void(const GroupMarks&)>& refresh)
 {
     const auto active = [&]() -> CTiUndoItemList& { return ActiveList(main, subEdit, subEditActive && subEditActive()); };
-    // Each round moves a cursor one group on, so the repeats end.
+    // Each repeat follows a cursor that moved one group on, so they end.
     for (;;) {
         CTiUndoItemList& list = active();
         CTiUndoItem* group = undo ? list.GetUndoItem() : list.GetRedoItem();
         if (!group)
             return 0;
         GroupMarks marks;
+        int moved = 0;
         {
             PendingLock lock(pending);
             marks = ApplyGroup(*group, undo, subEditActive && subEditActive(), apply);
             if (refresh)
                 refresh(marks);
             CTiUndoItemList& now = active();
-            (void)(undo ? now.MoveNextUndo() : now.MoveNextRedo());
+            moved = undo ? now.MoveNextUndo() : now.MoveNextRedo();
         }
-        if (!marks.repeat)
+        if (!marks.repeat || !moved)
             return 1;
     }
 }
