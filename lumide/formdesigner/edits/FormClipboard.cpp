@@ -335,6 +335,28 @@ std::vector<Cy_Object*> TrackedComponents(Cy_PIDFormBase* designForm)
     return out;
 }
 
+int CanCopyComponents(Cy_PIDFormBase* designForm)
+{
+    if (!designForm || designForm->GetTrackerCount() == 0)
+        return 0;
+    if (designForm->GetTrackerCount() == 1) {
+        Cy_Tracker* only = designForm->GetTracker(0);
+        if (!only || only->GetTrackerType() == 2)
+            return 0;
+    }
+    return 1;
+}
+
+int CanCutComponents(Cy_PIDFormBase* designForm)
+{
+    return designForm && !designForm->GetReadOnly() ? CanCopyComponents(designForm) : 0;
+}
+
+int CanPasteComponents(Cy_PIDFormBase* designForm)
+{
+    return designForm && !designForm->GetReadOnly() ? CanPasteClipboard() : 0;
+}
+
 int BuildComponentsText(CTiFDLItem* form, Cy_PIDFormBase* designForm, const std::vector<Cy_Object*>& components,
                         Cy_XString& text)
 {

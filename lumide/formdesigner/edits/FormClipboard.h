@@ -67,6 +67,15 @@ struct PasteOptions {
 // empty when the only tracker is missing or marks the form (type 2).
 std::vector<Cy_Object*> TrackedComponents(Cy_PIDFormBase* designForm);
 
+// The enable tests while the form overlay has the focus (the in-place
+// editor, the graphic-path overlay and the invisible objects are the
+// view's): Copy needs trackers other than a lone missing or form tracker;
+// Cut and Delete also a form that is not read-only; Paste a form that is
+// not read-only and a clipboard text it would paste.
+int CanCopyComponents(Cy_PIDFormBase* designForm);
+int CanCutComponents(Cy_PIDFormBase* designForm);
+int CanPasteComponents(Cy_PIDFormBase* designForm);
+
 // The document of the components (tab pages and components whose ancestor
 // is also given are left out) as indented UTF-8 text: 1, or 0 when none
 // was written.

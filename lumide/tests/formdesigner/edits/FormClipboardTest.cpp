@@ -177,6 +177,29 @@ TEST_F(ClipboardFixture, TheTextGoesToTheClipboardAsUtf16)
     EXPECT_EQ(CanPasteClipboard(), 1);
 }
 
+TEST_F(ClipboardFixture, EnableTests)
+{
+    ASSERT_EQ(PutClipboardText(Cy_XString("<QdFormClipBoard version=\"1.5\"/>")), 1);
+    // The form's own tracker alone: nothing to copy.
+    form->ClearTracker();
+    form->SelectForm();
+    EXPECT_EQ(CanCopyComponents(form), 0);
+    EXPECT_TRUE(TrackedComponents(form).empty());
+    EXPECT_EQ(CanPasteComponents(form), 1);
+    scene.Select({"A", "B"});
+    EXPECT_EQ(CanCopyComponents(form), 1);
+    EXPECT_EQ(CanCutComponents(form), 1);
+    EXPECT_EQ(TrackedComponents(form), (std::vector<Cy_Object*>{Object("A"), Object("B")}));
+    // A read-only form copies but neither cuts nor pastes.
+    form->SetReadOnly(1);
+    EXPECT_EQ(CanCopyComponents(form), 1);
+    EXPECT_EQ(CanCutComponents(form), 0);
+    EXPECT_EQ(CanPasteComponents(form), 0);
+    form->SetReadOnly(0);
+    ASSERT_EQ(PutClipboardText(Cy_XString("not a form")), 1);
+    EXPECT_EQ(CanPasteComponents(form), 0);
+}
+
 TEST(FormClipboardRead, WhatAPasteAccepts)
 {
     std::string deep;
