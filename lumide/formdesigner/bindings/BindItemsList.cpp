@@ -427,4 +427,107 @@ void RefreshAllBindMarks(CTiFDLItem* form, Cy_PIDFormBase* designForm, BindItems
     }
 }
 
+// --- the bind state and the bind-information popup --------------------------------------------
+
+int ShowBindState(Cy_PIDFormBase* designForm, const std::function<void(const Cy_XString& line)>& addMessage)
+{
+    if (!designForm)
+        return 0;
+    if (designForm->ShowBindState(1))
+        return 1;
+    (void)designForm->ShowBindState(0);
+    if (addMessage)
+        addMessage(Cy_XString("No bind item to show."));
+    return 0;
+}
+
+namespace {
+
+constexpr int kGestureSet = 116;
+
+Cy_XString EntryText(const std::string& left, const std::string& right)
+{
+    return Cy_XString((left + ": " + right).c_str());
+}
+
+std::string NameOf(Cy_Object* object) { return object && object->GetName() ? object->GetName() : ""; }
+
+Cy_XString DottedIdOf(Cy_PIDFormBase* designForm, Cy_Object* object)
+{
+    std::string path;
+    for (int depth = 0; object && object != static_cast<Cy_Object*>(designForm) && depth <= kMaxFdlDepth; ++depth) {
+        path = path.empty() ? NameOf(object) : NameOf(object) + "." + path;
+        object = object->GetParentObject();
+    }
+    return Cy_XString(path.c_str());
+}
+
+}  // namespace
+
+std::vector<BindInfoEntry> BindInfoEntries(CTiFDLItem* form, Cy_PIDFormBase* designForm, Cy_Object* component,
+                                           int kind)
+{
+    std::vector<BindInfoEntry> entries;
+    if (!component)
+        return entries;
+    const Cy_ObjectMapPtr map = GetDerivedPropertyMap(component);
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (!row || !row->item.name)
+            continue;
+        const std::string name = row->item.name;
+        Cy_Variant value;
+        const bool read = component->GetProperty(Cy_XString(row->item.name), value) >= 0;
+        Cy_Object* object = read ? value.Deref().ToObject() : nullptr;
+        if (kind == kBindInfoDataset && (RowHasCode(row, kGridDataset) || RowHasCode(row, kInnerDataset))) {
+            const std::string text =
+                object ? NameOf(object) : (read && !value.Deref().IsEmptyOrNull() ? Text(value.Deref().ToString()) : "");
+            entries.push_back({EntryText(name, text), Cy_XString(text.c_str())});
+        } else if (kind == kBindInfoEffect && RowHasCode(row, kEffect)) {
+            auto* trigger = CyObjectAs<Cy_EffectTrigger>(object);
+            if (Cy_Object* effect = trigger ? static_cast<Cy_Object*>(trigger->GetAnimation()) : nullptr)
+                entries.push_back({EntryText(name, NameOf(effect)), Cy_XString(NameOf(effect).c_str())});
+        } else if (kind == kBindInfoGestureSet && RowHasCode(row, kGestureSet) && object) {
+            entries.push_back({EntryText(name, NameOf(object)), Cy_XString(NameOf(object).c_str())});
+        }
+    }
+    if (kind == kBindInfoEffect && designForm) {
+        for (int i = 0; i < designForm->GetInvisibleObjectCount(); ++i) {
+            auto* animation = CyObjectAs<Cy_Animation>(designForm->GetInvisibleObject(i));
+            Cy_Variant target;
+            if (!animation || animation->GetProperty(Cy_XString("targetcomp"), target) != 0)
+                continue;
+            if (target.Deref().GetTag() == CY_VT_STRING)
+                (void)animation->GetTargetComp(&target);
+            if (target.Deref().ToObject() == component)
+                entries.push_back({Cy_XString((NameOf(animation) + " (targetcomp)").c_str()),
+                                   Cy_XString(NameOf(animation).c_str())});
+        }
+    }
+    if (kind == kBindInfoDataset) {
+        const std::string dotted = Text(DottedIdOf(designForm, component));
+        _xmlNode* bind = BindElement(form, false);
+        for (_xmlNode* item = bind ? xmlFirstElementChild(bind) : nullptr; item; item = xmlNextElementSibling(item)) {
+            const std::string propid = Attr(item, "propid");
+            const std::string datasetid = Attr(item, "datasetid");
+            if (Attr(item, "compid") != dotted || propid.empty() || datasetid.empty())
+                continue;
+            const std::string column = Attr(item, "columnid");
+            const std::string text = propid + ": " + datasetid + (column.empty() ? "" : " (" + column + ")");
+            entries.push_back({Cy_XString(text.c_str()), Cy_XString(datasetid.c_str())});
+        }
+    }
+    return entries;
+}
+
+int SelectBindInfoEntry(Cy_PIDFormBase* designForm, const BindInfoEntry& entry)
+{
+    if (!designForm || entry.stored.IsEmpty())
+        return -1;
+    for (int i = 0; i < designForm->GetInvisibleObjectCount(); ++i)
+        if (NameOf(designForm->GetInvisibleObject(i)) == Text(entry.stored))
+            return designForm->SetInvSelection(i) ? i : -1;
+    return -1;
+}
+
 }  // namespace lumide::formbindings

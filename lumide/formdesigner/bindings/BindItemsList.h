@@ -22,6 +22,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinControls.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,5 +146,32 @@ void UpdateBindMarksForProperty(CTiFDLItem* form, CTiObject* object, const char*
 // The form item and every visual component's item, then the effect mark of
 // every component an animation of the form targets.
 void RefreshAllBindMarks(CTiFDLItem* form, Cy_PIDFormBase* designForm, BindItemsPort& port);
+
+// --- the bind state and the bind-information popup --------------------------------------------
+// The design form's bind overlay shown; when there is nothing to show it
+// is hidden again and the output pane gets "No bind item to show.". 1 when
+// shown.
+int ShowBindState(Cy_PIDFormBase* designForm, const std::function<void(const Cy_XString& line)>& addMessage);
+
+// One entry of the popup: its text and the name it stands for (an
+// invisible object of the form, or empty).
+struct BindInfoEntry {
+    Cy_XString text;
+    Cy_XString stored;
+};
+inline constexpr int kBindInfoDataset = 1;
+inline constexpr int kBindInfoEffect = 2;
+inline constexpr int kBindInfoGestureSet = 3;
+// The first popup command; entry n is kBindInfoFirstCommand + n.
+inline constexpr unsigned kBindInfoFirstCommand = 34374;
+// The entries of the popup of a component's bind mark of the kind, in
+// order: its dataset (1), effect (2) or gesture-set (3) properties, then
+// for 2 the animations that target it, for 1 its complete bind items.
+std::vector<BindInfoEntry> BindInfoEntries(CTiFDLItem* form, Cy_PIDFormBase* designForm, Cy_Object* component,
+                                           int kind);
+// An entry chosen: the first invisible object named exactly as it stands
+// for becomes the invisible selection. Its index, or -1 when nothing was
+// selected.
+int SelectBindInfoEntry(Cy_PIDFormBase* designForm, const BindInfoEntry& entry);
 
 }  // namespace lumide::formbindings

@@ -4,8 +4,12 @@
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
+#include "platform/module/Module.h"
+#include "platform/window/Headless.h"
 #include "tests/formdesigner/designform/FormObjectScene.h"
 
 #include <libxml/tree.h>
@@ -252,6 +256,79 @@ TEST(BindMarks, BoundByDatasetItemsOnlyAndTheEffectOfAnimations)
     // A later recomputation of C alone knows nothing of the animation.
     UpdateBindMarks(scene.FormItem(), scene.Item("C"), port);
     EXPECT_EQ(marks("C"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lumide::formbindings;
+
+TEST(BindInfo, NothingToShowHidesTheOverlayAndSaysSo)
+{
+    FormObjectScene scene;
+    ASSERT_TRUE(scene.Ready());
+    std::vector<std::string> lines;
+    EXPECT_EQ(ShowBindState(scene.Form(), [&](const Cy_XString& line) { lines.emplace_back(line.GetString()); }), 0);
+    EXPECT_EQ(lines, std::vector<std::string>{"No bind item to show."});
+    CQDPIDFormBase::Site() = CQDFormSite();
+}
+
+TEST(BindInfo, TheDatasetPopupOfAGridWithoutDataset)
+{
+    Cy_PlatformApp::SetDesignMode(1);
+    Cy_PlatformGlobal* global = new Cy_PlatformGlobal();
+    global->AddRef();
+    global->SetDesignMode(1);
+    ASSERT_EQ(global->InitClassRegistry(), 0);
+    std::vector<plat::ModuleHandle> modules;
+    for (const char* name : {"lumwidgets", "lumsheet"})
+        if (plat::ModuleHandle module = plat::LoadModule(name)) {
+            modules.push_back(module);
+            (void)global->RegisterModuleClasses(module);
+        }
+    {
+        plat::headless::Reset();
+        FormObjectScene scene(R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.3">
+  <Form id="abc" left="0" top="0" width="400" height="300">
+    <Layout>
+      <Button id="A" left="40" top="30" width="100" height="40"/>
+      <Button id="B" left="146" top="30" width="100" height="40"/>
+      <Button id="C" left="140" top="70" width="100" height="40"/>
+      <Grid id="Grid00" left="10" top="120" width="200" height="100"/>
+    </Layout>
+    <Objects>
+      <Dataset id="ds1"/>
+    </Objects>
+    <Bind>
+      <BindItem id="item0" compid="Grid00" propid="tooltiptext" datasetid="ds1" columnid="col"/>
+      <BindItem id="item1" compid="Grid00" propid="text" datasetid="" columnid=""/>
+    </Bind>
+  </Form>
+</FDL>)",
+                              global);
+        ASSERT_TRUE(scene.Ready());
+        Cy_Object* grid = scene.Get("Grid00");
+        ASSERT_NE(grid, nullptr);
+        const std::vector<BindInfoEntry> entries = BindInfoEntries(scene.FormItem(), scene.Form(), grid, kBindInfoDataset);
+        std::vector<std::string> texts;
+        for (const BindInfoEntry& entry : entries)
+            texts.emplace_back(entry.text.GetString());
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), "binddataset: ");
+        EXPECT_EQ(texts.back(), "tooltiptext: ds1 (col)");
+        // Choosing the empty entry selects nothing; the bind item's, ds1.
+        EXPECT_EQ(SelectBindInfoEntry(scene.Form(), entries.front()), -1);
+        EXPECT_EQ(SelectBindInfoEntry(scene.Form(), entries.back()), 0);
+        CQDPIDFormBase::Site() = CQDFormSite();
+    }
+    global->Close();
+    global->Release();
+    for (plat::ModuleHandle module : modules)
+        plat::FreeModule(module);
+    Cy_PlatformApp::ClearDesignMode();
+    plat::headless::Reset();
 }
 
 }  // namespace
