@@ -452,6 +452,8 @@ Cy_XString EntryText(const std::string& left, const std::string& right)
 
 std::string NameOf(Cy_Object* object) { return object && object->GetName() ? object->GetName() : ""; }
 
+}  // namespace
+
 Cy_XString DottedIdOf(Cy_PIDFormBase* designForm, Cy_Object* object)
 {
     std::string path;
@@ -461,8 +463,6 @@ Cy_XString DottedIdOf(Cy_PIDFormBase* designForm, Cy_Object* object)
     }
     return Cy_XString(path.c_str());
 }
-
-}  // namespace
 
 std::vector<BindInfoEntry> BindInfoEntries(CTiFDLItem* form, Cy_PIDFormBase* designForm, Cy_Object* component,
                                            int kind)
@@ -480,8 +480,8 @@ std::vector<BindInfoEntry> BindInfoEntries(CTiFDLItem* form, Cy_PIDFormBase* des
         const bool read = component->GetProperty(Cy_XString(row->item.name), value) >= 0;
         Cy_Object* object = read ? value.Deref().ToObject() : nullptr;
         if (kind == kBindInfoDataset && (RowHasCode(row, kGridDataset) || RowHasCode(row, kInnerDataset))) {
-            const std::string text =
-                object ? NameOf(object) : (read && !value.Deref().IsEmptyOrNull() ? Text(value.Deref().ToString()) : "");
+            const bool plain = read && !object && !value.Deref().IsEmptyOrNull();
+            const std::string text = object ? NameOf(object) : plain ? Text(value.Deref().ToString()) : "";
             entries.push_back({EntryText(name, text), Cy_XString(text.c_str())});
         } else if (kind == kBindInfoEffect && RowHasCode(row, kEffect)) {
             auto* trigger = CyObjectAs<Cy_EffectTrigger>(object);

@@ -133,6 +133,10 @@ int ReplaceBindItemsFromEditor(CTiFDLItem* form, _xmlNode* previous, BindItemsPo
 // given direction (undo 1, redo 0): 1 when it acted.
 int ReplayBindRecord(CTiFDLItem* form, CTiUndoItem& group, int index, int undo, BindItemsPort& port);
 
+// The object's dotted id below the design form: the ids of its
+// containers and its own, joined by ".".
+Cy_XString DottedIdOf(Cy_PIDFormBase* designForm, Cy_Object* object);
+
 // --- marks ----------------------------------------------------------------------------------
 // Whether an item of the form binds the dotted id with a property and a
 // dataset.

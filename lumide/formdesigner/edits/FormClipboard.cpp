@@ -91,18 +91,6 @@ _xmlNode* ElementOf(CTiFDLItem* form, Cy_PIDFormBase* designForm, Cy_Object* obj
     return FindComponentNodeInChildList(object, FirstChildNamed(parentElement, "Tabpages"));
 }
 
-// The object's dotted id below the design form.
-Cy_XString DottedId(Cy_PIDFormBase* designForm, Cy_Object* object)
-{
-    std::string path;
-    for (int depth = 0; object && !IsDesignForm(designForm, object) && depth <= kMaxFdlDepth; ++depth) {
-        const char* name = object->GetName() ? object->GetName() : "";
-        path = path.empty() ? std::string(name) : std::string(name) + "." + path;
-        object = object->GetParentObject();
-    }
-    return Cy_XString(path.c_str());
-}
-
 bool HasSelectedAncestor(Cy_Object* object, const std::vector<Cy_Object*>& selection)
 {
     int depth = 0;
@@ -382,7 +370,7 @@ int BuildComponentsText(CTiFDLItem* form, Cy_PIDFormBase* designForm, const std:
         _xmlNode* host = parent ? ElementOf(form, designForm, parent) : form->GetNode();
         if (_xmlNode* entry = InitValueEntry(host, element))
             (void)AppendCopy(copy, entry);
-        const Cy_XString dotted = DottedId(designForm, component);
+        const Cy_XString dotted = formbindings::DottedIdOf(designForm, component);
         for (_xmlNode* item = bind ? xmlFirstElementChild(bind) : nullptr; item; item = xmlNextElementSibling(item))
             if (IsElementNamed(item, "BindItem") && Attr(item, "compid") == Text(dotted))
                 (void)AppendCopy(root, item);
@@ -413,7 +401,10 @@ int BuildInvisibleObjectsText(CTiFDLItem* form, const std::vector<Cy_Object*>& o
     return written && SaveDocument(doc.Get(), text) ? 1 : 0;
 }
 
-int PutClipboardText(const Cy_XString& text) { return Cy_Window::CySetClipBoardData(CF_UNICODETEXT, const_cast<Cy_XString*>(&text)); }
+int PutClipboardText(const Cy_XString& text)
+{
+    return Cy_Window::CySetClipBoardData(CF_UNICODETEXT, const_cast<Cy_XString*>(&text));
+}
 
 int GetClipboardText(Cy_XString& out)
 {
@@ -529,7 +520,8 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
     Cy_Object* target = PasteTarget(designForm);
     if (!target)
         return 0;
-    const std::string prefix = IsDesignForm(designForm, target) ? "" : std::string(Text(DottedId(designForm, target))) + ".";
+    const std::string prefix =
+        IsDesignForm(designForm, target) ? "" : std::string(Text(formbindings::DottedIdOf(designForm, target))) + ".";
     _xmlNode* targetElement = ElementOf(form, designForm, target);
     _xmlNode* targetInit = FirstChildNamed(targetElement, "InitValue");
     xmlNodePtr keptInit = targetInit ? xmlCopyNode(targetInit, 1) : nullptr;

@@ -76,7 +76,9 @@ void WriteAttributes(_xmlNode* element, Cy_Object* object, const Cy_ObjectMapPtr
         const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
         if (!row || !row->item.name || !isVisibleProp(&row, false))
             continue;
-        if (CompareStrNoCase(row->item.name, "id") == 0 || (skipItems && CompareStrNoCase(row->item.name, "items") == 0))
+        if (CompareStrNoCase(row->item.name, "id") == 0)
+            continue;
+        if (skipItems && CompareStrNoCase(row->item.name, "items") == 0)
             continue;
         if (compareDefaults && (row->info.flags & TI_PROP_STYLE))
             continue;
