@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
@@ -291,7 +292,21 @@ int ApplyBindRowEdit(CTiFDLItem* form, const char* propid, const char* datasetid
     return 0;
 }
 
-int ReplaceBindItemsFromEditor(CTiFDLItem* form, _xmlNode* previous, BindItemsPort& port)
+int ApplyBindRowEdit(CTiFDLItem* form, CXTPPropertyGridItem* row, const std::vector<CTiObject*>& selected,
+                     BindItemsPort& port)
+{
+    auto* bindRow = dynamic_cast<CTiPropGridItemBind*>(row);
+    if (!bindRow || !form)
+        return -1;
+    std::vector<Cy_XString> ids;
+    for (CTiObject* object : selected)
+        if (object)
+            ids.push_back(object->GetDottedID());
+    return ApplyBindRowEdit(form, bindRow->GetPropID(1).ToUtf8().c_str(), bindRow->GetDatasetName().ToUtf8().c_str(),
+                            bindRow->GetColumnName().ToUtf8().c_str(), ids, port);
+}
+
+int ReplaceBindItemsFromEditor(CTiFDLItem* form, _xmlNode* previous, BindItemsPort& port, Cy_PIDFormBase* designForm)
 {
     for (_xmlNode* child = previous ? xmlFirstElementChild(previous) : nullptr; child;
          child = xmlNextElementSibling(child))
@@ -315,6 +330,8 @@ int ReplaceBindItemsFromEditor(CTiFDLItem* form, _xmlNode* previous, BindItemsPo
             (void)port.AddBindTreeItem(form, folder, Attr(item, "id").c_str(), item);
         form->GetTreeCtrl()->ExpandItem(folder, TRUE);
     }
+    RefreshAllBindMarks(form, designForm, port);
+    port.RefreshBindRows();
     return 1;
 }
 

@@ -30,6 +30,7 @@ struct _xmlNode;
 class CTiFDLItem;
 class CTiObject;
 class CTiUndoItem;
+class CXTPPropertyGridItem;
 class Cy_Object;
 class Cy_PIDFormBase;
 
@@ -69,6 +70,9 @@ public:
     virtual void DeleteTreeItem(CTiFDLItem* form, HTREEITEM item);
     // The object's tree item marks become set | (old & ~clear).
     virtual void SetTreeItemMarks(CTiObject* object, int set, int clear);
+    // The property grid's bind rows listed again (when it shows them) and
+    // the pane's rows refreshed.
+    virtual void RefreshBindRows() {}
 };
 
 // The port of a canvas host without a project pane: records go into the
@@ -124,10 +128,17 @@ std::string BindPropertyId(const char* propid);
 int ApplyBindRowEdit(CTiFDLItem* form, const char* propid, const char* datasetid, const char* columnid,
                      const std::vector<Cy_XString>& selectedDottedIds, BindItemsPort& port);
 
+// The same from the property grid's bind row (anything else does
+// nothing: -1) for the selected project objects of the form.
+int ApplyBindRowEdit(CTiFDLItem* form, CXTPPropertyGridItem* row, const std::vector<CTiObject*>& selected,
+                     BindItemsPort& port);
+
 // After the bind item editor rewrote `Bind`: the previous items recorded as
 // deleted, the present ones as inserted (index -1), the tree's folder made
-// again. previous is the root of the editor's copy of the old content.
-int ReplaceBindItemsFromEditor(CTiFDLItem* form, _xmlNode* previous, BindItemsPort& port);
+// again, the marks recomputed over the design form and the bind rows
+// refreshed. previous is the root of the editor's copy of the old content.
+int ReplaceBindItemsFromEditor(CTiFDLItem* form, _xmlNode* previous, BindItemsPort& port,
+                               Cy_PIDFormBase* designForm = nullptr);
 
 // Replays the bind record index of the group (actions 26 and 27) with the
 // given direction (undo 1, redo 0): 1 when it acted.

@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
@@ -56,6 +57,8 @@ struct RecordingPort : UndoGroupBindPort {
         return BindItemsPort::SetBindItemAttribute(form, element, attribute, value);
     }
     void CommitUndoGroup() override { ++commits; }
+    void RefreshBindRows() override { ++rowRefreshes; }
+    int rowRefreshes = 0;
     std::vector<int> removed;
     std::vector<std::string> edits;
     int commits = 0;
@@ -182,6 +185,16 @@ TEST_F(BindItemsFixture, BindRowEdits)
     ASSERT_EQ(ApplyBindRowEdit(item, "style.color", "ds2", "", {Cy_XString("A")}, port), 0);
     EXPECT_EQ(port.edits, (std::vector<std::string>{"datasetid=ds2", "columnid="}));
     EXPECT_EQ(TreeTexts(item, port), (std::vector<std::string>{"item3", "item4", "item0", "item1"}));
+
+    // The same through the grid's bind row; another row does nothing.
+    CTiPropGridItemBind row(u"style.color");
+    row.SetBindValue(u"ds3", u"c3", FALSE);
+    const std::vector<CTiObject*> selected{scene.Item("C")};
+    ASSERT_EQ(ApplyBindRowEdit(item, &row, selected, port), 0);
+    EXPECT_NE(BindText().find(R"(compid="C" propid="color" datasetid="ds3" columnid="c3")"), std::string::npos)
+        << BindText();
+    CTiPropGridItem plain(u"text");
+    EXPECT_EQ(ApplyBindRowEdit(item, &plain, selected, port), -1);
 }
 
 TEST_F(BindItemsFixture, CopiedComponentsTakeTheirBindingsUnderNewIds)
@@ -212,7 +225,7 @@ TEST_F(BindItemsFixture, TheEditorsResultIsRecordedAndListedAgain)
     xmlFreeNode(first);
     (void)Cy_XmlNode(Cy_XmlNode(bind).AppendChild("BindItem")).SetAttrStr("id", "item5");
     group.ClearActList();
-    ASSERT_EQ(ReplaceBindItemsFromEditor(item, previous, port), 1);
+    ASSERT_EQ(ReplaceBindItemsFromEditor(item, previous, port, form), 1);
     xmlFreeNode(previous);
     ASSERT_EQ(group.Count(), 4);
     const int actions[] = {27, 27, 26, 26};
@@ -222,6 +235,11 @@ TEST_F(BindItemsFixture, TheEditorsResultIsRecordedAndListedAgain)
         EXPECT_EQ(group.GetSequence(i), sequences[i]);
     }
     EXPECT_EQ(TreeTexts(item, port), (std::vector<std::string>{"item1", "item5"}));
+    // B keeps its complete item: marked bound; A lost its own.
+    CTiTreeCtrl* tree = item->GetTreeCtrl();
+    EXPECT_EQ(tree->GetItemReservedData(scene.Item("B")->GetTreeItem()), kBoundMark);
+    EXPECT_EQ(tree->GetItemReservedData(scene.Item("A")->GetTreeItem()), 0);
+    EXPECT_EQ(port.rowRefreshes, 1);
 }
 
 TEST(BindMarks, BoundByDatasetItemsOnlyAndTheEffectOfAnimations)
