@@ -431,6 +431,16 @@ int CopyInvisibleObjects(CTiFDLItem* form, const std::vector<Cy_Object*>& object
     return BuildInvisibleObjectsText(form, objects, text) ? PutClipboardText(text) : 0;
 }
 
+int CutComponents(CTiFDLItem* form, Cy_PIDFormBase* designForm, const std::vector<Cy_Object*>& components,
+                  const std::function<void()>& deleteSelection)
+{
+    if (!CopyComponents(form, designForm, components))
+        return 0;
+    if (deleteSelection)
+        deleteSelection();
+    return 1;
+}
+
 // --- reading ------------------------------------------------------------------------------------
 
 ClipboardKind ReadClipboardDocument(const Cy_XString& text, ClipboardDocument& out)

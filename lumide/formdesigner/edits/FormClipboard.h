@@ -30,6 +30,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 struct _xmlNode;
@@ -95,6 +96,10 @@ int GetClipboardText(Cy_XString& out);
 // was copied.
 int CopyComponents(CTiFDLItem* form, Cy_PIDFormBase* designForm, const std::vector<Cy_Object*>& components);
 int CopyInvisibleObjects(CTiFDLItem* form, const std::vector<Cy_Object*>& objects);
+// Cut: copied, and only when the clipboard took the copy deleted as by the
+// Delete command (the canvas host's): 1 when cut.
+int CutComponents(CTiFDLItem* form, Cy_PIDFormBase* designForm, const std::vector<Cy_Object*>& components,
+                  const std::function<void()>& deleteSelection);
 
 // --- reading ------------------------------------------------------------------------------------
 

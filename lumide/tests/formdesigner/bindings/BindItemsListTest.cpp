@@ -339,6 +339,22 @@ TEST(BindInfo, TheDatasetPopupOfAGridWithoutDataset)
         // Choosing the empty entry selects nothing; the bind item's, ds1.
         EXPECT_EQ(SelectBindInfoEntry(scene.Form(), entries.front()), -1);
         EXPECT_EQ(SelectBindInfoEntry(scene.Form(), entries.back()), 0);
+
+        // A dataset property given a value marks the grid bound and clears
+        // the effect mark; emptied, the marks are computed again (its
+        // complete bind item keeps it bound).
+        struct MarksPort : BindItemsPort {
+            void SetTreeItemMarks(CTiObject*, int set, int clear) override { calls.emplace_back(set, clear); }
+            std::vector<std::pair<int, int>> calls;
+        } marks;
+        Cy_ObjectPtrT<CTiObject> gridItem(new CTiObject(nullptr, nullptr, nullptr, "Grid00", QD_ITEM_COMPONENT, grid, 127));
+        ASSERT_GE(grid->SetProperty(Cy_XString("binddataset"), Cy_Variant(Cy_XString("ds1"))), 0);
+        UpdateBindMarksForProperty(scene.FormItem(), gridItem.Get(), "binddataset", marks);
+        ASSERT_GE(grid->SetProperty(Cy_XString("binddataset"), Cy_Variant(Cy_XString(""))), 0);
+        UpdateBindMarksForProperty(scene.FormItem(), gridItem.Get(), "binddataset", marks);
+        UpdateBindMarksForProperty(scene.FormItem(), gridItem.Get(), "text", marks);  // no dataset row: nothing
+        const std::vector<std::pair<int, int>> expected{{kBoundMark, kEffectMark}, {kBoundMark, kBoundMark | kEffectMark}};
+        EXPECT_EQ(marks.calls, expected);
         CQDPIDFormBase::Site() = CQDFormSite();
     }
     global->Close();

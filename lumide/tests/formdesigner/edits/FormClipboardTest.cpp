@@ -175,6 +175,13 @@ TEST_F(ClipboardFixture, TheTextGoesToTheClipboardAsUtf16)
     EXPECT_EQ(Cy_XString(read.c_str()), expected);
     EXPECT_NE(read.find(u"text=\"한\""), std::u16string::npos);
     EXPECT_EQ(CanPasteClipboard(), 1);
+
+    // A cut deletes only what reached the clipboard.
+    int deletions = 0;
+    EXPECT_EQ(CutComponents(item, form, selection, [&] { ++deletions; }), 1);
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(CutComponents(item, form, {}, [&] { ++deletions; }), 0);
+    EXPECT_EQ(deletions, 1);
 }
 
 TEST_F(ClipboardFixture, EnableTests)
