@@ -539,10 +539,10 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
     PasteResult made;
     std::map<std::string, std::string> renamed;
     int code = 1;
-    bool cancelled = false;
     bool initChanged = false;
+    int binds = 0;
 
-    for (_xmlNode* element = first; element && !cancelled;) {
+    for (_xmlNode* element = first; element;) {
         _xmlNode* next = xmlNextElementSibling(element);
         if (IsElementNamed(element, "BindItem")) {
             if (!options.bindItem) {
@@ -555,9 +555,9 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
             std::string id = Attr(element, "id");
             if (formbindings::IsBindItemIdUsed(form, id.c_str()))
                 id = Text(formbindings::MakeBindItemId(form));
-            (void)formbindings::AddBindItem(form, id.c_str(), compid.c_str(), Attr(element, "propid").c_str(),
-                                            Attr(element, "datasetid").c_str(), Attr(element, "columnid").c_str(), -1,
-                                            port.Binds());
+            binds += formbindings::AddBindItem(form, id.c_str(), compid.c_str(), Attr(element, "propid").c_str(),
+                                               Attr(element, "datasetid").c_str(), Attr(element, "columnid").c_str(),
+                                               -1, port.Binds());
             element = next;
             continue;
         }
@@ -567,10 +567,8 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
         const bool visible = !classObject || ::IsVisibleObject(classObject);
         if (visible && pasteSpecial) {
             pasteSpecial = 0;
-            if (!port.ShowPasteSpecial(options)) {
-                cancelled = true;
+            if (!port.ShowPasteSpecial(options))
                 break;
-            }
         }
         const bool optionsApply = !options.normal || !options.user || !options.event || !options.style;
         Cy_ObjectMapPtr map;
@@ -604,32 +602,35 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
             OffsetFromEqualPlaces(designForm, target, element);
             if (optionsApply)
                 ApplyOptions(element, map, options);
-            // The child of the component's own tag is its initial-value entry.
+            // The child of the component's own tag is its initial-value
+            // entry: out of the element in any case, into the target's
+            // InitValue once the component exists.
             _xmlNode* entry = nullptr;
             for (_xmlNode* child = xmlFirstElementChild(element); child; child = xmlNextElementSibling(child))
                 if (std::strcmp(Name(child), Name(element)) == 0) {
                     entry = child;
                     break;
                 }
-            if (entry) {
+            if (entry)
                 xmlUnlinkNode(entry);
-                if (options.initValue && targetElement) {
-                    if (!targetInit)
-                        targetInit = Cy_XmlNode(targetElement).AppendChild("InitValue");
-                    if (targetInit) {
-                        (void)Cy_XmlNode(entry).SetAttrStr("id", id.c_str());
-                        if (AppendCopy(targetInit, entry))
-                            initChanged = true;
-                    }
-                }
-                xmlFreeNode(entry);
-            }
             Cy_XmlNode node(element);
-            if (Cy_Object* object = designForm->CreateObjectByXML(target, &node)) {
+            Cy_Object* object = designForm->CreateObjectByXML(target, &node);
+            if (object) {
                 made.components.push_back(object);
                 if (options.initValue && FirstChildNamed(element, "InitValue"))
                     port.CopyInitValues(object, element);
             }
+            if (entry && object && options.initValue && targetElement) {
+                if (!targetInit)
+                    targetInit = Cy_XmlNode(targetElement).AppendChild("InitValue");
+                if (targetInit) {
+                    (void)Cy_XmlNode(entry).SetAttrStr("id", id.c_str());
+                    if (AppendCopy(targetInit, entry))
+                        initChanged = true;
+                }
+            }
+            if (entry)
+                xmlFreeNode(entry);
         } else {
             Cy_XmlNode node(element);
             if (Cy_Object* object = designForm->CreateInvObjByXML(designForm, &node))
@@ -641,7 +642,7 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
         port.RecordInitValue(target, keptInit, targetInit);
     if (keptInit)
         xmlFreeNode(keptInit);
-    if (made.components.empty() && made.invisibles.empty())
+    if (made.components.empty() && made.invisibles.empty() && binds == 0)
         return code == -1 ? -1 : 0;
     port.SelectPasted(designForm, made.components, made.invisibles);
     port.CommitUndoGroup();

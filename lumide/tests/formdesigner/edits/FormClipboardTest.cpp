@@ -448,6 +448,14 @@ TEST_F(ClipboardFixture, DatasetsTabPagesAndUnknownClasses)
                     PasteOptions{0, 1, 1, 1, 1, 1}),
               0);
     EXPECT_EQ(Object("R"), nullptr);
+    // Bind items alone are a paste too, committed like any other.
+    const int commits = port.commits;
+    EXPECT_EQ(Paste("<QdFormClipBoard version=\"1.5\"><BindItem id=\"item0\" compid=\"Div00.X\" propid=\"text\" "
+                    "datasetid=\"ds2\" columnid=\"\"/></QdFormClipBoard>"),
+              1);
+    EXPECT_NE(BindText().find(R"(<BindItem id="item1" compid="X" propid="text" datasetid="ds2" columnid=""/>)"),
+              std::string::npos);
+    EXPECT_EQ(port.commits, commits + 1);
 }
 
 }  // namespace
