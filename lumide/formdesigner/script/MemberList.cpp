@@ -1,0 +1,389 @@
+// The script page's member list (MemberList.h).
+#include "lumide/formdesigner/script/MemberList.h"
+
+#include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+
+#include <cstring>
+
+namespace lumide::formscript {
+
+namespace {
+
+// Tree flags that keep a node out of the list.
+constexpr int32_t kSkippedNodeFlags = 0xa8;
+constexpr int32_t kSkippedNodeFlagsHigh = 0x10030000;
+
+char FoldCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// <0, 0, >0 as a sorts before, with or after b.
+int CompareEntryNames(const Cy_XString& a, const Cy_XString& b)
+{
+    const char* x = a.GetString();
+    const char* y = b.GetString();
+    for (size_t i = 0;; ++i) {
+        const int cx = static_cast<unsigned char>(FoldCase(x[i]));
+        const int cy = static_cast<unsigned char>(FoldCase(y[i]));
+        if (cx != cy)
+            return cx - cy;
+        if (cx == 0)
+            break;
+    }
+    return std::strcmp(x, y);
+}
+
+CString FormatValue(int icon, const CString& tooltip)
+{
+    CString value(std::to_string(icon).c_str());
+    value += u';';
+    value += tooltip;
+    return value;
+}
+
+// Object trees of linked forms are walked this deep at most.
+constexpr int kMaxLinkedDepth = 256;
+
+void AddLinkedChildren(MemberList& list, Cy_Object* container, const Cy_XString& name,
+                       const MemberListSwitches& switches, int depth)
+{
+    if (!container || depth > kMaxLinkedDepth)
+        return;
+    const char* own = container->GetName();
+    const bool named = own && name.Compare(own) == 0;
+    const int count = container->GetChildCount();
+    for (int i = 0; i < count; ++i) {
+        Cy_Object* child = container->GetChild(i);
+        if (!child)
+            continue;
+        AddLinkedChildren(list, child, name, switches, depth + 1);
+        const int code = IsObjectType(child);
+        const char* childName = child->GetName();
+        if (!named || !childName || !*childName || (switches.hideUnavailable && GetShowModeType(code) == 2))
+            continue;
+        list.Add(Cy_XString(childName), GetObjectTypeTooltip(code, CString(), CString()),
+                 GetIntellisenseType(switches.mark1, switches.mark2, switches.mark3, code, kMemberObject));
+    }
+}
+
+// One build: the list and the switches it is made under.
+class Builder {
+public:
+    Builder(MemberListPort& port, MemberListSwitches switches) : m_port(port), m_switches(switches) {}
+
+    bool Hidden(int code) const { return m_switches.hideUnavailable && GetShowModeType(code) == 2; }
+    int Icon(int code, int kind) const
+    {
+        return GetIntellisenseType(m_switches.mark1, m_switches.mark2, m_switches.mark3, code, kind);
+    }
+    void Add(const Cy_XString& name, int code, int kind, const CString& first = CString())
+    {
+        m_list.Add(name, GetObjectTypeTooltip(code, first, CString()), Icon(code, kind));
+    }
+    void AddUnlessHidden(const Cy_XString& name, int code, int kind)
+    {
+        if (!name.IsEmpty() && !Hidden(code))
+            Add(name, code, kind);
+    }
+
+    MemberListPort& m_port;
+    MemberListSwitches m_switches;
+    MemberList m_list;
+};
+
+int NodeCount(const Cy_ScriptVariableNodeArray& nodes)
+{
+    return nodes.Get() ? nodes.Get()->GetCount() : 0;
+}
+
+void Append(std::vector<Cy_ScriptVariableNode*>& to, const Cy_ScriptVariableNodeArray& nodes, bool topFunctionsOnly)
+{
+    for (int i = 0; i < NodeCount(nodes); ++i) {
+        Cy_ScriptVariableNode* node = nodes.GetAt(i);
+        if (!node)
+            continue;
+        if (topFunctionsOnly &&
+            (node->m_kind != kMemberMethod || !node->m_parent || node->m_parent->m_kind != 0))
+            continue;
+        to.push_back(node);
+    }
+}
+
+// The tree entries visible at the caret; false where the build ends. The
+// node lists (and the application module) stay held while in use.
+bool AddTreeEntries(Builder& b, CQDPlatformScriptModule& module, Cy_Object* form, const Cy_XString& qualifier,
+                    int position)
+{
+    std::vector<Cy_ScriptVariableNodeArray> held;
+    std::vector<Cy_ScriptVariableNode*> nodes;
+    const Cy_XString path = b.m_port.DocumentPath();
+    held.push_back(module.GetRootNode().GetAccessibleList(form, qualifier, path, position));
+    Append(nodes, held.back(), false);
+    Cy_ObjectPtrT<CQDPlatformScriptModule> application;
+    if (qualifier.IsEmpty()) {
+        held.push_back(module.GetRootNode().GetAccessibleList(form, Cy_XString("this"), path, position));
+        Append(nodes, held.back(), false);
+        const MemberApplicationScript script = b.m_port.ApplicationScript();
+        if (!script.hasRoot)
+            return false;
+        if (script.hasScript) {
+            application = new CQDPlatformScriptModule;
+            application->SetScriptInfo(script.path, Cy_XString(), 0);
+            if (b.m_port.ParseScript(*application, script.text) < 0) {
+                b.m_port.Output(0, kIdsFailToParseScript, Cy_XString("Fail to parse script."));
+                return false;
+            }
+            held.push_back(application->GetRootNode().GetAccessibleList(b.m_port.ApplicationObject(), Cy_XString(),
+                                                                        script.path, 0));
+            Append(nodes, held.back(), true);
+        }
+    }
+    if (nodes.empty())
+        return false;
+    for (Cy_ScriptVariableNode* node : nodes) {
+        if (node->m_name.IsEmpty() || node->m_kind == CY_SCRIPTVAR_SCOPE ||
+            (node->m_access & (kSkippedNodeFlags | kSkippedNodeFlagsHigh)) != 0)
+            continue;
+        int code = node->m_detail;
+        const int parentKind = node->m_parent ? node->m_parent->m_kind : -1;
+        if ((node->m_kind == kMemberProperty || node->m_kind == kMemberVariable) &&
+            (parentKind == 0 || parentKind == kMemberMethod)) {
+            const std::optional<int> typeCode = b.m_port.DeclaredTypeCode(node->m_type);
+            if (!typeCode)
+                return false;
+            code = *typeCode;
+        } else if (node->m_kind == kMemberMethod && node->m_parent) {
+            code = 1;
+        }
+        if (b.Hidden(code))
+            continue;
+        if (node->m_kind == kMemberHiddenTreeKind && b.m_switches.hideUnavailable && b.m_switches.mark2)
+            continue;
+        b.Add(node->m_name, code, node->m_kind);
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- the list ----
+
+int MemberList::Add(const Cy_XString& name, const CString& tooltip, int icon)
+{
+    auto at = m_entries.begin();
+    for (; at != m_entries.end(); ++at) {
+        const int order = CompareEntryNames(name, at->name);
+        if (order == 0)
+            return 0;
+        if (order < 0)
+            break;
+    }
+    m_entries.insert(at, MemberListEntry{name, FormatValue(icon, tooltip)});
+    return 1;
+}
+
+int MemberList::Remove(const Cy_XString& name)
+{
+    for (auto at = m_entries.begin(); at != m_entries.end(); ++at)
+        if (at->name.Compare(name.GetString()) == 0) {
+            m_entries.erase(at);
+            return 1;
+        }
+    return 0;
+}
+
+MemberListEntry* MemberList::Find(const Cy_XString& name)
+{
+    for (MemberListEntry& entry : m_entries)
+        if (entry.name.Compare(name.GetString()) == 0)
+            return &entry;
+    return nullptr;
+}
+
+std::u16string MemberList::EditorNames() const
+{
+    std::u16string names;
+    for (const MemberListEntry& entry : m_entries) {
+        if (!names.empty())
+            names += u' ';
+        names += CString(entry.name.GetString()).str();
+        names += u'?';
+        const int semicolon = entry.value.Find(u';');
+        names += semicolon < 0 ? entry.value.str() : entry.value.str().substr(0, size_t(semicolon));
+    }
+    return names;
+}
+
+std::u16string MemberList::EditorTooltips() const
+{
+    std::u16string tips;
+    bool first = true;
+    for (const MemberListEntry& entry : m_entries) {
+        if (!first)
+            tips += u';';
+        first = false;
+        const int semicolon = entry.value.Find(u';');
+        if (semicolon >= 0)
+            tips += entry.value.str().substr(size_t(semicolon) + 1);
+    }
+    return tips;
+}
+
+void AddLinkedFormChildren(MemberList& list, Cy_Object* container, const Cy_XString& name,
+                           const MemberListSwitches& switches)
+{
+    AddLinkedChildren(list, container, name, switches, 0);
+}
+
+// ---- the editor control ----
+
+void CodeEditMemberListEditor::ClearMemberString()
+{
+    m_editor.ClearMemberString();
+}
+
+int CodeEditMemberListEditor::GetCurrentPos()
+{
+    return m_editor.GetCurrentPos();
+}
+
+Cy_XString CodeEditMemberListEditor::GetText()
+{
+    return Cy_XString(m_editor.GetText().ToUtf8().c_str());
+}
+
+bool CodeEditMemberListEditor::GetAutoCompleteWord(int position, Cy_XString& word, Cy_XString& qualifier)
+{
+    CString w, q;
+    if (!m_editor.GetAutoCompleteWord(position, w, q))
+        return false;
+    word = Cy_XString(w.ToUtf8().c_str());
+    qualifier = Cy_XString(q.ToUtf8().c_str());
+    return true;
+}
+
+void CodeEditMemberListEditor::AddMemberString(const std::u16string& names, const std::u16string& tooltips,
+                                               int popupSize)
+{
+    m_editor.AddMemberString(names.c_str(), tooltips.c_str(), popupSize);
+}
+
+// ---- the port's defaults ----
+
+long MemberListPort::ParseScript(CQDPlatformScriptModule& module, const Cy_XString& text)
+{
+    return module.ParseVariables(text);
+}
+
+Cy_Object* MemberListPort::QualifierObject(const Cy_XString& qualifier, bool& itemObject)
+{
+    itemObject = false;
+    if (qualifier.IsEmpty() || qualifier.Compare("this") == 0) {
+        itemObject = true;
+        return DesignForm();
+    }
+    return nullptr;
+}
+
+std::vector<MemberCandidate> MemberListPort::ObjectMembers(Cy_Object* object)
+{
+    std::vector<MemberCandidate> members;
+    const int count = object ? object->GetChildCount() : 0;
+    for (int i = 0; i < count; ++i)
+        if (Cy_Object* child = object->GetChild(i))
+            members.push_back(MemberCandidate{Cy_XString(child->GetName()), IsObjectType(child)});
+    return members;
+}
+
+// ---- the build ----
+
+std::optional<MemberList> CollectMemberList(MemberListEditor& editor, MemberListPort& port)
+{
+    if (port.IsReadOnly())
+        return std::nullopt;
+    editor.ClearMemberString();
+    const int position = editor.GetCurrentPos();
+    Cy_XString word, qualifier;
+    if (!editor.GetAutoCompleteWord(position, word, qualifier))
+        return std::nullopt;
+
+    CQDPlatformScriptModule* module = port.ScriptModule();
+    if (!module)
+        return std::nullopt;
+    if (port.ParseScript(*module, editor.GetText()) < 0) {
+        port.Output(0, kIdsFailToParseScript, Cy_XString("Fail to parse script."));
+        return std::nullopt;
+    }
+    Cy_Object* form = port.DesignForm();
+    if (!port.ApplicationObject() || !form)
+        return std::nullopt;
+
+    Builder b(port, port.Switches());
+    if (!AddTreeEntries(b, *module, form, qualifier, position))
+        return std::nullopt;
+
+    // The object the qualifier denotes: its children as objects, its
+    // element's attributes as properties.
+    bool itemObject = false;
+    if (Cy_Object* object = port.QualifierObject(qualifier, itemObject)) {
+        for (const MemberCandidate& member : port.ObjectMembers(object))
+            b.AddUnlessHidden(member.name, member.code, kMemberObject);
+    } else if (!qualifier.IsEmpty()) {
+        // A name no item has may be a container inside a linked form.
+        const char* text = qualifier.GetString();
+        const char* dot = std::strrchr(text, '.');
+        const Cy_XString last(dot ? dot + 1 : text);
+        for (Cy_Object* component : port.LinkedFormComponents())
+            AddLinkedFormChildren(b.m_list, component, last, b.m_switches);
+    }
+    if (qualifier.IsEmpty()) {
+        const std::optional<std::vector<MemberCandidate>> globals = port.ApplicationGlobals();
+        if (!globals)
+            return std::nullopt;
+        for (const MemberCandidate& global : *globals)
+            b.AddUnlessHidden(global.name, global.code, kMemberObject);
+    }
+    if (itemObject) {
+        for (const MemberAttribute& attribute : port.QualifierAttributes(qualifier)) {
+            if (attribute.name.CompareNoCase("id") == 0)
+                continue;
+            const int code = attribute.code.value_or(0);
+            if (b.Hidden(code))
+                continue;
+            b.Add(attribute.name, code, kMemberProperty, attribute.code ? CString() : CString(u"User Property"));
+        }
+    }
+    if (qualifier.IsEmpty()) {
+        // A script function named by an event attribute shows as a method
+        // of that event's availability, or goes when the event is hidden.
+        for (const MemberEventHandler& handler : port.EventHandlers()) {
+            MemberListEntry* entry = b.m_list.Find(handler.handler);
+            if (!entry)
+                continue;
+            if (b.Hidden(handler.code))
+                b.m_list.Remove(handler.handler);
+            else
+                entry->value = FormatValue(b.Icon(handler.code, kMemberMethod),
+                                           GetObjectTypeTooltip(handler.code, CString(), CString()));
+        }
+        b.Add(Cy_XString("this"), 1, kMemberProperty);
+        b.Add(Cy_XString("application"), 1, kMemberProperty);
+    }
+    return std::move(b.m_list);
+}
+
+int BuildMemberList(MemberListEditor& editor, MemberListPort& port)
+{
+    std::optional<MemberList> list = CollectMemberList(editor, port);
+    if (!list)
+        return 0;
+    editor.AddMemberString(list->EditorNames(), list->EditorTooltips(), port.Switches().popupSize);
+    return 1;
+}
+
+}  // namespace lumide::formscript
