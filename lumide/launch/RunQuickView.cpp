@@ -49,6 +49,12 @@ std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64
     std::vector<std::string> args = plat::SplitCommandLine(leading);
     if (args.size() == 1 && args[0].empty())
         args.clear();
+    return MakeRuntimeArguments(std::move(args), reportNumber, installFolder, libraryFolder);
+}
+
+std::vector<std::string> MakeRuntimeArguments(std::vector<std::string> args, uint64_t reportNumber,
+                                              const std::string& installFolder, const std::string& libraryFolder)
+{
     for (const std::string& arg : {std::string("-q"), std::to_string(reportNumber), std::string("-k"),
                                    std::string("srb"), std::string("-C"), installFolder, std::string("-FJ"),
                                    libraryFolder + "framework/", std::string("-CJ"), libraryFolder + "component/"})
@@ -57,6 +63,15 @@ std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64
 }
 
 int RunQuickView(ILaunchHost& host, const std::string& leadingArguments, int debug, plat::ProcessId* started)
+{
+    std::vector<std::string> leading = plat::SplitCommandLine(leadingArguments);
+    if (leading.size() == 1 && leading[0].empty())
+        leading.clear();
+    return RunQuickView(host, leading, debug, started);
+}
+
+int RunQuickView(ILaunchHost& host, const std::vector<std::string>& leadingArguments, int debug,
+                 plat::ProcessId* started)
 {
     RegisterReportStrings();
     const std::string installFolder = host.InstallFolder().GetString();

@@ -46,11 +46,20 @@ public:
 std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64_t reportNumber,
                                               const std::string& installFolder, const std::string& libraryFolder);
 
+// The same with the leading arguments as a vector, each kept as it is.
+std::vector<std::string> MakeRuntimeArguments(std::vector<std::string> leading, uint64_t reportNumber,
+                                              const std::string& installFolder, const std::string& libraryFolder);
+
 // 1 when the runtime was started, 0 otherwise (no runtime beside the IDE,
 // no generate path, the start file missing and not generated, or a failed
 // start). *started (when given) takes the process id; the caller owns the
 // child (plat::WaitProcess or plat::ReleaseProcess).
 int RunQuickView(ILaunchHost& host, const std::string& leadingArguments, int debug,
+                 plat::ProcessId* started = nullptr);
+// The same with the leading arguments as a vector, each handed to the
+// runtime as one argument: a caller that builds them field by field never
+// formats a command-line text.
+int RunQuickView(ILaunchHost& host, const std::vector<std::string>& leadingArguments, int debug,
                  plat::ProcessId* started = nullptr);
 
 }  // namespace lumide
