@@ -3,7 +3,13 @@
 
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
 
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 
@@ -114,38 +120,111 @@ void Append(std::vector<Cy_ScriptVariableNode*>& to, const Cy_ScriptVariableNode
     }
 }
 
-// The tree entries visible at the caret; false where the build ends. The
-// node lists (and the application module) stay held while in use.
-bool AddTreeEntries(Builder& b, CQDPlatformScriptModule& module, Cy_Object* form, const Cy_XString& qualifier,
-                    int position)
-{
+// The tree nodes visible at the caret (step 4), held while in use.
+struct TreeNodes {
     std::vector<Cy_ScriptVariableNodeArray> held;
     std::vector<Cy_ScriptVariableNode*> nodes;
-    const Cy_XString path = b.m_port.DocumentPath();
-    held.push_back(module.GetRootNode().GetAccessibleList(form, qualifier, path, position));
-    Append(nodes, held.back(), false);
     Cy_ObjectPtrT<CQDPlatformScriptModule> application;
+};
+
+// False where the build ends.
+bool GatherTreeNodes(Builder& b, CQDPlatformScriptModule& module, Cy_Object* form, const Cy_XString& qualifier,
+                     int position, TreeNodes& tree)
+{
+    const Cy_XString path = b.m_port.DocumentPath();
+    tree.held.push_back(module.GetRootNode().GetAccessibleList(form, qualifier, path, position));
+    Append(tree.nodes, tree.held.back(), false);
     if (qualifier.IsEmpty()) {
-        held.push_back(module.GetRootNode().GetAccessibleList(form, Cy_XString("this"), path, position));
-        Append(nodes, held.back(), false);
+        tree.held.push_back(module.GetRootNode().GetAccessibleList(form, Cy_XString("this"), path, position));
+        Append(tree.nodes, tree.held.back(), false);
         const MemberApplicationScript script = b.m_port.ApplicationScript();
         if (!script.hasRoot)
             return false;
         if (script.hasScript) {
-            application = new CQDPlatformScriptModule;
-            application->SetScriptInfo(script.path, Cy_XString(), 0);
-            if (b.m_port.ParseScript(*application, script.text) < 0) {
+            tree.application = new CQDPlatformScriptModule;
+            tree.application->SetScriptInfo(script.path, Cy_XString(), 0);
+            if (b.m_port.ParseScript(*tree.application, script.text) < 0) {
                 b.m_port.Output(0, kIdsFailToParseScript, Cy_XString("Fail to parse script."));
                 return false;
             }
-            held.push_back(application->GetRootNode().GetAccessibleList(b.m_port.ApplicationObject(), Cy_XString(),
-                                                                        script.path, 0));
-            Append(nodes, held.back(), true);
+            tree.held.push_back(tree.application->GetRootNode().GetAccessibleList(b.m_port.ApplicationObject(),
+                                                                                  Cy_XString(), script.path, 0));
+            Append(tree.nodes, tree.held.back(), true);
         }
     }
-    if (nodes.empty())
-        return false;
-    for (Cy_ScriptVariableNode* node : nodes) {
+    return !tree.nodes.empty();
+}
+
+// The object the qualifier denotes from the form: "this" is the form, each
+// further part a child or an object-valued property.
+Cy_Object* ResolveQualifier(Cy_Object* form, const Cy_XString& qualifier)
+{
+    Cy_XStrArray parts;
+    const int count = parts.Parse(qualifier.GetString(), qualifier.GetLength(), ".", 0x5C, 1, 1, 1, 1, 0);
+    Cy_Object* current = form;
+    Cy_Variant holder;
+    for (int i = 0; current && i < count; ++i) {
+        const Cy_XString& part = parts.GetAt(i);
+        if (i == 0 && part.Compare("this") == 0)
+            continue;
+        if (Cy_Object* child = current->GetChildObject(part.GetString())) {
+            current = child;
+            continue;
+        }
+        Cy_Variant value;
+        if (current->GetProperty(part, value) < 0)
+            return nullptr;
+        holder = value;
+        current = holder.Deref().GetTag() == CY_VT_OBJECT ? holder.Deref().GetObjectRaw() : nullptr;
+    }
+    return current;
+}
+
+// Step 5: the members of the script classes of a user instance the
+// qualifier denotes; the instance, or null.
+Cy_UserInstanceObject* AddUserClassMembers(Builder& b, Cy_Object* form, const Cy_XString& qualifier)
+{
+    if (qualifier.IsEmpty())
+        return nullptr;
+    auto* instance = CyObjectAs<Cy_UserInstanceObject>(ResolveQualifier(form, qualifier));
+    if (!instance)
+        return nullptr;
+    Cy_ClassObjectBase* own = instance->GetClassObjectBase();
+    const int code = IsObjectType(own);
+    int steps = 0;
+    for (Cy_ClassObjectBase* c = own; c && steps < kMaxLinkedDepth; c = c->GetBaseClassObject(), ++steps) {
+        auto* userClass = CyObjectAs<Cy_UserClassObject>(c);
+        if (!userClass)
+            continue;
+        const auto* members =
+            dynamic_cast<const Cy_VariableArrayObject*>(userClass->GetUserObject(Cy_UserClassObject::kTemplateSlot));
+        const auto* access =
+            dynamic_cast<const Cy_VariableArrayObject*>(userClass->GetUserObject(Cy_UserClassObject::kAccessSlot));
+        for (int i = 0; members && i < members->GetCount(); ++i) {
+            const Cy_Variable* entry = members->GetPtrAt(i);
+            if (!entry || entry->name.IsEmpty())
+                continue;
+            if (access && access->Lookup(entry->name.GetString()) && userClass->CanAccess(entry->name, 0) == 0)
+                continue;
+            if (b.Hidden(code))
+                continue;
+            int kind = kMemberProperty;
+            const Cy_Variant& value = entry->value.Deref();
+            if (value.GetTag() == CY_VT_OBJECT) {
+                if (!CyObjectAs<Cy_JFunctionObject>(value.GetObjectRaw()))
+                    continue;
+                kind = kMemberMethod;
+            }
+            b.Add(entry->name, 0, kind);
+        }
+    }
+    return instance;
+}
+
+// Step 6: the tree's nodes as entries; false where the build ends.
+bool AddTreeEntries(Builder& b, const TreeNodes& tree, const Cy_UserInstanceObject* instance)
+{
+    for (Cy_ScriptVariableNode* node : tree.nodes) {
         if (node->m_name.IsEmpty() || node->m_kind == CY_SCRIPTVAR_SCOPE ||
             (node->m_access & (kSkippedNodeFlags | kSkippedNodeFlagsHigh)) != 0)
             continue;
@@ -163,6 +242,9 @@ bool AddTreeEntries(Builder& b, CQDPlatformScriptModule& module, Cy_Object* form
         if (b.Hidden(code))
             continue;
         if (node->m_kind == kMemberHiddenTreeKind && b.m_switches.hideUnavailable && b.m_switches.mark2)
+            continue;
+        if (instance && instance->GetClassObjectBase() &&
+            instance->GetClassObjectBase()->CanAccess(node->m_name, 0) == 0)
             continue;
         b.Add(node->m_name, code, node->m_kind);
     }
@@ -324,7 +406,11 @@ std::optional<MemberList> CollectMemberList(MemberListEditor& editor, MemberList
         return std::nullopt;
 
     Builder b(port, port.Switches());
-    if (!AddTreeEntries(b, *module, form, qualifier, position))
+    TreeNodes tree;
+    if (!GatherTreeNodes(b, *module, form, qualifier, position, tree))
+        return std::nullopt;
+    const Cy_UserInstanceObject* instance = AddUserClassMembers(b, form, qualifier);
+    if (!AddTreeEntries(b, tree, instance))
         return std::nullopt;
 
     // The object the qualifier denotes: its children as objects, its

@@ -7,7 +7,11 @@
 
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
 
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcodeedit/assist/MemberList.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -360,6 +364,51 @@ TEST(FormMemberList, AQualifierNamingALinkedContainerListsItsChildren)
     const std::optional<MemberList> inner = CollectMemberList(editor, port);
     ASSERT_TRUE(inner);
     EXPECT_EQ(Values(*inner).count("deep"), 1u);
+}
+
+TEST(FormMemberList, AScriptInstanceListsItsClassesMembers)
+{
+    // class Base { var inherited; }  class Shape extends Base { var size;
+    // private var id; function area() {} var child = <an object>; }
+    Cy_ObjectPtrT<Cy_UserClassObject> base = new Cy_UserClassObject("Base");
+    Cy_ObjectPtrT<Cy_UserClassObject> shape = new Cy_UserClassObject("Shape");
+    Cy_ObjectPtrT<Cy_VariableArrayObject> baseMembers = new Cy_VariableArrayObject;
+    Cy_ObjectPtrT<Cy_VariableArrayObject> members = new Cy_VariableArrayObject;
+    Cy_ObjectPtrT<Cy_VariableArrayObject> access = new Cy_VariableArrayObject;
+    Cy_ObjectPtrT<Cy_JFunctionObject> area = new Cy_JFunctionObject;
+    Cy_ObjectPtrT<PlainObject> child = new PlainObject;
+    Cy_Variant function, object;
+    function.SetObjectValue(area, 0);
+    object.SetObjectValue(child, 0);
+    (void)baseMembers->SetValue("inherited", Cy_Variant(int32_t(0)));
+    (void)members->SetValue("size", Cy_Variant(int32_t(0)));
+    (void)members->SetValue("id", Cy_Variant(int32_t(0)));
+    (void)members->SetValue("area", function);
+    (void)members->SetValue("child", object);
+    (void)access->SetValue("id", Cy_Variant(int32_t(2)));
+    base->SetUserObject(Cy_UserClassObject::kTemplateSlot, baseMembers);
+    shape->SetUserObject(Cy_UserClassObject::kTemplateSlot, members);
+    shape->SetUserObject(Cy_UserClassObject::kAccessSlot, access);
+    shape->SetBaseClassObject(base);
+    Cy_ObjectPtrT<Cy_UserInstanceObject> instance = new Cy_UserInstanceObject;
+    instance->SetClassObjectBase(shape);
+
+    FakeEditor editor;
+    editor.text = "var a;\n";
+    editor.qualifier = "this.shape1";
+    FakePort port;
+    port.switches.hideUnavailable = false;
+    port.form->m_members["shape1"] = instance.Get();
+    const std::optional<MemberList> list = CollectMemberList(editor, port);
+    ASSERT_TRUE(list);
+    auto values = Values(*list);
+    // Icons and tooltips of availability 0, with the second mark on.
+    EXPECT_EQ(values["size"], "6;HTML5 : X, Hybrid : X");
+    EXPECT_EQ(values["inherited"], "6;HTML5 : X, Hybrid : X");
+    EXPECT_EQ(values["area"], "8;HTML5 : X, Hybrid : X");
+    EXPECT_EQ(values.count("id"), 0u);     // private to an outsider
+    EXPECT_EQ(values.count("child"), 0u);  // an object that is no function
+    instance->Destroy();
 }
 
 TEST(FormMemberList, EventHandlersShowAsMethodsOfTheirEvent)
