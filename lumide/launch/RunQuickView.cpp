@@ -27,11 +27,11 @@ std::string LocalPath(const std::string& path)
     return path.size() >= 7 && ::strncasecmp(path.c_str(), "file://", 7) == 0 ? path.substr(7) : path;
 }
 
-// The generate manager runs on this thread's messages: keep them flowing
-// until its generator has ended.
-void PumpWhileGenerating(ILaunchHost& host)
+}  // namespace
+
+void PumpWhileRunning(const std::function<bool()>& running)
 {
-    while (host.GeneratorProcessId() != -1) {
+    while (running()) {
         MSG m{};
         while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
             ::TranslateMessage(&m);
@@ -40,8 +40,6 @@ void PumpWhileGenerating(ILaunchHost& host)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
-
-}  // namespace
 
 std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64_t reportNumber,
                                               const std::string& installFolder, const std::string& libraryFolder)
@@ -92,7 +90,7 @@ int RunQuickView(ILaunchHost& host, const std::vector<std::string>& leadingArgum
                           MB_YESNO | MB_ICONQUESTION) != IDYES)
             return 0;
         host.RouteToGenerateManager(kCmdGenerateApplication);
-        PumpWhileGenerating(host);
+        PumpWhileRunning([&host] { return host.GeneratorProcessId() != -1; });
     }
     const std::vector<std::string> args = MakeRuntimeArguments(
         leadingArguments, host.ReportNumber(), installFolder, host.GetProjectLibraryPath().GetString());

@@ -14,6 +14,7 @@
 #include "platform/window/WinDef.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // The debugger controller takes the started runtime.
     virtual void DebugProcess(plat::ProcessId id) = 0;
 };
+
+// Keeps this thread's messages flowing, a millisecond apart, while
+// running() holds: the generate manager works on them.
+void PumpWhileRunning(const std::function<bool()>& running);
 
 // The runtime's argument vector (after the program itself).
 std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64_t reportNumber,

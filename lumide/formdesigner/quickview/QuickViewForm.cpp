@@ -7,31 +7,14 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "platform/window/MessageBox.h"
-#include "platform/window/WinUser.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace lumide::quickview {
 
 namespace {
 
 constexpr int kNoGenerator = -1;
-
-// The generation manager runs on this thread's messages: keep them flowing,
-// a millisecond apart, until its generator has ended.
-void WaitForGenerator(QuickViewPort& port)
-{
-    while (port.GeneratorState() != kNoGenerator) {
-        MSG m{};
-        while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&m);
-            ::DispatchMessageW(&m);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
 
 bool FileExists(const std::string& path)
 {
@@ -142,7 +125,7 @@ int QuickViewForm(QuickViewPort& port, const QuickViewRequest& request)
 
     if (saved || !FileExists(port.GeneratedScriptPath())) {
         port.GenerateForm();
-        WaitForGenerator(port);
+        PumpWhileRunning([&port] { return port.GeneratorState() != kNoGenerator; });
     }
     if (item.groupName.IsEmpty() || !item.hasFormNode)
         return 0;

@@ -13,6 +13,7 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lumide::formscript {
@@ -255,36 +256,39 @@ bool AddTreeEntries(Builder& b, const TreeNodes& tree, const Cy_UserInstanceObje
 
 // ---- the list ----
 
+// The order is total (case folded, then byte-wise), so the place of a name
+// is found by halving; the result is the one a walk from the first entry
+// gives.
+std::vector<MemberListEntry>::iterator MemberList::PlaceOf(const Cy_XString& name)
+{
+    return std::lower_bound(m_entries.begin(), m_entries.end(), name,
+                            [](const MemberListEntry& entry, const Cy_XString& key) {
+                                return CompareEntryNames(entry.name, key) < 0;
+                            });
+}
+
 int MemberList::Add(const Cy_XString& name, const CString& tooltip, int icon)
 {
-    auto at = m_entries.begin();
-    for (; at != m_entries.end(); ++at) {
-        const int order = CompareEntryNames(name, at->name);
-        if (order == 0)
-            return 0;
-        if (order < 0)
-            break;
-    }
+    const auto at = PlaceOf(name);
+    if (at != m_entries.end() && CompareEntryNames(at->name, name) == 0)
+        return 0;
     m_entries.insert(at, MemberListEntry{name, FormatValue(icon, tooltip)});
     return 1;
 }
 
 int MemberList::Remove(const Cy_XString& name)
 {
-    for (auto at = m_entries.begin(); at != m_entries.end(); ++at)
-        if (at->name.Compare(name.GetString()) == 0) {
-            m_entries.erase(at);
-            return 1;
-        }
-    return 0;
+    const auto at = PlaceOf(name);
+    if (at == m_entries.end() || CompareEntryNames(at->name, name) != 0)
+        return 0;
+    m_entries.erase(at);
+    return 1;
 }
 
 MemberListEntry* MemberList::Find(const Cy_XString& name)
 {
-    for (MemberListEntry& entry : m_entries)
-        if (entry.name.Compare(name.GetString()) == 0)
-            return &entry;
-    return nullptr;
+    const auto at = PlaceOf(name);
+    return at != m_entries.end() && CompareEntryNames(at->name, name) == 0 ? &*at : nullptr;
 }
 
 std::u16string MemberList::EditorNames() const

@@ -54,9 +54,9 @@ struct MemberListEntry {
     CString value;
 };
 
-// The list in its sorted order (no other index: insertion compares from
-// the first entry on). Order: without regard to case first (letters folded
-// to lower case, the empty name before every other), then byte-wise.
+// The list in its sorted order. Order: without regard to case first
+// (letters folded to lower case, the empty name before every other), then
+// byte-wise; names are unique.
 class MemberList {
 public:
     // 1 when inserted at its place, 0 when an entry of exactly that name is
@@ -75,6 +75,8 @@ public:
     std::u16string EditorTooltips() const;
 
 private:
+    std::vector<MemberListEntry>::iterator PlaceOf(const Cy_XString& name);
+
     std::vector<MemberListEntry> m_entries;
 };
 
