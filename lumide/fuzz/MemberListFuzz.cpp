@@ -108,6 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Editor editor(s.control);
     const int handed = BuildMemberList(editor, s.port);
+    // What stays from one input to the next is dropped, so every run's
+    // allocations are its own: the tree, the list, the editor's undo.
+    s.port.module->GetRootNode().Clear();
+    s.control.ClearMemberString();
+    s.control.ClearUndoBuffer();
     if (handed != (editor.handed ? 1 : 0))
         std::abort();
     if (!handed)
