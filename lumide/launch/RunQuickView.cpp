@@ -27,6 +27,15 @@ std::string LocalPath(const std::string& path)
     return path.size() >= 7 && ::strncasecmp(path.c_str(), "file://", 7) == 0 ? path.substr(7) : path;
 }
 
+// A leading command-line text as the runtime's first arguments.
+std::vector<std::string> SplitLeading(const std::string& leading)
+{
+    std::vector<std::string> args = plat::SplitCommandLine(leading);
+    if (args.size() == 1 && args[0].empty())
+        args.clear();
+    return args;
+}
+
 }  // namespace
 
 void PumpWhileRunning(const std::function<bool()>& running)
@@ -44,10 +53,7 @@ void PumpWhileRunning(const std::function<bool()>& running)
 std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64_t reportNumber,
                                               const std::string& installFolder, const std::string& libraryFolder)
 {
-    std::vector<std::string> args = plat::SplitCommandLine(leading);
-    if (args.size() == 1 && args[0].empty())
-        args.clear();
-    return MakeRuntimeArguments(std::move(args), reportNumber, installFolder, libraryFolder);
+    return MakeRuntimeArguments(SplitLeading(leading), reportNumber, installFolder, libraryFolder);
 }
 
 std::vector<std::string> MakeRuntimeArguments(std::vector<std::string> args, uint64_t reportNumber,
@@ -62,10 +68,7 @@ std::vector<std::string> MakeRuntimeArguments(std::vector<std::string> args, uin
 
 int RunQuickView(ILaunchHost& host, const std::string& leadingArguments, int debug, plat::ProcessId* started)
 {
-    std::vector<std::string> leading = plat::SplitCommandLine(leadingArguments);
-    if (leading.size() == 1 && leading[0].empty())
-        leading.clear();
-    return RunQuickView(host, leading, debug, started);
+    return RunQuickView(host, SplitLeading(leadingArguments), debug, started);
 }
 
 int RunQuickView(ILaunchHost& host, const std::vector<std::string>& leadingArguments, int debug,

@@ -2,7 +2,8 @@
 // Launch Project and debugging all come here with the runtime's leading
 // arguments. The runtime is started with an argument vector (never a
 // shell):
-//   <install folder>/lumetra <leading arguments, split as a command line>
+//   <install folder>/lumetra <leading arguments: a vector, or a text split
+//                             as a command line>
 //       -q <report number> -k srb -C <install folder>
 //       -FJ <library folder>framework/ -CJ <library folder>component/
 // and reports to the IDE's socket of that number.
