@@ -317,8 +317,14 @@ long Cy_PIDFormBase::ClearFDL()
     DestroyAll(GetComponentList());
     GetChildList() = Cy_ObjectHashArray();
     GetBindList() = Cy_ObjectHashArray();
-    if (Cy_CSSObject* sheet = GetFormCSSObject())
+    if (Cy_CSSObject* sheet = GetFormCSSObject()) {
+        // The form outlives its sheet's rules: it lets go of every rule it
+        // was matched with before they are freed (a reload styles it anew).
+        (void)ClearStyleTree();
+        (void)ClearStyleParent();
+        (void)ClearStyleLink();
         sheet->ClearStyleSheet();
+    }
     DestroyAll(GetObjectList());
     if (Cy_ClassObjectBase* classObject = GetClassObjectBase())
         classObject->ClearData();

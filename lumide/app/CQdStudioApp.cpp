@@ -160,7 +160,9 @@ void CQdStudioApp::FindFolders()
 
 void CQdStudioApp::LoadStartData()
 {
-    WriteDefaultDataFiles();
+    // The configuration and the theme now; the other data files after the
+    // first paint (or when something reads them first).
+    WriteStartDataFiles();
     Step("data files");
     LoadConfiguration(GetConfigureFileItem());
     Step("configuration");
@@ -267,6 +269,9 @@ void CQdStudioApp::ProcessStartCommandLine()
     const std::u16string& text = path.str();
     const size_t dot = text.rfind(u'.');
     const CString extension = dot == std::u16string::npos ? CString() : CString(text.substr(dot + 1));
+    // What opens now may read the data files the start left for later.
+    if (exists)
+        WriteRemainingDataFiles();
     if (exists && (extension.CompareNoCase(u"jprj") == 0 || extension.CompareNoCase(u"jadl") == 0)) {
         frame->OpenFile(path);
         if (frame->GetProjectPort()->IsProjectOpen())
@@ -274,8 +279,10 @@ void CQdStudioApp::ProcessStartCommandLine()
     }
     const CQdOptionItems& options = GetOptionItems();
     const std::string last = options.envGeneral.lastproject.GetString();
-    if (options.startUp.autoopen && !last.empty() && std::filesystem::exists(last, error))
+    if (options.startUp.autoopen && !last.empty() && std::filesystem::exists(last, error)) {
+        WriteRemainingDataFiles();
         frame->GetProjectPort()->OpenProject(CString(last));
+    }
     if (exists)
         frame->OpenFile(path);
 }
@@ -373,11 +380,16 @@ BOOL CQdStudioApp::OnIdle(LONG lCount)
         if (m_exitAfterPaint)
             frame->PostMessage(WM_CLOSE);
     }
+    if (lCount == 0 && frame != nullptr && frame->IsWindowVisible()) {
+        frame->AfterFirstPaint();
+        WriteRemainingDataFiles();
+    }
     return CWinApp::OnIdle(lCount);
 }
 
 int CQdStudioApp::ExitInstance()
 {
+    WriteRemainingDataFiles();
     if (m_managersStarted) {
         CyGetApp()->CloseManagers(-1);
         CyGetApp()->Destroy();

@@ -4,6 +4,7 @@
 #include "lumide/comments/CQDCommentManager.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/datafiles/DataFiles.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
@@ -173,6 +174,7 @@ CQDCommentManager& GetComponentInfoArray()
     // (nor holds it), and a run that shows no description never reads it.
     static bool read = false;
     if (!read) {
+        lumide::WriteRemainingDataFiles();
         const Cy_XString path = lumide::IdeState::Get().componentPropPath;
         if (!path.IsEmpty()) {
             read = true;

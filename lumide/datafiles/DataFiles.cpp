@@ -9,10 +9,15 @@
 #include "lumide/resources/ModelResources.h"
 #include "lumide/base/IdeState.h"
 
+#include <mutex>
 #include <string>
 
 namespace lumide {
 namespace {
+
+// The files WriteStartDataFiles left to WriteRemainingDataFiles.
+std::mutex g_remainingLock;
+bool g_remaining = false;
 
 void MakeFolderOf(const char* path)
 {
@@ -114,11 +119,33 @@ const char* ComponentPropFileName(const Cy_XString& countryCode, uint16_t* id)
 
 void WriteDefaultDataFiles()
 {
+    WriteStartDataFiles();
+    WriteRemainingDataFiles();
+}
+
+void WriteStartDataFiles()
+{
     IdeState& state = IdeState::Get();
     if (state.dataFolder.IsEmpty())
         return;
     WriteWhenMissing(DataFilePath(kConfigureFileName), kTiResourceHtml, kResConfigure);
+    // The theme folder is handed to the panes as they are made.
+    WriteDefaultTheme();
+    std::lock_guard<std::mutex> lock(g_remainingLock);
+    g_remaining = true;
+}
 
+void WriteRemainingDataFiles()
+{
+    // Held while the files are written: a reader on another thread waits
+    // for them.
+    std::lock_guard<std::mutex> lock(g_remainingLock);
+    if (!g_remaining)
+        return;
+    g_remaining = false;
+    IdeState& state = IdeState::Get();
+    if (state.dataFolder.IsEmpty())
+        return;
     uint16_t propId = 0;
     Cy_XString propPath = DataFilePath(ComponentPropFileName(state.countryCode, &propId));
     if (WriteWhenMissing(propPath, kTiResourceHtml, propId))
@@ -128,8 +155,6 @@ void WriteDefaultDataFiles()
     if (EnsureResourceFile(emptyAdl, kResEmptyAdl, nullptr, 1, kTiResourceHtml))
         state.emptyAdlPath = emptyAdl;
     EnsureResourceFile(DataFilePath(kFrameTemplateFileName), kResFrameTemplate, nullptr, 1, kTiResourceHtml);
-
-    WriteDefaultTheme();
     WriteWhenMissing(DataFilePath(kSkinFileName), kResTypeSkin, kResSkin);
     WriteWhenMissing(DataFilePath(kOsDeviceFileName), kTiResourceHtml, kResOsDevice);
 }

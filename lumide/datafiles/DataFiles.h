@@ -20,11 +20,21 @@ namespace lumide {
 int EnsureResourceFile(const char* path, uint16_t id, Cy_Buffer* contents, int force, const char* type);
 
 // Writes the IDE's data files below the data folder, each step whatever
-// the one before did: the configuration file, the component-property file
-// of the country, the empty application definition and the frame template
-// (always), the default theme, the skin and the os-device list. Remembers
+// the one before did: the configuration file, the default theme, the
+// component-property file of the country, the empty application
+// definition and the frame template (always), the skin and the os-device
+// list. Remembers
 // the component-property and empty application definition paths.
 void WriteDefaultDataFiles();
+// The same in two parts, so that a start need not wait for the files it
+// does not read: WriteStartDataFiles writes the configuration file and the
+// default theme now and leaves the rest to WriteRemainingDataFiles, which
+// writes them once, whoever calls it first (the application after its
+// first paint, before that the comment catalogue or a file opened from
+// the command line; the os-device list's reader has its own fallback).
+// Each file is written whole or not at all, as always.
+void WriteStartDataFiles();
+void WriteRemainingDataFiles();
 
 // "%CACHE%" or "%THEME%" as the engine resolves them, created when missing
 // and create is set; 1 with the folder in out, 0 (out unchanged) when it

@@ -52,6 +52,10 @@ public:
 
     // Sizes (1024 x 768 at 0,0, centred), restores and shows the frame.
     void ShowMainFrame(int showCommand);
+    // What the start leaves until the frame's first paint is done (the
+    // application's first idle): the default shortcuts a first start gave,
+    // written to the registry. Once; closing writes them all the same.
+    void AfterFirstPaint();
     // Opens a file by its kind: a project or application definition through
     // the project explorer, anything else through the document templates.
     BOOL OpenFile(const CString& path);
@@ -278,6 +282,7 @@ private:
     // The toolbox pane's factory is this frame's while it lives.
     void RegisterToolBoxPane();
     bool m_toolBoxRegistered = false;
+    bool m_shortcutsToSave = false;
     BOOL CreateStatusBar();
     BOOL CreateCommandBars();
     void SetDefaultShortcuts();

@@ -186,11 +186,22 @@ void CMainFrame::SetDefaultShortcuts()
     CString current;
     if (!shortcuts->FindDefaultAccelerator(32108, current)) {
         shortcuts->AddShortcut(32108, u"Ctrl+F9");
-        shortcuts->SaveShortcuts(u"CommandBars");
+        // Saved once the frame has painted: a first start's registry
+        // writes are durable writes, one a key, and the window waited.
+        m_shortcutsToSave = true;
     }
     for (const auto& row : kDefaultShortcuts)
         if (!shortcuts->FindDefaultAccelerator(row.command, current))
             shortcuts->AddShortcut(row.command, row.shortcut);
+}
+
+void CMainFrame::AfterFirstPaint()
+{
+    if (!m_shortcutsToSave)
+        return;
+    m_shortcutsToSave = false;
+    if (CXTPShortcutManager* shortcuts = GetCommandBars()->GetShortcutManager())
+        shortcuts->SaveShortcuts(u"CommandBars");
 }
 
 CXTPToolBar* CMainFrame::GetToolBar(const char16_t* title) const

@@ -157,6 +157,14 @@ const ACCEL kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'S', 57603},
     {FVIRTKEY, VK_F1, static_cast<WORD>(ID_HELP_MANUAL)},
     {FVIRTKEY | FCONTROL | FSHIFT, VK_RETURN, 34575},
+    // The Edit and Design menus' keys.
+    {FVIRTKEY | FCONTROL | FSHIFT, 'V', 34673},
+    {FVIRTKEY | FCONTROL, 'F', 57636},
+    {FVIRTKEY | FCONTROL, 'R', 57641},
+    {FVIRTKEY | FCONTROL, 'G', 32789},
+    {FVIRTKEY | FCONTROL, 'H', 32799},
+    {FVIRTKEY | FCONTROL, 'D', 25043},
+    {FVIRTKEY | FCONTROL, 'B', 34370},
 };
 
 // Toolbar rows: command ids, 0 a separator. The Standard bar's file group

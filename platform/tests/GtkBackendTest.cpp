@@ -27,9 +27,12 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +49,7 @@ const bool kChosen = setenv("LUM_WINDOW_BACKEND", "gtk", 1) == 0
 std::vector<UINT> g_seen;
 std::vector<UINT> g_ime;
 std::vector<SIZE> g_sizes;
+std::vector<POINT> g_moves;
 
 LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -57,6 +61,8 @@ LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         g_ime.push_back((lParam & GCS_RESULTSTR) ? 0x20000 : 0x10000);
     if (message == WM_SIZE)
         g_sizes.push_back(SIZE{LONG(LOWORD(lParam)), LONG(HIWORD(lParam))});
+    if (message == WM_MOUSEMOVE)
+        g_moves.push_back(POINT{LONG(int16_t(LOWORD(lParam))), LONG(int16_t(HIWORD(lParam)))});
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -642,6 +648,59 @@ TEST_F(GtkBackendTest, KeyEventsReachTheWindow)
     DestroyWindow(hwnd);
 }
 
+// The punctuation keys get the virtual key of the US layout's key when
+// that key makes the same character with the same Shift (so the layer's
+// characters stay the layout's), the keypad's operators always; a
+// character of another layout's key comes as the character only, and with
+// Control held the key comes without one, as on Windows.
+TEST_F(GtkBackendTest, PunctuationKeysComeAsTheirVirtualKeys)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"punctuation", WS_POPUP | WS_VISIBLE, 260, 100, 50, 50,
+                                nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    SetActiveWindow(hwnd);
+    SetFocus(hwnd);
+    Serve(hwnd, 20);
+    GdkWindow* native = NativeAt(260, 100);
+    ASSERT_TRUE(native);
+    const struct {
+        guint modifier;  // held around the key (0: none)
+        guint keyval;
+        std::vector<UINT> seen;
+    } cases[] = {
+        {0, GDK_KEY_equal, {0x10000 | VK_OEM_PLUS, '='}},
+        {GDK_KEY_Shift_L, GDK_KEY_plus, {0x10000 | VK_SHIFT, 0x10000 | VK_OEM_PLUS, '+'}},
+        {0, GDK_KEY_minus, {0x10000 | VK_OEM_MINUS, '-'}},
+        {GDK_KEY_Shift_L, GDK_KEY_underscore, {0x10000 | VK_SHIFT, 0x10000 | VK_OEM_MINUS, '_'}},
+        {0, GDK_KEY_comma, {0x10000 | VK_OEM_COMMA, ','}},
+        {GDK_KEY_Shift_L, GDK_KEY_question, {0x10000 | VK_SHIFT, 0x10000 | VK_OEM_2, '?'}},
+        {0, GDK_KEY_bracketleft, {0x10000 | VK_OEM_4, '['}},
+        {0, GDK_KEY_apostrophe, {0x10000 | VK_OEM_7, '\''}},
+        {0, GDK_KEY_KP_Add, {0x10000 | VK_ADD, '+'}},
+        {0, GDK_KEY_KP_Subtract, {0x10000 | VK_SUBTRACT, '-'}},
+        // '+' without Shift is another layout's key: its character only.
+        {0, GDK_KEY_plus, {'+'}},
+        {GDK_KEY_Shift_L, GDK_KEY_asterisk, {0x10000 | VK_SHIFT, '*'}},
+        // The IDE's zoom key.
+        {GDK_KEY_Control_L, GDK_KEY_equal, {0x10000 | VK_CONTROL, 0x10000 | VK_OEM_PLUS}},
+    };
+    for (const auto& c : cases) {
+        g_seen.clear();
+        const GdkModifierType held = c.modifier == GDK_KEY_Shift_L     ? GDK_SHIFT_MASK
+                                     : c.modifier == GDK_KEY_Control_L ? GDK_CONTROL_MASK
+                                                                       : GdkModifierType(0);
+        if (c.modifier)
+            PutKey(native, c.modifier, GdkModifierType(0), true);
+        PutKey(native, c.keyval, held, true);
+        PutKey(native, c.keyval, held, false);
+        if (c.modifier)
+            PutKey(native, c.modifier, held, false);
+        Serve(hwnd, 20);
+        EXPECT_EQ(g_seen, c.seen) << gdk_keyval_name(c.keyval);
+    }
+    DestroyWindow(hwnd);
+}
+
 TEST_F(GtkBackendTest, TextGoesBothWaysThroughTheDesktopsClipboard)
 {
     HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"clip", WS_POPUP | WS_VISIBLE, 300, 100, 20, 20, nullptr,
@@ -767,6 +826,76 @@ TEST_F(GtkBackendTest, WindowsAnswerTheirXWindow)
     EXPECT_EQ(plat::GetNativeWindowId(top, &origin), 0u);
     EXPECT_EQ(origin.x, 0);
 }
+
+#ifdef GDK_WINDOWING_X11
+// A thread that only peeks at its queue (a loop of PeekMessage between
+// its own work, as a test's or a framework's idle pump runs) still has its
+// windows shown, moved and hidden on the screen and gets the pointer's
+// input. The X server's own view is asked over a connection of the test's:
+// the back end's would first send what it holds back.
+TEST_F(GtkBackendTest, AThreadThatOnlyPeeksHasItsWindowsOnTheScreen)
+{
+    // Shown as it is made (a dialog of a template with WS_VISIBLE), then
+    // placed, as a dialog made with no owner is.
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"peeked", WS_POPUP | WS_VISIBLE, 0, 0, 90, 70, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+        DestroyWindow(hwnd);
+        GTEST_SKIP() << "the X server's view is asked of X11";
+    }
+    Display* server = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
+    ASSERT_TRUE(server);
+    struct Seen {
+        bool mapped;
+        RECT rect;
+    };
+    const auto onServer = [server](uint64_t xid) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(server, ::Window(xid), &a))
+            return Seen{false, RECT{}};
+        return Seen{a.map_state == IsViewable, RECT{a.x, a.y, a.x + a.width, a.y + a.height}};
+    };
+    // Peeks, never waits, until the server shows what is wanted.
+    const auto peekUntil = [](const std::function<bool()>& done) {
+        for (int round = 0; round < 150; ++round) {
+            MSG msg{};
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(SetWindowPos(hwnd, nullptr, 700, 520, 110, 80, SWP_NOZORDER | SWP_NOACTIVATE));
+    const uint64_t xid = plat::GetNativeWindowId(hwnd, nullptr);
+    ASSERT_NE(xid, 0u);
+    const auto placed = [&] {
+        const Seen seen = onServer(xid);
+        return seen.mapped && seen.rect.left == 700 && seen.rect.top == 520 && seen.rect.right == 810 &&
+               seen.rect.bottom == 600;
+    };
+    EXPECT_TRUE(peekUntil(placed)) << "shown and placed";
+
+    ShowWindow(hwnd, SW_HIDE);
+    EXPECT_TRUE(peekUntil([&] { return !onServer(xid).mapped; })) << "hidden";
+    ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(peekUntil(placed)) << "shown again";
+
+    // The pointer moved onto the window by someone else reaches it.
+    g_moves.clear();
+    XWarpPointer(server, 0, XDefaultRootWindow(server), 0, 0, 0, 0, 740, 550);
+    XFlush(server);
+    EXPECT_TRUE(peekUntil([] { return !g_moves.empty() && g_moves.back().x == 40 && g_moves.back().y == 30; }))
+        << "the pointer's move";
+    DestroyWindow(hwnd);
+    XCloseDisplay(server);
+}
+#endif
 
 // WM_SETICON hands the window's icons to the desktop: the X window's
 // _NET_WM_ICON holds the small icon's pixels, then the big one's (width,
@@ -953,4 +1082,18 @@ TEST_F(GtkBackendTest, AMadeCursorIsThePointerShapeWithItsHotSpot)
     EXPECT_EQ(gdk_cursor_get_cursor_type(shown), GDK_CURSOR_IS_PIXMAP);
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     DestroyWindow(top);
+}
+
+// The windows are drawn from our own images: GTK starts without an OpenGL
+// driver, and the setting that keeps it away is gone from the environment
+// again, so that programs we start choose for themselves.
+TEST_F(GtkBackendTest, GtkStartsWithoutAnOpenGlDriver)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"no gl", WS_POPUP | WS_VISIBLE, 40, 40, 16, 16, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    EXPECT_EQ(dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(std::getenv("GDK_GL"), nullptr);
+    DestroyWindow(hwnd);
 }

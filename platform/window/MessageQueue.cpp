@@ -169,6 +169,7 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
         return Got::Failed;
     }
     const bool take = (remove & PM_REMOVE) != 0;
+    bool polled = false;
     for (;;) {
         ThreadQueue& q = Current();
         if (ServeOne(held, q)) {
@@ -238,7 +239,20 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
             return Got::Message;
         }
         if (!wait) {
-            return Got::Nothing;
+            // Once per peek: what the display sent meanwhile may fill the
+            // queue, and what the thread asked of it is sent on its way.
+            if (polled) {
+                return Got::Nothing;
+            }
+            polled = true;
+            const DWORD id = q.id;
+            held.unlock();
+            const bool served = CurrentWindowBackend().PollEvents(id);
+            held.lock();
+            if (!served) {
+                return Got::Nothing;
+            }
+            continue;
         }
         if (!WaitForQueue(held, q)) {
             return Got::Failed;

@@ -8,9 +8,9 @@
 // them as the matching window messages.
 //
 // Threads: CreateNativeWindow, DestroyNativeWindow, the Move/Show/Title/
-// Cursor/Capture calls, Present, ReadPixels and WaitForEvents run on the
-// window's (or the waiting) thread; WakeThread and NowMs may be called from
-// any thread.
+// Cursor/Capture calls, Present, ReadPixels, WaitForEvents and PollEvents
+// run on the window's (or the waiting) thread; WakeThread and NowMs may be
+// called from any thread.
 #pragma once
 
 #include "platform/window/Monitor.h"
@@ -107,6 +107,16 @@ public:
     // events delivered, time moved, a wake-up), false when the wait failed
     // and the blocking call must fail.
     virtual bool WaitForEvents(DWORD threadId, uint32_t timeoutMs) = 0;
+    // Called by a thread that looks at its queue without waiting
+    // (PeekMessage) and finds nothing in it: serves the native events and
+    // requests at hand, never blocking, as a peek on Windows takes in the
+    // input that arrived and a window shown meanwhile reaches the screen.
+    // True when anything was served, so the thread looks again.
+    virtual bool PollEvents(DWORD threadId)
+    {
+        (void)threadId;
+        return false;
+    }
     // Ends or pre-empts the wait of a thread whose queue got something.
     virtual void WakeThread(DWORD threadId) = 0;
 

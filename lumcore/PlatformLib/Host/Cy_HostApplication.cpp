@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace lumhost {
 
@@ -122,11 +123,18 @@ bool FormsLoaded(Cy_PlatformGlobal* global)
     return true;
 }
 
+// Painted means on the screen, not in our own image: a native back end
+// has drawn each window's last present and its display has taken it.
 void PaintTopWindows(Cy_PlatformGlobal* global)
 {
+    std::vector<HWND> painted;
     for (Cy_FrameBase* frame : TopFrames(global))
-        if (Cy_Window* window = frame->GetFormWindow())
+        if (Cy_Window* window = frame->GetFormWindow()) {
             (void)UpdateWindow(window->GetWindowHandle());
+            painted.push_back(window->GetWindowHandle());
+        }
+    for (HWND hwnd : painted)
+        (void)plat::WaitUntilShown(hwnd);
 }
 
 }  // namespace

@@ -82,10 +82,14 @@ BOOL CQdTabCtrl::SwitchTab(bool forward)
     const int old = GetCurSel();
     const int next = forward ? (old + 1) % count : (old - 1 + count) % count;
     SetCurSel(next);
-    if (owner->SendMessage(kMsgAskViewSwitch, 0, 0) > 0) {
+    const LRESULT answer = owner->SendMessage(kMsgAskViewSwitch, 0, 0);
+    if (answer > 0) {
         // The owner lets the view list switch, from where it stood.
         SetCurSel(old);
         forward ? NextView() : PrevView();
+    } else if (answer < 0) {
+        // The owner refused the change: the tab stays where it was.
+        SetCurSel(old);
     } else {
         // The owner may have chosen another tab meanwhile (a sub layout
         // tab bar goes back from a cancelled "+"): its choice stays.

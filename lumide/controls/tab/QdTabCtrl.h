@@ -2,9 +2,10 @@
 // hands notifications and commands to its parent, shows each tab's view
 // caption as its tooltip, and cycles the tabs with Ctrl+Page Up and
 // Ctrl+Page Down after asking its owner (message 10048: a positive answer
-// lets the kit's view list switch instead). CQdSubTabCtrl keeps tooltip
-// texts of its own; CQdZoomTabCtrl, the design view's tab strip, also
-// turns the zoom bar's scrolls into the design form's zoom.
+// lets the kit's view list switch instead, a negative one keeps the tab).
+// CQdSubTabCtrl keeps tooltip texts of its own; CQdZoomTabCtrl, the design
+// view's tab strip, also turns the zoom bar's scrolls into the design
+// form's zoom.
 #pragma once
 
 #include "lumuikit/tab/CXTPTabCtrl.h"

@@ -56,6 +56,42 @@ TEST_F(StudioApp, WithoutASplashTheStartDoesNotPause)
     EXPECT_EQ("splash 3", steps[11]);
 }
 
+// The start writes the configuration it reads and leaves the other data
+// files until its first paint is done (the first idle), unless what it
+// opens from the command line may read them first.
+class StudioAppDataFiles : public StudioScene {
+protected:
+    bool AllWritten(bool expected)
+    {
+        bool all = true;
+        for (const char* name : {"lumetra_componentprop_eng.xml", "empty_adl.jadl", "lumetra_frame_templ.xml",
+                                 "theme/DarkGray.cjstyles", "lumetra_os_device.xml"}) {
+            const bool written = std::filesystem::exists(Folder("config/lumetra/14/") + name);
+            EXPECT_EQ(expected, written) << name;
+            all = all && written;
+        }
+        return all;
+    }
+};
+
+TEST_F(StudioAppDataFiles, ThoseTheStartDoesNotReadAreWrittenAfterTheFirstPaint)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(std::filesystem::exists(Folder("config/lumetra/14/lumetra_configure.xml")));
+    AllWritten(false);
+    Pump();
+    app->OnIdle(0);
+    AllWritten(true);
+}
+
+TEST_F(StudioAppDataFiles, AFileFromTheCommandLineOpensWithThemWritten)
+{
+    WriteFile("work/a.jprj");
+    ASSERT_TRUE(Start({Folder("work/a.jprj")}));
+    EXPECT_EQ(1u, project.opened.size());
+    AllWritten(true);
+}
+
 TEST_F(StudioApp, SocketsAndOleFailuresShowTheirStringAndEndTheStart)
 {
     struct Row {

@@ -73,12 +73,19 @@ TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
     EXPECT_EQ(CString(u"F5"), key);
     ASSERT_TRUE(shortcuts->FindDefaultAccelerator(32108, key));
     EXPECT_EQ(CString(u"Ctrl+F9"), key);
-    // The keys the File menu shows beside its entries.
+    // The keys the File, Edit and Design menus show beside their entries.
     for (const auto& [command, shown] : {std::pair<UINT, const char16_t*>{57600, u"Ctrl+N"},
                                          {32949, u"Ctrl+Shift+N"},
                                          {57601, u"Ctrl+O"},
                                          {32923, u"Ctrl+Shift+O"},
-                                         {57603, u"Ctrl+S"}}) {
+                                         {57603, u"Ctrl+S"},
+                                         {34673, u"Ctrl+Shift+V"},
+                                         {57636, u"Ctrl+F"},
+                                         {57641, u"Ctrl+R"},
+                                         {32789, u"Ctrl+G"},
+                                         {32799, u"Ctrl+H"},
+                                         {25043, u"Ctrl+D"},
+                                         {34370, u"Ctrl+B"}}) {
         ASSERT_TRUE(shortcuts->FindDefaultAccelerator(command, key)) << command;
         EXPECT_EQ(CString(shown), key) << command;
     }
@@ -112,6 +119,23 @@ TEST_F(MainFrame, AUsersShortcutSurvivesTheNextStart)
     ASSERT_TRUE(Frame()->GetCommandBars()->GetShortcutManager()->FindDefaultAccelerator(32815, key));
     EXPECT_EQ(CString(u"F7"), key);
     m_exited = false;
+}
+
+// A first start's default shortcuts reach the registry once the frame has
+// painted (the first idle), not while the window waits for its first paint.
+TEST_F(MainFrame, AFirstStartsShortcutsAreSavedAfterTheFirstPaint)
+{
+    ASSERT_TRUE(Start());
+    std::vector<BYTE> saved;
+    EXPECT_FALSE(app->GetProfileBinary(u"CommandBars", u"Shortcuts", saved)) << "nothing written before the paint";
+    Pump();
+    app->OnIdle(0);
+    ASSERT_TRUE(app->GetProfileBinary(u"CommandBars", u"Shortcuts", saved));
+    bool ctrlF9 = false;
+    for (size_t row = 3; row + 5 <= saved.size(); row += 5)
+        ctrlF9 |= saved[row + 1] == VK_F9 && (saved[row] & FCONTROL) && saved[row + 3] == (32108 & 0xFF) &&
+                  saved[row + 4] == (32108 >> 8);
+    EXPECT_TRUE(ctrlF9);
 }
 
 TEST_F(MainFrame, AToolbarThatFailsEndsTheStart)

@@ -36,12 +36,18 @@ CXTPControl* FindControlFromBack(CXTPCommandBar* bar, Match match)
 
 } // namespace
 
-CQDCompToolBar::CQDCompToolBar()
-{
-    ::LoadInnerClassInfo(m_classes);
-}
+CQDCompToolBar::CQDCompToolBar() = default;
 
 CQDCompToolBar::~CQDCompToolBar() = default;
+
+const InnerClassList& CQDCompToolBar::GetInnerClasses() const
+{
+    if (!m_classesRead) {
+        m_classesRead = true;
+        ::LoadInnerClassInfo(m_classes);
+    }
+    return m_classes;
+}
 
 BOOL CQDCompToolBar::LoadToolBar(UINT nIDResource, BOOL)
 {
@@ -99,7 +105,8 @@ void CQDCompToolBar::SetButtonIcon(CXTPControl* control, const _BASIC_COMP_INFO_
 
 CXTPControl* CQDCompToolBar::AddComponentButton(const _BASIC_COMP_INFO_& entry, int index)
 {
-    if (!HasButtonGroup(GetClassGroup(entry.classname)))
+    // "Select" is the bar's own tool, not a class of the libraries.
+    if (index >= 0 && !HasButtonGroup(GetClassGroup(entry.classname)))
         return nullptr;
     const CString type = Text(entry.type);
     if (type.CompareNoCase(u"UserForm") == 0 || type.CompareNoCase(u"Protocol") == 0)

@@ -2,8 +2,9 @@
 // what to place on a form: "Select" (21000) followed by one button per
 // entry of the open project's component list (21001 + the entry's index).
 // It also keeps the list of every class the engine and component libraries
-// register with its class group (InnerClassInfo), read when the bar is
-// made. Only non-visual objects, datasets, visual components and
+// register with its class group (InnerClassInfo), read on its first use:
+// reading it loads every component library, which a start that shows no
+// component need not wait for. Only non-visual objects, datasets, visual components and
 // animations get a button, never user forms, protocols or the classes the
 // toolbar options exclude.
 //
@@ -58,8 +59,8 @@ public:
 
     // The bar id set and "Select" added; no toolbar table is read.
     BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE) override;
-    int GetClassGroup(const Cy_XString& name) const { return ::GetClassGroup(m_classes, name); }
-    const InnerClassList& GetInnerClasses() const { return m_classes; }
+    int GetClassGroup(const Cy_XString& name) const { return ::GetClassGroup(GetInnerClasses(), name); }
+    const InnerClassList& GetInnerClasses() const;
 
     // The component buttons rebuilt from the site's component list.
     void RefillComponentToolBar();
@@ -76,7 +77,8 @@ private:
     bool IsExcluded(const Cy_XString& className) const;
     void SetButtonIcon(CXTPControl* control, const _BASIC_COMP_INFO_& entry);
 
-    InnerClassList m_classes;
+    mutable InnerClassList m_classes;
+    mutable bool m_classesRead = false;
     CQDCompToolBarSite* m_pSite = nullptr;
     std::map<int, int> m_buttonImages;
 };

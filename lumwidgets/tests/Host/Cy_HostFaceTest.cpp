@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -223,6 +225,72 @@ TEST_F(HostFace, ErrorsComeBackAsValuesOfTheirKind)
     EXPECT_EQ(error.kind, lumhost::ErrorKind::ScriptError) << error.text;
     app.Close();
     EXPECT_EQ(CyGetApp()->GetPlatformGlobalCount(), 0);
+}
+
+// On the GTK back end (an X display, LUM_WINDOW_BACKEND=gtk): a settled
+// start, and so its first-paint figure, has its windows on the screen as
+// they were painted last, with no serving of the display in between. The
+// form repaints on every tick of a fast timer, so the settling round has
+// always just painted. The screen is read through GDK as the back end
+// already loaded it.
+constexpr char kTickingForm[] = R"(<FDL version="2.0"><Form id="main" onload="main_onload" ontimer="main_ontimer">
+<Layout width="320" height="200">
+  <Button id="btnCount" left="10" top="10" width="100" height="28" text="0"/>
+</Layout>
+<Script type="vexlang4.0"><![CDATA[
+  var ticks = 0;
+  function main_onload(obj, e) { this.setTimer(1, 1); }
+  function main_ontimer(obj, e) { ticks++; btnCount.text = "" + ticks; }
+]]></Script></Form></FDL>)";
+
+class HostFacePaint : public HostFace {};
+
+TEST_F(HostFacePaint, TheSettledStartIsOnTheScreen)
+{
+    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+    if (!backend || std::string(backend) != "gtk" || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs the GTK back end on a display";
+    options.backend = lumhost::Backend::Gtk;
+    Write("main.jfdl", kTickingForm);
+    ASSERT_FALSE(lumhost::StartEngine(options));
+    lumhost::Application app;
+    Open(app);
+    EXPECT_GE(app.GetStats().firstPaintMs, 0);
+    EXPECT_NE(Read(app, "work.form.ticks"), "0") << "the timer ticks";
+    Cy_FrameBase* main = CyGetApp()->GetPlatformGlobalAt(0)->GetApplication()->GetMainFrame();
+    ASSERT_TRUE(main && main->GetFormWindow());
+    HWND hwnd = main->GetFormWindow()->GetWindowHandle();
+
+    void* gdk = dlopen("libgdk-3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    void* pixbufs = dlopen("libgdk_pixbuf-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    void* objects = dlopen("libgobject-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_TRUE(gdk && pixbufs && objects) << "the GTK back end is loaded";
+    auto root = reinterpret_cast<void* (*)()>(dlsym(gdk, "gdk_get_default_root_window"));
+    auto shoot = reinterpret_cast<void* (*)(void*, int, int, int, int)>(dlsym(gdk, "gdk_pixbuf_get_from_window"));
+    auto pixelsOf = reinterpret_cast<unsigned char* (*)(void*)>(dlsym(pixbufs, "gdk_pixbuf_get_pixels"));
+    auto strideOf = reinterpret_cast<int (*)(void*)>(dlsym(pixbufs, "gdk_pixbuf_get_rowstride"));
+    auto channelsOf = reinterpret_cast<int (*)(void*)>(dlsym(pixbufs, "gdk_pixbuf_get_n_channels"));
+    auto unref = reinterpret_cast<void (*)(void*)>(dlsym(objects, "g_object_unref"));
+    ASSERT_TRUE(root && shoot && pixelsOf && strideOf && channelsOf && unref);
+
+    RECT place{};
+    ASSERT_TRUE(GetWindowRect(hwnd, &place));
+    // The screen first, before anything else can serve the display.
+    void* shot = shoot(root(), place.left, place.top, place.right - place.left, place.bottom - place.top);
+    ASSERT_TRUE(shot);
+    plat::WindowPixels painted;
+    ASSERT_TRUE(plat::ReadPresentedPixels(hwnd, &painted));
+    ASSERT_EQ(painted.width, place.right - place.left);
+    ASSERT_EQ(painted.height, place.bottom - place.top);
+    int wrong = 0;
+    for (int y = 0; y < painted.height; ++y)
+        for (int x = 0; x < painted.width; ++x) {
+            const unsigned char* s = pixelsOf(shot) + y * strideOf(shot) + x * channelsOf(shot);
+            const uint8_t* p = &painted.bgra[(size_t(y) * painted.width + x) * 4];
+            wrong += s[0] != p[2] || s[1] != p[1] || s[2] != p[0];
+        }
+    unref(shot);
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // the project's libraries, and its five table exports asked. The table
 // holds the 97 script classes, "Confirm" first and "SelectEventInfo" last;
 // an index outside it answers null; rows that share a class object answer
-// one and the same object. The library comes from the build's library
-// folder, or from the folder LUM_LOAD_LIBRARY_FOLDER names (the installed
-// tree's lib/, as lumwidgets.classtable.installed runs it).
+// one and the same object; loading it maps no libcrypto. The library comes
+// from the build's library folder, or from the folder
+// LUM_LOAD_LIBRARY_FOLDER names (the installed tree's lib/, as
+// lumwidgets.classtable.installed runs it).
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,16 @@ TEST_F(ClassTableLoad, RowsOfOneClassShareItsObject)
         EXPECT_EQ(create(first + 2), create(first)) << first;
     }
     EXPECT_NE(create(24), create(28));
+}
+
+// The engine under the library seals its cache with OpenSSL, opened at
+// the first such call: loading the library maps no libcrypto.
+TEST_F(ClassTableLoad, LoadingMapsNoLibcrypto)
+{
+    void* crypto = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(crypto, nullptr);
+    if (crypto)
+        dlclose(crypto);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -59,8 +60,9 @@ using plat_gtk::ToUtf16;
 using plat_gtk::ToUtf8;
 
 // Virtual keys of the keys whose characters the layer makes itself
-// (TranslateMessage, from the US layout) or that make none. Keys not listed
-// here reach the window as their characters only.
+// (TranslateMessage, from the US layout) or that make none; the punctuation
+// keys follow (PunctuationKeyOf). Keys not listed reach the window as their
+// characters only.
 UINT VirtualKeyOf(guint keyval)
 {
     if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z)
@@ -98,8 +100,38 @@ UINT VirtualKeyOf(guint keyval)
     case GDK_KEY_Caps_Lock: return VK_CAPITAL;
     case GDK_KEY_Hangul: return VK_HANGUL;
     case GDK_KEY_Hangul_Hanja: return VK_HANJA;
+    case GDK_KEY_KP_Add: return VK_ADD;
+    case GDK_KEY_KP_Subtract: return VK_SUBTRACT;
+    case GDK_KEY_KP_Multiply: return VK_MULTIPLY;
+    case GDK_KEY_KP_Divide: return VK_DIVIDE;
     default: return 0;
     }
+}
+
+// The punctuation keys of the US layout and their characters without and
+// with Shift, as the layer's TranslateMessage makes them.
+struct PunctuationKey {
+    UINT virtualKey;
+    char plain;
+    char shifted;
+};
+constexpr PunctuationKey kPunctuationKeys[] = {
+    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
+    {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+    {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},    {VK_OEM_7, '\'', '"'},
+};
+
+// The virtual key of a punctuation key: the US layout's key that makes the
+// same character with the same Shift, so the characters the layer makes
+// from it are the ones the key shows. Another layout's key ('+' without
+// Shift, say) has none and reaches the window as its character only.
+UINT PunctuationKeyOf(guint keyval, bool shift)
+{
+    const gunichar c = gdk_keyval_to_unicode(keyval);
+    for (const PunctuationKey& key : kPunctuationKeys)
+        if (c == gunichar(static_cast<unsigned char>(shift ? key.shifted : key.plain)))
+            return key.virtualKey;
+    return 0;
 }
 
 // GDK's cursor names for the standard cursors (the handles the layer gives
@@ -210,6 +242,14 @@ public:
         plat::SetNativeFileChooser(fileChooser_.get());
         plat::SetNativeColorChooser(colorChooser_.get());
         plat::SetNativePopupMenu(&popupMenu_);
+        // Every window is drawn from our own images through cairo: GDK
+        // need not load an OpenGL driver (a software one compiles with
+        // LLVM) to pick visuals for GL it is never asked for. Set here, as
+        // the back end is chosen, and taken away again once GTK has read
+        // it, so that programs we start keep their own; a GDK_GL the user
+        // set stands.
+        if (std::getenv("GDK_GL") == nullptr)
+            glOffByUs_ = setenv("GDK_GL", "disable", 0) == 0;
     }
     ~GtkBackend() override
     {
@@ -846,6 +886,22 @@ public:
         return true;
     }
 
+    // A peek on the GTK thread serves GDK without waiting: the events at
+    // hand come in and its requests go out (GDK sends them only as it
+    // looks for events), so a window shown or moved by a thread that only
+    // peeks is shown and moved. A bounded round: a source that is always
+    // ready cannot hold the peek. Another thread's queue gets its input
+    // from the GTK thread; a peek never starts GTK.
+    bool PollEvents(DWORD) override
+    {
+        if (!started_.load(std::memory_order_acquire) || std::this_thread::get_id() != gtkThread_ || !ok_)
+            return false;
+        int served = 0;
+        while (served < kPollRound && g_main_context_iteration(nullptr, FALSE))
+            ++served;
+        return served > 0;
+    }
+
     void WakeThread(DWORD threadId) override
     {
         std::lock_guard lock(mutex_);
@@ -893,10 +949,13 @@ private:
         std::call_once(init_, [this] {
             gtkThread_ = std::this_thread::get_id();
             ok_ = gtk_init_check(nullptr, nullptr);
+            if (glOffByUs_)
+                unsetenv("GDK_GL");
             if (ok_) {
                 gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
                 plat_gtk::StartAccessibility();
             }
+            started_.store(true, std::memory_order_release);
         });
         return ok_;
     }
@@ -1262,7 +1321,9 @@ private:
                                             false);
             return;
         }
-        const UINT vk = VirtualKeyOf(key->keyval);
+        UINT vk = VirtualKeyOf(key->keyval);
+        if (!vk)
+            vk = PunctuationKeyOf(key->keyval, (key->state & GDK_SHIFT_MASK) != 0);
         const UINT scan = key->hardware_keycode > 8 ? key->hardware_keycode - 8 : 0;
         if (vk) {
             if (press)
@@ -1353,6 +1414,8 @@ private:
             data);
     }
 
+    // The most sources one peek dispatches.
+    static constexpr int kPollRound = 64;
     // How long a read-back serves the display for the window to show.
     static constexpr gint64 kShowWithinUs = 5 * G_USEC_PER_SEC;
 
@@ -1370,6 +1433,8 @@ private:
     } drop_;
     std::once_flag init_;
     bool ok_ = false;
+    std::atomic<bool> started_{false};  // init_ has run: gtkThread_ and ok_ are set
+    bool glOffByUs_ = false;
     // What tests moved the clock on by (AdvanceClock).
     std::atomic<uint64_t> clockAdvance_{0};
     std::thread::id gtkThread_;

@@ -151,6 +151,7 @@ TEST_F(QdTabSuite, CtrlPageCyclesAfterAskingTheOwner)
         {VK_PRIOR, 0, 0, 2},  // first to last
         {VK_NEXT, 1, 2, 0},   // the owner lets the view list switch
         {VK_PRIOR, 1, 1, 0},
+        {VK_NEXT, -1, 1, 1},  // the owner refuses: the tab stays
     };
     for (const Row& row : rows) {
         tabs.SetActiveView(row.from);

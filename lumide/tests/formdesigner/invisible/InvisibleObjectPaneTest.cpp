@@ -5,6 +5,7 @@
 #include "tests/formdesigner/designform/FormObjectScene.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/controls/ControlScenes.h"
+#include "tests/controls/XInputRunner.h"
 
 #include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -892,9 +893,9 @@ bool ServeUntil(const std::function<bool()>& done, int rounds = 250)
     return false;
 }
 
-// How the user's input reaches the screen (injected headless here; real X
-// input on a display would take the same road). Keys may be asked for
-// while a popup's loop runs.
+// How the user's input reaches the screen: injected headless, or real X
+// input through xdotool on the GTK back end. Keys may be asked for while a
+// popup's loop runs.
 class Input {
 public:
     virtual ~Input() = default;
@@ -921,6 +922,35 @@ public:
                 plat::headless::KeyUp(vk);
             });
     }
+};
+
+// xdotool beside the loop: each step is served until xdotool is done, so
+// the events it makes are taken as they come; the keys for a popup's loop
+// go after a moment, while that loop runs.
+class XInput : public Input {
+public:
+    ~XInput() override { Finish(); }
+    void Click(POINT at) override { Step("mousemove " + Point(at) + " sleep 0.1 click 1"); }
+    void Press(POINT at) override { Step("mousemove " + Point(at) + " sleep 0.1 mousedown 1"); }
+    void Move(POINT at) override { Step("mousemove " + Point(at)); }
+    void Release(POINT at) override { Step("mousemove " + Point(at) + " sleep 0.1 mouseup 1"); }
+    void KeysWhenBlocked(std::vector<std::pair<UINT, const char*>> keys) override
+    {
+        std::string names;
+        for (const auto& key : keys)
+            names += std::string(" ") + key.second;
+        m_x.Run("sleep 1 key --delay 150" + names);
+    }
+    void Finish() override { ServeUntil([this] { return !m_x.Busy(); }); }
+
+private:
+    void Step(const std::string& step)
+    {
+        m_x.Run(step);
+        Finish();
+    }
+    static std::string Point(POINT at) { return std::to_string(at.x) + " " + std::to_string(at.y); }
+    controlscenes::XInputRunner m_x;
 };
 
 }  // namespace InvisibleObjectPaneTest
@@ -987,6 +1017,16 @@ void InvisibleObjectEndToEnd::Road(Input& input)
 
 TEST_F(InvisibleObjectEndToEnd, ListClickDeleteDragOntoTheGridAndReport)
 {
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "the headless road";
     HeadlessInput input;
+    Road(input);
+}
+
+TEST_F(InvisibleObjectEndToEnd, TheSameRoadByXInputOnTheDisplay)
+{
+    if (!controlscenes::CanDriveXInput())
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    XInput input;
     Road(input);
 }

@@ -4,6 +4,7 @@
 // path-less save writes nothing and shows nothing, the close question's
 // three answers, Save As always off, the read-only state by lock result,
 // the editor's and file item's messages, and the frames' maximised state.
+#include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDDocument.h"
 #include "lumdesignkit/project/CTiFile.h"
@@ -409,14 +410,26 @@ TEST_F(MdiViewSuite, AModifiedViewClosesWithoutAQuestionAndKeepsTheLock)
     EXPECT_EQ(host.calls, (Calls{"lock " + path + " 1", "delete copy", "timer off"}));
 }
 
-// The form design view as the bases find it: by its class's name.
-class CFormDesignView : public DocumentViewTest_ns::BaseTestView, public FormPreSaveCheck {
-    LUM_DECLARE_DYNCREATE(CFormDesignView)
+// The form design view as the bases find it, by its class's name: the
+// real one, without its child windows, writing a fixed text.
+class FormViewDouble : public CFormDesignView {
+    LUM_DECLARE_DYNCREATE(FormViewDouble)
 public:
+    void InitControls() override {}
+    BOOL GetText(Cy_XString& out) override
+    {
+        out = Cy_XString(u"new text");
+        return TRUE;
+    }
+    BOOL WriteFile(const Cy_XString& path, const Cy_XString& body) override
+    {
+        std::ofstream(path.GetString(), std::ios::binary) << body.GetString();
+        return TRUE;
+    }
     BOOL CanSaveForm() override { return agrees; }
     BOOL agrees = TRUE;
 };
-LUM_IMPLEMENT_DYNCREATE(CFormDesignView, DocumentViewTest_ns::BaseTestView)
+LUM_IMPLEMENT_DYNCREATE(FormViewDouble, CFormDesignView)
 
 namespace DocumentViewTest_ns {
 
@@ -426,7 +439,7 @@ protected:
     {
         DocumentViewSuite::SetUp();
         m_form = new CMultiDocTemplate(129, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
-                                       LUM_RUNTIME_CLASS(CFormDesignView));
+                                       LUM_RUNTIME_CLASS(FormViewDouble));
         m_form->m_strDocStrings = u"\nQDS_Form\nQDStudio Form\nQDStudio Form Files (*.jfdl)\n.jfdl\n"
                                   u"QDS_Form.Document\nQDS_Form.Document";
         app->AddDocTemplate(m_form);
@@ -441,7 +454,7 @@ protected:
         DocumentViewSuite::TearDown();
     }
     // A form whose node sits under an element of the name and version.
-    CFormDesignView* OpenForm(const char* parent, const char* version)
+    FormViewDouble* OpenForm(const char* parent, const char* version)
     {
         const std::string xml = std::string("<") + parent + " version=\"" + version + "\"><Form/></" + parent + ">";
         m_xml = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, 0);
@@ -450,7 +463,7 @@ protected:
         host.fileItem = m_item;
         std::ofstream(m_root / "f.jfdl") << "old";
         auto* document = dynamic_cast<CQDDocument*>(m_form->OpenDocumentFile(Path("f.jfdl").GetString()));
-        auto* view = document != nullptr ? dynamic_cast<CFormDesignView*>(document->GetView()) : nullptr;
+        auto* view = document != nullptr ? dynamic_cast<FormViewDouble*>(document->GetView()) : nullptr;
         if (view != nullptr)
             view->AttachTreeItem(reinterpret_cast<HTREEITEM>(1));
         host.calls.clear();
@@ -466,7 +479,7 @@ protected:
 
 TEST_F(FormViewSuite, AnOldFormAsksBeforeItIsSaved)
 {
-    CFormDesignView* view = OpenForm("FDL", "1.2");
+    FormViewDouble* view = OpenForm("FDL", "1.2");
     ASSERT_NE(view, nullptr);
     plat::headless::AnswerMessageBox(IDNO);
     EXPECT_FALSE(view->GetDocument()->DoSave(Path("f.jfdl").GetString(), TRUE));
@@ -486,7 +499,7 @@ TEST_F(FormViewSuite, AnOldFormAsksBeforeItIsSaved)
 
 TEST_F(FormViewSuite, TheFormsOwnCheckCanRefuseFileSave)
 {
-    CFormDesignView* view = OpenForm("FDL", "1.4");
+    FormViewDouble* view = OpenForm("FDL", "1.4");
     ASSERT_NE(view, nullptr);
     view->agrees = FALSE;
     Command(view, CQDDocument::kCmdFileSave);
@@ -500,7 +513,7 @@ TEST_F(FormViewSuite, TheFormsOwnCheckCanRefuseFileSave)
 
 TEST_F(FormViewSuite, AFormsFrameTriesTheMainAcceleratorsFirst)
 {
-    CFormDesignView* form = OpenForm("FDL", "1.4");
+    FormViewDouble* form = OpenForm("FDL", "1.4");
     ASSERT_NE(form, nullptr);
     MSG key{};
     key.hwnd = form->GetSafeHwnd();

@@ -1,0 +1,257 @@
+// CFormDesignView: the document view in which one form definition (.jfdl)
+// is edited, on three pages over one XML document: Design (the canvas host
+// CQDFormCtrl with the layout tab bar), Source (a code editor with the
+// definition's XML) and Script (the script panel with the form's script).
+// It owns the page tabs with the zoom button and zoom bar drawn on their
+// strip, the form's two undo lists, the script module of the script
+// page's member lists, and the form's parts of the window title and of
+// the project-tree item text.
+//
+// Its files, by concern: CFormDesignViewSetUp.cpp (construction, the child
+// windows, their layout, the zoom controls, the pages' windows),
+// CFormDesignViewState.cpp (titles, the modified test, the messages the
+// panes send, activation, keys, the composite id, reloading, closing) and
+// CFormDesignViewOpen.cpp (opening a form item with the version warnings).
+// The pages' rules (what leaving and entering a page does to the
+// document) are FormPages', which the view owns and serves as its
+// FormPagesHost. What it needs of the frame comes through FormViewSite and
+// the canvas's FormCtrlSite.
+//
+// Status bits of the view's status word:
+//   0x10   the child windows are set up; every command tests it; set again
+//          at the end of opening;
+//   0x100  the document is read-only.
+#pragma once
+
+#include "lumdesignkit/controls/zoom/CTiSliderPaintManager.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/controls/tab/QdTabCtrl.h"
+#include "lumide/controls/tab/QdZoomButton.h"
+#include "lumide/formdesigner/canvas/FormCtrlPorts.h"
+#include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
+#include "lumide/formdesigner/view/CDlgLayout.h"
+#include "lumide/formdesigner/view/FormViewOpen.h"
+#include "lumide/formdesigner/view/FormViewPages.h"
+#include "lumide/formdesigner/view/FormViewSite.h"
+#include "lumide/formdesigner/view/FormViewWindows.h"
+#include "lumide/views/base/CQDDocument.h"
+#include "lumide/views/base/CQDView.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
+#include "lummfc/ole/COleDropTarget.h"
+
+#include <memory>
+#include <vector>
+
+class CQDFormCtrl;
+class CQDPIDFormBase;
+class CScriptEditor;
+class CTiFDLItem;
+
+namespace lumide::formview {
+// The panes' questions to the active form view.
+inline constexpr UINT kMsgIsModified = 1503;
+inline constexpr UINT kMsgPropertyChanged = 3024;
+inline constexpr UINT kMsgIsIdUsed = 2325;
+inline constexpr UINT kMsgIsLayoutNameUsed = 2326;
+// The script editor's option message.
+inline constexpr UINT kMsgScriptOptions = 20010;
+// The page names the bookmarks of the script page are kept under.
+inline constexpr char kScriptPageName[] = "script";
+}  // namespace lumide::formview
+
+class CFormDesignView : public CQDView,
+                        public FormCtrlView,
+                        public CQdZoomView,
+                        public FormPreSaveCheck,
+                        public lumide::formview::FormPagesHost {
+    LUM_DECLARE_DYNCREATE(CFormDesignView)
+public:
+    CFormDesignView();
+    ~CFormDesignView() override;
+
+    // The frame's end, one for the process; a test fills it with its own.
+    static FormViewSite& Site();
+    // The form design views set up and not yet closed, oldest first.
+    static const std::vector<CFormDesignView*>& OpenViews();
+
+    // --- set-up and layout (CFormDesignViewSetUp.cpp) ---------------------------
+    // Creates and arranges every child window; once, from the base's open
+    // step (InitControls).
+    void SetUpChildWindows();
+    void InitControls() override { SetUpChildWindows(); }
+    // Places or hides the zoom bar and button on the tab strip.
+    void LayOutZoomControls();
+    // The bar at the percentage's position, the button reading "150%".
+    void SetZoomDisplay(int percent);
+    // The layout tab bar's tabs at the top, left, bottom or right by the
+    // layout tab position option (0..3; other values change nothing).
+    void ApplyLayoutTabPosition();
+    // The page shown: 0 design, 1 source, 2 script.
+    int GetCurrentPage() const { return m_pages.CurrentPage(); }
+    // Shows a page from program code (the page left is committed without
+    // checks).
+    void ShowPage(int page) { m_pages.SelectTab(page); }
+
+    // --- state (CFormDesignViewState.cpp) ----------------------------------------
+    void ApplyReadOnly();
+    // The document's path; without a document, the form file's.
+    CString GetFilePath() const override;
+    BOOL IsModified() const override;
+    void GetTitle(CString& out, BOOL decorate) const override;
+    void UpdateTitle() override;
+    BOOL OnCloseView() override;
+    // The view's close steps after the base's; 1.
+    int Close();
+    // The form document serialised into out; 0 without a file item.
+    int SaveXml(Cy_XString& out) const;
+    BOOL GetText(Cy_XString& out) override { return SaveXml(out); }
+    // 1 the source editor, 2 the script editor; any other value the
+    // current page's (none on the design page).
+    CLumcodeedit* GetEditor(int page) override;
+    void ApplyOptions() override;
+    // A negative state shows the main frame's component toolbar when it
+    // is hidden.
+    void ShowComponentToolbar(int state);
+    bool IsNonDefaultLayoutShown() const;
+    int SelectLayoutTab(int index);
+    Cy_XString GetCompositeComponentId();
+    // removeTrackers drops the design form's trackers first; 1.
+    int ReloadForm(int removeTrackers);
+    // Reloads the design form keeping the selection.
+    void ReloadDesign() override;
+    Cy_XString GetDropText() const { return m_strDropText; }
+    void SetDropText(const Cy_XString& text) { m_strDropText = text; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The sub layout of a component is edited: its element, whether its
+    // container is a form and that form's current layout name.
+    void BeginSubLayoutEdit(_xmlNode* component, bool containerIsForm, const Cy_XString& layoutName);
+    void EndSubLayoutEdit();
+    bool IsSubLayoutEdited() const { return m_subLayout.component != nullptr; }
+
+    // --- opening (CFormDesignViewOpen.cpp) ---------------------------------------
+    // The base's open step, then the form into the canvas and the pages;
+    // 1 when the form was loaded, 0 otherwise.
+    int OpenItem(HTREEITEM item);
+    // The version warnings go through this asker (the IDE's box by default).
+    void SetAsker(lumide::formview::FormMessageAsker ask) { m_ask = std::move(ask); }
+    bool IsDropTarget() const { return m_bDropTargetRegistered; }
+
+    // --- members other parts reach -----------------------------------------------
+    // The `Form` element under the document's root (any case); null without.
+    static _xmlNode* FormElementOf(Cy_XmlDoc* document);
+    CQDFormCtrl* GetCanvasHost() const { return m_pCanvas.get(); }
+    CQDPIDFormBase* GetDesignForm() const;
+    CTiFDLItem* GetFDLItem() const;
+    CLumcodeedit& SourceEditor() { return m_pages.SourceEditor(); }
+    CLumcodeedit& ScriptEditor() { return m_pages.ScriptEditor(); }
+    lumide::formview::FormPages& GetPages() { return m_pages; }
+    CScriptEditor* GetScriptPanel() const { return m_pScriptPanel.get(); }
+    CQdZoomTabCtrl& GetPageTabs() { return m_wndTabs; }
+    CDlgLayout& GetLayoutBar() { return m_wndLayout; }
+    CLumcodeeditCommandBarscrollBarCtrl& GetZoomScrollBar() { return m_sbZoom; }
+    CQDPlatformScriptModule& ScriptModule() { return m_pages.ScriptModule(); }
+    // The sub-edit undo list, which the canvas asks for through its port.
+    CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
+    int IsLayoutBarShown() const { return m_bLayoutBarShown; }
+    void SetLayoutBarShown(int shown) { m_bLayoutBarShown = shown; }
+    int GetLayoutCaptionStyle() const { return m_nLayoutCaptionStyle; }
+    int IsReloaded() const { return m_bReloaded; }
+    void ResetReloaded() { m_bReloaded = 0; }
+    bool AreZoomControlsReady() const { return m_bZoomControlsReady; }
+
+    // --- FormCtrlView ----------------------------------------------------------
+    int GetToolboxCommand() const override { return m_nToolboxCommand; }
+    void SetToolboxCommand(int command) override { m_nToolboxCommand = command; }
+    void ShowZoom(int percent) override { SetZoomDisplay(percent); }
+    CWnd* GetZoomTab() override { return m_wndTabs.GetSafeHwnd() ? &m_wndTabs : nullptr; }
+    CTiUndoItemList* GetDesignUndoList() override { return &m_designUndo; }
+    Cy_XString GetCompositeCompId(CQDPIDFormBase* form) override;
+    Cy_XString GetServiceId() const override;
+
+    // --- CQdZoomView -------------------------------------------------------------
+    CQdZoomForm* GetZoomForm() override;
+    CScrollBar* GetZoomBar() override { return &m_sbZoom; }
+    CQdZoomButton* GetZoomButton() override { return &m_btnZoom; }
+
+    // --- FormPreSaveCheck --------------------------------------------------------
+    BOOL CanSaveForm() override { return TRUE; }
+
+    // --- FormPagesHost (CFormDesignViewPages.cpp) --------------------------------
+    int CurrentPageTab() override;
+    void SelectPageTab(int page) override;
+    void PrepareDesignPage(bool byUser) override;
+    void ClearProperties() override;
+    void SetStatusText(int pane, const CString& text) override;
+    void EnableInvisibleList(bool enable) override;
+    void NotifyPageChanged(int page) override;
+    void ReloadScriptFolder() override;
+    bool IsProjectTypeDefinition(_xmlNode* root) override;
+    bool IsValidFormId(const char* id) override;
+    void MarkFormChanged() override;
+    void UpdateInsertModePane(HWND editor) override;
+    void LayOutView() override { LayOutZoomControls(); }
+    int Ask(const lumide::formview::FormMessage& message) override;
+    void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text) override;
+
+protected:
+    // The canvas host the design page holds; a test may give its own.
+    virtual std::unique_ptr<CQDFormCtrl> MakeCanvasHost();
+
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    LRESULT OnIsModified(WPARAM, LPARAM);
+    LRESULT OnToCanvasHost(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPageTabChanged(WPARAM, LPARAM);
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    // The design form as the zoom controls see it.
+    class ZoomForm : public CQdZoomForm {
+    public:
+        explicit ZoomForm(CFormDesignView& view) : m_view(view) {}
+        int GetZoom() override;
+        void SetZoom(int percent) override;
+        void SetFocus() override;
+
+    private:
+        CFormDesignView& m_view;
+    };
+    struct SubLayoutEdit {
+        _xmlNode* component = nullptr;
+        bool containerIsForm = false;
+        Cy_XString layoutName;
+    };
+
+    // Whether any of the script editor's options is on.
+    static bool ScriptOptionsOn();
+    CString FormTitleText() const;
+    // The project-tree text of the form item, modified or not.
+    void SetTreeText(bool modified);
+    // The view leaves the list of open form views.
+    void LeaveOpenViews();
+
+    std::unique_ptr<CQDFormCtrl> m_pCanvas;
+    // The editors, the script module and the current page.
+    lumide::formview::FormPages m_pages;
+    std::unique_ptr<CScriptEditor> m_pScriptPanel;
+    CDlgLayout m_wndLayout;
+    CQdZoomTabCtrl m_wndTabs;
+    CQdZoomButton m_btnZoom;
+    CLumcodeeditCommandBarscrollBarCtrl m_sbZoom;
+    CTiUndoItemList m_designUndo;
+    CTiUndoItemList m_subUndo;
+    Cy_XString m_strDropText;
+    COleDropTarget m_dropTarget;
+    bool m_bDropTargetRegistered = false;
+    int m_nToolboxCommand = 21000;
+    int m_bLayoutBarShown = 0;
+    int m_nLayoutCaptionStyle = 1;
+    int m_bReloaded = 0;
+    bool m_bZoomControlsReady = false;
+    bool m_bClosed = false;
+    SubLayoutEdit m_subLayout;
+    ZoomForm m_zoomForm{*this};
+    lumide::formview::FormMessageAsker m_ask;
+};

@@ -1,0 +1,108 @@
+// CFormDesignView (CFormDesignView.h): the view as its pages' host. The
+// pages decide what leaving and entering a page does to the document; the
+// view answers with its windows (the page tabs, the canvas host and its
+// invisible-object pane) and hands the rest to the frame's end.
+#include "lumide/formdesigner/view/CFormDesignView.h"
+
+#include "lumide/base/IdeState.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
+#include "lumide/formdesigner/view/FormViewPanes.h"
+#include "platform/window/WinUser.h"
+
+using namespace lumide::formview;
+
+int CFormDesignView::CurrentPageTab()
+{
+    return m_wndTabs.GetSafeHwnd() ? m_wndTabs.GetCurSel() : -1;
+}
+
+void CFormDesignView::SelectPageTab(int page)
+{
+    // The kit's tab control moves its selection without a notice.
+    if (m_wndTabs.GetSafeHwnd())
+        (void)m_wndTabs.SetActiveView(page);
+}
+
+void CFormDesignView::PrepareDesignPage(bool byUser)
+{
+    // A reload since the page was left lays the layout bar out again.
+    if (m_bReloaded) {
+        SendMessage(WM_SETREDRAW, FALSE, 0);
+        if (m_bLayoutBarShown && m_pCanvas && m_pCanvas->GetFormDoc())
+            m_wndLayout.Fill(m_pCanvas->GetFormDoc()->GetRootNode());
+        m_bReloaded = 0;
+        SendMessage(WM_SETREDRAW, TRUE, 0);
+    }
+    if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd())
+        m_wndLayout.RelayoutPage();
+    else if (byUser && Site().updatePositionPanes)
+        Site().updatePositionPanes();
+}
+
+void CFormDesignView::ClearProperties()
+{
+    if (Site().clearProperties)
+        Site().clearProperties();
+}
+
+void CFormDesignView::SetStatusText(int pane, const CString& text)
+{
+    if (CQDFormCtrl::Site().setStatusText)
+        CQDFormCtrl::Site().setStatusText(pane, Cy_XString(text.GetString(), text.GetLength()));
+}
+
+void CFormDesignView::EnableInvisibleList(bool enable)
+{
+    CBarInvisibleObject* pane = m_pCanvas ? m_pCanvas->GetInvisiblePane() : nullptr;
+    if (pane && pane->List().GetSafeHwnd())
+        pane->List().EnableWindow(enable);
+}
+
+void CFormDesignView::NotifyPageChanged(int page)
+{
+    CBarDataset* datasets = Site().datasetPane ? Site().datasetPane() : nullptr;
+    if (datasets && datasets->GetSafeHwnd())
+        datasets->SendMessage(kMsgPageChanged, reinterpret_cast<WPARAM>(static_cast<CWnd*>(this)), LPARAM(page));
+}
+
+void CFormDesignView::ReloadScriptFolder()
+{
+    if (CTiFDLItem* item = GetFDLItem(); item && Site().reloadScriptFolder)
+        Site().reloadScriptFolder(item);
+}
+
+bool CFormDesignView::IsProjectTypeDefinition(_xmlNode* root)
+{
+    return !Site().isProjectTypeDefinition || Site().isProjectTypeDefinition(GetFDLItem(), root);
+}
+
+bool CFormDesignView::IsValidFormId(const char* id)
+{
+    return !Site().isValidFormId || Site().isValidFormId(id);
+}
+
+void CFormDesignView::MarkFormChanged()
+{
+    if (CTiFDLItem* item = GetFDLItem(); item && Site().markFormChanged)
+        Site().markFormChanged(item);
+}
+
+void CFormDesignView::UpdateInsertModePane(HWND editor)
+{
+    if (Site().updateInsertModePane)
+        Site().updateInsertModePane(editor);
+}
+
+int CFormDesignView::Ask(const FormMessage& message)
+{
+    return m_ask ? m_ask(message) : AskWithMsgBox(message);
+}
+
+void CFormDesignView::AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text)
+{
+    if (lumide::IdeOutputLines* output = lumide::IdeState::Get().output)
+        output->AddMessage(kind, stringId, text);
+    else if (CQDFormCtrl::Site().addMessage)
+        CQDFormCtrl::Site().addMessage(text);
+}

@@ -1,0 +1,284 @@
+// CFormDesignView (CFormDesignView.h): construction, the child windows and
+// their layout, the zoom controls and the pages' windows.
+//
+// The windows after set-up:
+//   view
+//   +- canvas host (dialog 151)             the design page
+//   +- source editor 1077 "Source"          the source page
+//   +- script panel                         the script page
+//   |  +- script editor 1078 "Script"
+//   +- page tabs 1019 (Design, Source, Script)
+//      +- layout tab bar
+//      +- zoom button 1831 "100%"
+//      +- zoom bar 2116 (1..240, 120 at 100 %)
+#include "lumide/formdesigner/view/CFormDesignView.h"
+
+#include "lumide/controls/tab/QdZoomButtonTheme.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/view/FormViewState.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/views/script/CScriptEditor.h"
+#include "lummfc/gdi/CImageList.h"
+#include "lummfc/window/WndMsgMap.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinScroll.h"
+#include "platform/window/WinUser.h"
+
+#include <algorithm>
+
+using namespace lumide::formview;
+
+LUM_IMPLEMENT_DYNCREATE(CFormDesignView, CQDView)
+
+LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
+    LUM_ON_WM_SIZE()
+    LUM_ON_WM_SETFOCUS()
+    LUM_ON_WM_MOUSEACTIVATE()
+    LUM_ON_MESSAGE(kMsgIsModified, OnIsModified)
+    LUM_ON_MESSAGE(kMsgPropertyChanged, OnToCanvasHost)
+    LUM_ON_MESSAGE(kMsgIsIdUsed, OnToCanvasHost)
+    LUM_ON_MESSAGE(kMsgIsLayoutNameUsed, OnToCanvasHost)
+    // The page tabs' Ctrl+Page change (10048).
+    LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnPageTabChanged)
+LUM_END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kPageTabsTheme = 12;
+constexpr int kZoomIcon = 14;
+constexpr COLORREF kZoomBarBackground = RGB(57, 57, 60);
+constexpr DWORD kPageStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+
+std::vector<CFormDesignView*>& OpenViewList()
+{
+    static std::vector<CFormDesignView*> views;
+    return views;
+}
+
+}  // namespace
+
+CFormDesignView::CFormDesignView()
+{
+    m_pages.SetHost(this);
+}
+
+CFormDesignView::~CFormDesignView()
+{
+    LeaveOpenViews();
+    // No layout record stays pointing into this view's form.
+    if (Site().setLayoutRecord)
+        Site().setLayoutRecord(nullptr, true);
+}
+
+FormViewSite& CFormDesignView::Site()
+{
+    static FormViewSite site;
+    return site;
+}
+
+const std::vector<CFormDesignView*>& CFormDesignView::OpenViews()
+{
+    return OpenViewList();
+}
+
+void CFormDesignView::LeaveOpenViews()
+{
+    std::erase(OpenViewList(), this);
+}
+
+std::unique_ptr<CQDFormCtrl> CFormDesignView::MakeCanvasHost()
+{
+    return std::make_unique<CQDFormCtrl>(this);
+}
+
+void CFormDesignView::SetUpChildWindows()
+{
+    if (!GetSafeHwnd() || m_pCanvas)
+        return;
+    // 1. One area for every page; nothing drawn until all is in place.
+    SendMessage(WM_SETREDRAW, FALSE, 0);
+    CRect area;
+    GetClientRect(&area);
+
+    // 2. The design page.
+    m_pCanvas = MakeCanvasHost();
+    if (m_pCanvas->Create(QDFORMCTRL_DIALOG, this))
+        m_pCanvas->SetView(this);
+
+    // 3. The source page, and the script page's panel with its editor.
+    CLumcodeedit& source = SourceEditor();
+    CLumcodeedit& script = ScriptEditor();
+    (void)source.Create(u"Source", kPageStyle, area, this, kSourceEditorId);
+    m_pScriptPanel = std::make_unique<CScriptEditor>(this);
+    if (m_pScriptPanel->Create(GetFileItem(), this, &script, u"Script", kPageStyle, kScriptEditorId))
+        m_pScriptPanel->MoveWindow(&area);
+
+    // 4. The page tabs at the bottom, padded, condensing their captions,
+    // with the layout tab bar on their strip.
+    (void)m_wndTabs.Create(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TCS_BOTTOM, area, this, kPageTabsId);
+    m_wndTabs.SetPadding(CSize(6, 3));
+    m_wndTabs.SetAutoCondense(TRUE);
+    (void)m_wndLayout.Create(&m_wndTabs, area);
+
+    // 5. Both editors: UTF-8, auto-indent, completion ignoring case, the
+    // XML lexer and style for the source, the C-family ones for the script.
+    m_pages.ConfigureEditors();
+    COptFont& fonts = GetOptionItems().font;
+    if (source.GetSafeHwnd())
+        (void)fonts.ApplyXmlEditorStyle(&source);
+    if (script.GetSafeHwnd()) {
+        (void)fonts.ApplyScriptEditorStyle(&script);
+        script.SendMessage(kMsgScriptOptions, ScriptOptionsOn() ? 1 : 0, 0);
+    }
+
+    // 6. The pages, each put in front: Design (0), Source (1), Script (2),
+    // Design selected, in the kit's tab theme.
+    if (m_pScriptPanel->GetSafeHwnd())
+        m_wndTabs.AddControl(u"Script", m_pScriptPanel.get(), 0);
+    if (source.GetSafeHwnd())
+        m_wndTabs.AddControl(u"Source", &source, 0);
+    if (m_pCanvas->GetSafeHwnd())
+        m_wndTabs.AddControl(u"Design", m_pCanvas.get(), 0);
+    m_wndTabs.SetActiveView(kDesignPage);
+    m_wndTabs.SetTheme(kPageTabsTheme);
+
+    // 7. The zoom button on the strip: icon, "100%", split drop-down, flat,
+    // in the zoom palette.
+    (void)m_btnZoom.Create(u"100%", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 17), &m_wndTabs, kZoomButtonId);
+    if (CQDFormCtrl::Site().imageList)
+        if (CImageList* images = CQDFormCtrl::Site().imageList(0); images && images->GetImageCount() > kZoomIcon)
+            if (HICON icon = images->ExtractIcon(kZoomIcon)) {
+                m_btnZoom.SetIcon(CSize(16, 16), icon, icon);
+                ::DestroyIcon(icon);
+            }
+    m_btnZoom.SetPushButtonStyle(xtpButtonSplitDropDown);
+    m_btnZoom.SetFlatStyle(TRUE);
+    m_btnZoom.SetTheme(new CQdZoomButtonTheme);
+
+    // 8. The zoom bar on the strip: 1..240 at 120 (100 %), no page.
+    (void)m_sbZoom.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 150, 17), &m_wndTabs, kZoomBarId);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = kZoomBarMin;
+    info.nMax = kZoomBarMax;
+    info.nPage = 0;
+    info.nPos = kZoomBarAt100;
+    m_sbZoom.SetScrollInfo(&info, TRUE);
+    m_sbZoom.SetBackgroundColor(kZoomBarBackground);
+
+    // 9. The zoom controls placed, drawing on again, the tabs shown; set up.
+    m_bZoomControlsReady = true;
+    m_wndTabs.MoveWindow(&area);
+    LayOutZoomControls();
+    SendMessage(WM_SETREDRAW, TRUE, 0);
+    m_btnZoom.Invalidate();
+    m_sbZoom.Invalidate();
+    m_wndTabs.Invalidate();
+    m_wndTabs.ShowWindow(SW_SHOW);
+    m_bLayoutBarShown = 0;
+    m_nLayoutCaptionStyle = 1;
+    if (std::find(OpenViewList().begin(), OpenViewList().end(), this) == OpenViewList().end())
+        OpenViewList().push_back(this);
+    ModifyStatus(kStatusSetUp, 0);
+}
+
+void CFormDesignView::LayOutZoomControls()
+{
+    if (!m_bZoomControlsReady || !m_wndTabs.GetSafeHwnd())
+        return;
+    CRect client;
+    m_wndTabs.GetClientRect(&client);
+    const ZoomControlPlacement place = PlaceZoomControls(client, GetCurrentPage());
+    auto put = [](CWnd& control, const CRect& rect) {
+        if (!control.GetSafeHwnd())
+            return;
+        if (rect.IsRectEmpty()) {
+            control.ShowWindow(SW_HIDE);
+            return;
+        }
+        control.SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+    };
+    put(m_sbZoom, place.bar);
+    put(m_btnZoom, place.button);
+}
+
+void CFormDesignView::SetZoomDisplay(int percent)
+{
+    if (m_sbZoom.GetSafeHwnd())
+        m_sbZoom.SetScrollPos(ZoomBarPosition(percent), TRUE);
+    if (m_btnZoom.GetSafeHwnd())
+        m_btnZoom.SetWindowText(lumide::controls::ZoomText(percent).GetString());
+}
+
+void CFormDesignView::ApplyLayoutTabPosition()
+{
+    CQdSubTabCtrl& tabs = m_wndLayout.GetTabCtrl();
+    if (!tabs.GetSafeHwnd())
+        return;
+    const int position = GetOptionItems().layoutManager.layoutstyle;
+    const DWORD style = DWORD(::GetWindowLongPtrW(tabs.GetSafeHwnd(), GWL_STYLE));
+    const DWORD next = LayoutTabStyle(style, position);
+    if (next != style)
+        ::SetWindowLongPtrW(tabs.GetSafeHwnd(), GWL_STYLE, LONG_PTR(next));
+    if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd())
+        m_wndLayout.RelayoutPage();
+}
+
+void CFormDesignView::OnSize(UINT nType, int cx, int cy)
+{
+    CQDView::OnSize(nType, cx, cy);
+    if (!m_wndTabs.GetSafeHwnd())
+        return;
+    m_wndTabs.MoveWindow(0, 0, cx, cy);
+    m_wndTabs.RecalcLayout();
+    LayOutZoomControls();
+}
+
+void CFormDesignView::OnSetFocus(CWnd* pOldWnd)
+{
+    CQDView::OnSetFocus(pOldWnd);
+    if (CLumcodeedit* editor = GetEditor(-1); editor && editor->GetSafeHwnd())
+        editor->SetFocus();
+}
+
+LRESULT CFormDesignView::OnPageTabChanged(WPARAM, LPARAM)
+{
+    return m_pages.OnPageChanged();
+}
+
+BOOL CFormDesignView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    // The tab control shows the picked page's window first (it hears its
+    // own notice back); then the pages commit the one left.
+    const BOOL handled = CQDView::OnNotify(wParam, lParam, pResult);
+    if (header && m_wndTabs.GetSafeHwnd() && header->hwndFrom == m_wndTabs.GetSafeHwnd() &&
+        header->code == TCN_SELCHANGE)
+        (void)m_pages.OnPageChanged();
+    return handled;
+}
+
+int CFormDesignView::ZoomForm::GetZoom()
+{
+    CQDPIDFormBase* form = m_view.GetDesignForm();
+    return form ? form->GetZoom() : 100;
+}
+
+void CFormDesignView::ZoomForm::SetZoom(int percent)
+{
+    if (CQDPIDFormBase* form = m_view.GetDesignForm())
+        form->SetZoom(percent);
+}
+
+void CFormDesignView::ZoomForm::SetFocus()
+{
+    if (CQDPIDFormBase* form = m_view.GetDesignForm(); form && form->GetWindowHandle())
+        ::SetFocus(form->GetWindowHandle());
+}
+
+CQdZoomForm* CFormDesignView::GetZoomForm()
+{
+    return GetDesignForm() ? &m_zoomForm : nullptr;
+}

@@ -1,0 +1,76 @@
+// The panes the form view tells of its files and pages (FormViewPanes.h).
+#include "lumide/formdesigner/view/FormViewPanes.h"
+
+#include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumide/formdesigner/view/FormViewPages.h"
+#include "lummfc/window/WndMsgMap.h"
+
+#include <algorithm>
+
+LUM_IMPLEMENT_DYNAMIC(CBarDataset, CWnd)
+
+LUM_BEGIN_MESSAGE_MAP(CBarDataset, CWnd)
+    LUM_ON_MESSAGE(lumide::formview::kMsgPageChanged, OnFormPageChanged)
+LUM_END_MESSAGE_MAP()
+
+BOOL CBarDataset::Create(CWnd* parent)
+{
+    return CreateEx(0, nullptr, u"Dataset", WS_CHILD, CRect(0, 0, 10, 10), parent, 0);
+}
+
+void CBarDataset::AddFile(const Cy_XString& path)
+{
+    for (const Cy_XString& file : m_files)
+        if (file.CompareNoCase(path.GetString()) == 0)
+            return;
+    m_files.push_back(path);
+}
+
+void CBarDataset::ForgetFile(const Cy_XString& path)
+{
+    std::erase_if(m_files, [&](const Cy_XString& file) { return file.CompareNoCase(path.GetString()) == 0; });
+}
+
+LRESULT CBarDataset::OnFormPageChanged(WPARAM wParam, LPARAM lParam)
+{
+    m_lastView = reinterpret_cast<CWnd*>(wParam);
+    m_pages.push_back(int(lParam));
+    return 0;
+}
+
+void CBarBookmark::Store(const Cy_XString& path, const char* page, std::vector<int> lines)
+{
+    m_lines[{path.GetString(), page ? page : ""}] = std::move(lines);
+}
+
+void CBarBookmark::CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* page)
+{
+    ++m_checks;
+    auto at = m_lines.find({path.GetString(), page ? page : ""});
+    if (at == m_lines.end())
+        return;
+    const int count = editor.GetSafeHwnd() ? editor.GetLineCount() : 0;
+    std::erase_if(at->second, [count](int line) { return line < 0 || line >= count; });
+}
+
+std::vector<int> CBarBookmark::Lines(const Cy_XString& path, const char* page) const
+{
+    auto at = m_lines.find({path.GetString(), page ? page : ""});
+    return at == m_lines.end() ? std::vector<int>() : at->second;
+}
+
+void CBarBreakpoint::Store(const Cy_XString& path, std::vector<int> lines)
+{
+    m_lines[path.GetString()] = std::move(lines);
+}
+
+void CBarBreakpoint::MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor)
+{
+    auto at = m_lines.find(path.GetString());
+    if (at == m_lines.end() || !editor.GetSafeHwnd())
+        return;
+    const int count = editor.GetLineCount();
+    for (int line : at->second)
+        if (line >= 0 && line < count && !editor.HasBreakpoint(line))
+            editor.AddBreakpoint(line);
+}

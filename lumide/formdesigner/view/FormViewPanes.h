@@ -1,0 +1,72 @@
+// The three panes beyond the form view that it tells of its files and
+// pages, as far as the view uses them: the dataset pane (which hears of
+// every page change through 3027, wParam the view and lParam the page,
+// and forgets a form file as its view closes), the bookmark pane and the
+// breakpoint pane (which keep lines per file and put them back on an
+// editor when a form opens). Their windows,
+// lists and commands come with the panes themselves; these classes keep
+// the state the view reads and writes.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "lummfc/window/CWnd.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CLumcodeedit;
+
+class CBarDataset : public CWnd {
+    LUM_DECLARE_DYNAMIC(CBarDataset)
+public:
+    // The pane's window, hidden, as a child of parent.
+    using CWnd::Create;
+    BOOL Create(CWnd* parent);
+
+    // The form files whose datasets the pane lists.
+    void AddFile(const Cy_XString& path);
+    void ForgetFile(const Cy_XString& path);
+    const std::vector<Cy_XString>& Files() const { return m_files; }
+
+    // The form view and page of the last 3027 (null and -1 before one),
+    // and every page in the order heard.
+    CWnd* LastView() const { return m_lastView; }
+    const std::vector<int>& PagesHeard() const { return m_pages; }
+
+protected:
+    LRESULT OnFormPageChanged(WPARAM wParam, LPARAM lParam);
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<Cy_XString> m_files;
+    CWnd* m_lastView = nullptr;
+    std::vector<int> m_pages;
+};
+
+// Lines kept per file and page ("" the source page, "script" the script
+// page); 0-based.
+class CBarBookmark {
+public:
+    void Store(const Cy_XString& path, const char* page, std::vector<int> lines);
+    // The lines kept for the file and page that still exist in the editor;
+    // lines past its end are dropped from the store.
+    void CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* page);
+    std::vector<int> Lines(const Cy_XString& path, const char* page) const;
+    int Checks() const { return m_checks; }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::vector<int>> m_lines;
+    int m_checks = 0;
+};
+
+class CBarBreakpoint {
+public:
+    void Store(const Cy_XString& path, std::vector<int> lines);
+    // Puts the file's breakpoints on the editor (lines it has only).
+    void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor);
+
+private:
+    std::map<std::string, std::vector<int>> m_lines;
+};

@@ -1,0 +1,68 @@
+// What the form view needs of the IDE's frame and panes that the design
+// canvas's own site (FormCtrlSite) does not already give: the main frame's
+// layout record, status panes and component toolbar, the project tree's
+// texts, and the property, style, query, dataset, bookmark and breakpoint
+// panes. One for the process, filled by the frame; a test fills it with
+// its recorders. Every member may be empty, and then the view does
+// nothing there, so a view without a frame runs.
+#pragma once
+
+#include "lummfc/strings/CString.h"
+#include "lumbase/text/Cy_XString.h"
+#include "platform/window/WinControls.h"
+
+#include <functional>
+
+class CBarBookmark;
+class CBarBreakpoint;
+class CBarDataset;
+class CFormDesignView;
+class CTiFDLItem;
+struct _xmlNode;
+
+// The panes whose read-only status bit follows the design form.
+enum class FormViewPane { kProperty, kStyleProperty, kQuery };
+
+struct FormViewSite {
+    // The main frame's record of the layout property edits go into: the
+    // Layout element and whether it is the default one.
+    std::function<void(_xmlNode* layout, bool defaultLayout)> setLayoutRecord;
+    // The main frame's lock while a dataset's source is edited: true
+    // swallows the message.
+    std::function<bool(MSG* message)> swallowKey;
+    // The main frame's insert-mode pane for the window with the focus.
+    std::function<void(HWND window)> updateInsertModePane;
+    std::function<bool()> isComponentToolbarShown;
+    std::function<void(bool show)> showComponentToolbar;
+    // The main frame's position and size panes.
+    std::function<void()> updatePositionPanes;
+
+    // The read-only status bit (0x100) of a pane.
+    std::function<void(FormViewPane pane, bool readOnly)> setPaneReadOnly;
+    // The property pane emptied; then showing the design form of a view.
+    std::function<void()> clearProperties;
+    std::function<void(CFormDesignView* view)> showFormProperties;
+    // The property pane's event lists take the form's script.
+    std::function<void(const Cy_XString& script)> setFormScript;
+    // The dataset and query panes told there is no active form view.
+    std::function<void()> forgetActiveFormView;
+
+    // The project trees: a form item's text in both, its item refreshed.
+    std::function<void(HTREEITEM item, const CString& text)> setTreeItemText;
+    std::function<void(CTiFDLItem* item)> refreshFormItem;
+    // The root of the project's type definition; null while none is loaded.
+    std::function<_xmlNode*()> typeDefinitionRoot;
+    // The form item's "Script" folder rebuilt from its `Script` element.
+    std::function<void(CTiFDLItem* item)> reloadScriptFolder;
+    // Whether a form root's `TypeDefinition` names the project's type
+    // definition, and whether an id is a valid form id (empty: yes).
+    std::function<bool(CTiFDLItem* item, _xmlNode* root)> isProjectTypeDefinition;
+    std::function<bool(const char* id)> isValidFormId;
+    // The form item marked changed in the project.
+    std::function<void(CTiFDLItem* item)> markFormChanged;
+
+    // The panes the view tells of files, pages, bookmarks and breakpoints.
+    std::function<CBarDataset*()> datasetPane;
+    std::function<CBarBookmark*()> bookmarkPane;
+    std::function<CBarBreakpoint*()> breakpointPane;
+};

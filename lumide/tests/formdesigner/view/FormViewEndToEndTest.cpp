@@ -1,0 +1,300 @@
+// The form view end to end, headless: the design-time tools build the
+// engine from a copy of the canvas's fixture project and a form view in a
+// main frame opens the project's form: the picture of the whole view (the
+// design page with the form, the page tabs with the zoom controls on
+// their strip), and the three pages driven by injected clicks and typing:
+// a source edit shown on the design page, a typed function reaching the
+// document as CDATA, an unparsable source kept on its page.
+#include "tests/formdesigner/view/FormViewScene.h"
+#include "tests/designsurface/TiScreen.h"
+#include "tests/controls/ControlScenes.h"
+
+#include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumide/engines/CQDPlatformGlobalTools.h"
+#include "lumide/formdesigner/view/FormViewPages.h"
+#include "tests/wizards/base/WizardHarness.h"
+#include "platform/window/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace form_view_end_to_end_test {
+
+std::string FixtureProject() { return std::string(LUM_IDE_FIXTURES) + "/canvas/"; }
+
+// Pixels of exactly one colour (r, g, b) inside a rectangle of a picture.
+int PixelsOf(const plat::headless::Image& shown, const CRect& area, int r, int g, int b)
+{
+    int n = 0;
+    for (int y = std::max(0, int(area.top)); y < std::min(shown.height, int(area.bottom)); ++y)
+        for (int x = std::max(0, int(area.left)); x < std::min(shown.width, int(area.right)); ++x) {
+            const size_t at = (size_t(y) * size_t(shown.width) + size_t(x)) * 4;
+            n += shown.bgra[at] == b && shown.bgra[at + 1] == g && shown.bgra[at + 2] == r;
+        }
+    return n;
+}
+
+// The fixture's form with the button's text "Button00" and a script
+// element between the style and the layout (index 1 of the form's
+// elements).
+std::string SampleWithScript(const char* buttonText)
+{
+    std::ifstream in(FixtureProject() + "Base/sample.jfdl", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string ok = "text=\"OK\"";
+    text.replace(text.find(ok), ok.size(), std::string("text=\"") + buttonText + "\"");
+    const std::string style = "<Style url=\"../theme/canvas.css\"/>\n";
+    text.insert(text.find(style) + style.size(),
+                "    <Script type=\"vexlang5.0\"><![CDATA[function first() { return 1; }]]></Script>\n");
+    return text;
+}
+
+// The part of a picture inside a rectangle.
+plat::headless::Image Crop(const plat::headless::Image& shown, const CRect& area)
+{
+    plat::headless::Image part;
+    part.width = area.Width();
+    part.height = area.Height();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto from = shown.bgra.begin() + std::ptrdiff_t((size_t(y) * size_t(shown.width) + size_t(area.left)) * 4);
+        part.bgra.insert(part.bgra.end(), from, from + std::ptrdiff_t(size_t(area.Width()) * 4));
+    }
+    return part;
+}
+
+}  // namespace form_view_end_to_end_test
+
+using namespace form_view_end_to_end_test;
+
+class FormViewEndToEnd : public form_design_view_test::FormViewFixture {
+protected:
+    void SetUp() override
+    {
+        if (TiScreen::OnGtk())
+            GTEST_SKIP() << "the composed picture and injected input are the headless back end's";
+        FormViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The project copied, so the pages may change its form.
+        project = Path("project") + "/";
+        std::filesystem::copy(FixtureProject(), project, std::filesystem::copy_options::recursive);
+        tools.emplace(std::vector<std::string>{"lumwidgets", "lumsheet"});
+        tools->SetPaths(Cy_XString((project + "sample.jadl").c_str()),
+                        Cy_XString((project + "typedefinition.xml").c_str()),
+                        Cy_XString((project + "globalvars.xml").c_str()));
+        ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
+        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
+        CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
+    }
+    void TearDown() override
+    {
+        for (CFormDesignView* view : views)
+            if (::IsWindow(view->GetSafeHwnd()))
+                view->DestroyWindow();
+        views.clear();
+        tools.reset();
+        FormViewFixture::TearDown();
+    }
+    // The project's form, with its text changed first when given.
+    CFormDesignView* OpenSample(const std::string& text = std::string())
+    {
+        const std::string path = project + "Base/sample.jfdl";
+        if (!text.empty())
+            std::ofstream(path, std::ios::binary) << text;
+        others.push_back(item);
+        item = new CTiFDLItem();
+        if (!item->Open(Cy_XString(path.c_str()), 127))
+            return nullptr;
+        host.fileItem = item.Get();
+        return OpenView(900, 640);
+    }
+    plat::headless::Image Picture(CFormDesignView& view)
+    {
+        CQDPIDFormBase* form = view.GetDesignForm();
+        TiScreen::Screen screen(form->GetWindowHandle());
+        view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
+        plat::headless::Image composed;
+        EXPECT_TRUE(plat::headless::GetComposedImage(view.GetSafeHwnd(), &composed));
+        return composed;
+    }
+
+    // The user clicks a page tab.
+    void ClickTab(CFormDesignView& view, int page)
+    {
+        CRect tab;
+        ASSERT_TRUE(view.GetPageTabs().GetItemRect(page, &tab));
+        view.GetPageTabs().ClientToScreen(&tab);
+        ASSERT_TRUE(plat::headless::Click(tab.CenterPoint().x, tab.CenterPoint().y));
+        wizardharness::PumpPreTranslated();
+    }
+    // The user selects text in an editor (all of it when what is empty)
+    // and types over it.
+    void TypeOver(CLumcodeedit& editor, const std::u16string& what, const std::u16string& typed)
+    {
+        editor.SetFocus();
+        if (what.empty()) {
+            editor.SelectAll();
+        } else {
+            const std::u16string text = editor.GetText().GetString();
+            const size_t at = text.find(what);
+            ASSERT_NE(at, std::u16string::npos);
+            editor.SetSel(int(at), int(at + what.size()));
+        }
+        ASSERT_TRUE(plat::headless::Characters(typed));
+        wizardharness::PumpPreTranslated();
+    }
+    // The form window's part of the view's picture.
+    plat::headless::Image FormPicture(CFormDesignView& view)
+    {
+        const plat::headless::Image shown = Picture(view);
+        CRect form;
+        ::GetWindowRect(view.GetDesignForm()->GetWindowHandle(), &form);
+        view.ScreenToClient(&form);
+        form.IntersectRect(form, CRect(0, 0, shown.width, shown.height));
+        return Crop(shown, form);
+    }
+
+    std::string project;
+    std::optional<CQDPlatformGlobalTools> tools;
+};
+
+TEST_F(FormViewEndToEnd, TheViewOfTheSampleForm)
+{
+    CFormDesignView* view = OpenSample();
+    ASSERT_NE(view, nullptr) << outputLines;
+    CQDPIDFormBase* form = view->GetDesignForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetComponentObjectCount(), 5);
+
+    const plat::headless::Image shown = Picture(*view);
+    ASSERT_EQ(shown.width, 900);
+    ASSERT_EQ(shown.height, 640);
+    const auto written = std::filesystem::temp_directory_path() / "lumide-formview-sample.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(shown, written.string()));
+
+    // The zoom bar sits on the tab strip at the bottom right, on its own
+    // charcoal ground, with the button left of it.
+    CRect bar;
+    view->GetZoomScrollBar().GetWindowRect(&bar);
+    view->ScreenToClient(&bar);
+    EXPECT_EQ(bar, CRect(900 - 5 - 150, 640 - 19, 900 - 5, 640 - 2));
+    EXPECT_GT(PixelsOf(shown, bar, 57, 57, 60), 150 * 17 / 4) << written;
+    CRect button;
+    view->GetZoomButton()->GetWindowRect(&button);
+    view->ScreenToClient(&button);
+    EXPECT_EQ(button.right, bar.left);
+    // The design page shows the form's div in its theme's ground.
+    EXPECT_GT(PixelsOf(shown, CRect(0, 0, 900, 600), 0xee, 0xf2, 0xf6), 270 * 60) << written;
+
+    // The page tab strip against its reference: the pane above it has a
+    // caption that depends on the string tables the run registered.
+    plat::headless::Image strip;
+    strip.width = shown.width;
+    strip.height = 24;
+    const size_t row = size_t(shown.width) * 4;
+    strip.bgra.assign(shown.bgra.end() - std::ptrdiff_t(row * 24), shown.bgra.end());
+    controlscenes::ExpectReference(strip, "formview/form-view-strip");
+}
+
+TEST_F(FormViewEndToEnd, ThreePagesOverOneDocument)
+{
+    CFormDesignView* view = OpenSample(SampleWithScript("Button00"));
+    ASSERT_NE(view, nullptr) << outputLines;
+    CLumcodeedit& source = view->SourceEditor();
+    CLumcodeedit& script = view->ScriptEditor();
+    Cy_XmlDoc* document = view->GetCanvasHost()->GetFormDoc();
+    ASSERT_EQ(GetScriptIndex(document), 1);
+
+    // The source page shows the definition without its script.
+    ClickTab(*view, kSourcePage);
+    ASSERT_EQ(view->GetCurrentPage(), kSourcePage);
+    EXPECT_TRUE(source.IsWindowVisible());
+    EXPECT_EQ(source.GetTextUtf8().find("Script"), std::string::npos);
+    EXPECT_NE(source.GetTextUtf8().find("text=\"Button00\""), std::string::npos);
+
+    // The button's text edited there shows on the design page.
+    TypeOver(source, u"text=\"Button00\"", u"text=\"OK\"");
+    ClickTab(*view, kDesignPage);
+    ASSERT_EQ(view->GetCurrentPage(), kDesignPage);
+    EXPECT_TRUE(asked.empty() || asked.back().caption != std::u16string(u"Error")) << "no refusal";
+    document = view->GetCanvasHost()->GetFormDoc();
+    std::string saved = DocumentText(*view);
+    EXPECT_NE(saved.find("text=\"OK\""), std::string::npos);
+    EXPECT_EQ(saved.find("Button00"), std::string::npos);
+    EXPECT_EQ(GetScriptIndex(document), 1) << "the script stays where it was";
+    EXPECT_NE(saved.find("function first()"), std::string::npos);
+    const plat::headless::Image edited = FormPicture(*view);
+    const auto written = std::filesystem::temp_directory_path() / "lumide-formview-pages.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(Picture(*view), written.string()));
+
+    // The same as a form that said "OK" from the start.
+    CFormDesignView* plain = OpenSample(SampleWithScript("OK"));
+    ASSERT_NE(plain, nullptr);
+    const plat::headless::Image expected = FormPicture(*plain);
+    EXPECT_EQ(edited.width, expected.width);
+    EXPECT_EQ(edited.height, expected.height);
+    EXPECT_TRUE(edited.bgra == expected.bgra) << "the design page shows the edited text; " << written;
+    plain->DestroyWindow();
+    views.pop_back();
+
+    // A function typed on the script page reaches the document as CDATA.
+    ClickTab(*view, kScriptPage);
+    ASSERT_EQ(view->GetCurrentPage(), kScriptPage);
+    EXPECT_EQ(script.GetTextUtf8(), "function first() { return 1; }");
+    script.SetFocus();
+    script.SetSel(script.GetLength(), script.GetLength());
+    ASSERT_TRUE(plat::headless::Characters(u"\nfunction added(a) { return a < 2; }"));
+    wizardharness::PumpPreTranslated();
+    ClickTab(*view, kSourcePage);
+    ASSERT_EQ(view->GetCurrentPage(), kSourcePage);
+    saved = DocumentText(*view);
+    EXPECT_NE(saved.find("<![CDATA[function first() { return 1; }\nfunction added(a) { return a < 2; }]]>"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(GetScriptIndex(view->GetCanvasHost()->GetFormDoc()), 1);
+    EXPECT_EQ(source.GetTextUtf8().find("added"), std::string::npos) << "the source page shows no script";
+
+    // An unparsable source keeps the user on the source page and the
+    // document as it was, byte for byte.
+    const std::string before = DocumentText(*view);
+    asked.clear();
+    TypeOver(source, u"", u"<FDL><Form id=\"broken\">");
+    ClickTab(*view, kDesignPage);
+    EXPECT_EQ(view->GetCurrentPage(), kSourcePage);
+    EXPECT_EQ(view->GetPageTabs().GetCurSel(), kSourcePage);
+    EXPECT_TRUE(source.IsWindowVisible());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::u16string(asked[0].caption), u"Error");
+    EXPECT_EQ(std::u16string(asked[0].text.GetString()).rfind(u"Fail to load xml.", 0), 0u);
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+TEST_F(FormViewEndToEnd, ReloadingTheDesignKeepsTheSelection)
+{
+    CFormDesignView* view = OpenSample();
+    ASSERT_NE(view, nullptr) << outputLines;
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* div = form->GetComponentObject(Cy_XString("divBox"));
+    ASSERT_NE(div, nullptr);
+    Cy_Object* inner = div->GetChildObject("edtInner");
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, form->GetComponentObject(Cy_XString("btnOk")), 0), 1);
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, inner, 1), 1);
+    ASSERT_EQ(form->GetSelectedCompCount(), 2);
+
+    view->ReloadDesign();
+    ASSERT_EQ(form->GetSelectedCompCount(), 2);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+        Cy_Object* selected = form->GetSelectedComp(i);
+        ASSERT_NE(selected, nullptr);
+        names.push_back(selected->GetName());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"btnOk", "edtInner"}));
+}
