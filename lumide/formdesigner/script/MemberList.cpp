@@ -121,7 +121,7 @@ void Append(std::vector<Cy_ScriptVariableNode*>& to, const Cy_ScriptVariableNode
     }
 }
 
-// The tree nodes visible at the caret (step 4), held while in use.
+// The tree nodes visible at the caret, held while in use.
 struct TreeNodes {
     std::vector<Cy_ScriptVariableNodeArray> held;
     std::vector<Cy_ScriptVariableNode*> nodes;
@@ -181,8 +181,8 @@ Cy_Object* ResolveQualifier(Cy_Object* form, const Cy_XString& qualifier)
     return current;
 }
 
-// Step 5: the members of the script classes of a user instance the
-// qualifier denotes; the instance, or null.
+// The members of the script classes of a user instance the qualifier
+// denotes; the instance, or null.
 Cy_UserInstanceObject* AddUserClassMembers(Builder& b, Cy_Object* form, const Cy_XString& qualifier)
 {
     if (qualifier.IsEmpty())
@@ -222,7 +222,7 @@ Cy_UserInstanceObject* AddUserClassMembers(Builder& b, Cy_Object* form, const Cy
     return instance;
 }
 
-// Step 6: the tree's nodes as entries; false where the build ends.
+// The tree's nodes as entries; false where the build ends.
 bool AddTreeEntries(Builder& b, const TreeNodes& tree, const Cy_UserInstanceObject* instance)
 {
     for (Cy_ScriptVariableNode* node : tree.nodes) {

@@ -17,10 +17,14 @@
 //   3. the application and the design form must be there;
 //   4. the tree's names for the qualifier (empty: also those of "this" and
 //      the application script's top-level functions); none ends it;
-//   5. tree entries, then the members of the qualifier's object, the
-//      attributes of its element, the application's globals, the event
-//      handlers' method marks, and "this" and "application";
-//   6. the hand-over. Every early end answers 0 and hands nothing over.
+//   5. the members of a script instance's classes, then the tree's names;
+//   6. the children of the qualifier's object (or of a linked form's
+//      container of that name), the application's globals, the attributes
+//      of its element, the event handlers' method marks, and "this" and
+//      "application";
+//   7. the hand-over. Every early end answers 0 and hands nothing over.
+// A name already listed keeps its first icon and tooltip; only the event
+// handlers' marks rewrite one.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
