@@ -10,7 +10,12 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 
 #include <algorithm>
@@ -222,6 +227,25 @@ Cy_UserInstanceObject* AddUserClassMembers(Builder& b, Cy_Object* form, const Cy
     return instance;
 }
 
+// The style rows of the object a "style" path started from: visible ones
+// added as properties, those not shown in the property view removed.
+void AddStyleRows(Builder& b, Cy_Object* owner)
+{
+    const Cy_ObjectMapPtr& map = owner->GetObjPropertyMap();
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (!row || !row->item.name || (row->info.flags & 0xa0u) != 0 || (row->info.flags & 0x10010000u) != 0)
+            continue;
+        const int code = row->info.designFlag;
+        if (b.Hidden(code))
+            continue;
+        if (!isVisibleProp(&row, false))
+            b.m_list.Remove(Cy_XString(row->item.name));
+        else if (isVisibleStyleProp(&row, true))
+            b.Add(Cy_XString(row->item.name), code, kMemberProperty);
+    }
+}
+
 // The tree's nodes as entries; false where the build ends.
 bool AddTreeEntries(Builder& b, const TreeNodes& tree, const Cy_UserInstanceObject* instance)
 {
@@ -366,23 +390,124 @@ long MemberListPort::ParseScript(CQDPlatformScriptModule& module, const Cy_XStri
     return module.ParseVariables(text);
 }
 
-Cy_Object* MemberListPort::QualifierObject(const Cy_XString& qualifier, bool& itemObject)
+namespace {
+
+// The walk of the qualifier's parts over the form item's component items:
+// the item of the last completed part, and where a part "style" stopped it
+// (-1: it did not).
+struct ItemWalk {
+    CTiObject* item = nullptr;
+    int stylePart = -1;
+    Cy_XStrArray parts;
+};
+
+ItemWalk WalkItems(CTiFDLItem* formItem, const Cy_XString& qualifier)
 {
-    itemObject = false;
-    if (qualifier.IsEmpty() || qualifier.Compare("this") == 0) {
-        itemObject = true;
-        return DesignForm();
+    ItemWalk walk;
+    const int count =
+        qualifier.IsEmpty() ? 0 : walk.parts.Parse(qualifier.GetString(), qualifier.GetLength(), ".", 0x5C, 1, 1, 1, 1, 0);
+    Cy_XString path;
+    for (int k = 0; k < count; ++k) {
+        const Cy_XString& part = walk.parts.GetAt(k);
+        if (part.Compare("style") == 0) {
+            walk.stylePart = k;
+            break;
+        }
+        if (k > 0)
+            path += ".";
+        path += part;
+        walk.item = path.IsEmpty() || path.Compare("this") == 0 ? formItem : formItem->FindObjectItem(path.GetString());
     }
-    return nullptr;
+    if (count == 0)
+        walk.item = formItem;
+    return walk;
+}
+
+}  // namespace
+
+MemberQualifierObject MemberListPort::QualifierObject(const Cy_XString& qualifier)
+{
+    MemberQualifierObject result;
+    CTiFDLItem* formItem = FormItem();
+    if (!formItem) {
+        if (qualifier.IsEmpty() || qualifier.Compare("this") == 0) {
+            result.object = DesignForm();
+            result.itemObject = true;
+        }
+        return result;
+    }
+    ItemWalk walk = WalkItems(formItem, qualifier);
+    if (!walk.item)
+        return result;
+    Cy_Object* object = walk.item->GetObject();
+    if (!object) {
+        result.ends = true;
+        return result;
+    }
+    result.itemObject = walk.stylePart < 0;
+    if (walk.stylePart >= 0) {
+        result.styleOwner = object;
+        for (int k = walk.stylePart; k < walk.parts.GetCount(); ++k) {
+            Cy_Variant value;
+            if (object->GetProperty(walk.parts.GetAt(k), value) < 0)
+                break;
+            const Cy_Variant& held = value.Deref();
+            Cy_Object* next = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+            if (!next) {
+                result.ends = true;
+                return result;
+            }
+            object = next;
+        }
+    }
+    result.object = object;
+    return result;
+}
+
+std::vector<MemberAttribute> MemberListPort::QualifierAttributes(const Cy_XString& qualifier)
+{
+    std::vector<MemberAttribute> attributes;
+    CTiFDLItem* formItem = FormItem();
+    if (!formItem)
+        return attributes;
+    const ItemWalk walk = WalkItems(formItem, qualifier);
+    if (!walk.item || walk.stylePart >= 0 || !walk.item->GetNode())
+        return attributes;
+    Cy_Object* object = walk.item->GetObject();
+    const Cy_XmlNode element(walk.item->GetNode());
+    for (int i = 0; i < element.GetAttrCount(); ++i) {
+        const char* name = element.GetAttrID(i);
+        if (!name || !*name)
+            continue;
+        MemberAttribute attribute{Cy_XString(name), std::nullopt};
+        if (const _MAP_OBJPROP_INFO* row = object ? CTiObject::FindPropInfo(object, name) : nullptr)
+            attribute.code = row->info.designFlag;
+        attributes.push_back(attribute);
+    }
+    return attributes;
 }
 
 std::vector<MemberCandidate> MemberListPort::ObjectMembers(Cy_Object* object)
 {
     std::vector<MemberCandidate> members;
+    const auto add = [&members](Cy_Object* member) {
+        if (member && member->GetName())
+            members.push_back(MemberCandidate{Cy_XString(member->GetName()), IsObjectType(member)});
+    };
+    if (object && object == DesignForm()) {
+        if (auto* form = CyObjectAs<Cy_FormBase>(object)) {
+            for (int i = 0; i < form->GetComponentObjectCount(); ++i)
+                add(form->GetComponentObject(i));
+            for (int i = 0; i < form->GetInvisibleObjectCount(); ++i)
+                add(form->GetInvisibleObject(i));
+            for (int i = 0; i < form->GetBindItemObjectCount(); ++i)
+                add(form->GetBindItemObject(i));
+            return members;
+        }
+    }
     const int count = object ? object->GetChildCount() : 0;
     for (int i = 0; i < count; ++i)
-        if (Cy_Object* child = object->GetChild(i))
-            members.push_back(MemberCandidate{Cy_XString(child->GetName()), IsObjectType(child)});
+        add(object->GetChild(i));
     return members;
 }
 
@@ -417,11 +542,16 @@ std::optional<MemberList> CollectMemberList(MemberListEditor& editor, MemberList
     if (!AddTreeEntries(b, tree, instance))
         return std::nullopt;
 
-    // The object the qualifier denotes: its children as objects, its
-    // element's attributes as properties.
-    bool itemObject = false;
-    if (Cy_Object* object = port.QualifierObject(qualifier, itemObject)) {
-        for (const MemberCandidate& member : port.ObjectMembers(object))
+    // The object the qualifier denotes: its style rows, its members as
+    // objects, its element's attributes as properties.
+    const MemberQualifierObject target = port.QualifierObject(qualifier);
+    if (target.ends)
+        return std::nullopt;
+    const bool itemObject = target.itemObject;
+    if (target.styleOwner && CyObjectAs<Cy_StyleObject>(target.object))
+        AddStyleRows(b, target.styleOwner);
+    if (target.object) {
+        for (const MemberCandidate& member : port.ObjectMembers(target.object))
             b.AddUnlessHidden(member.name, member.code, kMemberObject);
     } else if (!qualifier.IsEmpty()) {
         // A name no item has may be a container inside a linked form.

@@ -37,6 +37,7 @@
 
 class CLumcodeedit;
 class CQDPlatformScriptModule;
+class CTiFDLItem;
 class Cy_Object;
 
 namespace lumide::formscript {
@@ -134,6 +135,17 @@ struct MemberEventHandler {
     Cy_XString handler;
     int code = 0;
 };
+// What the qualifier denotes: the object; whether it is a project item's
+// object (its element's attributes count); for a path through "style",
+// the item's object whose style rows are listed; ends: a "style" path led
+// to something that is not an object (the build ends).
+struct MemberQualifierObject {
+    Cy_Object* object = nullptr;
+    bool itemObject = false;
+    Cy_Object* styleOwner = nullptr;
+    bool ends = false;
+};
+
 // The application script: its file, its text; hasRoot false when the
 // application definition has no root element (the build ends).
 struct MemberApplicationScript {
@@ -156,6 +168,8 @@ public:
     // one for the application script): negative on failure.
     virtual long ParseScript(CQDPlatformScriptModule& module, const Cy_XString& text);
     virtual Cy_Object* DesignForm() { return nullptr; }
+    // The form's project item (its tree of component items).
+    virtual CTiFDLItem* FormItem() { return nullptr; }
     virtual Cy_Object* ApplicationObject() { return nullptr; }
     virtual Cy_XString DocumentPath() { return Cy_XString(); }
     virtual MemberApplicationScript ApplicationScript() { return {}; }
@@ -165,17 +179,21 @@ public:
     // there is none); nullopt when there is no engine global (the build
     // ends).
     virtual std::optional<int> DeclaredTypeCode(const Cy_XString& /*type*/) { return 1; }
-    // The object the qualifier denotes (empty or "this": the design form),
-    // or null; itemObject is set when it is a project item's object, so
-    // its attributes count.
-    virtual Cy_Object* QualifierObject(const Cy_XString& qualifier, bool& itemObject);
+    // The object the qualifier denotes. The default walks the form item's
+    // component items along the dotted path (empty or "this": the form
+    // item), up to a part "style", from which it follows the object's
+    // properties; without a form item, "" and "this" give the design form.
+    virtual MemberQualifierObject QualifierObject(const Cy_XString& qualifier);
     // The design form's components whose "url" names a linked form (not
     // empty, not "undefined"), asked when the qualifier names no object.
     virtual std::vector<Cy_Object*> LinkedFormComponents() { return {}; }
-    // The attributes of the qualifier's element (besides "id").
-    virtual std::vector<MemberAttribute> QualifierAttributes(const Cy_XString& /*qualifier*/) { return {}; }
-    // The children of the qualifier's object with their codes; the default
-    // walks GetChildCount/GetChild and asks IsObjectType.
+    // The attributes of the qualifier's element with their property rows'
+    // availability; the default reads the element of the item the walk
+    // above reaches.
+    virtual std::vector<MemberAttribute> QualifierAttributes(const Cy_XString& qualifier);
+    // The members of the qualifier's object with their codes: a form's
+    // components, invisible objects and bind items, another object's
+    // children; the default asks IsObjectType of each.
     virtual std::vector<MemberCandidate> ObjectMembers(Cy_Object* object);
     // The application's global datasets, variables and invisible objects;
     // nullopt when the engine global or its variables are missing (the

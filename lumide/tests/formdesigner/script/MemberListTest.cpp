@@ -6,6 +6,7 @@
 #include "lumide/formdesigner/script/MemberList.h"
 
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
+#include "tests/formdesigner/designform/FormObjectScene.h"
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
@@ -409,6 +410,73 @@ TEST(FormMemberList, AScriptInstanceListsItsClassesMembers)
     EXPECT_EQ(values.count("id"), 0u);     // private to an outsider
     EXPECT_EQ(values.count("child"), 0u);  // an object that is no function
     instance->Destroy();
+}
+
+// The port's defaults over a design form and its project item.
+class FormPort : public MemberListPort {
+public:
+    explicit FormPort(FormObjectScene& scene) : m_scene(scene), module(new CQDPlatformScriptModule)
+    {
+        module->SetScriptInfo(Cy_XString("Form1.jfdl"), Cy_XString(), 0);
+    }
+    MemberListSwitches Switches() override { return switches; }
+    CQDPlatformScriptModule* ScriptModule() override { return module.Get(); }
+    Cy_Object* DesignForm() override { return m_scene.Form(); }
+    Cy_Object* ApplicationObject() override { return m_scene.Form(); }
+    CTiFDLItem* FormItem() override { return m_scene.FormItem(); }
+    Cy_XString DocumentPath() override { return Cy_XString("Form1.jfdl"); }
+
+    FormObjectScene& m_scene;
+    MemberListSwitches switches{0, 1, 0, false, 10};
+    Cy_ObjectPtrT<CQDPlatformScriptModule> module;
+};
+
+TEST(FormMemberList, TheFormsComponentsAttributesAndStyleRows)
+{
+    FormObjectScene scene(R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.3">
+  <Form id="abc" left="0" top="0" width="400" height="300">
+    <Layout>
+      <Button id="A" left="40" top="30" width="100" height="40" text="A" userattr="x"/>
+      <Button id="B" left="146" top="30" width="100" height="40" text="B"/>
+      <Button id="C" left="140" top="70" width="100" height="40" text="C"/>
+    </Layout>
+    <Objects>
+      <Dataset id="ds1"/>
+    </Objects>
+  </Form>
+</FDL>)");
+    ASSERT_TRUE(scene.Ready());
+    FormPort port(scene);
+    FakeEditor editor;
+    editor.text = "var a;\n";
+    struct Case {
+        const char* qualifier;
+        std::vector<std::pair<const char*, const char*>> present;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        // The form's components and invisible objects, as objects.
+        {"",
+         {{"A", "1;HTML5 : O, Hybrid : O"}, {"B", "1;HTML5 : O, Hybrid : O"}, {"ds1", "1;HTML5 : O, Hybrid : O"},
+          {"this", "0;HTML5 : O, Hybrid : O"}},
+         {"userattr"}},
+        // A component's attributes: one without a property row is a user property.
+        {"A", {{"userattr", "6;User Property\n - HTML5 : X, Hybrid : X"}, {"text", "0;HTML5 : O, Hybrid : O"}},
+         {"id", "A", "ds1", "this"}},
+        // Its style's properties.
+        {"A.style", {{"color", "0;HTML5 : O, Hybrid : O"}, {"font", "0;HTML5 : O, Hybrid : O"}}, {"userattr", "text"}},
+    };
+    for (const Case& c : cases) {
+        editor.qualifier = c.qualifier;
+        const std::optional<MemberList> list = CollectMemberList(editor, port);
+        ASSERT_TRUE(list) << c.qualifier;
+        auto values = Values(*list);
+        for (const auto& [name, value] : c.present)
+            EXPECT_EQ(values[name], value) << c.qualifier << " " << name;
+        for (const char* name : c.absent)
+            EXPECT_EQ(values.count(name), 0u) << c.qualifier << " " << name;
+    }
 }
 
 TEST(FormMemberList, EventHandlersShowAsMethodsOfTheirEvent)
