@@ -150,7 +150,6 @@ public:
     CDlgLayout& GetLayoutBar() { return m_wndLayout; }
     CLumcodeeditCommandBarscrollBarCtrl& GetZoomScrollBar() { return m_sbZoom; }
     CQDPlatformScriptModule& ScriptModule() { return m_pages.ScriptModule(); }
-    CTiUndoItemList& GetSubEditUndoList() { return m_subUndo; }
     int IsLayoutBarShown() const { return m_bLayoutBarShown; }
     void SetLayoutBarShown(int shown) { m_bLayoutBarShown = shown; }
     int GetLayoutCaptionStyle() const { return m_nLayoutCaptionStyle; }
@@ -166,6 +165,7 @@ public:
     CTiUndoItemList* GetDesignUndoList() override { return &m_designUndo; }
     Cy_XString GetCompositeCompId(CQDPIDFormBase* form) override;
     Cy_XString GetServiceId() const override;
+    CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
 
     // --- CQdZoomView -------------------------------------------------------------
     CQdZoomForm* GetZoomForm() override;

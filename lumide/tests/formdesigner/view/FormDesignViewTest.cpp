@@ -248,7 +248,7 @@ TEST_F(FormDesignView, ModifiedAndThePanesMessages)
         case kScript: view->ScriptEditor().ReplaceSel(u"x"); break;
         case kSubLayout:
             view->BeginSubLayoutEdit(item->GetNode(), true, Cy_XString("default"));
-            view->GetSubEditUndoList().AddUndoItem(new CTiUndoItem(), 1);
+            view->GetSubEditUndoList()->AddUndoItem(new CTiUndoItem(), 1);
             break;
         }
         EXPECT_EQ(view->IsModified() != FALSE, row.modified) << row.change;
@@ -593,7 +593,7 @@ TEST_F(FormDesignView, OptionsAndReadOnlyReachTheChildren)
     GetOptionItems().designGeneral.undomax = 77;
     view->ApplyOptions();
     EXPECT_EQ(view->GetDesignUndoList()->GetMaxUndo(), 77);
-    EXPECT_EQ(view->GetSubEditUndoList().GetMaxUndo(), 77);
+    EXPECT_EQ(view->GetSubEditUndoList()->GetMaxUndo(), 77);
     GetOptionItems().designGeneral.undomax = 0;
 
     for (BOOL readOnly : {TRUE, FALSE}) {
