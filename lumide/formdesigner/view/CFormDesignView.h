@@ -363,6 +363,8 @@ private:
     // The layout applied to the design form and the design size set as
     // the bar left for the canvas alone.
     void LeaveLayoutBarMode(_xmlNode* firstLayout);
+    // The default layout applied to the design form at the form's size.
+    void ShowDefaultLayout(_xmlNode* layout);
     // The design page's window: the canvas host or the layout bar.
     void PutDesignPageWindow(CWnd* window);
     // The layout elements of the form, in order.

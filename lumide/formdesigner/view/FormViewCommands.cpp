@@ -22,6 +22,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumdesignkit/controls/zoom/CTiDlgZoomCustom.h"
@@ -384,11 +385,11 @@ void CFormDesignView::OnSelectAllInContainer()
     Cy_Object* container = form->GetSelectedComp(0);
     if (!container || !(container->IsInstanceOf("Div") || form->IsTabPage(container)))
         return;
-    Cy_Canvas* canvas = Cy_PIDFormBase::GetCanvas(container);
-    if (!canvas)
-        return;
+    // The container's components sit on its inner form's canvas.
     Cy_PVOIDArray all;
-    form->GetAllVisualComponents(canvas, all);
+    for (Cy_Object* holder : {static_cast<Cy_Object*>(Cy_SubEditLayout::InnerFormOf(container)), container})
+        if (Cy_Canvas* canvas = holder ? Cy_PIDFormBase::GetCanvas(holder) : nullptr; canvas && all.GetCount() == 0)
+            form->GetAllVisualComponents(canvas, all);
     std::vector<Cy_Object*> chosen;
     for (int i = 0; i < all.GetCount(); ++i) {
         auto* component = static_cast<Cy_Object*>(all.GetAt(i));

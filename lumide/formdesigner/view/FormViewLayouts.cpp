@@ -113,6 +113,38 @@ _xmlNode* InitValueOf(_xmlNode* element)
     return element ? Cy_XmlNode(element).GetChild("InitValue", 0) : nullptr;
 }
 
+// The first element below node, depth first, whose id is id.
+_xmlNode* FindById(_xmlNode* node, const char* id)
+{
+    for (xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        xmlChar* value = xmlGetProp(child, reinterpret_cast<const xmlChar*>("id"));
+        const bool match = value && xmlStrEqual(value, reinterpret_cast<const xmlChar*>(id));
+        xmlFree(value);
+        if (match)
+            return child;
+        if (_xmlNode* found = FindById(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+// The element of a component: its project item's, else found by the ids
+// of its containers from the form down.
+_xmlNode* ElementOf(CTiFDLItem& item, _xmlNode* formNode, Cy_Object* form, Cy_Object* object)
+{
+    if (CTiObject* known = item.FindObjectItem(object); known && known->GetNode())
+        return known->GetNode();
+    std::vector<Cy_Object*> chain;
+    for (Cy_Object* at = object; at && at != form && chain.size() < 256; at = at->GetParentObject())
+        chain.push_back(at);
+    _xmlNode* node = formNode;
+    for (auto it = chain.rbegin(); it != chain.rend() && node; ++it)
+        node = (*it)->GetName() ? FindById(node, (*it)->GetName()) : nullptr;
+    return node;
+}
+
 }  // namespace
 
 void CFormDesignView::LayoutCaption(CString& out, _xmlNode* layout) const
@@ -128,10 +160,20 @@ std::vector<_xmlNode*> CFormDesignView::FormLayouts() const
 void CFormDesignView::SetDesignSize(int width, int height, int steps, int addTracker)
 {
     m_designSize = DesignSize{width, height, steps};
-    // -1, -1 asks for the form's own size, which the design form takes
-    // from a zero size; it would write -1 into the form otherwise.
-    if (CQDPIDFormBase* form = GetDesignForm())
-        form->SetLayoutSize(width < 0 ? 0 : width, height < 0 ? 0 : height, steps, addTracker);
+    CQDPIDFormBase* form = GetDesignForm();
+    if (!form)
+        return;
+    // -1, -1 asks for the form's own size, the one its element gives (a
+    // named layout shown before left its own on the form); the design
+    // form would write -1 into the form otherwise.
+    if (width < 0 || height < 0) {
+        _xmlNode* formNode = m_pCanvas ? FormElementOf(m_pCanvas->GetFormDoc()) : nullptr;
+        width = LayoutNumber(formNode, "width");
+        height = LayoutNumber(formNode, "height");
+        if (width <= 0 || height <= 0)
+            width = height = 0;
+    }
+    form->SetLayoutSize(width, height, steps, addTracker);
 }
 
 void CFormDesignView::ApplyLayoutScreen(_xmlNode* layout)
@@ -170,6 +212,9 @@ void CFormDesignView::ArrangeDesignPage()
             if (GetCurrentPage() == kDesignPage)
                 (void)m_wndTabs.SetActiveView(kDesignPage);
             m_wndLayout.RelayoutPage();
+            // The bar opens on its first tab: the default layout shown, as
+            // the engine may have placed the form in another one.
+            ShowDefaultLayout(m_wndLayout.GetDefaultLayout());
             ApplyLayoutScreen(m_wndLayout.GetDefaultLayout());
             if (GetCurrentPage() == kDesignPage)
                 m_wndLayout.ShowWindow(SW_SHOW);
@@ -192,13 +237,7 @@ void CFormDesignView::LeaveLayoutBarMode(_xmlNode* first)
 {
     m_wndLayout.ResetSelection();
     CQDPIDFormBase* form = GetDesignForm();
-    _xmlNode* formNode = FormElementOf(m_pCanvas->GetFormDoc());
-    if (Cy_LayoutManager* manager = DefaultLayoutManager(); manager && form && first) {
-        Cy_XmlNode initValue(InitValueOf(formNode));
-        Cy_XmlNode layout(first);
-        Cy_XmlNode none(nullptr);
-        manager->ChangeLayout(form, initValue, layout, none);
-    }
+    ShowDefaultLayout(first);
     (void)m_pCanvas->ApplyTheme(Cy_XString(""), 1);
     if (form) {
         form->SetStepEditLock(0);
@@ -213,6 +252,20 @@ void CFormDesignView::LeaveLayoutBarMode(_xmlNode* first)
     if (GetCurrentPage() == kDesignPage)
         (void)m_wndTabs.SetActiveView(kDesignPage);
     EnableInvisibleList(true);
+}
+
+void CFormDesignView::ShowDefaultLayout(_xmlNode* layout)
+{
+    CQDPIDFormBase* form = GetDesignForm();
+    Cy_LayoutManager* manager = DefaultLayoutManager();
+    if (!form || !manager || !layout)
+        return;
+    Cy_XmlNode initValue(InitValueOf(FormElementOf(m_pCanvas->GetFormDoc())));
+    Cy_XmlNode shown(layout);
+    Cy_XmlNode none(nullptr);
+    manager->ChangeLayout(form, initValue, shown, none);
+    SetDesignSize(-1, -1, LayoutNumber(layout, "stepcount"), 0);
+    form->ResetTracker();
 }
 
 void CFormDesignView::RefreshDesignStatus()
@@ -288,11 +341,11 @@ void CFormDesignView::OnApplyContainerLayout(UINT id)
     // 1. A tab page changes its Tab.
     const bool page = form->IsTabPage(container) && container->GetParentObject();
     Cy_Object* changed = page ? container->GetParentObject() : container;
-    CTiObject* containerItem = item->FindObjectItem(container);
-    CTiObject* changedItem = item->FindObjectItem(changed);
-    _xmlNode* element = containerItem ? containerItem->GetNode() : nullptr;
+    _xmlNode* formNode = FormElementOf(m_pCanvas->GetFormDoc());
+    _xmlNode* element = ElementOf(*item, formNode, form, container);
+    _xmlNode* changedNode = page ? ElementOf(*item, formNode, form, changed) : element;
     Cy_FormBase* inner = Cy_SubEditLayout::InnerFormOf(container);
-    if (!element || !inner || !changedItem || !changedItem->GetNode())
+    if (!element || !changedNode || !inner)
         return;
     // 3. The layouts of the container's own element.
     _xmlNode* defaults = DefaultLayoutOf(element);
@@ -326,7 +379,6 @@ void CFormDesignView::OnApplyContainerLayout(UINT id)
     // attributes its element keeps.
     const Cy_Rect before = Cy_PIDFormBase::GetRect(changed);
     Cy_PIDFormBase::MovePosition(changed, rect);
-    _xmlNode* changedNode = changedItem->GetNode();
     CTiUndoItem* undo = m_pCanvas->GetPendingUndo();
     const struct {
         const char* name;
