@@ -358,8 +358,8 @@ private:
     // component toolbar is off while this form is designed.
     void DisableOwnCompositeTool();
     // After a component's own command: the project tree brought in line
-    // with the children of the form-like object that holds it.
-    void SyncComponentChildren(Cy_Object* component);
+    // with the children of the form-like object that holds them.
+    void SyncComponentChildren(Cy_Object* component, Cy_Object* holder);
     // The layout applied to the design form and the design size set as
     // the bar left for the canvas alone.
     void LeaveLayoutBarMode(_xmlNode* firstLayout);

@@ -443,15 +443,20 @@ void CFormDesignView::OnComponentCommand(UINT id)
             component = dynamic_cast<Cy_Component*>(object);
     if (!component || component->SetCommand(int32_t(id - kCmdComponentFirst)) < 0)
         return;
-    if (!dynamic_cast<Cy_FormBase*>(component->GetSuperObject()))
+    // The form-like object whose children the tree lists under the
+    // component: its super object, or at design time (where components
+    // have none) a container that is form-like itself, as a Tab is.
+    Cy_Object* holder = component->GetSuperObject();
+    if (!dynamic_cast<Cy_FormBase*>(holder))
+        holder = dynamic_cast<Cy_FormBase*>(static_cast<Cy_Object*>(component)) ? component : nullptr;
+    if (!holder)
         return;
-    SyncComponentChildren(component);
+    SyncComponentChildren(component, holder);
     form->InvalidateCompRect(component);
 }
 
-void CFormDesignView::SyncComponentChildren(Cy_Object* component)
+void CFormDesignView::SyncComponentChildren(Cy_Object* component, Cy_Object* super)
 {
-    Cy_Object* super = component->GetSuperObject();
     if (!m_pCanvas || !super || !Site().treeItemOfObject || !Site().componentItemsBelow)
         return;
     const HTREEITEM item = Site().treeItemOfObject(component);
@@ -470,7 +475,7 @@ void CFormDesignView::SyncComponentChildren(Cy_Object* component)
             std::string dotted;
             if (Site().containerObjectsOf)
                 for (Cy_Object* container : Site().containerObjectsOf(treeItem))
-                    if (container && container->GetName())
+                    if (container && container->GetName() && *container->GetName())
                         dotted += std::string(container->GetName()) + ".";
             dotted += name ? name : "";
             object->SetName(dotted.c_str());

@@ -481,3 +481,118 @@ TEST_F(FormViewCommands, DesignModesThroughTheCommands)
 }
 
 }  // namespace form_design_view_test
+
+namespace form_design_view_test {
+
+namespace {
+
+// A canvas host keeping the tree messages the view sends it.
+class TreeCanvas : public CQDFormCtrl {
+public:
+    explicit TreeCanvas(CWnd* parent) : CQDFormCtrl(parent) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == QDFORM_MSG_CREATED || message == QDFORM_MSG_DELETED || message == QDFORM_MSG_UNDOPOINT) {
+            heard.push_back({message, reinterpret_cast<Cy_Object*>(wParam), lParam});
+            return 0;
+        }
+        return CQDFormCtrl::WindowProc(message, wParam, lParam);
+    }
+    struct Heard {
+        UINT message;
+        Cy_Object* object;
+        LPARAM item;
+    };
+    std::vector<Heard> heard;
+};
+
+class TreeView : public CFormDesignView {
+public:
+    TreeCanvas* canvas = nullptr;
+
+protected:
+    std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
+    {
+        auto made = std::make_unique<TreeCanvas>(this);
+        canvas = made.get();
+        return made;
+    }
+};
+
+}  // namespace
+
+class FormViewComponentCommands : public FormViewFixture {
+protected:
+    std::string FormText() const override { return FormWith("FDL", "1.5", kLayouts); }
+};
+
+TEST_F(FormViewComponentCommands, AComponentsCommandBringsTheTreeInLine)
+{
+    TreeView* view = OpenView<TreeView>();
+    ASSERT_NE(view, nullptr);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* tab = form->GetObjectByIDList(Cy_XString("T"));
+    ASSERT_NE(tab, nullptr);
+    // At design time the Tab has no super object; it holds its pages.
+    ASSERT_EQ(tab->GetSuperObject(), nullptr);
+    Cy_Object* super = tab;
+
+    // The tree as it stands: an item for each page.
+    const auto tabItem = reinterpret_cast<HTREEITEM>(500);
+    std::vector<std::pair<HTREEITEM, Cy_Object*>> items;
+    auto listPages = [&] {
+        items.clear();
+        for (int i = 0; i < super->GetChildCount(); ++i)
+            items.push_back({reinterpret_cast<HTREEITEM>(501 + i), super->GetChild(i)});
+    };
+    listPages();
+    FormViewSite& site = CFormDesignView::Site();
+    site.treeItemOfObject = [&](Cy_Object* object) { return object == tab ? tabItem : nullptr; };
+    site.componentItemsBelow = [&](HTREEITEM item) {
+        return item == tabItem ? items : std::vector<std::pair<HTREEITEM, Cy_Object*>>();
+    };
+    Cy_Object* formObject = form;
+    site.containerObjectsOf = [&](HTREEITEM) { return std::vector<Cy_Object*>{formObject, tab}; };
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, tab, 0), 1);
+    const int pages = super->GetChildCount();
+    ASSERT_EQ(pages, 3);
+    auto& heard = view->canvas->heard;
+
+    // "Delete Tabpage" on the last page: its item goes, the page (no
+    // parent any more) named by its dotted id.
+    (void)tab->SetProperty(Cy_XString("tabindex"), Cy_Variant(2));
+    Cy_ObjectPtr last(super->GetChild(2));
+    (void)view->OnCmdMsg(56002, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(super->GetChildCount(), pages - 1) << "the Tab took its command";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].message, UINT(QDFORM_MSG_DELETED));
+    EXPECT_EQ(heard[0].object, last.Get());
+    EXPECT_EQ(heard[0].item, LPARAM(503));
+    ASSERT_NE(last->GetName(), nullptr);
+    // Each named container's name and a dot, then the page's own.
+    std::string dotted;
+    for (Cy_Object* container : {formObject, tab})
+        if (container->GetName() && *container->GetName())
+            dotted += std::string(container->GetName()) + ".";
+    EXPECT_EQ(std::string(last->GetName()), dotted + "P3") << "the dotted id";
+    EXPECT_NE(dotted, "") << "the form at least";
+    EXPECT_EQ(heard[1].message, UINT(QDFORM_MSG_UNDOPOINT));
+
+    // "Add Tabpage": an item for the new page.
+    listPages();
+    heard.clear();
+    (void)view->OnCmdMsg(56001, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(super->GetChildCount(), pages);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].message, UINT(QDFORM_MSG_CREATED));
+    EXPECT_EQ(heard[0].object, super->GetChild(pages - 1));
+    EXPECT_EQ(heard[1].message, UINT(QDFORM_MSG_UNDOPOINT));
+
+    // Nothing changed: no message at all.
+    listPages();
+    heard.clear();
+    (void)view->OnCmdMsg(56003, CN_COMMAND, nullptr, nullptr);  // previous page
+    EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace form_design_view_test
