@@ -331,6 +331,8 @@ protected:
     void OnGuideLines(UINT id);
     void OnRulerUnit(UINT id);
     void OnShowInvisibleArea();
+    void OnInvisibleViewStyle(UINT id);
+    void OnOpenUrl();
     void OnSelectAllInContainer();
     void OnEditInnerDataset();
     void OnComponentCommand(UINT id);

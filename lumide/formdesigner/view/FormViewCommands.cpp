@@ -29,6 +29,7 @@
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/docking/CXTPTaskPanel.h"
@@ -373,6 +374,27 @@ void CFormDesignView::OnShowInvisibleArea()
 {
     if (m_pCanvas)
         m_pCanvas->ShowInvisiblePane();
+}
+
+void CFormDesignView::OnInvisibleViewStyle(UINT id)
+{
+    if (CBarInvisibleObject* pane = m_pCanvas ? m_pCanvas->GetInvisiblePane() : nullptr)
+        pane->SetViewStyle(id);
+}
+
+void CFormDesignView::OnOpenUrl()
+{
+    CQDPIDFormBase* form = GetDesignForm();
+    Cy_Object* object = form ? form->GetSelectedComp(0) : nullptr;
+    if (!object || !Site().openFile)
+        return;
+    Cy_Variant url;
+    (void)object->GetProperty(Cy_XString("url"), url);
+    const Cy_XString text = url.ToString();
+    if (text.IsEmpty())
+        return;
+    const auto& resolve = CQDFormCtrl::Site().resolveServiceUrl;
+    Site().openFile(resolve ? resolve(text) : text);
 }
 
 // ---- selections -------------------------------------------------------------------------

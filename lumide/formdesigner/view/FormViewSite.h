@@ -99,4 +99,6 @@ struct FormViewSite {
     std::function<void(const Cy_XString& screen)> applyLayoutScreen;
     // The property pane shows an engine object of the view's form.
     std::function<void(CFormDesignView* view, Cy_Object* object)> showTreeObject;
+    // The main frame opens a file of the project.
+    std::function<void(const Cy_XString& path)> openFile;
 };

@@ -375,6 +375,24 @@ TEST_F(FormViewCommands, ContainerSelectionTabPagesAndInnerDataset)
     CQDPIDFormBase::Site().mainWindow = nullptr;
     frame.DestroyWindow();
 
+    // 28001..28004: the invisible objects as icons, a list, small icons
+    // or a report.
+    CListCtrl& list = view->GetCanvasHost()->GetInvisiblePane()->List();
+    const struct {
+        UINT id;
+        DWORD bits;
+    } styles[] = {{28002, 3}, {28003, 2}, {28004, 1}, {28001, 0}};
+    for (const auto& row : styles) {
+        Send(*view, row.id);
+        EXPECT_EQ(DWORD(::GetWindowLongPtrW(list.GetSafeHwnd(), GWL_STYLE)) & 3u, row.bits) << row.id;
+    }
+
+    // 32778: the selection deleted.
+    Select({"B"});
+    Send(*view, 32778);
+    EXPECT_EQ(Component("B"), nullptr);
+    EXPECT_NE(Component("A"), nullptr);
+
     // 25047 is taken and changes nothing.
     const std::string before = DocumentText(*view);
     Send(*view, 25047);
