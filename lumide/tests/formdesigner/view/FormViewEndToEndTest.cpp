@@ -314,6 +314,14 @@ TEST_F(FormViewEndToEnd, TwoLayoutsShowTheLayoutBarOverTheCanvas)
     const plat::headless::Image shown = Picture(*view);
     const auto written = std::filesystem::temp_directory_path() / "lumide-formview-layouts.png";
     ASSERT_TRUE(plat::headless::SaveImagePng(shown, written.string()));
+    // The bar and the form under it against their reference (the pane of
+    // invisible objects below is left out: its caption follows the string
+    // tables the run registered).
+    plat::headless::Image top;
+    top.width = shown.width;
+    top.height = 500;
+    top.bgra.assign(shown.bgra.begin(), shown.bgra.begin() + std::ptrdiff_t(size_t(shown.width) * 4 * 500));
+    controlscenes::ExpectReference(top, "formview/form-view-layouts");
     // The bar's tabs on top of the page, the canvas filling the rest of it.
     CRect tabs;
     CRect canvas;
