@@ -4,6 +4,8 @@
 // news of another layout and a container's own layout applied to it.
 #include "tests/formdesigner/view/FormViewScene.h"
 
+#include "tests/controls/ControlScenes.h"
+
 #include "lumide/formdesigner/view/FormViewLayouts.h"
 
 namespace form_design_view_test {
@@ -109,6 +111,26 @@ TEST_F(FormViewLayouts, OneLayoutShowsTheCanvasAloneTwoShowTheBar)
     view->GetLayoutBar().GetTabCtrl().GetWindowRect(&tabs);
     view->GetCanvasHost()->GetWindowRect(&canvas);
     EXPECT_GT(canvas.top, tabs.top) << "below the tab row";
+    // The bar's tab row as it drew itself, headless and on a display (the
+    // canvas covers the rest of the tab control).
+    const HWND tabRow = view->GetLayoutBar().GetTabCtrl().GetSafeHwnd();
+    ::RedrawWindow(tabRow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    plat::headless::Image drawn;
+    if (controlscenes::OnDisplay()) {
+        plat::WindowPixels presented;
+        ASSERT_TRUE(plat::ReadPresentedPixels(tabRow, &presented));
+        drawn.width = presented.width;
+        drawn.height = presented.height;
+        drawn.bgra = std::move(presented.bgra);
+        for (size_t i = 3; i < drawn.bgra.size(); i += 4)
+            drawn.bgra[i] = 255;
+    } else {
+        ASSERT_TRUE(plat::headless::GetComposedImage(tabRow, &drawn));
+    }
+    ASSERT_GE(drawn.height, 26);
+    drawn.height = 26;
+    drawn.bgra.resize(size_t(drawn.width) * 4 * 26);
+    controlscenes::ExpectReference(drawn, "formview/form-view-layout-tabs");
 
     // Back to one layout: the canvas alone again, the default applied.
     xmlUnlinkNode(phone);
