@@ -1,0 +1,146 @@
+// The colour selector: its standard colours, cell geometry, drawing and
+// the pick that reaches the site.
+#include "lumuikit/commandbars/CXTPControlColorSelector.h"
+
+#include "lumuikit/KitMessages.h"
+#include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/commandbars/CXTPControlPopupColor.h"
+#include "lumuikit/commandbars/CXTPPaintManager.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPPropExchange.h"
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/window/CWnd.h"
+
+namespace {
+
+// By rows: dark tones, full tones, bright tones, light tones, pale tones;
+// the last column runs from black through the greys to white.
+constexpr COLORREF kStandardColors[CXTPControlColorSelector::kColorCount] = {
+    RGB(0, 0, 0),       RGB(153, 51, 0),    RGB(51, 51, 0),     RGB(0, 51, 0),
+    RGB(0, 51, 102),    RGB(0, 0, 128),     RGB(51, 51, 153),   RGB(51, 51, 51),
+    RGB(128, 0, 0),     RGB(255, 102, 0),   RGB(128, 128, 0),   RGB(0, 128, 0),
+    RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(102, 102, 153), RGB(128, 128, 128),
+    RGB(255, 0, 0),     RGB(255, 153, 0),   RGB(153, 204, 0),   RGB(51, 153, 102),
+    RGB(51, 204, 204),  RGB(51, 102, 255),  RGB(128, 0, 128),   RGB(153, 153, 153),
+    RGB(255, 0, 255),   RGB(255, 204, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),
+    RGB(0, 255, 255),   RGB(0, 204, 255),   RGB(153, 51, 102),  RGB(192, 192, 192),
+    RGB(255, 153, 204), RGB(255, 204, 153), RGB(255, 255, 153), RGB(204, 255, 204),
+    RGB(204, 255, 255), RGB(153, 204, 255), RGB(204, 153, 255), RGB(255, 255, 255),
+};
+
+}  // namespace
+
+LUM_IMPLEMENT_DYNCREATE(CXTPControlColorSelector, CXTPControl)
+
+CXTPControlColorSelector::CXTPControlColorSelector()
+{
+    m_controlType = xtpControlButton;
+}
+
+CXTPControlColorSelector::~CXTPControlColorSelector() = default;
+
+COLORREF CXTPControlColorSelector::GetStandardColor(int nIndex)
+{
+    return nIndex >= 0 && nIndex < kColorCount ? kStandardColors[nIndex] : RGB(0, 0, 0);
+}
+
+CRect CXTPControlColorSelector::GetCellRect(int nIndex) const
+{
+    const int left = m_rcControl.left + kMargin + (nIndex % kColumns) * kCellSize;
+    const int top = m_rcControl.top + kMargin + (nIndex / kColumns) * kCellSize;
+    return CRect(left, top, left + kCellSize, top + kCellSize);
+}
+
+int CXTPControlColorSelector::HitTest(CPoint point) const
+{
+    const int x = point.x - m_rcControl.left - kMargin;
+    const int y = point.y - m_rcControl.top - kMargin;
+    if (x < 0 || y < 0)
+        return -1;
+    const int column = x / kCellSize;
+    const int row = y / kCellSize;
+    if (column >= kColumns || row >= kRows)
+        return -1;
+    return row * kColumns + column;
+}
+
+void CXTPControlColorSelector::SetColor(COLORREF clr)
+{
+    if (clr == m_clr)
+        return;
+    m_clr = clr;
+    RedrawParent();
+}
+
+CSize CXTPControlColorSelector::GetSize(CDC*)
+{
+    return CSize(kColumns * kCellSize + 2 * kMargin, kRows * kCellSize + 2 * kMargin);
+}
+
+void CXTPControlColorSelector::Draw(CDC* pDC)
+{
+    CXTPPaintManager* paint = GetPaintManager();
+    pDC->FillSolidRect(m_rcControl, paint->m_clrPopupFace);
+    for (int i = 0; i < kColorCount; ++i) {
+        const CRect cell = GetCellRect(i);
+        CRect swatch = cell;
+        swatch.DeflateRect(2, 2);
+        if (kStandardColors[i] == (m_clr & 0x00FFFFFF)) {
+            // The chosen colour: a frame of the hot colours round the cell.
+            pDC->FillSolidRect(cell, paint->m_clrHotFrame);
+            CRect inner = cell;
+            inner.DeflateRect(1, 1);
+            pDC->FillSolidRect(inner, paint->m_clrHotFill);
+        }
+        pDC->FillSolidRect(swatch, paint->m_clrBorder);
+        swatch.DeflateRect(1, 1);
+        pDC->FillSolidRect(swatch, GetEnabled() ? kStandardColors[i] : paint->m_clrTextDisabled);
+    }
+}
+
+void CXTPControlColorSelector::OnClick(BOOL bKeyboard, CPoint pt)
+{
+    if (IsCustomizeMode() || bKeyboard) {
+        CXTPControl::OnClick(bKeyboard, pt);
+        return;
+    }
+    const int cell = HitTest(pt);
+    if (cell < 0 || !GetEnabled())
+        return;
+    m_clr = kStandardColors[cell];
+    if (auto* bar = dynamic_cast<CXTPPopupBar*>(m_pParent))
+        if (auto* popup = dynamic_cast<CXTPControlPopupColor*>(bar->GetControlPopup()))
+            popup->SetColor(m_clr);
+    // The handler may drop the bars: the control lives until it is done.
+    InternalAddRef();
+    NotifySite();
+    Execute();
+    InternalRelease();
+}
+
+void CXTPControlColorSelector::NotifySite()
+{
+    CXTPCommandBar* parent = m_pParent;
+    CWnd* site = parent ? parent->GetOwnerSite() : nullptr;
+    if (!site || !site->GetSafeHwnd())
+        return;
+    NMXTPCONTROL notify{};
+    notify.hdr.hwndFrom = parent->GetSafeHwnd();
+    notify.hdr.idFrom = static_cast<UINT_PTR>(m_nId);
+    notify.hdr.code = CBN_XTP_EXECUTE;
+    notify.pControl = this;
+    ::SendMessageW(site->GetSafeHwnd(), WM_NOTIFY, static_cast<WPARAM>(m_nId), reinterpret_cast<LPARAM>(&notify));
+}
+
+void CXTPControlColorSelector::Copy(CXTPControl* pControl, BOOL bRecursive)
+{
+    CXTPControl::Copy(pControl, bRecursive);
+    if (auto* source = dynamic_cast<CXTPControlColorSelector*>(pControl))
+        m_clr = source->m_clr;
+}
+
+void CXTPControlColorSelector::DoPropExchange(CXTPPropExchange* pPX)
+{
+    CXTPControl::DoPropExchange(pPX);
+    PX_DWord(pPX, u"Color", m_clr, 0);
+}
