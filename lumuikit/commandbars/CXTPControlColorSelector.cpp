@@ -2,6 +2,7 @@
 // the pick that reaches the site.
 #include "lumuikit/commandbars/CXTPControlColorSelector.h"
 
+#include "XTPPopupTracker_p.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 #include "lumuikit/commandbars/CXTPControlPopupColor.h"
@@ -85,7 +86,7 @@ void CXTPControlColorSelector::Draw(CDC* pDC)
         const CRect cell = GetCellRect(i);
         CRect swatch = cell;
         swatch.DeflateRect(2, 2);
-        if (kStandardColors[i] == (m_clr & 0x00FFFFFF)) {
+        if (m_clr != kNoColor && kStandardColors[i] == m_clr) {
             // The chosen colour: a frame of the hot colours round the cell.
             pDC->FillSolidRect(cell, paint->m_clrHotFrame);
             CRect inner = cell;
@@ -121,15 +122,26 @@ void CXTPControlColorSelector::OnClick(BOOL bKeyboard, CPoint pt)
 void CXTPControlColorSelector::NotifySite()
 {
     CXTPCommandBar* parent = m_pParent;
-    CWnd* site = parent ? parent->GetOwnerSite() : nullptr;
-    if (!site || !site->GetSafeHwnd())
+    if (!parent)
+        return;
+    // Where the tracking sends the command, when the selector's bar is
+    // tracked; else the bar's site.
+    HWND site = nullptr;
+    if (XTPPopupTracker* tracker = XTPPopupTracker::Current())
+        for (CXTPPopupBar* open : tracker->m_open)
+            if (open == parent)
+                site = tracker->m_hOwner;
+    if (site == nullptr)
+        if (CWnd* owner = parent->GetOwnerSite())
+            site = owner->GetSafeHwnd();
+    if (site == nullptr)
         return;
     NMXTPCONTROL notify{};
     notify.hdr.hwndFrom = parent->GetSafeHwnd();
     notify.hdr.idFrom = static_cast<UINT_PTR>(m_nId);
     notify.hdr.code = CBN_XTP_EXECUTE;
     notify.pControl = this;
-    ::SendMessageW(site->GetSafeHwnd(), WM_NOTIFY, static_cast<WPARAM>(m_nId), reinterpret_cast<LPARAM>(&notify));
+    ::SendMessageW(site, WM_NOTIFY, static_cast<WPARAM>(m_nId), reinterpret_cast<LPARAM>(&notify));
 }
 
 void CXTPControlColorSelector::Copy(CXTPControl* pControl, BOOL bRecursive)
@@ -142,5 +154,5 @@ void CXTPControlColorSelector::Copy(CXTPControl* pControl, BOOL bRecursive)
 void CXTPControlColorSelector::DoPropExchange(CXTPPropExchange* pPX)
 {
     CXTPControl::DoPropExchange(pPX);
-    PX_DWord(pPX, u"Color", m_clr, 0);
+    PX_DWord(pPX, u"Color", m_clr, kNoColor);
 }

@@ -1,7 +1,8 @@
 // CXTPControlColorSelector: the grid of standard colours a colour popup
 // drops down (8 columns, 5 rows, darkest first, white last). A click on a
 // cell makes its colour the selector's and the colour of the popup control
-// the selector lies under, then tells the bar's site twice: first WM_NOTIFY
+// the selector lies under, then tells the window the tracking sends its
+// commands to (the bar's site when untracked) twice: first WM_NOTIFY
 // CBN_XTP_EXECUTE with the control (NMXTPCONTROL, so the handler reads
 // GetColor()), then, as the tracking ends with the control, WM_COMMAND
 // with its id. A click between cells does nothing and the popup stays.
@@ -18,6 +19,8 @@ public:
     // One cell: a 14-pixel swatch with 2 pixels around it.
     static constexpr int kCellSize = 18;
     static constexpr int kMargin = 2;
+    // No colour chosen (the value of CLR_NONE).
+    static constexpr COLORREF kNoColor = 0xFFFFFFFF;
 
     CXTPControlColorSelector();
     ~CXTPControlColorSelector() override;
@@ -31,6 +34,7 @@ public:
     // The cell's rectangle in the bar's client area.
     CRect GetCellRect(int nIndex) const;
 
+    // kNoColor until a colour is chosen or set.
     COLORREF GetColor() const { return m_clr; }
     // The colour shown as chosen (framed when it is one of the cells).
     void SetColor(COLORREF clr);
@@ -46,5 +50,5 @@ protected:
     // Tells the site of the chosen colour (CBN_XTP_EXECUTE).
     void NotifySite();
 
-    COLORREF m_clr = 0;
+    COLORREF m_clr = kNoColor;
 };
