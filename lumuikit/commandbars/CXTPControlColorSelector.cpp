@@ -11,6 +11,7 @@
 #include "lumuikit/commandbars/CXTPPropExchange.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CWnd.h"
+#include "platform/window/WinMessages.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ CSize CXTPControlColorSelector::GetSize(CDC*)
 void CXTPControlColorSelector::Draw(CDC* pDC)
 {
     CXTPPaintManager* paint = GetPaintManager();
+    // The keyboard's cell lasts while the bar selects the grid; a bar
+    // repaints a control as its selection leaves it or as it opens.
+    if (!GetSelected())
+        m_nFocusedCell = -1;
     pDC->FillSolidRect(m_rcControl, paint->m_clrPopupFace);
     for (int i = 0; i < kColorCount; ++i) {
         const CRect cell = GetCellRect(i);
@@ -93,6 +98,13 @@ void CXTPControlColorSelector::Draw(CDC* pDC)
             inner.DeflateRect(1, 1);
             pDC->FillSolidRect(inner, paint->m_clrHotFill);
         }
+        if (i == m_nFocusedCell) {
+            // The keyboard's cell: a frame of the pressed colours.
+            pDC->FillSolidRect(cell, paint->m_clrPressedFrame);
+            CRect inner = cell;
+            inner.DeflateRect(1, 1);
+            pDC->FillSolidRect(inner, paint->m_clrPressedFill);
+        }
         pDC->FillSolidRect(swatch, paint->m_clrBorder);
         swatch.DeflateRect(1, 1);
         pDC->FillSolidRect(swatch, GetEnabled() ? kStandardColors[i] : paint->m_clrTextDisabled);
@@ -101,14 +113,51 @@ void CXTPControlColorSelector::Draw(CDC* pDC)
 
 void CXTPControlColorSelector::OnClick(BOOL bKeyboard, CPoint pt)
 {
-    if (IsCustomizeMode() || bKeyboard) {
+    if (IsCustomizeMode()) {
         CXTPControl::OnClick(bKeyboard, pt);
         return;
     }
-    const int cell = HitTest(pt);
+    const int cell = bKeyboard ? m_nFocusedCell : HitTest(pt);
     if (cell < 0 || !GetEnabled())
         return;
-    m_clr = kStandardColors[cell];
+    Pick(cell);
+}
+
+BOOL CXTPControlColorSelector::OnHookKeyDown(UINT nChar, LPARAM lParam)
+{
+    if (IsCustomizeMode())
+        return CXTPControl::OnHookKeyDown(nChar, lParam);
+    if (nChar != VK_LEFT && nChar != VK_RIGHT && nChar != VK_UP && nChar != VK_DOWN)
+        return FALSE;
+    int cell = m_nFocusedCell;
+    if (cell < 0) {
+        cell = 0;
+        for (int i = 0; i < kColorCount; ++i)
+            if (kStandardColors[i] == m_clr)
+                cell = i;
+    } else if (nChar == VK_LEFT) {
+        cell = cell % kColumns == 0 ? cell : cell - 1;
+    } else if (nChar == VK_RIGHT) {
+        cell = cell % kColumns == kColumns - 1 ? cell : cell + 1;
+    } else if (nChar == VK_UP || nChar == VK_DOWN) {
+        const int next = cell + (nChar == VK_DOWN ? kColumns : -kColumns);
+        if (next < 0 || next >= kColorCount) {
+            // Out of the grid: the bar moves its selection on.
+            m_nFocusedCell = -1;
+            RedrawParent();
+            return FALSE;
+        }
+        cell = next;
+    }
+    m_nFocusedCell = cell;
+    RedrawParent();
+    return TRUE;
+}
+
+void CXTPControlColorSelector::Pick(int nCell)
+{
+    m_clr = kStandardColors[nCell];
+    m_nFocusedCell = -1;
     if (auto* bar = dynamic_cast<CXTPPopupBar*>(m_pParent))
         if (auto* popup = dynamic_cast<CXTPControlPopupColor*>(bar->GetControlPopup()))
             popup->SetColor(m_clr);

@@ -6,6 +6,10 @@
 // CBN_XTP_EXECUTE with the control (NMXTPCONTROL, so the handler reads
 // GetColor()), then, as the tracking ends with the control, WM_COMMAND
 // with its id. A click between cells does nothing and the popup stays.
+// From the keyboard: once the bar selects the selector, the arrows move a
+// cell of focus (the first arrow puts it on the chosen colour's cell, else
+// the first), Up from the top row and Down from the bottom row leave the
+// grid, and Enter or Space picks the focused cell.
 #pragma once
 
 #include "lumuikit/commandbars/CXTPControl.h"
@@ -42,13 +46,18 @@ public:
     CSize GetSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
-    BOOL IsFocusable() const override { return FALSE; }
+    BOOL OnHookKeyDown(UINT nChar, LPARAM lParam) override;
+    // The cell the keyboard is on, -1 for none.
+    int GetFocusedCell() const { return m_nFocusedCell; }
     void Copy(CXTPControl* pControl, BOOL bRecursive = FALSE) override;
     void DoPropExchange(CXTPPropExchange* pPX) override;
 
 protected:
+    // Makes the cell's colour the chosen one and tells the site.
+    void Pick(int nCell);
     // Tells the site of the chosen colour (CBN_XTP_EXECUTE).
     void NotifySite();
 
     COLORREF m_clr = kNoColor;
+    int m_nFocusedCell = -1;
 };

@@ -123,6 +123,46 @@ TEST_F(ColorSelector, APickedColourReachesTheSiteThenItsCommand)
     EXPECT_EQ(1u, frame->colourPicks.size());
 }
 
+TEST_F(ColorSelector, TheKeysMoveOverTheCellsAndOnToTheNextRow)
+{
+    MakeColourPopup();
+    const auto press = [](UINT key) {
+        plat::headless::KeyDown(key);
+        plat::headless::KeyUp(key);
+    };
+    // Down selects the grid, the first arrow puts the focus on cell 0;
+    // then right twice and down once: cell 10 (dark yellow).
+    plat::headless::ScriptWhenBlocked([&] {
+        for (UINT key : {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_LEFT, VK_RIGHT, VK_DOWN})
+            press(key);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        EXPECT_EQ(10, selector->GetFocusedCell());
+        press(VK_RETURN);
+    });
+    EXPECT_EQ(TRUE, CXTPCommandBars::TrackPopupMenu(drop, 0, 200, 150, frame));
+    ASSERT_EQ(1u, frame->colourPicks.size());
+    EXPECT_EQ(RGB(128, 128, 0), frame->colourPicks[0].first);
+    EXPECT_EQ(std::vector<UINT>{kFind}, frame->commands);
+
+    // From the chosen colour's cell, down past the last row: "More
+    // Colors..." takes the selection and Enter runs it.
+    frame->commands.clear();
+    selector->SetColor(RGB(255, 255, 255));
+    plat::headless::ScriptWhenBlocked([&] {
+        for (UINT key : {VK_DOWN, VK_LEFT, VK_DOWN})
+            press(key);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        EXPECT_EQ(-1, selector->GetFocusedCell());
+        EXPECT_EQ(drop->GetControl(1), drop->GetSelected());
+        press(VK_RETURN);
+    });
+    EXPECT_EQ(TRUE, CXTPCommandBars::TrackPopupMenu(drop, 0, 200, 150, frame));
+    EXPECT_EQ(std::vector<UINT>{kOne}, frame->commands);
+    EXPECT_EQ(1u, frame->colourPicks.size());
+}
+
 TEST_F(ColorSelector, ThePictureOfTheOpenDropDown)
 {
     MakeColourPopup();
