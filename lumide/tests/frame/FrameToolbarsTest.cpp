@@ -215,6 +215,42 @@ TEST_F(FrameToolbars, AColourPickedInAMiniBarPopupReachesItsCommand)
     view.DestroyWindow();
 }
 
+TEST_F(FrameToolbars, TheMiniBarShowsTheFormatIcons)
+{
+    ASSERT_TRUE(Start());
+    CXTPCommandBarList* contextBars = Frame()->GetCommandBars()->GetContextMenus();
+    auto* bar = dynamic_cast<CXTPMiniToolBar*>(contextBars->FindCommandBar(CMainFrame::kDesignMiniBar));
+    ASSERT_NE(nullptr, bar);
+    plat::headless::Image picture;
+    plat::headless::ScriptWhenBlocked([&] {
+        EXPECT_TRUE(plat::headless::GetComposedImage(bar->GetSafeHwnd(), &picture));
+        plat::headless::KeyDown(VK_ESCAPE);
+        plat::headless::KeyUp(VK_ESCAPE);
+    });
+    bar->TrackMiniBar(TPM_RETURNCMD, 300, 200, Frame());
+    EXPECT_TRUE(plat::headless::SaveImagePng(picture, ::testing::TempDir() + "lumide-mini-bar.png"));
+    // Each format button draws its icon (greyed: no view takes the
+    // commands): more than the bar's face where the icon sits (left of a
+    // drop-down arrow, above a colour bar), and never the strip's mask
+    // colour.
+    const auto pixel = [&picture](int x, int y) {
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+        return RGB(picture.bgra[at + 2], picture.bgra[at + 1], picture.bgra[at]);
+    };
+    for (int id : {25117, 25118, 25119, 25120, 25121, 25133}) {
+        const CRect rc = bar->GetControls()->FindControl(id)->GetRect();
+        const COLORREF face = pixel(rc.left + 1, rc.top + 1);
+        int drawn = 0, mask = 0;
+        for (int y = rc.top; y < rc.bottom - 6; ++y)
+            for (int x = rc.left; x < rc.left + 20; ++x) {
+                drawn += pixel(x, y) != face;
+                mask += pixel(x, y) == RGB(0x58, 0x59, 0x5B);
+            }
+        EXPECT_GT(drawn, 20) << id;
+        EXPECT_EQ(0, mask) << id;
+    }
+}
+
 TEST_F(FrameToolbars, TheBarsKeepTheirControlsOverASavedLayout)
 {
     ASSERT_TRUE(Start());
