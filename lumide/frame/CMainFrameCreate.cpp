@@ -175,7 +175,6 @@ BOOL CMainFrame::CreateCommandBars()
     CreateDesignMiniBar();
     SetDefaultShortcuts();
     RebuildExternalToolsBar();
-    EnableFrameTheme(bars);
     return TRUE;
 }
 
