@@ -41,6 +41,7 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_MESSAGE(kMsgIsLayoutNameUsed, OnToCanvasHost)
     // The page tabs' Ctrl+Page change (10048).
     LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnPageTabChanged)
+    LUM_ON_COMMAND(lumide::formview::kCmdSaveAs, SaveAs)
 LUM_END_MESSAGE_MAP()
 
 namespace {
