@@ -273,5 +273,6 @@ public:
 private:
     // After a successful write: snapshot, panes, editors and undo save
     // points, the engine's reload of a component whose body this form is.
-    void AfterFormWritten(const Cy_XString& path);
+    // text is the document as written.
+    void AfterFormWritten(const Cy_XString& path, const Cy_XString& text);
 };

@@ -123,7 +123,7 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
                 AddOutputLine(0, lumide::kIdsFailToSaveFile, Formatted(lumide::kFailToSaveFileText, target));
                 return FALSE;
             }
-            AfterFormWritten(target);
+            AfterFormWritten(target, text);
         }
         if (m_pScriptPanel && m_pScriptPanel->GetSafeHwnd())
             m_pScriptPanel->CheckScript(FALSE);
@@ -135,11 +135,11 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
     return TRUE;
 }
 
-void CFormDesignView::AfterFormWritten(const Cy_XString& path)
+void CFormDesignView::AfterFormWritten(const Cy_XString& path, const Cy_XString& text)
 {
     CTiFDLItem* item = GetFDLItem();
     if (m_pCanvas)
-        (void)m_pCanvas->TakeSnapshot();
+        (void)m_pCanvas->TakeSnapshot(text);
     if (Site().setFormScript) {
         Cy_XString script;
         GetScriptText(item->GetDocument(), script);
