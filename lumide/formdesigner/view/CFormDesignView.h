@@ -32,6 +32,7 @@
 #include "lumide/formdesigner/view/CDlgLayout.h"
 #include "lumide/formdesigner/view/FormViewOpen.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
+#include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/formdesigner/view/FormViewSite.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
 #include "lumide/views/base/CQDDocument.h"
@@ -378,4 +379,23 @@ private:
     DesignSize m_designSize;
 
     std::function<int(int)> m_askCustomZoom;
+    // --- saving (CFormDesignViewSave.cpp) ----------------------------------------
+public:
+    // What saving needs of the frame and panes; one for the process.
+    static lumide::formview::FormSaveSite& SaveSite();
+    // Writes the form's document to path in its saved shape (the second
+    // argument is not used): 1 when written or when the document gives no
+    // text, 0 when the source text is refused, the backup or the write
+    // fails (reported in the output pane). After a write the view is not
+    // modified and the path is queued for generation.
+    BOOL SaveToFile(const CString& path, BOOL replace) override;
+    // "Save &As..." (57604): the form under a new path, the old file kept
+    // in the project beside it.
+    void SaveAs();
+
+private:
+    // After a successful write: snapshot, panes, editors and undo save
+    // points, the engine's reload of a component whose body this form is.
+    // text is the document as written.
+    void AfterFormWritten(const Cy_XString& path, const Cy_XString& text);
 };
