@@ -8,6 +8,8 @@
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
+#include "lummfc/controls/CListCtrl.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/docking/CXTPTaskPanel.h"
