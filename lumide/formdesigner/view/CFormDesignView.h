@@ -254,4 +254,11 @@ private:
     SubLayoutEdit m_subLayout;
     ZoomForm m_zoomForm{*this};
     lumide::formview::FormMessageAsker m_ask;
+
+    // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
+public:
+    // A view the frame's open road made opens the tree item it was given.
+    void InitialiseView(const QDViewOpenArgs& args) override;
+    // Brought up again: the property pane shows its form.
+    void ShowAgain(const QDViewOpenArgs& args) override;
 };
