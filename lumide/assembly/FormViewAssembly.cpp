@@ -4,6 +4,7 @@
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
@@ -17,6 +18,7 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -136,6 +138,14 @@ void FillDesignFormSite(CQDFormSite& site)
     site.addMessage = [](const std::string& line) { FormOutputLine(Cy_XString(line.c_str())); };
 }
 
+CBarProperty* FormPropertyPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr
+               ? dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
+               : nullptr;
+}
+
 // The view's end: the frame's status and insert-mode panes and its
 // Objects bar (the component toolbar), the project tree's texts and
 // items, the type definition and the form-id rule.
@@ -158,6 +168,34 @@ void FillViewSite(FormViewSite& site)
         CMainFrame* frame = GetMainFrame();
         if (CQDCompToolBar* bar = frame != nullptr ? frame->GetObjectsBar() : nullptr)
             bar->SetVisible(show ? TRUE : FALSE);
+    };
+    // The frame's lock while a dataset's source is edited.
+    site.swallowKey = [](MSG* message) {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr && message != nullptr &&
+               frame->FilterInputWhileDatasetEditing(message->hwnd, message->message) == 1;
+    };
+    // The property pane: its read-only bit, emptied, or showing a view's
+    // design form.
+    site.setPaneReadOnly = [](FormViewPane pane, bool readOnly) {
+        if (CBarProperty* properties = pane == FormViewPane::kProperty ? FormPropertyPane() : nullptr)
+            (void)properties->ModifyStatus(readOnly ? 0x100 : 0, readOnly ? 0 : 0x100);
+    };
+    site.clearProperties = [] {
+        if (CBarProperty* properties = FormPropertyPane())
+            (void)properties->ClearProperties();
+    };
+    site.showFormProperties = [](CFormDesignView* view) {
+        CBarProperty* properties = FormPropertyPane();
+        CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+        if (properties != nullptr && form != nullptr)
+            (void)properties->ShowObject(view, form->GetFormInstance());
+    };
+    site.typeDefinitionRoot = []() -> _xmlNode* {
+        CBarProjectModel* model = FormProjectModel();
+        CTiTypedefItem* typedefItem = model != nullptr ? model->GetTypedefItem() : nullptr;
+        Cy_XmlDoc* document = typedefItem != nullptr ? typedefItem->GetDocument() : nullptr;
+        return document != nullptr ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
     };
     site.setTreeItemText = [](HTREEITEM item, const CString& text) {
         if (CBarProjectModel* model = FormProjectModel(); model != nullptr && item != nullptr)

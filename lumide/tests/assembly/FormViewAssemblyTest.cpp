@@ -13,7 +13,9 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/frame/FramePorts.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumdesignkit/project/CTiObject.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/CQDViewManager.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <algorithm>
@@ -240,6 +243,73 @@ TEST_F(FormViewBroadcasts, AStyleSheetRestylesOnlyTheFormsThatUseIt)
     Views().ReapplyStylesOfFile(CString::FromUtf8(project + "/Base/../theme/CANVAS.css"));
     EXPECT_EQ(built, sheets[0]->GetRuleCount()) << "the form's own sheet, case and dots ignored";
     EXPECT_EQ(marked[1], sheets[1]->GetRuleCount()) << "a form without that sheet is left alone";
+}
+
+// The application and screen broadcasts: which views build their sheets
+// again (a rule added by hand to both forms' sheets goes where they do).
+TEST_F(FormViewBroadcasts, ApplicationAndScreenReachTheViewsTheyServe)
+{
+    Cy_CSSObject* sheets[2] = {first->GetDesignForm()->GetCSSObject(), second->GetDesignForm()->GetCSSObject()};
+    const int built[2] = {sheets[0]->GetRuleCount(), sheets[1]->GetRuleCount()};
+    const auto rebuilt = [&] {
+        std::vector<bool> again;
+        for (int i = 0; i < 2; ++i)
+            again.push_back(sheets[i]->GetRuleCount() == built[i]);
+        for (Cy_CSSObject* sheet : sheets)
+            (void)sheet->AddStyleSheet("Static { color: #102030; }");
+        return again;
+    };
+    (void)rebuilt();
+    CTiObject* active = CQDFormCtrl::Site().currentApplication();
+    ASSERT_NE(active, nullptr);
+    auto* application = dynamic_cast<Cy_ApplicationObject*>(active->GetObject());
+    ASSERT_NE(application, nullptr);
+
+    struct Case {
+        const char* what;
+        std::function<void()> broadcast;
+        std::vector<bool> rebuilt;
+    };
+    const Case cases[] = {
+        {"the views' own application", [&] { Views().ApplyApplicationToForms(application); }, {true, true}},
+        {"no application: the active one", [&] { Views().ApplyApplicationToForms(nullptr); }, {true, true}},
+        {"every engine", [&] { Views().ReloadViewsOfScreen(Cy_XString(), Cy_XString()); }, {true, true}},
+        {"an engine serving no view", [&] { Views().ReloadViewsOfScreen(Cy_XString("red"), Cy_XString()); },
+         {false, false}},
+        {"a screen no view edits", [&] { Views().ReloadViewsOfScreen(Cy_XString("red"), Cy_XString("phone")); },
+         {false, false}},
+    };
+    for (const Case& one : cases) {
+        one.broadcast();
+        EXPECT_EQ(one.rebuilt, rebuilt()) << one.what;
+        EXPECT_EQ(active, first->GetCanvasHost()->GetADLItem()) << one.what;
+        EXPECT_EQ(active, second->GetCanvasHost()->GetADLItem()) << one.what;
+    }
+}
+
+// A floating invisible-object pane of another view closes as a view
+// opens; the active view's pane closed that way comes back.
+TEST_F(FormViewBroadcasts, FloatingInvisiblePanesFollowTheActiveView)
+{
+    const auto floatPane = [](CFormDesignView* view) {
+        CXTPDockingPaneManager& panes = view->GetCanvasHost()->GetPaneManager();
+        CXTPDockingPane* pane = panes.FindPane(QDFORMCTRL_INVISIBLEPANE);
+        ASSERT_NE(pane, nullptr);
+        panes.FloatPane(pane, CRect(600, 400, 800, 500));
+        ASSERT_TRUE(view->GetCanvasHost()->IsInvisiblePaneFloating());
+    };
+    floatPane(first);
+    Frame()->SyncInvisibleObjectPanes(second, 1);
+    EXPECT_EQ(1, first->GetCanvasHost()->IsInvisiblePaneClosed()) << "the other view's floating pane";
+    EXPECT_EQ(0, second->GetCanvasHost()->IsInvisiblePaneClosed()) << "a docked pane stays";
+
+    floatPane(second);
+    Frame()->SyncInvisibleObjectPanes(first, 0);
+    EXPECT_EQ(0, first->GetCanvasHost()->IsInvisiblePaneClosed()) << "shown again";
+    EXPECT_EQ(0, second->GetCanvasHost()->IsInvisiblePaneClosed()) << "hidden, not closed by the rule";
+    CXTPDockingPane* hidden = second->GetCanvasHost()->GetPaneManager().FindPane(QDFORMCTRL_INVISIBLEPANE);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->IsHidden() || hidden->IsClosed()) << "the floating pane of the other view";
 }
 
 TEST_F(FormViewBroadcasts, AServicesViewsCloseTogether)
