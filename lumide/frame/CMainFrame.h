@@ -106,8 +106,9 @@ public:
     // the form views that use the file apply their styles again (1); in
     // the active one the theme is applied again; in another, nothing (0).
     int OnCssSaved(CQDView* view);
-    // The form design views' side (FramePorts.h); not owned, null puts
-    // the default, which refreshes nothing, back.
+    // The form design views' side (FramePorts.h); not owned. Null puts
+    // back the one the designer installed (SetFormDesignViews), else the
+    // default, which refreshes nothing.
     void SetFormViewsPort(lumide::FormViewsPort* port) { m_formViews = port; }
     lumide::FormViewsPort* GetFormViewsPort() const;
     // The floating invisible-object panes of the form views kept in step
