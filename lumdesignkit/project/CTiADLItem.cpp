@@ -7,8 +7,8 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
-#include "project/TiUndoReplay_p.h"
 
 #include <libxml/tree.h>
 

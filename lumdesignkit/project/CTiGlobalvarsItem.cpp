@@ -3,7 +3,7 @@
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
-#include "project/TiUndoReplay_p.h"
+#include "lumdesignkit/project/TiUndoReplay.h"
 
 #include <libxml/tree.h>
 

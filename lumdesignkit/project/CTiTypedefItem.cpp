@@ -4,7 +4,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
-#include "project/TiUndoReplay_p.h"
+#include "lumdesignkit/project/TiUndoReplay.h"
 
 CY_IMPLEMENT_TYPE(CTiTypedefItem, CTiFileItem, "TiTypedefItem")
 

@@ -1,5 +1,5 @@
 // Shared undo replay steps of the project-wide items.
-#include "project/TiUndoReplay_p.h"
+#include "lumdesignkit/project/TiUndoReplay.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"

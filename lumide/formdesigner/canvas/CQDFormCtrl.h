@@ -8,10 +8,12 @@
 //
 // Its files: FormCtrlHost.cpp (construction, the dialog and its pane, the
 // design options, destruction, the mini toolbar), FormCtrlInput.cpp (keys,
-// zoom, sizes, scroll ranges, the wheel, cursors, the background) and
+// zoom, sizes, scroll ranges, the wheel, cursors, the background),
 // FormCtrlLoad.cpp (loading a form, themes, styles, the widget background,
-// reloading and snapshots). What the canvas needs of its view comes through
-// FormCtrlView, what it needs of the IDE's frame through FormCtrlSite.
+// reloading and snapshots) and FormCtrlTree.cpp (the project items of the
+// form's objects and bind items kept in step with its XML). What the
+// canvas needs of its view comes through FormCtrlView, what it needs of the
+// IDE's frame through FormCtrlSite.
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -28,7 +30,10 @@ class CBarInvisibleObject;
 class CQDPIDFormBase;
 class CTiFDLItem;
 class CTiObject;
+class CTiTreeCtrl;
 class CTiUndoItem;
+class Cy_Object;
+struct _xmlNode;
 class CXTPPopupBar;
 
 // The canvas's ids.
@@ -103,6 +108,28 @@ public:
     // its image. The caller destroys it.
     HCURSOR GetInsertCursor();
 
+    // --- the project items of the form (FormCtrlTree.cpp) -----------------------
+    // Removes the first bind item of the id (compared exactly; no id and an
+    // empty one are alike), recording the removal, and its project item: 1,
+    // or 0 when there is none.
+    int RemoveBindItem(const Cy_XString& id);
+    BOOL HasBindItem(const Cy_XString& id) const;
+    // The first of item0, item1, ... that no bind item has.
+    void MakeNewBindItemID(Cy_XString& out) const;
+    // Records the InitValue element of the object and of every form nested
+    // in it (outer first), as deleted.
+    void RecordInitValues(Cy_Object* object);
+    // Points the project item at the element and, all the way down, the
+    // items of a container's children at their child elements (ids
+    // compared without case): 0 without item, tree or element, or for a
+    // form that is no container; 1 otherwise.
+    int RebindChildNodes(CTiObject* object, _xmlNode* element);
+    // The child's place among the parent's element children, or -1.
+    static int GetChildIndex(_xmlNode* parent, _xmlNode* child);
+    // The project item of an object new on the form under its parent's
+    // folder, and the object listed in the property pane.
+    void AddObjectTreeItem(Cy_Object* object, _xmlNode* element);
+
     // --- InvisibleObjectOwner ---------------------------------------------------
     CWnd* GetCanvasWnd() override { return this; }
     CQDPIDFormBase* GetDesignForm() override { return m_pDesignForm.Get(); }
@@ -144,6 +171,8 @@ protected:
         return ForwardToInvisiblePane(Message, wParam, lParam);
     }
     LRESULT ForwardToInvisiblePane(UINT message, WPARAM wParam, LPARAM lParam);
+    // An invisible object's id changed: its entry in the pane follows.
+    LRESULT OnInvObjectIdChanged(WPARAM wParam, LPARAM lParam);
 
     LUM_DECLARE_MESSAGE_MAP()
 
@@ -166,6 +195,10 @@ private:
     void RefreshFormStyles(int redraw);
     void ReadPositionUnits();
     void LoadDefaultLayout();
+    _xmlNode* BindElement() const;
+    void RecordInitValuesAt(Cy_Object* object, int depth);
+    int RebindChildNodesAt(CTiObject* object, _xmlNode* element, int depth);
+    void DeleteProjectItem(CTiTreeCtrl* tree, HTREEITEM item);
 
     CXTPDockingPaneManager m_paneManager;
     CBarInvisibleObject* m_pInvisiblePane = nullptr;

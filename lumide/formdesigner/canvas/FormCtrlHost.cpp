@@ -35,6 +35,7 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_COMMAND(QDFORMCTRL_INVISIBLEPANE, OnShowInvisiblePane)
     LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnLayoutTabChanged)
     LUM_ON_MESSAGE(Cy_PIDFormBase::kZoomChangedMessage, OnPlaceLayoutTabs)
+    LUM_ON_MESSAGE(QDFORM_MSG_INVID, OnInvObjectIdChanged)
 LUM_END_MESSAGE_MAP()
 
 namespace {

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 #include "platform/window/WinUser.h"
 
 #include <array>
 #include <functional>
+#include <string>
 
 class CAppProfile;
 class CImageList;
@@ -20,7 +22,9 @@ class CTiUndoItemList;
 class CWnd;
 class CXTPCommandBars;
 class Cy_PlatformEventHandler;
+class Cy_Object;
 class Cy_PlatformGlobal;
+struct _xmlNode;
 struct AFX_CMDHANDLERINFO;
 
 // The owning form view as its canvas sees it.
@@ -87,6 +91,17 @@ struct FormCtrlSite {
     // y radius, rotation, large-arc flag, sweep flag): true on OK with the
     // edited values. Empty: no dialog, as if cancelled.
     std::function<bool(std::array<int, 5>& values)> editEllipticalArc;
+    // The project pane's item of one of the form's objects, a new last
+    // child of the folder prepared as the pane prepares its file items;
+    // null when none was made.
+    std::function<HTREEITEM(const char* text, _xmlNode* element, int type, HTREEITEM folder)> addProjectItem;
+    // A project item deleted from both of the project pane's trees (the
+    // full tree and its filtered copy). Empty: deleted from the tree that
+    // holds it.
+    std::function<void(HTREEITEM item)> deleteProjectItem;
+    // The property pane lists a new object under the dotted path of the
+    // containers between the form and it.
+    std::function<void(const std::string& path, Cy_Object* object)> addPropertyObject;
 };
 
 // The handler of the layout tab control's news while the control serves a

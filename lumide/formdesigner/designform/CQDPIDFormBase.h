@@ -22,6 +22,7 @@
 class CTiFDLItem;
 class Cy_PlatformGlobal;
 class Cy_XmlDoc;
+struct _xmlNode;
 
 // The messages the form object sends to its parent window.
 enum : unsigned {
@@ -79,6 +80,15 @@ struct CQDFormSite {
     // The property grid's layout rows shown again (a layout check changed
     // the form's layouts).
     std::function<void()> refreshLayoutProperties;
+    // Whether the property pane shows the item now.
+    std::function<bool(CTiObject* item)> propertyPaneShows;
+    // The property pane shows one of its rows again.
+    std::function<void(const char* row)> refreshPropertyRow;
+    // The project's cached engine global, asked when there is no default one.
+    std::function<Cy_PlatformGlobal*()> projectGlobal;
+    // A dataset's contents were put back: the dataset pane shows them again
+    // when the contents view edits that item.
+    std::function<void(CTiObject* item)> datasetContentsRestored;
 };
 
 class CQDPIDFormBase : public CQdLayoutObject {
@@ -157,6 +167,23 @@ public:
 
     virtual int NotifyGestureSetBinding(Cy_Object* component, Cy_Object* gestureSet);
 
+    // Undo and Redo put recorded values back through these
+    // (CQDPIDFormValues.cpp). Each finds its object by the record's dotted
+    // id path, writes the engine object and its project item without
+    // recording anything, and shows the result; a path that names nothing,
+    // or an object without an item, changes nothing.
+    //
+    // A property value of a component (or of the form itself); contents is
+    // the grid formats recorded with it, or null.
+    virtual void ApplyComponentValue(const Cy_XString& path, const Cy_XString& name, const Cy_XString& value,
+                                     const Cy_XString& pseudo, _xmlNode* contents);
+    virtual void ApplyInvObjectValue(const Cy_XString& path, const Cy_XString& name, const Cy_XString& value);
+    // The contents of an animation (its items) or a dataset.
+    virtual void ApplyInvObjectContents(const Cy_XString& path, _xmlNode* contents);
+    // The item's element, or its first child named as the element, becomes
+    // a copy of the element.
+    virtual void ReplaceComponentNode(const Cy_XString& path, _xmlNode* element);
+
     // The project items the form shows; not owned.
     void SetFDLItem(CTiFDLItem* item) { m_pFDLItem = item; }
     CTiFDLItem* GetFDLItem() const { return m_pFDLItem; }
@@ -212,6 +239,13 @@ private:
     Cy_XString CornerText(Cy_Point corner, int percentFlag, const Cy_Rect& rect, const Cy_Rect& parent,
                           const char* x, const char* y);
     int StepCountAtLeastOne() const;
+    // The component a recorded path names; the form's own name alone names
+    // the form.
+    Cy_Object* RecordedComponent(const Cy_XString& path);
+    // False when a grid method failed: the caller stops there.
+    bool AlignGridFormats(Cy_Object* grid, _xmlNode* element, const Cy_XString& name, const Cy_XString& value,
+                          _xmlNode* contents);
+    void RefreshComponentRows(Cy_Object* component, const Cy_XString& name);
 
     Cy_Pen m_penMeasure;
     CTiFDLItem* m_pFDLItem = nullptr;

@@ -55,7 +55,7 @@ private:
 public:
     // Every message of the form object to its host.
     TiRecordingWindow m_parent{2025, 2026, 2027, 2028, 2029, 2035, 2036, 2037, 2038, 2039, 2040, 2041, 2125,
-                               2126, 2127, 2128, 2129, 2130, 2225, 2226, 3025, 0x020A};
+                               2126, 2127, 2128, 2129, 2130, 2131, 2225, 2226, 3025, 0x020A};
 
 private:
     bool m_ready = false;

@@ -27,6 +27,8 @@
 #include <filesystem>
 #include <optional>
 
+using namespace lumide::formview;
+
 namespace form_view_end_to_end_test {
 
 std::string FixtureProject() { return std::string(LUM_IDE_FIXTURES) + "/canvas/"; }

@@ -1,4 +1,5 @@
-// The replay steps the project-wide item kinds share: an attribute set back
+// The undo replay steps that every editor of a project file shares (the
+// project-wide items here, the form designer above): an attribute set back
 // from an action's before or after property, element children removed or
 // re-inserted at a recorded position. A position that no longer exists
 // changes nothing.

@@ -1,0 +1,100 @@
+// The initial-value edits of FormInitValues.h.
+#include "lumide/formdesigner/edits/FormInitValues.h"
+
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumide/formdesigner/edits/EditHelpers_p.h"
+#include "lumide/formdesigner/edits/FormEditRecorder.h"
+
+#include <string>
+#include <vector>
+
+namespace lumide::formedits {
+
+namespace {
+
+std::string FirstPart(const Cy_XString& name)
+{
+    const std::string text = Text(name);
+    return text.substr(0, text.find('.'));
+}
+
+bool IsStyleName(const Cy_XString& name)
+{
+    return std::string(Text(name)).rfind("style.", 0) == 0;
+}
+
+}  // namespace
+
+int SetInitValueProperty(CTiObject* item, const Cy_XString& name, const Cy_XString& value, _xmlNode* initEntry,
+                         const InitValueSite& site)
+{
+    if (!item || !initEntry)
+        return 0;
+    Cy_XmlNode entry(initEntry);
+    if (std::string(Text(name)) == "style") {
+        entry.SetAttrStr("style", Text(value));
+        return 1;
+    }
+    const std::string attribute = FirstPart(name);
+    if (attribute.empty())
+        return 0;
+    if (value.IsEmpty()) {
+        entry.RemoveAttribute(attribute.c_str());
+        return 0;
+    }
+    const bool row = !site.style.hasRow || site.style.hasRow(attribute.c_str());
+    if (row && site.style.markRow)
+        site.style.markRow(attribute.c_str(), 1);
+    std::string written = Text(value);
+    const bool reference = IsDatasetReference(item->GetObject(), attribute.c_str());
+    if (reference && written != "innerdataset")
+        written = "@" + written;
+    entry.SetAttrStr(attribute.c_str(), written.c_str());
+    if (reference && written == "innerdataset")
+        for (const std::string& column : InnerDatasetColumns(item)) {
+            entry.SetAttrStr(column.c_str(), column.c_str());
+            if (site.showRowValue)
+                site.showRowValue(column.c_str(), Cy_XString(column.c_str()));
+        }
+    return 1;
+}
+
+int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString& value, const InitValueSite& site)
+{
+    CTiObject* host = layouts::FindInitValueHost(item);
+    _xmlNode* hostElement = host ? host->GetNode() : nullptr;
+    if (!hostElement)
+        return 0;
+    const Cy_XString firstPart(FirstPart(name).c_str());
+    _xmlNode* initValue = Cy_XmlNode(hostElement).GetChild("InitValue", 0);
+    if (!initValue)
+        initValue = Cy_XmlNode(hostElement).AppendChild("InitValue");
+    // The state before is taken before the entry is made; undo of an empty
+    // copy removes the element again.
+    Cy_ObjectPtrT<Cy_XmlDoc> scratch;
+    _xmlNode* before = CopyOf(initValue, scratch);
+    _xmlNode* entry = layouts::MakeInitValueEntry(item);
+    if (!entry)
+        return 0;
+    if (!IsStyleName(name)) {
+        (void)SetInitValueProperty(item, name, value, entry, site);
+    } else {
+        (void)SetInitValueStyle(item, name, value, entry, site.style);
+        (void)layouts::MergeLayoutProperty(item, "style", site.merge);
+    }
+    Cy_XmlNode node(entry);
+    if (node.GetAttrCount() == 1 && node.GetAttrStr("id") && !node.IsHaveChild()) {
+        Cy_XmlNode(node.GetParent()).RemoveChild(entry);
+        if (site.style.markRow)
+            site.style.markRow("id", 0);
+    }
+    if (site.style.recorder)
+        site.style.recorder->RecordNamedElement(kActionInitValue, item->GetObject(), firstPart, before, initValue);
+    return 1;
+}
+
+}  // namespace lumide::formedits

@@ -1,0 +1,108 @@
+// One property value in a component's layout entry, and a set value taken
+// away again: the writers under the layout-aware edits of the property
+// pane and the canvas. Which entry an edit belongs to (the shown named
+// layout, a sub-edited container's sub layout) the form view decides; these
+// write it, tell the engine and its layout manager, and mark the grid rows.
+//
+//   1. "style" is written into the entry unchanged.
+//   2. A coordinate or position form ("left" ... "bottom", "position1",
+//      "position2") is set on the engine object and the entry's position
+//      attributes are rewritten from the object's position.
+//   3. An empty value is a reset.
+//   4. Anything else is set on the engine object and, when it takes it,
+//      written into the entry; a dataset reference as "@<id>", the own inner
+//      dataset also with one attribute per column of it.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumide/formdesigner/edits/FormStyles.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
+#include "lumide/formdesigner/layouts/LayoutEntries.h"
+
+#include <functional>
+
+struct _xmlNode;
+class CTiObject;
+
+namespace lumide::formedits {
+
+struct LayoutEditSite {
+    // The engine's layout manager told a property's merged value; empty:
+    // there is no layout manager and nothing can be reset.
+    layouts::MergeProperty merge;
+    // Whether the grid has a row of that name; empty: it has.
+    std::function<bool(const char* row)> hasRow;
+    // A row marked as set (1) or default (0).
+    std::function<void(const char* row, int set)> markRow;
+    // A row shown as a layout's own value (1, blue) or in its normal colour.
+    std::function<void(const char* row, int layoutValue)> colorRow;
+    // A row shows a value.
+    std::function<void(const char* row, const Cy_XString& value)> showRowValue;
+    // The position rows shown from a layout entry (blue where it has them).
+    std::function<void(CTiObject* item, _xmlNode* entry)> positionRowsFromEntry;
+};
+
+// 1 when the value was written into the entry, else 0 (no engine object,
+// the engine refused it, or a reset).
+int SetLayoutEntryValue(CTiObject* item, _xmlNode* layoutNode, _xmlNode* entry, const Cy_XString& name,
+                        const Cy_XString& value, const LayoutEditSite& site);
+
+// Takes a set value away: from the entry when one is given (an entry left
+// with its id alone goes), from the component's own element when neither a
+// layout node nor an entry is given; the row then shows the value that
+// applies. 1 when a value was removed, 0 when there was nothing to remove.
+int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layoutNode, _xmlNode* entry,
+                       const LayoutEditSite& site);
+
+// What an edit of the sub-edited container needs of the form view.
+struct SubEditSite {
+    LayoutEditSite rows;
+    // The style writer's needs; its recorder records the value edits too.
+    StyleEditSite style;
+    // The form view shows the default layout: the edit is the container's
+    // own. Empty: a named layout is shown.
+    std::function<bool()> defaultLayoutShown;
+    // The name of the selected sub layout tab.
+    std::function<Cy_XString()> subLayoutName;
+    // The grid row's default value of a property.
+    std::function<Cy_XString(const char* row)> rowDefault;
+    // The grid marks the style rows from a layout.
+    std::function<void(CTiObject* item, _xmlNode* layout)> styleRowsFromLayout;
+};
+
+// An edit of the container in sub-edit mode: into its sub layout of the
+// selected tab, a value equal to the container's own (or to the row's
+// default when it has none) taken away from it instead; recorded as action
+// 11 (the sub layout before and after). 0 when the default layout is shown
+// (the container's own element takes the edit), else 1, also when nothing
+// could be stored (no row, no such sub layout).
+int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const Cy_XString& value,
+                             const SubEditSite& site);
+
+// What the layout-aware road needs of the form view beyond the sub-edit
+// site (whose default-layout flag it shares).
+struct LayoutPropertySite {
+    SubEditSite sub;
+    // The form layout writers' needs (the design form, the layout bar).
+    layouts::FormLayoutSite form;
+    // Whether the canvas host has its form view; false: nothing is taken.
+    bool hasView = true;
+    // The layout tab bar is shown with a named layout current.
+    std::function<bool()> layoutBarShown;
+    // The form's current named `Layout` (the layout bar's); null: none.
+    std::function<_xmlNode*()> currentNamedLayout;
+    // While the transform overlay is active: its current transformation
+    // value, and true.
+    std::function<bool(Cy_XString& value)> transformValue;
+    // The design form recalculates its layout.
+    std::function<void()> recalcLayout;
+};
+
+// The layout-aware road of a property edit: 1 when the value was stored as
+// a layout value (or dropped because it cannot be: no row, no layout node,
+// nothing to reset), 0 when the ordinary road must apply it to the
+// component's own element.
+int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& name, const Cy_XString& value,
+                            const LayoutPropertySite& site);
+
+}  // namespace lumide::formedits
