@@ -24,7 +24,7 @@ namespace {
 
 using namespace lumide::formcollections;
 
-std::string NodeText(_xmlNode* node)
+std::string CollectionNodeText(_xmlNode* node)
 {
     if (!node)
         return "";
@@ -38,7 +38,7 @@ std::string NodeText(_xmlNode* node)
 struct Recorder : CollectionsRecorder {
     void RecordContents(Cy_Object* object, _xmlNode* before, _xmlNode* after) override
     {
-        records.push_back({object, NodeText(before), NodeText(after)});
+        records.push_back({object, CollectionNodeText(before), CollectionNodeText(after)});
     }
     struct Record {
         Cy_Object* object;
@@ -70,14 +70,14 @@ TEST(FormCollections, ACompositeAnimationsItemsNestTheTransitionsPropertyItems)
     Cy_ObjectPtrT<CTiObject> item(new CTiObject(element, nullptr, nullptr, "ani0", QD_ITEM_COMPONENT, composite.Get(), 127));
     Recorder recorder;
     ASSERT_EQ(WriteItemsElement(item.Get(), "items", scene.Global(), recorder), 1);
-    const std::string written = NodeText(element);
+    const std::string written = CollectionNodeText(element);
     SCOPED_TRACE(written);
     // Every other child is gone; one collection element of the items.
     EXPECT_EQ(written.find("<Old"), std::string::npos);
     ASSERT_EQ(xmlChildElementCount(element), 1u);
     _xmlNode* holder = xmlFirstElementChild(element);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(holder->name)), "CompositeAnimationItems");
-    EXPECT_EQ(NodeText(holder).rfind(R"(<CompositeAnimationItems id="items">)", 0), 0u);
+    EXPECT_EQ(CollectionNodeText(holder).rfind(R"(<CompositeAnimationItems id="items">)", 0), 0u);
     _xmlNode* first = xmlFirstElementChild(holder);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(first->name)), "MoveAnimation");
@@ -87,22 +87,22 @@ TEST(FormCollections, ACompositeAnimationsItemsNestTheTransitionsPropertyItems)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(second->name)), "TransitionAnimation");
     _xmlNode* props = xmlFirstElementChild(second);
     ASSERT_NE(props, nullptr);
-    EXPECT_EQ(NodeText(props).rfind(R"(<TransitionPropItems id="items">)", 0), 0u);
+    EXPECT_EQ(CollectionNodeText(props).rfind(R"(<TransitionPropItems id="items">)", 0), 0u);
     ASSERT_NE(xmlFirstElementChild(props), nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(xmlFirstElementChild(props)->name)), "TransitionPropItem");
-    EXPECT_NE(NodeText(props).find(R"(propval="10")"), std::string::npos);
+    EXPECT_NE(CollectionNodeText(props).find(R"(propval="10")"), std::string::npos);
     // Items carry no "items" attribute.
     EXPECT_EQ(xmlHasProp(second, BAD_CAST "items"), nullptr);
 
     ASSERT_EQ(recorder.records.size(), 1u);
     EXPECT_EQ(recorder.records[0].object, composite.Get());
     EXPECT_EQ(recorder.records[0].before, "");
-    EXPECT_EQ(recorder.records[0].after, NodeText(holder));
+    EXPECT_EQ(recorder.records[0].after, CollectionNodeText(holder));
     // A second write: the record's before is the first write's element.
-    const std::string firstWrite = NodeText(holder);
+    const std::string firstWrite = CollectionNodeText(holder);
     ASSERT_EQ(WriteItemsElement(item.Get(), "items", scene.Global(), recorder), 1);
     EXPECT_EQ(recorder.records[1].before, firstWrite);
-    EXPECT_EQ(NodeText(xmlFirstElementChild(element)), firstWrite);
+    EXPECT_EQ(CollectionNodeText(xmlFirstElementChild(element)), firstWrite);
 
     // Values of other kinds are refused and leave the element alone.
     EXPECT_EQ(WriteItemsElement(item.Get(), "duration", scene.Global(), recorder), 0);
@@ -143,20 +143,20 @@ TEST(FormCollections, AChartsLegendAndSeriesSet)
         Recorder recorder;
         ASSERT_EQ(WriteSubObjectElement(item.Get(), "legend", recorder), 1);
         ASSERT_EQ(WriteSubObjectElement(item.Get(), "legend", recorder), 1);
-        const std::string written = NodeText(element);
+        const std::string written = CollectionNodeText(element);
         SCOPED_TRACE(written);
         // One legend element, the last child, with its id and a style
         // attribute even when empty; a default value is not written.
         _xmlNode* last = xmlLastElementChild(element);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(last->name)), "ChartLegend");
         EXPECT_EQ(written.find("ChartLegend"), written.rfind("ChartLegend"));
-        EXPECT_EQ(NodeText(last).rfind(R"(<ChartLegend id="legend")", 0), 0u);
+        EXPECT_EQ(CollectionNodeText(last).rfind(R"(<ChartLegend id="legend")", 0), 0u);
         EXPECT_NE(xmlHasProp(last, BAD_CAST "style"), nullptr);
         EXPECT_EQ(recorder.records[0].before, R"(<ChartLegend id="legend" align="x"/>)");
 
         ASSERT_EQ(WriteObjectArrayElement(item.Get(), "seriesset", global.Get(), recorder), 1);
         _xmlNode* series = xmlLastElementChild(element);
-        EXPECT_EQ(NodeText(series), R"(<ChartSeriesSet id="seriesset"/>)");
+        EXPECT_EQ(CollectionNodeText(series), R"(<ChartSeriesSet id="seriesset"/>)");
         EXPECT_EQ(recorder.records.size(), 3u);
         EXPECT_EQ(written, R"(<Chart id="Chart00"><Other id="o"/><ChartLegend id="legend" style=""/></Chart>)");
         chart->Destroy();
