@@ -398,4 +398,10 @@ private:
     // points, the engine's reload of a component whose body this form is.
     // text is the document as written.
     void AfterFormWritten(const Cy_XString& path, const Cy_XString& text);
+    // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
+public:
+    // A view the frame's open road made opens the tree item it was given.
+    void InitialiseView(const QDViewOpenArgs& args) override;
+    // Brought up again: the property pane shows its form.
+    void ShowAgain(const QDViewOpenArgs& args) override;
 };
