@@ -408,6 +408,7 @@ TEST_F(FormViewEndToEnd, TwoLayoutsShowTheLayoutBarOverTheCanvas)
     const Cy_Rect rect = Cy_PIDFormBase::GetRect(view->GetDesignForm());
     EXPECT_EQ(rect.right - rect.left, 520);
     EXPECT_EQ(rect.bottom - rect.top, 360);
+}
 
 // The same three pages on the GTK back end, driven by real X input: clicks
 // on the page tabs, keys typed into the editors; the design page's picture
