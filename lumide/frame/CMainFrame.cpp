@@ -6,6 +6,7 @@
 #include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumuikit/theme/CXTPSkinManager.h"
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/object/CCmdUI.h"
 
@@ -84,6 +85,7 @@ CMainFrame::CMainFrame()
       m_dialogs(m_noDialogs.get())
 {
     InstallViewManager();
+    XTPSkinManager()->SetApplyOptions(xtpSkinApplyMetrics | xtpSkinApplyFrame | xtpSkinApplyColors);
 }
 
 CMainFrame::~CMainFrame()

@@ -56,6 +56,10 @@ public:
     // application's first idle): the default shortcuts a first start gave,
     // written to the registry. Once; closing writes them all the same.
     void AfterFirstPaint();
+    // The kit's skin of the theme option (a missing skin keeps the kit's
+    // default look), the bars' and panes' themes, then everything painted
+    // again; as the frame is made and whenever the options are applied.
+    void ApplySkin();
     // Opens a file by its kind: a project or application definition through
     // the project explorer, anything else through the document templates.
     BOOL OpenFile(const CString& path);

@@ -27,11 +27,20 @@ std::string LocalPath(const std::string& path)
     return path.size() >= 7 && ::strncasecmp(path.c_str(), "file://", 7) == 0 ? path.substr(7) : path;
 }
 
-// The generate manager runs on this thread's messages: keep them flowing
-// until its generator has ended.
-void PumpWhileGenerating(ILaunchHost& host)
+// A leading command-line text as the runtime's first arguments.
+std::vector<std::string> SplitLeading(const std::string& leading)
 {
-    while (host.GeneratorProcessId() != -1) {
+    std::vector<std::string> args = plat::SplitCommandLine(leading);
+    if (args.size() == 1 && args[0].empty())
+        args.clear();
+    return args;
+}
+
+}  // namespace
+
+void PumpWhileRunning(const std::function<bool()>& running)
+{
+    while (running()) {
         MSG m{};
         while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
             ::TranslateMessage(&m);
@@ -41,14 +50,15 @@ void PumpWhileGenerating(ILaunchHost& host)
     }
 }
 
-}  // namespace
-
 std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64_t reportNumber,
                                               const std::string& installFolder, const std::string& libraryFolder)
 {
-    std::vector<std::string> args = plat::SplitCommandLine(leading);
-    if (args.size() == 1 && args[0].empty())
-        args.clear();
+    return MakeRuntimeArguments(SplitLeading(leading), reportNumber, installFolder, libraryFolder);
+}
+
+std::vector<std::string> MakeRuntimeArguments(std::vector<std::string> args, uint64_t reportNumber,
+                                              const std::string& installFolder, const std::string& libraryFolder)
+{
     for (const std::string& arg : {std::string("-q"), std::to_string(reportNumber), std::string("-k"),
                                    std::string("srb"), std::string("-C"), installFolder, std::string("-FJ"),
                                    libraryFolder + "framework/", std::string("-CJ"), libraryFolder + "component/"})
@@ -57,6 +67,12 @@ std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64
 }
 
 int RunQuickView(ILaunchHost& host, const std::string& leadingArguments, int debug, plat::ProcessId* started)
+{
+    return RunQuickView(host, SplitLeading(leadingArguments), debug, started);
+}
+
+int RunQuickView(ILaunchHost& host, const std::vector<std::string>& leadingArguments, int debug,
+                 plat::ProcessId* started)
 {
     RegisterReportStrings();
     const std::string installFolder = host.InstallFolder().GetString();
@@ -77,7 +93,7 @@ int RunQuickView(ILaunchHost& host, const std::string& leadingArguments, int deb
                           MB_YESNO | MB_ICONQUESTION) != IDYES)
             return 0;
         host.RouteToGenerateManager(kCmdGenerateApplication);
-        PumpWhileGenerating(host);
+        PumpWhileRunning([&host] { return host.GeneratorProcessId() != -1; });
     }
     const std::vector<std::string> args = MakeRuntimeArguments(
         leadingArguments, host.ReportNumber(), installFolder, host.GetProjectLibraryPath().GetString());

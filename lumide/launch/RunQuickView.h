@@ -2,7 +2,8 @@
 // Launch Project and debugging all come here with the runtime's leading
 // arguments. The runtime is started with an argument vector (never a
 // shell):
-//   <install folder>/lumetra <leading arguments, split as a command line>
+//   <install folder>/lumetra <leading arguments: a vector, or a text split
+//                             as a command line>
 //       -q <report number> -k srb -C <install folder>
 //       -FJ <library folder>framework/ -CJ <library folder>component/
 // and reports to the IDE's socket of that number.
@@ -14,6 +15,7 @@
 #include "platform/window/WinDef.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,16 @@ public:
     virtual void DebugProcess(plat::ProcessId id) = 0;
 };
 
+// Keeps this thread's messages flowing, a millisecond apart, while
+// running() holds: the generate manager works on them.
+void PumpWhileRunning(const std::function<bool()>& running);
+
 // The runtime's argument vector (after the program itself).
 std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64_t reportNumber,
+                                              const std::string& installFolder, const std::string& libraryFolder);
+
+// The same with the leading arguments as a vector, each kept as it is.
+std::vector<std::string> MakeRuntimeArguments(std::vector<std::string> leading, uint64_t reportNumber,
                                               const std::string& installFolder, const std::string& libraryFolder);
 
 // 1 when the runtime was started, 0 otherwise (no runtime beside the IDE,
@@ -51,6 +61,11 @@ std::vector<std::string> MakeRuntimeArguments(const std::string& leading, uint64
 // start). *started (when given) takes the process id; the caller owns the
 // child (plat::WaitProcess or plat::ReleaseProcess).
 int RunQuickView(ILaunchHost& host, const std::string& leadingArguments, int debug,
+                 plat::ProcessId* started = nullptr);
+// The same with the leading arguments as a vector, each handed to the
+// runtime as one argument: a caller that builds them field by field never
+// formats a command-line text.
+int RunQuickView(ILaunchHost& host, const std::vector<std::string>& leadingArguments, int debug,
                  plat::ProcessId* started = nullptr);
 
 }  // namespace lumide

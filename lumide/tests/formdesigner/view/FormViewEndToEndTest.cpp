@@ -300,3 +300,43 @@ TEST_F(FormViewEndToEnd, ReloadingTheDesignKeepsTheSelection)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"btnOk", "edtInner"}));
 }
+
+TEST_F(FormViewEndToEnd, TwoLayoutsShowTheLayoutBarOverTheCanvas)
+{
+    std::ifstream in(FixtureProject() + "Base/sample.jfdl", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string end = "    </Layout>\n    <Objects>";
+    text.insert(text.find(end) + std::strlen("    </Layout>\n"),
+                "    <Layout name=\"phone\" width=\"360\" height=\"640\"/>\n");
+    CFormDesignView* view = OpenSample(text);
+    ASSERT_NE(view, nullptr) << outputLines;
+    ASSERT_EQ(view->IsLayoutBarShown(), 1);
+    EXPECT_EQ(view->GetLayoutBar().GetLayoutCount(), 2);
+
+    const plat::headless::Image shown = Picture(*view);
+    const auto written = std::filesystem::temp_directory_path() / "lumide-formview-layouts.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(shown, written.string()));
+    // The bar and the form under it against their reference (the pane of
+    // invisible objects below is left out: its caption follows the string
+    // tables the run registered).
+    plat::headless::Image top;
+    top.width = shown.width;
+    top.height = 500;
+    top.bgra.assign(shown.bgra.begin(), shown.bgra.begin() + std::ptrdiff_t(size_t(shown.width) * 4 * 500));
+    controlscenes::ExpectReference(top, "formview/form-view-layouts");
+    // The bar's tabs on top of the page, the canvas filling the rest of it.
+    CRect tabs;
+    CRect canvas;
+    view->GetLayoutBar().GetTabCtrl().GetWindowRect(&tabs);
+    view->GetCanvasHost()->GetWindowRect(&canvas);
+    view->ScreenToClient(&tabs);
+    view->ScreenToClient(&canvas);
+    EXPECT_GT(canvas.top, tabs.top + 10) << "under the tab row";
+    EXPECT_GE(canvas.left, tabs.left);
+    EXPECT_LE(canvas.right, tabs.right);
+    EXPECT_LE(canvas.bottom, tabs.bottom);
+    // The form keeps its own size under the default tab.
+    const Cy_Rect rect = Cy_PIDFormBase::GetRect(view->GetDesignForm());
+    EXPECT_EQ(rect.right - rect.left, 520);
+    EXPECT_EQ(rect.bottom - rect.top, 360);
+}
