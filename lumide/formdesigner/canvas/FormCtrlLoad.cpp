@@ -218,7 +218,9 @@ void CQDFormCtrl::LoadDefaultLayout()
 {
     using namespace FormCtrlLoadDetail;
     _xmlNode* node = m_pFDLItem ? m_pFDLItem->GetNode() : nullptr;
-    for (_xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+    // The form's layouts sit directly below it, or from format 1.4 on in
+    // its "Layouts" element.
+    for (_xmlNode* child = GetChildLayoutNode(node, 0); child; child = child->next) {
         if (!Named(child, "Layout") || *Text(Attribute(child, "name")))
             continue;
         const int steps = std::atoi(Text(Attribute(child, "stepcount")));
