@@ -254,4 +254,10 @@ private:
     SubLayoutEdit m_subLayout;
     ZoomForm m_zoomForm{*this};
     lumide::formview::FormMessageAsker m_ask;
+
+public:
+    // --- property and position edits ------------------------------------------------
+    // The canvas asks which page tab is shown (the property pane stays
+    // empty over the source page).
+    int GetCurrentPageTab() override { return CurrentPageTab(); }
 };
