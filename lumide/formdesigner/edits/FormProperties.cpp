@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
@@ -394,9 +395,16 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
                     defaultLayout = layout;
                 }
             }
-            for (int children = container->GetChildCount(); children > 0; --children)
+            // Each child leaves the component tree before its element goes,
+            // so no project item keeps the freed element.
+            for (int children = container->GetChildCount(); children > 0; --children) {
+                Cy_Object* child = container->GetChild(0);
+                if (CTiObject* childItem = child && m_pFDLItem ? m_pFDLItem->FindObjectItem(child) : nullptr)
+                    if (CTiTreeCtrl* tree = childItem->GetTreeCtrl())
+                        DeleteProjectItem(tree, childItem->GetTreeItem());
                 if (container->DeleteChild(0) != 0)
                     break;
+            }
             if (defaultLayout) {
                 recorder.RecordElement(kActionLayoutRemoved, object, CopyInto(defaultLayout, scratch), nullptr);
                 xmlUnlinkNode(defaultLayout);

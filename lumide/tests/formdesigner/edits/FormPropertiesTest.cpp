@@ -323,6 +323,7 @@ TEST_F(FormProperties, UrlOnAContainerWithContents)
     EXPECT_EQ(after.find("id=\"E\""), std::string::npos);
     EXPECT_EQ(after.find("width=\"100\" height=\"80\""), std::string::npos);
     EXPECT_NE(after.find("url=\"Base::other.jfdl\""), std::string::npos);
+    EXPECT_EQ(view->GetFDLItem()->FindObjectItem("D.E"), nullptr) << "the child left the component tree";
 }
 
 TEST_F(FormProperties, IdFollowUps)
