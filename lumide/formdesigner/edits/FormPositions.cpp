@@ -14,11 +14,13 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
+#include "lumide/formdesigner/layouts/LayoutPositions.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
@@ -97,6 +99,31 @@ int WriteSides(Cy_Object* object, _xmlNode* element, FormEditRecorder& recorder)
         ++written;
     }
     return written;
+}
+
+// A component of the form dragged onto another step page: its
+// "positionstep" becomes that page (recorded) and its left edge relative
+// to it. 1 when it moved to another page.
+int MoveToOtherStep(Cy_PIDFormBase* form, CTiObject* item, FormEditRecorder& recorder)
+{
+    Cy_StepLayout* steps = form->GetStepLayoutPtr();
+    Cy_Rect rect;
+    if (!steps || !PositionRect(item, rect))
+        return 0;
+    _xmlNode* element = item->GetNode();
+    int page = 0;
+    if (!lumide::layouts::MoveToStepPage(lumide::layouts::StepOf(nullptr, element), steps->GetStepWidth(),
+                                         steps->GetStepCount(), rect, page))
+        return 0;
+    Cy_Object* object = item->GetObject();
+    const std::string old = PositionAttr(element, "positionstep");
+    const std::string now = std::to_string(page);
+    recorder.RecordValue(kActionProperty, object, Cy_XString("positionstep"), Cy_XString(old.c_str()),
+                         Cy_XString(now.c_str()));
+    (void)object->SetProperty(Cy_XString("positionstep"), Cy_Variant(Cy_XString(now.c_str())));
+    SetAttr(element, "positionstep", now);
+    (void)object->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString(std::to_string(rect.left).c_str())));
+    return 1;
 }
 
 bool IsPositionName(const Cy_XString& name)
@@ -248,6 +275,10 @@ int CQDFormCtrl::OnUpdateProperty(const Cy_XString& name)
             continue;
         last = item;
         if (IsPositionName(name)) {
+            Cy_Object* parent = object->GetParentObject();
+            if (name.CompareNoCase("position1") == 0 && (!parent || parent == static_cast<Cy_Object*>(form)) &&
+                MoveToOtherStep(form, item, recorder) && m_propertyPane.refreshRow)
+                m_propertyPane.refreshRow("positionstep");
             (void)WriteSides(object, element, recorder);
         } else {
             Cy_Variant value;

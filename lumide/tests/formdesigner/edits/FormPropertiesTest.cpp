@@ -11,6 +11,7 @@
 #include "tests/formdesigner/view/FormViewScene.h"
 
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -389,6 +390,28 @@ TEST_F(FormProperties, CanvasMoveWritesPlainCoordinates)
 
     Cy_XString empty;
     EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&empty), 0), -1);
+}
+
+TEST_F(FormProperties, CanvasMoveOntoAnotherStepPage)
+{
+    Cy_StepLayout* steps = form->GetStepLayoutPtr();
+    ASSERT_NE(steps, nullptr);
+    Select("A");
+    Cy_XString name("position1");
+    // Without step pages (a page width of 0) nothing but the move.
+    steps->SetStepCount(3);
+    steps->SetStepSize(0, 300);
+    ASSERT_EQ(Get("A")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("450"))), 0);
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("A", "left"), "450");
+    EXPECT_EQ(Attr("A", "positionstep"), "");
+    // Three pages of 400: absolute 450 lies on page 1, at 50.
+    steps->SetStepSize(400, 300);
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("A", "positionstep"), "1");
+    EXPECT_EQ(Attr("A", "left"), "50");
+    EXPECT_EQ(Actions(canvas->GetPendingUndo()),
+              (std::vector<std::string>{"3 left 10>450", "3 positionstep >1", "3 left 450>50"}));
 }
 
 TEST_F(FormProperties, SubEditPositionCommittedAsPosition)
