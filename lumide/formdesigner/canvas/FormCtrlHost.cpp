@@ -36,6 +36,12 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnLayoutTabChanged)
     LUM_ON_MESSAGE(Cy_PIDFormBase::kZoomChangedMessage, OnPlaceLayoutTabs)
     LUM_ON_MESSAGE(QDFORM_MSG_INVID, OnInvObjectIdChanged)
+    LUM_ON_MESSAGE(3024, OnPropertyValueChanged)
+    LUM_ON_MESSAGE(QDFORM_MSG_SELECTION, OnSelectionPositionChanged)
+    LUM_ON_MESSAGE(QDFORM_MSG_PROPERTY, OnUpdatePropertyMessage)
+    LUM_ON_MESSAGE(2228, OnSubEditEnded)
+    LUM_ON_MESSAGE(2229, OnSubEditPositionChanged)
+    LUM_ON_MESSAGE(2326, OnIsLayoutNameUsed)
 LUM_END_MESSAGE_MAP()
 
 namespace {

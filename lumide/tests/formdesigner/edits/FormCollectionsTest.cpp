@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace form_collections_test {
 
 using namespace lumide::formcollections;
 
@@ -160,4 +160,4 @@ TEST(FormCollections, AChartsLegendAndSeriesSet)
     Cy_PlatformApp::ClearDesignMode();
 }
 
-}  // namespace
+}  // namespace form_collections_test
