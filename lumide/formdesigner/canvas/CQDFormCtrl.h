@@ -297,4 +297,52 @@ private:
     CTiObject* m_pSubEditItem = nullptr;
     CWnd* m_pSubEditBar = nullptr;
     FormCtrlLayoutTabs* m_pLayoutTabs = nullptr;
+public:
+    // --- undo and component edits (edits/FormUndoHost.cpp, edits/FormComponents.cpp)
+    // Pushes the pending group (2127): onto the sub-edit list while the
+    // sub-edit overlay is active, else onto the main list. 0, or -1 when
+    // there is nothing to push or no view to hold it.
+    int CommitUndoGroup();
+    // Applies record index of the group to the design form and the form
+    // definition: undo 1, redo 0. A record whose object is gone does
+    // nothing.
+    void ApplyUndoRecord(CTiUndoItem& group, int index, int undo);
+    // The Delete command: the invisible side deletes its selected objects,
+    // else the design form its selected components.
+    int DeleteSelection();
+    // 1 when the name is taken where the object would bear it.
+    int IsIdInUse(Cy_Object* object, const Cy_XString& name);
+    // The user property name added (an empty attribute) or removed from the
+    // component's element, recorded and committed.
+    int OnUserPropertyAdded(CTiObject* item, const Cy_XString& name);
+    int OnUserPropertyRemoved(CTiObject* item, const Cy_XString& name);
+
+protected:
+    LRESULT OnUndoPointMsg(WPARAM, LPARAM);
+    LRESULT OnSubEditFinished(WPARAM noPush, LPARAM skip);
+    LRESULT OnSubEditCanceled(WPARAM, LPARAM);
+    LRESULT OnComponentCreated(WPARAM object, LPARAM source);
+    LRESULT OnComponentDeleted(WPARAM object, LPARAM treeItem);
+    LRESULT OnInvObjectCreated(WPARAM object, LPARAM source);
+    LRESULT OnInvObjectDeleted(WPARAM object, LPARAM);
+    LRESULT OnZOrderChanged(WPARAM object, LPARAM type);
+
+private:
+    // A recorded element put back by undo or redo: the creation handler
+    // inserts this copy at its sequence instead of writing a new element.
+    struct ReplayedElement {
+        _xmlNode* element = nullptr;
+        int sequence = -1;
+    };
+    CTiUndoItemList* ActiveUndoList();
+    // The project item of a record's path; the form's own for its id.
+    CTiObject* ItemAtPath(const Cy_XString& path) const;
+    void ApplyDesignRecord(CTiUndoItem& group, int index, int undo);
+    void ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo);
+    void RestoreInitValueRecord(CTiUndoItem& group, int index, int undo);
+    void ReplayBindRecord(CTiUndoItem& group, int index, int insert);
+    // The engine component moved among its siblings to the element's place.
+    static void PlaceComponentAt(Cy_Object* object, int sequence);
+    ReplayedElement m_replay;
 };
+

@@ -19,6 +19,7 @@
 #include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/views/script/CScriptEditor.h"
+#include "lummfc/frame/FrameIds.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/WndMsgMap.h"
 #include "platform/window/WinControls.h"
@@ -41,6 +42,10 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_MESSAGE(kMsgIsLayoutNameUsed, OnToCanvasHost)
     // The page tabs' Ctrl+Page change (10048).
     LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnPageTabChanged)
+    LUM_ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    LUM_ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
 LUM_END_MESSAGE_MAP()
 
 namespace {

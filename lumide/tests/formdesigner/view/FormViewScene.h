@@ -75,7 +75,7 @@ constexpr char kOneLayout[] = "    <Layout>\n"
                               "      <Button id=\"A\" left=\"40\" top=\"30\" width=\"100\" height=\"40\" text=\"A\"/>\n"
                               "    </Layout>\n";
 
-std::string FormWith(const char* root, const char* version, const char* layouts = kOneLayout)
+inline std::string FormWith(const char* root, const char* version, const char* layouts = kOneLayout)
 {
     std::string text = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<") + root;
     if (version)

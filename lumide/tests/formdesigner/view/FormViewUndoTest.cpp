@@ -1,0 +1,271 @@
+// Undo and Redo of the form view over the real view, canvas host and
+// engine: each edit saves the document before (B0), after (B1), after Undo
+// and after Redo; Undo gives B0 back byte for byte and Redo B1.
+#include "tests/formdesigner/view/FormViewScene.h"
+
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace form_view_undo_test {
+
+using namespace form_design_view_test;
+
+constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.5">
+  <Form id="design" titletext="Orders" left="0" top="0" width="400" height="300">
+    <Objects>
+      <Dataset id="ds1"/>
+    </Objects>
+    <Layout>
+      <Button id="Button10" left="10" top="10" width="80" height="30" text="A" taborder="0"/>
+      <Button id="Button00" left="100" top="10" width="80" height="30" text="B" taborder="1"/>
+      <Div id="Div00" left="10" top="60" width="200" height="100" taborder="2">
+        <Layout>
+          <Edit id="Edit01" left="5" top="5" width="100" height="24" taborder="0"/>
+        </Layout>
+      </Div>
+    </Layout>
+    <Layout name="phone" width="200" height="300">
+      <Button id="Button10" left="1" top="1"/>
+      <Button id="Button00" left="5" top="5"/>
+    </Layout>
+    <InitValue>
+      <Button id="Button10" text="first"/>
+      <Button id="Button00" text="init"/>
+    </InitValue>
+    <Bind>
+      <BindItem id="item1" compid="Div00.Edit01" propid="value" datasetid="ds1" columnid="a"/>
+      <BindItem id="item0" compid="Button00" propid="text" datasetid="ds1" columnid="b"/>
+      <BindItem id="item2" compid="Div00" propid="text" datasetid="ds1" columnid="c"/>
+      <BindItem id="item3" compid="Button10" propid="text" datasetid="ds1" columnid="d"/>
+    </Bind>
+  </Form>
+</FDL>)";
+
+class FormViewUndoTest : public FormViewFixture {
+protected:
+    std::string FormText() const override { return kForm; }
+
+    void SetUp() override
+    {
+        FormViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The form item as the project pane opens it, with the tree of its
+        // objects and bind items.
+        model.emplace();
+        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
+        HTREEITEM formTree = tree.InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->Open(Cy_XString(formPath.c_str()), 127), 1);
+        others.push_back(item);
+        item = opened;
+        host.fileItem = item.Get();
+        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+            return model->AddFileItem(text, element, type, folder);
+        };
+        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        view = OpenView();
+        ASSERT_NE(view, nullptr);
+        canvas = view->GetCanvasHost();
+        ASSERT_NE(canvas, nullptr);
+        form = canvas->GetDesignForm();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
+    }
+    void TearDown() override
+    {
+        // The views let their items go before the tree that owns them.
+        for (CFormDesignView* open : views)
+            if (::IsWindow(open->GetSafeHwnd()))
+                open->DestroyWindow();
+        views.clear();
+        item = nullptr;
+        others.clear();
+        model.reset();
+        FormViewFixture::TearDown();
+    }
+
+    // The edit's B0, B1, Undo and Redo texts.
+    struct Texts {
+        std::string b0, b1, undone, redone;
+    };
+    Texts Run(const std::function<void()>& edit)
+    {
+        Texts texts;
+        texts.b0 = DocumentText(*view);
+        edit();
+        texts.b1 = DocumentText(*view);
+        EXPECT_EQ(view->Undo(), 1);
+        texts.undone = DocumentText(*view);
+        EXPECT_EQ(view->Redo(), 1);
+        texts.redone = DocumentText(*view);
+        return texts;
+    }
+    // The design form's own end of a finished user action.
+    void UndoPoint() { (void)form->OnUndoPoint(); }
+    CTiObject* ItemOf(const char* dotted) { return item->FindObjectItem(dotted); }
+
+    std::optional<lumide::project::CBarProjectModel> model;
+    CFormDesignView* view = nullptr;
+    CQDFormCtrl* canvas = nullptr;
+    CQDPIDFormBase* form = nullptr;
+};
+
+// Removes the first occurrence of part from text.
+std::string Without(std::string text, const std::string& part)
+{
+    const size_t at = text.find(part);
+    if (at != std::string::npos)
+        text.erase(at, part.size());
+    return text;
+}
+
+TEST_F(FormViewUndoTest, DeletingAComponentUndoesByteForByte)
+{
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Button00"));
+        UndoPoint();
+    });
+    // Gone: its element, its named-layout and initial-value entries, and
+    // the bind item pointing at it; nothing else.
+    std::string expected = Without(texts.b0, "      <Button id=\"Button00\" left=\"100\" top=\"10\" width=\"80\" "
+                                             "height=\"30\" text=\"B\" taborder=\"1\"/>\n");
+    expected = Without(expected, "      <Button id=\"Button00\" left=\"5\" top=\"5\"/>\n");
+    expected = Without(expected, "      <Button id=\"Button00\" text=\"init\"/>\n");
+    expected = Without(expected, "      <BindItem id=\"item0\" compid=\"Button00\" propid=\"text\" datasetid=\"ds1\" "
+                                 "columnid=\"b\"/>\n");
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    // The engine's order came back too: Button00 between its siblings.
+    EXPECT_EQ(form->GetObjectByIDList(Cy_XString("Button00")), nullptr);
+    EXPECT_EQ(view->Undo(), 1);
+    Cy_Canvas* parent = Cy_PIDFormBase::GetCanvas(form->GetObjectByIDList(Cy_XString("Button00")))->GetParent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_STREQ(parent->GetChildCanvas(1)->GetAttachedObject()->GetName(), "Button00");
+    EXPECT_NE(ItemOf("Button00"), nullptr);
+}
+
+TEST_F(FormViewUndoTest, DeletingAContainerTakesItsChildrenAndTheirBindItems)
+{
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Div00"));
+        UndoPoint();
+    });
+    EXPECT_EQ(texts.b1.find("Div00"), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.b1.find("Edit01"), std::string::npos) << texts.b1;
+    EXPECT_NE(texts.b1.find("item3"), std::string::npos);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+TEST_F(FormViewUndoTest, BringingToFrontMovesTheElementLast)
+{
+    const Texts texts = Run([&] {
+        form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+        UndoPoint();
+    });
+    const std::string line = "      <Button id=\"Button10\" left=\"10\" top=\"10\" width=\"80\" height=\"30\" text=\"A\" "
+                             "taborder=\"0\"/>\n";
+    std::string expected = Without(texts.b0, line);
+    const std::string divEnd = "      </Div>\n";
+    expected.insert(expected.find(divEnd) + divEnd.size(), line);
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A move that cannot happen (already last, one more towards the end;
+// already first, one towards the beginning) records nothing, so Undo has
+// nothing to move back the other way.
+TEST_F(FormViewUndoTest, AMoveThatDidNotHappenIsNotRecorded)
+{
+    const std::string b0 = DocumentText(*view);
+    form->SetCompOrder(Cy_XString("Div00"), 3, 0);
+    UndoPoint();
+    form->SetCompOrder(Cy_XString("Button10"), 4, 0);
+    UndoPoint();
+    EXPECT_EQ(DocumentText(*view), b0);
+    EXPECT_EQ(view->CanUndo(), 0);
+    EXPECT_EQ(view->Undo(), 0);
+    EXPECT_FALSE(canvas->GetPendingUndo()->IsLocked());
+    EXPECT_EQ(canvas->GetPendingUndo()->Count(), 0);
+}
+
+TEST_F(FormViewUndoTest, UserPropertiesComeAndGo)
+{
+    Texts texts = Run([&] { ASSERT_EQ(canvas->OnUserPropertyAdded(ItemOf("Button00"), Cy_XString("foo")), 1); });
+    EXPECT_NE(texts.b1.find("text=\"B\" taborder=\"1\" foo=\"\"/>"), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+
+    ASSERT_EQ(xmlSetProp(ItemOf("Button10")->GetNode(), reinterpret_cast<const xmlChar*>("bar"),
+                         reinterpret_cast<const xmlChar*>("x")) != nullptr,
+              true);
+    texts = Run([&] { ASSERT_EQ(canvas->OnUserPropertyRemoved(ItemOf("Button10"), Cy_XString("bar")), 1); });
+    EXPECT_EQ(texts.b1, Without(texts.b0, " bar=\"x\""));
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+TEST_F(FormViewUndoTest, ADatasetComesAndGoes)
+{
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateInvisibleObject(Cy_XString("Dataset"), Cy_XString("Dataset01"), nullptr, 1), nullptr);
+        UndoPoint();
+    });
+    const std::string ds1 = "      <Dataset id=\"ds1\"/>\n";
+    std::string expected = texts.b0;
+    expected.insert(expected.find(ds1) + ds1.size(), "      <Dataset id=\"Dataset01\"/>\n");
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// Undo applies a group's records last to first, redo first to last: a
+// group deleting a child, then its container, undoes the container first.
+TEST_F(FormViewUndoTest, AGroupUndoesInReverse)
+{
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Div00.Edit01"));
+        form->DeleteObject(Cy_XString("Div00"));
+        UndoPoint();
+    });
+    EXPECT_EQ(texts.b1.find("Div00"), std::string::npos);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_EQ(view->GetDesignUndoList()->Count(), 1);
+}
+
+// The pending group goes to the main list, an empty one never; with
+// undomax 1 only the last group undoes.
+TEST_F(FormViewUndoTest, CommitsFollowTheList)
+{
+    EXPECT_EQ(canvas->CommitUndoGroup(), -1);
+    view->GetDesignUndoList()->SetMaxUndo(1);
+    const std::string b0 = DocumentText(*view);
+    form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+    UndoPoint();
+    const std::string b1 = DocumentText(*view);
+    form->SetCompOrder(Cy_XString("Button00"), 1, 0);
+    UndoPoint();
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b1);
+    EXPECT_EQ(view->Undo(), 0);
+    EXPECT_EQ(view->CanUndo(), 0);
+    EXPECT_EQ(view->CanRedo(), 1);
+}
+
+}  // namespace form_view_undo_test
