@@ -14,6 +14,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/project/CBasicCompList.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/project/TiUndoReplay.h"
@@ -25,6 +26,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,55 @@ bool BindsInto(const std::string& compid, const std::string& dotted)
     return !dotted.empty() && (compid == dotted || compid.rfind(dotted + ".", 0) == 0);
 }
 
+// The style properties' group in a property map.
+constexpr int kStyleGroup = 5;
+// Rows the designer never writes: hidden, read only, script only.
+constexpr uint32_t kUnwrittenRows = 0x20 | 0x40 | 0x80 | 0x10000000;
+
+void SetAttr(_xmlNode* element, const char* name, const std::string& value)
+{
+    (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value.c_str()));
+}
+
+// The element of a component new on the form: its id, then every value
+// its property rows hold that differs from the row's default, the style
+// values gathered into one "style" text ("name:value; " each).
+void WriteNewComponent(Cy_Object* object, _xmlNode* element)
+{
+    SetAttr(element, "id", Str(object->GetName()));
+    std::string style;
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (!row || !row->item.name || (row->info.flags & kUnwrittenRows))
+            continue;
+        const char* name = row->item.name;
+        if (std::strcmp(name, "id") == 0 || std::strcmp(name, "style") == 0 || std::strcmp(name, "formats") == 0)
+            continue;
+        Cy_Variant value;
+        if (object->GetProperty(Cy_XString(name), value) < 0 || value.IsEmptyOrNull())
+            continue;
+        Cy_Object* held = value.GetObjectRaw();
+        if (row->info.category == kStyleGroup) {
+            if (held && held->ChkDefault())
+                continue;
+        } else if (held) {
+            // An object value without a source element has nothing to copy.
+            continue;
+        }
+        const std::string text = Str(value.ToString().GetString());
+        if (text.empty() || text == "undefined" ||
+            (row->info.defaultText && CompareStrNoCase(text.c_str(), row->info.defaultText) == 0))
+            continue;
+        if (row->info.category == kStyleGroup)
+            style += std::string(name) + ":" + text + "; ";
+        else
+            SetAttr(element, name, text);
+    }
+    if (!style.empty())
+        SetAttr(element, "style", style);
+}
+
 }  // namespace FormComponentsDetail
 
 LRESULT CQDFormCtrl::OnComponentCreated(WPARAM wParam, LPARAM lParam)
@@ -96,6 +147,20 @@ LRESULT CQDFormCtrl::OnComponentCreated(WPARAM wParam, LPARAM lParam)
         element = TiInsertCopyAt(parent, m_replay.element, sequence);
     } else if (source && source->GetNode()) {
         element = TiInsertCopyAt(parent, source->GetNode(), 1 << 30);
+    } else {
+        // New from the toolbox: a text of its own name, the next tab
+        // order, the position as the designer keeps it.
+        Cy_Variant text;
+        if (object->GetProperty(Cy_XString("text"), text) >= 0 && Str(text.ToString().GetString()).empty())
+            (void)object->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(object->GetName())));
+        Cy_Object* container = object->GetParentObject();
+        const int last = m_pDesignForm->GetLastTaborder(container ? container : m_pDesignForm.Get(), object);
+        (void)object->SetProperty(Cy_XString("taborder"), Cy_Variant(last + 1));
+        (void)object->SetProperty(Cy_XString("positiontype"), Cy_Variant(Cy_XString("position2")));
+        const Cy_XString tag = CBasicCompList().GetObjectTagName(object);
+        element = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(tag.GetString()), nullptr);
+        if (element)
+            WriteNewComponent(object, element);
     }
     if (!element)
         return 0;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -169,6 +170,44 @@ TEST_F(FormViewUndoTest, DeletingAContainerTakesItsChildrenAndTheirBindItems)
     EXPECT_NE(texts.b1.find("item3"), std::string::npos);
     EXPECT_EQ(texts.undone, texts.b0);
     EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A button from the toolbox, on the form and inside Div00 (whose ids are
+// its own: Button00 is free there): a new last child of the default
+// layout there, its id first, its own name as text,
+// the tab order one above the last, no style of default values.
+TEST_F(FormViewUndoTest, AButtonFromTheToolboxComesAndGoes)
+{
+    struct Row {
+        const char* parent;
+        const char* after;  // the line the new element follows
+        const char* line;
+    } rows[] = {
+        {nullptr, "      </Div>\n",
+         "      <Button id=\"Button01\" taborder=\"3\" text=\"Button01\" left=\"250\" top=\"200\" width=\"100\" "
+         "height=\"40\"/>\n"},
+        {"Div00", "taborder=\"0\"/>\n",
+         "          <Button id=\"Button00\" taborder=\"1\" text=\"Button00\" left=\"20\" top=\"40\" width=\"100\" "
+         "height=\"40\"/>\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.parent ? row.parent : "form");
+        Cy_Object* parent = row.parent ? form->GetObjectByIDList(Cy_XString(row.parent)) : nullptr;
+        const Texts texts = Run([&] {
+            ASSERT_NE(form->CreateComponent(Cy_XString("Button"), row.parent ? 20 : 250, row.parent ? 40 : 200, parent),
+                      nullptr);
+            UndoPoint();
+        });
+        std::string expected = texts.b0;
+        const size_t at = row.parent ? expected.find(row.after, expected.find("Edit01")) : expected.find(row.after);
+        ASSERT_NE(at, std::string::npos);
+        expected.insert(at + std::strlen(row.after), row.line);
+        EXPECT_EQ(texts.b1, expected);
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        EXPECT_EQ(view->GetToolboxCommand(), CQDFormCtrl::kPointerTool);
+        EXPECT_EQ(view->Undo(), 1);
+    }
 }
 
 TEST_F(FormViewUndoTest, BringingToFrontMovesTheElementLast)
