@@ -326,6 +326,9 @@ protected:
     LRESULT OnInvObjectCreated(WPARAM object, LPARAM source);
     LRESULT OnInvObjectDeleted(WPARAM object, LPARAM);
     LRESULT OnZOrderChanged(WPARAM object, LPARAM type);
+    // 2126: a property of the selected invisible objects changed on the
+    // surface; its value goes to their elements, recorded. -1 for no name.
+    LRESULT OnInvObjectPropertyChanged(WPARAM name, LPARAM);
 
 private:
     // A recorded element put back by undo or redo: the creation handler

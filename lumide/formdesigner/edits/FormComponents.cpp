@@ -409,3 +409,35 @@ int CQDFormCtrl::OnUserPropertyRemoved(CTiObject* item, const Cy_XString& name)
     (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.GetString()));
     return 1;
 }
+
+LRESULT CQDFormCtrl::OnInvObjectPropertyChanged(WPARAM wParam, LPARAM)
+{
+    using namespace FormComponentsDetail;
+    const auto* name = reinterpret_cast<const Cy_XString*>(wParam);
+    if (!name || name->IsEmpty())
+        return -1;
+    if (!m_pDesignForm || !m_pFDLItem || !m_pFDLItem->GetNode())
+        return 0;
+    CTiObjectList& selected = m_pDesignForm->GetSelectedInvItems();
+    for (int i = 0; i < selected.GetSize(); ++i) {
+        auto* item = static_cast<CTiObject*>(selected.GetAt(i));
+        Cy_Object* object = item ? item->GetObject() : nullptr;
+        if (!object || !item->GetNode())
+            continue;
+        Cy_Variant value;
+        if (item->GetProperty(name->GetString(), value, "") < 0)
+            continue;
+        const Cy_XString now = value.ToString();
+        const std::string old = AttrOf(item->GetNode(), name->GetString());
+        if (m_pUndoItem)
+            (void)m_pUndoItem->Add(1, __qd_action_design{23}, object, *name, Cy_XString(old.c_str()), now,
+                                   Cy_XString(""));
+        (void)item->SetAttrStr(name->GetString(), now.GetString() ? now.GetString() : "");
+        if (name->CompareNoCase("id") == 0 && !Cy_PIDFormBase::IsVisibleObject(object) && m_pInvisiblePane &&
+            m_pInvisiblePane->GetSafeHwnd())
+            m_pInvisiblePane->UpdateItem(object);
+    }
+    if (CQDPIDFormBase::Site().refreshPropertyRow)
+        CQDPIDFormBase::Site().refreshPropertyRow(name->GetString() ? name->GetString() : "");
+    return 0;
+}

@@ -225,8 +225,14 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
     case kInvProperty: {
         const Cy_XString name = group.GetXmlAttrID(index, pre);
         Cy_XString at = path;
-        if (undo && name.CompareNoCase("id") == 0)
-            at = lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 1), group.GetXmlAttrVal(index, 0));
+        // The object bears the id of the other side: a path recorded before
+        // the change ends with the before id, one recorded after it with the
+        // after id; each direction takes the one the object has now.
+        if (name.CompareNoCase("id") == 0)
+            at = undo ? lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 1),
+                                                            group.GetXmlAttrVal(index, 0))
+                      : lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 0),
+                                                            group.GetXmlAttrVal(index, 1));
         form->ApplyInvObjectValue(at, name, group.GetXmlAttrVal(index, pre));
         return;
     }

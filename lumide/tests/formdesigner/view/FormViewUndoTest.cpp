@@ -273,6 +273,27 @@ TEST_F(FormViewUndoTest, ADatasetComesAndGoes)
     EXPECT_EQ(texts.redone, texts.b1);
 }
 
+// A dataset's id changed on the surface: its element's id, recorded; Undo
+// finds it under the new id and gives the old one back, Redo the reverse.
+TEST_F(FormViewUndoTest, ADatasetIdChangeComesAndGoes)
+{
+    ASSERT_EQ(form->SetInvSelection(0), 1);
+    // The invisible-object pane's selection, as it hands it to the form.
+    ASSERT_NE(ItemOf("ds1"), nullptr);
+    (void)form->GetSelectedInvItems().Add(ItemOf("ds1"));
+    const Texts texts = Run([&] {
+        // The surface renamed it and tells its host.
+        form->GetInvObjByIDList(Cy_XString("ds1"))->SetName("dsOrders");
+        (void)form->OnUpdateInvProperty(Cy_XString("id"));
+        UndoPoint();
+    });
+    EXPECT_EQ(texts.b1, Without(texts.b0, "<Dataset id=\"ds1\"/>").insert(texts.b0.find("<Dataset id=\"ds1\"/>"),
+                                                                          "<Dataset id=\"dsOrders\"/>"));
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_NE(form->GetInvObjByIDList(Cy_XString("dsOrders")), nullptr);
+}
+
 // Undo applies a group's records last to first, redo first to last: a
 // group deleting a child, then its container, undoes the container first.
 TEST_F(FormViewUndoTest, AGroupUndoesInReverse)
