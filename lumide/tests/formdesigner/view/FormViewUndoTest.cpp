@@ -157,6 +157,9 @@ TEST_F(FormViewUndoTest, DeletingAComponentUndoesByteForByte)
     ASSERT_NE(parent, nullptr);
     EXPECT_STREQ(parent->GetChildCanvas(1)->GetAttachedObject()->GetName(), "Button00");
     EXPECT_NE(ItemOf("Button00"), nullptr);
+    // The notifications of the re-creation recorded nothing.
+    EXPECT_EQ(canvas->GetPendingUndo()->Count(), 0);
+    EXPECT_FALSE(canvas->GetPendingUndo()->IsLocked());
 }
 
 TEST_F(FormViewUndoTest, DeletingAContainerTakesItsChildrenAndTheirBindItems)
@@ -326,6 +329,51 @@ TEST_F(FormViewUndoTest, CommitsFollowTheList)
     EXPECT_EQ(view->Undo(), 0);
     EXPECT_EQ(view->CanUndo(), 0);
     EXPECT_EQ(view->CanRedo(), 1);
+}
+
+// An id change recorded with the path of the id before it: Undo finds the
+// component under its new id and gives the old one back; Redo finds it
+// under the old one.
+TEST_F(FormViewUndoTest, ARenamedComponentIsFoundUnderItsNewId)
+{
+    const Texts texts = Run([&] {
+        Cy_Object* button = form->GetObjectByIDList(Cy_XString("Button00"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{3}, button, Cy_XString("id"),
+                                                Cy_XString("Button00"), Cy_XString("btnOK"), Cy_XString("")),
+                  1);
+        form->ApplyComponentValue(Cy_XString("Button00"), Cy_XString("id"), Cy_XString("btnOK"), Cy_XString(""),
+                                  nullptr);
+        UndoPoint();
+    });
+    EXPECT_NE(texts.b1.find("<Button id=\"btnOK\" left=\"100\""), std::string::npos);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_NE(form->GetObjectByIDList(Cy_XString("btnOK")), nullptr);
+}
+
+// A group pushed while the cursor stands before the save point leaves the
+// form modified for good, even back at the saved bytes, until saved.
+TEST_F(FormViewUndoTest, APushBeforeTheSavePointKeepsTheFormModified)
+{
+    form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+    UndoPoint();
+    const std::string saved = DocumentText(*view);
+    lumide::formundo::SetUndoSavePoint(*view->GetDesignUndoList(), *view->GetSubEditUndoList());
+    EXPECT_FALSE(view->IsModified());
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_TRUE(view->IsModified());
+    form->SetCompOrder(Cy_XString("Button00"), 1, 0);
+    UndoPoint();
+    EXPECT_EQ(view->GetDesignUndoList()->GetSavePoint(), -2);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_TRUE(view->IsModified());
+    form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+    UndoPoint();
+    EXPECT_EQ(DocumentText(*view), saved);
+    EXPECT_TRUE(view->IsModified());
+    lumide::formundo::SetUndoSavePoint(*view->GetDesignUndoList(), *view->GetSubEditUndoList());
+    EXPECT_FALSE(view->IsModified());
 }
 
 }  // namespace form_view_undo_test
