@@ -35,6 +35,7 @@ class CTiUndoItem;
 class Cy_Object;
 struct _xmlNode;
 class CXTPPopupBar;
+class Cy_XStrArray;
 
 // The canvas's ids.
 enum : UINT {
@@ -317,7 +318,22 @@ public:
     int OnUserPropertyAdded(CTiObject* item, const Cy_XString& name);
     int OnUserPropertyRemoved(CTiObject* item, const Cy_XString& name);
 
+    // --- selection by dotted ids (edits/FormSelection.cpp) ----------------------
+    // Appends the dotted ids of the selected invisible objects (invisible
+    // set) or components (the form left out): the array's count.
+    int GetSelectionIds(Cy_XStrArray& ids, int invisible);
+    // Makes the objects of the ids the selection: the number of ids, or -1
+    // without design form, pane or form item. The form's own id selects
+    // the form alone; no ids select the form.
+    int SelectByIds(const Cy_XStrArray& ids, int invisible);
+    // Select All on the side that has the focus: 1 when something was done.
+    int SelectAll();
+    // Whether the invisible-object side has the keyboard focus.
+    int IsInvObjectFocused();
+
 protected:
+    // 3026: 0 while the invisible-object side has the focus, else -1.
+    LRESULT OnAskInvObjectFocus(WPARAM, LPARAM);
     LRESULT OnUndoPointMsg(WPARAM, LPARAM);
     LRESULT OnSubEditFinished(WPARAM noPush, LPARAM skip);
     LRESULT OnSubEditCanceled(WPARAM, LPARAM);
