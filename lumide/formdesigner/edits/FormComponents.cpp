@@ -21,6 +21,7 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "platform/window/WinUser.h"
 
@@ -374,7 +375,7 @@ int CQDFormCtrl::IsIdInUse(Cy_Object* object, const Cy_XString& name)
     for (Cy_Object* at = object ? object->GetParentObject() : nullptr; at && at != form; at = at->GetParentObject())
         path = Str(at->GetName()) + "." + path;
     Cy_XStrArray ids;
-    form->GetAllObjectsIDList(nullptr, ids, Cy_XString(""), 1);
+    form->GetAllObjectsIDList(static_cast<Cy_Canvas*>(form->GetRootCanvas()), ids, Cy_XString(""), 1);
     for (int i = 0; i < ids.GetSize(); ++i)
         if (Str(ids.GetAt(i).GetString()) == path)
             return 1;

@@ -55,7 +55,7 @@ constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
 
 class FormViewUndoTest : public FormViewFixture {
 protected:
-    std::string FormText() const override { return kForm; }
+    std::string FormText() const override { return formText; }
 
     void SetUp() override
     {
@@ -118,6 +118,7 @@ protected:
     void UndoPoint() { (void)form->OnUndoPoint(); }
     CTiObject* ItemOf(const char* dotted) { return item->FindObjectItem(dotted); }
 
+    std::string formText = kForm;
     std::optional<lumide::project::CBarProjectModel> model;
     CFormDesignView* view = nullptr;
     CQDFormCtrl* canvas = nullptr;
@@ -374,6 +375,84 @@ TEST_F(FormViewUndoTest, APushBeforeTheSavePointKeepsTheFormModified)
     EXPECT_TRUE(view->IsModified());
     lumide::formundo::SetUndoSavePoint(*view->GetDesignUndoList(), *view->GetSubEditUndoList());
     EXPECT_FALSE(view->IsModified());
+}
+
+// Containers made for a first object stay after its undo: the document is
+// the one before apart from exactly that element.
+class FormViewUndoBareTest : public FormViewUndoTest {
+protected:
+    void SetUp() override
+    {
+        formText = R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.5">
+  <Form id="design" left="0" top="0" width="400" height="300">
+    <Layout>
+      <Button id="Button00" left="10" top="10" width="80" height="30" text="A" taborder="0"/>
+    </Layout>
+  </Form>
+</FDL>)";
+        FormViewUndoTest::SetUp();
+    }
+};
+
+TEST_F(FormViewUndoBareTest, TheFirstObjectLeavesItsObjectsElement)
+{
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateInvisibleObject(Cy_XString("Dataset"), Cy_XString("Dataset00"), nullptr, 1), nullptr);
+        UndoPoint();
+    });
+    const std::string layoutEnd = "    </Layout>\n";
+    std::string expected = texts.b0;
+    expected.insert(expected.find(layoutEnd) + layoutEnd.size(), "    <Objects/>\n");
+    EXPECT_EQ(texts.undone, expected);
+    EXPECT_NE(texts.b1.find("<Objects>\n      <Dataset id=\"Dataset00\"/>\n    </Objects>"), std::string::npos);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// Leaving sub-edit mode with its changes kept makes one main-list group of
+// all its records; dropping them undoes them and leaves the main list.
+TEST_F(FormViewUndoTest, SubEditGroupsAreMergedOrDropped)
+{
+    const std::string b0 = DocumentText(*view);
+    CTiUndoItemList& sub = *view->GetSubEditUndoList();
+    // A move in sub-edit mode: its records as a group of the sub-edit list.
+    auto subGroup = [&](const char* id) {
+        form->SetCompOrder(Cy_XString(id), 1, 0);
+        auto* group = new CTiUndoItem();
+        group->AddUndoItem(canvas->GetPendingUndo());
+        canvas->GetPendingUndo()->ClearActList();
+        ASSERT_EQ(group->Count(), 1);
+        (void)sub.AddUndoItem(group, 1);
+    };
+    subGroup("Button10");
+    subGroup("Button00");
+    const std::string moved = DocumentText(*view);
+    ASSERT_EQ(::SendMessageW(canvas->GetSafeHwnd(), 2230, 0, 0), 1);
+    EXPECT_EQ(sub.Count(), 0);
+    ASSERT_EQ(view->GetDesignUndoList()->Count(), 1);
+    EXPECT_EQ(view->GetDesignUndoList()->GetUndoItem()->Count(), 2);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(DocumentText(*view), moved);
+
+    subGroup("Div00");
+    (void)::SendMessageW(canvas->GetSafeHwnd(), 2231, 0, 0);
+    EXPECT_EQ(sub.Count(), 0);
+    EXPECT_EQ(view->GetDesignUndoList()->Count(), 1);
+    EXPECT_EQ(DocumentText(*view), moved);
+}
+
+TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
+{
+    Cy_Object* edit = form->GetObjectByIDList(Cy_XString("Div00.Edit01"));
+    ASSERT_NE(edit, nullptr);
+    (void)form->ClearTracker();
+    EXPECT_EQ(canvas->IsIdInUse(edit, Cy_XString("Edit01")), 0);
+    ASSERT_EQ(form->AddTracker(0, nullptr, edit, 0), 1);
+    EXPECT_EQ(canvas->IsIdInUse(edit, Cy_XString("Edit01")), 1);
+    EXPECT_EQ(canvas->IsIdInUse(edit, Cy_XString("Button00")), 0);
+    EXPECT_EQ(canvas->IsIdInUse(form->GetObjectByIDList(Cy_XString("Button10")), Cy_XString("Button00")), 1);
 }
 
 }  // namespace form_view_undo_test
