@@ -377,6 +377,23 @@ TEST_F(FormViewUndoTest, APushBeforeTheSavePointKeepsTheFormModified)
     EXPECT_FALSE(view->IsModified());
 }
 
+// Undoing a creation while a named layout's tab is current goes back to
+// the first tab, where the component shows.
+TEST_F(FormViewUndoTest, UndoingACreationShowsTheFirstLayoutTab)
+{
+    CDlgLayout& bar = view->GetLayoutBar();
+    bar.Fill(canvas->GetFormDoc()->GetRootNode());
+    ASSERT_EQ(bar.GetLayoutCount(), 2);
+    view->SetLayoutBarShown(1);
+    ASSERT_EQ(view->SelectLayoutTab(1), 1);
+    ASSERT_TRUE(view->IsNonDefaultLayoutShown());
+    ASSERT_NE(form->CreateComponent(Cy_XString("Button"), 250, 200, nullptr), nullptr);
+    UndoPoint();
+    ASSERT_TRUE(view->IsNonDefaultLayoutShown());
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown());
+}
+
 // Containers made for a first object stay after its undo: the document is
 // the one before apart from exactly that element.
 class FormViewUndoBareTest : public FormViewUndoTest {
