@@ -292,14 +292,10 @@ LRESULT CQDFormCtrl::OnInvObjectDeleted(WPARAM wParam, LPARAM lParam)
     LRESULT answer = 0;
     if (!parent)
         return ForwardToInvisiblePane(QDFORM_MSG_INVDELETED, wParam, lParam);
-    // Its place among the elements of its tag, which re-creation counts.
-    int sequence = 0;
-    for (_xmlNode* at = xmlFirstElementChild(parent); at && at != element; at = xmlNextElementSibling(at))
-        sequence += SameTag(at, reinterpret_cast<const char*>(element->name)) ? 1 : 0;
+    // Its place among the elements of Objects, where re-creation puts it.
     if (m_pUndoItem)
         (void)m_pUndoItem->Add(1, __qd_action_design{kInvDeleted}, object, TiElementPosition(element), element,
                                nullptr);
-    (void)sequence;
     answer = ForwardToInvisiblePane(QDFORM_MSG_INVDELETED, wParam, lParam);
     item->SetNode(nullptr);
     Free(element);
