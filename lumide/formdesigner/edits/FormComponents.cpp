@@ -20,6 +20,7 @@
 #include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -38,23 +39,12 @@ constexpr int kCreated = 1, kDeleted = 2, kZOrder = 8, kLayoutEntry = 10, kConta
 
 std::string Str(const char* text) { return text ? text : ""; }
 
-bool SameTag(_xmlNode* element, const char* tag)
-{
-    return element && element->type == XML_ELEMENT_NODE &&
-           CompareStrNoCase(reinterpret_cast<const char*>(element->name), tag) == 0;
-}
+using lumide::formnodes::ChildTagged;
+using lumide::formnodes::SameTag;
 
 std::string AttrOf(_xmlNode* element, const char* name)
 {
     return Str(element ? Cy_XmlNode(element).GetAttrStr(name) : nullptr);
-}
-
-_xmlNode* ChildTagged(_xmlNode* parent, const char* tag)
-{
-    for (_xmlNode* child = parent ? xmlFirstElementChild(parent) : nullptr; child; child = xmlNextElementSibling(child))
-        if (SameTag(child, tag))
-            return child;
-    return nullptr;
 }
 
 // The child of the tag whose id is the id, exactly.

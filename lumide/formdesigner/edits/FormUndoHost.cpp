@@ -18,6 +18,7 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
@@ -34,8 +35,6 @@ constexpr int kCreated = 1, kDeleted = 2, kProperty = 3, kZOrder = 8, kLayoutEnt
 
 std::string Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
 
-bool IsElement(_xmlNode* node) { return node && node->type == XML_ELEMENT_NODE; }
-
 std::string NameOf(_xmlNode* element)
 {
     const char* name = element ? Cy_XmlNode(element).GetAttrStr("name") : nullptr;
@@ -46,16 +45,7 @@ std::string NameOf(_xmlNode* element)
 _xmlNode* LayoutNamed(_xmlNode* owner, const std::string& name)
 {
     for (_xmlNode* child = owner ? owner->children : nullptr; child; child = child->next)
-        if (IsElement(child) && CompareStrNoCase(reinterpret_cast<const char*>(child->name), "Layout") == 0 &&
-            NameOf(child) == name)
-            return child;
-    return nullptr;
-}
-
-_xmlNode* ChildNamed(_xmlNode* parent, const char* tag)
-{
-    for (_xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
-        if (IsElement(child) && CompareStrNoCase(reinterpret_cast<const char*>(child->name), tag) == 0)
+        if (lumide::formnodes::SameTag(child, "Layout") && NameOf(child) == name)
             return child;
     return nullptr;
 }
@@ -305,7 +295,7 @@ void CQDFormCtrl::RestoreInitValueRecord(CTiUndoItem& group, int index, int undo
     // A copy with neither attributes nor children means no element.
     if (restored && !restored->properties && !xmlFirstElementChild(restored))
         restored = nullptr;
-    PutBack(owner, ChildNamed(owner, "InitValue"), restored);
+    PutBack(owner, lumide::formnodes::ChildTagged(owner, "InitValue"), restored);
 }
 
 void CQDFormCtrl::ReplayBindRecord(CTiUndoItem& group, int index, int insert)
