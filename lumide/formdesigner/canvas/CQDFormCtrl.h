@@ -342,6 +342,9 @@ protected:
     LRESULT OnInvObjectCreated(WPARAM object, LPARAM source);
     LRESULT OnInvObjectDeleted(WPARAM object, LPARAM);
     LRESULT OnZOrderChanged(WPARAM object, LPARAM type);
+    // 2325 from the property pane: 1 when the value of the id row (a
+    // CTiPropGridItem) is taken beside the object.
+    LRESULT OnIsIdUsed(WPARAM object, LPARAM row);
     // 2126: a property of the selected invisible objects changed on the
     // surface; its value goes to their elements, recorded. -1 for no name.
     LRESULT OnInvObjectPropertyChanged(WPARAM name, LPARAM);

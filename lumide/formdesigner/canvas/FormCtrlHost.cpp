@@ -45,6 +45,7 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_MESSAGE(QDFORM_MSG_ZORDER, OnZOrderChanged)
     LUM_ON_MESSAGE(QDFORM_MSG_INVPROPERTY, OnInvObjectPropertyChanged)
     LUM_ON_MESSAGE(3026, OnAskInvObjectFocus)
+    LUM_ON_MESSAGE(2325, OnIsIdUsed)
 LUM_END_MESSAGE_MAP()
 
 namespace {

@@ -18,6 +18,7 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/project/TiUndoReplay.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormNodes_p.h"
@@ -366,6 +367,14 @@ int CQDFormCtrl::IsIdInUse(Cy_Object* object, const Cy_XString& name)
         if (Str(ids.GetAt(i).GetString()) == path)
             return 1;
     return 0;
+}
+
+LRESULT CQDFormCtrl::OnIsIdUsed(WPARAM wParam, LPARAM lParam)
+{
+    const auto* row = reinterpret_cast<const CTiPropGridItem*>(lParam);
+    if (!row)
+        return 0;
+    return IsIdInUse(reinterpret_cast<Cy_Object*>(wParam), Cy_XString(row->GetValue().ToUtf8().c_str()));
 }
 
 int CQDFormCtrl::OnUserPropertyAdded(CTiObject* item, const Cy_XString& name)

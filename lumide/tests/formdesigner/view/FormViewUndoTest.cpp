@@ -5,6 +5,7 @@
 
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -470,6 +471,11 @@ TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
     EXPECT_EQ(canvas->IsIdInUse(edit, Cy_XString("Edit01")), 1);
     EXPECT_EQ(canvas->IsIdInUse(edit, Cy_XString("Button00")), 0);
     EXPECT_EQ(canvas->IsIdInUse(form->GetObjectByIDList(Cy_XString("Button10")), Cy_XString("Button00")), 1);
+    // The property pane's question, through the view.
+    CTiPropGridItem row(CString(u"id"), u"Edit01");
+    EXPECT_EQ(view->SendMessage(kMsgIsIdUsed, reinterpret_cast<WPARAM>(edit), reinterpret_cast<LPARAM>(&row)), 1);
+    CTiPropGridItem other(CString(u"id"), u"Edit02");
+    EXPECT_EQ(view->SendMessage(kMsgIsIdUsed, reinterpret_cast<WPARAM>(edit), reinterpret_cast<LPARAM>(&other)), 0);
 }
 
 }  // namespace form_view_undo_test
