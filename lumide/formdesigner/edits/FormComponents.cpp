@@ -151,8 +151,14 @@ LRESULT CQDFormCtrl::OnComponentCreated(WPARAM wParam, LPARAM lParam)
         (void)object->SetProperty(Cy_XString("positiontype"), Cy_Variant(Cy_XString("position2")));
         const Cy_XString tag = CBasicCompList().GetObjectTagName(object);
         element = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(tag.GetString()), nullptr);
-        if (element)
+        if (element) {
             WriteNewComponent(object, element);
+            // A grid keeps its formats, a tab its pages, in a child.
+            if (object->IsInstanceOf("Grid"))
+                (void)xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Formats"), nullptr);
+            else if (object->IsInstanceOf("Tab"))
+                (void)xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Tabpages"), nullptr);
+        }
     }
     if (!element)
         return 0;

@@ -378,6 +378,21 @@ TEST_F(FormViewUndoTest, APushBeforeTheSavePointKeepsTheFormModified)
     EXPECT_FALSE(view->IsModified());
 }
 
+// A tab from the toolbox brings an empty Tabpages child (a grid its
+// Formats, the same road; the scene's engine has no grid class).
+TEST_F(FormViewUndoTest, ATabComesWithItsPagesElement)
+{
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateComponent(Cy_XString("Tab"), 20, 180, nullptr), nullptr);
+        UndoPoint();
+    });
+    const size_t tab = texts.b1.find("<Tab id=\"Tab00\" taborder=\"3\"");
+    ASSERT_NE(tab, std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.b1.find("\n        <Tabpages/>\n      </Tab>\n", tab), texts.b1.find('\n', tab));
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
 // Undoing a creation while a named layout's tab is current goes back to
 // the first tab, where the component shows.
 TEST_F(FormViewUndoTest, UndoingACreationShowsTheFirstLayoutTab)
