@@ -292,9 +292,8 @@ void CQDFormCtrl::RestoreInitValueRecord(CTiUndoItem& group, int index, int undo
         return;
     (void)m_pDesignForm->RequestStopAnimation();
     _xmlNode* restored = group.GetXmlNode(index, undo ? 1 : 0);
-    // A copy with neither attributes nor children means no element.
-    if (restored && !restored->properties && !xmlFirstElementChild(restored))
-        restored = nullptr;
+    // An empty copy is an element emptied by the action (its last entry
+    // gone), which stays as it was; only no copy at all means none.
     PutBack(owner, lumide::formnodes::ChildTagged(owner, "InitValue"), restored);
 }
 

@@ -3,6 +3,7 @@
 // and after Redo; Undo gives B0 back byte for byte and Redo B1.
 #include "tests/formdesigner/view/FormViewScene.h"
 
+#include "lumbase/text/Cy_XStrArray.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
@@ -376,6 +377,28 @@ TEST_F(FormViewUndoTest, APushBeforeTheSavePointKeepsTheFormModified)
     EXPECT_TRUE(view->IsModified());
     lumide::formundo::SetUndoSavePoint(*view->GetDesignUndoList(), *view->GetSubEditUndoList());
     EXPECT_FALSE(view->IsModified());
+}
+
+// The Delete command on the form's side deletes the selected components
+// as one group; their project items go.
+TEST_F(FormViewUndoTest, TheDeleteCommandMakesOneGroup)
+{
+    const std::string b0 = DocumentText(*view);
+    Cy_XStrArray ids;
+    (void)ids.Add("Button10");
+    (void)ids.Add("Button00");
+    ASSERT_EQ(canvas->SelectByIds(ids, 0), 2);
+    EXPECT_EQ(canvas->DeleteSelection(), 1);
+    const std::string b1 = DocumentText(*view);
+    EXPECT_EQ(b1.find("<Button id=\"Button10\" left=\"10\""), std::string::npos);
+    EXPECT_EQ(b1.find("<Button id=\"Button00\" left=\"100\""), std::string::npos);
+    EXPECT_EQ(ItemOf("Button00"), nullptr);
+    ASSERT_EQ(view->GetDesignUndoList()->Count(), 1);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
+    EXPECT_NE(ItemOf("Button00"), nullptr);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(DocumentText(*view), b1);
 }
 
 // A tab from the toolbox brings an empty Tabpages child (a grid its
