@@ -31,7 +31,8 @@ namespace FormUndoHostDetail {
 
 constexpr int kCreated = 1, kDeleted = 2, kProperty = 3, kZOrder = 8, kLayoutEntry = 10, kContainerInit = 17,
               kComponentInit = 18, kUserPropAdded = 19, kUserPropRemoved = 20, kInvCreated = 21, kInvDeleted = 22,
-              kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27;
+              kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27, kStyle = 4, kDefaultLayoutAttr = 12,
+              kFormLayout = 13, kContainerLayout = 16, kInvContents = 24;
 
 std::string Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
 
@@ -258,6 +259,37 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
                                                                   : Text(group.GetXmlAttrVal(index, 1)).c_str()));
         return;
     }
+    case kStyle: {
+        CTiObject* item = ItemAtPath(path);
+        _xmlNode* element = item ? item->GetNode() : nullptr;
+        if (!element)
+            return;
+        const std::string style = Text(group.GetXmlAttrVal(index, pre));
+        if (style.empty())
+            (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>("style"));
+        else
+            (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>("style"),
+                             reinterpret_cast<const xmlChar*>(style.c_str()));
+        return;
+    }
+    case kDefaultLayoutAttr: {
+        CTiObject* item = ItemAtPath(path);
+        _xmlNode* owner = item ? item->GetNode() : nullptr;
+        if (!owner)
+            return;
+        _xmlNode* layout = LayoutNamed(owner, "");
+        if (!layout)
+            layout = xmlNewChild(owner, nullptr, reinterpret_cast<const xmlChar*>("Layout"), nullptr);
+        TiReplayAttribute(layout, group, index, pre);
+        return;
+    }
+    case kFormLayout:
+    case kContainerLayout:
+        ReplaceLayoutRecord(group, index, undo);
+        return;
+    case kInvContents:
+        form->ApplyInvObjectContents(path, group.GetXmlNode(index, pre));
+        return;
     case kBindInserted:
     case kBindDeleted:
         ReplayBindRecord(group, index, (action == kBindDeleted) == (undo != 0));

@@ -33,7 +33,7 @@ constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
       <Button id="Button10" left="10" top="10" width="80" height="30" text="A" taborder="0"/>
       <Button id="Button00" left="100" top="10" width="80" height="30" text="B" taborder="1"/>
       <Div id="Div00" left="10" top="60" width="200" height="100" taborder="2">
-        <Layout>
+        <Layout width="200">
           <Edit id="Edit01" left="5" top="5" width="100" height="24" taborder="0"/>
         </Layout>
       </Div>
@@ -431,6 +431,70 @@ TEST_F(FormViewUndoTest, UndoingACreationShowsTheFirstLayoutTab)
     ASSERT_TRUE(view->IsNonDefaultLayoutShown());
     ASSERT_EQ(view->Undo(), 1);
     EXPECT_FALSE(view->IsNonDefaultLayoutShown());
+}
+
+// Records other writers make, applied back: a style text, an attribute of
+// a container's default layout and a named layout of the form. Each row records its change and makes it by hand.
+TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
+{
+    auto attr = [](_xmlNode* element, const char* name, const char* value) {
+        (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
+    };
+    auto child = [](_xmlNode* parent, const char* tag, const char* name) -> _xmlNode* {
+        for (_xmlNode* at = xmlFirstElementChild(parent); at; at = xmlNextElementSibling(at)) {
+            xmlChar* own = xmlGetProp(at, reinterpret_cast<const xmlChar*>(name ? "name" : "id"));
+            const bool hit = std::strcmp(reinterpret_cast<const char*>(at->name), tag) == 0 &&
+                             (name ? own && std::strcmp(reinterpret_cast<const char*>(own), name) == 0 : !own);
+            xmlFree(own);
+            if (hit)
+                return at;
+        }
+        return nullptr;
+    };
+    // A commit replaces the pending group: each row asks for it anew.
+    auto pending = [&]() -> CTiUndoItem& { return *canvas->GetPendingUndo(); };
+    struct Row {
+        const char* name;
+        std::function<void()> edit;
+        const char* shows;
+    } rows[] = {
+        {"style",
+         [&] {
+             ASSERT_EQ(pending().Add(1, __qd_action_design{4}, form->GetObjectByIDList(Cy_XString("Button00")),
+                                   Cy_XString("style"), Cy_XString(""), Cy_XString("color:red;"), Cy_XString("")),
+                       1);
+             attr(ItemOf("Button00")->GetNode(), "style", "color:red;");
+         },
+         "taborder=\"1\" style=\"color:red;\"/>"},
+        {"default layout",
+         [&] {
+             ASSERT_EQ(pending().Add(1, __qd_action_design{12}, form->GetObjectByIDList(Cy_XString("Div00")),
+                                     Cy_XString("width"), Cy_XString("200"), Cy_XString("300"), Cy_XString("")),
+                       1);
+             attr(child(ItemOf("Div00")->GetNode(), "Layout", nullptr), "width", "300");
+         },
+         "<Layout width=\"300\">"},
+        {"form layout",
+         [&] {
+             _xmlNode* phone = child(item->GetNode(), "Layout", "phone");
+             _xmlNode* before = xmlCopyNode(phone, 1);
+             attr(phone, "width", "250");
+             ASSERT_EQ(pending().Add(1, __qd_action_design{13}, form, 0, before, phone), 1);
+             xmlFreeNode(before);
+         },
+         "<Layout name=\"phone\" width=\"250\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Texts texts = Run([&] {
+            row.edit();
+            ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+        });
+        EXPECT_NE(texts.b1.find(row.shows), std::string::npos) << texts.b1;
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        EXPECT_EQ(view->Undo(), 1);
+    }
 }
 
 // Containers made for a first object stay after its undo: the document is
