@@ -37,6 +37,7 @@ class CTiUndoItem;
 class Cy_Object;
 struct _xmlNode;
 class CXTPPopupBar;
+class Cy_XStrArray;
 
 // The canvas's ids.
 enum : UINT {
@@ -349,4 +350,73 @@ private:
     // The selection's place in the frame's position panes.
     void ShowSelectionPlace(CTiObject* item);
     PropertyPane m_propertyPane;
+public:
+    // --- undo and component edits (edits/FormUndoHost.cpp, edits/FormComponents.cpp)
+    // Pushes the pending group (2127): onto the sub-edit list while the
+    // sub-edit overlay is active, else onto the main list. 0, or -1 when
+    // there is nothing to push or no view to hold it.
+    int CommitUndoGroup();
+    // Applies record index of the group to the design form and the form
+    // definition: undo 1, redo 0. A record whose object is gone does
+    // nothing.
+    void ApplyUndoRecord(CTiUndoItem& group, int index, int undo);
+    // The Delete command: the invisible side deletes its selected objects,
+    // else the design form its selected components.
+    int DeleteSelection();
+    // 1 when the name is taken where the object would bear it.
+    int IsIdInUse(Cy_Object* object, const Cy_XString& name);
+    // The user property name added (an empty attribute) or removed from the
+    // component's element, recorded and committed.
+    int OnUserPropertyAdded(CTiObject* item, const Cy_XString& name);
+    int OnUserPropertyRemoved(CTiObject* item, const Cy_XString& name);
+
+    // --- selection by dotted ids (edits/FormSelection.cpp) ----------------------
+    // Appends the dotted ids of the selected invisible objects (invisible
+    // set) or components (the form left out): the array's count.
+    int GetSelectionIds(Cy_XStrArray& ids, int invisible);
+    // Makes the objects of the ids the selection: the number of ids, or -1
+    // without design form, pane or form item. The form's own id selects
+    // the form alone; no ids select the form.
+    int SelectByIds(const Cy_XStrArray& ids, int invisible);
+    // Select All on the side that has the focus: 1 when something was done.
+    int SelectAll();
+    // Whether the invisible-object side has the keyboard focus.
+    int IsInvObjectFocused();
+
+protected:
+    // 3026: 0 while the invisible-object side has the focus, else -1.
+    LRESULT OnAskInvObjectFocus(WPARAM, LPARAM);
+    LRESULT OnUndoPointMsg(WPARAM, LPARAM);
+    LRESULT OnSubEditFinished(WPARAM noPush, LPARAM skip);
+    LRESULT OnSubEditCanceled(WPARAM, LPARAM);
+    LRESULT OnComponentCreated(WPARAM object, LPARAM source);
+    LRESULT OnComponentDeleted(WPARAM object, LPARAM treeItem);
+    LRESULT OnInvObjectCreated(WPARAM object, LPARAM source);
+    LRESULT OnInvObjectDeleted(WPARAM object, LPARAM);
+    LRESULT OnZOrderChanged(WPARAM object, LPARAM type);
+    // 2325 from the property pane: 1 when the value of the id row (a
+    // CTiPropGridItem) is taken beside the object.
+    LRESULT OnIsIdUsed(WPARAM object, LPARAM row);
+    // 2126: a property of the selected invisible objects changed on the
+    // surface; its value goes to their elements, recorded. -1 for no name.
+    LRESULT OnInvObjectPropertyChanged(WPARAM name, LPARAM);
+
+private:
+    // A recorded element put back by undo or redo: the creation handler
+    // inserts this copy at its sequence instead of writing a new element.
+    struct ReplayedElement {
+        _xmlNode* element = nullptr;
+        int sequence = -1;
+    };
+    CTiUndoItemList* ActiveUndoList();
+    // The project item of a record's path; the form's own for its id.
+    CTiObject* ItemAtPath(const Cy_XString& path) const;
+    void ApplyDesignRecord(CTiUndoItem& group, int index, int undo);
+    void ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo);
+    void RestoreInitValueRecord(CTiUndoItem& group, int index, int undo);
+    void ReplayBindRecord(CTiUndoItem& group, int index, int insert);
+    // The engine component moved among its siblings to the element's place.
+    static void PlaceComponentAt(Cy_Object* object, int sequence);
+    ReplayedElement m_replay;
 };
+

@@ -18,6 +18,7 @@
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMiniToolBar.h"
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "platform/window/WinUser.h"
 
 LUM_IMPLEMENT_DYNAMIC(CQDFormCtrl, CQDResizeDialog)
@@ -30,8 +31,6 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_WM_SETCURSOR()
     LUM_ON_MESSAGE(XTPWM_DOCKINGPANE_NOTIFY, OnDockingPaneNotify)
     LUM_ON_MESSAGE(QDFORM_MSG_FORMCREATED, OnToInvisiblePane<QDFORM_MSG_FORMCREATED>)
-    LUM_ON_MESSAGE(QDFORM_MSG_INVCREATED, OnToInvisiblePane<QDFORM_MSG_INVCREATED>)
-    LUM_ON_MESSAGE(QDFORM_MSG_INVDELETED, OnToInvisiblePane<QDFORM_MSG_INVDELETED>)
     LUM_ON_COMMAND(QDFORMCTRL_INVISIBLEPANE, OnShowInvisiblePane)
     LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnLayoutTabChanged)
     LUM_ON_MESSAGE(Cy_PIDFormBase::kZoomChangedMessage, OnPlaceLayoutTabs)
@@ -42,6 +41,17 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_MESSAGE(2228, OnSubEditEnded)
     LUM_ON_MESSAGE(2229, OnSubEditPositionChanged)
     LUM_ON_MESSAGE(2326, OnIsLayoutNameUsed)
+    LUM_ON_MESSAGE(QDFORM_MSG_UNDOPOINT, OnUndoPointMsg)
+    LUM_ON_MESSAGE(Cy_SubEditLayout::kEndingMessage, OnSubEditFinished)
+    LUM_ON_MESSAGE(Cy_SubEditLayout::kCancellingMessage, OnSubEditCanceled)
+    LUM_ON_MESSAGE(QDFORM_MSG_CREATED, OnComponentCreated)
+    LUM_ON_MESSAGE(QDFORM_MSG_DELETED, OnComponentDeleted)
+    LUM_ON_MESSAGE(QDFORM_MSG_INVCREATED, OnInvObjectCreated)
+    LUM_ON_MESSAGE(QDFORM_MSG_INVDELETED, OnInvObjectDeleted)
+    LUM_ON_MESSAGE(QDFORM_MSG_ZORDER, OnZOrderChanged)
+    LUM_ON_MESSAGE(QDFORM_MSG_INVPROPERTY, OnInvObjectPropertyChanged)
+    LUM_ON_MESSAGE(3026, OnAskInvObjectFocus)
+    LUM_ON_MESSAGE(2325, OnIsIdUsed)
 LUM_END_MESSAGE_MAP()
 
 namespace {

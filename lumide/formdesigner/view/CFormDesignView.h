@@ -25,6 +25,7 @@
 
 #include "lumdesignkit/controls/zoom/CTiSliderPaintManager.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
@@ -408,4 +409,25 @@ public:
     // The canvas asks which page tab is shown (the property pane stays
     // empty over the source page).
     int GetCurrentPageTab() override { return CurrentPageTab(); }
+public:
+    // --- undo and redo (CFormDesignViewUndo.cpp) ------------------------------
+    // Whether Undo (57643) and Redo (57644) have something to do; the
+    // transform and graphic-path overlays answer from their own histories.
+    int CanUndo();
+    int CanRedo();
+    // 1 when a group was applied, 0 otherwise.
+    int Undo();
+    int Redo();
+
+protected:
+    void OnEditUndo() { (void)Undo(); }
+    void OnEditRedo() { (void)Redo(); }
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+
+private:
+    int RunUndo(int undo);
+    // The one refresh after a group, as its records asked.
+    void RefreshAfterUndo(const lumide::formundo::GroupMarks& marks);
 };
+

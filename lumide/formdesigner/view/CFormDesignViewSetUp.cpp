@@ -20,6 +20,7 @@
 #include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/views/script/CScriptEditor.h"
+#include "lummfc/frame/FrameIds.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/WndMsgMap.h"
 #include "platform/window/WinControls.h"
@@ -99,6 +100,10 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_COMMAND(kCmdSelectAll, OnEditSelectAll)
     LUM_ON_COMMAND(kCmdFilePrint, OnFilePrint)
     LUM_ON_COMMAND(lumide::formview::kCmdSaveAs, SaveAs)
+    LUM_ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    LUM_ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
 LUM_END_MESSAGE_MAP()
 
 namespace {

@@ -34,6 +34,8 @@ using namespace lumide::formview;
 
 namespace form_view_end_to_end_test {
 
+using namespace lumide::formview;
+
 std::string FixtureProject() { return std::string(LUM_IDE_FIXTURES) + "/canvas/"; }
 
 // Pixels of exactly one colour (r, g, b) inside a rectangle of a picture.

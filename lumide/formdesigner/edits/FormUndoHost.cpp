@@ -1,0 +1,347 @@
+// CQDFormCtrl (CQDFormCtrl.h): the pending undo group committed, the
+// sub-edit session's groups merged or dropped, and one record applied back
+// to the design form and the form definition.
+//
+// Creation and deletion go through the design form, whose notifications
+// then write the form definition; the pending group is locked meanwhile, so
+// they record nothing. A re-created element is the recorded copy itself,
+// put back at its recorded place, so that Undo gives the document back as
+// it was, attribute for attribute, and the component stands where it stood
+// among its siblings.
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/TiUndoReplay.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormNodes_p.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <string>
+
+namespace FormUndoHostDetail {
+
+constexpr int kCreated = 1, kDeleted = 2, kProperty = 3, kZOrder = 8, kLayoutEntry = 10, kContainerInit = 17,
+              kComponentInit = 18, kUserPropAdded = 19, kUserPropRemoved = 20, kInvCreated = 21, kInvDeleted = 22,
+              kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27, kStyle = 4, kDefaultLayoutAttr = 12,
+              kFormLayout = 13, kContainerLayout = 16, kInvContents = 24;
+
+std::string Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
+
+std::string NameOf(_xmlNode* element)
+{
+    const char* name = element ? Cy_XmlNode(element).GetAttrStr("name") : nullptr;
+    return name ? name : "";
+}
+
+// The element child of the tag (without case) and layout name, or null.
+_xmlNode* LayoutNamed(_xmlNode* owner, const std::string& name)
+{
+    for (_xmlNode* child = owner ? owner->children : nullptr; child; child = child->next)
+        if (lumide::formnodes::SameTag(child, "Layout") && NameOf(child) == name)
+            return child;
+    return nullptr;
+}
+
+// Replaces old by a copy of stored in old's place (appended under owner
+// when old is null; old removed when stored is null).
+void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
+{
+    if (!old) {
+        if (stored)
+            (void)TiInsertCopyAt(owner, stored, 1 << 30);
+        return;
+    }
+    if (stored) {
+        if (_xmlNode* copy = xmlDocCopyNode(stored, owner->doc, 1); copy && !xmlAddPrevSibling(old, copy))
+            xmlFreeNode(copy);
+    }
+    xmlUnlinkNode(old);
+    xmlFreeNode(old);
+}
+
+// A record's path without the form's own id in front: the project items
+// and the surface's child lookups start below the form.
+std::string LocalPath(const Cy_XString& path, const char* formName)
+{
+    const std::string text = Text(path);
+    const std::string own = formName ? formName : "";
+    if (own.empty())
+        return text;
+    if (text == own)
+        return "";
+    if (text.size() > own.size() && text.compare(0, own.size(), own) == 0 && text[own.size()] == '.')
+        return text.substr(own.size() + 1);
+    return text;
+}
+
+}  // namespace FormUndoHostDetail
+
+CTiUndoItemList* CQDFormCtrl::ActiveUndoList()
+{
+    using namespace FormUndoHostDetail;
+    CTiUndoItemList* main = m_pView ? m_pView->GetDesignUndoList() : nullptr;
+    CTiUndoItemList* sub = m_pView ? m_pView->GetSubEditUndoList() : nullptr;
+    if (!main)
+        return nullptr;
+    return sub && lumide::formundo::IsSubEditActive(m_pDesignForm.Get()) ? sub : main;
+}
+
+int CQDFormCtrl::CommitUndoGroup()
+{
+    using namespace FormUndoHostDetail;
+    CTiUndoItemList* list = ActiveUndoList();
+    if (!GetParent() || !list)
+        return -1;
+    return lumide::formundo::CommitGroup(m_pUndoItem, *list);
+}
+
+LRESULT CQDFormCtrl::OnUndoPointMsg(WPARAM, LPARAM) { return CommitUndoGroup(); }
+
+LRESULT CQDFormCtrl::OnSubEditFinished(WPARAM noPush, LPARAM skip)
+{
+    using namespace FormUndoHostDetail;
+    CTiUndoItemList* main = m_pView ? m_pView->GetDesignUndoList() : nullptr;
+    CTiUndoItemList* sub = m_pView ? m_pView->GetSubEditUndoList() : nullptr;
+    if (!main || !sub)
+        return 0;
+    if (CQDPIDFormBase::Site().clearProperties)
+        CQDPIDFormBase::Site().clearProperties();
+    return lumide::formundo::MergeSubEditUndo(m_pUndoItem, *main, *sub, int(noPush), int(skip));
+}
+
+LRESULT CQDFormCtrl::OnSubEditCanceled(WPARAM, LPARAM)
+{
+    using namespace FormUndoHostDetail;
+    CTiUndoItemList* main = m_pView ? m_pView->GetDesignUndoList() : nullptr;
+    CTiUndoItemList* sub = m_pView ? m_pView->GetSubEditUndoList() : nullptr;
+    if (!main || !sub || !m_pUndoItem)
+        return 0;
+    if (CQDPIDFormBase::Site().clearProperties)
+        CQDPIDFormBase::Site().clearProperties();
+    lumide::formundo::DiscardSubEditUndo(*m_pUndoItem, *main, *sub,
+                                         [this](CTiUndoItem& group, int index, int undo) {
+                                             ApplyUndoRecord(group, index, undo);
+                                         });
+    return 0;
+}
+
+void CQDFormCtrl::PlaceComponentAt(Cy_Object* object, int sequence)
+{
+    using namespace FormUndoHostDetail;
+    Cy_Canvas* canvas = object ? Cy_PIDFormBase::GetCanvas(object) : nullptr;
+    Cy_Canvas* parent = canvas ? canvas->GetParent() : nullptr;
+    if (!parent || sequence < 0)
+        return;
+    int from = -1;
+    for (int i = 0; i < parent->GetChildCount(); ++i)
+        if (parent->GetChildCanvas(i) == canvas)
+            from = i;
+    if (from >= 0 && sequence < parent->GetChildCount() && from != sequence)
+        (void)parent->MoveChild(from, sequence);
+}
+
+CTiObject* CQDFormCtrl::ItemAtPath(const Cy_XString& path) const
+{
+    using namespace FormUndoHostDetail;
+    if (!m_pFDLItem || !m_pDesignForm)
+        return nullptr;
+    const std::string local = LocalPath(path, m_pDesignForm->GetName());
+    return local.empty() ? m_pFDLItem : m_pFDLItem->FindObjectItem(local.c_str());
+}
+
+void CQDFormCtrl::ApplyUndoRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    if (!m_pDesignForm || !m_pFDLItem || index < 0 || index >= group.Count())
+        return;
+    if (!lumide::formundo::IsAppliedArea(group.GetArea(index)))
+        return;
+    ApplyDesignRecord(group, index, undo);
+}
+
+void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    const Cy_XString path = group.GetIDList(index);
+    const int action = group.GetAction(index);
+    // Undo takes the state before the action, redo the one after it.
+    const int pre = undo ? 1 : 0;
+    auto recreate = [&](bool invisible) {
+        _xmlNode* stored = group.GetXmlNode(index, pre);
+        if (!stored)
+            return;
+        m_replay = {stored, group.GetSequence(index)};
+        Cy_XmlNode node(stored);
+        if (invisible)
+            (void)form->CreateInvObjByXML(path, &node);
+        else
+            (void)form->CreateObjectByXML(path, &node);
+        m_replay = {};
+    };
+    switch (action) {
+    case kCreated:
+    case kDeleted:
+        if ((action == kCreated) == (undo != 0))
+            form->DeleteObject(path);
+        else
+            recreate(false);
+        return;
+    case kInvCreated:
+    case kInvDeleted:
+        if ((action == kInvCreated) == (undo != 0))
+            form->DeleteInvObj(path);
+        else
+            recreate(true);
+        return;
+    case kProperty: {
+        const Cy_XString name = group.GetXmlAttrID(index, pre);
+        Cy_XString at = path;
+        // The component bears the id after the change while it is undone.
+        if (undo && name.CompareNoCase("id") == 0)
+            at = lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 1), group.GetXmlAttrVal(index, 0));
+        form->ApplyComponentValue(at, name, group.GetXmlAttrVal(index, pre), group.GetXmlPseudoStr(index),
+                                  undo ? group.GetXmlFormats(index) : nullptr);
+        return;
+    }
+    case kInvProperty: {
+        const Cy_XString name = group.GetXmlAttrID(index, pre);
+        Cy_XString at = path;
+        // The object bears the id of the other side: a path recorded before
+        // the change ends with the before id, one recorded after it with the
+        // after id; each direction takes the one the object has now.
+        if (name.CompareNoCase("id") == 0)
+            at = undo ? lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 1),
+                                                            group.GetXmlAttrVal(index, 0))
+                      : lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 0),
+                                                            group.GetXmlAttrVal(index, 1));
+        form->ApplyInvObjectValue(at, name, group.GetXmlAttrVal(index, pre));
+        return;
+    }
+    case kZOrder:
+        form->SetCompOrder(Cy_XString(LocalPath(path, form->GetName()).c_str()), group.GetSubAction(index),
+                           undo ? 1 : 0);
+        return;
+    case kLayoutEntry:
+        ReplaceLayoutRecord(group, index, undo);
+        return;
+    case kContainerInit:
+    case kComponentInit:
+        RestoreInitValueRecord(group, index, undo);
+        return;
+    case kUserPropAdded:
+    case kUserPropRemoved: {
+        CTiObject* item = ItemAtPath(path);
+        _xmlNode* element = item ? item->GetNode() : nullptr;
+        if (!element)
+            return;
+        // Added: undo removes it, redo writes it empty. Removed: undo
+        // writes its old value back, redo removes it.
+        const bool remove = (action == kUserPropAdded) == (undo != 0);
+        const std::string name = Text(group.GetXmlAttrID(index, remove ? 1 : 0));
+        if (name.empty() && action == kUserPropAdded)
+            return;
+        if (remove)
+            (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()));
+        else
+            (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()),
+                             reinterpret_cast<const xmlChar*>(action == kUserPropAdded
+                                                                  ? ""
+                                                                  : Text(group.GetXmlAttrVal(index, 1)).c_str()));
+        return;
+    }
+    case kStyle: {
+        CTiObject* item = ItemAtPath(path);
+        _xmlNode* element = item ? item->GetNode() : nullptr;
+        if (!element)
+            return;
+        const std::string style = Text(group.GetXmlAttrVal(index, pre));
+        if (style.empty())
+            (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>("style"));
+        else
+            (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>("style"),
+                             reinterpret_cast<const xmlChar*>(style.c_str()));
+        return;
+    }
+    case kDefaultLayoutAttr: {
+        CTiObject* item = ItemAtPath(path);
+        _xmlNode* owner = item ? item->GetNode() : nullptr;
+        if (!owner)
+            return;
+        _xmlNode* layout = LayoutNamed(owner, "");
+        if (!layout)
+            layout = xmlNewChild(owner, nullptr, reinterpret_cast<const xmlChar*>("Layout"), nullptr);
+        TiReplayAttribute(layout, group, index, pre);
+        return;
+    }
+    case kFormLayout:
+    case kContainerLayout:
+        ReplaceLayoutRecord(group, index, undo);
+        return;
+    case kInvContents:
+        form->ApplyInvObjectContents(path, group.GetXmlNode(index, pre));
+        return;
+    case kBindInserted:
+    case kBindDeleted:
+        ReplayBindRecord(group, index, (action == kBindDeleted) == (undo != 0));
+        return;
+    default:
+        return;
+    }
+}
+
+void CQDFormCtrl::ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    CTiObject* item = ItemAtPath(group.GetIDList(index));
+    _xmlNode* owner = item ? item->GetNode() : nullptr;
+    if (!owner)
+        return;
+    (void)m_pDesignForm->RequestStopAnimation();
+    _xmlNode* restored = group.GetXmlNode(index, undo ? 1 : 0);
+    _xmlNode* replaced = group.GetXmlNode(index, undo ? 0 : 1);
+    _xmlNode* old = replaced ? LayoutNamed(owner, NameOf(replaced)) : nullptr;
+    if (!replaced && !restored)
+        return;
+    PutBack(owner, old, restored);
+}
+
+void CQDFormCtrl::RestoreInitValueRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    CTiObject* item = ItemAtPath(group.GetIDList(index));
+    _xmlNode* owner = item ? item->GetNode() : nullptr;
+    if (!owner)
+        return;
+    (void)m_pDesignForm->RequestStopAnimation();
+    _xmlNode* restored = group.GetXmlNode(index, undo ? 1 : 0);
+    // An empty copy is an element emptied by the action (its last entry
+    // gone), which stays as it was; only no copy at all means none.
+    PutBack(owner, lumide::formnodes::ChildTagged(owner, "InitValue"), restored);
+}
+
+void CQDFormCtrl::ReplayBindRecord(CTiUndoItem& group, int index, int insert)
+{
+    using namespace FormUndoHostDetail;
+    _xmlNode* bind = BindElement();
+    if (!bind)
+        return;
+    if (!insert) {
+        // The pending group is locked meanwhile: nothing is recorded.
+        (void)RemoveBindItem(group.GetIDList(index));
+        return;
+    }
+    _xmlNode* stored = group.GetXmlNode(index, group.GetAction(index) == kBindDeleted ? 1 : 0);
+    if (!stored)
+        return;
+    (void)TiInsertCopyAt(bind, stored, group.GetSequence(index));
+}

@@ -1,0 +1,583 @@
+// Undo and Redo of the form view over the real view, canvas host and
+// engine: each edit saves the document before (B0), after (B1), after Undo
+// and after Redo; Undo gives B0 back byte for byte and Redo B1.
+#include "tests/formdesigner/view/FormViewScene.h"
+
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace form_view_undo_test {
+
+using namespace form_design_view_test;
+
+constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.5">
+  <Form id="design" titletext="Orders" left="0" top="0" width="400" height="300">
+    <Objects>
+      <Dataset id="ds1"/>
+    </Objects>
+    <Layout>
+      <Button id="Button10" left="10" top="10" width="80" height="30" text="A" taborder="0"/>
+      <Button id="Button00" left="100" top="10" width="80" height="30" text="B" taborder="1"/>
+      <Div id="Div00" left="10" top="60" width="200" height="100" taborder="2">
+        <Layout width="200">
+          <Edit id="Edit01" left="5" top="5" width="100" height="24" taborder="0"/>
+        </Layout>
+      </Div>
+    </Layout>
+    <Layout name="phone" width="200" height="300">
+      <Button id="Button10" left="1" top="1"/>
+      <Button id="Button00" left="5" top="5"/>
+    </Layout>
+    <InitValue>
+      <Button id="Button10" text="first"/>
+      <Button id="Button00" text="init"/>
+    </InitValue>
+    <Bind>
+      <BindItem id="item1" compid="Div00.Edit01" propid="value" datasetid="ds1" columnid="a"/>
+      <BindItem id="item0" compid="Button00" propid="text" datasetid="ds1" columnid="b"/>
+      <BindItem id="item2" compid="Div00" propid="text" datasetid="ds1" columnid="c"/>
+      <BindItem id="item3" compid="Button10" propid="text" datasetid="ds1" columnid="d"/>
+    </Bind>
+  </Form>
+</FDL>)";
+
+class FormViewUndoTest : public FormViewFixture {
+protected:
+    std::string FormText() const override { return formText; }
+
+    void SetUp() override
+    {
+        FormViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The form item as the project pane opens it, with the tree of its
+        // objects and bind items.
+        model.emplace();
+        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
+        HTREEITEM formTree = tree.InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->Open(Cy_XString(formPath.c_str()), 127), 1);
+        others.push_back(item);
+        item = opened;
+        host.fileItem = item.Get();
+        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+            return model->AddFileItem(text, element, type, folder);
+        };
+        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        view = OpenView();
+        ASSERT_NE(view, nullptr);
+        canvas = view->GetCanvasHost();
+        ASSERT_NE(canvas, nullptr);
+        form = canvas->GetDesignForm();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
+    }
+    void TearDown() override
+    {
+        // The views let their items go before the tree that owns them.
+        for (CFormDesignView* open : views)
+            if (::IsWindow(open->GetSafeHwnd()))
+                open->DestroyWindow();
+        views.clear();
+        item = nullptr;
+        others.clear();
+        model.reset();
+        FormViewFixture::TearDown();
+    }
+
+    // The edit's B0, B1, Undo and Redo texts.
+    struct Texts {
+        std::string b0, b1, undone, redone;
+    };
+    Texts Run(const std::function<void()>& edit)
+    {
+        Texts texts;
+        texts.b0 = DocumentText(*view);
+        edit();
+        texts.b1 = DocumentText(*view);
+        EXPECT_EQ(view->Undo(), 1);
+        texts.undone = DocumentText(*view);
+        EXPECT_EQ(view->Redo(), 1);
+        texts.redone = DocumentText(*view);
+        return texts;
+    }
+    // The design form's own end of a finished user action.
+    void UndoPoint() { (void)form->OnUndoPoint(); }
+    CTiObject* ItemOf(const char* dotted) { return item->FindObjectItem(dotted); }
+
+    std::string formText = kForm;
+    std::optional<lumide::project::CBarProjectModel> model;
+    CFormDesignView* view = nullptr;
+    CQDFormCtrl* canvas = nullptr;
+    CQDPIDFormBase* form = nullptr;
+};
+
+// Removes the first occurrence of part from text.
+std::string Without(std::string text, const std::string& part)
+{
+    const size_t at = text.find(part);
+    if (at != std::string::npos)
+        text.erase(at, part.size());
+    return text;
+}
+
+TEST_F(FormViewUndoTest, DeletingAComponentUndoesByteForByte)
+{
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Button00"));
+        UndoPoint();
+    });
+    // Gone: its element, its named-layout and initial-value entries, and
+    // the bind item pointing at it; nothing else.
+    std::string expected = Without(texts.b0, "      <Button id=\"Button00\" left=\"100\" top=\"10\" width=\"80\" "
+                                             "height=\"30\" text=\"B\" taborder=\"1\"/>\n");
+    expected = Without(expected, "      <Button id=\"Button00\" left=\"5\" top=\"5\"/>\n");
+    expected = Without(expected, "      <Button id=\"Button00\" text=\"init\"/>\n");
+    expected = Without(expected, "      <BindItem id=\"item0\" compid=\"Button00\" propid=\"text\" datasetid=\"ds1\" "
+                                 "columnid=\"b\"/>\n");
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    // The engine's order came back too: Button00 between its siblings.
+    EXPECT_EQ(form->GetObjectByIDList(Cy_XString("Button00")), nullptr);
+    EXPECT_EQ(view->Undo(), 1);
+    Cy_Canvas* parent = Cy_PIDFormBase::GetCanvas(form->GetObjectByIDList(Cy_XString("Button00")))->GetParent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_STREQ(parent->GetChildCanvas(1)->GetAttachedObject()->GetName(), "Button00");
+    EXPECT_NE(ItemOf("Button00"), nullptr);
+    // The notifications of the re-creation recorded nothing.
+    EXPECT_EQ(canvas->GetPendingUndo()->Count(), 0);
+    EXPECT_FALSE(canvas->GetPendingUndo()->IsLocked());
+}
+
+TEST_F(FormViewUndoTest, DeletingAContainerTakesItsChildrenAndTheirBindItems)
+{
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Div00"));
+        UndoPoint();
+    });
+    EXPECT_EQ(texts.b1.find("Div00"), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.b1.find("Edit01"), std::string::npos) << texts.b1;
+    EXPECT_NE(texts.b1.find("item3"), std::string::npos);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A button from the toolbox, on the form and inside Div00 (whose ids are
+// its own: Button00 is free there): a new last child of the default
+// layout there, its id first, its own name as text,
+// the tab order one above the last, no style of default values.
+TEST_F(FormViewUndoTest, AButtonFromTheToolboxComesAndGoes)
+{
+    struct Row {
+        const char* parent;
+        const char* after;  // the line the new element follows
+        const char* line;
+    } rows[] = {
+        {nullptr, "      </Div>\n",
+         "      <Button id=\"Button01\" taborder=\"3\" text=\"Button01\" left=\"250\" top=\"200\" width=\"100\" "
+         "height=\"40\"/>\n"},
+        {"Div00", "taborder=\"0\"/>\n",
+         "          <Button id=\"Button00\" taborder=\"1\" text=\"Button00\" left=\"20\" top=\"40\" width=\"100\" "
+         "height=\"40\"/>\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.parent ? row.parent : "form");
+        Cy_Object* parent = row.parent ? form->GetObjectByIDList(Cy_XString(row.parent)) : nullptr;
+        const Texts texts = Run([&] {
+            ASSERT_NE(form->CreateComponent(Cy_XString("Button"), row.parent ? 20 : 250, row.parent ? 40 : 200, parent),
+                      nullptr);
+            UndoPoint();
+        });
+        std::string expected = texts.b0;
+        const size_t at = row.parent ? expected.find(row.after, expected.find("Edit01")) : expected.find(row.after);
+        ASSERT_NE(at, std::string::npos);
+        expected.insert(at + std::strlen(row.after), row.line);
+        EXPECT_EQ(texts.b1, expected);
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        EXPECT_EQ(view->GetToolboxCommand(), CQDFormCtrl::kPointerTool);
+        EXPECT_EQ(view->Undo(), 1);
+    }
+}
+
+TEST_F(FormViewUndoTest, BringingToFrontMovesTheElementLast)
+{
+    const Texts texts = Run([&] {
+        form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+        UndoPoint();
+    });
+    const std::string line = "      <Button id=\"Button10\" left=\"10\" top=\"10\" width=\"80\" height=\"30\" text=\"A\" "
+                             "taborder=\"0\"/>\n";
+    std::string expected = Without(texts.b0, line);
+    const std::string divEnd = "      </Div>\n";
+    expected.insert(expected.find(divEnd) + divEnd.size(), line);
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A move that cannot happen (already last, one more towards the end;
+// already first, one towards the beginning) records nothing, so Undo has
+// nothing to move back the other way.
+TEST_F(FormViewUndoTest, AMoveThatDidNotHappenIsNotRecorded)
+{
+    const std::string b0 = DocumentText(*view);
+    form->SetCompOrder(Cy_XString("Div00"), 3, 0);
+    UndoPoint();
+    form->SetCompOrder(Cy_XString("Button10"), 4, 0);
+    UndoPoint();
+    EXPECT_EQ(DocumentText(*view), b0);
+    EXPECT_EQ(view->CanUndo(), 0);
+    EXPECT_EQ(view->Undo(), 0);
+    EXPECT_FALSE(canvas->GetPendingUndo()->IsLocked());
+    EXPECT_EQ(canvas->GetPendingUndo()->Count(), 0);
+}
+
+TEST_F(FormViewUndoTest, UserPropertiesComeAndGo)
+{
+    Texts texts = Run([&] { ASSERT_EQ(canvas->OnUserPropertyAdded(ItemOf("Button00"), Cy_XString("foo")), 1); });
+    EXPECT_NE(texts.b1.find("text=\"B\" taborder=\"1\" foo=\"\"/>"), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+
+    ASSERT_EQ(xmlSetProp(ItemOf("Button10")->GetNode(), reinterpret_cast<const xmlChar*>("bar"),
+                         reinterpret_cast<const xmlChar*>("x")) != nullptr,
+              true);
+    texts = Run([&] { ASSERT_EQ(canvas->OnUserPropertyRemoved(ItemOf("Button10"), Cy_XString("bar")), 1); });
+    EXPECT_EQ(texts.b1, Without(texts.b0, " bar=\"x\""));
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+TEST_F(FormViewUndoTest, ADatasetComesAndGoes)
+{
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateInvisibleObject(Cy_XString("Dataset"), Cy_XString("Dataset01"), nullptr, 1), nullptr);
+        UndoPoint();
+    });
+    const std::string ds1 = "      <Dataset id=\"ds1\"/>\n";
+    std::string expected = texts.b0;
+    expected.insert(expected.find(ds1) + ds1.size(), "      <Dataset id=\"Dataset01\"/>\n");
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A dataset's id changed on the surface: its element's id, recorded; Undo
+// finds it under the new id and gives the old one back, Redo the reverse.
+TEST_F(FormViewUndoTest, ADatasetIdChangeComesAndGoes)
+{
+    ASSERT_EQ(form->SetInvSelection(0), 1);
+    // The invisible-object pane's selection, as it hands it to the form.
+    ASSERT_NE(ItemOf("ds1"), nullptr);
+    (void)form->GetSelectedInvItems().Add(ItemOf("ds1"));
+    const Texts texts = Run([&] {
+        // The surface renamed it and tells its host.
+        form->GetInvObjByIDList(Cy_XString("ds1"))->SetName("dsOrders");
+        (void)form->OnUpdateInvProperty(Cy_XString("id"));
+        UndoPoint();
+    });
+    EXPECT_EQ(texts.b1, Without(texts.b0, "<Dataset id=\"ds1\"/>").insert(texts.b0.find("<Dataset id=\"ds1\"/>"),
+                                                                          "<Dataset id=\"dsOrders\"/>"));
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_NE(form->GetInvObjByIDList(Cy_XString("dsOrders")), nullptr);
+}
+
+// Undo applies a group's records last to first, redo first to last: a
+// group deleting a child, then its container, undoes the container first.
+TEST_F(FormViewUndoTest, AGroupUndoesInReverse)
+{
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Div00.Edit01"));
+        form->DeleteObject(Cy_XString("Div00"));
+        UndoPoint();
+    });
+    EXPECT_EQ(texts.b1.find("Div00"), std::string::npos);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_EQ(view->GetDesignUndoList()->Count(), 1);
+}
+
+// The pending group goes to the main list, an empty one never; with
+// undomax 1 only the last group undoes.
+TEST_F(FormViewUndoTest, CommitsFollowTheList)
+{
+    EXPECT_EQ(canvas->CommitUndoGroup(), -1);
+    view->GetDesignUndoList()->SetMaxUndo(1);
+    const std::string b0 = DocumentText(*view);
+    form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+    UndoPoint();
+    const std::string b1 = DocumentText(*view);
+    form->SetCompOrder(Cy_XString("Button00"), 1, 0);
+    UndoPoint();
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b1);
+    EXPECT_EQ(view->Undo(), 0);
+    EXPECT_EQ(view->CanUndo(), 0);
+    EXPECT_EQ(view->CanRedo(), 1);
+}
+
+// An id change recorded with the path of the id before it: Undo finds the
+// component under its new id and gives the old one back; Redo finds it
+// under the old one.
+TEST_F(FormViewUndoTest, ARenamedComponentIsFoundUnderItsNewId)
+{
+    const Texts texts = Run([&] {
+        Cy_Object* button = form->GetObjectByIDList(Cy_XString("Button00"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{3}, button, Cy_XString("id"),
+                                                Cy_XString("Button00"), Cy_XString("btnOK"), Cy_XString("")),
+                  1);
+        form->ApplyComponentValue(Cy_XString("Button00"), Cy_XString("id"), Cy_XString("btnOK"), Cy_XString(""),
+                                  nullptr);
+        UndoPoint();
+    });
+    EXPECT_NE(texts.b1.find("<Button id=\"btnOK\" left=\"100\""), std::string::npos);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_NE(form->GetObjectByIDList(Cy_XString("btnOK")), nullptr);
+}
+
+// A group pushed while the cursor stands before the save point leaves the
+// form modified for good, even back at the saved bytes, until saved.
+TEST_F(FormViewUndoTest, APushBeforeTheSavePointKeepsTheFormModified)
+{
+    form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+    UndoPoint();
+    const std::string saved = DocumentText(*view);
+    lumide::formundo::SetUndoSavePoint(*view->GetDesignUndoList(), *view->GetSubEditUndoList());
+    EXPECT_FALSE(view->IsModified());
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_TRUE(view->IsModified());
+    form->SetCompOrder(Cy_XString("Button00"), 1, 0);
+    UndoPoint();
+    EXPECT_EQ(view->GetDesignUndoList()->GetSavePoint(), -2);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_TRUE(view->IsModified());
+    form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+    UndoPoint();
+    EXPECT_EQ(DocumentText(*view), saved);
+    EXPECT_TRUE(view->IsModified());
+    lumide::formundo::SetUndoSavePoint(*view->GetDesignUndoList(), *view->GetSubEditUndoList());
+    EXPECT_FALSE(view->IsModified());
+}
+
+// The Delete command on the form's side deletes the selected components
+// as one group; their project items go.
+TEST_F(FormViewUndoTest, TheDeleteCommandMakesOneGroup)
+{
+    const std::string b0 = DocumentText(*view);
+    Cy_XStrArray ids;
+    (void)ids.Add("Button10");
+    (void)ids.Add("Button00");
+    ASSERT_EQ(canvas->SelectByIds(ids, 0), 2);
+    EXPECT_EQ(canvas->DeleteSelection(), 1);
+    const std::string b1 = DocumentText(*view);
+    EXPECT_EQ(b1.find("<Button id=\"Button10\" left=\"10\""), std::string::npos);
+    EXPECT_EQ(b1.find("<Button id=\"Button00\" left=\"100\""), std::string::npos);
+    EXPECT_EQ(ItemOf("Button00"), nullptr);
+    ASSERT_EQ(view->GetDesignUndoList()->Count(), 1);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
+    EXPECT_NE(ItemOf("Button00"), nullptr);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(DocumentText(*view), b1);
+}
+
+// A tab from the toolbox brings an empty Tabpages child (a grid its
+// Formats, the same road; the scene's engine has no grid class).
+TEST_F(FormViewUndoTest, ATabComesWithItsPagesElement)
+{
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateComponent(Cy_XString("Tab"), 20, 180, nullptr), nullptr);
+        UndoPoint();
+    });
+    const size_t tab = texts.b1.find("<Tab id=\"Tab00\" taborder=\"3\"");
+    ASSERT_NE(tab, std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.b1.find("\n        <Tabpages/>\n      </Tab>\n", tab), texts.b1.find('\n', tab));
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// Undoing a creation while a named layout's tab is current goes back to
+// the first tab, where the component shows.
+TEST_F(FormViewUndoTest, UndoingACreationShowsTheFirstLayoutTab)
+{
+    CDlgLayout& bar = view->GetLayoutBar();
+    bar.Fill(canvas->GetFormDoc()->GetRootNode());
+    ASSERT_EQ(bar.GetLayoutCount(), 2);
+    view->SetLayoutBarShown(1);
+    ASSERT_EQ(view->SelectLayoutTab(1), 1);
+    ASSERT_TRUE(view->IsNonDefaultLayoutShown());
+    ASSERT_NE(form->CreateComponent(Cy_XString("Button"), 250, 200, nullptr), nullptr);
+    UndoPoint();
+    ASSERT_TRUE(view->IsNonDefaultLayoutShown());
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown());
+}
+
+// Records other writers make, applied back: a style text, an attribute of
+// a container's default layout and a named layout of the form. Each row records its change and makes it by hand.
+TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
+{
+    auto attr = [](_xmlNode* element, const char* name, const char* value) {
+        (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
+    };
+    auto child = [](_xmlNode* parent, const char* tag, const char* name) -> _xmlNode* {
+        for (_xmlNode* at = xmlFirstElementChild(parent); at; at = xmlNextElementSibling(at)) {
+            xmlChar* own = xmlGetProp(at, reinterpret_cast<const xmlChar*>(name ? "name" : "id"));
+            const bool hit = std::strcmp(reinterpret_cast<const char*>(at->name), tag) == 0 &&
+                             (name ? own && std::strcmp(reinterpret_cast<const char*>(own), name) == 0 : !own);
+            xmlFree(own);
+            if (hit)
+                return at;
+        }
+        return nullptr;
+    };
+    // A commit replaces the pending group: each row asks for it anew.
+    auto pending = [&]() -> CTiUndoItem& { return *canvas->GetPendingUndo(); };
+    struct Row {
+        const char* name;
+        std::function<void()> edit;
+        const char* shows;
+    } rows[] = {
+        {"style",
+         [&] {
+             ASSERT_EQ(pending().Add(1, __qd_action_design{4}, form->GetObjectByIDList(Cy_XString("Button00")),
+                                   Cy_XString("style"), Cy_XString(""), Cy_XString("color:red;"), Cy_XString("")),
+                       1);
+             attr(ItemOf("Button00")->GetNode(), "style", "color:red;");
+         },
+         "taborder=\"1\" style=\"color:red;\"/>"},
+        {"default layout",
+         [&] {
+             ASSERT_EQ(pending().Add(1, __qd_action_design{12}, form->GetObjectByIDList(Cy_XString("Div00")),
+                                     Cy_XString("width"), Cy_XString("200"), Cy_XString("300"), Cy_XString("")),
+                       1);
+             attr(child(ItemOf("Div00")->GetNode(), "Layout", nullptr), "width", "300");
+         },
+         "<Layout width=\"300\">"},
+        {"form layout",
+         [&] {
+             _xmlNode* phone = child(item->GetNode(), "Layout", "phone");
+             _xmlNode* before = xmlCopyNode(phone, 1);
+             attr(phone, "width", "250");
+             ASSERT_EQ(pending().Add(1, __qd_action_design{13}, form, 0, before, phone), 1);
+             xmlFreeNode(before);
+         },
+         "<Layout name=\"phone\" width=\"250\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Texts texts = Run([&] {
+            row.edit();
+            ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+        });
+        EXPECT_NE(texts.b1.find(row.shows), std::string::npos) << texts.b1;
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        EXPECT_EQ(view->Undo(), 1);
+    }
+}
+
+// Containers made for a first object stay after its undo: the document is
+// the one before apart from exactly that element.
+class FormViewUndoBareTest : public FormViewUndoTest {
+protected:
+    void SetUp() override
+    {
+        formText = R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.5">
+  <Form id="design" left="0" top="0" width="400" height="300">
+    <Layout>
+      <Button id="Button00" left="10" top="10" width="80" height="30" text="A" taborder="0"/>
+    </Layout>
+  </Form>
+</FDL>)";
+        FormViewUndoTest::SetUp();
+    }
+};
+
+TEST_F(FormViewUndoBareTest, TheFirstObjectLeavesItsObjectsElement)
+{
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateInvisibleObject(Cy_XString("Dataset"), Cy_XString("Dataset00"), nullptr, 1), nullptr);
+        UndoPoint();
+    });
+    const std::string layoutEnd = "    </Layout>\n";
+    std::string expected = texts.b0;
+    expected.insert(expected.find(layoutEnd) + layoutEnd.size(), "    <Objects/>\n");
+    EXPECT_EQ(texts.undone, expected);
+    EXPECT_NE(texts.b1.find("<Objects>\n      <Dataset id=\"Dataset00\"/>\n    </Objects>"), std::string::npos);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// Leaving sub-edit mode with its changes kept makes one main-list group of
+// all its records; dropping them undoes them and leaves the main list.
+TEST_F(FormViewUndoTest, SubEditGroupsAreMergedOrDropped)
+{
+    const std::string b0 = DocumentText(*view);
+    CTiUndoItemList& sub = *view->GetSubEditUndoList();
+    // A move in sub-edit mode: its records as a group of the sub-edit list.
+    auto subGroup = [&](const char* id) {
+        form->SetCompOrder(Cy_XString(id), 1, 0);
+        auto* group = new CTiUndoItem();
+        group->AddUndoItem(canvas->GetPendingUndo());
+        canvas->GetPendingUndo()->ClearActList();
+        ASSERT_EQ(group->Count(), 1);
+        (void)sub.AddUndoItem(group, 1);
+    };
+    subGroup("Button10");
+    subGroup("Button00");
+    const std::string moved = DocumentText(*view);
+    ASSERT_EQ(::SendMessageW(canvas->GetSafeHwnd(), 2230, 0, 0), 1);
+    EXPECT_EQ(sub.Count(), 0);
+    ASSERT_EQ(view->GetDesignUndoList()->Count(), 1);
+    EXPECT_EQ(view->GetDesignUndoList()->GetUndoItem()->Count(), 2);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(DocumentText(*view), moved);
+
+    subGroup("Div00");
+    (void)::SendMessageW(canvas->GetSafeHwnd(), 2231, 0, 0);
+    EXPECT_EQ(sub.Count(), 0);
+    EXPECT_EQ(view->GetDesignUndoList()->Count(), 1);
+    EXPECT_EQ(DocumentText(*view), moved);
+}
+
+TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
+{
+    Cy_Object* edit = form->GetObjectByIDList(Cy_XString("Div00.Edit01"));
+    ASSERT_NE(edit, nullptr);
+    (void)form->ClearTracker();
+    EXPECT_EQ(canvas->IsIdInUse(edit, Cy_XString("Edit01")), 0);
+    ASSERT_EQ(form->AddTracker(0, nullptr, edit, 0), 1);
+    EXPECT_EQ(canvas->IsIdInUse(edit, Cy_XString("Edit01")), 1);
+    EXPECT_EQ(canvas->IsIdInUse(edit, Cy_XString("Button00")), 0);
+    EXPECT_EQ(canvas->IsIdInUse(form->GetObjectByIDList(Cy_XString("Button10")), Cy_XString("Button00")), 1);
+    // The property pane's question, through the view.
+    CTiPropGridItem row(CString(u"id"), u"Edit01");
+    EXPECT_EQ(view->SendMessage(kMsgIsIdUsed, reinterpret_cast<WPARAM>(edit), reinterpret_cast<LPARAM>(&row)), 1);
+    CTiPropGridItem other(CString(u"id"), u"Edit02");
+    EXPECT_EQ(view->SendMessage(kMsgIsIdUsed, reinterpret_cast<WPARAM>(edit), reinterpret_cast<LPARAM>(&other)), 0);
+}
+
+}  // namespace form_view_undo_test
