@@ -7,6 +7,8 @@
 #include "tests/controls/ControlScenes.h"
 
 #include "lumide/formdesigner/view/FormViewLayouts.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
 
 namespace form_design_view_test {
 
@@ -202,7 +204,8 @@ TEST_F(FormViewLayouts, ApplyingADivsNamedLayoutSizesIt)
     Cy_Object* div = form->GetObjectByIDList(Cy_XString("D"));
     ASSERT_NE(div, nullptr);
     ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, div, 0), 1);
-    const int undoBefore = view->GetCanvasHost()->GetPendingUndo()->Count();
+    CTiUndoItemList* undo = view->GetDesignUndoList();
+    const int groupsBefore = undo->Count();
 
     (void)view->OnCmdMsg(34888, CN_COMMAND, nullptr, nullptr);
     Cy_Rect rect = Cy_PIDFormBase::GetRect(div);
@@ -211,7 +214,8 @@ TEST_F(FormViewLayouts, ApplyingADivsNamedLayoutSizesIt)
     EXPECT_EQ(rect.left, 20);
     EXPECT_NE(DocumentText(*view).find("<Div id=\"D\" left=\"20\" top=\"120\" width=\"180\" height=\"90\">"),
               std::string::npos);
-    EXPECT_EQ(view->GetCanvasHost()->GetPendingUndo()->Count(), undoBefore + 2) << "width and height recorded";
+    ASSERT_EQ(undo->Count(), groupsBefore + 1) << "one group committed";
+    EXPECT_EQ(undo->GetUndoItem()->Count(), 2) << "width and height recorded";
 
     (void)view->OnCmdMsg(34889, CN_COMMAND, nullptr, nullptr);
     rect = Cy_PIDFormBase::GetRect(div);
