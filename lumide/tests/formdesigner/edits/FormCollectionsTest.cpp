@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+namespace form_collections_test {
 namespace {
 
 using namespace lumide::formcollections;
@@ -169,3 +170,4 @@ TEST(FormCollections, AChartsLegendAndSeriesSet)
 }
 
 }  // namespace
+}  // namespace form_collections_test

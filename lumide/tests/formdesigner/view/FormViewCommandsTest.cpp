@@ -7,6 +7,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
 #include "lumide/controls/tab/QdZoomButton.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lumuikit/commandbars/CXTPControl.h"
