@@ -119,8 +119,9 @@ int CQDFormCtrl::RemoveBindItem(const Cy_XString& id)
         entry = xmlNextElementSibling(entry);
     if (!entry)
         return 0;
+    // Its place is recorded, so that undo puts it back there.
     if (m_pUndoItem)
-        (void)m_pUndoItem->Add(1, __qd_action_design{27}, id, 0, entry, nullptr);
+        (void)m_pUndoItem->Add(1, __qd_action_design{27}, id, TiElementPosition(entry), entry, nullptr);
     // Out of the document before the tree hears of it; freed once no item
     // can point at it.
     xmlUnlinkNode(entry);

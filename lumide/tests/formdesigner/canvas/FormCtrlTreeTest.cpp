@@ -164,7 +164,8 @@ TEST_F(FormCtrlTree, BindItemsGoWithTheirRecordAndTreeItem)
     EXPECT_STREQ(Cy_XmlNode(FindById(Form(), "item2")).GetAttrStr("propid"), "tooltiptext");
     ASSERT_EQ(Pending().Count(), 1);
     EXPECT_EQ(Pending().GetAction(0), 27);
-    EXPECT_EQ(Pending().GetSequence(0), 0);
+    // Its place, where undo puts it back.
+    EXPECT_EQ(Pending().GetSequence(0), 1);
     EXPECT_STREQ(Pending().GetIDList(0).GetString(), "item2");
     EXPECT_STREQ(Cy_XmlNode(Pending().GetXmlNode(0, 1)).GetAttrStr("compid"), "Div00.Div01.Button00");
     EXPECT_EQ(deleted, (std::vector<std::string>{"item2"}));
