@@ -98,6 +98,7 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_COMMAND(kCmdPasteSpecial, OnEditPasteSpecial)
     LUM_ON_COMMAND(kCmdSelectAll, OnEditSelectAll)
     LUM_ON_COMMAND(kCmdFilePrint, OnFilePrint)
+    LUM_ON_COMMAND_RANGE(kCmdBindInfoFirst, kCmdBindInfoLast, OnBindInfoEntry)
 LUM_END_MESSAGE_MAP()
 
 namespace {
