@@ -201,7 +201,8 @@ int CFormDesignView::CanCopySelection()
         return selected.IsEmpty() ? 0 : 1;
     }
     case ClipboardFocus::InvisibleObjects: return SelectedInvisibleObjects().empty() ? 0 : 1;
-    case ClipboardFocus::GraphicPath:
+    // The graphic path offers Cut and Delete of its points only.
+    case ClipboardFocus::GraphicPath: return 0;
     case ClipboardFocus::Components: return fc::CanCopyComponents(form);
     }
     return 0;

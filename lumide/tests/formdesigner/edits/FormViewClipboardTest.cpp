@@ -251,7 +251,8 @@ TEST_F(FormViewClipboard, EnablingFollowsTheFocus)
         // Paste takes a form clipboard in any case of its root, nothing else.
         {kForeignText, 1, 1, 0, 1},
         {kPlainText, 1, 1, 0, 1},
-        {kGraphicPath, 1, 1, 1, 1},
+        // The graphic path's points can be cut and deleted, not copied.
+        {kGraphicPath, 0, 1, 1, 1},
         {kInvisibleNone, 0, 0, 1, 0},
         {kInvisibleOne, 1, 1, 1, 1},
     };
