@@ -14,6 +14,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -49,14 +50,6 @@ Cy_EditCompCtx* EditContextOf(Cy_Object* editor)
         return edit->GetEditContext();
     if (auto* area = dynamic_cast<Cy_TextArea*>(editor))
         return area->GetEditContext();
-    return nullptr;
-}
-
-_xmlNode* ChildNamed(_xmlNode* parent, const char* name)
-{
-    for (_xmlNode* child = parent ? xmlFirstElementChild(parent) : nullptr; child; child = xmlNextElementSibling(child))
-        if (std::strcmp(reinterpret_cast<const char*>(child->name), name) == 0)
-            return child;
     return nullptr;
 }
 
@@ -102,7 +95,7 @@ private:
     {
         CTiObject* item = m_form && component ? m_form->FindObjectItem(component) : nullptr;
         _xmlNode* element = item ? item->GetNode() : nullptr;
-        _xmlNode* init = ChildNamed(source, "InitValue");
+        _xmlNode* init = TiFindChild(source, "InitValue");
         if (!element || !source || depth > kMaxInitValueDepth)
             return;
         if (init) {
