@@ -18,6 +18,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
+#include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CBarInvisibleObject;
 class CQDPIDFormBase;
@@ -38,6 +40,7 @@ class Cy_Object;
 struct _xmlNode;
 class CXTPPopupBar;
 class Cy_XStrArray;
+class CMenu;
 
 // The canvas's ids.
 enum : UINT {
@@ -418,5 +421,26 @@ private:
     // The engine component moved among its siblings to the element's place.
     static void PlaceComponentAt(Cy_Object* object, int sequence);
     ReplayedElement m_replay;
+    // --- the clipboard's flag, bind marks and the bind popup (FormCtrlBinds.cpp)
+    // The one-shot paste-special flag: set by Paste Special, cleared by the
+    // paste that shows the dialog.
+    int32_t& PasteSpecialFlag() { return m_bPasteSpecial; }
+    // 2129: the popup of a component's bind mark of the kind (1 dataset,
+    // 2 effect, 3 gesture set) at the cursor; 0 when shown, -1 otherwise.
+    int ShowBindInfoMenu(Cy_Object* component, int kind);
+    // The entries of the last popup, in order.
+    const std::vector<lumide::formbindings::BindInfoEntry>& BindInfoEntries() const { return m_bindInfoEntries; }
+
+protected:
+    // Tracks the popup's menu with its commands sent to owner; the command
+    // chosen or 0.
+    virtual UINT TrackBindInfoMenu(CMenu& menu, int x, int y, CWnd* owner);
+    // 3025: the invisible pane told, the bind marks recomputed, the view
+    // told; the view's answer, -1 without a view window.
+    LRESULT OnFormLoaded(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBindInfoClicked(WPARAM component, LPARAM kind);
+
+private:
+    std::vector<lumide::formbindings::BindInfoEntry> m_bindInfoEntries;
 };
 

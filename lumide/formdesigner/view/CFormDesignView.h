@@ -29,6 +29,7 @@
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
+#include "lumide/formdesigner/edits/FormClipboard.h"
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
 #include "lumide/formdesigner/view/CDlgLayout.h"
 #include "lumide/formdesigner/view/FormViewOpen.h"
@@ -429,5 +430,48 @@ private:
     int RunUndo(int undo);
     // The one refresh after a group, as its records asked.
     void RefreshAfterUndo(const lumide::formundo::GroupMarks& marks);
+
+public:
+    // --- the form clipboard and the bind state (FormViewClipboard.cpp) ----------
+    // Where the design form's keyboard focus puts Copy, Cut, Paste and
+    // Delete.
+    enum class ClipboardFocus { None, InplaceEditor, GraphicPath, InvisibleObjects, Components };
+    ClipboardFocus GetClipboardFocus() const;
+    // The canvas host's tests and operations behind CanCopy ... Paste:
+    // each answers 1 when it can or did act.
+    int CanCopySelection();
+    int CanCutSelection();
+    int CanDeleteSelection();
+    int CanPasteClipboard();
+    int CopySelection();
+    int CutSelection();
+    int PasteFromClipboard();
+    // The six paste options as the design options hold them now.
+    static lumide::formclipboard::PasteOptions CurrentPasteOptions();
+    // The Paste Special question over the options: false when cancelled.
+    // Empty: the options are taken as they are.
+    void SetPasteSpecialAsker(std::function<bool(lumide::formclipboard::PasteOptions&)> ask)
+    {
+        m_askPasteSpecial = std::move(ask);
+    }
+    bool AskPasteSpecial(lumide::formclipboard::PasteOptions& options);
+    // The clipboard's edits close the pending undo group through this one
+    // step (the canvas host's undo point).
+    void CommitClipboardEdits();
+    // 34370: the bind overlay shown, or hidden when it shows; with nothing
+    // to show the output pane says so.
+    void ToggleBindState();
+
+protected:
+    // 34374 + n: the n-th entry of the last bind-information popup.
+    void OnBindInfoEntry(UINT id);
+
+private:
+    std::vector<Cy_Object*> SelectedInvisibleObjects() const;
+    // The in-place editor's text context copies (57634), cuts (57635) or
+    // pastes (57637): 1 when it answered 1.
+    int InplaceEditorCommand(int command);
+
+    std::function<bool(lumide::formclipboard::PasteOptions&)> m_askPasteSpecial;
 };
 

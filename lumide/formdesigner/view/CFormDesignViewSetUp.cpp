@@ -104,6 +104,7 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
     LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
     LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    LUM_ON_COMMAND_RANGE(kCmdBindInfoFirst, kCmdBindInfoLast, OnBindInfoEntry)
 LUM_END_MESSAGE_MAP()
 
 namespace {

@@ -91,39 +91,59 @@ int CFormDesignView::CanCopy()
 {
     if (!IsSetUp() || !OnDesignPage() || IsNonDefaultLayoutShown())
         return 0;
-    return SelectedCount() > 0 ? 1 : 0;
+    return CanCopySelection();
 }
 
 int CFormDesignView::CanPaste()
 {
     if (IsNonDefaultLayoutShown())
         return 0;
-    CQDPIDFormBase* form = GetDesignForm();
-    return form && form->GetReadOnly() == 0 ? 1 : 0;
+    return CanPasteClipboard();
 }
 
 int CFormDesignView::CanCut()
 {
     if (!IsSetUp() || !OnDesignPage() || IsNonDefaultLayoutShown())
         return 0;
-    CQDPIDFormBase* form = GetDesignForm();
-    return form && form->GetReadOnly() == 0 && SelectedCount() > 0 ? 1 : 0;
+    return CanCutSelection();
 }
 
-int CFormDesignView::CanDelete() { return CanCut(); }
+int CFormDesignView::CanDelete()
+{
+    if (!IsSetUp() || !OnDesignPage() || IsNonDefaultLayoutShown())
+        return 0;
+    return CanDeleteSelection();
+}
 
-// The form clipboard is the canvas host's; until it has one these refuse
-// after the view's own checks.
-int CFormDesignView::Copy() { return 0; }
-
-int CFormDesignView::Cut() { return 0; }
-
-int CFormDesignView::Paste() { return 0; }
-
-int CFormDesignView::PasteSpecial()
+// The form clipboard's operations (FormViewClipboard.cpp) behind the
+// view's own checks.
+int CFormDesignView::Copy()
 {
     if (!OnDesignPage() || IsNonDefaultLayoutShown())
         return 0;
+    return CopySelection();
+}
+
+int CFormDesignView::Cut()
+{
+    if (!OnDesignPage() || IsNonDefaultLayoutShown())
+        return 0;
+    return CutSelection();
+}
+
+int CFormDesignView::Paste()
+{
+    if (!OnDesignPage() || IsNonDefaultLayoutShown())
+        return 0;
+    return PasteFromClipboard();
+}
+
+int CFormDesignView::PasteSpecial()
+{
+    if (!OnDesignPage() || IsNonDefaultLayoutShown() || !m_pCanvas)
+        return 0;
+    m_pCanvas->PasteSpecialFlag() = 1;
+    (void)PasteFromClipboard();
     return 1;
 }
 
@@ -235,8 +255,7 @@ void CFormDesignView::OnBindState()
     CQDPIDFormBase* form = GetDesignForm();
     if (!IsSetUp() || !OnDesignPage() || IsNonDefaultLayoutShown() || !form)
         return;
-    Cy_BindLayout* marks = form->GetBindLayoutPtr();
-    (void)form->ShowBindState(marks && marks->IsLayoutFocus() ? 0 : 1);
+    ToggleBindState();
 }
 
 void CFormDesignView::OnUpdateBindState(CCmdUI* pCmdUI)

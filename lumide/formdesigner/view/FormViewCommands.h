@@ -69,6 +69,8 @@ enum : UINT {
     kCmdPasteSpecial = 34673,
     kCmdSelectAll = 57642,
     kCmdFilePrint = 57607,
+    kCmdBindInfoFirst = 34374,
+    kCmdBindInfoLast = 34404,
 };
 
 // The main frame's message that opens a property row's dataset editor.

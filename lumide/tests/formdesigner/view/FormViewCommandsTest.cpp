@@ -7,6 +7,8 @@
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
 #include "lumide/controls/tab/QdZoomButton.h"
+#include "lumide/formdesigner/edits/FormClipboard.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lummfc/controls/CListCtrl.h"
@@ -175,6 +177,9 @@ TEST_F(FormViewCommands, EnablingTable)
         {kOne, "Lock Control, before set-up as after", state(25029), 1},
         {kOne, "an id nobody handles", state(12345), 0},
     };
+    // Paste needs a form clipboard text to paste.
+    const char16_t clip[] = u"<QdFormClipBoard version=\"1.5\"><Button id=\"X\"/></QdFormClipBoard>";
+    ASSERT_EQ(lumide::formclipboard::PutClipboardText(Cy_XString(clip)), 1);
     for (const Row& row : rows) {
         view->ShowPage(kDesignPage);
         view->SetReadOnly(FALSE);
