@@ -421,7 +421,9 @@ private:
     // The engine component moved among its siblings to the element's place.
     static void PlaceComponentAt(Cy_Object* object, int sequence);
     ReplayedElement m_replay;
+
     // --- the clipboard's flag, bind marks and the bind popup (FormCtrlBinds.cpp)
+public:
     // The one-shot paste-special flag: set by Paste Special, cleared by the
     // paste that shows the dialog.
     int32_t& PasteSpecialFlag() { return m_bPasteSpecial; }

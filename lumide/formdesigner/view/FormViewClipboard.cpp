@@ -37,6 +37,9 @@
 #include <vector>
 
 namespace fc = lumide::formclipboard;
+using lumide::formview::kCmdEditCopy;
+using lumide::formview::kCmdEditCut;
+using lumide::formview::kCmdEditPaste;
 namespace fb = lumide::formbindings;
 
 namespace {

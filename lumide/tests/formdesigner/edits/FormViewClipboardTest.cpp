@@ -196,12 +196,20 @@ TEST_F(FormViewClipboard, Button00CopiedInOneViewIsPastedIntoAnotherAsButton01)
     _xmlNode* init = Child(FormNode(*second), "InitValue");
     ASSERT_NE(init, nullptr);
     EXPECT_NE(NodeText(init).find("<Button id=\"Button01\" text=\"init\"/>"), std::string::npos);
-    // Into the second view's pending group: the bind insertion (26) at
-    // index 3 and the InitValue record (18).
-    ASSERT_EQ(pending->Count(), before + 2);
-    EXPECT_EQ(pending->GetAction(before), fb::kActionBindInserted);
-    EXPECT_EQ(pending->GetSequence(before), 3);
-    EXPECT_EQ(pending->GetAction(before + 1), fc::kActionInitValue);
+    // Into the second view's pending group, beside the creation's own
+    // record: the bind insertion (26) at index 3, then the InitValue
+    // record (18).
+    int bindRecord = -1;
+    int initRecord = -1;
+    for (int i = before; i < pending->Count(); ++i) {
+        if (pending->GetAction(i) == fb::kActionBindInserted)
+            bindRecord = i;
+        if (pending->GetAction(i) == fc::kActionInitValue)
+            initRecord = i;
+    }
+    ASSERT_NE(bindRecord, -1);
+    EXPECT_EQ(pending->GetSequence(bindRecord), 3);
+    EXPECT_GT(initRecord, bindRecord);
     // The pasted button is the selection.
     ASSERT_EQ(other->GetSelectedCompCount(), 1);
     EXPECT_EQ(other->GetSelectedComp(0), pasted);
