@@ -36,6 +36,7 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_MESSAGE(CQdTabCtrl::kMsgAskViewSwitch, OnLayoutTabChanged)
     LUM_ON_MESSAGE(Cy_PIDFormBase::kZoomChangedMessage, OnPlaceLayoutTabs)
     LUM_ON_MESSAGE(QDFORM_MSG_INVID, OnInvObjectIdChanged)
+    LUM_ON_MESSAGE(QDFORM_MSG_DBLCLKD, OnComponentDoubleClicked)
 LUM_END_MESSAGE_MAP()
 
 namespace {
@@ -306,4 +307,11 @@ CQDFormCtrl::~CQDFormCtrl()
     if (Site().setStatusText)
         for (int pane : {2, 3, 4})
             Site().setStatusText(pane, Cy_XString(""));
+}
+
+LRESULT CQDFormCtrl::OnComponentDoubleClicked(WPARAM wParam, LPARAM)
+{
+    if (m_pView)
+        m_pView->OnComponentDoubleClicked(reinterpret_cast<Cy_Object*>(wParam));
+    return 0;
 }

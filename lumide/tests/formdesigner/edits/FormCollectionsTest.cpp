@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace form_collections_test {
 
 using namespace lumide::formcollections;
 
@@ -168,4 +168,4 @@ TEST(FormCollections, AChartsLegendAndSeriesSet)
     Cy_PlatformApp::ClearDesignMode();
 }
 
-}  // namespace
+}  // namespace form_collections_test
