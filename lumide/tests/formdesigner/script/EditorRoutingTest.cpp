@@ -256,4 +256,51 @@ TEST_F(ScriptViewFixture, AvailabilityQueryIsAnsweredForTheScriptEditor)
     }
 }
 
+// Ctrl+Space on the real script page, as the frame routes it: the list of
+// the form's names opens under the caret; the picture shows the page with
+// the list over it.
+TEST_F(ScriptViewFixture, CompletionListOnTheScriptPagePicture)
+{
+    CFormDesignView* view = OpenView(800, 560);
+    ASSERT_TRUE(view);
+    view->ShowPage(kScript);
+    CLumcodeedit& editor = view->ScriptEditor();
+    editor.SetText(u"function f() { return 1; }\r\nthis.");
+    editor.SetSel(editor.GetLength(), editor.GetLength());
+    editor.SetFocus();
+    view->SendMessage(WM_COMMAND, 32915, 0);
+    wizardharness::PumpPreTranslated();
+    const codeedit::MemberListView list = codeedit::DescribeMemberList(editor);
+    ASSERT_TRUE(list.shown);
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"Div00"), list.rows.end());
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"Button00"), list.rows.end());
+
+    mainFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ::RedrawWindow(list.popup, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    plat::headless::Image frame, popup;
+    ASSERT_TRUE(plat::headless::GetComposedImage(mainFrame->GetSafeHwnd(), &frame));
+    ASSERT_TRUE(plat::headless::GetComposedImage(list.popup, &popup));
+    ASSERT_GT(popup.width, 0);
+    RECT frameRect{}, popupRect{};
+    ::GetWindowRect(mainFrame->GetSafeHwnd(), &frameRect);
+    ::GetWindowRect(list.popup, &popupRect);
+    // The list lies below the caret's line, inside the script page.
+    CPoint caret = editor.GetCaretPoint();
+    editor.ClientToScreen(&caret);
+    EXPECT_GE(popupRect.top, caret.y);
+    int inked = 0;
+    for (int y = 0; y < popup.height; ++y)
+        for (int x = 0; x < popup.width; ++x) {
+            const int fx = popupRect.left - frameRect.left + x, fy = popupRect.top - frameRect.top + y;
+            const size_t from = (size_t(y) * popup.width + x) * 4;
+            inked += popup.bgra[from] < 128 ? 1 : 0;
+            if (fx >= 0 && fy >= 0 && fx < frame.width && fy < frame.height)
+                std::copy_n(&popup.bgra[from], 4, &frame.bgra[(size_t(fy) * frame.width + fx) * 4]);
+        }
+    EXPECT_GT(inked, 20) << "the list's names are drawn";
+    const auto written = std::filesystem::temp_directory_path() / "lumide-script-completion.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(frame, written.string()));
+    editor.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
 }  // namespace editor_routing_test
