@@ -34,6 +34,9 @@ int FormViewQuickViewPort::Ask(const formview::FormMessage& message)
 bool FormViewQuickViewPort::SaveForm()
 {
     const CString path = m_view.GetFilePath();
+    // The page shown goes into the document first (the script page's
+    // text into its `Script`).
+    m_view.GetPages().CommitCurrentPage();
     return !path.IsEmpty() && m_view.SaveToFile(path, TRUE) != FALSE;
 }
 
