@@ -26,6 +26,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/project/pane/EventScript.h"
+#include "lumide/project/pane/PropertyPaneHost.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
@@ -127,6 +128,15 @@ int CFormDesignView::GoToScriptFunction(const CString& name, bool switchPage)
     if (switchPage && GetCurrentPage() != 2)
         ShowPage(2);
     return lumide::project::GoToEventFunctionInEditor(editor, name);
+}
+
+lumide::project::EventScriptPlace CFormDesignView::GetEventScriptPlace()
+{
+    lumide::project::EventScriptPlace place;
+    place.view = this;
+    if (ScriptEditor().GetSafeHwnd())
+        place.editor = &ScriptEditor();
+    return place;
 }
 
 int CFormDesignView::GoToDefaultEventHandler(Cy_Object* component)

@@ -48,6 +48,10 @@ class CQDPIDFormBase;
 class CScriptEditor;
 class CTiFDLItem;
 
+namespace lumide::project {
+struct EventScriptPlace;
+}
+
 namespace lumide::formview {
 // The panes' questions to the active form view.
 inline constexpr UINT kMsgIsModified = 1503;
@@ -275,6 +279,9 @@ public:
     // Entry n (0-based) of "Go to &Event Handler ...": the n-th event of
     // the first selected object that has a handler; 0 when none was found.
     int GoToEventHandlerEntry(int n);
+    // The property pane's event rows create and find handlers here: this
+    // view and its script editor (no editor before its window exists).
+    lumide::project::EventScriptPlace GetEventScriptPlace();
     // The design form's double-click (the canvas's port).
     void OnComponentDoubleClicked(Cy_Object* component) override { (void)GoToDefaultEventHandler(component); }
 

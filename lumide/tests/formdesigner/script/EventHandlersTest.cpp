@@ -6,7 +6,13 @@
 #include "tests/formdesigner/script/ScriptViewScene.h"
 
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumide/resources/IdeResources.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+
+#include <memory>
 
 namespace event_handlers_test {
 
@@ -183,6 +189,53 @@ TEST_F(EventHandlersFixture, GoToEventHandlerEntries)
     EXPECT_TRUE(output.lines.empty());
     view->OnCmdMsg(kCmdFirstEventHandler + unsigned(1 - lost), CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(output.lines, std::vector<std::string>{"0:Fail to activate function : 'missing'"});
+}
+
+// The property pane over the real view: the view is the form design view
+// it shows and answers where handlers are made.
+struct ViewPropertyHost : lumide::project::PropertyPaneHost {
+    lumide::project::PropertyViewKind GetViewKind(CWnd* shown) override
+    {
+        return shown == view ? lumide::project::PropertyViewKind::kFormDesign : lumide::project::PropertyViewKind::kOther;
+    }
+    Cy_FormBase* GetDesignForm(CWnd*) override { return view->GetDesignForm(); }
+    lumide::project::EventScriptPlace FindEventScript(CTiObject*) override { return view->GetEventScriptPlace(); }
+    void ShowScriptTab(CWnd*) override { view->ShowPage(kScript); }
+    bool GetLayoutInUse(CWnd*, int& defaultLayout, _xmlNode*& layout) override
+    {
+        defaultLayout = 1;
+        layout = nullptr;
+        return true;
+    }
+    CFormDesignView* view = nullptr;
+};
+
+// A handler named in the property grid's event row is written, its stub
+// created on the script page, the caret in its body.
+TEST_F(EventHandlersFixture, PropertyRowCreatesTheStubOnTheScriptPage)
+{
+    CFormDesignView* view = OpenTreeView();
+    ASSERT_TRUE(view);
+    lumide::RegisterIdeResources();
+    ViewPropertyHost host;
+    host.view = view;
+    auto pane = std::make_unique<CBarProperty>(nullptr);
+    pane->SetHost(&host);
+    ASSERT_TRUE(pane->Create(lumide::project::kBarPropertyDialogId, mainFrame));
+    pane->SetView(view);
+    CTiObject* button = ItemOf(*view, "Div00.Button00");
+    pane->ShowTreeObject(view, button);
+    CTiPropGrid& grid = pane->GetGrid();
+    CTiPropGridItem* row = grid.AddChildItem(grid.GetCategoryItem(TI_CATEGORY_MISC, true), 1, CString(u"onclick"),
+                                             CString(), CString(u"pressed"), nullptr);
+    ASSERT_NE(row, nullptr);
+    const std::string before = Script(*view);
+    EXPECT_EQ(pane->EditEventHandler(row, 3), 1);
+    EXPECT_STREQ(button->GetAttrStr("onclick").GetString(), "pressed");
+    EXPECT_EQ(Script(*view), before + "\r\nthis.pressed = function(obj:Button, e:lumetra.ClickEventInfo)\r\n{\r\n\t\r\n}\r\n");
+    EXPECT_EQ(view->GetCurrentPage(), kScript);
+    EXPECT_EQ(view->ScriptEditor().GetLine(view->ScriptEditor().GetCaretLine()).ToUtf8(), "\t");
+    pane->DestroyWindow();
 }
 
 }  // namespace event_handlers_test
