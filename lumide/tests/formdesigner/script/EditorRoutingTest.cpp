@@ -4,6 +4,9 @@
 // editors' notifications (a typed dot, the text modified, the caret
 // moved, the availability question), over the real view and editors.
 #include "tests/formdesigner/script/ScriptViewScene.h"
+#include "tests/controls/ControlScenes.h"
+
+#include <filesystem>
 
 namespace editor_routing_test {
 
@@ -298,6 +301,7 @@ TEST_F(ScriptViewFixture, CompletionListOnTheScriptPagePicture)
                 std::copy_n(&popup.bgra[from], 4, &frame.bgra[(size_t(fy) * frame.width + fx) * 4]);
         }
     EXPECT_GT(inked, 20) << "the list's names are drawn";
+    controlscenes::ExpectReference(popup, "formview/script-completion-list");
     const auto written = std::filesystem::temp_directory_path() / "lumide-script-completion.png";
     ASSERT_TRUE(plat::headless::SaveImagePng(frame, written.string()));
     editor.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
