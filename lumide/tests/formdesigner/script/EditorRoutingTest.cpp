@@ -307,4 +307,25 @@ TEST_F(ScriptViewFixture, CompletionListOnTheScriptPagePicture)
     editor.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
+// The member list's event-handler rule over the form's elements: every
+// element's event attributes, nested ones too, judged by its class's
+// table; other attributes and "id" are not handlers.
+TEST_F(ScriptViewFixture, MemberListMarksHandlersOfNestedElements)
+{
+    UseForm(FormWith("FDL", "1.5",
+                     "    <Layout>\n"
+                     "      <Button id=\"b0\" left=\"0\" top=\"0\" width=\"50\" height=\"20\" onclick=\"top_click\" "
+                     "text=\"not_a_handler\"/>\n"
+                     "      <Div id=\"d0\" left=\"0\" top=\"40\" width=\"200\" height=\"100\"><Layout>\n"
+                     "        <Button id=\"b1\" left=\"0\" top=\"0\" width=\"50\" height=\"20\" onkillfocus=\"inner_lost\"/>\n"
+                     "      </Layout></Div>\n"
+                     "    </Layout>\n"));
+    CFormDesignView* view = OpenView();
+    ASSERT_TRUE(view);
+    std::vector<std::string> handlers;
+    for (const lumide::formscript::MemberEventHandler& handler : view->GetMemberListPort().EventHandlers())
+        handlers.push_back(handler.handler.GetString());
+    EXPECT_EQ(handlers, (std::vector<std::string>{"top_click", "inner_lost"}));
+}
+
 }  // namespace editor_routing_test
