@@ -11,6 +11,7 @@
 // benchmark's runs). --no-splash starts without the splash and its four
 // pauses of 100 ms.
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     lumide::InstallProjectPane();
     lumide::InstallAutoRecovery();
     lumide::InstallViewHost();
+    lumide::InstallFormViews();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.
     lummfc::InstallMessageBoxFace();

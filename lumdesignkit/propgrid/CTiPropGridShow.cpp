@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kItemTypeNoIdentityA = 34;
 constexpr int kItemTypeNoIdentityB = 90;
-constexpr uint32_t kFlagHostedControl = 0x100;
 constexpr uint32_t kFlagReadOnly = 0x40;
 constexpr uint32_t kFlagBinding = 0x2000;
 constexpr int kGroupBinding = 4;

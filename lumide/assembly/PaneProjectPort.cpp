@@ -4,6 +4,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -11,9 +12,11 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProject.h"
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 namespace lumide {
@@ -215,6 +218,45 @@ int PaneOpenPort::GetItemType(HTREEITEM item)
 CTiFileItem* PaneOpenPort::GetItemFile(HTREEITEM item)
 {
     return FileItemOf(m_pane.GetModel(), item);
+}
+
+bool PaneOpenPort::PrepareFormItem(HTREEITEM item)
+{
+    auto* form = dynamic_cast<CTiFDLItem*>(GetItemFile(item));
+    if (form == nullptr)
+        return false;
+    if (form->GetDocument() != nullptr)
+        return true;
+    const Cy_XString path = FilePathOf(form);
+    return path.GetLength() > 0 && form->Open(path, 127) != 0 && form->GetDocument() != nullptr;
+}
+
+// A form definition: an FDL root (any case) holding a Form element.
+bool PaneOpenPort::CheckFormVersion(const Cy_XString& path)
+{
+    xmlDocPtr document = xmlReadFile(path.GetString(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlNodePtr root = document != nullptr ? xmlDocGetRootElement(document) : nullptr;
+    bool form = false;
+    if (root != nullptr && xmlStrcasecmp(root->name, BAD_CAST "FDL") == 0)
+        for (xmlNodePtr child = root->children; child != nullptr && !form; child = child->next)
+            form = child->type == XML_ELEMENT_NODE && xmlStrcasecmp(child->name, BAD_CAST "Form") == 0;
+    xmlFreeDoc(document);
+    return form;
+}
+
+bool PaneOpenPort::ResolveServiceUrl(const Cy_XString& url, Cy_XString* resolved, Cy_XString* prefix)
+{
+    Cy_XString out;
+    if (m_pane.GetModel().ResolveServiceUrl(url.GetString(), &out, nullptr) != 1)
+        return false;
+    if (resolved != nullptr)
+        *resolved = out;
+    if (prefix != nullptr) {
+        const std::string text = url.GetString() != nullptr ? url.GetString() : "";
+        const size_t at = text.find("::");
+        *prefix = Cy_XString(at != std::string::npos ? text.substr(0, at).c_str() : "");
+    }
+    return true;
 }
 
 Cy_XString PaneOpenPort::GetItemPath(HTREEITEM item)

@@ -56,6 +56,12 @@ public:
     HTREEITEM FindProjectTreeItemByPath(const Cy_XString& path, int type) override;
     int GetItemType(HTREEITEM item) override;
     CTiFileItem* GetItemFile(HTREEITEM item) override;
+    // A form item's document read when the tree has not read it yet; and
+    // whether the file is a form definition the designer shows.
+    bool PrepareFormItem(HTREEITEM item) override;
+    bool CheckFormVersion(const Cy_XString& path) override;
+    // Through the project's services; a prefix naming none fails.
+    bool ResolveServiceUrl(const Cy_XString& url, Cy_XString* resolved, Cy_XString* prefix) override;
     Cy_XString GetItemPath(HTREEITEM item) override;
     HTREEITEM GetParentItem(HTREEITEM item) override;
     HTREEITEM GetFileItemTreeItem(CTiFileItem* file) override;

@@ -6,6 +6,7 @@
 #include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumuikit/theme/CXTPSkinManager.h"
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/object/CCmdUI.h"
 
@@ -17,6 +18,7 @@ namespace {
 CMainFrame* g_mainFrame = nullptr;
 lumide::ReportListenerStart g_listenerStart = nullptr;
 lumide::FrameRecoveryPort* g_recovery = nullptr;
+lumide::FormViewsPort* g_formViews = nullptr;
 
 // No project explorer yet: nothing is open, nothing to save.
 class NoProjectPort : public lumide::ShellProjectPort {
@@ -61,6 +63,16 @@ FrameRecoveryPort* GetFrameRecoveryPort()
     return g_recovery;
 }
 
+void SetFormDesignViews(FormViewsPort* port)
+{
+    g_formViews = port;
+}
+
+FormViewsPort* GetFormDesignViews()
+{
+    return g_formViews;
+}
+
 }  // namespace lumide
 
 CMainFrame* GetMainFrame()
@@ -84,6 +96,7 @@ CMainFrame::CMainFrame()
       m_dialogs(m_noDialogs.get())
 {
     InstallViewManager();
+    XTPSkinManager()->SetApplyOptions(xtpSkinApplyMetrics | xtpSkinApplyFrame | xtpSkinApplyColors);
 }
 
 CMainFrame::~CMainFrame()
@@ -217,4 +230,18 @@ bool CMainFrame::AutoRecoveryWanted() const
 int CMainFrame::WriteRecoveryCopies()
 {
     return g_recovery != nullptr ? g_recovery->WriteRecoveryCopies(*this) : 0;
+}
+
+lumide::FormViewsPort* CMainFrame::GetFormViewsPort() const
+{
+    if (m_formViews != nullptr)
+        return m_formViews;
+    if (lumide::FormViewsPort* installed = lumide::GetFormDesignViews())
+        return installed;
+    return m_noFormViews.get();
+}
+
+void CMainFrame::SyncInvisibleObjectPanes(CObject* view, int closeOthers)
+{
+    GetFormViewsPort()->SyncInvisibleObjectPanes(view, closeOthers != 0);
 }

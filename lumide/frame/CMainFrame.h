@@ -56,6 +56,10 @@ public:
     // application's first idle): the default shortcuts a first start gave,
     // written to the registry. Once; closing writes them all the same.
     void AfterFirstPaint();
+    // The kit's skin of the theme option (a missing skin keeps the kit's
+    // default look), the bars' and panes' themes, then everything painted
+    // again; as the frame is made and whenever the options are applied.
+    void ApplySkin();
     // Opens a file by its kind: a project or application definition through
     // the project explorer, anything else through the document templates.
     BOOL OpenFile(const CString& path);
@@ -106,10 +110,14 @@ public:
     // the form views that use the file apply their styles again (1); in
     // the active one the theme is applied again; in another, nothing (0).
     int OnCssSaved(CQDView* view);
-    // The form design views' side (FramePorts.h); not owned, null puts
-    // the default, which refreshes nothing, back.
-    void SetFormViewsPort(lumide::FormViewsPort* port) { m_formViews = port ? port : m_noFormViews.get(); }
-    lumide::FormViewsPort* GetFormViewsPort() const { return m_formViews; }
+    // The form design views' side (FramePorts.h); not owned. Null puts
+    // back the one the designer installed (SetFormDesignViews), else the
+    // default, which refreshes nothing.
+    void SetFormViewsPort(lumide::FormViewsPort* port) { m_formViews = port; }
+    lumide::FormViewsPort* GetFormViewsPort() const;
+    // The floating invisible-object panes of the form views kept in step
+    // with this one (FramePorts.h).
+    void SyncInvisibleObjectPanes(CObject* view, int closeOthers);
 
     CQDPaneManager m_paneManager;
     CXTPStatusBar m_wndStatusBar;
@@ -357,7 +365,7 @@ private:
     std::unique_ptr<lumide::FrameEngines, EnginesDeleter> m_engines;
 
     std::unique_ptr<lumide::FormViewsPort> m_noFormViews = std::make_unique<lumide::FormViewsPort>();
-    lumide::FormViewsPort* m_formViews = m_noFormViews.get();
+    lumide::FormViewsPort* m_formViews = nullptr;
     // Set while the theme is applied: what it reloads may ask again.
     bool m_applyingTheme = false;
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;

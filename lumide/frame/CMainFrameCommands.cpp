@@ -290,8 +290,9 @@ void CMainFrame::OnFindInFiles(UINT)
 }
 
 // After OK the options take effect at once: the application's own
-// settings first (its hook), then the panes that show text in the option
-// font, the open views and the project explorer.
+// settings first (its hook), the skin of the theme option, then the panes
+// that show text in the option font, the open views and the project
+// explorer.
 void CMainFrame::OnOptions(UINT)
 {
     if (m_dialogs->Options() != IDOK)
@@ -299,12 +300,14 @@ void CMainFrame::OnOptions(UINT)
     HCURSOR previous = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
     if (m_onOptionsApplied)
         m_onOptionsApplied();
+    ApplySkin();
     // Output, Debug and the two find results.
     for (int id : {3903, 3905, 3906, 3907})
         if (CXTPDockingPane* pane = m_paneManager.FindPane(id))
             if (auto* window = dynamic_cast<CQDPane*>(pane->GetChild()))
                 window->OnOptionsChanged();
     m_viewManager.ApplyOptions();
+    GetFormViewsPort()->ApplyOptionsToForms();
     m_project->ApplyOptions();
     ::SetCursor(previous);
 }

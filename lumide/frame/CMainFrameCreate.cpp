@@ -107,6 +107,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_wndTabClient.Attach(this))
         return -1;
+    ApplySkin();
     if (!m_paneManager.InstallDockingPanes(this))
         return -1;
     m_paneManager.SetPaneActivatedHook([this](CXTPDockingPane*) { SetInsertMode(false, false, false); });
@@ -174,7 +175,6 @@ BOOL CMainFrame::CreateCommandBars()
     CreateDesignMiniBar();
     SetDefaultShortcuts();
     RebuildExternalToolsBar();
-    EnableFrameTheme(bars);
     return TRUE;
 }
 

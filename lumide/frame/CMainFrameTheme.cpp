@@ -81,9 +81,9 @@ int CMainFrame::ApplyApplicationTheme()
     }
     AddApplicationStyles(*engine, *application, m_project->GetActiveApplicationElement(),
                          Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()));
-    m_formViews->ApplyApplicationToForms(application);
+    GetFormViewsPort()->ApplyApplicationToForms(application);
     m_project->ReloadThemeItems();
-    m_formViews->ReloadViewsOfScreen(Cy_XString(), Cy_XString());
+    GetFormViewsPort()->ReloadViewsOfScreen(Cy_XString(), Cy_XString());
     m_applyingTheme = false;
     return 1;
 }
@@ -96,7 +96,7 @@ int CMainFrame::OnCssSaved(CQDView* view)
     while (application != nullptr && m_openPort->GetItemType(application) != kItemApplicationDefinition)
         application = m_openPort->GetParentItem(application);
     if (application == nullptr) {
-        m_formViews->ReapplyStylesOfFile(view->GetDocumentPath());
+        GetFormViewsPort()->ReapplyStylesOfFile(view->GetDocumentPath());
         return 1;
     }
     const Cy_XString active(m_project->GetActiveApplicationPath().ToUtf8().c_str());

@@ -5,17 +5,22 @@
 // colour, bold and italic, the horizontal and vertical alignment popups,
 // the fill and line colours, the line-width and line-style popups and the
 // last button. None of its popups can be customised; the bar is 224
-// pixels wide.
+// pixels wide. The colour popups hold the standard-colour selector and
+// "More Colors..."; the format buttons' icons are bitmap 499.
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/toolbars/lines/CQDToolBarLineButtons.h"
 #include "lumide/toolbars/lines/CQDToolBarPopup.h"
 #include "lumide/toolbars/textstyle/CQDTextStyleToolBar.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControlColorSelector.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMiniToolBar.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/image/CXTPImageManager.h"
+
+#include <iterator>
 
 namespace {
 
@@ -29,14 +34,25 @@ CXTPPopupBar* GivePopupBar(CXTPControlPopup* control, CXTPCommandBars* bars)
     return popup;
 }
 
-// A colour split button whose popup ends in "More Colors...". (The kit
-// has no colour-selector control yet; the selector's id is kept for it.)
-void AddColourButton(CXTPControls* controls, int id, int /*selector*/, int more, CXTPCommandBars* bars)
+// The icons of bitmap 499, one a command, on the mask colour of the
+// IDE's 24-bit strips.
+constexpr UINT kFormatIconBitmap = 499;
+constexpr UINT kFormatIconCommands[] = {25117, 25118, 25119, 25120, 25121, 25133};
+constexpr COLORREF kStripMask = 0x5B5958;
+
+// A colour split button whose popup holds the colour selector and, below
+// a separator, "More Colors...".
+void AddColourButton(CXTPControls* controls, int id, int selector, int more, CXTPCommandBars* bars)
 {
     auto* colour = new CQDToolBarPopupColor;
-    if (CXTPControl* added = controls->Add(colour, id))
-        if (auto* popup = dynamic_cast<CXTPControlPopup*>(added))
-            GivePopupBar(popup, bars)->GetControls()->Add(xtpControlButton, more)->SetCaption(u"More Colors...");
+    auto* popup = dynamic_cast<CXTPControlPopup*>(controls->Add(colour, id));
+    if (popup == nullptr)
+        return;
+    CXTPControls* items = GivePopupBar(popup, bars)->GetControls();
+    items->Add(new CXTPControlColorSelector, selector);
+    CXTPControl* moreColours = items->Add(xtpControlButton, more);
+    moreColours->SetCaption(u"More Colors...");
+    moreColours->SetBeginGroup(TRUE);
 }
 
 // A popup button showing icon and holding the buttons first..last.
@@ -71,6 +87,9 @@ void CMainFrame::CreateDesignMiniBar()
     if (bar == nullptr)
         return;
     bar->SetBarID(kDesignMiniBar);
+    bars->GetImageManager()->SetIcons(kFormatIconBitmap, kFormatIconCommands,
+                                      static_cast<int>(std::size(kFormatIconCommands)), CSize(16, 16),
+                                      xtpImageNormal, kStripMask);
     bar->EnableCustomization(FALSE);
     CXTPControls* controls = bar->GetControls();
     CQDTextStyleToolBar* textStyle = GetTextStyleToolBar();

@@ -14,6 +14,7 @@
 
 class CBasicCompList;
 class CMainFrame;
+class CObject;
 class Cy_ApplicationObject;
 class Cy_PlatformGlobal;
 class Cy_XString;
@@ -110,7 +111,24 @@ public:
     // load the theme and their styles again; a screen id narrows it to
     // the views that edit that screen's layout.
     virtual void ReloadViewsOfScreen(const Cy_XString& /*key*/, const Cy_XString& /*screen*/) {}
+    // The views whose form uses one of these user components redraw
+    // their design; the views of a form inheriting one open again. True
+    // when any view was refreshed or reopened.
+    virtual bool RefreshViewsForComponents(const std::vector<Cy_XString>& /*components*/) { return false; }
+    // Every view back on the select tool with the form's tool state reset.
+    virtual void ResetFormTools() {}
+    // Every view's page tabs where the options put them.
+    virtual void ApplyOptionsToForms() {}
+    // The floating invisible-object panes kept in step with the view: the
+    // others' closed (closeOthers), or the view's own shown again and the
+    // others' floating ones hidden.
+    virtual void SyncInvisibleObjectPanes(CObject* /*view*/, bool /*closeOthers*/) {}
 };
+
+// The form views' side of every main frame that was given none of its
+// own: the form designer's library installs it with its views.
+void SetFormDesignViews(FormViewsPort* port);
+FormViewsPort* GetFormDesignViews();
 
 // The generate manager as the frame's commands use it: targets queued by
 // the saves and run together.

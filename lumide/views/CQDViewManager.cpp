@@ -1,6 +1,8 @@
 // The view manager (CQDViewManager.h).
 #include "lumide/views/CQDViewManager.h"
 
+#include "lumide/views/base/ViewHost.h"
+
 #include "lummfc/docview/PathCompare.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/MessageBox.h"
@@ -182,6 +184,27 @@ BOOL CQDViewManager::CloseViewsInFolder(const CString& folder, BOOL askFirst)
                askFirst ? ask : std::function<void()>())
                ? TRUE
                : FALSE;
+}
+
+BOOL CQDViewManager::CloseViewsOfService(const Cy_XString& prefix, BOOL askFirst)
+{
+    CString folder;
+    if (!serviceFolder || !serviceFolder(prefix, folder) || folder.IsEmpty())
+        return FALSE;
+    return CloseViewsInFolder(folder, askFirst);
+}
+
+int CQDViewManager::SaveRecoveryCopies(CObject* owner)
+{
+    if (owner == nullptr || owner != m_mainFrame)
+        return 0;
+    int written = 0;
+    for (int i = 0; i < GetFrameCount(); ++i)
+        if (CQDView* view = GetViewAt(i)) {
+            lumide::views::ViewHost::Get().SaveRecoveryCopy(view);
+            ++written;
+        }
+    return written;
 }
 
 void CQDViewManager::CloseAllViews()

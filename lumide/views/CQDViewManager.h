@@ -70,10 +70,19 @@ public:
     int CollectModifiedViews(std::vector<CQDView*>& views, BOOL includeActive) const;
     // Tells every view that the options changed.
     void ApplyOptions();
+    // Closes the views of the files in a service's folder (see
+    // CloseViewsInFolder); FALSE when the prefix names no service.
+    BOOL CloseViewsOfService(const Cy_XString& prefix, BOOL askFirst);
+    // Writes every view's auto-recovery copy through the view host, when
+    // the owner is the main frame (the timer's owner); how many written.
+    int SaveRecoveryCopies(CObject* owner);
 
     // The project pane's save-modified step before the close-all commands
     // (1 to go on); TRUE without one. Set by the frame.
     std::function<BOOL(bool includeActive)> saveModified;
+    // A service prefix's folder, made absolute through the project
+    // explorer; false when the prefix names no service. Set by the frame.
+    std::function<bool(const Cy_XString& prefix, CString& folder)> serviceFolder;
 
 protected:
     void OnWindowClose();

@@ -433,6 +433,11 @@ bool XTPPopupTracker::OnKey(UINT nChar)
         return false;
     CXTPPopupBar* bar = m_open.back();
     CXTPControl* selected = bar->GetSelected();
+    // A control with a selection of its own (the colour grid) moves it
+    // with the arrows first, and hands back the arrows that leave it.
+    const bool arrow = nChar == VK_UP || nChar == VK_DOWN || nChar == VK_LEFT || nChar == VK_RIGHT;
+    if (arrow && selected && selected->GetEnabled() && selected->OnHookKeyDown(nChar, 0))
+        return true;
     switch (nChar) {
     case VK_UP:
     case VK_DOWN:

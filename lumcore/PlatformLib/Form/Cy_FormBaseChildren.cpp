@@ -139,25 +139,6 @@ Cy_Object* Cy_FormBase::CreateComponentObject(const Cy_XString& className)
     return instance;
 }
 
-namespace {
-
-// An element's default layout: its first "Layout" child without a name or
-// named "default".
-xmlNode* DefaultLayoutOf(const Cy_XmlNode& element)
-{
-    for (xmlNode* child = element.GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
-        const Cy_XmlNode node(child);
-        if (child->type != XML_ELEMENT_NODE || std::strcmp(node.GetName() ? node.GetName() : "", "Layout") != 0)
-            continue;
-        const char* name = node.GetAttrStr("name");
-        if (!name || !*name || strcasecmp(name, "default") == 0)
-            return child;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 Cy_Object* Cy_FormBase::CreateComponentObject(const Cy_XmlNode* node, const Cy_Object* parent)
 {
     if (!node || node->IsNull() || !node->GetName())
@@ -183,7 +164,7 @@ Cy_Object* Cy_FormBase::CreateComponentObject(const Cy_XmlNode* node, const Cy_O
             document->GetRootNode()) {
             own->SetDefinitionDocument(document.Get());
             own->SetDefinitionNode(document->GetRootNode());
-            own->ReadMemberClasses(DefaultLayoutOf(Cy_XmlNode(document->GetRootNode())), global);
+            own->ReadMemberClasses(Cy_ClassObject::FindDefaultLayout(document->GetRootNode()), global);
         }
         own->SetBaseObject(this);
         (void)own->CreateComponentInstance(instance.Get(), parentObject, instance.Get(), GetBaseForm());

@@ -377,7 +377,14 @@ void BuildMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>& members, xml
             continue;
         member->SetDefinitionNode(element);
         members.emplace_back(member);
-        if (xmlNode* layout = FirstChildNamed(element, "Layout"))
+        // A container with named layouts only is built from the first of
+        // them, as it always has been, wherever its layouts sit.
+        xmlNode* layout = Cy_ClassObject::FindDefaultLayout(element);
+        if (!layout)
+            layout = FirstChildNamed(element, "Layout");
+        if (!layout)
+            layout = FirstChildNamed(FirstChildNamed(element, "Layouts"), "Layout");
+        if (layout)
             if (xmlNode* inner = FirstChildElement(layout)) {
                 std::vector<Cy_ObjectPtrT<Cy_ClassObject>> nested;
                 BuildMemberClasses(nested, inner, global, depth + 1);
@@ -387,6 +394,15 @@ void BuildMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>& members, xml
 }
 
 }  // namespace
+
+xmlNode* Cy_ClassObject::FindDefaultLayout(xmlNode* element)
+{
+    FormSections sections;
+    ScanSections(element, sections, true);
+    if (!sections.layout)
+        ScanSections(FirstChildNamed(element, "Layouts"), sections, true);
+    return sections.layout;
+}
 
 void Cy_ClassObject::SetMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>> members)
 {

@@ -125,6 +125,12 @@ public:
     // The member classes read from the elements of a "Layout" element, as
     // a form definition's default layout is read.
     void ReadMemberClasses(_xmlNode* layout, Cy_PlatformGlobal* global);
+    // The default layout of a form's or a container's element: the first
+    // "Layout" without a name, with an empty one or named "default" among
+    // the element's children or, when none of them is one, among those of
+    // its first "Layouts" child (where definitions of format 1.4 and later
+    // keep them). Null when there is none.
+    static _xmlNode* FindDefaultLayout(_xmlNode* element);
     // The Script and Extern elements the Form element named last (null
     // when none), for the form that compiles its scripts.
     _xmlNode* GetScriptNode() const { return m_scriptNode; }

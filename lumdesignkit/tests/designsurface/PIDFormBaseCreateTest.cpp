@@ -333,3 +333,35 @@ TEST_F(PIDCreate, NothingReachesADeletedMainSelection)
 }
 
 }  // namespace PIDFormBaseCreateTest
+
+namespace PIDFormBaseCreateTest {
+
+// The containers of a form keep their components wherever their layouts
+// sit: directly below them ("nested.jfdl", format 1.3) or in a "Layouts"
+// element ("nested-layouts.jfdl", the same form as format 1.4 writes it,
+// the outer Div with a named layout before its default one).
+TEST(PIDCreateLayouts, ContainersLoadTheirComponentsFromEitherPlaceOfTheirLayouts)
+{
+    const std::vector<std::string> expected{"outer",     "outer.inner",  "outer.inner.deep",
+                                            "tab",       "tab.first",    "tab.first.onfirst",
+                                            "tab.second", "tab.second.onsecond"};
+    for (const char* fixture : {"nested.jfdl", "nested-layouts.jfdl"}) {
+        SCOPED_TRACE(fixture);
+        TiSurfaceScene own;
+        ASSERT_EQ(own.InitSurface(), 1);
+        ASSERT_EQ(own.Load(TiSurfaceScene::Fixture(fixture)), 1);
+        Cy_XStrArray paths;
+        own.Surface()->GetAllObjectsIDList(own.Surface()->GetComponentCanvas(), paths, Cy_XString(""), 1);
+        std::vector<std::string> got;
+        for (int i = 0; i < paths.GetCount(); ++i)
+            got.emplace_back(paths.GetAt(i).GetString());
+        EXPECT_EQ(got, expected);
+        Cy_Object* deep = own.Surface()->GetObjectByIDList(Cy_XString("outer.inner.deep"));
+        ASSERT_NE(deep, nullptr);
+        Cy_Variant text;
+        ASSERT_EQ(deep->GetProperty(Cy_XString("text"), text), 0);
+        EXPECT_STREQ(text.Deref().ToString().GetString(), "deep");
+    }
+}
+
+}  // namespace PIDFormBaseCreateTest

@@ -81,7 +81,11 @@ public:
     int SetApplication(CTiObject* application);
     // 1 when the form is a widget of the application; out its background.
     int GetWidgetBackground(const Cy_XString& applicationPath, const Cy_XString& formPath, Cy_XString& out);
+    // The snapshot is the document's text; RestoreSnapshot parses it back
+    // into the document. The second form takes the text as a save has just
+    // serialised it.
     int TakeSnapshot();
+    int TakeSnapshot(const Cy_XString& documentText);
     int RestoreSnapshot();
 
     // --- the host (FormCtrlHost.cpp) --------------------------------------------
@@ -206,7 +210,7 @@ private:
     CBarInvisibleObject* m_pInvisiblePane = nullptr;
     Cy_ObjectPtrT<CQDPIDFormBase> m_pDesignForm;
     Cy_ObjectPtrT<Cy_XmlDoc> m_pFormDoc;
-    Cy_ObjectPtrT<Cy_XmlDoc> m_pSnapshotDoc;
+    Cy_XString m_snapshotText;
     CTiFDLItem* m_pFDLItem = nullptr;
     CTiObject* m_pADLItem = nullptr;
     CTiUndoItem* m_pUndoItem = nullptr;

@@ -293,7 +293,6 @@ void CQDFormCtrl::ReleaseForm()
 CQDFormCtrl::~CQDFormCtrl()
 {
     ReleaseForm();
-    m_pSnapshotDoc = nullptr;
     delete m_pUndoItem;
     m_pUndoItem = nullptr;
     if (m_pInvisiblePane) {

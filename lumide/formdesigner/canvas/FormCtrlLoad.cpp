@@ -218,7 +218,9 @@ void CQDFormCtrl::LoadDefaultLayout()
 {
     using namespace FormCtrlLoadDetail;
     _xmlNode* node = m_pFDLItem ? m_pFDLItem->GetNode() : nullptr;
-    for (_xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+    // The form's layouts sit directly below it, or from format 1.4 on in
+    // its "Layouts" element.
+    for (_xmlNode* child = GetChildLayoutNode(node, 0); child; child = child->next) {
         if (!Named(child, "Layout") || *Text(Attribute(child, "name")))
             continue;
         const int steps = std::atoi(Text(Attribute(child, "stepcount")));
@@ -368,20 +370,22 @@ int CQDFormCtrl::TakeSnapshot()
     Cy_XString text;
     if (!m_pFormDoc || !SaveDOM(m_pFormDoc.Get(), text))
         return 0;
-    if (!m_pSnapshotDoc)
-        m_pSnapshotDoc = new Cy_XmlDoc();
-    const char* bytes = text.GetString();
-    return m_pSnapshotDoc->LoadXML(bytes, int(std::strlen(bytes)));
+    return TakeSnapshot(text);
+}
+
+int CQDFormCtrl::TakeSnapshot(const Cy_XString& documentText)
+{
+    if (!m_pFormDoc || documentText.IsEmpty())
+        return 0;
+    m_snapshotText = documentText;
+    return 1;
 }
 
 int CQDFormCtrl::RestoreSnapshot()
 {
-    using namespace FormCtrlLoadDetail;
-    Cy_XString text;
-    if (!m_pSnapshotDoc || !SaveDOM(m_pSnapshotDoc.Get(), text) || !*Text(text) || !m_pFormDoc)
+    if (m_snapshotText.IsEmpty() || !m_pFormDoc)
         return 1;
-    const char* bytes = text.GetString();
-    (void)m_pFormDoc->LoadXML(bytes, int(std::strlen(bytes)));
+    (void)m_pFormDoc->LoadXML(m_snapshotText.GetString(), m_snapshotText.GetLength());
     if (Site().rebuildFormItem)
         Site().rebuildFormItem(m_pFDLItem);
     return 1;

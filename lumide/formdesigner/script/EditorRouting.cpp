@@ -13,8 +13,8 @@
 //      member list unless the caret is in a comment or a string; then the
 //      editor's own routing (F9 and Ctrl+F9 reach the breakpoint pane too);
 //   3. Save while the project pane has the focus is the pane's;
-//   4. "&QuickView" runs the quick view of this form (the frame's hook);
-//   5. the view's default routing.
+//   4. the view's default routing ("&QuickView" runs this form's quick
+//      view there).
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
 #include "lumide/formdesigner/script/EventHandlers.h"
@@ -157,11 +157,6 @@ BOOL CFormDesignView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
         for (HWND window = ::GetFocus(); window; window = ::GetParent(window))
             if (Site().isProjectPaneWindow(window))
                 return Site().projectPaneCommand(nID, nCode, pExtra, pHandlerInfo);
-    }
-    if (nID == kCmdQuickView && Site().quickView) {
-        if (nCode == CN_COMMAND)
-            (void)QuickView(0, 0);
-        return TRUE;
     }
     return CQDView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

@@ -1,6 +1,10 @@
 // The layout tab bar (CDlgLayout.h).
 #include "lumide/formdesigner/view/CDlgLayout.h"
 
+#include "lumide/formdesigner/view/FormViewLayouts.h"
+#include "lummfc/window/WndMsgMap.h"
+#include "platform/window/WinUser.h"
+
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinControls.h"
 
@@ -9,6 +13,10 @@
 #include <cstring>
 
 LUM_IMPLEMENT_DYNAMIC(CDlgLayout, CWnd)
+
+LUM_BEGIN_MESSAGE_MAP(CDlgLayout, CWnd)
+    LUM_ON_WM_SIZE()
+LUM_END_MESSAGE_MAP()
 
 namespace {
 
@@ -25,15 +33,6 @@ xmlNode* FormOf(xmlNode* root)
         if (Named(child, "Form"))
             return child;
     return nullptr;
-}
-
-CString Caption(xmlNode* layout)
-{
-    xmlChar* name = xmlGetProp(layout, reinterpret_cast<const xmlChar*>("name"));
-    CString caption = name && *name ? CString(Cy_XString(reinterpret_cast<const char*>(name)).GetString())
-                                    : CString(u"default");
-    xmlFree(name);
-    return caption;
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void CDlgLayout::Fill(_xmlNode* root)
         m_pDefaultLayout = m_layouts.front();
     if (m_tabs.GetSafeHwnd())
         for (size_t i = 0; i < m_layouts.size(); ++i)
-            m_tabs.InsertItem(int(i), Caption(m_layouts[i]).GetString());
+            m_tabs.InsertItem(int(i), lumide::formview::LayoutCaption(m_layouts[i]).GetString());
     m_pShownLayout = m_pDefaultLayout;
 }
 
@@ -99,12 +98,57 @@ int CDlgLayout::OnSelectionChanged(int previous)
         return 0;
     m_bOffDefault = m_nSelected != 0;
     m_pShownLayout = m_layouts[size_t(m_nSelected)];
-    return m_nSelected != previous;
+    if (m_nSelected == previous)
+        return 0;
+    if (m_onShown)
+        m_onShown();
+    return 1;
+}
+
+void CDlgLayout::ResetSelection()
+{
+    m_nSelected = 0;
+    m_bOffDefault = 0;
+    m_pShownLayout = m_pDefaultLayout;
+    if (m_tabs.GetSafeHwnd() && m_tabs.GetItemCount() > 0)
+        m_tabs.SetCurSel(0);
+}
+
+void CDlgLayout::SetPage(CWnd* page)
+{
+    if (page == m_pPage)
+        return;
+    if (m_pPage && m_pPage->GetSafeHwnd() && m_hPageParent)
+        (void)::SetParent(m_pPage->GetSafeHwnd(), m_hPageParent);
+    m_pPage = page;
+    m_hPageParent = nullptr;
+    if (m_pPage && m_pPage->GetSafeHwnd() && GetSafeHwnd()) {
+        m_hPageParent = ::GetParent(m_pPage->GetSafeHwnd());
+        (void)::SetParent(m_pPage->GetSafeHwnd(), GetSafeHwnd());
+        RelayoutPage();
+    }
+}
+
+void CDlgLayout::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (m_tabs.GetSafeHwnd())
+        m_tabs.MoveWindow(0, 0, cx, cy);
+    if (m_pPage)
+        RelayoutPage();
 }
 
 void CDlgLayout::RelayoutPage()
 {
     ++m_relayouts;
-    if (m_tabs.GetSafeHwnd())
-        m_tabs.RecalcLayout();
+    if (!m_tabs.GetSafeHwnd())
+        return;
+    m_tabs.RecalcLayout();
+    // The page fills the tabs' display area, in front of the tabs.
+    if (m_pPage && m_pPage->GetSafeHwnd() && ::GetParent(m_pPage->GetSafeHwnd()) == GetSafeHwnd()) {
+        CRect area;
+        m_tabs.GetClientRect(&area);
+        m_tabs.AdjustRect(FALSE, &area);
+        m_pPage->SetWindowPos(&CWnd::wndTop, area.left, area.top, area.Width(), area.Height(), SWP_SHOWWINDOW);
+    }
 }

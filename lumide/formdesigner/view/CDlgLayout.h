@@ -10,6 +10,7 @@
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lummfc/window/CWnd.h"
 
+#include <functional>
 #include <vector>
 
 struct _xmlNode;
@@ -43,6 +44,19 @@ public:
     void RelayoutPage();
     int GetRelayoutCount() const { return m_relayouts; }
 
+    // The window shown under the tabs (the canvas host), taken into the
+    // bar while it is set and given back to its old parent after.
+    void SetPage(CWnd* page);
+    CWnd* GetPage() const { return m_pPage; }
+    // Back on the first tab, no named layout shown.
+    void ResetSelection();
+    // Told after the shown layout changed.
+    void SetShownHandler(std::function<void()> handler) { m_onShown = std::move(handler); }
+
+protected:
+    void OnSize(UINT nType, int cx, int cy);
+    LUM_DECLARE_MESSAGE_MAP()
+
 private:
     CQdSubTabCtrl m_tabs;
     std::vector<_xmlNode*> m_layouts;
@@ -51,4 +65,7 @@ private:
     _xmlNode* m_pShownLayout = nullptr;
     _xmlNode* m_pDefaultLayout = nullptr;
     int m_relayouts = 0;
+    CWnd* m_pPage = nullptr;
+    HWND m_hPageParent = nullptr;
+    std::function<void()> m_onShown;
 };

@@ -33,6 +33,7 @@
 #include "lumide/formdesigner/view/CDlgLayout.h"
 #include "lumide/formdesigner/view/FormViewOpen.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
+#include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/formdesigner/view/FormViewSite.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
 #include "lumide/views/base/CQDDocument.h"
@@ -40,10 +41,13 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/ole/COleDropTarget.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class CCmdUI;
 class CQDFormCtrl;
+class Cy_Object;
 class CQDPIDFormBase;
 class CScriptEditor;
 class CTiFDLItem;
@@ -155,8 +159,6 @@ public:
     CDlgLayout& GetLayoutBar() { return m_wndLayout; }
     CLumcodeeditCommandBarscrollBarCtrl& GetZoomScrollBar() { return m_sbZoom; }
     CQDPlatformScriptModule& ScriptModule() { return m_pages.ScriptModule(); }
-    // The sub-edit undo list, which the canvas asks for through its port.
-    CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
     int IsLayoutBarShown() const { return m_bLayoutBarShown; }
     void SetLayoutBarShown(int shown) { m_bLayoutBarShown = shown; }
     int GetLayoutCaptionStyle() const { return m_nLayoutCaptionStyle; }
@@ -172,6 +174,7 @@ public:
     CTiUndoItemList* GetDesignUndoList() override { return &m_designUndo; }
     Cy_XString GetCompositeCompId(CQDPIDFormBase* form) override;
     Cy_XString GetServiceId() const override;
+    CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
 
     // --- CQdZoomView -------------------------------------------------------------
     CQdZoomForm* GetZoomForm() override;
@@ -259,6 +262,153 @@ private:
     SubLayoutEdit m_subLayout;
     ZoomForm m_zoomForm{*this};
     lumide::formview::FormMessageAsker m_ask;
+
+public:
+    // --- commands (FormViewCommands.cpp) -------------------------------------------
+    // What the main frame's Copy, Cut, Paste and Delete ask of the view and
+    // do through it; each answers 0 where it refused.
+    int CanCopy();
+    int CanPaste();
+    int CanCut();
+    int CanDelete();
+    int Copy();
+    int Cut();
+    int Paste();
+    int PasteSpecial();
+    // Picks a toolbox command: 21000 the pointer, 21001 + i the i-th class
+    // of the site's component classes, one past them the dataset.
+    void ChooseComponentTool(UINT id);
+    // The design form's insert mode: placing a class (with its next free
+    // id) or, with an empty class, back to plain selection.
+    void StartInserting(const Cy_XString& className);
+    void EndInserting();
+    // The custom zoom's question: the current percentage in, the chosen
+    // one out (the current one when cancelled). Empty: the zoom dialog.
+    void SetCustomZoomAsker(std::function<int(int current)> ask) { m_askCustomZoom = std::move(ask); }
+
+    // --- layout display (FormViewLayouts.cpp) --------------------------------------
+    // The design page laid out for the form's layouts: the canvas alone for
+    // one layout, the layout bar above it for several.
+    void ArrangeDesignPage();
+    void LayoutCaption(CString& out, _xmlNode* layout) const;
+    // Selection, property pane, position panes and design size after the
+    // design page was entered without the layout bar.
+    void RefreshDesignStatus();
+    // The layout bar showed another layout.
+    void OnLayoutShown();
+    // 34887 and up: a container's own layout applied to it.
+    void OnApplyContainerLayout(UINT id);
+    // The design size last given to the design form: width and height
+    // (-1, -1: the form's own) and the step count.
+    struct DesignSize {
+        int width = 0;
+        int height = 0;
+        int steps = 0;
+    };
+    DesignSize GetDesignSize() const { return m_designSize; }
+
+protected:
+    // The command and update handlers; their map entries close the map.
+    void OnAlign(UINT id);
+    void OnUpdateAlignMany(CCmdUI* pCmdUI);
+    void OnUpdateAlignOne(CCmdUI* pCmdUI);
+    void OnLockControls();
+    void OnUpdateLockControls(CCmdUI* pCmdUI);
+    void OnChangeOrder(UINT id);
+    void OnUpdateChangeOrder(CCmdUI* pCmdUI);
+    void OnTabOrderEdit();
+    void OnUpdateTabOrderEdit(CCmdUI* pCmdUI);
+    void OnTabOrderEnd(UINT id);
+    void OnTabOrderView();
+    void OnUpdateTabOrderView(CCmdUI* pCmdUI);
+    void OnTabOrderMarks(UINT id);
+    void OnBindState();
+    void OnUpdateBindState(CCmdUI* pCmdUI);
+    void OnTransform(UINT id);
+    void OnGraphicPath(UINT id);
+    void OnResizeEdit(UINT id);
+    void OnSubEditEnd(UINT id);
+    void OnSubLayoutNames();
+    void OnUpdateSubLayoutNames(CCmdUI* pCmdUI);
+    void OnLayoutResize(UINT id);
+    void OnUpdateLayoutResize(CCmdUI* pCmdUI);
+    void OnUpdateSelectResize(CCmdUI* pCmdUI);
+    void OnUpdateLayoutList(CCmdUI* pCmdUI);
+    void OnGuideLines(UINT id);
+    void OnRulerUnit(UINT id);
+    void OnShowInvisibleArea();
+    void OnInvisibleViewStyle(UINT id);
+    void OnOpenUrl();
+    void OnSelectAllInContainer();
+    void OnEditInnerDataset();
+    void OnComponentCommand(UINT id);
+    void OnTabPageCommand(UINT id);
+    void OnQuickView();
+    void OnComponentTool(UINT id);
+    void OnUpdateComponentTool(CCmdUI* pCmdUI);
+    void OnZoom(UINT id);
+    void OnUpdateZoom(CCmdUI* pCmdUI);
+    void OnEditDelete();
+    void OnUpdateEditDelete(CCmdUI* pCmdUI);
+    void OnEditPasteSpecial();
+    void OnEditSelectAll();
+    void OnFilePrint();
+
+private:
+    // The marks of the commands: set up, design page, default layout,
+    // writable, and no sub layout edited.
+    bool IsSetUp() const;
+    bool OnDesignPage() const;
+    bool IsWritable() const;
+    bool IsNotSubEditing() const;
+    int SelectedCount() const;
+    // The tool control of the form's own composite component on the
+    // component toolbar is off while this form is designed.
+    void DisableOwnCompositeTool();
+    // After a component's own command: the project tree brought in line
+    // with the children of the form-like object that holds them.
+    void SyncComponentChildren(Cy_Object* component, Cy_Object* holder);
+    // The layout applied to the design form and the design size set as
+    // the bar left for the canvas alone.
+    void LeaveLayoutBarMode(_xmlNode* firstLayout);
+    // The default layout applied to the design form at the form's size.
+    void ShowDefaultLayout(_xmlNode* layout);
+    // The design page's window: the canvas host or the layout bar.
+    void PutDesignPageWindow(CWnd* window);
+    // The layout elements of the form, in order.
+    std::vector<_xmlNode*> FormLayouts() const;
+    // The design form's design size; -1, -1 stands for the form's own.
+    void SetDesignSize(int width, int height, int steps, int addTracker);
+    void ApplyLayoutScreen(_xmlNode* layout);
+
+    DesignSize m_designSize;
+
+    std::function<int(int)> m_askCustomZoom;
+    // --- saving (CFormDesignViewSave.cpp) ----------------------------------------
+public:
+    // What saving needs of the frame and panes; one for the process.
+    static lumide::formview::FormSaveSite& SaveSite();
+    // Writes the form's document to path in its saved shape (the second
+    // argument is not used): 1 when written or when the document gives no
+    // text, 0 when the source text is refused, the backup or the write
+    // fails (reported in the output pane). After a write the view is not
+    // modified and the path is queued for generation.
+    BOOL SaveToFile(const CString& path, BOOL replace) override;
+    // "Save &As..." (57604): the form under a new path, the old file kept
+    // in the project beside it.
+    void SaveAs();
+
+private:
+    // After a successful write: snapshot, panes, editors and undo save
+    // points, the engine's reload of a component whose body this form is.
+    // text is the document as written.
+    void AfterFormWritten(const Cy_XString& path, const Cy_XString& text);
+    // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
+public:
+    // A view the frame's open road made opens the tree item it was given.
+    void InitialiseView(const QDViewOpenArgs& args) override;
+    // Brought up again: the property pane shows its form.
+    void ShowAgain(const QDViewOpenArgs& args) override;
 
     // --- the script page: editor routing, member lists, event handlers ------------
     // (formdesigner/script/EditorRouting.cpp, EventHandlers.cpp)

@@ -54,8 +54,10 @@ int CFormDesignView::OpenItem(HTREEITEM item)
         SendMessage(WM_SETREDRAW, TRUE, 0);
         return 0;
     }
-    // 4. The read-only state, then the pages.
+    // 4. The read-only state, the page laid out for the form's layouts,
+    // then the pages.
     ApplyReadOnly();
+    ArrangeDesignPage();
     SendMessage(WM_SETREDRAW, TRUE, 0);
     Invalidate();
 

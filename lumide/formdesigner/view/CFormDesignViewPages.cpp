@@ -6,6 +6,7 @@
 
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "platform/window/WinUser.h"
@@ -26,18 +27,23 @@ void CFormDesignView::SelectPageTab(int page)
 
 void CFormDesignView::PrepareDesignPage(bool byUser)
 {
-    // A reload since the page was left lays the layout bar out again.
+    // A reload since the page was left lays the page out again.
     if (m_bReloaded) {
         SendMessage(WM_SETREDRAW, FALSE, 0);
-        if (m_bLayoutBarShown && m_pCanvas && m_pCanvas->GetFormDoc())
-            m_wndLayout.Fill(m_pCanvas->GetFormDoc()->GetRootNode());
+        ArrangeDesignPage();
         m_bReloaded = 0;
         SendMessage(WM_SETREDRAW, TRUE, 0);
     }
-    if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd())
+    if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd()) {
         m_wndLayout.RelayoutPage();
-    else if (byUser && Site().updatePositionPanes)
-        Site().updatePositionPanes();
+        if (!byUser)
+            if (CQDPIDFormBase* form = GetDesignForm())
+                form->ResetTracker();
+    } else if (byUser) {
+        RefreshDesignStatus();
+        if (Site().updatePositionPanes)
+            Site().updatePositionPanes();
+    }
 }
 
 void CFormDesignView::ClearProperties()

@@ -520,3 +520,25 @@ bool FormPages::FindInSource(const CString& text, bool inScript)
 }
 
 }  // namespace lumide::formview
+
+namespace lumide::formview {
+
+void FormPages::MarkSaved()
+{
+    if (m_page == kSourcePage && m_source.GetSafeHwnd()) {
+        Cy_XString source;
+        if (GetSourceWithoutScript(Document(), source) && !SameText(source, EditorText(m_source))) {
+            const int top = m_source.GetTop();
+            m_source.SetTextUtf8(ToEditorText(source));
+            m_source.ScrollToLine(top);
+        }
+        m_source.RefreshHScrollInfo();
+    } else if (m_page == kScriptPage && m_script.GetSafeHwnd()) {
+        m_script.RefreshHScrollInfo();
+    }
+    for (CLumcodeedit* editor : {&m_source, &m_script})
+        if (editor->GetSafeHwnd())
+            editor->SetSavePoint();
+}
+
+}  // namespace lumide::formview

@@ -220,6 +220,11 @@ public:
     // Shows the script (inScript) or source page and selects the first
     // match of text there; whether one was found.
     bool FindInSource(const CString& text, bool inScript);
+    // After the document was saved: the source page shows the document
+    // again when its text differs (keeping its first visible line), the
+    // shown editor's horizontal scroll information is refreshed, and both
+    // editors are at their save points.
+    void MarkSaved();
 
 private:
     // What entering page does, by the user or from code.

@@ -13,8 +13,15 @@
 #include "platform/window/WinControls.h"
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class CBarBookmark;
+class CLumcodeedit;
+class CXTPControl;
+class CXTPTaskPanel;
+class Cy_Object;
 class CBarBreakpoint;
 class CBarDataset;
 class CFormDesignView;
@@ -69,6 +76,35 @@ struct FormViewSite {
     std::function<CBarDataset*()> datasetPane;
     std::function<CBarBookmark*()> bookmarkPane;
     std::function<CBarBreakpoint*()> breakpointPane;
+
+    // --- the commands' ends in the frame ---
+    // The IDE's printing of an editor's text under a title.
+    std::function<void(CLumcodeedit* editor, const std::u16string& title)> printEditorText;
+    // The main frame's component class list, the toolbox commands'
+    // classes in order (21001 + i is the i-th).
+    std::function<std::vector<Cy_XString>()> componentClasses;
+    // The main frame's component toolbox task panel; null without.
+    std::function<CXTPTaskPanel*()> componentToolbox;
+    // The component toolbar's control of a caption; null without.
+    std::function<CXTPControl*(const CString& caption)> componentToolByCaption;
+    // The property grid's row of a property name, given while the row's
+    // edit type is the one asked; 0 without.
+    std::function<LPARAM(const Cy_XString& property, int editType)> propertyRowOfEditType;
+    // The name of a class's first property of an edit type; empty without.
+    std::function<Cy_XString(const Cy_XString& className, int editType)> firstPropertyOfEditType;
+    // The tree item of an engine object of the form, its component-list
+    // child and the objects of the component items below that; the tree
+    // item's containers' objects up to the form item, for dotted ids.
+    std::function<HTREEITEM(Cy_Object* object)> treeItemOfObject;
+    std::function<std::vector<std::pair<HTREEITEM, Cy_Object*>>(HTREEITEM item)> componentItemsBelow;
+    std::function<std::vector<Cy_Object*>(HTREEITEM item)> containerObjectsOf;
+    // The design-time engine switched to a screen (the `screenid` of a
+    // layout; empty: the default screen).
+    std::function<void(const Cy_XString& screen)> applyLayoutScreen;
+    // The property pane shows an engine object of the view's form.
+    std::function<void(CFormDesignView* view, Cy_Object* object)> showTreeObject;
+    // The main frame opens a file of the project.
+    std::function<void(const Cy_XString& path)> openFile;
 
     // --- the script page's commands, event handlers and the quick view ---
     // The launch toolbar shows its "[Runtime]" entry; empty: it does.

@@ -258,7 +258,12 @@ CQDView* CMainFrame::OpenFormView(const Cy_XString& path, HTREEITEM item, int of
     QDViewOpenArgs args;
     args.item = item;
     args.fileItem = m_openPort->GetItemFile(item);
-    return FindOrOpenView(path, -1, u"jfdl", args, true, false);
+    const int before = m_viewManager.GetFrameCount();
+    CQDView* view = FindOrOpenView(path, -1, u"jfdl", args, true, false);
+    // A new view: the other views' floating invisible-object panes close.
+    if (view != nullptr && m_viewManager.GetFrameCount() > before)
+        SyncInvisibleObjectPanes(view, 1);
+    return view;
 }
 
 CQDView* CMainFrame::OpenFormAsText(const Cy_XString& path, HTREEITEM item, int)

@@ -2,6 +2,8 @@
 // (32807-32811) and the manager new document frames register with.
 #include "lumide/frame/CMainFrame.h"
 
+#include <string>
+
 namespace {
 
 class ViewManagerOwner : public lumide::ICommandOwnerTarget {
@@ -24,4 +26,21 @@ void CMainFrame::InstallViewManager()
     m_viewCommands = std::make_unique<ViewManagerOwner>(m_viewManager);
     SetCommandOwner(lumide::CommandOwner::ViewManager, m_viewCommands.get());
     m_viewManager.saveModified = [this](bool) { return m_project->SaveModified() != 2 ? TRUE : FALSE; };
+    // A service's folder is the folder of a file it names ("prefix::x")
+    // resolved; a prefix naming no service resolves to nothing.
+    m_viewManager.serviceFolder = [this](const Cy_XString& prefix, CString& folder) {
+        if (prefix.GetLength() == 0)
+            return false;
+        Cy_XString url(prefix);
+        url += "::x";
+        Cy_XString resolved;
+        if (!m_openPort->ResolveServiceUrl(url, &resolved, nullptr))
+            return false;
+        const std::string path = resolved.GetString() != nullptr ? resolved.GetString() : "";
+        const size_t slash = path.find_last_of("/\\");
+        if (path == url.GetString() || slash == std::string::npos || slash == 0)
+            return false;
+        folder = CString::FromUtf8(path.substr(0, slash));
+        return true;
+    };
 }

@@ -517,6 +517,61 @@ def toolbar_actions(n, seed):
     return out
 
 
+# ---- the design mini toolbar's format glyphs (bitmap 499) ----
+
+def g_text_colour(cv, t):
+    cv.line(3, 12, 8, 1.5, INK, 2)
+    cv.line(13, 12, 8, 1.5, INK, 2)
+    cv.fill(5, 8, 11, 9.5, INK)
+    cv.fill(1, 13, 15, 16, t)
+
+
+def g_fill_colour(cv, t):
+    cv.line(3, 6, 8, 1, INK)
+    cv.line(8, 1, 13, 6, INK)
+    cv.line(13, 6, 8, 11, INK)
+    cv.line(8, 11, 3, 6, INK)
+    cv.fill(5, 6, 11, 7, t)
+    cv.disc(13.5, 9.5, 1.5, t)
+    cv.fill(1, 13, 15, 16, t)
+
+
+def g_border_colour(cv, t):
+    cv.frame(2, 1, 14, 11, INK, PAPER)
+    for x in (5, 8, 11):
+        cv.fill(x, 5.5, x + 1, 6.5, GREY)
+    cv.fill(1, 13, 15, 16, t)
+
+
+def g_line_width(cv, t):
+    cv.fill(1, 2, 15, 3, INK)
+    cv.fill(1, 5, 15, 7, INK)
+    cv.fill(1, 9, 15, 12, INK)
+    cv.fill(1, 14, 15, 15, t)
+
+
+def g_line_style(cv, t):
+    cv.fill(1, 2, 15, 3.5, INK)
+    for x in (1, 6, 11):
+        cv.fill(x, 7, x + 4, 8.5, INK)
+    for x in range(1, 15, 3):
+        cv.fill(x, 12, x + 1.5, 13.5, INK)
+
+
+def g_position(cv, t):
+    cv.frame(4, 4, 12, 12, INK, PAPER)
+    cv.fill(7, 7, 9, 9, t)
+    cv.line(8, 0.5, 8, 3, INK)
+    cv.line(8, 13, 8, 15.5, INK)
+    cv.line(0.5, 8, 3, 8, INK)
+    cv.line(13, 8, 15.5, 8, INK)
+
+
+def mini_bar_formats():
+    return [one(g_text_colour, 16, RED), one(g_fill_colour, 16, YELLOW), one(g_border_colour, 16, BLUE),
+            one(g_line_width, 16, BLUE), one(g_line_style, 16, BLUE), one(g_position, 16, ORANGE)]
+
+
 # id -> (kind, images): "PNG" with alpha, "BITMAP" 24-bit on the mask colour.
 STRIPS = {
     ("BITMAP", 167): components,
@@ -539,6 +594,7 @@ STRIPS = {
     ("PNG", 516): lambda: [one(g_gear, 16, BLUE)],
     ("PNG", 4407): disabled_buttons,
     ("BITMAP", 621): lambda: [one(g_question, 16, GREY)],
+    ("BITMAP", 499): mini_bar_formats,
 }
 
 

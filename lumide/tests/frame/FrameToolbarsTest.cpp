@@ -12,7 +12,12 @@
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/toolbars/lines/CQDToolBarLineButtons.h"
 #include "lumide/toolbars/textstyle/CQDTextStyleToolBar.h"
+#include "lumuikit/KitMessages.h"
+#include "lumuikit/commandbars/CXTPControlColorSelector.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "lumuikit/commandbars/CXTPControlPopupColor.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMiniToolBar.h"
@@ -129,7 +134,19 @@ TEST_F(FrameToolbars, TheDesignMiniBarHoldsItsControlsInOrder)
     };
     EXPECT_EQ((std::vector<UINT>{25111, 25112, 25113}), popupIds(25131));
     EXPECT_EQ((std::vector<UINT>{25114, 25115, 25116}), popupIds(25132));
-    EXPECT_EQ((std::vector<UINT>{25303}), popupIds(25117));
+    EXPECT_EQ((std::vector<UINT>{25300, 25303}), popupIds(25117));
+    EXPECT_EQ((std::vector<UINT>{25301, 25304}), popupIds(25118));
+    EXPECT_EQ((std::vector<UINT>{25302, 25305}), popupIds(25119));
+    for (int id : {25117, 25118, 25119}) {
+        CXTPControls* items = bar->GetControls()->FindControl(id)->GetCommandBar()->GetControls();
+        EXPECT_NE(nullptr, dynamic_cast<CXTPControlColorSelector*>(items->GetAt(0))) << id;
+        EXPECT_EQ(CString(u"More Colors..."), items->GetAt(1)->GetCaption()) << id;
+        EXPECT_TRUE(items->GetAt(1)->GetBeginGroup()) << id;
+    }
+    // The format buttons' icons are bitmap 499's six images.
+    CXTPImageManager* icons = Frame()->GetCommandBars()->GetImageManager();
+    for (UINT id : {25117u, 25118u, 25119u, 25120u, 25121u, 25133u})
+        EXPECT_TRUE(icons->Lookup(id)) << id;
     EXPECT_EQ((std::vector<UINT>{25122, 25123, 25124, 25125, 25126}), popupIds(25120));
     EXPECT_EQ((std::vector<UINT>{25127, 25128, 25129, 25130}), popupIds(25121));
     auto* eight = dynamic_cast<CQDToolBarLineWidthButton*>(
@@ -141,6 +158,97 @@ TEST_F(FrameToolbars, TheDesignMiniBarHoldsItsControlsInOrder)
     const int before = contextBars->GetCount();
     Frame()->CreateDesignMiniBar();
     EXPECT_EQ(before, contextBars->GetCount());
+}
+
+// A window that records the notifications and commands it is sent, as
+// the frame hands them to the active view.
+class SelectionRecorder : public CWnd {
+public:
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
+    {
+        if (info == nullptr && code == static_cast<int>(MAKELONG(CBN_XTP_EXECUTE, WM_NOTIFY))) {
+            auto* notify = reinterpret_cast<NMXTPCONTROL*>(static_cast<AFX_NOTIFY*>(extra)->pNMHDR);
+            if (auto* selector = dynamic_cast<CXTPControlColorSelector*>(notify->pControl))
+                events.push_back({id, selector->GetColor()});
+            return TRUE;
+        }
+        if (info == nullptr && code == CN_COMMAND) {
+            events.push_back({id, CLR_NONE});
+            return TRUE;
+        }
+        return CWnd::OnCmdMsg(id, code, extra, info);
+    }
+    // (id, the colour for a selector's notification, CLR_NONE for a command)
+    std::vector<std::pair<UINT, COLORREF>> events;
+};
+
+TEST_F(FrameToolbars, AColourPickedInAMiniBarPopupReachesItsCommand)
+{
+    ASSERT_TRUE(Start());
+    CXTPCommandBarList* contextBars = Frame()->GetCommandBars()->GetContextMenus();
+    CXTPCommandBar* bar = contextBars->FindCommandBar(CMainFrame::kDesignMiniBar);
+    ASSERT_NE(nullptr, bar);
+    auto* fill = dynamic_cast<CXTPControlPopupColor*>(bar->GetControls()->FindControl(25118));
+    ASSERT_NE(nullptr, fill);
+    auto* drop = dynamic_cast<CXTPPopupBar*>(fill->GetCommandBar());
+    ASSERT_NE(nullptr, drop);
+    auto* selector = dynamic_cast<CXTPControlColorSelector*>(drop->GetControls()->GetAt(0));
+    ASSERT_NE(nullptr, selector);
+    SelectionRecorder view;
+    ASSERT_TRUE(view.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), Frame(), 4712));
+
+    plat::headless::Image picture;
+    plat::headless::ScriptWhenBlocked([&] {
+        EXPECT_TRUE(plat::headless::GetComposedImage(drop->GetSafeHwnd(), &picture));
+        // Cell 26: yellow.
+        POINT at{selector->GetCellRect(26).CenterPoint().x, selector->GetCellRect(26).CenterPoint().y};
+        ::ClientToScreen(drop->GetSafeHwnd(), &at);
+        plat::headless::Click(at.x, at.y);
+    });
+    CXTPCommandBars::TrackPopupMenu(drop, 0, 300, 200, &view);
+    EXPECT_EQ((std::vector<std::pair<UINT, COLORREF>>{{25301, RGB(255, 255, 0)}, {25301, CLR_NONE}}), view.events)
+        << "the colour first, then the command";
+    EXPECT_EQ(RGB(255, 255, 0), fill->GetColor());
+    const std::string written = ::testing::TempDir() + "lumide-mini-bar-colours.png";
+    EXPECT_TRUE(plat::headless::SaveImagePng(picture, written));
+    EXPECT_GE(picture.width, CXTPControlColorSelector::kColumns * CXTPControlColorSelector::kCellSize);
+    view.DestroyWindow();
+}
+
+TEST_F(FrameToolbars, TheMiniBarShowsTheFormatIcons)
+{
+    ASSERT_TRUE(Start());
+    CXTPCommandBarList* contextBars = Frame()->GetCommandBars()->GetContextMenus();
+    auto* bar = dynamic_cast<CXTPMiniToolBar*>(contextBars->FindCommandBar(CMainFrame::kDesignMiniBar));
+    ASSERT_NE(nullptr, bar);
+    plat::headless::Image picture;
+    plat::headless::ScriptWhenBlocked([&] {
+        EXPECT_TRUE(plat::headless::GetComposedImage(bar->GetSafeHwnd(), &picture));
+        plat::headless::KeyDown(VK_ESCAPE);
+        plat::headless::KeyUp(VK_ESCAPE);
+    });
+    bar->TrackMiniBar(TPM_RETURNCMD, 300, 200, Frame());
+    EXPECT_TRUE(plat::headless::SaveImagePng(picture, ::testing::TempDir() + "lumide-mini-bar.png"));
+    // Each format button draws its icon (greyed: no view takes the
+    // commands): more than the bar's face where the icon sits (left of a
+    // drop-down arrow, above a colour bar), and never the strip's mask
+    // colour.
+    const auto pixel = [&picture](int x, int y) {
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+        return RGB(picture.bgra[at + 2], picture.bgra[at + 1], picture.bgra[at]);
+    };
+    for (int id : {25117, 25118, 25119, 25120, 25121, 25133}) {
+        const CRect rc = bar->GetControls()->FindControl(id)->GetRect();
+        const COLORREF face = pixel(rc.left + 1, rc.top + 1);
+        int drawn = 0, mask = 0;
+        for (int y = rc.top; y < rc.bottom - 6; ++y)
+            for (int x = rc.left; x < rc.left + 20; ++x) {
+                drawn += pixel(x, y) != face;
+                mask += pixel(x, y) == RGB(0x58, 0x59, 0x5B);
+            }
+        EXPECT_GT(drawn, 20) << id;
+        EXPECT_EQ(0, mask) << id;
+    }
 }
 
 TEST_F(FrameToolbars, TheBarsKeepTheirControlsOverASavedLayout)

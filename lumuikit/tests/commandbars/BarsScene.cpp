@@ -7,6 +7,7 @@
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControlColorSelector.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CToolBar.h"
@@ -56,6 +57,8 @@ void BarsFrame::OnFindExecute(NMHDR* pNMHDR, LRESULT*)
     auto* notify = reinterpret_cast<NMXTPCONTROL*>(pNMHDR);
     if (auto* combo = dynamic_cast<CXTPControlComboBox*>(notify->pControl))
         comboPicks.push_back(combo->GetCurSel());
+    if (auto* selector = dynamic_cast<CXTPControlColorSelector*>(notify->pControl))
+        colourPicks.emplace_back(selector->GetColor(), commands.size());
 }
 
 BOOL BarsFrame::OnAnyCommand(UINT nID)

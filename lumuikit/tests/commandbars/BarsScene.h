@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CXTPCommandBar;
@@ -40,6 +41,9 @@ public:
     bool comboForFind = false;
     // The entries the combo kFind reported chosen.
     std::vector<int> comboPicks;
+    // The colours a colour selector of id kFind reported chosen, each
+    // with the number of commands logged before it.
+    std::vector<std::pair<COLORREF, size_t>> colourPicks;
 
 protected:
     LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);

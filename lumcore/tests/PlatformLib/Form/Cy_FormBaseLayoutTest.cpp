@@ -77,6 +77,20 @@ constexpr char kDefinition[] = R"(<FDL version="2.0"><Form id="main" position="a
   </Layout>
 </Form></FDL>)";
 
+// kDefinition as format 1.4 and later write it: the layouts in a
+// "Layouts" element, the first child of the form.
+constexpr char kLayoutsDefinition[] = R"(<FDL version="2.0"><Form id="main" position="absolute 0 0 800 600">
+  <Layouts>
+    <Layout>
+      <LoadTestButton id="btn" text="OK"/>
+    </Layout>
+    <Layout name="wide" width="1024" height="600" titletext="wide">
+      <LoadTestButton id="btn" text="Wide"/>
+    </Layout>
+  </Layouts>
+  <InitValue titletext="init" statustext="init"/>
+</Form></FDL>)";
+
 class FormLayout : public ::testing::Test {
 protected:
     void SetUp() override
@@ -132,22 +146,27 @@ protected:
 TEST_F(FormLayout, CreationAppliesTheInitialValuesTheDefaultLayoutAndTheLayoutThatFits)
 {
     const struct {
+        const char* definition;
         int width;
         const char* layout;
         const char* title;
         const char* button;
     } rows[] = {
-        {900, "default", "init", "OK"},
-        {1100, "wide", "wide", "Wide"},
+        {kDefinition, 900, "default", "init", "OK"},
+        {kDefinition, 1100, "wide", "wide", "Wide"},
+        {kLayoutsDefinition, 900, "default", "init", "OK"},
+        {kLayoutsDefinition, 1100, "wide", "wide", "Wide"},
     };
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.definition == kDefinition ? "Layout children" : "in Layouts");
         NewForm();
-        Load(kDefinition, row.width);
+        Load(row.definition, row.width);
         EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), row.layout) << row.width;
         EXPECT_EQ(form->GetPreviousLayoutName(), form->GetCurrentLayoutName());
         EXPECT_EQ(Text("titletext"), Cy_XString(row.title)) << row.width;
         EXPECT_EQ(Text("statustext"), Cy_XString("init"));
         EXPECT_EQ(ButtonText(), Cy_XString(row.button)) << row.width;
+        EXPECT_EQ(form->GetComponentObjectCount(), 1);
         form->Destroy();
         EXPECT_EQ(form->GetLayoutList().GetCount(), 0);
         EXPECT_TRUE(form->GetCurrentLayoutName().IsEmpty());
@@ -395,34 +414,98 @@ TEST_F(FormLayout, ALayoutTextBuildsAndConstructsScriptClasses)
     EXPECT_STREQ(form->GetComponentObject(0)->GetName(), "a");
 }
 
+// A container written inside a definition takes its components from its
+// default layout, whether its layouts sit directly below its element or,
+// as format 1.4 and later write them, in its "Layouts" child; its named
+// layouts are read beside it.
+TEST_F(FormLayout, AContainerInADefinitionBuildsItsDefaultLayoutWhereverItsLayoutsSit)
+{
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_FormBase>> boxClass = new Cy_TestLoadClass<Cy_FormBase>("TestBox");
+    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("TestBox", boxClass.Get()), 1);
+    constexpr char kNamedThenDefault[] = R"(<Layout name="phone" width="360"><LoadTestButton id="in" text="Phone"/></Layout>)"
+                                         R"(<Layout><LoadTestButton id="in" text="In"/><LoadTestButton id="second"/></Layout>)";
+    const struct {
+        const char* name;
+        const char* version;
+        bool formLayouts;
+        std::string box;
+        const char* ids;
+        const char* text;
+        int layouts;
+    } rows[] = {
+        {"1.2: Layout children", "1.2", false, R"(<Layout><LoadTestButton id="in" text="In"/></Layout>)", "in", "In", 0},
+        {"1.4: in Layouts", "1.4", true, R"(<Layouts><Layout><LoadTestButton id="in" text="In"/></Layout></Layouts>)",
+         "in", "In", 0},
+        {"2.0: in Layouts, the form's direct", "2.0", false,
+         R"(<Layouts><Layout><LoadTestButton id="in" text="In"/></Layout></Layouts>)", "in", "In", 0},
+        {"1.4: a named layout first, in Layouts", "1.4", true, std::string("<Layouts>") + kNamedThenDefault + "</Layouts>",
+         "in,second", "In", 2},
+        {"1.2: a named layout first, Layout children", "1.2", false, kNamedThenDefault, "in,second", "In", 2},
+        {"2.0: named layouts only, in Layouts", "2.0", true,
+         R"(<Layouts><Layout name="phone" width="360"><LoadTestButton id="only"/></Layout></Layouts>)", "only", "", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string box = R"(<TestBox id="box">)" + row.box + "</TestBox>";
+        const std::string layout = "<Layout>" + box + R"(<LoadTestButton id="btn" text="OK"/></Layout>)";
+        const std::string definition = std::string(R"(<FDL version=")") + row.version + R"("><Form id="main">)" +
+                                       (row.formLayouts ? "<Layouts>" + layout + "</Layouts>" : layout) +
+                                       "</Form></FDL>";
+        NewForm();
+        Load(definition.c_str(), 900);
+        EXPECT_EQ(ButtonText(), Cy_XString("OK"));
+        auto* made = CyObjectAs<Cy_FormBase>(form->GetComponentObject(Cy_XString("box")));
+        ASSERT_NE(made, nullptr);
+        std::string ids;
+        for (int i = 0; i < made->GetComponentObjectCount(); ++i)
+            ids += std::string(i ? "," : "") + made->GetComponentObject(i)->GetName();
+        EXPECT_EQ(ids, row.ids);
+        if (auto* in = static_cast<Cy_TestLoadButton*>(made->GetComponentObject(Cy_XString("in"))))
+            EXPECT_EQ(in->Text(), Cy_XString(row.text));
+        EXPECT_EQ(made->GetLayoutList().GetCount(), row.layouts);
+        if (row.layouts == 2)
+            EXPECT_NE(made->GetLayoutList().Find("phone"), nullptr);
+    }
+}
+
 TEST_F(FormLayout, AComponentFromAnElementBuildsItsOwnDefaultLayout)
 {
     Load(kDefinition, 900);
     Cy_ObjectPtrT<Cy_TestLoadClass<Cy_FormBase>> pageClass = new Cy_TestLoadClass<Cy_FormBase>("TestPage");
     ASSERT_EQ(global->GetClassObjectManager().AddClassObject("TestPage", pageClass.Get()), 1);
 
-    Cy_ObjectPtrT<Cy_XmlDoc> element = new Cy_XmlDoc();
-    ASSERT_TRUE(element->LoadXML(R"(<TestPage id="page">
-        <Layout name="wide"><LoadTestButton id="w" text="Wide"/></Layout>
-        <Layout><LoadTestButton id="inner" text="In"/><LoadTestButton id="second"/></Layout>
-      </TestPage>)",
-                                 -1));
-    Cy_Object* made = nullptr;
-    {
-        const Cy_XmlNode node(element->GetRootNode());
-        made = form->CreateComponentObject(&node, nullptr);
+    // The page's layouts directly below its element, and in its "Layouts"
+    // child as format 1.4 and later write them (as a tab page's are).
+    constexpr char kLayouts[] = R"(<Layout name="wide"><LoadTestButton id="w" text="Wide"/></Layout>
+        <Layout><LoadTestButton id="inner" text="In"/><LoadTestButton id="second"/></Layout>)";
+    Cy_TestLoadButton* inner = nullptr;
+    const std::string bodies[] = {kLayouts, "<Layouts>" + std::string(kLayouts) + "</Layouts>"};
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 9));
+        Cy_ObjectPtrT<Cy_XmlDoc> element = new Cy_XmlDoc();
+        const std::string text = "<TestPage id=\"page\">" + body + "</TestPage>";
+        ASSERT_TRUE(element->LoadXML(text.c_str(), -1));
+        Cy_Object* made = nullptr;
+        {
+            const Cy_XmlNode node(element->GetRootNode());
+            made = form->CreateComponentObject(&node, nullptr);
+        }
+        // The component keeps its own copy of the element.
+        element.Release();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(form->GetComponentObject(Cy_XString("page")), made);
+        auto* page = CyObjectAs<Cy_FormBase>(made);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->GetComponentObjectCount(), 2);
+        inner = static_cast<Cy_TestLoadButton*>(page->GetComponentObject(Cy_XString("inner")));
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->Text(), Cy_XString("In"));
+        EXPECT_EQ(page->GetComponentObject(Cy_XString("w")), nullptr);
+        EXPECT_NE(page->GetLayoutList().Find("wide"), nullptr);
+        // A second page of the same id would be refused: the first goes.
+        if (&body == &bodies[0])
+            (void)form->DeleteChild(made);
     }
-    // The component keeps its own copy of the element.
-    element.Release();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(form->GetComponentObject(Cy_XString("page")), made);
-    auto* page = CyObjectAs<Cy_FormBase>(made);
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->GetComponentObjectCount(), 2);
-    auto* inner = static_cast<Cy_TestLoadButton*>(page->GetComponentObject(Cy_XString("inner")));
-    ASSERT_NE(inner, nullptr);
-    EXPECT_EQ(inner->Text(), Cy_XString("In"));
-    EXPECT_EQ(page->GetComponentObject(Cy_XString("w")), nullptr);
 
     // No class of that name, or a parent that stands for no form: nothing.
     Cy_XmlDoc other;

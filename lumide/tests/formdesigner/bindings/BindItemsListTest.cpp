@@ -12,6 +12,7 @@
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "tests/formdesigner/designform/FormObjectScene.h"
+#include "tests/formdesigner/XmlNodeText.h"
 
 #include <libxml/tree.h>
 
@@ -24,16 +25,7 @@ namespace {
 
 using namespace lumide::formbindings;
 
-std::string NodeText(_xmlNode* node)
-{
-    if (!node)
-        return "";
-    xmlBufferPtr buffer = xmlBufferCreate();
-    xmlNodeDump(buffer, node->doc, node, 0, 0);
-    std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
-    xmlBufferFree(buffer);
-    return text;
-}
+using formdesigner_test::NodeText;
 
 std::string FormText(CTiFDLItem* form) { return NodeText(form->GetNode()); }
 

@@ -171,6 +171,35 @@ TEST_F(FormCtrlLoad, LayoutGuideLinesAndUnits)
     EXPECT_EQ(canvas->GetPositionUnits(), (std::array<int32_t, 6>{1, 0, 1, 0, 1, 0}));
 }
 
+// Format 1.4 keeps the form's and the Div's layouts in "Layouts": the
+// steps of the form's default layout and the Div's button are read there.
+TEST_F(FormCtrlLoad, LayoutsInALayoutsElement)
+{
+    item = OpenFormItem(R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.4">
+  <Form id="design" left="0" top="0" width="400" height="300">
+    <Layouts>
+      <Layout name="wide" width="800" stepcount="5"/>
+      <Layout stepcount="3">
+        <Div id="box" left="10" top="10" width="200" height="100">
+          <Layouts>
+            <Layout>
+              <Button id="inBox" left="10" top="10" width="80" height="24" text="In"/>
+            </Layout>
+          </Layouts>
+        </Div>
+      </Layout>
+    </Layouts>
+  </Form>
+</FDL>)");
+    ASSERT_TRUE(item);
+    MakeCanvas();
+    CQDPIDFormBase* form = canvas->GetDesignForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetStepcount(0), 3) << "the unnamed layout";
+    EXPECT_NE(form->GetObjectByIDList(Cy_XString("box.inBox")), nullptr);
+}
+
 TEST_F(FormCtrlLoad, WidgetBackground)
 {
     MakeCanvas();

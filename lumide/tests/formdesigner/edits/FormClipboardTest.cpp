@@ -11,6 +11,7 @@
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "tests/formdesigner/designform/FormObjectScene.h"
+#include "tests/formdesigner/XmlNodeText.h"
 
 #include <libxml/tree.h>
 
@@ -51,16 +52,7 @@ constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
   </Form>
 </FDL>)";
 
-std::string NodeText(_xmlNode* node)
-{
-    if (!node)
-        return "";
-    xmlBufferPtr buffer = xmlBufferCreate();
-    xmlNodeDump(buffer, node->doc, node, 0, 0);
-    std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
-    xmlBufferFree(buffer);
-    return text;
-}
+using formdesigner_test::NodeText;
 
 _xmlNode* Child(_xmlNode* parent, const char* name)
 {

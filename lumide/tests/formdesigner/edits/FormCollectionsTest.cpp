@@ -12,6 +12,7 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "platform/module/Module.h"
 #include "tests/formdesigner/designform/FormObjectScene.h"
+#include "tests/formdesigner/XmlNodeText.h"
 
 #include <libxml/tree.h>
 
@@ -24,16 +25,7 @@ namespace form_collections_test {
 
 using namespace lumide::formcollections;
 
-std::string NodeText(_xmlNode* node)
-{
-    if (!node)
-        return "";
-    xmlBufferPtr buffer = xmlBufferCreate();
-    xmlNodeDump(buffer, node->doc, node, 0, 0);
-    std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
-    xmlBufferFree(buffer);
-    return text;
-}
+using formdesigner_test::NodeText;
 
 struct Recorder : CollectionsRecorder {
     void RecordContents(Cy_Object* object, _xmlNode* before, _xmlNode* after) override

@@ -1,6 +1,7 @@
 // "&QuickView" from the real form view: the view answers for its form
 // (item, group, unsaved edits, the save) and the frame's port for the
-// rest; the runtime starts with the form's group and file.
+// rest; the runtime starts with the form's group and file, an edited
+// form saved first unless "Save changes?" is answered No.
 #include "tests/formdesigner/script/ScriptViewScene.h"
 
 #include "lumide/formdesigner/quickview/FormViewQuickView.h"
@@ -98,6 +99,17 @@ TEST_F(FormViewQuickView, QuickViewCommandStartsTheFormsRuntime)
     EXPECT_TRUE(frame.events.empty());
     EXPECT_EQ(FileText(formPath), saved);
     EXPECT_TRUE(view->IsModified());
+
+    // Answered Yes: saved with the script page's text, generated, started.
+    view->SetAsker([this](const FormMessage& message) {
+        asked.push_back(message);
+        return IDYES;
+    });
+    view->SendMessage(WM_COMMAND, 25047, 0);
+    EXPECT_EQ(frame.events, std::vector<std::string>{"generate"});
+    EXPECT_EQ(frame.started.size(), 3u);
+    EXPECT_NE(FileText(formPath).find("var typed;"), std::string::npos);
+    EXPECT_FALSE(view->IsModified());
 }
 
 }  // namespace form_view_quick_view_test

@@ -306,6 +306,8 @@ TEST_F(FormDesignView, ShownLayoutTabPositionAndActivation)
     bar.Fill(view->GetCanvasHost()->GetFormDoc()->GetRootNode());
     ASSERT_EQ(bar.GetLayoutCount(), 2);
 
+    EXPECT_EQ(view->IsLayoutBarShown(), 1) << "two layouts open with the bar";
+    view->SetLayoutBarShown(0);
     EXPECT_EQ(view->SelectLayoutTab(1), 0) << "nothing while the bar is not shown";
     EXPECT_FALSE(view->IsNonDefaultLayoutShown());
     view->SetLayoutBarShown(1);

@@ -8,6 +8,7 @@
 #include "tests/formdesigner/view/FormViewScene.h"
 #include "tests/designsurface/TiScreen.h"
 #include "tests/controls/ControlScenes.h"
+#include "tests/controls/XInputRunner.h"
 
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
@@ -15,11 +16,18 @@
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "tests/wizards/base/WizardHarness.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 using namespace lumide::formview;
@@ -76,8 +84,14 @@ class FormViewEndToEnd : public form_design_view_test::FormViewFixture {
 protected:
     void SetUp() override
     {
-        if (TiScreen::OnGtk())
+        // The display run has a test of its own; the others compose
+        // pictures and inject input headless.
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const bool displayRun = name.find("ByXInput") != std::string::npos;
+        if (TiScreen::OnGtk() && !displayRun)
             GTEST_SKIP() << "the composed picture and injected input are the headless back end's";
+        if (displayRun && !controlscenes::CanDriveXInput())
+            GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
         FormViewFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -121,8 +135,60 @@ protected:
         view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         (void)TiScreen::Repainted(form->GetFormBaseWnd(), screen);
         plat::headless::Image composed;
-        EXPECT_TRUE(plat::headless::GetComposedImage(view.GetSafeHwnd(), &composed));
+        if (!controlscenes::OnDisplay()) {
+            EXPECT_TRUE(plat::headless::GetComposedImage(view.GetSafeHwnd(), &composed));
+            return composed;
+        }
+        // What the display shows, opaque.
+        plat::WindowPixels pixels;
+        EXPECT_TRUE(plat::ReadWindowPixels(view.GetSafeHwnd(), &pixels));
+        composed.width = pixels.width;
+        composed.height = pixels.height;
+        composed.bgra = std::move(pixels.bgra);
+        for (size_t i = 3; i < composed.bgra.size(); i += 4)
+            composed.bgra[i] = 255;
         return composed;
+    }
+    // Serves the windows until done answers true (about five seconds).
+    static bool ServeUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 250; ++i) {
+            wizardharness::PumpPreTranslated();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    // The screen point at the middle of a window's client rectangle.
+    static POINT MiddleOf(CWnd& window)
+    {
+        CRect client;
+        window.GetClientRect(&client);
+        POINT at = client.CenterPoint();
+        window.ClientToScreen(&at);
+        return at;
+    }
+    static std::string At(POINT point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
+    // A real click on a page tab through the X server.
+    void XClickTab(CFormDesignView& view, int page, int expected)
+    {
+        CRect tab;
+        ASSERT_TRUE(view.GetPageTabs().GetItemRect(page, &tab));
+        view.GetPageTabs().ClientToScreen(&tab);
+        x.Run("mousemove " + At(tab.CenterPoint()) + " sleep 0.2 click 1");
+        EXPECT_TRUE(ServeUntil([&] { return !x.Busy() && view.GetCurrentPage() == expected; })) << page;
+    }
+    // Real keys typed into an editor, the pointer over it (the X focus
+    // follows the pointer where no window manager runs).
+    void XType(CLumcodeedit& editor, const std::string& steps, const std::function<bool()>& done)
+    {
+        // The keyboard goes to the window with the focus inside the frame.
+        const int start = editor.GetSelStart(), end = editor.GetSelEnd();
+        editor.SetFocus();
+        editor.SetSel(start, end);
+        x.Run("mousemove " + At(MiddleOf(editor)) + " sleep 0.2 " + steps);
+        EXPECT_TRUE(ServeUntil([&] { return !x.Busy() && done(); })) << steps;
     }
 
     // The user clicks a page tab.
@@ -163,6 +229,7 @@ protected:
 
     std::string project;
     std::optional<CQDPlatformGlobalTools> tools;
+    controlscenes::XInputRunner x;
 };
 
 TEST_F(FormViewEndToEnd, TheViewOfTheSampleForm)
@@ -241,6 +308,8 @@ TEST_F(FormViewEndToEnd, ThreePagesOverOneDocument)
     EXPECT_EQ(edited.width, expected.width);
     EXPECT_EQ(edited.height, expected.height);
     EXPECT_TRUE(edited.bgra == expected.bgra) << "the design page shows the edited text; " << written;
+    // The display run's picture is held to this one.
+    controlscenes::ExpectReference(edited, "formview/form-view-edited");
     plain->DestroyWindow();
     views.pop_back();
 
@@ -299,4 +368,103 @@ TEST_F(FormViewEndToEnd, ReloadingTheDesignKeepsTheSelection)
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"btnOk", "edtInner"}));
+}
+
+TEST_F(FormViewEndToEnd, TwoLayoutsShowTheLayoutBarOverTheCanvas)
+{
+    std::ifstream in(FixtureProject() + "Base/sample.jfdl", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string end = "    </Layout>\n    <Objects>";
+    text.insert(text.find(end) + std::strlen("    </Layout>\n"),
+                "    <Layout name=\"phone\" width=\"360\" height=\"640\"/>\n");
+    CFormDesignView* view = OpenSample(text);
+    ASSERT_NE(view, nullptr) << outputLines;
+    ASSERT_EQ(view->IsLayoutBarShown(), 1);
+    EXPECT_EQ(view->GetLayoutBar().GetLayoutCount(), 2);
+
+    const plat::headless::Image shown = Picture(*view);
+    const auto written = std::filesystem::temp_directory_path() / "lumide-formview-layouts.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(shown, written.string()));
+    // The bar and the form under it against their reference (the pane of
+    // invisible objects below is left out: its caption follows the string
+    // tables the run registered).
+    plat::headless::Image top;
+    top.width = shown.width;
+    top.height = 500;
+    top.bgra.assign(shown.bgra.begin(), shown.bgra.begin() + std::ptrdiff_t(size_t(shown.width) * 4 * 500));
+    controlscenes::ExpectReference(top, "formview/form-view-layouts");
+    // The bar's tabs on top of the page, the canvas filling the rest of it.
+    CRect tabs;
+    CRect canvas;
+    view->GetLayoutBar().GetTabCtrl().GetWindowRect(&tabs);
+    view->GetCanvasHost()->GetWindowRect(&canvas);
+    view->ScreenToClient(&tabs);
+    view->ScreenToClient(&canvas);
+    EXPECT_GT(canvas.top, tabs.top + 10) << "under the tab row";
+    EXPECT_GE(canvas.left, tabs.left);
+    EXPECT_LE(canvas.right, tabs.right);
+    EXPECT_LE(canvas.bottom, tabs.bottom);
+    // The form keeps its own size under the default tab.
+    const Cy_Rect rect = Cy_PIDFormBase::GetRect(view->GetDesignForm());
+    EXPECT_EQ(rect.right - rect.left, 520);
+    EXPECT_EQ(rect.bottom - rect.top, 360);
+}
+
+// The same three pages on the GTK back end, driven by real X input: clicks
+// on the page tabs, keys typed into the editors; the design page's picture
+// is the headless run's.
+TEST_F(FormViewEndToEnd, TheThreePagesOnTheDisplayByXInput)
+{
+    CFormDesignView* view = OpenSample(SampleWithScript("Button00"));
+    ASSERT_NE(view, nullptr) << outputLines;
+    mainFrame->SetForegroundWindow();
+    ASSERT_TRUE(ServeUntil([&] { return view->IsWindowVisible() != FALSE; }));
+    CLumcodeedit& source = view->SourceEditor();
+    CLumcodeedit& script = view->ScriptEditor();
+
+    XClickTab(*view, kSourcePage, kSourcePage);
+    ASSERT_EQ(view->GetCurrentPage(), kSourcePage);
+    EXPECT_EQ(source.GetTextUtf8().find("Script"), std::string::npos);
+    const std::u16string text = source.GetText().GetString();
+    const size_t at = text.find(u"Button00");
+    ASSERT_NE(at, std::u16string::npos);
+    source.SetSel(int(at), int(at + 8));
+    XType(source, "type OK", [&] { return source.GetTextUtf8().find("text=\"OK\"") != std::string::npos; });
+
+    XClickTab(*view, kDesignPage, kDesignPage);
+    ASSERT_EQ(view->GetCurrentPage(), kDesignPage);
+    std::string saved = DocumentText(*view);
+    EXPECT_NE(saved.find("text=\"OK\""), std::string::npos);
+    EXPECT_EQ(GetScriptIndex(view->GetCanvasHost()->GetFormDoc()), 1);
+    // Let the display settle on the redrawn page, then read what it shows.
+    (void)ServeUntil([] { return false; });
+    const plat::headless::Image edited = FormPicture(*view);
+    const auto written = std::filesystem::temp_directory_path() / "lumide-formview-pages-screen.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(Picture(*view), written.string()));
+    controlscenes::ExpectReference(edited, "formview/form-view-edited");
+
+    XClickTab(*view, kScriptPage, kScriptPage);
+    script.SetSel(script.GetLength(), script.GetLength());
+    XType(script, "key Return type 'function added(a) { return a < 2; }'",
+          [&] { return script.GetTextUtf8().find("return a < 2; }") != std::string::npos; });
+    XClickTab(*view, kSourcePage, kSourcePage);
+    saved = DocumentText(*view);
+    EXPECT_NE(saved.find("<![CDATA[function first() { return 1; }\nfunction added(a) { return a < 2; }]]>"),
+              std::string::npos)
+        << saved;
+
+    const std::string before = DocumentText(*view);
+    asked.clear();
+    source.SelectAll();
+    XType(source, "type '<FDL><Form id=\"broken\">'",
+          [&] { return source.GetTextUtf8() == "<FDL><Form id=\"broken\">"; });
+    CRect tab;
+    ASSERT_TRUE(view->GetPageTabs().GetItemRect(kDesignPage, &tab));
+    view->GetPageTabs().ClientToScreen(&tab);
+    x.Run("mousemove " + At(tab.CenterPoint()) + " sleep 0.2 click 1");
+    EXPECT_TRUE(ServeUntil([&] { return !x.Busy() && !asked.empty(); })) << "the refusal";
+    EXPECT_EQ(view->GetCurrentPage(), kSourcePage);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::u16string(asked[0].caption), u"Error");
+    EXPECT_EQ(DocumentText(*view), before);
 }

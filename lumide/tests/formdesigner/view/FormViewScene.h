@@ -96,6 +96,9 @@ public:
         auto at = items.find(treeItem);
         return at != items.end() ? at->second : fileItem;
     }
+    // No frame accelerators here: keys typed on the script page reach its
+    // editor.
+    bool TranslateMainAccelerator(MSG*) override { return false; }
     std::map<HTREEITEM, CTiFileItem*> items;
 };
 

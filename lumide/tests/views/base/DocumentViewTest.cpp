@@ -427,6 +427,9 @@ public:
         return TRUE;
     }
     BOOL CanSaveForm() override { return agrees; }
+    // The document's road to the save is tested here; the form's own
+    // writing is the form view's tests'.
+    BOOL SaveToFile(const CString& path, BOOL replace) override { return CQDView::SaveToFile(path, replace); }
     BOOL agrees = TRUE;
 };
 LUM_IMPLEMENT_DYNCREATE(FormViewDouble, CFormDesignView)

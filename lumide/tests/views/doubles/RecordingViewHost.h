@@ -57,6 +57,7 @@ public:
         Note("queue " + path.ToUtf8() + " " + std::to_string(first) + " " + std::to_string(second));
     }
 
+    bool IsGenerating() override { return generating; }
     int GetSelectedStatus() override { return selectedStatus; }
     // The main frame's records (22) keep theirs in area 13.
     int GetUndoAreaOfItemType(int type) override { return type == 22 ? 13 : type; }
@@ -74,6 +75,7 @@ public:
     int selectedStatus = 0;
     CTiFileItem* fileItem = nullptr;
     CQDView* bookmarksView = nullptr;
+    bool generating = false;
 };
 
 } // namespace lumide::views::tests

@@ -1,0 +1,233 @@
+// CFormDesignView (CFormDesignView.h): saving the form to its file and
+// Save As.
+#include "lumide/formdesigner/view/CFormDesignView.h"
+
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumide/base/IdeState.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/views/base/ViewHost.h"
+#include "lumide/views/base/ViewRules.h"
+#include "lumide/views/script/CScriptEditor.h"
+#include "lummfc/docview/CDocument.h"
+
+#include <libxml/tree.h>
+
+#include <strings.h>
+
+using namespace lumide::formview;
+using lumide::views::ViewHost;
+
+namespace {
+
+Cy_XString Narrow(const CString& text)
+{
+    return Cy_XString(text.ToUtf8().c_str());
+}
+
+Cy_XString Formatted(const char* format, const Cy_XString& path)
+{
+    Cy_XString line;
+    line.Format(format, path.GetString() ? path.GetString() : "");
+    return line;
+}
+
+// The ready bit of the view's status word is clear while a save runs and
+// set again on every way out of it.
+class ReadyBitCleared {
+public:
+    explicit ReadyBitCleared(CQDStatus& status) : m_status(status), m_wasSet((status.GetStatus() & kStatusSetUp) != 0)
+    {
+        m_status.ModifyStatus(0, kStatusSetUp);
+    }
+    ~ReadyBitCleared()
+    {
+        if (m_wasSet)
+            m_status.ModifyStatus(kStatusSetUp, 0);
+    }
+    ReadyBitCleared(const ReadyBitCleared&) = delete;
+    ReadyBitCleared& operator=(const ReadyBitCleared&) = delete;
+
+private:
+    CQDStatus& m_status;
+    bool m_wasSet;
+};
+
+// The view's own lock on the file is let go while the file is replaced
+// and taken again on the file written.
+class ViewLockLetGo {
+public:
+    explicit ViewLockLetGo(const CString& path) : m_path(path)
+    {
+        ViewHost::Get().LockFile(m_path, lumide::views::kLockLetGo);
+    }
+    ~ViewLockLetGo()
+    {
+        if (ViewHost::Get().IsFileLocked(m_path))
+            ViewHost::Get().LockFile(m_path, lumide::views::kLockShareRead);
+    }
+    ViewLockLetGo(const ViewLockLetGo&) = delete;
+    ViewLockLetGo& operator=(const ViewLockLetGo&) = delete;
+
+private:
+    CString m_path;
+};
+
+bool MakesBackup()
+{
+    const FormSaveSite& site = CFormDesignView::SaveSite();
+    return site.makeBackup ? site.makeBackup() : GetOptionItems().autoRecover.makebak != 0;
+}
+
+}  // namespace
+
+FormSaveSite& CFormDesignView::SaveSite()
+{
+    static FormSaveSite site;
+    return site;
+}
+
+BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
+{
+    if (!m_pages.ValidateSourceText())
+        return FALSE;
+    CTiFDLItem* item = GetFDLItem();
+    Cy_XmlDoc* document = item ? item->GetDocument() : nullptr;
+    if (!document || path.IsEmpty())
+        return FALSE;
+    const Cy_XString target = Narrow(path);
+    {
+        ReadyBitCleared busy(*this);
+        m_pages.CommitCurrentPage();
+        if (m_pCanvas && m_pCanvas->IsSubEditing())
+            (void)m_pCanvas->CompleteSubEdit();
+        if (CanonicaliseForSave(document).scriptMoved)
+            ReloadScriptFolder();
+
+        Cy_XString text;
+        if (!SaveDOM(document, text))
+            text = Cy_XString();
+        if (!text.IsEmpty()) {
+            FormWriteResult written;
+            {
+                ViewLockLetGo unlocked(path);
+                written = WriteFormFile(target, text, MakesBackup(), item->GetFile());
+            }
+            if (written == FormWriteResult::kBackupFailed) {
+                AddOutputLine(0, 0, Formatted(kFailToCreateBackupText, BackupPathOf(target)));
+                return FALSE;
+            }
+            if (written == FormWriteResult::kWriteFailed) {
+                AddOutputLine(0, lumide::kIdsFailToSaveFile, Formatted(lumide::kFailToSaveFileText, target));
+                return FALSE;
+            }
+            AfterFormWritten(target, text);
+        }
+        if (m_pScriptPanel && m_pScriptPanel->GetSafeHwnd())
+            m_pScriptPanel->CheckScript(FALSE);
+        // The deploy wizard generates what it needs itself.
+        if (!ViewHost::Get().IsGenerating())
+            ViewHost::Get().AddPendingTarget(path, 0, 0);
+    }
+    UpdateTitle();
+    return TRUE;
+}
+
+void CFormDesignView::AfterFormWritten(const Cy_XString& path, const Cy_XString& text)
+{
+    CTiFDLItem* item = GetFDLItem();
+    if (m_pCanvas)
+        (void)m_pCanvas->TakeSnapshot(text);
+    if (Site().setFormScript) {
+        Cy_XString script;
+        GetScriptText(item->GetDocument(), script);
+        Site().setFormScript(script);
+    }
+    item->set_lastmodified(Cy_XString());
+    if (CLumcodeedit* editor = m_pages.EditorOf(-1); editor && editor->GetSafeHwnd())
+        editor->SetFocus();
+    m_pages.MarkSaved();
+    (void)m_designUndo.SetSavePoint();
+    (void)m_subUndo.SetSavePoint();
+
+    _xmlNode* definition = Site().typeDefinitionRoot ? Site().typeDefinitionRoot() : nullptr;
+    const Cy_XString component = FindFormComponent(definition, path, SaveSite().resolveModule);
+    if (component.IsEmpty())
+        return;
+    if (SaveSite().reloadComponent)
+        SaveSite().reloadComponent(component);
+    if (SaveSite().activateFrame)
+        SaveSite().activateFrame(this);
+}
+
+void CFormDesignView::SaveAs()
+{
+    CTiFDLItem* item = GetFDLItem();
+    Cy_XmlDoc* document = item ? item->GetDocument() : nullptr;
+    FormSaveSite& site = SaveSite();
+    if ((GetStatus() & kStatusSetUp) == 0 || !document || !item->GetFile() || !site.askSaveAs)
+        return;
+    const CString oldPath = GetFilePath();
+    const CString oldGroup = site.groupOf ? site.groupOf(item) : CString();
+    CString newPath = oldPath;
+    CString group = oldGroup;
+    if (!site.askSaveAs(newPath, group))
+        return;
+    _xmlNode* form = item->GetNode();
+    if (!form || !form->parent || form->parent->type != XML_ELEMENT_NODE ||
+        ::strcasecmp(reinterpret_cast<const char*>(form->parent->name), "FDL") != 0)
+        return;
+    const NewVersionAnswer answer =
+        ConfirmSaveAsNewVersion(*document, oldPath, [this](const FormMessage& message) { return Ask(message); });
+    if (answer == NewVersionAnswer::kAbandon)
+        return;
+    const bool upgrade = answer == NewVersionAnswer::kGoOnAndUpgrade;
+
+    const Cy_XString oldTarget = Narrow(oldPath);
+    const Cy_XString newTarget = Narrow(newPath);
+    if (IsSamePathNoCase(oldTarget, newTarget)) {
+        if (SaveToFile(oldPath, TRUE) && upgrade && Site().refreshFormItem)
+            Site().refreshFormItem(item);
+        return;
+    }
+
+    // A failed save leaves the form where it was, its url as it was.
+    _xmlNode* definition = nullptr;
+    for (_xmlNode* child = document->GetRootNode()->children; child && !definition; child = child->next)
+        if (child->type == XML_ELEMENT_NODE && xmlStrEqual(child->name, BAD_CAST "TypeDefinition"))
+            definition = child;
+    xmlChar* oldUrl = definition ? xmlGetProp(definition, BAD_CAST "url") : nullptr;
+    (void)RebaseTypeDefinitionUrl(document, oldTarget, newTarget);
+    item->GetFile()->SetPath(newTarget);
+    if (CDocument* owner = GetDocument())
+        owner->SetPathName(newPath, TRUE);
+    if (!SaveToFile(newPath, TRUE)) {
+        item->GetFile()->SetPath(oldTarget);
+        if (CDocument* owner = GetDocument())
+            owner->SetPathName(oldPath, FALSE);
+        if (oldUrl)
+            xmlSetProp(definition, BAD_CAST "url", oldUrl);
+        xmlFree(oldUrl);
+        return;
+    }
+    xmlFree(oldUrl);
+
+    Cy_XString script;
+    GetScriptText(document, script);
+    ScriptModule().SetScriptInfo(newTarget, Cy_XString(), 0);
+    ScriptModule().ParseVariables(script);
+    if (site.refreshProperties)
+        site.refreshProperties();
+    if (site.moveFormItem)
+        site.moveFormItem(item, group, newPath);
+    item->set_lastmodified(Cy_XString());
+    if (site.deleteRecoveryCopy)
+        site.deleteRecoveryCopy(oldPath);
+    if (site.keepOldFile)
+        site.keepOldFile(oldPath, oldGroup);
+    if (upgrade && Site().refreshFormItem)
+        Site().refreshFormItem(item);
+    UpdateTitle();
+}

@@ -1,0 +1,326 @@
+// The form designer's view in the IDE: with the program's assembly
+// (the project pane, the form views' template and sites), the IDE opens
+// the canvas's fixture project, and File > Open of its form opens a
+// CFormDesignView with the form drawn; the frame's broadcasts reach every
+// open form view.
+#include "tests/app/StudioScene.h"
+
+#include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/view/FormViewState.h"
+#include "lumide/frame/FramePorts.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumide/views/CQDViewManager.h"
+#include "lumide/views/base/CQDFrameWnd.h"
+#include "tests/views/doubles/RecordingViewHost.h"
+#include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "tests/TiBoxAnswer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <algorithm>
+#include <vector>
+
+namespace form_view_assembly_test {
+
+using studio_scene::StudioScene;
+
+class FormViewAssembly : public StudioScene {
+protected:
+    void SetUp() override
+    {
+        StudioScene::SetUp();
+        lumide::InstallProjectPane();
+        lumide::InstallViewHost();
+        lumide::InstallFormViews();
+    }
+    void TearDown() override
+    {
+        if (Frame() != nullptr)
+            Frame()->m_viewManager.CloseAllViews();
+        lumide::RemoveFormViews();
+        lumide::RemoveViewHost();
+        lumide::RemoveProjectPane();
+        StudioScene::TearDown();
+    }
+    // The canvas's fixture project copied, a second form beside the
+    // first when asked, the IDE started on the pane's port and the
+    // application opened as the project.
+    bool OpenProject(const std::string& secondForm = std::string())
+    {
+        project = Folder("project");
+        std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", project, std::filesystem::copy_options::recursive);
+        if (!secondForm.empty())
+            std::ofstream(project + "/Base/other.jfdl", std::ios::binary) << secondForm;
+        if (!Start())
+            return false;
+        port = lumide::ProjectPanePort(*Frame());
+        if (port == nullptr)
+            return false;
+        Frame()->SetProjectPort(port);
+        plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/sample.jadl").str()});
+        TiBoxAnswer::ResetBoxes();
+        Frame()->SendMessage(WM_COMMAND, 32923);
+        Pump();
+        return port->IsProjectOpen() != FALSE;
+    }
+    // File > Open of a form of the project; its view, or null.
+    CFormDesignView* OpenForm(const std::string& name)
+    {
+        // The fixture's form is of the previous version: the designer
+        // warns once as it opens it.
+        TiBoxAnswer::ResetBoxes();
+        TiBoxAnswer::AnswerBox(u"OK");
+        plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/Base/" + name).str()});
+        Frame()->SendMessage(WM_COMMAND, 57601);
+        Pump();
+        CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/" + name), 0, -1);
+        return frame != nullptr ? dynamic_cast<CFormDesignView*>(frame->GetActiveView()) : nullptr;
+    }
+    plat::headless::Image Picture()
+    {
+        Frame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump();
+        plat::headless::Image composed;
+        EXPECT_TRUE(plat::headless::GetComposedImage(Frame()->GetSafeHwnd(), &composed));
+        return composed;
+    }
+
+    std::string project;
+    lumide::ShellProjectPort* port = nullptr;
+};
+
+TEST_F(FormViewAssembly, FileOpenOfTheProjectsFormOpensItsDesignView)
+{
+    ASSERT_TRUE(OpenProject());
+    CFormDesignView* view = OpenForm("sample.jfdl");
+    ASSERT_NE(view, nullptr) << "template 129 makes the form view";
+    EXPECT_EQ(1, Frame()->m_viewManager.GetFrameCount());
+    ASSERT_EQ(1u, TiBoxAnswer::BoxesShown().size()) << "the old format's warning, once";
+    EXPECT_EQ(u"lumetra razori 14", TiBoxAnswer::BoxesShown()[0].caption);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    ASSERT_NE(form, nullptr) << "the form is on the design page";
+    EXPECT_EQ(5, form->GetComponentObjectCount());
+    EXPECT_EQ(0, view->GetCurrentPage());
+    ASSERT_EQ(1u, CFormDesignView::OpenViews().size());
+    EXPECT_NE(view->GetCanvasHost()->GetADLItem(), nullptr) << "on the project's active application";
+
+    const plat::headless::Image shown = Picture();
+    const auto written = std::filesystem::temp_directory_path() / "lumide-ide-formview.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(shown, written.string()));
+
+    EXPECT_EQ(view, OpenForm("sample.jfdl")) << "opened again: the same view";
+    EXPECT_EQ(1, Frame()->m_viewManager.GetFrameCount());
+}
+
+// A second form of the project's service: no style sheet, no Grid, and
+// inheriting the first form.
+constexpr char kOtherForm[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                              "<FDL version=\"1.5\">\n"
+                              "  <Form id=\"other\" inheritanceid=\"sample\" left=\"0\" top=\"0\" width=\"300\" "
+                              "height=\"200\">\n"
+                              "    <Layout>\n"
+                              "      <Edit id=\"edtOther\" left=\"10\" top=\"10\" width=\"120\" height=\"26\"/>\n"
+                              "    </Layout>\n"
+                              "  </Form>\n"
+                              "</FDL>\n";
+
+class FormViewBroadcasts : public FormViewAssembly {
+protected:
+    void SetUp() override
+    {
+        FormViewAssembly::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(OpenProject(kOtherForm));
+        first = OpenForm("sample.jfdl");
+        ASSERT_NE(first, nullptr);
+        second = OpenForm("other.jfdl");
+        ASSERT_NE(second, nullptr);
+        ASSERT_NE(second->GetDesignForm(), nullptr);
+        ASSERT_EQ(2u, CFormDesignView::OpenViews().size());
+    }
+    lumide::FormViewsPort& Views() { return *Frame()->GetFormViewsPort(); }
+    bool IsOpen(CFormDesignView* view) const
+    {
+        const auto& open = CFormDesignView::OpenViews();
+        return std::find(open.begin(), open.end(), view) != open.end();
+    }
+    CFormDesignView* first = nullptr;
+    CFormDesignView* second = nullptr;
+};
+
+TEST_F(FormViewBroadcasts, ToolsAndOptionsReachEveryView)
+{
+    EXPECT_EQ(&Views(), &lumide::FormDesignViewsPort()) << "the frame's port is the designer's";
+    first->SetToolboxCommand(21003);
+    second->SetToolboxCommand(21004);
+    Views().ResetFormTools();
+    EXPECT_EQ(21000, first->GetToolboxCommand());
+    EXPECT_EQ(21000, second->GetToolboxCommand());
+
+    const auto style = [](CFormDesignView* view) {
+        return DWORD(::GetWindowLongPtrW(view->GetLayoutBar().GetTabCtrl().GetSafeHwnd(), GWL_STYLE));
+    };
+    const DWORD before[2] = {style(first), style(second)};
+    GetOptionItems().layoutManager.layoutstyle = 2;
+    Views().ApplyOptionsToForms();
+    GetOptionItems().layoutManager.layoutstyle = 0;
+    EXPECT_EQ(lumide::formview::LayoutTabStyle(before[0], 2), style(first));
+    EXPECT_EQ(lumide::formview::LayoutTabStyle(before[1], 2), style(second));
+    EXPECT_NE(before[0], style(first)) << "the tabs moved to the bottom";
+}
+
+TEST_F(FormViewBroadcasts, RecoveryCopiesAreTheMainFramesToAsk)
+{
+    lumide::views::tests::RecordingViewHost host;
+    EXPECT_EQ(0, Frame()->m_viewManager.SaveRecoveryCopies(first));
+    EXPECT_EQ(0, Frame()->m_viewManager.SaveRecoveryCopies(nullptr));
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(2, Frame()->m_viewManager.SaveRecoveryCopies(Frame()));
+    EXPECT_EQ((std::vector<std::string>{"recovery", "recovery"}), host.calls);
+    lumide::InstallViewHost();
+}
+
+TEST_F(FormViewBroadcasts, ChangedComponentsRefreshOrReopenTheirForms)
+{
+    EXPECT_FALSE(Views().RefreshViewsForComponents({})) << "nothing changed";
+    EXPECT_FALSE(Views().RefreshViewsForComponents({Cy_XString("Chart")})) << "no form uses it";
+
+    // The first form uses a Grid: its design is drawn again, the view kept.
+    ASSERT_TRUE(Views().RefreshViewsForComponents({Cy_XString("Grid")}));
+    EXPECT_TRUE(IsOpen(first));
+    EXPECT_TRUE(IsOpen(second));
+    EXPECT_EQ(5, first->GetDesignForm()->GetComponentObjectCount());
+
+    // The second inherits the form "sample": its view is closed and the
+    // form opened again in a new one.
+    ASSERT_TRUE(Views().RefreshViewsForComponents({Cy_XString("sample")}));
+    Pump();
+    EXPECT_TRUE(IsOpen(first));
+    EXPECT_FALSE(IsOpen(second));
+    EXPECT_EQ(2, Frame()->m_viewManager.GetFrameCount());
+    CQDFrameWnd* again = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/other.jfdl"), 0, -1);
+    ASSERT_NE(again, nullptr);
+    auto* reopened = dynamic_cast<CFormDesignView*>(again->GetActiveView());
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->GetDesignForm(), nullptr);
+    EXPECT_EQ(1, reopened->GetDesignForm()->GetComponentObjectCount());
+}
+
+// A view that applies its styles again rebuilds its form's sheet from the
+// files its "Style" elements name: a rule added by hand goes.
+TEST_F(FormViewBroadcasts, AStyleSheetRestylesOnlyTheFormsThatUseIt)
+{
+    Cy_CSSObject* sheets[2] = {first->GetDesignForm()->GetCSSObject(), second->GetDesignForm()->GetCSSObject()};
+    ASSERT_NE(sheets[0], nullptr);
+    ASSERT_NE(sheets[1], nullptr);
+    const int built = sheets[0]->GetRuleCount();
+    ASSERT_GT(built, 0) << "the fixture's sheet";
+    const auto mark = [&] {
+        for (Cy_CSSObject* sheet : sheets)
+            (void)sheet->AddStyleSheet("Static { color: #102030; }");
+    };
+    mark();
+    const int marked[2] = {sheets[0]->GetRuleCount(), sheets[1]->GetRuleCount()};
+    ASSERT_EQ(built + 1, marked[0]);
+
+    Views().ReapplyStylesOfFile(CString::FromUtf8(project + "/theme/other.css"));
+    EXPECT_EQ(marked[0], sheets[0]->GetRuleCount()) << "another sheet changes nothing";
+    Views().ReapplyStylesOfFile(CString::FromUtf8(project + "/Base/../theme/CANVAS.css"));
+    EXPECT_EQ(built, sheets[0]->GetRuleCount()) << "the form's own sheet, case and dots ignored";
+    EXPECT_EQ(marked[1], sheets[1]->GetRuleCount()) << "a form without that sheet is left alone";
+}
+
+// The application and screen broadcasts: which views build their sheets
+// again (a rule added by hand to both forms' sheets goes where they do).
+TEST_F(FormViewBroadcasts, ApplicationAndScreenReachTheViewsTheyServe)
+{
+    Cy_CSSObject* sheets[2] = {first->GetDesignForm()->GetCSSObject(), second->GetDesignForm()->GetCSSObject()};
+    const int built[2] = {sheets[0]->GetRuleCount(), sheets[1]->GetRuleCount()};
+    const auto rebuilt = [&] {
+        std::vector<bool> again;
+        for (int i = 0; i < 2; ++i)
+            again.push_back(sheets[i]->GetRuleCount() == built[i]);
+        for (Cy_CSSObject* sheet : sheets)
+            (void)sheet->AddStyleSheet("Static { color: #102030; }");
+        return again;
+    };
+    (void)rebuilt();
+    CTiObject* active = CQDFormCtrl::Site().currentApplication();
+    ASSERT_NE(active, nullptr);
+    auto* application = dynamic_cast<Cy_ApplicationObject*>(active->GetObject());
+    ASSERT_NE(application, nullptr);
+
+    struct Case {
+        const char* what;
+        std::function<void()> broadcast;
+        std::vector<bool> rebuilt;
+    };
+    const Case cases[] = {
+        {"the views' own application", [&] { Views().ApplyApplicationToForms(application); }, {true, true}},
+        {"no application: the active one", [&] { Views().ApplyApplicationToForms(nullptr); }, {true, true}},
+        {"every engine", [&] { Views().ReloadViewsOfScreen(Cy_XString(), Cy_XString()); }, {true, true}},
+        {"an engine serving no view", [&] { Views().ReloadViewsOfScreen(Cy_XString("red"), Cy_XString()); },
+         {false, false}},
+        {"a screen no view edits", [&] { Views().ReloadViewsOfScreen(Cy_XString("red"), Cy_XString("phone")); },
+         {false, false}},
+    };
+    for (const Case& one : cases) {
+        one.broadcast();
+        EXPECT_EQ(one.rebuilt, rebuilt()) << one.what;
+        EXPECT_EQ(active, first->GetCanvasHost()->GetADLItem()) << one.what;
+        EXPECT_EQ(active, second->GetCanvasHost()->GetADLItem()) << one.what;
+    }
+}
+
+// A floating invisible-object pane of another view closes as a view
+// opens; the active view's pane closed that way comes back.
+TEST_F(FormViewBroadcasts, FloatingInvisiblePanesFollowTheActiveView)
+{
+    const auto floatPane = [](CFormDesignView* view) {
+        CXTPDockingPaneManager& panes = view->GetCanvasHost()->GetPaneManager();
+        CXTPDockingPane* pane = panes.FindPane(QDFORMCTRL_INVISIBLEPANE);
+        ASSERT_NE(pane, nullptr);
+        panes.FloatPane(pane, CRect(600, 400, 800, 500));
+        ASSERT_TRUE(view->GetCanvasHost()->IsInvisiblePaneFloating());
+    };
+    floatPane(first);
+    Frame()->SyncInvisibleObjectPanes(second, 1);
+    EXPECT_EQ(1, first->GetCanvasHost()->IsInvisiblePaneClosed()) << "the other view's floating pane";
+    EXPECT_EQ(0, second->GetCanvasHost()->IsInvisiblePaneClosed()) << "a docked pane stays";
+
+    floatPane(second);
+    Frame()->SyncInvisibleObjectPanes(first, 0);
+    EXPECT_EQ(0, first->GetCanvasHost()->IsInvisiblePaneClosed()) << "shown again";
+    EXPECT_EQ(0, second->GetCanvasHost()->IsInvisiblePaneClosed()) << "hidden, not closed by the rule";
+    CXTPDockingPane* hidden = second->GetCanvasHost()->GetPaneManager().FindPane(QDFORMCTRL_INVISIBLEPANE);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->IsHidden() || hidden->IsClosed()) << "the floating pane of the other view";
+}
+
+TEST_F(FormViewBroadcasts, AServicesViewsCloseTogether)
+{
+    EXPECT_FALSE(Frame()->m_viewManager.CloseViewsOfService(Cy_XString("Nowhere"), FALSE));
+    EXPECT_FALSE(Frame()->m_viewManager.CloseViewsOfService(Cy_XString(), FALSE));
+    EXPECT_EQ(2, Frame()->m_viewManager.GetFrameCount());
+    EXPECT_TRUE(Frame()->m_viewManager.CloseViewsOfService(Cy_XString("Base"), FALSE));
+    Pump();
+    EXPECT_EQ(0, Frame()->m_viewManager.GetFrameCount());
+    EXPECT_TRUE(CFormDesignView::OpenViews().empty());
+}
+
+}  // namespace form_view_assembly_test

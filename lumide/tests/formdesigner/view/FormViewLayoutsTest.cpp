@@ -1,0 +1,221 @@
+// The form view's layout display over the real view and canvas host: the
+// canvas alone for one layout, the layout bar over it for two, the tab
+// captions, the design status when the design page is entered, the bar's
+// news of another layout and a container's own layout applied to it.
+#include "tests/formdesigner/view/FormViewScene.h"
+
+#include "tests/controls/ControlScenes.h"
+
+#include "lumide/formdesigner/view/FormViewLayouts.h"
+
+namespace form_design_view_test {
+
+namespace {
+
+constexpr char kTwoLayouts[] =
+    "    <Layouts>\n"
+    "      <Layout stepcount=\"3\">\n"
+    "        <Button id=\"A\" left=\"40\" top=\"30\" width=\"100\" height=\"40\" text=\"A\"/>\n"
+    "        <Div id=\"D\" left=\"20\" top=\"120\" width=\"300\" height=\"150\">\n"
+    "          <Layout>\n"
+    "            <Button id=\"E\" left=\"10\" top=\"10\" width=\"60\" height=\"24\" text=\"E\"/>\n"
+    "          </Layout>\n"
+    "          <Layout name=\"narrow\" width=\"180\" height=\"90\"/>\n"
+    "        </Div>\n"
+    "      </Layout>\n"
+    "      <Layout name=\"phone\" width=\"360\" height=\"640\" stepcount=\"2\"/>\n"
+    "    </Layouts>\n";
+
+xmlNode* Element(const char* text)
+{
+    xmlDoc* doc = xmlReadMemory(text, int(std::strlen(text)), nullptr, nullptr, XML_PARSE_NONET);
+    return doc ? xmlDocGetRootElement(doc) : nullptr;
+}
+
+}  // namespace
+
+TEST(FormViewLayoutCaption, Captions)
+{
+    const struct {
+        const char* layout;
+        const char* caption;
+    } rows[] = {
+        {"<Layout/>", "Default"},
+        {"<Layout name=\"\" width=\"10\"/>", "Default"},
+        {"<Layout name=\"phone\" width=\"360\" height=\"640\"/>", "phone [360x640]"},
+        {"<Layout name=\"x\"/>", "x [x]"},
+        {"<Layout name=\"wide\" width=\"1024\"/>", "wide [1024x]"},
+        {"<Layout name=\"pc\" width=\" 80%\" height=\"abc\"/>", "pc [ 80%xabc]"},
+    };
+    for (const auto& row : rows) {
+        xmlNode* layout = Element(row.layout);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(lumide::formview::LayoutCaption(layout).ToUtf8(), row.caption) << row.layout;
+        xmlFreeDoc(layout->doc);
+    }
+    EXPECT_TRUE(lumide::formview::LayoutCaption(nullptr).IsEmpty());
+}
+
+class FormViewLayouts : public FormViewFixture {
+protected:
+    CFormDesignView* OpenWith(const char* layouts)
+    {
+        UseForm(FormWith("FDL", "1.5", layouts));
+        return OpenView();
+    }
+    std::vector<std::string> BarCaptions(CFormDesignView& view)
+    {
+        std::vector<std::string> out;
+        CQdSubTabCtrl& tabs = view.GetLayoutBar().GetTabCtrl();
+        for (int i = 0; i < tabs.GetItemCount(); ++i) {
+            char16_t text[64] = {};
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = text;
+            item.cchTextMax = 64;
+            (void)tabs.GetItem(i, &item);
+            out.push_back(CString(text).ToUtf8());
+        }
+        return out;
+    }
+};
+
+TEST_F(FormViewLayouts, OneLayoutShowsTheCanvasAloneTwoShowTheBar)
+{
+    CFormDesignView* view = OpenWith(kOneLayout);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->IsLayoutBarShown(), 0);
+    EXPECT_EQ(view->GetPageTabs().GetView(kDesignPage), view->GetCanvasHost());
+    EXPECT_TRUE(view->GetCanvasHost()->IsWindowVisible());
+    EXPECT_FALSE(view->GetLayoutBar().IsWindowVisible());
+    ASSERT_FALSE(layoutRecords.empty());
+    EXPECT_TRUE(layoutRecords.back().second) << "the one layout is the default record";
+    EXPECT_NE(layoutRecords.back().first, nullptr);
+
+    // A second layout added, the page arranged again.
+    _xmlNode* form = CFormDesignView::FormElementOf(view->GetCanvasHost()->GetFormDoc());
+    _xmlNode* layouts = lumide::formview::LayoutsOf(form).front()->parent;
+    xmlNode* phone = xmlNewChild(layouts, nullptr, BAD_CAST "Layout", nullptr);
+    xmlSetProp(phone, BAD_CAST "name", BAD_CAST "phone");
+    xmlSetProp(phone, BAD_CAST "width", BAD_CAST "360");
+    xmlSetProp(phone, BAD_CAST "height", BAD_CAST "640");
+    view->ArrangeDesignPage();
+    EXPECT_EQ(view->IsLayoutBarShown(), 1);
+    EXPECT_EQ(view->GetPageTabs().GetView(kDesignPage), &view->GetLayoutBar());
+    EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "phone [360x640]"}));
+    EXPECT_EQ(view->GetCanvasHost()->GetParent(), &view->GetLayoutBar()) << "the canvas under the tabs";
+    EXPECT_TRUE(view->GetLayoutBar().IsWindowVisible());
+    EXPECT_TRUE(view->GetCanvasHost()->IsWindowVisible());
+    CRect tabs;
+    CRect canvas;
+    view->GetLayoutBar().GetTabCtrl().GetWindowRect(&tabs);
+    view->GetCanvasHost()->GetWindowRect(&canvas);
+    EXPECT_GT(canvas.top, tabs.top) << "below the tab row";
+    // The bar's tab row as it drew itself, headless and on a display (the
+    // canvas covers the rest of the tab control).
+    const HWND tabRow = view->GetLayoutBar().GetTabCtrl().GetSafeHwnd();
+    ::RedrawWindow(tabRow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    plat::headless::Image drawn;
+    if (controlscenes::OnDisplay()) {
+        plat::WindowPixels presented;
+        ASSERT_TRUE(plat::ReadPresentedPixels(tabRow, &presented));
+        drawn.width = presented.width;
+        drawn.height = presented.height;
+        drawn.bgra = std::move(presented.bgra);
+        for (size_t i = 3; i < drawn.bgra.size(); i += 4)
+            drawn.bgra[i] = 255;
+    } else {
+        ASSERT_TRUE(plat::headless::GetComposedImage(tabRow, &drawn));
+    }
+    ASSERT_GE(drawn.height, 26);
+    drawn.height = 26;
+    drawn.bgra.resize(size_t(drawn.width) * 4 * 26);
+    controlscenes::ExpectReference(drawn, "formview/form-view-layout-tabs");
+
+    // Back to one layout: the canvas alone again, the default applied.
+    xmlUnlinkNode(phone);
+    xmlFreeNode(phone);
+    view->ArrangeDesignPage();
+    EXPECT_EQ(view->IsLayoutBarShown(), 0);
+    EXPECT_EQ(view->GetPageTabs().GetView(kDesignPage), view->GetCanvasHost());
+    EXPECT_EQ(view->GetCanvasHost()->GetParent(), view);
+    EXPECT_TRUE(view->GetCanvasHost()->IsWindowVisible());
+    EXPECT_FALSE(view->GetLayoutBar().IsWindowVisible());
+    EXPECT_EQ(view->GetLayoutBar().GetSelectedIndex(), 0);
+    EXPECT_EQ(view->GetCurrentPage(), kDesignPage);
+}
+
+TEST_F(FormViewLayouts, EnteringTheDesignPageAndShowingLayouts)
+{
+    CFormDesignView* view = OpenWith(kTwoLayouts);
+    ASSERT_NE(view, nullptr);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    std::vector<Cy_Object*> shown;
+    CFormDesignView::Site().showTreeObject = [&](CFormDesignView* in, Cy_Object* object) {
+        EXPECT_EQ(in, view);
+        shown.push_back(object);
+    };
+
+    // The layout bar shows the named layout: its size and steps.
+    ASSERT_EQ(view->SelectLayoutTab(1), 1);
+    EXPECT_EQ(view->GetDesignSize().width, 360);
+    EXPECT_EQ(view->GetDesignSize().height, 640);
+    EXPECT_EQ(view->GetDesignSize().steps, 2);
+    EXPECT_EQ(form->GetSelectedCompCount(), 0) << "nothing visible was selected: the form";
+    // The default layout: -1, -1 and no steps; the form keeps its size.
+    ASSERT_EQ(view->SelectLayoutTab(0), 1);
+    EXPECT_EQ(view->GetDesignSize().width, -1);
+    EXPECT_EQ(view->GetDesignSize().height, -1);
+    EXPECT_EQ(view->GetDesignSize().steps, 0);
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(form).right - Cy_PIDFormBase::GetRect(form).left, 400)
+        << "the form's own width again";
+
+    // Entering the design page without the bar and nothing selected: the
+    // form selected and shown, the default layout's steps.
+    view->SetLayoutBarShown(0);
+    (void)form->ClearTracker(nullptr);
+    view->PrepareDesignPage(true);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), form);
+    EXPECT_EQ(form->GetSelectedCompCount(), 0);
+    EXPECT_NE(form->GetMainTracker(), nullptr) << "the form's mark";
+    EXPECT_EQ(view->GetDesignSize().steps, 3);
+
+    // A selected component shows with its place in the panes.
+    std::map<int, std::string> panes;
+    CQDFormCtrl::Site().setStatusText = [&](int pane, const Cy_XString& text) { panes[pane] = text.GetString(); };
+    Cy_Object* a = form->GetObjectByIDList(Cy_XString("A"));
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, a, 0), 1);
+    form->SetFocusFormLayout();
+    view->RefreshDesignStatus();
+    EXPECT_EQ(shown.back(), a);
+    EXPECT_EQ(panes[3], "40,30");
+    EXPECT_EQ(panes[4], "100x40");
+    CQDFormCtrl::Site().setStatusText = nullptr;
+}
+
+TEST_F(FormViewLayouts, ApplyingADivsNamedLayoutSizesIt)
+{
+    CFormDesignView* view = OpenWith(kTwoLayouts);
+    ASSERT_NE(view, nullptr);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* div = form->GetObjectByIDList(Cy_XString("D"));
+    ASSERT_NE(div, nullptr);
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, div, 0), 1);
+    const int undoBefore = view->GetCanvasHost()->GetPendingUndo()->Count();
+
+    (void)view->OnCmdMsg(34888, CN_COMMAND, nullptr, nullptr);
+    Cy_Rect rect = Cy_PIDFormBase::GetRect(div);
+    EXPECT_EQ(rect.right - rect.left, 180) << "the layout's width";
+    EXPECT_EQ(rect.bottom - rect.top, 90);
+    EXPECT_EQ(rect.left, 20);
+    EXPECT_NE(DocumentText(*view).find("<Div id=\"D\" left=\"20\" top=\"120\" width=\"180\" height=\"90\">"),
+              std::string::npos);
+    EXPECT_EQ(view->GetCanvasHost()->GetPendingUndo()->Count(), undoBefore + 2) << "width and height recorded";
+
+    (void)view->OnCmdMsg(34889, CN_COMMAND, nullptr, nullptr);
+    rect = Cy_PIDFormBase::GetRect(div);
+    EXPECT_EQ(rect.right - rect.left, 180) << "no second named layout: nothing";
+}
+
+}  // namespace form_design_view_test
