@@ -24,12 +24,14 @@
 #include "lumuikit/docking/CXTPDockingPaneManager.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CBarInvisibleObject;
 class CQDPIDFormBase;
 class CTiFDLItem;
 class CTiObject;
+class CTiPropGridItem;
 class CTiTreeCtrl;
 class CTiUndoItem;
 class Cy_Object;
@@ -303,4 +305,50 @@ private:
     CTiObject* m_pSubEditItem = nullptr;
     CWnd* m_pSubEditBar = nullptr;
     FormCtrlLayoutTabs* m_pLayoutTabs = nullptr;
+
+public:
+    // --- property, position and layout edits (edits/FormProperties.cpp,
+    // edits/FormPositions.cpp) ------------------------------------------------------
+    // What the edits need of the property pane and the frame. Empty
+    // members do nothing (and answer the default shown).
+    struct PropertyPane {
+        // The pseudo state chosen on the pane's toolbar ("" for normal).
+        std::function<Cy_XString()> pseudoState;
+        // The pane shows initial values (edits go to the InitValue entry).
+        std::function<bool()> initValueMode;
+        // A row re-read from the shown object.
+        std::function<void(const char* row)> refreshRow;
+        // The item shown in the pane again; null empties the pane.
+        std::function<void(CTiObject* item)> showItem;
+        // A question or a refusal: the button pressed (IDOK when empty).
+        std::function<int(const Cy_XString& text, const Cy_XString& caption, UINT type)> ask;
+        // A row of the pane greyed (1) or editable (0).
+        std::function<void(const char* row, int readOnly)> setRowReadOnly;
+    };
+    PropertyPane& GetPropertyPane() { return m_propertyPane; }
+    // The pending group itself, for the code that closes it.
+    CTiUndoItem*& PendingUndoSlot() { return m_pUndoItem; }
+    // Message 3024: the row's value applied to every selected item; 0, or
+    // -1 when it failed for one, without row, form or selection, or when
+    // the user cancelled.
+    LRESULT OnPropertyValueChanged(WPARAM wParam, LPARAM lParam);
+    // The row's value applied to one item: 1, or 0 when refused.
+    int ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row);
+    // Message 2025 of the design form: the selection's place shown.
+    LRESULT OnSelectionPositionChanged(WPARAM wParam, LPARAM lParam);
+    // The position of the sub-edited container written to its element.
+    void CommitSubEditPosition();
+    LRESULT OnSubEditPositionChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubEditEnded(WPARAM wParam, LPARAM lParam);
+    // Message 2125: a property of the selection changed on the canvas.
+    LRESULT OnUpdatePropertyMessage(WPARAM wParam, LPARAM lParam);
+    int OnUpdateProperty(const Cy_XString& name);
+    // Message 2326: 1 when the form has a Layout of the name (a char16_t
+    // text or a Cy_XString, as the sender's flag says), else 0.
+    LRESULT OnIsLayoutNameUsed(WPARAM wParam, LPARAM lParam);
+
+private:
+    // The selection's place in the frame's position panes.
+    void ShowSelectionPlace(CTiObject* item);
+    PropertyPane m_propertyPane;
 };

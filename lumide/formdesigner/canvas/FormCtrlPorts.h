@@ -48,6 +48,8 @@ public:
     virtual Cy_XString GetServiceId() const { return Cy_XString(); }
     // The undo list of sub-layout editing; null without one.
     virtual CTiUndoItemList* GetSubEditUndoList() { return nullptr; }
+    // The page tab shown (0 design, 1 source, 2 script).
+    virtual int GetCurrentPageTab() { return 0; }
     // The design form's double-click on a component.
     virtual void OnComponentDoubleClicked(Cy_Object* /*component*/) {}
 };

@@ -409,6 +409,10 @@ public:
     void InitialiseView(const QDViewOpenArgs& args) override;
     // Brought up again: the property pane shows its form.
     void ShowAgain(const QDViewOpenArgs& args) override;
+    // --- property and position edits ------------------------------------------------
+    // The canvas asks which page tab is shown (the property pane stays
+    // empty over the source page).
+    int GetCurrentPageTab() override { return CurrentPageTab(); }
 
     // --- the script page: editor routing, member lists, event handlers ------------
     // (formdesigner/script/EditorRouting.cpp, EventHandlers.cpp)

@@ -1,0 +1,333 @@
+// The canvas's side of positions: the selection's place in the frame's
+// position panes (2025), every move, resize and restyle made on the canvas
+// written into the selected components' elements (2125), the sub-edited
+// container's position written back (2229, and 2228 when sub-edit mode
+// ends), and the layout-name check of the layout bar (2326).
+//
+// A move or resize keeps the element's coordinates plain attributes: each
+// side the engine now reports differently from the element is written as
+// its own attribute with its own record (a move to the right writes
+// `left`), and no position text is ever composed.
+#include "lumide/formdesigner/edits/FormProperties.h"
+
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormLayoutEdits.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
+#include "lumide/formdesigner/layouts/LayoutPositions.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/util/CTiPositionUtil.h"
+
+#include <libxml/tree.h>
+
+#include <string>
+
+using namespace lumide::formedits;
+
+namespace position_edit_detail {
+
+const char* const kSides[] = {"left", "top", "width", "height", "right", "bottom"};
+
+std::string PositionAttr(_xmlNode* element, const char* name)
+{
+    if (!element)
+        return std::string();
+    xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+}
+
+bool HasAttr(_xmlNode* element, const char* name)
+{
+    return element && xmlHasProp(element, reinterpret_cast<const xmlChar*>(name)) != nullptr;
+}
+
+void SetAttr(_xmlNode* element, const char* name, const std::string& value)
+{
+    (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value.c_str()));
+}
+
+std::string EngineText(Cy_Object* object, const char* name)
+{
+    Cy_Variant value;
+    if (!object || object->GetProperty(Cy_XString(name), value) < 0)
+        return std::string();
+    return value.ToString().GetString();
+}
+
+// The object's "position1" as a rectangle; false when it cannot be read.
+bool PositionRect(CTiObject* item, Cy_Rect& rect)
+{
+    Cy_Variant value;
+    if (!item || item->GetProperty("position1", value, "") < 0)
+        return false;
+    auto* position = dynamic_cast<Cy_Position*>(value.GetObjectRaw());
+    if (!position)
+        return false;
+    rect = position->GetRect();
+    return true;
+}
+
+// The sides the engine reports differently from the element, written and
+// recorded one by one; sides the element lacks are written only when the
+// engine has a value for them and they are one of the four that always
+// place a component. The number of sides written.
+int WriteSides(Cy_Object* object, _xmlNode* element, FormEditRecorder& recorder)
+{
+    int written = 0;
+    for (const char* side : kSides) {
+        const bool has = HasAttr(element, side);
+        const bool always = std::string(side) != "right" && std::string(side) != "bottom";
+        if (!has && !always)
+            continue;
+        const std::string now = EngineText(object, side);
+        const std::string old = PositionAttr(element, side);
+        if (now == old || (!has && now.empty()))
+            continue;
+        SetAttr(element, side, now);
+        recorder.RecordValue(kActionProperty, object, Cy_XString(side), Cy_XString(old.c_str()),
+                             Cy_XString(now.c_str()));
+        ++written;
+    }
+    return written;
+}
+
+// A component of the form dragged onto another step page: its
+// "positionstep" becomes that page (recorded) and its left edge relative
+// to it. 1 when it moved to another page.
+int MoveToOtherStep(Cy_PIDFormBase* form, CTiObject* item, FormEditRecorder& recorder)
+{
+    Cy_StepLayout* steps = form->GetStepLayoutPtr();
+    Cy_Rect rect;
+    if (!steps || !PositionRect(item, rect))
+        return 0;
+    _xmlNode* element = item->GetNode();
+    int page = 0;
+    if (!lumide::layouts::MoveToStepPage(lumide::layouts::StepOf(nullptr, element), steps->GetStepWidth(),
+                                         steps->GetStepCount(), rect, page))
+        return 0;
+    Cy_Object* object = item->GetObject();
+    const std::string old = PositionAttr(element, "positionstep");
+    const std::string now = std::to_string(page);
+    recorder.RecordValue(kActionProperty, object, Cy_XString("positionstep"), Cy_XString(old.c_str()),
+                         Cy_XString(now.c_str()));
+    (void)object->SetProperty(Cy_XString("positionstep"), Cy_Variant(Cy_XString(now.c_str())));
+    SetAttr(element, "positionstep", now);
+    (void)object->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString(std::to_string(rect.left).c_str())));
+    return 1;
+}
+
+bool IsPositionName(const Cy_XString& name)
+{
+    return name.CompareNoCase("position1") == 0 || name.CompareNoCase("position2") == 0 ||
+           name.CompareNoCase("position") == 0;
+}
+
+}  // namespace position_edit_detail
+
+using namespace position_edit_detail;
+
+void CQDFormCtrl::ShowSelectionPlace(CTiObject* item)
+{
+    if (!Site().setStatusText)
+        return;
+    Cy_Rect rect;
+    if (PositionRect(item, rect)) {
+        Cy_XString place;
+        place.Format("%d,%d", rect.left, rect.top);
+        Cy_XString size;
+        size.Format("%dx%d", rect.right - rect.left, rect.bottom - rect.top);
+        Site().setStatusText(3, place);
+        Site().setStatusText(4, size);
+    } else {
+        Site().setStatusText(3, Cy_XString());
+        Site().setStatusText(4, Cy_XString());
+    }
+}
+
+LRESULT CQDFormCtrl::OnSelectionPositionChanged(WPARAM wParam, LPARAM)
+{
+    auto* list = reinterpret_cast<const CTiObjectList*>(wParam);
+    const int count = list && list->Get() ? list->Get()->GetCount() : 0;
+    if (count == 0)
+        return -1;
+    if (!m_pView || !m_pView->IsFormDesignView())
+        return 0;
+    auto* first = static_cast<CTiObject*>(list->GetAt(0));
+    if (m_pView->GetCurrentPageTab() == 1) {
+        if (m_propertyPane.showItem)
+            m_propertyPane.showItem(nullptr);
+    } else if (m_propertyPane.showItem) {
+        m_propertyPane.showItem(first);
+    }
+    ShowSelectionPlace(first);
+    return 0;
+}
+
+void CQDFormCtrl::CommitSubEditPosition()
+{
+    CTiObject* container = m_pSubEditItem;
+    if (!container)
+        return;
+    if (m_propertyPane.showItem)
+        m_propertyPane.showItem(nullptr);
+    container->SetSubLayoutEdit(0);
+    _xmlNode* element = container->GetNode();
+    const char* name = Cy_XString(PositionAttr(element, "positiontype").c_str()).CompareNoCase("position2") == 0
+                           ? "position2"
+                           : "position";
+    const std::string text = EngineText(container->GetObject(), name);
+    PendingUndoRecorder recorder(*this);
+    LayoutPropertySite site;
+    site.sub.defaultLayoutShown = [] { return true; };
+    site.form.recorder = &recorder;
+    if (ApplyLayoutPropertyEdit(container, Cy_XString(name), Cy_XString(text.c_str()), site) != 0 || !element)
+        return;
+    const std::string old = PositionAttr(element, name);
+    SetAttr(element, name, text);
+    recorder.RecordValue(kActionProperty, container->GetObject(), Cy_XString(name), Cy_XString(old.c_str()),
+                         Cy_XString(text.c_str()));
+}
+
+LRESULT CQDFormCtrl::OnSubEditPositionChanged(WPARAM, LPARAM)
+{
+    CommitSubEditPosition();
+    return 0;
+}
+
+LRESULT CQDFormCtrl::OnSubEditEnded(WPARAM wParam, LPARAM)
+{
+    CTiObject* container = m_pSubEditItem;
+    if (container)
+        container->SetSubLayoutEdit(0);
+    if (m_propertyPane.showItem) {
+        m_propertyPane.showItem(nullptr);
+        m_propertyPane.showItem(container);
+    }
+    if (wParam != 0 && container && container->GetObject()) {
+        CTiObject* owner = container;
+        Cy_XString name;
+        Cy_XString text;
+        Cy_Object* object = container->GetObject();
+        // A tab page's position is its tab's.
+        Cy_Object* parent = object->GetParentObject();
+        CTiObject* parentItem = parent && m_pFDLItem && Cy_XString(parent->GetTypeName()).CompareNoCase("Tab") == 0
+                                    ? m_pFDLItem->FindObjectItem(parent)
+                                    : nullptr;
+        if (parentItem && parentItem->GetObject()) {
+            owner = parentItem;
+            name = Cy_XString(EngineText(parentItem->GetObject(), "positiontype").c_str());
+            if (name.IsEmpty())
+                name = Cy_XString("position");
+        } else {
+            name = Cy_XString(EngineText(object, "positiontype").c_str()).CompareNoCase("position2") == 0
+                       ? Cy_XString("position2")
+                       : Cy_XString("position");
+        }
+        text = Cy_XString(EngineText(owner->GetObject(), name.GetString()).c_str());
+        PendingUndoRecorder recorder(*this);
+        LayoutPropertySite site;
+        site.sub.defaultLayoutShown = [] { return true; };
+        site.form.recorder = &recorder;
+        if (ApplyLayoutPropertyEdit(owner, name, text, site) == 0 && owner->GetNode()) {
+            const std::string old = PositionAttr(owner->GetNode(), name.GetString());
+            SetAttr(owner->GetNode(), name.GetString(), text.GetString());
+            recorder.RecordValue(kActionProperty, owner->GetObject(), name, Cy_XString(old.c_str()), text);
+        }
+        (void)CloseEditGroup(*this);
+    }
+    m_pSubEditItem = nullptr;
+    (void)UpdateTrackers();
+    return 0;
+}
+
+LRESULT CQDFormCtrl::OnUpdatePropertyMessage(WPARAM wParam, LPARAM)
+{
+    const auto* name = reinterpret_cast<const Cy_XString*>(wParam);
+    return name ? OnUpdateProperty(*name) : -1;
+}
+
+int CQDFormCtrl::OnUpdateProperty(const Cy_XString& name)
+{
+    if (name.IsEmpty())
+        return -1;
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    if (!form || !m_pFormDoc)
+        return 0;
+    PendingUndoRecorder recorder(*this);
+    const CTiObjectList& list = form->GetSelectedItems();
+    const int count = list.Get() ? list.Get()->GetCount() : 0;
+    CTiObject* last = nullptr;
+    for (int index = 0; index < count; ++index) {
+        auto* item = static_cast<CTiObject*>(list.GetAt(index));
+        _xmlNode* element = item ? item->GetNode() : nullptr;
+        Cy_Object* object = item ? item->GetObject() : nullptr;
+        if (!element || !object)
+            continue;
+        last = item;
+        if (IsPositionName(name)) {
+            Cy_Object* parent = object->GetParentObject();
+            if (name.CompareNoCase("position1") == 0 && (!parent || parent == static_cast<Cy_Object*>(form)) &&
+                MoveToOtherStep(form, item, recorder) && m_propertyPane.refreshRow)
+                m_propertyPane.refreshRow("positionstep");
+            (void)WriteSides(object, element, recorder);
+        } else {
+            Cy_Variant value;
+            if (name.CompareNoCase("style") == 0) {
+                if (!dynamic_cast<Cy_VisualObject*>(object) ||
+                    item->GetStylePropValue(value, "", "", "", 0) < 0)
+                    continue;
+            } else if (item->GetProperty(name.GetString(), value, "") < 0) {
+                continue;
+            }
+            const std::string now = value.ToString().GetString();
+            const std::string old = PositionAttr(element, name.GetString());
+            if (now != old) {
+                if (name.CompareNoCase("formats") != 0 && name.CompareNoCase("contents") != 0)
+                    SetAttr(element, name.GetString(), now);
+                recorder.RecordValue(kActionProperty, object, name, Cy_XString(old.c_str()),
+                                     Cy_XString(now.c_str()));
+            }
+        }
+        Cy_Object* parent = object->GetParentObject();
+        if (parent && parent != static_cast<Cy_Object*>(form))
+            for (Cy_Object* up = parent; up; up = up->GetParentObject())
+                if (auto* enclosing = dynamic_cast<Cy_FormBase*>(up)) {
+                    (void)enclosing->RecalcLayout(4);
+                    break;
+                }
+    }
+    if (name.CompareNoCase("style") != 0 && m_propertyPane.refreshRow) {
+        m_propertyPane.refreshRow(name.GetString());
+        if (CTiPositionUtil::IsPositionID(name.GetString(), 0, 0))
+            for (const char* side : kSides)
+                m_propertyPane.refreshRow(side);
+    } else if (m_propertyPane.refreshRow) {
+        m_propertyPane.refreshRow("style");
+    }
+    if (last && CTiPositionUtil::IsPositionID(name.GetString(), 0, 0))
+        ShowSelectionPlace(last);
+    return 0;
+}
+
+LRESULT CQDFormCtrl::OnIsLayoutNameUsed(WPARAM, LPARAM lParam)
+{
+    const auto* name = reinterpret_cast<const Cy_XString*>(lParam);
+    _xmlNode* formElement = m_pFDLItem ? m_pFDLItem->GetNode() : nullptr;
+    if (formElement && xmlStrcmp(formElement->name, BAD_CAST "Form") != 0)
+        for (formElement = formElement->children; formElement; formElement = formElement->next)
+            if (formElement->type == XML_ELEMENT_NODE && xmlStrcmp(formElement->name, BAD_CAST "Form") == 0)
+                break;
+    if (!name || name->IsEmpty() || !formElement || !m_pDesignForm)
+        return 0;
+    return lumide::layouts::IsLayoutNameUsed(formElement, name->GetString()) ? 1 : 0;
+}

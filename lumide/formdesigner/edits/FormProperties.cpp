@@ -1,0 +1,513 @@
+// The property pane's edit on the design canvas (message 3024): the row's
+// value goes to every selected item, first offered to the layout-aware
+// road (a named layout's entry, a sub-edited container's sub layout, the
+// form's layout attributes), else set on the engine object and written
+// into the item's element with its undo record; then the follow-ups the
+// property needs. All records of one message go into one group, closed at
+// the end, so one Undo takes the edit back on every item.
+#include "lumide/formdesigner/edits/FormProperties.h"
+
+#include "lumide/formdesigner/edits/EditHelpers_p.h"
+
+#include "lumide/base/IdeState.h"
+#include "lumide/formdesigner/bindings/BindItems.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormInitValues.h"
+#include "lumide/formdesigner/edits/FormLayoutEdits.h"
+#include "lumide/formdesigner/edits/FormTabOrder.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignkit/util/TiMessages.h"
+#include "platform/window/MessageBox.h"
+
+#include <libxml/tree.h>
+
+#include <string>
+#include <vector>
+
+namespace lumide::formedits {
+
+namespace {
+
+constexpr int kDesignArea = 1;
+
+__qd_act_area Area() { return static_cast<__qd_act_area>(kDesignArea); }
+__qd_action_design Action(int action) { return static_cast<__qd_action_design>(action); }
+
+}  // namespace
+
+void PendingUndoRecorder::RecordValue(int action, Cy_Object* object, const Cy_XString& name,
+                                      const Cy_XString& before, const Cy_XString& after)
+{
+    if (CTiUndoItem* group = m_canvas.GetPendingUndo())
+        (void)group->Add(Area(), Action(action), object, name, before, after, Cy_XString());
+}
+
+void PendingUndoRecorder::RecordElement(int action, Cy_Object* owner, _xmlNode* before, _xmlNode* after)
+{
+    if (CTiUndoItem* group = m_canvas.GetPendingUndo())
+        (void)group->Add(Area(), Action(action), owner, 0, before, after);
+}
+
+void PendingUndoRecorder::RecordNamedElement(int action, Cy_Object* object, const Cy_XString& name,
+                                             _xmlNode* before, _xmlNode* after)
+{
+    if (CTiUndoItem* group = m_canvas.GetPendingUndo())
+        (void)group->Add(Area(), Action(action), object, name, before, after);
+}
+
+void PendingUndoRecorder::RecordBindValue(int action, const Cy_XString& id, const Cy_XString& name,
+                                          const Cy_XString& before, const Cy_XString& after)
+{
+    if (CTiUndoItem* group = m_canvas.GetPendingUndo())
+        (void)group->Add(Area(), Action(action), id, name, before, after);
+}
+
+int CloseEditGroup(CQDFormCtrl& canvas)
+{
+    FormCtrlView* view = canvas.GetView();
+    CTiUndoItemList* main = view ? view->GetDesignUndoList() : nullptr;
+    if (!main)
+        return -1;
+    CTiUndoItemList* subEdit = view->GetSubEditUndoList();
+    const bool inSubEdit = subEdit && formundo::IsSubEditActive(canvas.GetDesignForm());
+    return formundo::CommitGroup(canvas.PendingUndoSlot(), inSubEdit ? *subEdit : *main);
+}
+
+}  // namespace lumide::formedits
+
+using namespace lumide;
+using namespace lumide::formedits;
+
+namespace property_edit_detail {
+
+constexpr uint32_t kInvalidValueId = 16611;
+constexpr char kInvalidValueText[] = "Fail to set property '%s' of '%s'. Invalid value '%s'.";
+constexpr char kInnerDatasetText[] = "Cannot use the ID. The ID(of Dataset) 'innerdataset' is a invalid identifier.";
+constexpr char kHasContentsText[] = "Component already has contents. Do you want to delete?";
+
+std::string Utf8(const CString& text) { return text.ToUtf8(); }
+
+bool IsVisualObject(Cy_Object* object)
+{
+    return object && dynamic_cast<Cy_VisualObject*>(object) != nullptr;
+}
+
+bool IsDataset(Cy_Object* object)
+{
+    return object && Cy_XString(object->GetTypeName()).CompareNoCase("Dataset") == 0;
+}
+
+bool IsCalendar(Cy_Object* object)
+{
+    return object && Cy_XString(object->GetTypeName()).CompareNoCase("Calendar") == 0;
+}
+
+// The parts of a dotted property id; "\." is a dot inside a part.
+std::vector<std::string> PartsOf(const std::string& id)
+{
+    std::vector<std::string> parts(1);
+    for (size_t at = 0; at < id.size(); ++at) {
+        if (id[at] == '\\' && at + 1 < id.size() && id[at + 1] == '.') {
+            parts.back() += '.';
+            ++at;
+        } else if (id[at] == '.') {
+            parts.emplace_back();
+        } else {
+            parts.back() += id[at];
+        }
+    }
+    return parts;
+}
+
+bool NoCaseEqual(const std::string& a, const char* b) { return Cy_XString(a.c_str()).CompareNoCase(b) == 0; }
+
+std::string ElementAttr(_xmlNode* element, const char* name)
+{
+    if (!element)
+        return std::string();
+    xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+}
+
+bool IsElement(_xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+}
+
+// The Layout elements of a container, directly or under Layouts, in order.
+std::vector<_xmlNode*> LayoutsOf(_xmlNode* element)
+{
+    std::vector<_xmlNode*> found;
+    for (_xmlNode* child = element ? element->children : nullptr; child; child = child->next) {
+        if (IsElement(child, "Layout"))
+            found.push_back(child);
+        else if (IsElement(child, "Layouts"))
+            for (_xmlNode* inner = child->children; inner; inner = inner->next)
+                if (IsElement(inner, "Layout"))
+                    found.push_back(inner);
+    }
+    return found;
+}
+
+bool HasElementChild(_xmlNode* node)
+{
+    for (_xmlNode* child = node ? node->children : nullptr; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE)
+            return true;
+    return false;
+}
+
+bool HasContents(_xmlNode* element)
+{
+    const std::vector<_xmlNode*> layouts = LayoutsOf(element);
+    return layouts.size() > 1 || (!layouts.empty() && HasElementChild(layouts[0]));
+}
+
+// A copy of the element in a scratch document of its own, kept by scratch.
+_xmlNode* CopyInto(_xmlNode* node, std::vector<Cy_ObjectPtrT<Cy_XmlDoc>>& scratch)
+{
+    scratch.emplace_back();
+    return lumide::formedits::CopyOf(node, scratch.back());
+}
+
+void AddInvalidValueLine(const std::string& id, const std::string& dotted, const std::string& value)
+{
+    std::string text = kInvalidValueText;
+    for (const std::string* part : {&id, &dotted, &value}) {
+        const size_t at = text.find("%s");
+        text.replace(at, 2, *part);
+    }
+    if (IdeOutputLines* output = IdeState::Get().output)
+        output->AddMessage(0, kInvalidValueId, Cy_XString(text.c_str()));
+    else if (CQDFormCtrl::Site().addMessage)
+        CQDFormCtrl::Site().addMessage(Cy_XString(text.c_str()));
+}
+
+}  // namespace property_edit_detail
+
+namespace property_edit_detail {
+
+// The sites of the document-level edits, filled from the canvas host.
+struct EditSites {
+    explicit EditSites(CQDFormCtrl& canvas) : recorder(canvas)
+    {
+        CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
+        auto show = [&pane](const char* row, const Cy_XString&) {
+            if (pane.refreshRow)
+                pane.refreshRow(row);
+        };
+        layout.form.recorder = &recorder;
+        layout.form.showRowValue = show;
+        layout.sub.rows.showRowValue = show;
+        layout.sub.style.recorder = &recorder;
+        // The named-layout road comes with the layout bar; the default
+        // layout is shown until then.
+        layout.sub.defaultLayoutShown = [] { return true; };
+        layout.recalcLayout = [&canvas] {
+            if (CQDPIDFormBase* form = canvas.GetDesignForm())
+                (void)form->RecalcLayout(4);
+        };
+        tabOrder.recorder = &recorder;
+        initValue.style.recorder = &recorder;
+        initValue.showRowValue = show;
+    }
+    PendingUndoRecorder recorder;
+    LayoutPropertySite layout;
+    TabOrderSite tabOrder;
+    InitValueSite initValue;
+};
+
+int Ask(CQDFormCtrl& canvas, const char* text, const char* caption, UINT type)
+{
+    CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
+    if (pane.ask)
+        return pane.ask(Cy_XString(text), Cy_XString(caption), type);
+    return MsgBox(CString(text), CString(caption).GetString(), type);
+}
+
+}  // namespace property_edit_detail
+
+using namespace property_edit_detail;
+
+LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
+{
+    auto* object = reinterpret_cast<Cy_Object*>(wParam);
+    auto* row = reinterpret_cast<CTiPropGridItem*>(lParam);
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    if (!row || !form)
+        return -1;
+    const bool visual = IsVisualObject(object);
+    const CTiObjectList& list = visual ? form->GetSelectedItems() : form->GetSelectedInvItems();
+    const int count = list.Get() ? list.Get()->GetCount() : 0;
+    if (count == 0)
+        return -1;
+    EditSites sites(*this);
+    const bool initValues = m_propertyPane.initValueMode && m_propertyPane.initValueMode();
+    int failed = 0;
+    LRESULT result = 0;
+    for (int index = 0; index < count; ++index) {
+        auto* item = static_cast<CTiObject*>(list.GetAt(index));
+        if (!item)
+            continue;
+        const std::string name = Utf8(row->GetPropID(1));
+        std::string value = Utf8(row->GetValue());
+        if (visual && name == "positiontype" && m_propertyPane.setRowReadOnly) {
+            const bool second = value == "position2";
+            m_propertyPane.setRowReadOnly("position1", second ? 1 : 0);
+            m_propertyPane.setRowReadOnly("anchor", second ? 1 : 0);
+            m_propertyPane.setRowReadOnly("position2", second ? 0 : 1);
+        }
+        if (value.empty()) {
+            const std::vector<std::string> parts = PartsOf(name);
+            if (parts.size() > 1 && !NoCaseEqual(parts[0], "style")) {
+                value = "0";
+                row->SetValue(CString(u"0"));
+            }
+        }
+        if (name == "url" && HasContents(item->GetNode()) &&
+            Ask(*this, kHasContentsText, "Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
+            row->SetValue(CString());
+            result = -1;
+            break;
+        }
+        if (initValues) {
+            (void)ApplyInitValueEdit(item, Cy_XString(name.c_str()), Cy_XString(value.c_str()), sites.initValue);
+            continue;
+        }
+        if (ApplyLayoutPropertyEdit(item, Cy_XString(name.c_str()), Cy_XString(value.c_str()), sites.layout) == 0) {
+            if (IsDataset(item->GetObject()) && NoCaseEqual(name, "id") && NoCaseEqual(value, "innerdataset")) {
+                (void)Ask(*this, kInnerDatasetText, "Error", MB_OK | MB_ICONSTOP);
+                Cy_Variant current;
+                (void)item->GetProperty("id", current, "");
+                row->SetValue(CString(current.ToString().GetString()));
+                (void)CloseEditGroup(*this);
+                return 0;
+            }
+            if (ApplyPropertyEdit(item, row) != 1) {
+                AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+                ++failed;
+                // No renumbering around a value the item never took.
+                continue;
+            }
+        }
+        if (Utf8(row->GetPropID(0)) == "taborder") {
+            if (value.empty()) {
+                row->SetValue(CString(u"0"));
+                (void)item->SetProperty("taborder", Cy_Variant(Cy_XString("0")), m_pUndoItem, 1, "", nullptr);
+            } else if (item->GetObject() && CTiObject::FindPropInfo(item->GetObject(), "taborder")) {
+                (void)ShiftTabOrders(item, sites.tabOrder);
+                (void)RenumberTabOrders(item, sites.tabOrder);
+            }
+        }
+    }
+    (void)CloseEditGroup(*this);
+    if (visual)
+        (void)UpdateTrackers();
+    return result != 0 || failed ? -1 : 0;
+}
+
+int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
+{
+    if (!m_pFormDoc || !item || !item->GetObject() || !row)
+        return 0;
+    Cy_Object* object = item->GetObject();
+    const std::string caption = Utf8(row->GetName());
+    std::string id = Utf8(row->GetPropID(1));
+    const std::string plainId = Utf8(row->GetPropID(0));
+    const std::string value = Utf8(row->GetValue());
+    PendingUndoRecorder recorder(*this);
+    const Cy_XString pseudo = m_propertyPane.pseudoState ? m_propertyPane.pseudoState() : Cy_XString();
+
+    // An emptied plain value is a reset to the class's default.
+    if (value.empty() && !CTiPositionUtil::IsPositionID_V13(caption.c_str()) && caption != "innerdataset") {
+        const std::vector<std::string> parts = PartsOf(id);
+        if (parts.size() == 1) {
+            const std::string& p = parts[0];
+            const std::string old = ElementAttr(item->GetNode(), p.c_str());
+            if (!CTiObject::FindPropInfo(object, p.c_str())) {
+                (void)item->SetAttrStr(p.c_str(), "");
+                recorder.RecordValue(kActionProperty, object, Cy_XString(p.c_str()), Cy_XString(old.c_str()),
+                                     Cy_XString());
+                return 1;
+            }
+            LayoutEditSite none;
+            (void)ResetPropertyValue(item, Cy_XString(caption.c_str()), nullptr, nullptr, none);
+            Cy_Variant now;
+            (void)object->GetProperty(p.c_str(), now);
+            if (!old.empty())
+                recorder.RecordValue(kActionProperty, object, Cy_XString(p.c_str()), Cy_XString(old.c_str()),
+                                     now.ToString());
+            return 1;
+        }
+    }
+
+    const Cy_XString oldDotted = item->GetDottedID();
+    Cy_Variant newValue{Cy_XString(value.c_str())};
+
+    // A dataset reference: the chosen object, or the component's own inner
+    // dataset.
+    const int editType = row->GetEditType();
+    if ((editType == 106 || editType == 107) && value == "innerdataset") {
+        _xmlNode* datasetElement = nullptr;
+        for (_xmlNode* child = item->GetNode() ? item->GetNode()->children : nullptr; child; child = child->next)
+            if (IsElement(child, "Dataset")) {
+                datasetElement = child;
+                break;
+            }
+        if (datasetElement) {
+            Cy_XmlNode element(datasetElement);
+            if (Cy_Object* inner = CreateInnerDataset(object, &element, caption.c_str()))
+                newValue = Cy_Variant(inner);
+        }
+    }
+
+    // A URL on a container: its contents go first.
+    if (caption == "url" && !value.empty())
+        if (auto* container = dynamic_cast<Cy_FormBase*>(object)) {
+            _xmlNode* element = item->GetNode();
+            std::vector<Cy_ObjectPtrT<Cy_XmlDoc>> scratch;
+            recorder.RecordElement(kActionContentsDeleted, object, CopyInto(element, scratch), nullptr);
+            std::vector<_xmlNode*> layouts = LayoutsOf(element);
+            _xmlNode* defaultLayout = nullptr;
+            for (_xmlNode* layout : layouts) {
+                if (!ElementAttr(layout, "name").empty()) {
+                    recorder.RecordElement(kActionLayoutRemoved, object, CopyInto(layout, scratch), nullptr);
+                    xmlUnlinkNode(layout);
+                    xmlFreeNode(layout);
+                } else if (!defaultLayout) {
+                    defaultLayout = layout;
+                }
+            }
+            // Each child leaves the component tree before its element goes,
+            // so no project item keeps the freed element.
+            for (int children = container->GetChildCount(); children > 0; --children) {
+                Cy_Object* child = container->GetChild(0);
+                if (CTiObject* childItem = child && m_pFDLItem ? m_pFDLItem->FindObjectItem(child) : nullptr)
+                    if (CTiTreeCtrl* tree = childItem->GetTreeCtrl())
+                        DeleteProjectItem(tree, childItem->GetTreeItem());
+                if (container->DeleteChild(0) != 0)
+                    break;
+            }
+            if (defaultLayout) {
+                recorder.RecordElement(kActionLayoutRemoved, object, CopyInto(defaultLayout, scratch), nullptr);
+                xmlUnlinkNode(defaultLayout);
+                xmlFreeNode(defaultLayout);
+            }
+        }
+
+    // A calendar's size follows its type.
+    Cy_XString calendarPosition;
+    const bool calendarType = IsCalendar(object) && id == "type";
+    if (calendarType) {
+        Cy_Variant position;
+        (void)item->GetProperty("position1", position, "");
+        calendarPosition = position.ToString();
+    }
+    Cy_XString oldId;
+    if (caption == "id") {
+        Cy_Variant current;
+        (void)item->GetProperty(id.c_str(), current, "");
+        oldId = current.ToString();
+    }
+
+    // A coordinate of one model that the other stands for: the pairs it
+    // makes, the first one set last as the edit itself.
+    const std::string first = PartsOf(id)[0];
+    if (CTiPositionUtil::IsPositionID(first.c_str(), 0, 1)) {
+        Cy_XStrArray names;
+        Cy_XStrArray values;
+        if (CTiPositionUtil::GetSwapPositionValue(object, id.c_str(), value.c_str(), names, values, nullptr) == 1) {
+            const int pairs = names.Get() ? names.Get()->GetCount() : 0;
+            for (int at = pairs - 1; at >= 1; --at)
+                (void)item->SetProperty(names.GetAt(at).GetString(), Cy_Variant(values.GetAt(at)), m_pUndoItem, 1,
+                                        pseudo.GetString(), nullptr);
+            if (pairs > 0) {
+                id = names.GetAt(0).GetString();
+                newValue = Cy_Variant(values.GetAt(0));
+            }
+        }
+    }
+
+    // The bind items of a renamed component: the project object renames
+    // them as it takes the id, unrecorded; each is recorded here instead.
+    std::vector<_xmlNode*> boundItems;
+    auto* formItem = dynamic_cast<CTiFDLItem*>(item->GetFDLItem());
+    if (caption == "id" && formItem)
+        for (_xmlNode* bind = formItem->GetBindNode() ? formItem->GetBindNode()->children : nullptr; bind;
+             bind = bind->next)
+            if (IsElement(bind, "BindItem") && ElementAttr(bind, "compid") == oldDotted.GetString())
+                boundItems.push_back(bind);
+
+    CTiPropGridItem* passRow = caption == "innerdataset" && value.empty() ? row : nullptr;
+    if (item->SetProperty(id.c_str(), newValue, m_pUndoItem, 1, pseudo.GetString(), passRow) != 0)
+        return 0;
+
+    // The own inner dataset's columns name the combo's code and data.
+    if (id == "innerdataset" && value == "innerdataset")
+        for (_xmlNode* child = item->GetNode() ? item->GetNode()->children : nullptr; child; child = child->next) {
+            if (!IsElement(child, "Dataset"))
+                continue;
+            for (_xmlNode* info = child->children; info; info = info->next) {
+                if (!IsElement(info, "ColumnInfo"))
+                    continue;
+                for (_xmlNode* column = info->children; column; column = column->next) {
+                    const std::string columnId = ElementAttr(column, "id");
+                    if (!IsElement(column, "Column") || columnId.empty())
+                        continue;
+                    (void)item->SetProperty(columnId.c_str(), Cy_Variant(Cy_XString(columnId.c_str())), m_pUndoItem,
+                                            1, "", nullptr);
+                    if (m_propertyPane.refreshRow)
+                        m_propertyPane.refreshRow(columnId.c_str());
+                }
+            }
+            break;
+        }
+
+    if (caption == "id") {
+        if (IsVisualObject(object)) {
+            if (m_pDesignForm)
+                m_pDesignForm->InvalidateForm();
+            if (auto* parent = dynamic_cast<Cy_FormBase*>(object->GetParentObject()))
+                (void)parent->ChangeChildID(oldId, Cy_XString(value.c_str()), object);
+        }
+        if (m_propertyPane.showItem)
+            m_propertyPane.showItem(item);
+        const Cy_XString newDotted = item->GetDottedID();
+        for (_xmlNode* bound : boundItems) {
+            (void)xmlSetProp(bound, BAD_CAST "compid", BAD_CAST oldDotted.GetString());
+            (void)formbindings::SetBindItemAttribute(formItem, bound, "compid", newDotted.GetString(), &recorder);
+        }
+        if (formItem)
+            (void)formbindings::RenameBoundComponent(formItem, oldDotted.GetString(), newDotted.GetString(),
+                                                     &recorder);
+    } else if (calendarType) {
+        Cy_Variant position;
+        (void)item->GetProperty("position1", position, "");
+        if (position.ToString().Compare(calendarPosition) != 0 && m_pDesignForm)
+            (void)m_pDesignForm->OnUpdateProperty(Cy_XString("position1"), Cy_XString());
+    }
+    if (caption == "visible")
+        for (Cy_Object* up = object->GetParentObject(); up; up = up->GetParentObject())
+            if (auto* enclosing = dynamic_cast<Cy_FormBase*>(up)) {
+                (void)enclosing->RecalcLayout(4);
+                break;
+            }
+    return 1;
+}

@@ -1,0 +1,440 @@
+// The property pane's edits and the canvas's moves over the real form view,
+// canvas host and design-time engine: message 3024 from a grid row (one
+// undo group per message, the refusal line, the grey position rows, an
+// emptied compound part, an emptied user property), its follow-ups (the
+// url question, the inner-dataset id refusal, bind items following a
+// renamed component), the selection's place in the position panes (2025),
+// a canvas move written as plain coordinates (2125), the sub-edited
+// container's position committed (2229) and the layout-name check (2326).
+// Saved documents are compared byte for byte, and one Undo of the group
+// gives the document before.
+#include "tests/formdesigner/view/FormViewScene.h"
+
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/base/IdeState.h"
+#include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include <gtest/gtest.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace form_properties_test {
+
+using namespace form_design_view_test;
+using namespace lumide::formedits;
+
+constexpr char kLayout[] =
+    "    <Bind>\n"
+    "      <BindItem id=\"item0\" compid=\"A\" propid=\"text\" datasetid=\"ds\" columnid=\"c\"/>\n"
+    "      <BindItem id=\"item1\" compid=\"B\" propid=\"text\" datasetid=\"ds\" columnid=\"c\"/>\n"
+    "    </Bind>\n"
+    "    <Layout>\n"
+    "      <Button id=\"A\" left=\"10\" top=\"20\" width=\"100\" height=\"30\" text=\"A\" taborder=\"0\"/>\n"
+    "      <Button id=\"B\" left=\"40\" top=\"80\" width=\"100\" height=\"30\" text=\"B\" taborder=\"1\" note=\"n\"/>\n"
+    "      <Div id=\"D\" left=\"200\" top=\"20\" width=\"150\" height=\"100\" taborder=\"2\">\n"
+    "        <Layout>\n"
+    "          <Button id=\"E\" left=\"5\" top=\"5\" width=\"50\" height=\"20\"/>\n"
+    "        </Layout>\n"
+    "        <Layout name=\"phone\" width=\"100\" height=\"80\"/>\n"
+    "      </Div>\n"
+    "    </Layout>\n"
+    "    <Objects>\n"
+    "      <Dataset id=\"ds\"/>\n"
+    "    </Objects>\n"
+    "    <Layout name=\"phone\" width=\"320\" height=\"480\"/>\n";
+
+// The output pane's lines: kind, string id and text.
+class RecordingLines : public lumide::IdeOutputLines {
+public:
+    void AddMessage(int kind, uint32_t stringId, const Cy_XString& text) override
+    {
+        lines.push_back(std::to_string(kind) + " " + std::to_string(stringId) + " " + text.GetString());
+    }
+    std::vector<std::string> lines;
+};
+
+class FormProperties : public FormViewFixture {
+protected:
+    std::string FormText() const override { return FormWith("FDL", "1.5", kLayout); }
+
+    void SetUp() override
+    {
+        FormViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        CQDFormCtrl::Site().setStatusText = [this](int pane, const Cy_XString& text) {
+            panes[pane] = text.GetString();
+        };
+        // The form item as the project pane opens it, with its tree.
+        model.emplace();
+        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
+        const HTREEITEM formTree = tree.InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->Open(Cy_XString(formPath.c_str()), 127), 1);
+        others.push_back(item);
+        item = opened;
+        host.fileItem = item.Get();
+        view = OpenView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
+        previousOutput = lumide::IdeState::Get().output;
+        lumide::IdeState::Get().output = &output;
+        canvas = view->GetCanvasHost();
+        form = view->GetDesignForm();
+        ASSERT_NE(form, nullptr);
+        CQDFormCtrl::PropertyPane& pane = canvas->GetPropertyPane();
+        pane.ask = [this](const Cy_XString& text, const Cy_XString& caption, UINT type) {
+            questions.push_back(std::string(caption.GetString()) + ": " + text.GetString());
+            questionTypes.push_back(type);
+            return answer;
+        };
+        pane.setRowReadOnly = [this](const char* row, int readOnly) { readOnlyRows[row] = readOnly; };
+        pane.showItem = [this](CTiObject* shown) { shownItems.push_back(shown); };
+        before = DocumentText(*view);
+    }
+    void TearDown() override
+    {
+        lumide::IdeState::Get().output = previousOutput;
+        rows.clear();
+        for (CFormDesignView* shown : views)
+            if (::IsWindow(shown->GetSafeHwnd()))
+                shown->DestroyWindow();
+        views.clear();
+        item = nullptr;
+        others.clear();
+        model.reset();
+        FormViewFixture::TearDown();
+    }
+
+    Cy_Object* Get(const char* path) { return form->GetObjectByIDList(Cy_XString(path)); }
+    CTiObject* ItemOf(const char* path) { return view->GetFDLItem()->FindObjectItem(Get(path)); }
+    void Select(const char* path, int keep = 0)
+    {
+        ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, Get(path), keep), 1) << path;
+        (void)form->OnUpdateSelection();
+    }
+    // A grid row of that caption and value (a child of parent when given).
+    CTiPropGridItem* Row(const char* caption, const char* value, CTiPropGridItem* parent = nullptr)
+    {
+        auto* row = new CTiPropGridItem(CString(caption), CString(value).GetString());
+        if (parent)
+            (void)parent->AddChildItem(row);  // the parent owns it
+        else
+            rows.emplace_back(row);
+        return row;
+    }
+    LRESULT Send(Cy_Object* object, CTiPropGridItem* row)
+    {
+        return view->SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(object),
+                                 reinterpret_cast<LPARAM>(row));
+    }
+    CTiUndoItemList& Undo() { return *view->GetDesignUndoList(); }
+    int Groups() { return Undo().Count(); }
+    CTiUndoItem* LastGroup() { return Undo().GetUndoItem(); }
+    std::string Attr(const char* path, const char* name)
+    {
+        CTiObject* item = ItemOf(path);
+        return item ? std::string(item->GetAttrStr(name).GetString()) : "<none>";
+    }
+    // The last group undone on the document as the records tell it: each
+    // value record puts its value before back on its object's element (an
+    // empty value before: the attribute goes), last record first.
+    void UndoLastGroup()
+    {
+        CTiUndoItem* group = LastGroup();
+        ASSERT_NE(group, nullptr);
+        for (int at = group->Count() - 1; at >= 0; --at) {
+            const int action = group->GetAction(at);
+            const std::string name = group->GetXmlAttrID(at, 1).GetString();
+            const std::string old = group->GetXmlAttrVal(at, 1).GetString();
+            _xmlNode* element = nullptr;
+            if (action == 3) {
+                CTiObject* item = ItemOf(group->GetIDList(at).GetString());
+                ASSERT_NE(item, nullptr) << group->GetIDList(at).GetString();
+                element = item->GetNode();
+            } else if (action == 28) {
+                for (_xmlNode* bind = CFormDesignView::FormElementOf(canvas->GetFormDoc())->children; bind; bind = bind->next)
+                    if (bind->type == XML_ELEMENT_NODE && xmlStrcmp(bind->name, BAD_CAST "Bind") == 0)
+                        for (_xmlNode* entry = bind->children; entry; entry = entry->next)
+                            if (entry->type == XML_ELEMENT_NODE &&
+                                Cy_XmlNode(entry).GetAttrStr("id") == group->GetIDList(at))
+                                element = entry;
+            }
+            ASSERT_NE(element, nullptr) << "record " << at << " action " << action;
+            if (old.empty())
+                (void)xmlUnsetProp(element, BAD_CAST name.c_str());
+            else
+                (void)xmlSetProp(element, BAD_CAST name.c_str(), BAD_CAST old.c_str());
+        }
+    }
+    std::vector<std::string> Actions(CTiUndoItem* group)
+    {
+        std::vector<std::string> out;
+        for (int at = 0; group && at < group->Count(); ++at)
+            out.push_back(std::to_string(group->GetAction(at)) + " " + group->GetXmlAttrID(at, 1).GetString() + " " +
+                          group->GetXmlAttrVal(at, 1).GetString() + ">" + group->GetXmlAttrVal(at, 0).GetString());
+        return out;
+    }
+
+    std::optional<lumide::project::CBarProjectModel> model;
+    RecordingLines output;
+    lumide::IdeOutputLines* previousOutput = nullptr;
+    CFormDesignView* view = nullptr;
+    CQDFormCtrl* canvas = nullptr;
+    CQDPIDFormBase* form = nullptr;
+    std::string before;
+    std::vector<std::unique_ptr<CTiPropGridItem>> rows;
+    std::map<int, std::string> panes;
+    std::map<std::string, int> readOnlyRows;
+    std::vector<std::string> questions;
+    std::vector<UINT> questionTypes;
+    std::vector<CTiObject*> shownItems;
+    int answer = IDOK;
+};
+
+// What differs between two texts: the lines of the second that the first
+// lacks.
+std::vector<std::string> NewLines(const std::string& from, const std::string& to)
+{
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < to.size()) {
+        const size_t end = to.find('\n', at);
+        const std::string line = to.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (from.find(line + "\n") == std::string::npos && from.find(line) == std::string::npos)
+            out.push_back(line);
+        at = end == std::string::npos ? to.size() : end + 1;
+    }
+    return out;
+}
+
+TEST_F(FormProperties, MessageWithoutRowFormOrSelection)
+{
+    EXPECT_EQ(Send(Get("A"), nullptr), -1) << "no row";
+    EXPECT_EQ(Send(Get("A"), Row("text", "OK")), -1) << "nothing selected";
+    EXPECT_EQ(Groups(), 0);
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+TEST_F(FormProperties, OneGroupForEverySelectedComponent)
+{
+    Select("A");
+    Select("B", 1);
+    ASSERT_EQ(Send(Get("A"), Row("text", "OK")), 0);
+    EXPECT_EQ(Attr("A", "text"), "OK");
+    EXPECT_EQ(Attr("B", "text"), "OK");
+    ASSERT_EQ(Groups(), 1) << "one group per message";
+    EXPECT_EQ(Actions(LastGroup()), (std::vector<std::string>{"3 text A>OK", "3 text B>OK"}));
+    const std::string after = DocumentText(*view);
+    EXPECT_EQ(NewLines(before, after).size(), 2u);
+    UndoLastGroup();
+    EXPECT_EQ(DocumentText(*view), before) << "one Undo takes both back";
+}
+
+TEST_F(FormProperties, RefusedValuesAreReportedPerItem)
+{
+    // Neither button takes a negative tab order: one line for each, the
+    // message fails, nothing is written and nothing renumbered.
+    Select("A");
+    Select("B", 1);
+    ASSERT_EQ(Send(Get("A"), Row("taborder", "-5")), -1);
+    EXPECT_EQ(output.lines, (std::vector<std::string>{
+                                "0 16611 Fail to set property 'taborder' of 'A'. Invalid value '-5'.",
+                                "0 16611 Fail to set property 'taborder' of 'B'. Invalid value '-5'."}));
+    EXPECT_EQ(Attr("A", "taborder"), "0");
+    EXPECT_EQ(Attr("B", "taborder"), "1");
+    EXPECT_EQ(Attr("D", "taborder"), "2");
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+TEST_F(FormProperties, TypedTabOrderShiftsTheSiblings)
+{
+    Select("D");
+    ASSERT_EQ(Send(Get("D"), Row("taborder", "0")), 0);
+    EXPECT_EQ(Attr("D", "taborder"), "0");
+    EXPECT_EQ(Attr("A", "taborder"), "1");
+    EXPECT_EQ(Attr("B", "taborder"), "2");
+    ASSERT_EQ(Groups(), 1) << "the typed value and every shift in one group";
+    UndoLastGroup();
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+TEST_F(FormProperties, PositionRowsAndEmptiedValues)
+{
+    Select("A");
+    // The position type greys the rows of the model not in force.
+    ASSERT_EQ(Send(Get("A"), Row("positiontype", "position2")), 0);
+    EXPECT_EQ(readOnlyRows, (std::map<std::string, int>{{"anchor", 1}, {"position1", 1}, {"position2", 0}}));
+    ASSERT_EQ(Send(Get("A"), Row("positiontype", "position")), 0);
+    EXPECT_EQ(readOnlyRows, (std::map<std::string, int>{{"anchor", 0}, {"position1", 0}, {"position2", 1}}));
+
+    // The emptied left part of "position1" means 0, shown in the row.
+    CTiPropGridItem* position = Row("position1", "");
+    CTiPropGridItem* left = Row("left", "", position);
+    (void)Send(Get("A"), left);
+    EXPECT_EQ(left->GetValue().ToUtf8(), "0");
+
+    // An emptied user property stays, empty, with the value before
+    // recorded.
+    (void)form->ClearTracker();
+    Select("B");
+    ASSERT_EQ(Send(Get("B"), Row("note", "")), 0);
+    EXPECT_EQ(Attr("B", "note"), "");
+    EXPECT_NE(DocumentText(*view).find("note=\"\""), std::string::npos);
+    EXPECT_EQ(Actions(LastGroup()), (std::vector<std::string>{"3 note n>"}));
+}
+
+TEST_F(FormProperties, UrlOnAContainerWithContents)
+{
+    Select("D");
+    // Cancel: the row empties, the contents stay.
+    answer = IDCANCEL;
+    CTiPropGridItem* row = Row("url", "Base::other.jfdl");
+    EXPECT_EQ(Send(Get("D"), row), -1);
+    EXPECT_EQ(row->GetValue().ToUtf8(), "");
+    ASSERT_EQ(questions, (std::vector<std::string>{"Confirm: Component already has contents. Do you want to delete?"}));
+    EXPECT_EQ(questionTypes[0], UINT(MB_OKCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(DocumentText(*view), before);
+    EXPECT_EQ(Groups(), 0);
+
+    // OK: the contents recorded, the named layout, the child and the
+    // default layout go.
+    answer = IDOK;
+    ASSERT_EQ(Send(Get("D"), Row("url", "Base::other.jfdl")), 0);
+    CTiUndoItem* group = LastGroup();
+    ASSERT_NE(group, nullptr);
+    ASSERT_GE(group->Count(), 3);
+    EXPECT_EQ(group->GetAction(0), kActionContentsDeleted);
+    EXPECT_EQ(group->GetAction(1), kActionLayoutRemoved) << "the named layout";
+    EXPECT_EQ(group->GetAction(2), kActionLayoutRemoved) << "the default layout, last";
+    const std::string after = DocumentText(*view);
+    EXPECT_EQ(after.find("id=\"E\""), std::string::npos);
+    EXPECT_EQ(after.find("width=\"100\" height=\"80\""), std::string::npos);
+    EXPECT_NE(after.find("url=\"Base::other.jfdl\""), std::string::npos);
+    EXPECT_EQ(view->GetFDLItem()->FindObjectItem("D.E"), nullptr) << "the child left the component tree";
+}
+
+TEST_F(FormProperties, IdFollowUps)
+{
+    // A dataset is never called "innerdataset".
+    CTiObject* dataset = ItemOf("ds");
+    ASSERT_NE(dataset, nullptr);
+    ASSERT_GE(form->GetSelectedInvItems().Add(dataset), 0);
+    CTiPropGridItem* row = Row("id", "InnerDataset");
+    EXPECT_EQ(Send(Get("ds"), row), 0);
+    EXPECT_EQ(questions, (std::vector<std::string>{
+                             "Error: Cannot use the ID. The ID(of Dataset) 'innerdataset' is a invalid identifier."}));
+    EXPECT_EQ(questionTypes[0], UINT(MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(row->GetValue().ToUtf8(), "ds") << "the row shows the old id";
+    EXPECT_EQ(DocumentText(*view), before);
+
+    // A renamed component takes its bind items along, the others stay.
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("id", "A2")), 0);
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<BindItem id=\"item0\" compid=\"A2\""), std::string::npos) << after;
+    EXPECT_NE(after.find("<BindItem id=\"item1\" compid=\"B\""), std::string::npos);
+    std::vector<int> actions;
+    for (int at = 0; at < LastGroup()->Count(); ++at)
+        actions.push_back(LastGroup()->GetAction(at));
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), kActionBindItemAttr), 1);
+}
+
+TEST_F(FormProperties, SelectionPlaceInThePositionPanes)
+{
+    Select("A");
+    EXPECT_EQ(panes[3], "10,20");
+    EXPECT_EQ(panes[4], "100x30");
+    ASSERT_FALSE(shownItems.empty());
+    EXPECT_EQ(shownItems.back(), ItemOf("A"));
+    // An object without a place empties both.
+    CTiObjectList invisible;
+    ASSERT_GE(invisible.Add(ItemOf("ds")), 0);
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_SELECTION, reinterpret_cast<WPARAM>(&invisible), 0), 0);
+    EXPECT_EQ(panes[3], "");
+    EXPECT_EQ(panes[4], "");
+    CTiObjectList none;
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_SELECTION, reinterpret_cast<WPARAM>(&none), 0), -1);
+}
+
+TEST_F(FormProperties, CanvasMoveWritesPlainCoordinates)
+{
+    Select("A");
+    ASSERT_EQ(Get("A")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("40"))), 0);
+    Cy_XString name("position1");
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("A", "left"), "40");
+    const std::string after = DocumentText(*view);
+    EXPECT_EQ(NewLines(before, after),
+              (std::vector<std::string>{
+                  "      <Button id=\"A\" left=\"40\" top=\"20\" width=\"100\" height=\"30\" text=\"A\" taborder=\"0\"/>"}));
+    EXPECT_EQ(after.find("position=") , std::string::npos) << "never a position text";
+    EXPECT_EQ(Actions(canvas->GetPendingUndo()), (std::vector<std::string>{"3 left 10>40"}));
+    EXPECT_EQ(panes[3], "40,20");
+    ASSERT_EQ(CloseEditGroup(*canvas), 0);
+    UndoLastGroup();
+    EXPECT_EQ(DocumentText(*view), before);
+
+    Cy_XString empty;
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&empty), 0), -1);
+}
+
+TEST_F(FormProperties, CanvasMoveOntoAnotherStepPage)
+{
+    Cy_StepLayout* steps = form->GetStepLayoutPtr();
+    ASSERT_NE(steps, nullptr);
+    Select("A");
+    Cy_XString name("position1");
+    // Without step pages (a page width of 0) nothing but the move.
+    steps->SetStepCount(3);
+    steps->SetStepSize(0, 300);
+    ASSERT_EQ(Get("A")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("450"))), 0);
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("A", "left"), "450");
+    EXPECT_EQ(Attr("A", "positionstep"), "");
+    // Three pages of 400: absolute 450 lies on page 1, at 50.
+    steps->SetStepSize(400, 300);
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("A", "positionstep"), "1");
+    EXPECT_EQ(Attr("A", "left"), "50");
+    EXPECT_EQ(Actions(canvas->GetPendingUndo()),
+              (std::vector<std::string>{"3 left 10>450", "3 positionstep >1", "3 left 450>50"}));
+}
+
+TEST_F(FormProperties, SubEditPositionCommittedAsPosition)
+{
+    // A container without "positiontype" commits "position".
+    canvas->SetSubEditItem(ItemOf("D"));
+    ItemOf("D")->SetSubLayoutEdit(1);
+    EXPECT_EQ(canvas->SendMessage(2229, 0, 0), 0);
+    EXPECT_EQ(ItemOf("D")->IsSubLayoutEdit(), 0);
+    Cy_Variant engine;
+    ASSERT_GE(Get("D")->GetProperty(Cy_XString("position"), engine), 0);
+    EXPECT_EQ(Attr("D", "position"), std::string(engine.ToString().GetString()));
+    EXPECT_EQ(Actions(canvas->GetPendingUndo()),
+              (std::vector<std::string>{"3 position >" + std::string(engine.ToString().GetString())}));
+}
+
+TEST_F(FormProperties, LayoutNameCheck)
+{
+    for (const auto& [name, used] : std::vector<std::pair<const char*, int>>{{"phone", 1}, {"Phone", 0}, {"", 0}}) {
+        Cy_XString text(name);
+        EXPECT_EQ(view->SendMessage(kMsgIsLayoutNameUsed, 0, reinterpret_cast<LPARAM>(&text)), used) << name;
+    }
+    EXPECT_EQ(view->SendMessage(kMsgIsLayoutNameUsed, 0, 0), 0);
+}
+
+}  // namespace form_properties_test
