@@ -30,7 +30,7 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
-#include <cstdio>
+#include <string>
 
 namespace lumide::formscript {
 
@@ -164,9 +164,9 @@ int CFormDesignView::GoToDefaultEventHandler(Cy_Object* component)
     if (!handler.IsEmpty()) {
         if (GoToScriptFunction(CString(handler.GetString()), true) || readOnly)
             return 0;
-        char text[600];
-        std::snprintf(text, sizeof text, "Cannot find the '%s' function. Do you want to create?", handler.GetString());
-        lumide::formview::FormMessage question{CString(text), u"Confirm", MB_YESNO | MB_ICONQUESTION,
+        const std::string text =
+            std::string("Cannot find the '") + handler.GetString() + "' function. Do you want to create?";
+        lumide::formview::FormMessage question{CString(text.c_str()), u"Confirm", MB_YESNO | MB_ICONQUESTION,
                                                kIdsCannotFindFunction};
         if (Ask(question) != IDYES)
             return 0;
