@@ -183,6 +183,8 @@ protected:
     LRESULT ForwardToInvisiblePane(UINT message, WPARAM wParam, LPARAM lParam);
     // An invisible object's id changed: its entry in the pane follows.
     LRESULT OnInvObjectIdChanged(WPARAM wParam, LPARAM lParam);
+    // 2028: the component double-clicked goes to the owning view; 0.
+    LRESULT OnComponentDoubleClicked(WPARAM wParam, LPARAM lParam);
 
     LUM_DECLARE_MESSAGE_MAP()
 

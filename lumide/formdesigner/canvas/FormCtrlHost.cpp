@@ -53,6 +53,7 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_MESSAGE(3026, OnAskInvObjectFocus)
     LUM_ON_MESSAGE(2325, OnIsIdUsed)
     LUM_ON_MESSAGE(QDFORM_MSG_BINDINFO, OnBindInfoClicked)
+    LUM_ON_MESSAGE(QDFORM_MSG_DBLCLKD, OnComponentDoubleClicked)
 LUM_END_MESSAGE_MAP()
 
 namespace {
@@ -322,4 +323,11 @@ CQDFormCtrl::~CQDFormCtrl()
     if (Site().setStatusText)
         for (int pane : {2, 3, 4})
             Site().setStatusText(pane, Cy_XString(""));
+}
+
+LRESULT CQDFormCtrl::OnComponentDoubleClicked(WPARAM wParam, LPARAM)
+{
+    if (m_pView)
+        m_pView->OnComponentDoubleClicked(reinterpret_cast<Cy_Object*>(wParam));
+    return 0;
 }

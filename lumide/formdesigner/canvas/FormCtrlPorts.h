@@ -50,6 +50,8 @@ public:
     virtual CTiUndoItemList* GetSubEditUndoList() { return nullptr; }
     // The page tab shown (0 design, 1 source, 2 script).
     virtual int GetCurrentPageTab() { return 0; }
+    // The design form's double-click on a component.
+    virtual void OnComponentDoubleClicked(Cy_Object* /*component*/) {}
 };
 
 struct FormCtrlSite {

@@ -31,6 +31,7 @@
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
+#include "lumide/formdesigner/script/MemberList.h"
 #include "lumide/formdesigner/view/CDlgLayout.h"
 #include "lumide/formdesigner/view/FormViewOpen.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
@@ -52,6 +53,10 @@ class Cy_Object;
 class CQDPIDFormBase;
 class CScriptEditor;
 class CTiFDLItem;
+
+namespace lumide::project {
+struct EventScriptPlace;
+}
 
 namespace lumide::formview {
 // The panes' questions to the active form view.
@@ -473,5 +478,64 @@ private:
     int InplaceEditorCommand(int command);
 
     std::function<bool(lumide::formclipboard::PasteOptions&)> m_askPasteSpecial;
+
+    // --- the script page: editor routing, member lists, event handlers ------------
+    // (formdesigner/script/EditorRouting.cpp, EventHandlers.cpp)
+public:
+    // Commands to the editor of the page shown, the quick view's
+    // replacement and the project pane's Save.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The member list for the script editor's caret; 1 when handed over.
+    int BuildMemberList();
+    // The quick view of this form (the frame's hook); 1 when started.
+    int QuickView(int debug, int askVariables);
+    // The design form's double-click on a component: its contents editor,
+    // else its default event's handler (made when missing); always 0.
+    int GoToDefaultEventHandler(Cy_Object* component);
+    // The caret into the body of "this.<name>" on the script page (shown
+    // first when switchPage); 0 when the function is not there.
+    int GoToScriptFunction(const CString& name, bool switchPage);
+    // Entry n (0-based) of "Go to &Event Handler ...": the n-th event of
+    // the first selected object that has a handler; 0 when none was found.
+    int GoToEventHandlerEntry(int n);
+    // The property pane's event rows create and find handlers here: this
+    // view and its script editor (no editor before its window exists).
+    lumide::project::EventScriptPlace GetEventScriptPlace();
+    // The design form's double-click (the canvas's port).
+    void OnComponentDoubleClicked(Cy_Object* component) override { (void)GoToDefaultEventHandler(component); }
+
+    // The member list's questions, answered for this view's form.
+    lumide::formscript::MemberListPort& GetMemberListPort() { return m_memberListPort; }
+
+private:
+    // Offers a notification to the source editor, then to the script
+    // editor; true when one claimed it (the answer in pResult).
+    bool RouteEditorNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The notifications the view answers for the editor that claimed them.
+    void OnEditorNotify(CLumcodeedit& editor, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Whether the style at position of the script editor is a comment's or
+    // a string's.
+    bool IsInCommentOrString(CLumcodeedit& editor, int position) const;
+
+    // The view as the member list sees it (FormViewMemberList.cpp).
+    class MemberListAnswers : public lumide::formscript::MemberListPort {
+    public:
+        explicit MemberListAnswers(CFormDesignView& view) : m_view(view) {}
+        bool IsReadOnly() override { return m_view.CQDView::IsReadOnly() != FALSE; }
+        lumide::formscript::MemberListSwitches Switches() override;
+        CQDPlatformScriptModule* ScriptModule() override { return &m_view.ScriptModule(); }
+        Cy_Object* DesignForm() override;
+        CTiFDLItem* FormItem() override { return m_view.GetFDLItem(); }
+        Cy_Object* ApplicationObject() override;
+        Cy_XString DocumentPath() override;
+        lumide::formscript::MemberApplicationScript ApplicationScript() override;
+        void Output(int kind, uint32_t id, const Cy_XString& text) override { m_view.AddOutputLine(kind, id, text); }
+        std::vector<Cy_Object*> LinkedFormComponents() override;
+        std::vector<lumide::formscript::MemberEventHandler> EventHandlers() override;
+
+    private:
+        CFormDesignView& m_view;
+    };
+    MemberListAnswers m_memberListPort{*this};
 };
 

@@ -314,6 +314,10 @@ LRESULT CFormDesignView::OnPageTabChanged(WPARAM, LPARAM)
 
 BOOL CFormDesignView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    // The editors' notifications first: the one that claims it is
+    // answered here.
+    if (RouteEditorNotify(wParam, lParam, pResult))
+        return TRUE;
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     // The tab control shows the picked page's window first (it hears its
     // own notice back); then the pages commit the one left.

@@ -563,8 +563,11 @@ void CFormDesignView::OnTabPageCommand(UINT id)
     form->InvalidateCompRect(tab);
 }
 
-// Quick view is the launch toolbar's; the view only takes the command.
-void CFormDesignView::OnQuickView() {}
+// The quick view of this form, through the frame's hook (QuickView).
+void CFormDesignView::OnQuickView()
+{
+    (void)QuickView(0, 0);
+}
 
 // ---- component tools ------------------------------------------------------------------------
 

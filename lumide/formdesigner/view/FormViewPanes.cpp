@@ -1,6 +1,7 @@
 // The panes the form view tells of its files and pages (FormViewPanes.h).
 #include "lumide/formdesigner/view/FormViewPanes.h"
 
+#include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "lummfc/window/WndMsgMap.h"
@@ -74,3 +75,35 @@ void CBarBreakpoint::MarkBreakpoints(const Cy_XString& path, CLumcodeedit& edito
         if (line >= 0 && line < count && !editor.HasBreakpoint(line))
             editor.AddBreakpoint(line);
 }
+
+namespace {
+
+std::vector<int> MarkedLines(CLumcodeedit& editor, int mask)
+{
+    std::vector<int> lines;
+    if (!editor.GetSafeHwnd())
+        return lines;
+    for (int line = editor.FindMarker(0, mask, 1); line >= 0; line = editor.FindMarker(line + 1, mask, 1))
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+void CBarBookmark::UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor, const char* page)
+{
+    m_lines[{path.GetString(), page ? page : ""}] = MarkedLines(editor, int(codeedit::MarkerMask(codeedit::kMarkerBookmark)));
+}
+
+void CBarBreakpoint::UpdateContents(const Cy_XString& path, CLumcodeedit* editor)
+{
+    if (editor)
+        m_lines[path.GetString()] = MarkedLines(*editor, int(codeedit::kBreakpointMask));
+}
+
+std::vector<int> CBarBreakpoint::Lines(const Cy_XString& path) const
+{
+    auto at = m_lines.find(path.GetString());
+    return at == m_lines.end() ? std::vector<int>() : at->second;
+}
+

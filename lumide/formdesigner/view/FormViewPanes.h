@@ -55,6 +55,9 @@ public:
     void CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* page);
     std::vector<int> Lines(const Cy_XString& path, const char* page) const;
     int Checks() const { return m_checks; }
+    // The entries of the file and page rebuilt from the editor's bookmark
+    // markers (after its text changed).
+    void UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor, const char* page);
 
 private:
     std::map<std::pair<std::string, std::string>, std::vector<int>> m_lines;
@@ -66,6 +69,9 @@ public:
     void Store(const Cy_XString& path, std::vector<int> lines);
     // Puts the file's breakpoints on the editor (lines it has only).
     void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor);
+    // The file's entries rebuilt from the editor's breakpoint markers.
+    void UpdateContents(const Cy_XString& path, CLumcodeedit* editor);
+    std::vector<int> Lines(const Cy_XString& path) const;
 
 private:
     std::map<std::string, std::vector<int>> m_lines;

@@ -9,6 +9,7 @@
 
 #include "lummfc/strings/CString.h"
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/formdesigner/script/MemberList.h"
 #include "platform/window/WinControls.h"
 
 #include <functional>
@@ -25,6 +26,9 @@ class CBarBreakpoint;
 class CBarDataset;
 class CFormDesignView;
 class CTiFDLItem;
+class CTiObject;
+class Cy_Object;
+struct AFX_CMDHANDLERINFO;
 struct _xmlNode;
 
 // The panes whose read-only status bit follows the design form.
@@ -101,4 +105,29 @@ struct FormViewSite {
     std::function<void(CFormDesignView* view, Cy_Object* object)> showTreeObject;
     // The main frame opens a file of the project.
     std::function<void(const Cy_XString& path)> openFile;
+
+    // --- the script page's commands, event handlers and the quick view ---
+    // The launch toolbar shows its "[Runtime]" entry; empty: it does.
+    std::function<bool()> isRuntimeSelected;
+    // Source control is in use, and the selected project item's status is
+    // refreshed.
+    std::function<bool()> isSourceControlOn;
+    std::function<void()> refreshSourceControlItem;
+    // Whether the window is the project pane or inside it, and the pane's
+    // own command routing.
+    std::function<bool(HWND window)> isProjectPaneWindow;
+    std::function<BOOL(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info)> projectPaneCommand;
+    // The breakpoint pane hears F9 and Ctrl+F9 after the editor.
+    std::function<void(UINT id, int code)> breakpointPaneCommand;
+    // The main frame's completion switches and popup size; empty: the
+    // defaults as the options load them.
+    std::function<lumide::formscript::MemberListSwitches()> completionSwitches;
+    // A quick view of the view's form; 1 when the runtime started.
+    std::function<int(CFormDesignView* view, int debug, int askVariables)> quickView;
+    // The main frame's list of known function names takes a new one.
+    std::function<void(const Cy_XString& name)> addKnownFunction;
+    // The property pane's row of an object's property shows its value again.
+    std::function<void(CTiObject* object, const char* name)> refreshPropertyRow;
+    // A double-clicked component's contents editor; true when one took it.
+    std::function<bool(CFormDesignView* view, Cy_Object* component)> openContentsEditor;
 };

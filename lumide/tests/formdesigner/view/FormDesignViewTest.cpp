@@ -366,6 +366,8 @@ TEST_F(FormDesignView, InsertKeyUpdatesTheInsertModePane)
 {
     CFormDesignView* view = OpenView();
     ASSERT_NE(view, nullptr);
+    // The editors' caret notifications while opening follow the pane too.
+    insertModeWindows.clear();
     MSG key{};
     key.hwnd = view->SourceEditor().GetSafeHwnd();
     key.message = WM_KEYDOWN;
