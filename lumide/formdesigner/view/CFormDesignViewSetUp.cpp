@@ -99,6 +99,9 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_COMMAND(kCmdSelectAll, OnEditSelectAll)
     LUM_ON_COMMAND(kCmdFilePrint, OnFilePrint)
     LUM_ON_COMMAND(lumide::formview::kCmdSaveAs, SaveAs)
+    LUM_ON_COMMAND(kCmdSubLayoutEdit, OnSubLayoutEdit)
+    LUM_ON_COMMAND_RANGE(kCmdSubLayoutAdd, kCmdSubLayoutList, OnSubLayoutCommand)
+    LUM_ON_COMMAND_RANGE(kCmdSubLayoutFit, kCmdSubLayoutFit, OnSubLayoutCommand)
 LUM_END_MESSAGE_MAP()
 
 namespace {

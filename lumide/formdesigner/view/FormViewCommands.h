@@ -69,6 +69,12 @@ enum : UINT {
     kCmdPasteSpecial = 34673,
     kCmdSelectAll = 57642,
     kCmdFilePrint = 57607,
+    kCmdSubLayoutEdit = 29518,
+    kCmdSubLayoutAdd = 34782,
+    kCmdSubLayoutCopy = 34783,
+    kCmdSubLayoutDelete = 34784,
+    kCmdSubLayoutList = 34785,
+    kCmdSubLayoutFit = 34692,
 };
 
 // The main frame's message that opens a property row's dataset editor.
