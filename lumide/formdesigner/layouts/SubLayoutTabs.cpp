@@ -132,8 +132,18 @@ void RemoveLayout(_xmlNode* layout)
 {
     if (!layout)
         return;
+    // A "Layouts" holder left with nothing in it goes too: AppendLayout
+    // makes one for a container that had none.
+    _xmlNode* holder = layout->parent;
     xmlUnlinkNode(layout);
     xmlFreeNode(layout);
+    if (!holder || holder->type != XML_ELEMENT_NODE || !xmlStrEqual(holder->name, BAD_CAST "Layouts"))
+        return;
+    for (_xmlNode* child = holder->children; child; child = child->next)
+        if (child->type != XML_TEXT_NODE || !xmlIsBlankNode(child))
+            return;
+    xmlUnlinkNode(holder);
+    xmlFreeNode(holder);
 }
 
 NewLayoutRefusal CheckNewSubLayout(_xmlNode* container, _xmlNode* added, const Cy_XString& name, int width,

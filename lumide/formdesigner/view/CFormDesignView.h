@@ -30,6 +30,7 @@
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
+#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
 #include "lumide/formdesigner/script/MemberList.h"
 #include "lumide/formdesigner/view/CDlgLayout.h"
@@ -53,6 +54,7 @@ class Cy_Object;
 class CQDPIDFormBase;
 class CScriptEditor;
 class CTiFDLItem;
+class CTiObject;
 
 namespace lumide::project {
 struct EventScriptPlace;
@@ -537,5 +539,39 @@ private:
         CFormDesignView& m_view;
     };
     MemberListAnswers m_memberListPort{*this};
+    // --- sub layouts and layout resizing (FormViewCommandsLayouts.cpp) -----------
+public:
+    // The canvas's sub layout tabs, made on first use (null without a
+    // canvas host).
+    SubLayoutTabs* GetSubLayoutTabs();
+    // The add dialog over a new sub layout (proposed name and size given;
+    // true when it wrote name, width and height) and the layout template
+    // dialog of a container (true on OK). Without them both answer Cancel.
+    using AddSubLayoutDialog =
+        std::function<bool(CTiObject* container, _xmlNode* layout, const Cy_XString& proposed, int width, int height)>;
+    void SetSubLayoutDialogs(AddSubLayoutDialog add, std::function<bool(CTiObject* container)> layoutTemplate);
+    // 29518: the first selected component's sub layouts edited.
+    void OnSubLayoutEdit();
+    // 34782 add, 34783 copy, 34784 delete, 34785 list, 34692 fit.
+    void OnSubLayoutCommand(UINT id);
+    // The form's named layout the layout bar shows; null for the default.
+    _xmlNode* ShownNamedLayout() const;
+
+private:
+    class SubLayoutViewPort;
+    // The layout resize commands' own work; each answers whether anything
+    // of the document changed (recorded into the canvas's pending group).
+    int AutoResizeInLayout(bool selectedOnly);
+    int ResizeAllInLayout(double x, double y, bool custom);
+    int ResizeSelectedInLayout(double x, double y, bool custom);
+    // Asks the scale factors; false when both stay 1.
+    bool AskResizeScale(double& x, double& y);
+    // After a layout resize changed the document: the layout shown again.
+    void ShowLayoutAgain();
+
+    AddSubLayoutDialog m_addSubLayoutDialog;
+    std::function<bool(CTiObject*)> m_subLayoutTemplateDialog;
+    std::unique_ptr<SubLayoutTabsPort> m_pSubLayoutPort;
+    std::unique_ptr<SubLayoutTabs> m_pSubLayoutTabs;
 };
 

@@ -105,6 +105,9 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
     LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
     LUM_ON_COMMAND_RANGE(kCmdBindInfoFirst, kCmdBindInfoLast, OnBindInfoEntry)
+    LUM_ON_COMMAND(kCmdSubLayoutEdit, OnSubLayoutEdit)
+    LUM_ON_COMMAND_RANGE(kCmdSubLayoutAdd, kCmdSubLayoutList, OnSubLayoutCommand)
+    LUM_ON_COMMAND_RANGE(kCmdSubLayoutFit, kCmdSubLayoutFit, OnSubLayoutCommand)
 LUM_END_MESSAGE_MAP()
 
 namespace {

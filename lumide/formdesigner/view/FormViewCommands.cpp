@@ -339,9 +339,6 @@ void CFormDesignView::OnUpdateSubLayoutNames(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(form && form->IsShowSubLayoutName() ? 1 : 0);
 }
 
-// Resizing a whole layout is the layout manager's; the view only offers
-// the commands where they apply.
-void CFormDesignView::OnLayoutResize(UINT) {}
 
 void CFormDesignView::OnUpdateLayoutResize(CCmdUI* pCmdUI)
 {

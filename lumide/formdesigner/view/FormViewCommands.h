@@ -71,6 +71,12 @@ enum : UINT {
     kCmdFilePrint = 57607,
     kCmdBindInfoFirst = 34374,
     kCmdBindInfoLast = 34404,
+    kCmdSubLayoutEdit = 29518,
+    kCmdSubLayoutAdd = 34782,
+    kCmdSubLayoutCopy = 34783,
+    kCmdSubLayoutDelete = 34784,
+    kCmdSubLayoutList = 34785,
+    kCmdSubLayoutFit = 34692,
 };
 
 // The main frame's message that opens a property row's dataset editor.
