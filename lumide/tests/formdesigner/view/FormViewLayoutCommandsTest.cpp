@@ -19,7 +19,7 @@ namespace form_design_view_test {
 
 namespace {
 
-constexpr char kLayouts[] =
+constexpr char kResizeLayouts[] =
     "      <Layout>\n"
     "        <Button id=\"A\" left=\"40\" top=\"30\" width=\"100\" height=\"40\" text=\"A\"/>\n"
     "        <Button id=\"B\" left=\"10\" top=\"20\" width=\"100\" height=\"50\" text=\"B\"/>\n"
@@ -39,7 +39,7 @@ constexpr char kLayouts[] =
 // engine loads them.
 constexpr char kVersion[] = "1.3";
 
-void Send(CFormDesignView& view, UINT id) { (void)view.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+void SendCommand(CFormDesignView& view, UINT id) { (void)view.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
 
 // The element's markup, without the children's line breaks.
 std::string Markup(_xmlNode* node)
@@ -91,7 +91,7 @@ protected:
     void Open()
     {
         const std::string path = Path("Base/design.jfdl");
-        std::ofstream(path, std::ios::binary) << FormWith("FDL", kVersion, kLayouts);
+        std::ofstream(path, std::ios::binary) << FormWith("FDL", kVersion, kResizeLayouts);
         HTREEITEM formTree = tree.InsertItem("design", QD_ITEM_FDL, nullptr, nullptr);
         Cy_ObjectPtrT<CTiFDLItem> opened(new CTiFDLItem(nullptr, &tree, formTree, "design", QD_ITEM_FDL, nullptr, 127));
         ASSERT_TRUE(opened->Open(Cy_XString(path.c_str()), 127));
@@ -197,11 +197,11 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
     ASSERT_NE(div, nullptr);
     // Without a selection "Sub Layout Edit" starts nothing.
     (void)form->ClearTracker(nullptr);
-    Send(*view, kCmdSubLayoutEdit);
+    SendCommand(*view, kCmdSubLayoutEdit);
     EXPECT_FALSE(view->GetCanvasHost()->IsSubEditing());
 
     Select({"D"});
-    Send(*view, kCmdSubLayoutEdit);
+    SendCommand(*view, kCmdSubLayoutEdit);
     ASSERT_TRUE(view->GetCanvasHost()->IsSubEditing());
     SubLayoutTabs* tabs = view->GetSubLayoutTabs();
     ASSERT_NE(tabs, nullptr);
@@ -211,7 +211,7 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
     // "Add Sub Layout" cancelled (no dialog set): nothing added, nothing recorded.
     ClearPending();
     const std::string before = DocumentText(*view);
-    Send(*view, kCmdSubLayoutAdd);
+    SendCommand(*view, kCmdSubLayoutAdd);
     EXPECT_EQ(DocumentText(*view), before);
     EXPECT_EQ(Actions(), "");
 
@@ -227,7 +227,7 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
             return true;
         },
         nullptr);
-    Send(*view, kCmdSubLayoutAdd);
+    SendCommand(*view, kCmdSubLayoutAdd);
     EXPECT_EQ(proposed, "SubLayout00");
     EXPECT_EQ(Names(div), "-,Sub1,Sub2,Wide");
     EXPECT_EQ(tabs->GetCurrentSubLayoutName(), Cy_XString("Wide"));
@@ -236,20 +236,20 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
     // Copy of the shown named layout, fit of the shown one, then delete.
     ClearPending();
     Select({"D"});
-    Send(*view, kCmdSubLayoutCopy);
+    SendCommand(*view, kCmdSubLayoutCopy);
     EXPECT_EQ(Names(div), "-,Sub1,Sub2,Wide,Wide_00");
     EXPECT_EQ(Actions(), "16");
     ClearPending();
     tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
-    Send(*view, kCmdSubLayoutFit);
+    SendCommand(*view, kCmdSubLayoutFit);
     EXPECT_EQ(Actions(), "11");
     ClearPending();
     tabs->SelectSubLayoutByName(Cy_XString());
-    Send(*view, kCmdSubLayoutFit);
+    SendCommand(*view, kCmdSubLayoutFit);
     EXPECT_EQ(Actions(), "12 12");
     ClearPending();
     tabs->SelectSubLayoutByName(Cy_XString("Sub2"));
-    Send(*view, kCmdSubLayoutDelete);
+    SendCommand(*view, kCmdSubLayoutDelete);
     EXPECT_EQ(Names(div), "-,Sub1,Wide,Wide_00");
     EXPECT_EQ(Actions(), "16");
 
@@ -260,7 +260,7 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
         ++listed;
         return true;
     });
-    Send(*view, kCmdSubLayoutList);
+    SendCommand(*view, kCmdSubLayoutList);
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(view->GetCanvasHost()->GetLayoutTab().GetItemCount(), 5) << "default, Sub1, Wide, Wide_00, +";
 }
@@ -273,7 +273,7 @@ TEST_F(FormViewLayoutCommands, ResizeCommandsNeedANamedLayout)
     const std::string before = DocumentText(*view);
     for (UINT id : {kCmdLayoutAutoResize, kCmdLayoutInitialize, kCmdLayoutCustomResize, kCmdSelectInitialize,
                     kCmdSelectAutoResize, kCmdSelectCustomResize})
-        Send(*view, id);
+        SendCommand(*view, id);
     EXPECT_EQ(DocumentText(*view), before);
     EXPECT_TRUE(dialogStart.empty());
     EXPECT_EQ(Actions(), "");
@@ -285,7 +285,7 @@ TEST_F(FormViewLayoutCommands, AutoResizeScalesByTheLayoutOverTheForm)
     ClearPending();
     // 200 x 150 over 400 x 300: one half both ways. B has positions of its
     // own: asked once, No keeps it; D's children go into its "phone".
-    Send(*view, kCmdLayoutAutoResize);
+    SendCommand(*view, kCmdLayoutAutoResize);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text.ToUtf8(), "The component position has been changed. Do you want to resize?");
     EXPECT_EQ(CString(asked[0].caption).ToUtf8(), "Confirm");
@@ -307,7 +307,7 @@ TEST_F(FormViewLayoutCommands, AutoResizeScalesByTheLayoutOverTheForm)
     ClearPending();
     const std::string before = DocumentText(*view);
     Select({"D.E"});
-    Send(*view, kCmdSelectAutoResize);
+    SendCommand(*view, kCmdSelectAutoResize);
     EXPECT_EQ(DocumentText(*view), before);
     EXPECT_EQ(Actions(), "");
 }
@@ -320,20 +320,20 @@ TEST_F(FormViewLayoutCommands, CustomResizeWithTheScaleDialog)
     const std::string before = DocumentText(*view);
     Select({"B"});
     Scale(150, 50, IDCANCEL);
-    Send(*view, kCmdSelectCustomResize);
+    SendCommand(*view, kCmdSelectCustomResize);
     Scale(100, 100);
-    Send(*view, kCmdSelectCustomResize);
+    SendCommand(*view, kCmdSelectCustomResize);
     EXPECT_EQ(dialogStart, (std::vector<int>{100100, 100100}));
     EXPECT_EQ(DocumentText(*view), before);
 
     // 150 % and 50 % on B (10, 20, 110, 70 in the layout): asked, No keeps it.
     Scale(150, 50);
-    Send(*view, kCmdSelectCustomResize);
+    SendCommand(*view, kCmdSelectCustomResize);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(DocumentText(*view), before);
     // Yes: 15, 10, 165, 35.
     answer = IDYES;
-    Send(*view, kCmdSelectCustomResize);
+    SendCommand(*view, kCmdSelectCustomResize);
     _xmlNode* phone = Phone();
     EXPECT_EQ(Markup(lumide::layouts::FindComponentEntry(view->GetCanvasHost()->GetFDLItem()->FindObjectItem(
                                                              form->GetObjectByIDList(Cy_XString("B"))),
@@ -348,7 +348,7 @@ TEST_F(FormViewLayoutCommands, CustomResizeWithTheScaleDialog)
     ClearPending();
     CTiFDLItem* item = view->GetCanvasHost()->GetFDLItem();
     item->FindObjectItem(form->GetObjectByIDList(Cy_XString("B")))->SetFixedResize(1);
-    Send(*view, kCmdLayoutCustomResize);
+    SendCommand(*view, kCmdLayoutCustomResize);
     _xmlNode* layout = Phone();
     EXPECT_NE(Markup(layout).find("<Button id=\"B\" left=\"15\" top=\"10\" width=\"100\" height=\"50\"/>"
                                   "<Button id=\"A\" left=\"60\" top=\"15\" width=\"150\" height=\"20\"/>"),
@@ -364,19 +364,19 @@ TEST_F(FormViewLayoutCommands, InitializeTakesTheLayoutsPositionsAway)
     // Select Initialize on A (no entry): nothing; on B: its entry goes.
     const std::string before = DocumentText(*view);
     Select({"A"});
-    Send(*view, kCmdSelectInitialize);
+    SendCommand(*view, kCmdSelectInitialize);
     EXPECT_EQ(DocumentText(*view), before);
     EXPECT_EQ(Actions(), "");
     Select({"B"});
-    Send(*view, kCmdSelectInitialize);
+    SendCommand(*view, kCmdSelectInitialize);
     EXPECT_EQ(Markup(Phone()), "<Layout name=\"phone\" width=\"200\" height=\"150\"/>");
     EXPECT_EQ(Actions(), "11");
 
     // Initialize after an Auto Resize: every entry and D's sub layout size go.
     answer = IDYES;
-    Send(*view, kCmdLayoutAutoResize);
+    SendCommand(*view, kCmdLayoutAutoResize);
     ClearPending();
-    Send(*view, kCmdLayoutInitialize);
+    SendCommand(*view, kCmdLayoutInitialize);
     EXPECT_EQ(Markup(Phone()), "<Layout name=\"phone\" width=\"200\" height=\"150\"/>");
     EXPECT_EQ(Markup(lumide::layouts::FindLayoutByName(Node("D"), "phone")), "<Layout name=\"phone\"/>");
     EXPECT_EQ(Actions().substr(0, 2), "11");
