@@ -3,8 +3,8 @@
 // Initialize and Select Initialize take the layout's own positions away,
 // Auto Resize scales the default positions by the layout's size over the
 // form's, Custom Resize by the factors of the scale dialog. Their undo
-// records go into the canvas host's pending group; committing that group
-// is the undo bookkeeping's.
+// records go into the canvas host's pending group, committed as one group
+// when the command changed something.
 #include "lumide/formdesigner/view/CDlgGetResizeScale.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
@@ -263,6 +263,11 @@ public:
         if (Site().setLayoutRecord)
             Site().setLayoutRecord(layout, isDefault);
     }
+    void CommitUndoGroup() override
+    {
+        if (CQDFormCtrl* canvas = m_view.GetCanvasHost())
+            (void)canvas->CommitUndoGroup();
+    }
 
 private:
     CFormDesignView& m_view;
@@ -367,8 +372,11 @@ void CFormDesignView::OnLayoutResize(UINT id)
     default:
         break;
     }
-    if (changed)
+    if (changed) {
+        if (CQDFormCtrl* canvas = GetCanvasHost())
+            (void)canvas->CommitUndoGroup();
         ShowLayoutAgain();
+    }
 }
 
 bool CFormDesignView::AskResizeScale(double& x, double& y)

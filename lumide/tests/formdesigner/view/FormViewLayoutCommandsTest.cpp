@@ -154,15 +154,31 @@ protected:
         _xmlNode* form = CFormDesignView::FormElementOf(view->GetCanvasHost()->GetFormDoc());
         return lumide::layouts::FindLayoutByName(form, "phone");
     }
+    // The actions recorded since the last ClearPending: the group a
+    // command committed (to the sub-edit list while a sub layout is
+    // edited), then what is still pending.
     std::string Actions()
     {
-        CTiUndoItem* pending = view->GetCanvasHost()->GetPendingUndo();
         std::string actions;
-        for (int i = 0; i < pending->Count(); ++i)
-            actions += (i ? " " : "") + std::to_string(pending->GetAction(i));
+        auto add = [&](const CTiUndoItem* group) {
+            for (int i = 0; group && i < group->Count(); ++i)
+                actions += (actions.empty() ? "" : " ") + std::to_string(group->GetAction(i));
+        };
+        if (view->GetDesignUndoList()->GetUndoItem() != designTop)
+            add(view->GetDesignUndoList()->GetUndoItem());
+        if (view->GetSubEditUndoList()->GetUndoItem() != subEditTop)
+            add(view->GetSubEditUndoList()->GetUndoItem());
+        add(view->GetCanvasHost()->GetPendingUndo());
         return actions;
     }
-    void ClearPending() { view->GetCanvasHost()->GetPendingUndo()->ClearActList(); }
+    void ClearPending()
+    {
+        view->GetCanvasHost()->GetPendingUndo()->ClearActList();
+        designTop = view->GetDesignUndoList()->GetUndoItem();
+        subEditTop = view->GetSubEditUndoList()->GetUndoItem();
+    }
+    const CTiUndoItem* designTop = nullptr;
+    const CTiUndoItem* subEditTop = nullptr;
     std::string Names(_xmlNode* container)
     {
         std::string all;
@@ -231,7 +247,7 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
     EXPECT_EQ(proposed, "SubLayout00");
     EXPECT_EQ(Names(div), "-,Sub1,Sub2,Wide");
     EXPECT_EQ(tabs->GetCurrentSubLayoutName(), Cy_XString("Wide"));
-    EXPECT_EQ(Actions(), "16") << "left pending for the undo group's commit";
+    EXPECT_EQ(Actions(), "16") << "committed as one group";
 
     // Copy of the shown named layout, fit of the shown one, then delete.
     ClearPending();
