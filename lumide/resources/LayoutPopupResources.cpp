@@ -11,8 +11,8 @@
 namespace lumide {
 namespace {
 
-constexpr DWORD kLabel = SS_LEFT;
-constexpr DWORD kSizeCombo = CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+constexpr DWORD kSizeCombo = WS_VISIBLE | CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP;
 
 // Rows of labels and fields from the top, 18 units apart, then OK and
 // Cancel at the bottom right.
@@ -26,7 +26,7 @@ DialogTemplate PopupTable(const char16_t* caption, bool withScreen)
     t.cx = 186;
     int y = 9;
     t.items.push_back({u"Static", -1, u"Name\t:", 9, short(y + 2), 40, 8, kLabel, 0});
-    t.items.push_back({u"Edit", kIdLayoutName, u"", 52, short(y), 125, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
+    t.items.push_back({u"Edit", kIdLayoutName, u"", 52, short(y), 125, 14, WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
     y += 18;
     if (withScreen) {
         t.items.push_back({u"Static", -1, u"Screen\t:", 9, short(y + 2), 40, 8, kLabel, 0});
@@ -39,8 +39,8 @@ DialogTemplate PopupTable(const char16_t* caption, bool withScreen)
     t.items.push_back({u"Static", -1, u"Height\t:", 9, short(y + 2), 40, 8, kLabel, 0});
     t.items.push_back({u"ComboBox", kIdLayoutHeight, u"", 52, short(y), 125, 120, kSizeCombo, 0});
     y += 22;
-    t.items.push_back({u"Button", IDOK, u"OK", 73, short(y), 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
-    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 127, short(y), 50, 14, BS_PUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDOK, u"OK", 73, short(y), 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 127, short(y), 50, 14, WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 0});
     t.cy = short(y + 21);
     return t;
 }

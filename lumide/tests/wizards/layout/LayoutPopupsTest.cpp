@@ -277,3 +277,32 @@ TEST_F(LayoutPopups, CancelAndEscapeRemoveTheAppendedElement)
 }
 
 }  // namespace LayoutPopupsTest
+
+namespace LayoutPopupsTest {
+
+TEST_F(LayoutPopups, BothPopupsAsDrawn)
+{
+    Owner owner(R"(<Layout/><Layout name="Layout00"/>)");
+    CDlgNewLayoutPopup add;
+    add.SetOwner(owner.object.Get());
+    add.SetNewLayout(owner.added);
+    add.SetScreenNames({u"Phone", u"Tablet"});
+    plat::headless::ScriptWhenBlocked([&] {
+        RedrawWindow(add.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        wizardharness::Pump();
+        wizardharness::ExpectReferencePicture(add.GetSafeHwnd(), "layout-popup-add");
+        add.EndDialog(IDOK);
+    });
+    EXPECT_EQ(add.DoModal(), IDOK);
+    CDlgNewSubLayoutPopup sub;
+    sub.SetStartSize(320, 240);
+    plat::headless::ScriptWhenBlocked([&] {
+        RedrawWindow(sub.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        wizardharness::Pump();
+        wizardharness::ExpectReferencePicture(sub.GetSafeHwnd(), "layout-popup-sub");
+        sub.EndDialog(IDOK);
+    });
+    EXPECT_EQ(sub.DoModal(), IDOK);
+}
+
+}  // namespace LayoutPopupsTest
