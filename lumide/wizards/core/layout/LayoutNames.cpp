@@ -1,5 +1,5 @@
 // The layout names of LayoutNames.h.
-#include "lumide/formdesigner/layouts/LayoutNames.h"
+#include "lumide/wizards/core/layout/LayoutNames.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/CTiObject.h"
