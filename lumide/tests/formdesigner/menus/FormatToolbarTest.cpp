@@ -11,7 +11,10 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "platform/window/Headless.h"
+#include "tests/designsurface/TiScreen.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -312,14 +315,34 @@ TEST_F(FormatToolbar, ThePositionEditorNeedsOneSelection)
     EXPECT_EQ(Cy_PIDFormBase::GetRect(form->GetObjectByIDList(Cy_XString("B1"))).left, 30);
 }
 
+// The dark pixels of the second button's text as the view shows it.
+int InkOfSecond(CFormDesignView& view, CQDPIDFormBase& form, plat::headless::Image& shown)
+{
+    (void)form.ClearTracker();
+    TiScreen::Screen screen(form.GetWindowHandle());
+    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    (void)TiScreen::Repainted(form.GetFormBaseWnd(), screen);
+    EXPECT_TRUE(plat::headless::GetComposedImage(view.GetSafeHwnd(), &shown));
+    CRect button(20, 80, 140, 120);
+    ::MapWindowPoints(form.GetWindowHandle(), view.GetSafeHwnd(), reinterpret_cast<POINT*>(&button), 2);
+    int ink = 0;
+    for (int y = std::max(0, int(button.top)); y < std::min(shown.height, int(button.bottom)); ++y)
+        for (int x = std::max(0, int(button.left)); x < std::min(shown.width, int(button.right)); ++x)
+            if (shown.bgra[(size_t(y) * size_t(shown.width) + size_t(x)) * 4 + 1] < 96)
+                ++ink;
+    return ink;
+}
+
 TEST_F(FormatToolbar, APictureOfTheBoldButton)
 {
+    plat::headless::Image shown;
+    const int plain = InkOfSecond(*view, *form, shown);
     Select({"B1"});
     Send(25103);
-    (void)form->ClearTracker();
-    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    plat::headless::Image shown;
-    ASSERT_TRUE(plat::headless::GetComposedImage(view->GetSafeHwnd(), &shown));
+    EXPECT_EQ(Style("B1"), "font:bold 12 arial;");
+    const int bold = InkOfSecond(*view, *form, shown);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(bold, plain + plain / 5) << plain << " dark pixels before, " << bold << " after";
     const std::filesystem::path written = std::filesystem::temp_directory_path() / "lumide-format-bold.png";
     ASSERT_TRUE(plat::headless::SaveImagePng(shown, written.string()));
 }
