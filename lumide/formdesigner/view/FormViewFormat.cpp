@@ -7,10 +7,12 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
+#include "lummfc/dialog/CColorDialog.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lumuikit/commandbars/CXTPControlColorSelector.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
+#include "platform/window/MessageBox.h"
 
 using namespace lumide::formmenus;
 using namespace lumide::formview;
@@ -70,11 +72,19 @@ void CFormDesignView::OnFormatMoreColours(UINT id)
 {
     const int button = ColourButton(id);
     const FormatSite& site = GetFormatSite();
-    if (button < 0 || !CanFormat() || !site.chooseColour)
+    if (button < 0 || !CanFormat())
         return;
     COLORREF chosen = RememberedColour(button);
-    if (!site.chooseColour(chosen, chosen))
-        return;
+    if (site.chooseColour) {
+        if (!site.chooseColour(chosen, chosen))
+            return;
+    } else {
+        // The system colour dialog, starting at the remembered colour.
+        CColorDialog dialog(chosen, 0, this);
+        if (dialog.DoModal() != IDOK)
+            return;
+        chosen = dialog.GetColor();
+    }
     SetRememberedColour(button, chosen);
     (void)ApplyFormatValue(*m_pCanvas, kColourKinds[button], ColourDigits(chosen));
 }

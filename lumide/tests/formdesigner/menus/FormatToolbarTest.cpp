@@ -11,6 +11,7 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "tests/designsurface/TiScreen.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 
@@ -225,20 +226,18 @@ TEST_F(FormatToolbar, ColoursKeepTheAlphaTheValueHad)
     SetRememberedColour(1, RGB(0x12, 0x34, 0x56));
     Send(25301);
     EXPECT_EQ(Style("B1"), "background:#123456;color:#ff0000;font:12 arial;");
-    // More Colors...: OK stores and applies, Cancel changes nothing.
-    GetFormatSite().chooseColour = [](COLORREF start, COLORREF& chosen) {
-        EXPECT_EQ(start, RGB(56, 93, 138));
-        chosen = RGB(1, 2, 3);
-        return true;
-    };
+    // More Colors...: the colour dialog starts at the remembered colour;
+    // OK stores and applies, Cancel changes nothing.
+    plat::headless::AnswerColorDialog(RGB(1, 2, 3));
     Send(25305);
+    const std::vector<plat::headless::ColorDialogShown> shown = plat::headless::ColorDialogsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].initial, RGB(56, 93, 138));
     EXPECT_EQ(std::string(ColourDigits(RememberedColour(2)).GetString()), "010203");
-    GetFormatSite().chooseColour = [](COLORREF, COLORREF& chosen) {
-        chosen = RGB(9, 9, 9);
-        return false;
-    };
-    Send(25305);
-    EXPECT_EQ(std::string(ColourDigits(RememberedColour(2)).GetString()), "010203");
+    EXPECT_EQ(Style("B1"), "background:#123456;border:1 solid #010203ff ;color:#ff0000;font:12 arial;");
+    plat::headless::CancelColorDialog();
+    Send(25304);
+    EXPECT_EQ(std::string(ColourDigits(RememberedColour(1)).GetString()), "123456");
 }
 
 TEST_F(FormatToolbar, TheFontTextsComeFromTheFirstButtonWithAFont)
