@@ -10,7 +10,10 @@
 #include "lummfc/dialog/CColorDialog.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lumuikit/commandbars/CXTPControlColorSelector.h"
+#include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "lumuikit/commandbars/CXTPControlPopupColor.h"
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
 #include "platform/window/MessageBox.h"
 
@@ -41,6 +44,24 @@ int ColourButton(UINT id)
     if (id >= 25303 && id <= 25305)
         return int(id) - 25303;
     return -1;
+}
+
+// Every control of the id on the main frame's bars and context menus.
+template <class Control, class Fn>
+void ForEachControl(UINT id, Fn&& fn)
+{
+    CXTPCommandBars* bars = CQDFormCtrl::Site().commandBars ? CQDFormCtrl::Site().commandBars() : nullptr;
+    if (!bars)
+        return;
+    auto visit = [&](CXTPCommandBar* bar) {
+        if (auto* control = bar ? dynamic_cast<Control*>(bar->FindControl(xtpControlError, int(id), FALSE, TRUE))
+                                : nullptr)
+            fn(*control);
+    };
+    for (int i = 0; i < bars->GetCount(); ++i)
+        visit(bars->GetAt(i));
+    for (int i = 0; i < bars->GetContextMenus()->GetCount(); ++i)
+        visit(bars->GetContextMenus()->GetAt(i));
 }
 
 constexpr int kColourKinds[3] = {kFormatTextColor, kFormatBackColor, kFormatBorderColor};
@@ -140,6 +161,19 @@ void CFormDesignView::OnUpdateFormat(CCmdUI* pCmdUI)
             pCmdUI->SetCheck(0);
         return;
     }
+    if (id == 25101 || id == 25102) {
+        const Cy_XString text = GetFormatText(*m_pCanvas, id == 25101 ? kFormatFontName : kFormatFontSize);
+        const CString shown(text.GetString());
+        ForEachControl<CXTPControlComboBox>(id, [&](CXTPControlComboBox& combo) {
+            combo.SetEditText(shown);
+            if (const int index = combo.FindStringExact(0, shown); id == 25101 && index >= 0)
+                (void)combo.SetCurSel(index);
+        });
+    }
+    if (id >= 25117 && id <= 25119)
+        ForEachControl<CXTPControlPopupColor>(id, [&](CXTPControlPopupColor& button) {
+            button.SetColor(RememberedColour(int(id) - 25117));
+        });
     if ((id >= 25103 && id <= 25107) || (id >= 25111 && id <= 25116))
         pCmdUI->SetCheck(QueryFormatState(*m_pCanvas, CommandKind(id)) == kFormatAllSet ? 1 : 0);
 }

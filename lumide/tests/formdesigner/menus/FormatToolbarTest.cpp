@@ -8,6 +8,12 @@
 #include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
 #include "lummfc/object/CCmdUI.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "lumuikit/commandbars/CXTPControlPopupColor.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPMDIFrameWnd.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "platform/window/Headless.h"
@@ -312,6 +318,33 @@ TEST_F(FormatToolbar, ThePositionEditorNeedsOneSelection)
     Send(25133);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Cy_PIDFormBase::GetRect(form->GetObjectByIDList(Cy_XString("B1"))).left, 30);
+}
+
+TEST_F(FormatToolbar, TheCombosAndColourButtonsShowTheSelection)
+{
+    auto* main = new CXTPMDIFrameWnd();
+    ASSERT_TRUE(main->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    ASSERT_TRUE(main->InitCommandBars());
+    CXTPCommandBars* bars = main->GetCommandBars();
+    CQDFormCtrl::Site().commandBars = [bars] { return bars; };
+    CXTPToolBar* format = bars->Add(u"Format", xtpBarTop);
+    ASSERT_NE(format, nullptr);
+    auto* names = dynamic_cast<CXTPControlComboBox*>(format->GetControls()->Add(xtpControlComboBox, 25101));
+    auto* sizes = dynamic_cast<CXTPControlComboBox*>(format->GetControls()->Add(xtpControlComboBox, 25102));
+    auto* colour = dynamic_cast<CXTPControlPopupColor*>(format->GetControls()->Add(new CXTPControlPopupColor(), 25117));
+    ASSERT_TRUE(names && sizes && colour);
+    (void)names->AddString(u"Verdana");
+    (void)names->AddString(u"arial");
+    Select({"B1"});
+    (void)Update(25101);
+    (void)Update(25102);
+    (void)Update(25117);
+    EXPECT_EQ(names->GetEditText().ToUtf8(), "arial");
+    EXPECT_EQ(names->GetCurSel(), 1);
+    EXPECT_EQ(sizes->GetEditText().ToUtf8(), "12");
+    EXPECT_EQ(colour->GetColor(), RGB(255, 0, 0));
+    CQDFormCtrl::Site().commandBars = nullptr;
+    main->DestroyWindow();
 }
 
 // The dark pixels of the second button's text as the view shows it.
