@@ -573,5 +573,26 @@ private:
     std::function<bool(CTiObject*)> m_subLayoutTemplateDialog;
     std::unique_ptr<SubLayoutTabsPort> m_pSubLayoutPort;
     std::unique_ptr<SubLayoutTabs> m_pSubLayoutTabs;
+    // --- the format toolbar and mini toolbar (FormViewFormat.cpp) -----------------
+protected:
+    // 25103-25109, 25111-25116, 25127-25130: font styles, size steps,
+    // alignments and border styles; 25117-25119, 25300-25305: colours;
+    // 25122-25126: border widths; 25133: the position editor.
+    void OnFormatCommand(UINT id);
+    void OnFormatColour(UINT id);
+    void OnFormatMoreColours(UINT id);
+    void OnFormatBorderWidth(UINT id);
+    void OnFormatPosition();
+    void OnUpdateFormat(CCmdUI* pCmdUI);
+    void OnUpdateFormatGallery(CCmdUI* pCmdUI);
+    // The combos' execute (25101, 25102) and the selectors' choice
+    // (25300-25302).
+    void OnFormatComboExecute(UINT id, NMHDR* header, LRESULT* result);
+    void OnFormatColourChosen(UINT id, NMHDR* header, LRESULT* result);
+
+public:
+    // Whether the format commands may act now: set up, on the design page,
+    // the form overlay holding the input, something selected, writable.
+    bool CanFormat() const;
 };
 
