@@ -1,9 +1,11 @@
-// Element lookups the canvas host's component edits and their undo share.
+// Element lookups the canvas host's edits and their undo share.
 #pragma once
 
 #include "lumbase/text/Cy_CompareStr.h"
 
 #include <libxml/tree.h>
+
+#include <string>
 
 namespace lumide::formnodes {
 
@@ -21,6 +23,17 @@ inline _xmlNode* ChildTagged(_xmlNode* parent, const char* tag)
         if (SameTag(child, tag))
             return child;
     return nullptr;
+}
+
+// The attribute's text; empty when the element or the attribute is absent.
+inline std::string ElementAttr(_xmlNode* element, const char* name)
+{
+    if (!element)
+        return std::string();
+    xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
 }
 
 }  // namespace lumide::formnodes

@@ -13,6 +13,7 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
+#include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutPositions.h"
 
@@ -34,17 +35,10 @@ using namespace lumide::formedits;
 
 namespace position_edit_detail {
 
+using lumide::formnodes::ElementAttr;
+
 const char* const kSides[] = {"left", "top", "width", "height", "right", "bottom"};
 
-std::string PositionAttr(_xmlNode* element, const char* name)
-{
-    if (!element)
-        return std::string();
-    xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
-}
 
 bool HasAttr(_xmlNode* element, const char* name)
 {
@@ -90,7 +84,7 @@ int WriteSides(Cy_Object* object, _xmlNode* element, FormEditRecorder& recorder)
         if (!has && !always)
             continue;
         const std::string now = EngineText(object, side);
-        const std::string old = PositionAttr(element, side);
+        const std::string old = ElementAttr(element, side);
         if (now == old || (!has && now.empty()))
             continue;
         SetAttr(element, side, now);
@@ -116,7 +110,7 @@ int MoveToOtherStep(Cy_PIDFormBase* form, CTiObject* item, FormEditRecorder& rec
                                          steps->GetStepCount(), rect, page))
         return 0;
     Cy_Object* object = item->GetObject();
-    const std::string old = PositionAttr(element, "positionstep");
+    const std::string old = ElementAttr(element, "positionstep");
     const std::string now = std::to_string(page);
     recorder.RecordValue(kActionProperty, object, Cy_XString("positionstep"), Cy_XString(old.c_str()),
                          Cy_XString(now.c_str()));
@@ -182,7 +176,7 @@ void CQDFormCtrl::CommitSubEditPosition()
         m_propertyPane.showItem(nullptr);
     container->SetSubLayoutEdit(0);
     _xmlNode* element = container->GetNode();
-    const char* name = Cy_XString(PositionAttr(element, "positiontype").c_str()).CompareNoCase("position2") == 0
+    const char* name = Cy_XString(ElementAttr(element, "positiontype").c_str()).CompareNoCase("position2") == 0
                            ? "position2"
                            : "position";
     const std::string text = EngineText(container->GetObject(), name);
@@ -192,7 +186,7 @@ void CQDFormCtrl::CommitSubEditPosition()
     site.form.recorder = &recorder;
     if (ApplyLayoutPropertyEdit(container, Cy_XString(name), Cy_XString(text.c_str()), site) != 0 || !element)
         return;
-    const std::string old = PositionAttr(element, name);
+    const std::string old = ElementAttr(element, name);
     SetAttr(element, name, text);
     recorder.RecordValue(kActionProperty, container->GetObject(), Cy_XString(name), Cy_XString(old.c_str()),
                          Cy_XString(text.c_str()));
@@ -239,7 +233,7 @@ LRESULT CQDFormCtrl::OnSubEditEnded(WPARAM wParam, LPARAM)
         site.sub.defaultLayoutShown = [] { return true; };
         site.form.recorder = &recorder;
         if (ApplyLayoutPropertyEdit(owner, name, text, site) == 0 && owner->GetNode()) {
-            const std::string old = PositionAttr(owner->GetNode(), name.GetString());
+            const std::string old = ElementAttr(owner->GetNode(), name.GetString());
             SetAttr(owner->GetNode(), name.GetString(), text.GetString());
             recorder.RecordValue(kActionProperty, owner->GetObject(), name, Cy_XString(old.c_str()), text);
         }
@@ -290,7 +284,7 @@ int CQDFormCtrl::OnUpdateProperty(const Cy_XString& name)
                 continue;
             }
             const std::string now = value.ToString().GetString();
-            const std::string old = PositionAttr(element, name.GetString());
+            const std::string old = ElementAttr(element, name.GetString());
             if (now != old) {
                 if (name.CompareNoCase("formats") != 0 && name.CompareNoCase("contents") != 0)
                     SetAttr(element, name.GetString(), now);

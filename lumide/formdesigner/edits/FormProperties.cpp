@@ -8,6 +8,7 @@
 #include "lumide/formdesigner/edits/FormProperties.h"
 
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
+#include "lumide/formdesigner/edits/FormNodes_p.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
@@ -136,15 +137,7 @@ std::vector<std::string> PartsOf(const std::string& id)
 
 bool NoCaseEqual(const std::string& a, const char* b) { return Cy_XString(a.c_str()).CompareNoCase(b) == 0; }
 
-std::string ElementAttr(_xmlNode* element, const char* name)
-{
-    if (!element)
-        return std::string();
-    xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
-}
+using lumide::formnodes::ElementAttr;
 
 bool IsElement(_xmlNode* node, const char* name)
 {
