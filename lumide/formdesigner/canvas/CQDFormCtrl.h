@@ -446,5 +446,9 @@ protected:
 
 private:
     std::vector<lumide::formbindings::BindInfoEntry> m_bindInfoEntries;
+    // --- undo replay, continued (edits/FormUndoHost.cpp) ------------------------
+private:
+    // The project tree item of a bind item put back into the document.
+    void AddBindTreeItemFor(_xmlNode* entry);
 };
 

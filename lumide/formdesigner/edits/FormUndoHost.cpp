@@ -51,6 +51,12 @@ _xmlNode* LayoutNamed(_xmlNode* owner, const std::string& name)
     return nullptr;
 }
 
+std::string IdOf(_xmlNode* element)
+{
+    const char* id = element ? Cy_XmlNode(element).GetAttrStr("id") : nullptr;
+    return id ? id : "";
+}
+
 // Replaces old by a copy of stored in old's place (appended under owner
 // when old is null; old removed when stored is null).
 void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
@@ -343,5 +349,24 @@ void CQDFormCtrl::ReplayBindRecord(CTiUndoItem& group, int index, int insert)
     _xmlNode* stored = group.GetXmlNode(index, group.GetAction(index) == kBindDeleted ? 1 : 0);
     if (!stored)
         return;
-    (void)TiInsertCopyAt(bind, stored, group.GetSequence(index));
+    _xmlNode* copy = TiInsertCopyAt(bind, stored, group.GetSequence(index));
+    if (copy)
+        AddBindTreeItemFor(copy);
+}
+
+void CQDFormCtrl::AddBindTreeItemFor(_xmlNode* entry)
+{
+    using namespace FormUndoHostDetail;
+    CTiTreeCtrl* tree = m_pFDLItem ? m_pFDLItem->GetTreeCtrl() : nullptr;
+    HTREEITEM formItem = m_pFDLItem ? m_pFDLItem->GetTreeItem() : nullptr;
+    if (!tree || !formItem)
+        return;
+    HTREEITEM folder = tree->GetChildItem(formItem, lumide::formbindings::kBindFolderItem, nullptr, FALSE, FALSE, TRUE);
+    if (!folder)
+        return;
+    const std::string id = IdOf(entry);
+    if (Site().addProjectItem)
+        (void)Site().addProjectItem(id.c_str(), entry, lumide::formbindings::kBindItemItem, folder);
+    else
+        (void)lumide::formbindings::BindItemsPort().AddBindTreeItem(m_pFDLItem, folder, id.c_str(), entry);
 }

@@ -3,7 +3,9 @@
 // and after Redo; Undo gives B0 back byte for byte and Redo B1.
 #include "tests/formdesigner/view/FormViewScene.h"
 
+#include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/text/Cy_XStrArray.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
@@ -119,6 +121,16 @@ protected:
     // The design form's own end of a finished user action.
     void UndoPoint() { (void)form->OnUndoPoint(); }
     CTiObject* ItemOf(const char* dotted) { return item->FindObjectItem(dotted); }
+    // Whether the form's Bind folder in the project tree lists the id.
+    bool BindTreeLists(const char* id)
+    {
+        CTiTreeCtrl* tree = item->GetTreeCtrl();
+        HTREEITEM folder = tree ? tree->GetChildItem(item->GetTreeItem(), 45, nullptr, FALSE, FALSE, TRUE) : nullptr;
+        for (HTREEITEM at = folder ? tree->GetChildItem(folder) : nullptr; at; at = tree->GetNextSiblingItem(at))
+            if (tree->GetItemType(at) == 46 && CompareStrNoCase(tree->GetItemText(at), id) == 0)
+                return true;
+        return false;
+    }
 
     std::string formText = kForm;
     std::optional<lumide::project::CBarProjectModel> model;
@@ -160,6 +172,13 @@ TEST_F(FormViewUndoTest, DeletingAComponentUndoesByteForByte)
     ASSERT_NE(parent, nullptr);
     EXPECT_STREQ(parent->GetChildCanvas(1)->GetAttachedObject()->GetName(), "Button00");
     EXPECT_NE(ItemOf("Button00"), nullptr);
+    // Its bind item is listed in the project tree again, once.
+    EXPECT_TRUE(BindTreeLists("item0"));
+    EXPECT_EQ(view->Redo(), 1);
+    EXPECT_FALSE(BindTreeLists("item0"));
+    EXPECT_TRUE(BindTreeLists("item1"));
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_TRUE(BindTreeLists("item0"));
     // The notifications of the re-creation recorded nothing.
     EXPECT_EQ(canvas->GetPendingUndo()->Count(), 0);
     EXPECT_FALSE(canvas->GetPendingUndo()->IsLocked());
@@ -528,6 +547,49 @@ TEST_F(FormViewUndoBareTest, TheFirstObjectLeavesItsObjectsElement)
     EXPECT_NE(texts.b1.find("<Objects>\n      <Dataset id=\"Dataset00\"/>\n    </Objects>"), std::string::npos);
     EXPECT_EQ(texts.redone, texts.b1);
 }
+
+// A form without Layout: its first component appends one, under Layouts
+// from version 1.4 on, directly under the form before.
+struct NoLayoutRow {
+    const char* version;
+    const char* container;  // what Undo leaves after Objects
+    const char* opens;      // how B1 holds the component
+};
+
+class FormViewUndoNoLayoutTest : public FormViewUndoTest, public testing::WithParamInterface<NoLayoutRow> {
+protected:
+    void SetUp() override
+    {
+        formText = std::string(R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version=")") + GetParam().version + R"(">
+  <Form id="design" left="0" top="0" width="400" height="300">
+    <Objects>
+      <Dataset id="ds1"/>
+    </Objects>
+  </Form>
+</FDL>)";
+        FormViewUndoTest::SetUp();
+    }
+};
+
+TEST_P(FormViewUndoNoLayoutTest, TheFirstComponentLeavesItsLayoutElement)
+{
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateComponent(Cy_XString("Button"), 250, 200, nullptr), nullptr);
+        UndoPoint();
+    });
+    const std::string objectsEnd = "    </Objects>\n";
+    std::string expected = texts.b0;
+    expected.insert(expected.find(objectsEnd) + objectsEnd.size(), GetParam().container);
+    EXPECT_EQ(texts.undone, expected);
+    EXPECT_NE(texts.b1.find(std::string(GetParam().opens) + "<Button id=\"Button00\" "), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FormViewUndoNoLayoutTest,
+                         testing::Values(NoLayoutRow{"1.5", "    <Layouts>\n      <Layout/>\n    </Layouts>\n",
+                                                     "    <Layouts>\n      <Layout>\n        "},
+                                         NoLayoutRow{"1.3", "    <Layout/>\n", "    <Layout>\n      "}));
 
 // Leaving sub-edit mode with its changes kept makes one main-list group of
 // all its records; dropping them undoes them and leaves the main list.
