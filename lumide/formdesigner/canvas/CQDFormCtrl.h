@@ -450,5 +450,13 @@ private:
 private:
     // The project tree item of a bind item put back into the document.
     void AddBindTreeItemFor(_xmlNode* entry);
+    // A component's contents or whole element, and an invisible object's
+    // whole element, from the recorded copy.
+    void ReplaceComponentRecord(CTiUndoItem& group, int index, int undo);
+    void ReloadInvObjectRecord(CTiUndoItem& group, int index, int undo);
+    // Outside sub-edit mode, a component of an enclosing form re-sized to
+    // its restored layout, that form back on its default layout when
+    // resetLayout is set.
+    void ResizeAfterLayoutRecord(const Cy_XString& path, bool resetLayout);
 };
 

@@ -21,18 +21,21 @@
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include <libxml/tree.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace FormUndoHostDetail {
 
 constexpr int kCreated = 1, kDeleted = 2, kProperty = 3, kZOrder = 8, kLayoutEntry = 10, kContainerInit = 17,
               kComponentInit = 18, kUserPropAdded = 19, kUserPropRemoved = 20, kInvCreated = 21, kInvDeleted = 22,
               kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27, kStyle = 4, kDefaultLayoutAttr = 12,
-              kFormLayout = 13, kContainerLayout = 16, kInvContents = 24;
+              kFormLayout = 13, kContainerLayout = 16, kInvContents = 24, kContents = 6, kWholeElement = 7,
+              kLayoutEntryMoved = 11, kUrlContentsRemoved = 14, kSubEditSwitch = 15, kInvWholeElement = 25;
 
 std::string Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
 
@@ -57,6 +60,106 @@ std::string IdOf(_xmlNode* element)
     return id ? id : "";
 }
 
+// The target becomes a copy of the source in place. Child elements that
+// stand for the same object (same tag and id) are kept and made copies in
+// their turn: the project items hold those nodes, and a fresh copy would
+// leave them pointing at freed ones.
+void CopyInPlace(_xmlNode* target, _xmlNode* source, int depth = 0)
+{
+    if (!target || !source || target == source)
+        return;
+    xmlFreePropList(target->properties);
+    target->properties = xmlCopyPropList(target, source->properties);
+    std::vector<_xmlNode*> old;
+    while (_xmlNode* child = target->children) {
+        xmlUnlinkNode(child);
+        old.push_back(child);
+    }
+    for (_xmlNode* child = source->children; child; child = child->next) {
+        _xmlNode* kept = nullptr;
+        const std::string id = child->type == XML_ELEMENT_NODE ? IdOf(child) : std::string();
+        for (_xmlNode*& candidate : old)
+            if (!id.empty() && candidate && candidate->type == XML_ELEMENT_NODE &&
+                xmlStrcmp(candidate->name, child->name) == 0 && IdOf(candidate) == id) {
+                kept = candidate;
+                candidate = nullptr;
+                break;
+            }
+        if (kept && depth < 256) {
+            CopyInPlace(kept, child, depth + 1);
+            if (!xmlAddChild(target, kept))
+                xmlFreeNode(kept);
+            continue;
+        }
+        if (kept)
+            xmlFreeNode(kept);
+        if (_xmlNode* copy = xmlDocCopyNode(child, target->doc, 1); copy && !xmlAddChild(target, copy))
+            xmlFreeNode(copy);
+    }
+    for (_xmlNode* gone : old)
+        if (gone)
+            xmlFreeNode(gone);
+}
+
+std::string Dump(_xmlNode* element)
+{
+    xmlBuffer* buffer = xmlBufferCreate();
+    if (!buffer)
+        return {};
+    (void)xmlNodeDump(buffer, element->doc, element, 0, 0);
+    std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)), size_t(xmlBufferLength(buffer)));
+    xmlBufferFree(buffer);
+    return text;
+}
+
+constexpr int kMaxDepth = 256;
+
+// The element of the form that stands for an object and equals the copy:
+// same tag and id, and the same text when several do. Named layouts,
+// initial values and bind items hold entries, not objects, and are left
+// out.
+void CollectLike(_xmlNode* at, _xmlNode* copy, int depth, std::vector<_xmlNode*>& out)
+{
+    for (_xmlNode* child = at && depth < kMaxDepth ? xmlFirstElementChild(at) : nullptr; child;
+         child = xmlNextElementSibling(child)) {
+        if (lumide::formnodes::SameTag(child, "InitValue") || lumide::formnodes::SameTag(child, "Bind") ||
+            (lumide::formnodes::SameTag(child, "Layout") && !NameOf(child).empty()))
+            continue;
+        if (xmlStrcmp(child->name, copy->name) == 0 && IdOf(child) == IdOf(copy))
+            out.push_back(child);
+        CollectLike(child, copy, depth + 1, out);
+    }
+}
+
+_xmlNode* ElementLike(_xmlNode* form, _xmlNode* copy)
+{
+    if (!form || !copy || IdOf(copy).empty())
+        return nullptr;
+    std::vector<_xmlNode*> found;
+    CollectLike(form, copy, 0, found);
+    if (found.size() > 1) {
+        const std::string text = Dump(copy);
+        for (_xmlNode* element : found)
+            if (Dump(element) == text)
+                return element;
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
+// The dotted id of an object's element: the ids of the elements above it
+// up to the form's.
+std::string DottedIdOf(_xmlNode* element)
+{
+    std::string path = IdOf(element);
+    for (_xmlNode* at = element->parent; at && at->type == XML_ELEMENT_NODE; at = at->parent) {
+        if (lumide::formnodes::SameTag(at, "Form"))
+            break;
+        if (const std::string id = IdOf(at); !id.empty())
+            path = id + "." + path;
+    }
+    return path;
+}
+
 // Replaces old by a copy of stored in old's place (appended under owner
 // when old is null; old removed when stored is null).
 void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
@@ -67,8 +170,8 @@ void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
         return;
     }
     if (stored) {
-        if (_xmlNode* copy = xmlDocCopyNode(stored, owner->doc, 1); copy && !xmlAddPrevSibling(old, copy))
-            xmlFreeNode(copy);
+        CopyInPlace(old, stored);
+        return;
     }
     xmlUnlinkNode(old);
     xmlFreeNode(old);
@@ -296,6 +399,26 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
     case kInvContents:
         form->ApplyInvObjectContents(path, group.GetXmlNode(index, pre));
         return;
+    case kContents:
+    case kWholeElement:
+        ReplaceComponentRecord(group, index, undo);
+        return;
+    case kInvWholeElement:
+        ReloadInvObjectRecord(group, index, undo);
+        return;
+    case kLayoutEntryMoved:
+        ReplaceLayoutRecord(group, index, undo);
+        ResizeAfterLayoutRecord(path, true);
+        return;
+    case kUrlContentsRemoved:
+        (void)m_pDesignForm->RequestStopAnimation();
+        ResizeAfterLayoutRecord(path, group.GetXmlNode(index, pre) != nullptr);
+        return;
+    case kSubEditSwitch:
+        if (form->IsSubEdit())
+            if (Cy_Object* container = form->GetObjectByIDList(group.GetXmlAttrVal(index, pre)))
+                (void)form->SubEdit(container);
+        return;
     case kBindInserted:
     case kBindDeleted:
         ReplayBindRecord(group, index, (action == kBindDeleted) == (undo != 0));
@@ -369,4 +492,62 @@ void CQDFormCtrl::AddBindTreeItemFor(_xmlNode* entry)
         (void)Site().addProjectItem(id.c_str(), entry, lumide::formbindings::kBindItemItem, folder);
     else
         (void)lumide::formbindings::BindItemsPort().AddBindTreeItem(m_pFDLItem, folder, id.c_str(), entry);
+}
+
+void CQDFormCtrl::ReplaceComponentRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    _xmlNode* stored = group.GetXmlNode(index, undo ? 1 : 0);
+    if (!stored)
+        return;
+    const Cy_XString path = group.GetIDList(index);
+    // Contents: the component's child of the copy's tag.
+    if (group.GetAction(index) == kContents) {
+        m_pDesignForm->ReplaceComponentNode(path, stored);
+        return;
+    }
+    // A whole element's record names no object: the element is the one
+    // that stands as the other side's copy.
+    _xmlNode* element = ElementLike(m_pFDLItem->GetNode(), group.GetXmlNode(index, undo ? 0 : 1));
+    if (!element)
+        return;
+    CopyInPlace(element, stored);
+    Cy_XmlNode node(stored);
+    m_pDesignForm->ReloadObjectByXML(Cy_XString(DottedIdOf(element).c_str()), &node);
+}
+
+void CQDFormCtrl::ReloadInvObjectRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    _xmlNode* stored = group.GetXmlNode(index, undo ? 1 : 0);
+    _xmlNode* element = ElementLike(m_pFDLItem->GetNode(), group.GetXmlNode(index, undo ? 0 : 1));
+    if (!stored || !element)
+        return;
+    CopyInPlace(element, stored);
+    const Cy_XString path(IdOf(element).c_str());
+    // A dataset reads its columns and rows again from the element.
+    Cy_Object* object = m_pDesignForm->GetInvObjByIDList(path);
+    if (object && object->IsInstanceOf("Dataset"))
+        m_pDesignForm->ApplyInvObjectContents(path, stored);
+    Cy_XmlNode node(stored);
+    m_pDesignForm->ReloadInvObjByXML(path, &node);
+}
+
+void CQDFormCtrl::ResizeAfterLayoutRecord(const Cy_XString& path, bool resetLayout)
+{
+    using namespace FormUndoHostDetail;
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    Cy_Object* object = form->GetObjectByIDList(path);
+    if (!object || object == form || form->IsSubEdit())
+        return;
+    Cy_Object* parent = object->GetParentObject();
+    auto* enclosing = parent ? CyObjectAs<Cy_FormBase>(parent) : nullptr;
+    if (!enclosing)
+        return;
+    if (resetLayout)
+        enclosing->SetCurrentLayoutName(Cy_XString("default"));
+    form->OnSizeFormBaseComponent(object);
+    form->ResetTracker();
+    if (Cy_Canvas* canvas = Cy_PIDFormBase::GetCanvas(object))
+        canvas->InvalidateCanvas(0);
 }

@@ -502,6 +502,49 @@ TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
              xmlFreeNode(before);
          },
          "<Layout name=\"phone\" width=\"250\""},
+        {"layout entry of a container",
+         [&] {
+             _xmlNode* layout = child(ItemOf("Div00")->GetNode(), "Layout", nullptr);
+             _xmlNode* before = xmlCopyNode(layout, 1);
+             attr(layout, "width", "260");
+             ASSERT_EQ(pending().Add(1, __qd_action_design{11}, form->GetObjectByIDList(Cy_XString("Div00")), 0,
+                                     before, layout),
+                       1);
+             xmlFreeNode(before);
+         },
+         "<Layout width=\"260\">"},
+        {"whole element",
+         [&] {
+             _xmlNode* element = ItemOf("Button00")->GetNode();
+             _xmlNode* before = xmlCopyNode(element, 1);
+             attr(element, "text", "C");
+             attr(element, "tooltiptext", "tip");
+             ASSERT_EQ(pending().Add(1, __qd_action_design{7}, form->GetObjectByIDList(Cy_XString("Button00")), 0,
+                                     before, element),
+                       1);
+             xmlFreeNode(before);
+         },
+         "text=\"C\" taborder=\"1\" tooltiptext=\"tip\"/>"},
+        {"whole element of a dataset",
+         [&] {
+             Cy_Object* dataset = form->GetInvObjByIDList(Cy_XString("ds1"));
+             ASSERT_NE(dataset, nullptr);
+             _xmlNode* element = item->FindObjectItem(dataset)->GetNode();
+             _xmlNode* before = xmlCopyNode(element, 1);
+             attr(element, "useclientlayout", "true");
+             ASSERT_EQ(pending().Add(1, __qd_action_design{25}, dataset, 0, before, element), 1);
+             xmlFreeNode(before);
+         },
+         "<Dataset id=\"ds1\" useclientlayout=\"true\"/>"},
+        {"contents removed for a url",
+         [&] {
+             _xmlNode* div = ItemOf("Div00")->GetNode();
+             ASSERT_EQ(pending().Add(1, __qd_action_design{14}, form->GetObjectByIDList(Cy_XString("Div00")), 0,
+                                     div, nullptr),
+                       1);
+             form->DeleteObject(Cy_XString("Div00.Edit01"));
+         },
+         "<Layout width=\"200\"/>"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
