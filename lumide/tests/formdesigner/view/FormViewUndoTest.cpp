@@ -7,6 +7,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -476,6 +477,7 @@ TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
         const char* name;
         std::function<void()> edit;
         const char* shows;
+        std::function<void()> prepare = {};  // before B0
     } rows[] = {
         {"style",
          [&] {
@@ -545,9 +547,28 @@ TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
              form->DeleteObject(Cy_XString("Div00.Edit01"));
          },
          "<Layout width=\"200\"/>"},
+        {"contents",
+         [&] {
+             _xmlNode* formats = child(ItemOf("Button00")->GetNode(), "Formats", nullptr);
+             _xmlNode* before = xmlCopyNode(formats, 1);
+             attr(xmlFirstElementChild(formats), "id", "b");
+             xmlNewChild(formats, nullptr, reinterpret_cast<const xmlChar*>("Format"), nullptr);
+             ASSERT_EQ(pending().Add(1, __qd_action_design{6}, form->GetObjectByIDList(Cy_XString("Button00")), 0,
+                                     before, formats),
+                       1);
+             xmlFreeNode(before);
+         },
+         "<Format id=\"b\"/>\n          <Format/>",
+         [&] {
+             _xmlNode* formats = xmlNewChild(ItemOf("Button00")->GetNode(), nullptr,
+                                             reinterpret_cast<const xmlChar*>("Formats"), nullptr);
+             attr(xmlNewChild(formats, nullptr, reinterpret_cast<const xmlChar*>("Format"), nullptr), "id", "a");
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        if (row.prepare)
+            row.prepare();
         const Texts texts = Run([&] {
             row.edit();
             ASSERT_EQ(canvas->CommitUndoGroup(), 0);
@@ -666,6 +687,50 @@ TEST_F(FormViewUndoTest, SubEditGroupsAreMergedOrDropped)
     EXPECT_EQ(sub.Count(), 0);
     EXPECT_EQ(view->GetDesignUndoList()->Count(), 1);
     EXPECT_EQ(DocumentText(*view), moved);
+}
+
+// A group that switched the sub-edit container goes back to the container
+// left, and takes the group before it along; redo does the same forwards.
+TEST_F(FormViewUndoTest, ASubEditSwitchUndoesWithTheGroupBeforeIt)
+{
+    ASSERT_NE(form->CreateComponent(Cy_XString("Div"), 250, 150, nullptr), nullptr);
+    UndoPoint();
+    Cy_Object* div00 = form->GetObjectByIDList(Cy_XString("Div00"));
+    Cy_Object* div01 = form->GetObjectByIDList(Cy_XString("Div01"));
+    ASSERT_NE(div01, nullptr);
+    ASSERT_EQ(form->SubEdit(div00), 1);
+    ASSERT_TRUE(form->IsSubEdit());
+    auto open = [&] { return form->GetSubEditLayoutPtr()->GetSubEditObject(); };
+    const std::string b0 = DocumentText(*view);
+    // In Div00: a style on Edit01, its own group of the sub-edit list.
+    _xmlNode* edit = ItemOf("Div00.Edit01")->GetNode();
+    ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{4}, form->GetObjectByIDList(Cy_XString("Div00.Edit01")),
+                                            Cy_XString("style"), Cy_XString(""), Cy_XString("color:red;"), Cy_XString("")),
+              1);
+    (void)xmlSetProp(edit, reinterpret_cast<const xmlChar*>("style"), reinterpret_cast<const xmlChar*>("color:red;"));
+    ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    const std::string styled = DocumentText(*view);
+    // Over to Div01.
+    ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{15}, div00, Cy_XString(""), Cy_XString("Div00"),
+                                            Cy_XString("Div01"), Cy_XString("")),
+              1);
+    ASSERT_EQ(form->SubEdit(div01), 1);
+    ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    ASSERT_EQ(view->GetSubEditUndoList()->Count(), 2);
+    ASSERT_EQ(open(), div01);
+
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(open(), div00);
+    EXPECT_EQ(DocumentText(*view), b0);
+    EXPECT_FALSE(view->CanUndo());
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(DocumentText(*view), styled);
+    // The switch is the last group: its repeat finds nothing after it,
+    // and the command still answers for the group it applied.
+    EXPECT_TRUE(view->CanRedo());
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(open(), div01);
+    EXPECT_FALSE(view->CanRedo());
 }
 
 TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
