@@ -458,5 +458,8 @@ private:
     // its restored layout, that form back on its default layout when
     // resetLayout is set.
     void ResizeAfterLayoutRecord(const Cy_XString& path, bool resetLayout);
+    // A row, column or value record of a dataset's contents (areas 22 to
+    // 26, the part of the contents they concern).
+    void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);
 };
 

@@ -272,9 +272,13 @@ void CQDFormCtrl::ApplyUndoRecord(CTiUndoItem& group, int index, int undo)
     using namespace FormUndoHostDetail;
     if (!m_pDesignForm || !m_pFDLItem || index < 0 || index >= group.Count())
         return;
-    if (!lumide::formundo::IsAppliedArea(group.GetArea(index)))
+    const int area = group.GetArea(index);
+    if (!lumide::formundo::IsAppliedArea(area))
         return;
-    ApplyDesignRecord(group, index, undo);
+    if (area == 1)
+        ApplyDesignRecord(group, index, undo);
+    else
+        ApplyDatasetRecord(group, index, undo);
 }
 
 void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
@@ -550,4 +554,196 @@ void CQDFormCtrl::ResizeAfterLayoutRecord(const Cy_XString& path, bool resetLayo
     form->ResetTracker();
     if (Cy_Canvas* canvas = Cy_PIDFormBase::GetCanvas(object))
         canvas->InvalidateCanvas(0);
+}
+
+// --- inner-dataset contents (areas 22 to 26) -------------------------------------------
+
+namespace FormUndoHostDetail {
+
+constexpr int kRowInserted = 31, kRowDeleted = 32, kValueChanged = 33;
+constexpr int kColumnInfo = 22, kConstColumn = 23, kColumn = 24, kRows = 25, kRow = 26;
+
+std::vector<std::string> SplitDots(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == '.')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// The number after a part's prefix (without case), or -1.
+int IndexAfter(const std::string& part, const char* prefix)
+{
+    const size_t length = std::strlen(prefix);
+    if (part.size() <= length || CompareStrNoCase(part.substr(0, length).c_str(), prefix) != 0)
+        return -1;
+    int value = 0;
+    for (size_t i = length; i < part.size(); ++i) {
+        if (part[i] < '0' || part[i] > '9' || value > 100000000)
+            return -1;
+        value = value * 10 + (part[i] - '0');
+    }
+    return value;
+}
+
+_xmlNode* Tagged(_xmlNode* parent, const char* tag, int index)
+{
+    int seen = 0;
+    for (_xmlNode* child = parent ? xmlFirstElementChild(parent) : nullptr; child; child = xmlNextElementSibling(child))
+        if (xmlStrcmp(child->name, reinterpret_cast<const xmlChar*>(tag)) == 0 && seen++ == index)
+            return child;
+    return nullptr;
+}
+
+// A new element of the tag at the element index (appended past the end)
+// holding copies of the stored element's attributes and children.
+_xmlNode* InsertTagged(_xmlNode* parent, const char* tag, _xmlNode* stored, int index)
+{
+    _xmlNode* fresh = xmlNewDocNode(parent->doc, nullptr, reinterpret_cast<const xmlChar*>(tag), nullptr);
+    if (!fresh)
+        return nullptr;
+    _xmlNode* at = xmlFirstElementChild(parent);
+    for (int i = 0; at && i < index; ++i)
+        at = xmlNextElementSibling(at);
+    if (!(at ? xmlAddPrevSibling(at, fresh) : xmlAddChild(parent, fresh))) {
+        xmlFreeNode(fresh);
+        return nullptr;
+    }
+    if (stored) {
+        fresh->properties = xmlCopyPropList(fresh, stored->properties);
+        for (_xmlNode* child = stored->children; child; child = child->next)
+            if (_xmlNode* copy = xmlDocCopyNode(child, parent->doc, 1); copy && !xmlAddChild(fresh, copy))
+                xmlFreeNode(copy);
+    }
+    return fresh;
+}
+
+void Drop(_xmlNode* element)
+{
+    if (!element)
+        return;
+    xmlUnlinkNode(element);
+    xmlFreeNode(element);
+}
+
+void SetOrUnset(_xmlNode* element, const std::string& name, const std::string& value)
+{
+    if (!element || name.empty())
+        return;
+    if (value.empty())
+        (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()));
+    else
+        (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()),
+                         reinterpret_cast<const xmlChar*>(value.c_str()));
+}
+
+}  // namespace FormUndoHostDetail
+
+void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    const int kind = group.GetArea(index);
+    const int action = group.GetAction(index);
+    const std::vector<std::string> parts = SplitDots(Text(group.GetIDList(index)));
+    // Insertions and removals name the dataset second, value changes first.
+    const size_t at = action == kValueChanged ? 0 : 1;
+    if (parts.size() <= at || (action != kRowInserted && action != kRowDeleted && action != kValueChanged))
+        return;
+    CTiObject* item = m_pFDLItem->FindObjectItem(parts[at].c_str());
+    _xmlNode* dataset = item ? item->GetNode() : nullptr;
+    if (!dataset)
+        return;
+    _xmlNode* info = lumide::formnodes::ChildTagged(dataset, "ColumnInfo");
+    _xmlNode* rows = lumide::formnodes::ChildTagged(dataset, "Rows");
+    const int place = group.GetLocalSequence(index);
+    if (action == kValueChanged) {
+        const std::string name = Text(group.GetXmlAttrID(index, undo ? 1 : 0));
+        const std::string value = Text(group.GetXmlAttrVal(index, undo ? 1 : 0));
+        const std::string first = parts.size() > at + 1 ? parts[at + 1] : "";
+        if (kind == kConstColumn) {
+            SetOrUnset(Tagged(info, "ConstColumn", IndexAfter(first, "Const")), name, value);
+        } else if (kind == kColumn) {
+            const int column = IndexAfter(first, "Col");
+            _xmlNode* element = Tagged(info, "Column", column);
+            if (!element)
+                return;
+            if (value.empty()) {
+                SetOrUnset(element, name, value);
+            } else {
+                const std::string old = lumide::formnodes::ElementAttr(element, name.c_str());
+                SetOrUnset(element, name, value);
+                // A new column id goes into the column's cells.
+                if (CompareStrNoCase(name.c_str(), "id") == 0)
+                    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row;
+                         row = xmlNextElementSibling(row))
+                        for (_xmlNode* cell = Tagged(row, "Col", column); cell; cell = xmlNextElementSibling(cell))
+                            if (lumide::formnodes::ElementAttr(cell, "id") == old)
+                                SetOrUnset(cell, "id", value);
+            }
+        } else if (kind == kRow) {
+            _xmlNode* row = Tagged(rows, "Row", IndexAfter(first, "Row"));
+            _xmlNode* column = Tagged(info, "Column", parts.size() > at + 2 ? IndexAfter(parts[at + 2], "Col") : -1);
+            if (!row || !column)
+                return;
+            const std::string id = lumide::formnodes::ElementAttr(column, "id");
+            _xmlNode* cell = nullptr;
+            for (_xmlNode* c = xmlFirstElementChild(row); c && !cell; c = xmlNextElementSibling(c))
+                if (xmlStrcmp(c->name, reinterpret_cast<const xmlChar*>("Col")) == 0 && lumide::formnodes::ElementAttr(c, "id") == id)
+                    cell = c;
+            if (!cell && (cell = xmlNewChild(row, nullptr, reinterpret_cast<const xmlChar*>("Col"), nullptr)))
+                SetOrUnset(cell, "id", id);
+            if (cell)
+                xmlNodeSetContent(cell, reinterpret_cast<const xmlChar*>(value.c_str()));
+        }
+    } else if ((action == kRowInserted) == (undo != 0)) {
+        // Removal.
+        if (!info && !rows)
+            return;
+        if (kind == kColumnInfo && info)
+            (void)TiRemoveChildAt(dataset, place);
+        else if (kind == kConstColumn || kind == kColumn)
+            Drop(Tagged(info, kind == kConstColumn ? "ConstColumn" : "Column", place));
+        else if (kind == kRows)
+            Drop(rows);
+        else if (kind == kRow && rows)
+            (void)TiRemoveChildAt(rows, place);
+    } else {
+        _xmlNode* stored = group.GetXmlNode(index, undo ? 1 : 0);
+        if (!stored)
+            return;
+        const int sequence = group.GetSequence(index);
+        if (kind == kColumnInfo && !info) {
+            (void)InsertTagged(dataset, "ColumnInfo", stored, place);
+        } else if (kind == kConstColumn && info) {
+            (void)InsertTagged(info, "ConstColumn", stored, place);
+        } else if (kind == kColumn && info) {
+            _xmlNode* column = InsertTagged(info, "Column", nullptr, place);
+            if (!column)
+                return;
+            column->properties = xmlCopyPropList(column, stored->properties);
+            // The column's cells, one per row, at the sequence's place.
+            int i = 0;
+            for (_xmlNode* cell = xmlFirstElementChild(stored); cell; cell = xmlNextElementSibling(cell), ++i) {
+                if (!rows)
+                    rows = xmlNewChild(dataset, nullptr, reinterpret_cast<const xmlChar*>("Rows"), nullptr);
+                _xmlNode* row = sequence != 0 ? Tagged(rows, "Row", i) : nullptr;
+                if (!row)
+                    row = xmlNewChild(rows, nullptr, reinterpret_cast<const xmlChar*>("Row"), nullptr);
+                if (row)
+                    (void)InsertTagged(row, "Col", cell, sequence);
+            }
+        } else if (kind == kRows && !rows) {
+            (void)InsertTagged(dataset, "Rows", stored, place);
+        } else if (kind == kRow && rows) {
+            (void)InsertTagged(rows, "Row", stored, place);
+        }
+    }
+    // The engine dataset reads its contents again.
+    const Cy_XString path(parts[at].c_str());
+    if (m_pDesignForm->GetInvObjByIDList(path))
+        m_pDesignForm->ApplyInvObjectContents(path, xmlFirstElementChild(dataset) ? dataset : nullptr);
 }

@@ -16,6 +16,8 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <cstring>
 #include <functional>
@@ -687,6 +689,79 @@ TEST_F(FormViewUndoTest, SubEditGroupsAreMergedOrDropped)
     EXPECT_EQ(sub.Count(), 0);
     EXPECT_EQ(view->GetDesignUndoList()->Count(), 1);
     EXPECT_EQ(DocumentText(*view), moved);
+}
+
+// Records of a dataset's contents (the area names the part: 24 a column,
+// 26 a row), applied back to the dataset's element.
+TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
+{
+    Cy_Object* dataset = form->GetInvObjByIDList(Cy_XString("ds1"));
+    ASSERT_NE(dataset, nullptr);
+    _xmlNode* element = item->FindObjectItem(dataset)->GetNode();
+    auto parse = [](const char* text) {
+        _xmlDoc* doc = xmlReadMemory(text, int(std::strlen(text)), nullptr, nullptr, 0);
+        _xmlNode* copy = xmlCopyNode(xmlDocGetRootElement(doc), 1);
+        xmlFreeDoc(doc);
+        return copy;
+    };
+    for (const char* part : {"<ColumnInfo><Column id=\"a\" type=\"STRING\" size=\"10\"/></ColumnInfo>",
+                             "<Rows><Row><Col id=\"a\">x</Col></Row></Rows>"})
+        (void)xmlAddChild(element, parse(part));
+    _xmlNode* rows = xmlLastElementChild(element);
+    auto pending = [&]() -> CTiUndoItem& { return *canvas->GetPendingUndo(); };
+    const __qd_action_basic inserted{31}, deleted{32}, changed{33};
+    struct Row {
+        const char* name;
+        std::function<void()> edit;
+        const char* shows;
+    } table[] = {
+        {"row inserted",
+         [&] {
+             _xmlNode* row = parse("<Row><Col id=\"a\">y</Col></Row>");
+             (void)xmlAddChild(rows, row);
+             ASSERT_EQ(pending().Add(26, inserted, dataset, 0, nullptr, row, 1), 1);
+         },
+         "<Col id=\"a\">y</Col>"},
+        {"row deleted",
+         [&] {
+             _xmlNode* row = xmlFirstElementChild(rows);
+             ASSERT_EQ(pending().Add(26, deleted, dataset, 0, row, nullptr, 0), 1);
+             xmlUnlinkNode(row);
+             xmlFreeNode(row);
+         },
+         "<Rows/>"},
+        {"cell value",
+         [&] {
+             ASSERT_EQ(pending().Add(26, changed, Cy_XString("ds1.Row0.Col0"), Cy_XString("value"), Cy_XString("x"),
+                                     Cy_XString("z"), 0),
+                       1);
+             xmlNodeSetContent(xmlFirstElementChild(xmlFirstElementChild(rows)),
+                               reinterpret_cast<const xmlChar*>("z"));
+         },
+         "<Col id=\"a\">z</Col>"},
+        {"column id",
+         [&] {
+             ASSERT_EQ(pending().Add(24, changed, Cy_XString("ds1.Col0"), Cy_XString("id"), Cy_XString("a"),
+                                     Cy_XString("b"), 0),
+                       1);
+             (void)xmlSetProp(xmlFirstElementChild(xmlFirstElementChild(element)),
+                              reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>("b"));
+             (void)xmlSetProp(xmlFirstElementChild(xmlFirstElementChild(rows)),
+                              reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>("b"));
+         },
+         "<Col id=\"b\">x</Col>"},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        const Texts texts = Run([&] {
+            row.edit();
+            ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+        });
+        EXPECT_NE(texts.b1.find(row.shows), std::string::npos) << texts.b1;
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        EXPECT_EQ(view->Undo(), 1);
+    }
 }
 
 // A group that switched the sub-edit container goes back to the container
