@@ -60,47 +60,6 @@ std::string IdOf(_xmlNode* element)
     return id ? id : "";
 }
 
-// The target becomes a copy of the source in place. Child elements that
-// stand for the same object (same tag and id) are kept and made copies in
-// their turn: the project items hold those nodes, and a fresh copy would
-// leave them pointing at freed ones.
-void CopyInPlace(_xmlNode* target, _xmlNode* source, int depth = 0)
-{
-    if (!target || !source || target == source)
-        return;
-    xmlFreePropList(target->properties);
-    target->properties = xmlCopyPropList(target, source->properties);
-    std::vector<_xmlNode*> old;
-    while (_xmlNode* child = target->children) {
-        xmlUnlinkNode(child);
-        old.push_back(child);
-    }
-    for (_xmlNode* child = source->children; child; child = child->next) {
-        _xmlNode* kept = nullptr;
-        const std::string id = child->type == XML_ELEMENT_NODE ? IdOf(child) : std::string();
-        for (_xmlNode*& candidate : old)
-            if (!id.empty() && candidate && candidate->type == XML_ELEMENT_NODE &&
-                xmlStrcmp(candidate->name, child->name) == 0 && IdOf(candidate) == id) {
-                kept = candidate;
-                candidate = nullptr;
-                break;
-            }
-        if (kept && depth < 256) {
-            CopyInPlace(kept, child, depth + 1);
-            if (!xmlAddChild(target, kept))
-                xmlFreeNode(kept);
-            continue;
-        }
-        if (kept)
-            xmlFreeNode(kept);
-        if (_xmlNode* copy = xmlDocCopyNode(child, target->doc, 1); copy && !xmlAddChild(target, copy))
-            xmlFreeNode(copy);
-    }
-    for (_xmlNode* gone : old)
-        if (gone)
-            xmlFreeNode(gone);
-}
-
 std::string Dump(_xmlNode* element)
 {
     xmlBuffer* buffer = xmlBufferCreate();
@@ -170,7 +129,7 @@ void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
         return;
     }
     if (stored) {
-        CopyInPlace(old, stored);
+        TiCopyInto(old, stored);
         return;
     }
     xmlUnlinkNode(old);
@@ -515,7 +474,7 @@ void CQDFormCtrl::ReplaceComponentRecord(CTiUndoItem& group, int index, int undo
     _xmlNode* element = ElementLike(m_pFDLItem->GetNode(), group.GetXmlNode(index, undo ? 0 : 1));
     if (!element)
         return;
-    CopyInPlace(element, stored);
+    TiCopyInto(element, stored);
     Cy_XmlNode node(stored);
     m_pDesignForm->ReloadObjectByXML(Cy_XString(DottedIdOf(element).c_str()), &node);
 }
@@ -527,7 +486,7 @@ void CQDFormCtrl::ReloadInvObjectRecord(CTiUndoItem& group, int index, int undo)
     _xmlNode* element = ElementLike(m_pFDLItem->GetNode(), group.GetXmlNode(index, undo ? 0 : 1));
     if (!stored || !element)
         return;
-    CopyInPlace(element, stored);
+    TiCopyInto(element, stored);
     const Cy_XString path(IdOf(element).c_str());
     // A dataset reads its columns and rows again from the element.
     Cy_Object* object = m_pDesignForm->GetInvObjByIDList(path);

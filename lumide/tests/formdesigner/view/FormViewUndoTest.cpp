@@ -691,6 +691,32 @@ TEST_F(FormViewUndoTest, SubEditGroupsAreMergedOrDropped)
     EXPECT_EQ(DocumentText(*view), moved);
 }
 
+// Contents holding component elements (a container's layout) come back
+// into the same nodes: the project items of the components still work.
+TEST_F(FormViewUndoTest, RestoredContentsKeepTheComponentsElements)
+{
+    _xmlNode* layout = xmlFirstElementChild(ItemOf("Div00")->GetNode());
+    _xmlNode* before = xmlCopyNode(layout, 1);
+    (void)xmlSetProp(layout, reinterpret_cast<const xmlChar*>("width"), reinterpret_cast<const xmlChar*>("240"));
+    ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{6}, form->GetObjectByIDList(Cy_XString("Div00")), 0,
+                                            before, layout),
+              1);
+    xmlFreeNode(before);
+    ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    _xmlNode* edit = ItemOf("Div00.Edit01")->GetNode();
+    ASSERT_EQ(view->Undo(), 1);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(ItemOf("Div00.Edit01")->GetNode(), edit);
+    EXPECT_EQ(edit->parent, xmlFirstElementChild(ItemOf("Div00")->GetNode()));
+    // Deleting it reads its element.
+    const std::string b0 = DocumentText(*view);
+    form->DeleteObject(Cy_XString("Div00.Edit01"));
+    UndoPoint();
+    EXPECT_EQ(DocumentText(*view).find("Edit01"), std::string::npos);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
+}
+
 // Records of a dataset's contents (the area names the part: 24 a column,
 // 26 a row), applied back to the dataset's element.
 TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
