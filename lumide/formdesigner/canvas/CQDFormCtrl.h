@@ -454,10 +454,12 @@ private:
     // whole element, from the recorded copy.
     void ReplaceComponentRecord(CTiUndoItem& group, int index, int undo);
     void ReloadInvObjectRecord(CTiUndoItem& group, int index, int undo);
-    // Outside sub-edit mode, a component of an enclosing form re-sized to
-    // its restored layout, that form back on its default layout when
-    // resetLayout is set.
-    void ResizeAfterLayoutRecord(const Cy_XString& path, bool resetLayout);
+    // A component re-sized after its layout entry changed (outside sub-edit
+    // mode, in an enclosing form, which goes back to its default layout),
+    // or a url's container after its contents went or came back (its
+    // enclosing form back on the default layout when an element was
+    // restored).
+    void ResizeAfterLayoutRecord(const Cy_XString& path, int action, bool restored);
     // A row, column or value record of a dataset's contents (areas 22 to
     // 26, the part of the contents they concern).
     void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);

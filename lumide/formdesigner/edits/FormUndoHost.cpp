@@ -371,11 +371,11 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         return;
     case kLayoutEntryMoved:
         ReplaceLayoutRecord(group, index, undo);
-        ResizeAfterLayoutRecord(path, true);
+        ResizeAfterLayoutRecord(path, action, true);
         return;
     case kUrlContentsRemoved:
         (void)m_pDesignForm->RequestStopAnimation();
-        ResizeAfterLayoutRecord(path, group.GetXmlNode(index, pre) != nullptr);
+        ResizeAfterLayoutRecord(path, action, group.GetXmlNode(index, pre) != nullptr);
         return;
     case kSubEditSwitch:
         if (form->IsSubEdit())
@@ -496,21 +496,28 @@ void CQDFormCtrl::ReloadInvObjectRecord(CTiUndoItem& group, int index, int undo)
     m_pDesignForm->ReloadInvObjByXML(path, &node);
 }
 
-void CQDFormCtrl::ResizeAfterLayoutRecord(const Cy_XString& path, bool resetLayout)
+void CQDFormCtrl::ResizeAfterLayoutRecord(const Cy_XString& path, int action, bool restored)
 {
     using namespace FormUndoHostDetail;
     CQDPIDFormBase* form = m_pDesignForm.Get();
     Cy_Object* object = form->GetObjectByIDList(path);
-    if (!object || object == form || form->IsSubEdit())
+    if (!object || object == form)
         return;
     Cy_Object* parent = object->GetParentObject();
     auto* enclosing = parent ? CyObjectAs<Cy_FormBase>(parent) : nullptr;
-    if (!enclosing)
+    if (action == kLayoutEntryMoved) {
+        // Outside sub-edit mode, within an enclosing form only.
+        if (form->IsSubEdit() || !enclosing)
+            return;
+        enclosing->SetCurrentLayoutName(Cy_XString("default"));
+        form->OnSizeFormBaseComponent(object);
+        form->ResetTracker();
         return;
-    if (resetLayout)
+    }
+    // A url's container: its size again, and its rectangle repainted.
+    if (restored && enclosing)
         enclosing->SetCurrentLayoutName(Cy_XString("default"));
     form->OnSizeFormBaseComponent(object);
-    form->ResetTracker();
     if (Cy_Canvas* canvas = Cy_PIDFormBase::GetCanvas(object))
         canvas->InvalidateCanvas(0);
 }
