@@ -10,6 +10,7 @@
 // among its siblings.
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
@@ -607,6 +608,42 @@ void SetOrUnset(_xmlNode* element, const std::string& name, const std::string& v
                          reinterpret_cast<const xmlChar*>(value.c_str()));
 }
 
+// The element's text, taken literally.
+void SetText(_xmlNode* element, const std::string& text)
+{
+    while (_xmlNode* child = element->children) {
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+    }
+    if (!text.empty())
+        if (_xmlNode* node = xmlNewDocTextLen(element->doc, reinterpret_cast<const xmlChar*>(text.data()), int(text.size()));
+            node && !xmlAddChild(element, node))
+            xmlFreeNode(node);
+}
+
+// A column's cells when its type goes from or to BLOB: Base64 text and the
+// bytes it stands for trade places.
+void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob)
+{
+    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row))
+        for (_xmlNode* cell = xmlFirstElementChild(row); cell; cell = xmlNextElementSibling(cell)) {
+            if (xmlStrcmp(cell->name, reinterpret_cast<const xmlChar*>("Col")) != 0 ||
+                lumide::formnodes::ElementAttr(cell, "id") != id)
+                continue;
+            xmlChar* content = xmlNodeGetContent(cell);
+            const std::string text = content ? reinterpret_cast<const char*>(content) : "";
+            xmlFree(content);
+            if (toBlob) {
+                const Cy_Buffer bytes(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+                SetText(cell, Text(bytes.EncodeBase64()));
+            } else {
+                Cy_Buffer bytes;
+                if (bytes.DecodeBase64(text.c_str(), int(text.size())))
+                    SetText(cell, std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength())));
+            }
+        }
+}
+
 }  // namespace FormUndoHostDetail
 
 void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
@@ -649,6 +686,12 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
                         for (_xmlNode* cell = Tagged(row, "Col", column); cell; cell = xmlNextElementSibling(cell))
                             if (lumide::formnodes::ElementAttr(cell, "id") == old)
                                 SetOrUnset(cell, "id", value);
+                if (CompareStrNoCase(name.c_str(), "type") == 0) {
+                    const bool wasBlob = CompareStrNoCase(old.c_str(), "BLOB") == 0;
+                    const bool isBlob = CompareStrNoCase(value.c_str(), "BLOB") == 0;
+                    if (wasBlob != isBlob)
+                        ConvertBlobCells(rows, lumide::formnodes::ElementAttr(element, "id"), isBlob);
+                }
             }
         } else if (kind == kRow) {
             _xmlNode* row = Tagged(rows, "Row", IndexAfter(first, "Row"));
@@ -663,7 +706,7 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
             if (!cell && (cell = xmlNewChild(row, nullptr, reinterpret_cast<const xmlChar*>("Col"), nullptr)))
                 SetOrUnset(cell, "id", id);
             if (cell)
-                xmlNodeSetContent(cell, reinterpret_cast<const xmlChar*>(value.c_str()));
+                SetText(cell, value);
         }
     } else if ((action == kRowInserted) == (undo != 0)) {
         // Removal.

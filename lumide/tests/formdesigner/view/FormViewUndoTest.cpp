@@ -776,6 +776,27 @@ TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
                               reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>("b"));
          },
          "<Col id=\"b\">x</Col>"},
+        {"column type to BLOB",
+         [&] {
+             ASSERT_EQ(pending().Add(24, changed, Cy_XString("ds1.Col0"), Cy_XString("type"), Cy_XString("STRING"),
+                                     Cy_XString("BLOB"), 0),
+                       1);
+             (void)xmlSetProp(xmlFirstElementChild(xmlFirstElementChild(element)),
+                              reinterpret_cast<const xmlChar*>("type"), reinterpret_cast<const xmlChar*>("BLOB"));
+             xmlNodeSetContent(xmlFirstElementChild(xmlFirstElementChild(rows)),
+                               reinterpret_cast<const xmlChar*>("eA=="));
+         },
+         "<Col id=\"a\">eA==</Col>"},
+        {"cell value taken literally",
+         [&] {
+             ASSERT_EQ(pending().Add(26, changed, Cy_XString("ds1.Row0.Col0"), Cy_XString("value"), Cy_XString("x"),
+                                     Cy_XString("a&amp;b"), 0),
+                       1);
+             _xmlNode* cell = xmlFirstElementChild(xmlFirstElementChild(rows));
+             xmlNodeSetContent(cell, nullptr);
+             xmlNodeAddContent(cell, reinterpret_cast<const xmlChar*>("a&amp;b"));
+         },
+         "<Col id=\"a\">a&amp;amp;b</Col>"},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.name);
