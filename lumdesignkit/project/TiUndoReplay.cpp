@@ -8,6 +8,9 @@
 
 #include <libxml/tree.h>
 
+#include <string>
+#include <vector>
+
 void TiReplayAttribute(_xmlNode* element, const CTiUndoItem& group, int index, int undo)
 {
     if (!element)
@@ -49,3 +52,53 @@ _xmlNode* TiFindChildById(_xmlNode* container, const char* id)
     }
     return nullptr;
 }
+
+namespace {
+
+std::string TiIdOf(_xmlNode* element)
+{
+    const char* id = Cy_XmlNode(element).GetAttrStr("id");
+    return id ? id : "";
+}
+
+void TiCopyIntoAt(_xmlNode* target, _xmlNode* source, int depth)
+{
+    if (!target || !source || target == source)
+        return;
+    xmlNodeSetName(target, source->name);
+    xmlFreePropList(target->properties);
+    target->properties = xmlCopyPropList(target, source->properties);
+    std::vector<_xmlNode*> old;
+    while (_xmlNode* child = target->children) {
+        xmlUnlinkNode(child);
+        old.push_back(child);
+    }
+    for (_xmlNode* child = source->children; child; child = child->next) {
+        _xmlNode* kept = nullptr;
+        const std::string id = child->type == XML_ELEMENT_NODE ? TiIdOf(child) : std::string();
+        for (_xmlNode*& candidate : old)
+            if (!id.empty() && candidate && candidate->type == XML_ELEMENT_NODE &&
+                xmlStrcmp(candidate->name, child->name) == 0 && TiIdOf(candidate) == id) {
+                kept = candidate;
+                candidate = nullptr;
+                break;
+            }
+        if (kept && depth < 256) {
+            TiCopyIntoAt(kept, child, depth + 1);
+            if (!xmlAddChild(target, kept))
+                xmlFreeNode(kept);
+            continue;
+        }
+        if (kept)
+            xmlFreeNode(kept);
+        if (_xmlNode* copy = xmlDocCopyNode(child, target->doc, 1); copy && !xmlAddChild(target, copy))
+            xmlFreeNode(copy);
+    }
+    for (_xmlNode* gone : old)
+        if (gone)
+            xmlFreeNode(gone);
+}
+
+} // namespace
+
+void TiCopyInto(_xmlNode* target, _xmlNode* source) { TiCopyIntoAt(target, source, 0); }

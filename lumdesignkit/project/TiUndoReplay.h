@@ -18,3 +18,8 @@ int TiRemoveChildAt(_xmlNode* container, int sequence);
 _xmlNode* TiInsertCopyAt(_xmlNode* container, _xmlNode* stored, int sequence);
 // The first element child whose "id" equals id without case, or null.
 _xmlNode* TiFindChildById(_xmlNode* container, const char* id);
+// The target becomes a copy of the source in place (name, attributes and
+// children). Child elements standing for the same object as one of the
+// source's (same tag and id) are kept and made copies in their turn, so
+// that what holds those nodes keeps live elements.
+void TiCopyInto(_xmlNode* target, _xmlNode* source);

@@ -446,5 +446,22 @@ protected:
 
 private:
     std::vector<lumide::formbindings::BindInfoEntry> m_bindInfoEntries;
+    // --- undo replay, continued (edits/FormUndoHost.cpp) ------------------------
+private:
+    // The project tree item of a bind item put back into the document.
+    void AddBindTreeItemFor(_xmlNode* entry);
+    // A component's contents or whole element, and an invisible object's
+    // whole element, from the recorded copy.
+    void ReplaceComponentRecord(CTiUndoItem& group, int index, int undo);
+    void ReloadInvObjectRecord(CTiUndoItem& group, int index, int undo);
+    // A component re-sized after its layout entry changed (outside sub-edit
+    // mode, in an enclosing form, which goes back to its default layout),
+    // or a url's container after its contents went or came back (its
+    // enclosing form back on the default layout when an element was
+    // restored).
+    void ResizeAfterLayoutRecord(const Cy_XString& path, int action, bool restored);
+    // A row, column or value record of a dataset's contents (areas 22 to
+    // 26, the part of the contents they concern).
+    void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);
 };
 

@@ -7,6 +7,7 @@
 // Element copies keep every node of the recorded element, blank text
 // included, so a file undone to its saved state saves as the same bytes.
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumdesignkit/project/TiUndoReplay.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -44,14 +45,8 @@ bool NamedExactly(const _xmlNode* element, const char* name)
 // keep pointing at the restored element.
 void BecomeCopyOf(_xmlNode* target, _xmlNode* source)
 {
-    if (!target || !source || target == source)
-        return;
-    Cy_XmlNode(target).Clear(nullptr);
-    xmlNodeSetName(target, source->name);
-    target->properties = xmlCopyPropList(target, source->properties);
-    for (_xmlNode* child = source->children; child; child = child->next)
-        if (_xmlNode* copy = xmlDocCopyNode(child, target->doc, 1))
-            (void)xmlAddChild(target, copy);
+    // The components' elements inside stay the nodes their items hold.
+    TiCopyInto(target, source);
 }
 
 // Puts a copy of the source where the old element was; the copy, or null

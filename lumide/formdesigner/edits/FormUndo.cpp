@@ -148,12 +148,13 @@ int RunUndoCommand(CTiUndoItemList& main, CTiUndoItemList& subEdit, CTiUndoItem&
                    const std::function<void(const GroupMarks&)>& refresh)
 {
     const auto active = [&]() -> CTiUndoItemList& { return ActiveList(main, subEdit, subEditActive && subEditActive()); };
-    // Each repeat follows a cursor that moved one group on, so they end.
-    for (;;) {
+    // Each repeat follows a cursor that moved one group on, so they end. A
+    // repeat that finds no group still answers for the one applied.
+    for (int applied = 0;; applied = 1) {
         CTiUndoItemList& list = active();
         CTiUndoItem* group = undo ? list.GetUndoItem() : list.GetRedoItem();
         if (!group)
-            return 0;
+            return applied;
         GroupMarks marks;
         int moved = 0;
         {

@@ -10,6 +10,7 @@
 // among its siblings.
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
@@ -21,18 +22,21 @@
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include <libxml/tree.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace FormUndoHostDetail {
 
 constexpr int kCreated = 1, kDeleted = 2, kProperty = 3, kZOrder = 8, kLayoutEntry = 10, kContainerInit = 17,
               kComponentInit = 18, kUserPropAdded = 19, kUserPropRemoved = 20, kInvCreated = 21, kInvDeleted = 22,
               kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27, kStyle = 4, kDefaultLayoutAttr = 12,
-              kFormLayout = 13, kContainerLayout = 16, kInvContents = 24;
+              kFormLayout = 13, kContainerLayout = 16, kInvContents = 24, kContents = 6, kWholeElement = 7,
+              kLayoutEntryMoved = 11, kUrlContentsRemoved = 14, kSubEditSwitch = 15, kInvWholeElement = 25;
 
 std::string Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
 
@@ -51,6 +55,71 @@ _xmlNode* LayoutNamed(_xmlNode* owner, const std::string& name)
     return nullptr;
 }
 
+std::string IdOf(_xmlNode* element)
+{
+    const char* id = element ? Cy_XmlNode(element).GetAttrStr("id") : nullptr;
+    return id ? id : "";
+}
+
+std::string Dump(_xmlNode* element)
+{
+    xmlBuffer* buffer = xmlBufferCreate();
+    if (!buffer)
+        return {};
+    (void)xmlNodeDump(buffer, element->doc, element, 0, 0);
+    std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)), size_t(xmlBufferLength(buffer)));
+    xmlBufferFree(buffer);
+    return text;
+}
+
+constexpr int kMaxDepth = 256;
+
+// The element of the form that stands for an object and equals the copy:
+// same tag and id, and the same text when several do. Named layouts,
+// initial values and bind items hold entries, not objects, and are left
+// out.
+void CollectLike(_xmlNode* at, _xmlNode* copy, int depth, std::vector<_xmlNode*>& out)
+{
+    for (_xmlNode* child = at && depth < kMaxDepth ? xmlFirstElementChild(at) : nullptr; child;
+         child = xmlNextElementSibling(child)) {
+        if (lumide::formnodes::SameTag(child, "InitValue") || lumide::formnodes::SameTag(child, "Bind") ||
+            (lumide::formnodes::SameTag(child, "Layout") && !NameOf(child).empty()))
+            continue;
+        if (xmlStrcmp(child->name, copy->name) == 0 && IdOf(child) == IdOf(copy))
+            out.push_back(child);
+        CollectLike(child, copy, depth + 1, out);
+    }
+}
+
+_xmlNode* ElementLike(_xmlNode* form, _xmlNode* copy)
+{
+    if (!form || !copy || IdOf(copy).empty())
+        return nullptr;
+    std::vector<_xmlNode*> found;
+    CollectLike(form, copy, 0, found);
+    if (found.size() > 1) {
+        const std::string text = Dump(copy);
+        for (_xmlNode* element : found)
+            if (Dump(element) == text)
+                return element;
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
+// The dotted id of an object's element: the ids of the elements above it
+// up to the form's.
+std::string DottedIdOf(_xmlNode* element)
+{
+    std::string path = IdOf(element);
+    for (_xmlNode* at = element->parent; at && at->type == XML_ELEMENT_NODE; at = at->parent) {
+        if (lumide::formnodes::SameTag(at, "Form"))
+            break;
+        if (const std::string id = IdOf(at); !id.empty())
+            path = id + "." + path;
+    }
+    return path;
+}
+
 // Replaces old by a copy of stored in old's place (appended under owner
 // when old is null; old removed when stored is null).
 void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
@@ -61,8 +130,8 @@ void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
         return;
     }
     if (stored) {
-        if (_xmlNode* copy = xmlDocCopyNode(stored, owner->doc, 1); copy && !xmlAddPrevSibling(old, copy))
-            xmlFreeNode(copy);
+        TiCopyInto(old, stored);
+        return;
     }
     xmlUnlinkNode(old);
     xmlFreeNode(old);
@@ -163,9 +232,13 @@ void CQDFormCtrl::ApplyUndoRecord(CTiUndoItem& group, int index, int undo)
     using namespace FormUndoHostDetail;
     if (!m_pDesignForm || !m_pFDLItem || index < 0 || index >= group.Count())
         return;
-    if (!lumide::formundo::IsAppliedArea(group.GetArea(index)))
+    const int area = group.GetArea(index);
+    if (!lumide::formundo::IsAppliedArea(area))
         return;
-    ApplyDesignRecord(group, index, undo);
+    if (area == 1)
+        ApplyDesignRecord(group, index, undo);
+    else
+        ApplyDatasetRecord(group, index, undo);
 }
 
 void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
@@ -290,6 +363,26 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
     case kInvContents:
         form->ApplyInvObjectContents(path, group.GetXmlNode(index, pre));
         return;
+    case kContents:
+    case kWholeElement:
+        ReplaceComponentRecord(group, index, undo);
+        return;
+    case kInvWholeElement:
+        ReloadInvObjectRecord(group, index, undo);
+        return;
+    case kLayoutEntryMoved:
+        ReplaceLayoutRecord(group, index, undo);
+        ResizeAfterLayoutRecord(path, action, true);
+        return;
+    case kUrlContentsRemoved:
+        (void)m_pDesignForm->RequestStopAnimation();
+        ResizeAfterLayoutRecord(path, action, group.GetXmlNode(index, pre) != nullptr);
+        return;
+    case kSubEditSwitch:
+        if (form->IsSubEdit())
+            if (Cy_Object* container = form->GetObjectByIDList(group.GetXmlAttrVal(index, pre)))
+                (void)form->SubEdit(container);
+        return;
     case kBindInserted:
     case kBindDeleted:
         ReplayBindRecord(group, index, (action == kBindDeleted) == (undo != 0));
@@ -343,5 +436,323 @@ void CQDFormCtrl::ReplayBindRecord(CTiUndoItem& group, int index, int insert)
     _xmlNode* stored = group.GetXmlNode(index, group.GetAction(index) == kBindDeleted ? 1 : 0);
     if (!stored)
         return;
-    (void)TiInsertCopyAt(bind, stored, group.GetSequence(index));
+    _xmlNode* copy = TiInsertCopyAt(bind, stored, group.GetSequence(index));
+    if (copy)
+        AddBindTreeItemFor(copy);
+}
+
+void CQDFormCtrl::AddBindTreeItemFor(_xmlNode* entry)
+{
+    using namespace FormUndoHostDetail;
+    CTiTreeCtrl* tree = m_pFDLItem ? m_pFDLItem->GetTreeCtrl() : nullptr;
+    HTREEITEM formItem = m_pFDLItem ? m_pFDLItem->GetTreeItem() : nullptr;
+    if (!tree || !formItem)
+        return;
+    HTREEITEM folder = tree->GetChildItem(formItem, lumide::formbindings::kBindFolderItem, nullptr, FALSE, FALSE, TRUE);
+    if (!folder)
+        return;
+    const std::string id = IdOf(entry);
+    if (Site().addProjectItem)
+        (void)Site().addProjectItem(id.c_str(), entry, lumide::formbindings::kBindItemItem, folder);
+    else
+        (void)lumide::formbindings::BindItemsPort().AddBindTreeItem(m_pFDLItem, folder, id.c_str(), entry);
+}
+
+void CQDFormCtrl::ReplaceComponentRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    _xmlNode* stored = group.GetXmlNode(index, undo ? 1 : 0);
+    if (!stored)
+        return;
+    const Cy_XString path = group.GetIDList(index);
+    // Contents: the component's child of the copy's tag.
+    if (group.GetAction(index) == kContents) {
+        m_pDesignForm->ReplaceComponentNode(path, stored);
+        return;
+    }
+    // A whole element's record names no object: the element is the one
+    // that stands as the other side's copy.
+    _xmlNode* element = ElementLike(m_pFDLItem->GetNode(), group.GetXmlNode(index, undo ? 0 : 1));
+    if (!element)
+        return;
+    TiCopyInto(element, stored);
+    Cy_XmlNode node(stored);
+    m_pDesignForm->ReloadObjectByXML(Cy_XString(DottedIdOf(element).c_str()), &node);
+}
+
+void CQDFormCtrl::ReloadInvObjectRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    _xmlNode* stored = group.GetXmlNode(index, undo ? 1 : 0);
+    _xmlNode* element = ElementLike(m_pFDLItem->GetNode(), group.GetXmlNode(index, undo ? 0 : 1));
+    if (!stored || !element)
+        return;
+    TiCopyInto(element, stored);
+    const Cy_XString path(IdOf(element).c_str());
+    // A dataset reads its columns and rows again from the element.
+    Cy_Object* object = m_pDesignForm->GetInvObjByIDList(path);
+    if (object && object->IsInstanceOf("Dataset"))
+        m_pDesignForm->ApplyInvObjectContents(path, stored);
+    Cy_XmlNode node(stored);
+    m_pDesignForm->ReloadInvObjByXML(path, &node);
+}
+
+void CQDFormCtrl::ResizeAfterLayoutRecord(const Cy_XString& path, int action, bool restored)
+{
+    using namespace FormUndoHostDetail;
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    Cy_Object* object = form->GetObjectByIDList(path);
+    if (!object || object == form)
+        return;
+    Cy_Object* parent = object->GetParentObject();
+    auto* enclosing = parent ? CyObjectAs<Cy_FormBase>(parent) : nullptr;
+    if (action == kLayoutEntryMoved) {
+        // Outside sub-edit mode, within an enclosing form only.
+        if (form->IsSubEdit() || !enclosing)
+            return;
+        enclosing->SetCurrentLayoutName(Cy_XString("default"));
+        form->OnSizeFormBaseComponent(object);
+        form->ResetTracker();
+        return;
+    }
+    // A url's container: its size again, and its rectangle repainted.
+    if (restored && enclosing)
+        enclosing->SetCurrentLayoutName(Cy_XString("default"));
+    form->OnSizeFormBaseComponent(object);
+    if (Cy_Canvas* canvas = Cy_PIDFormBase::GetCanvas(object))
+        canvas->InvalidateCanvas(0);
+}
+
+// --- inner-dataset contents (areas 22 to 26) -------------------------------------------
+
+namespace FormUndoHostDetail {
+
+constexpr int kRowInserted = 31, kRowDeleted = 32, kValueChanged = 33;
+constexpr int kColumnInfo = 22, kConstColumn = 23, kColumn = 24, kRows = 25, kRow = 26;
+
+std::vector<std::string> SplitDots(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == '.')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// The number after a part's prefix (without case), or -1.
+int IndexAfter(const std::string& part, const char* prefix)
+{
+    const size_t length = std::strlen(prefix);
+    if (part.size() <= length || CompareStrNoCase(part.substr(0, length).c_str(), prefix) != 0)
+        return -1;
+    int value = 0;
+    for (size_t i = length; i < part.size(); ++i) {
+        if (part[i] < '0' || part[i] > '9' || value > 100000000)
+            return -1;
+        value = value * 10 + (part[i] - '0');
+    }
+    return value;
+}
+
+_xmlNode* Tagged(_xmlNode* parent, const char* tag, int index)
+{
+    int seen = 0;
+    for (_xmlNode* child = parent ? xmlFirstElementChild(parent) : nullptr; child; child = xmlNextElementSibling(child))
+        if (xmlStrcmp(child->name, reinterpret_cast<const xmlChar*>(tag)) == 0 && seen++ == index)
+            return child;
+    return nullptr;
+}
+
+// A new element of the tag at the element index (appended past the end)
+// holding copies of the stored element's attributes and children.
+_xmlNode* InsertTagged(_xmlNode* parent, const char* tag, _xmlNode* stored, int index)
+{
+    _xmlNode* fresh = xmlNewDocNode(parent->doc, nullptr, reinterpret_cast<const xmlChar*>(tag), nullptr);
+    if (!fresh)
+        return nullptr;
+    _xmlNode* at = xmlFirstElementChild(parent);
+    for (int i = 0; at && i < index; ++i)
+        at = xmlNextElementSibling(at);
+    if (!(at ? xmlAddPrevSibling(at, fresh) : xmlAddChild(parent, fresh))) {
+        xmlFreeNode(fresh);
+        return nullptr;
+    }
+    if (stored) {
+        fresh->properties = xmlCopyPropList(fresh, stored->properties);
+        for (_xmlNode* child = stored->children; child; child = child->next)
+            if (_xmlNode* copy = xmlDocCopyNode(child, parent->doc, 1); copy && !xmlAddChild(fresh, copy))
+                xmlFreeNode(copy);
+    }
+    return fresh;
+}
+
+void Drop(_xmlNode* element)
+{
+    if (!element)
+        return;
+    xmlUnlinkNode(element);
+    xmlFreeNode(element);
+}
+
+void SetOrUnset(_xmlNode* element, const std::string& name, const std::string& value)
+{
+    if (!element || name.empty())
+        return;
+    if (value.empty())
+        (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()));
+    else
+        (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()),
+                         reinterpret_cast<const xmlChar*>(value.c_str()));
+}
+
+// The element's text, taken literally.
+void SetText(_xmlNode* element, const std::string& text)
+{
+    while (_xmlNode* child = element->children) {
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+    }
+    if (!text.empty())
+        if (_xmlNode* node = xmlNewDocTextLen(element->doc, reinterpret_cast<const xmlChar*>(text.data()), int(text.size()));
+            node && !xmlAddChild(element, node))
+            xmlFreeNode(node);
+}
+
+// A column's cells when its type goes from or to BLOB: Base64 text and the
+// bytes it stands for trade places.
+void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob)
+{
+    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row))
+        for (_xmlNode* cell = xmlFirstElementChild(row); cell; cell = xmlNextElementSibling(cell)) {
+            if (xmlStrcmp(cell->name, reinterpret_cast<const xmlChar*>("Col")) != 0 ||
+                lumide::formnodes::ElementAttr(cell, "id") != id)
+                continue;
+            xmlChar* content = xmlNodeGetContent(cell);
+            const std::string text = content ? reinterpret_cast<const char*>(content) : "";
+            xmlFree(content);
+            if (toBlob) {
+                const Cy_Buffer bytes(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+                SetText(cell, Text(bytes.EncodeBase64()));
+            } else {
+                Cy_Buffer bytes;
+                if (bytes.DecodeBase64(text.c_str(), int(text.size())))
+                    SetText(cell, std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength())));
+            }
+        }
+}
+
+}  // namespace FormUndoHostDetail
+
+void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
+{
+    using namespace FormUndoHostDetail;
+    const int kind = group.GetArea(index);
+    const int action = group.GetAction(index);
+    const std::vector<std::string> parts = SplitDots(Text(group.GetIDList(index)));
+    // Insertions and removals name the dataset second, value changes first.
+    const size_t at = action == kValueChanged ? 0 : 1;
+    if (parts.size() <= at || (action != kRowInserted && action != kRowDeleted && action != kValueChanged))
+        return;
+    CTiObject* item = m_pFDLItem->FindObjectItem(parts[at].c_str());
+    _xmlNode* dataset = item ? item->GetNode() : nullptr;
+    if (!dataset)
+        return;
+    _xmlNode* info = lumide::formnodes::ChildTagged(dataset, "ColumnInfo");
+    _xmlNode* rows = lumide::formnodes::ChildTagged(dataset, "Rows");
+    const int place = group.GetLocalSequence(index);
+    if (action == kValueChanged) {
+        const std::string name = Text(group.GetXmlAttrID(index, undo ? 1 : 0));
+        const std::string value = Text(group.GetXmlAttrVal(index, undo ? 1 : 0));
+        const std::string first = parts.size() > at + 1 ? parts[at + 1] : "";
+        if (kind == kConstColumn) {
+            SetOrUnset(Tagged(info, "ConstColumn", IndexAfter(first, "Const")), name, value);
+        } else if (kind == kColumn) {
+            const int column = IndexAfter(first, "Col");
+            _xmlNode* element = Tagged(info, "Column", column);
+            if (!element)
+                return;
+            if (value.empty()) {
+                SetOrUnset(element, name, value);
+            } else {
+                const std::string old = lumide::formnodes::ElementAttr(element, name.c_str());
+                SetOrUnset(element, name, value);
+                // A new column id goes into the column's cells.
+                if (CompareStrNoCase(name.c_str(), "id") == 0)
+                    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row;
+                         row = xmlNextElementSibling(row))
+                        for (_xmlNode* cell = Tagged(row, "Col", column); cell; cell = xmlNextElementSibling(cell))
+                            if (lumide::formnodes::ElementAttr(cell, "id") == old)
+                                SetOrUnset(cell, "id", value);
+                if (CompareStrNoCase(name.c_str(), "type") == 0) {
+                    const bool wasBlob = CompareStrNoCase(old.c_str(), "BLOB") == 0;
+                    const bool isBlob = CompareStrNoCase(value.c_str(), "BLOB") == 0;
+                    if (wasBlob != isBlob)
+                        ConvertBlobCells(rows, lumide::formnodes::ElementAttr(element, "id"), isBlob);
+                }
+            }
+        } else if (kind == kRow) {
+            _xmlNode* row = Tagged(rows, "Row", IndexAfter(first, "Row"));
+            _xmlNode* column = Tagged(info, "Column", parts.size() > at + 2 ? IndexAfter(parts[at + 2], "Col") : -1);
+            if (!row || !column)
+                return;
+            const std::string id = lumide::formnodes::ElementAttr(column, "id");
+            _xmlNode* cell = nullptr;
+            for (_xmlNode* c = xmlFirstElementChild(row); c && !cell; c = xmlNextElementSibling(c))
+                if (xmlStrcmp(c->name, reinterpret_cast<const xmlChar*>("Col")) == 0 && lumide::formnodes::ElementAttr(c, "id") == id)
+                    cell = c;
+            if (!cell && (cell = xmlNewChild(row, nullptr, reinterpret_cast<const xmlChar*>("Col"), nullptr)))
+                SetOrUnset(cell, "id", id);
+            if (cell)
+                SetText(cell, value);
+        }
+    } else if ((action == kRowInserted) == (undo != 0)) {
+        // Removal.
+        if (!info && !rows)
+            return;
+        if (kind == kColumnInfo && info)
+            (void)TiRemoveChildAt(dataset, place);
+        else if (kind == kConstColumn || kind == kColumn)
+            Drop(Tagged(info, kind == kConstColumn ? "ConstColumn" : "Column", place));
+        else if (kind == kRows)
+            Drop(rows);
+        else if (kind == kRow && rows)
+            (void)TiRemoveChildAt(rows, place);
+    } else {
+        _xmlNode* stored = group.GetXmlNode(index, undo ? 1 : 0);
+        if (!stored)
+            return;
+        const int sequence = group.GetSequence(index);
+        if (kind == kColumnInfo && !info) {
+            (void)InsertTagged(dataset, "ColumnInfo", stored, place);
+        } else if (kind == kConstColumn && info) {
+            (void)InsertTagged(info, "ConstColumn", stored, place);
+        } else if (kind == kColumn && info) {
+            _xmlNode* column = InsertTagged(info, "Column", nullptr, place);
+            if (!column)
+                return;
+            column->properties = xmlCopyPropList(column, stored->properties);
+            // The column's cells, one per row, at the sequence's place.
+            int i = 0;
+            for (_xmlNode* cell = xmlFirstElementChild(stored); cell; cell = xmlNextElementSibling(cell), ++i) {
+                if (!rows)
+                    rows = xmlNewChild(dataset, nullptr, reinterpret_cast<const xmlChar*>("Rows"), nullptr);
+                _xmlNode* row = sequence != 0 ? Tagged(rows, "Row", i) : nullptr;
+                if (!row)
+                    row = xmlNewChild(rows, nullptr, reinterpret_cast<const xmlChar*>("Row"), nullptr);
+                if (row)
+                    (void)InsertTagged(row, "Col", cell, sequence);
+            }
+        } else if (kind == kRows && !rows) {
+            (void)InsertTagged(dataset, "Rows", stored, place);
+        } else if (kind == kRow && rows) {
+            (void)InsertTagged(rows, "Row", stored, place);
+        }
+    }
+    // The engine dataset reads its contents again.
+    const Cy_XString path(parts[at].c_str());
+    if (m_pDesignForm->GetInvObjByIDList(path))
+        m_pDesignForm->ApplyInvObjectContents(path, xmlFirstElementChild(dataset) ? dataset : nullptr);
 }

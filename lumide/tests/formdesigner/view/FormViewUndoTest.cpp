@@ -3,8 +3,11 @@
 // and after Redo; Undo gives B0 back byte for byte and Redo B1.
 #include "tests/formdesigner/view/FormViewScene.h"
 
+#include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/text/Cy_XStrArray.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -13,6 +16,8 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <cstring>
 #include <functional>
@@ -119,6 +124,16 @@ protected:
     // The design form's own end of a finished user action.
     void UndoPoint() { (void)form->OnUndoPoint(); }
     CTiObject* ItemOf(const char* dotted) { return item->FindObjectItem(dotted); }
+    // Whether the form's Bind folder in the project tree lists the id.
+    bool BindTreeLists(const char* id)
+    {
+        CTiTreeCtrl* tree = item->GetTreeCtrl();
+        HTREEITEM folder = tree ? tree->GetChildItem(item->GetTreeItem(), 45, nullptr, FALSE, FALSE, TRUE) : nullptr;
+        for (HTREEITEM at = folder ? tree->GetChildItem(folder) : nullptr; at; at = tree->GetNextSiblingItem(at))
+            if (tree->GetItemType(at) == 46 && CompareStrNoCase(tree->GetItemText(at), id) == 0)
+                return true;
+        return false;
+    }
 
     std::string formText = kForm;
     std::optional<lumide::project::CBarProjectModel> model;
@@ -160,6 +175,13 @@ TEST_F(FormViewUndoTest, DeletingAComponentUndoesByteForByte)
     ASSERT_NE(parent, nullptr);
     EXPECT_STREQ(parent->GetChildCanvas(1)->GetAttachedObject()->GetName(), "Button00");
     EXPECT_NE(ItemOf("Button00"), nullptr);
+    // Its bind item is listed in the project tree again, once.
+    EXPECT_TRUE(BindTreeLists("item0"));
+    EXPECT_EQ(view->Redo(), 1);
+    EXPECT_FALSE(BindTreeLists("item0"));
+    EXPECT_TRUE(BindTreeLists("item1"));
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_TRUE(BindTreeLists("item0"));
     // The notifications of the re-creation recorded nothing.
     EXPECT_EQ(canvas->GetPendingUndo()->Count(), 0);
     EXPECT_FALSE(canvas->GetPendingUndo()->IsLocked());
@@ -457,6 +479,7 @@ TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
         const char* name;
         std::function<void()> edit;
         const char* shows;
+        std::function<void()> prepare = {};  // before B0
     } rows[] = {
         {"style",
          [&] {
@@ -483,9 +506,71 @@ TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
              xmlFreeNode(before);
          },
          "<Layout name=\"phone\" width=\"250\""},
+        {"layout entry of a container",
+         [&] {
+             _xmlNode* layout = child(ItemOf("Div00")->GetNode(), "Layout", nullptr);
+             _xmlNode* before = xmlCopyNode(layout, 1);
+             attr(layout, "width", "260");
+             ASSERT_EQ(pending().Add(1, __qd_action_design{11}, form->GetObjectByIDList(Cy_XString("Div00")), 0,
+                                     before, layout),
+                       1);
+             xmlFreeNode(before);
+         },
+         "<Layout width=\"260\">"},
+        {"whole element",
+         [&] {
+             _xmlNode* element = ItemOf("Button00")->GetNode();
+             _xmlNode* before = xmlCopyNode(element, 1);
+             attr(element, "text", "C");
+             attr(element, "tooltiptext", "tip");
+             ASSERT_EQ(pending().Add(1, __qd_action_design{7}, form->GetObjectByIDList(Cy_XString("Button00")), 0,
+                                     before, element),
+                       1);
+             xmlFreeNode(before);
+         },
+         "text=\"C\" taborder=\"1\" tooltiptext=\"tip\"/>"},
+        {"whole element of a dataset",
+         [&] {
+             Cy_Object* dataset = form->GetInvObjByIDList(Cy_XString("ds1"));
+             ASSERT_NE(dataset, nullptr);
+             _xmlNode* element = item->FindObjectItem(dataset)->GetNode();
+             _xmlNode* before = xmlCopyNode(element, 1);
+             attr(element, "useclientlayout", "true");
+             ASSERT_EQ(pending().Add(1, __qd_action_design{25}, dataset, 0, before, element), 1);
+             xmlFreeNode(before);
+         },
+         "<Dataset id=\"ds1\" useclientlayout=\"true\"/>"},
+        {"contents removed for a url",
+         [&] {
+             _xmlNode* div = ItemOf("Div00")->GetNode();
+             ASSERT_EQ(pending().Add(1, __qd_action_design{14}, form->GetObjectByIDList(Cy_XString("Div00")), 0,
+                                     div, nullptr),
+                       1);
+             form->DeleteObject(Cy_XString("Div00.Edit01"));
+         },
+         "<Layout width=\"200\"/>"},
+        {"contents",
+         [&] {
+             _xmlNode* formats = child(ItemOf("Button00")->GetNode(), "Formats", nullptr);
+             _xmlNode* before = xmlCopyNode(formats, 1);
+             attr(xmlFirstElementChild(formats), "id", "b");
+             xmlNewChild(formats, nullptr, reinterpret_cast<const xmlChar*>("Format"), nullptr);
+             ASSERT_EQ(pending().Add(1, __qd_action_design{6}, form->GetObjectByIDList(Cy_XString("Button00")), 0,
+                                     before, formats),
+                       1);
+             xmlFreeNode(before);
+         },
+         "<Format id=\"b\"/>\n          <Format/>",
+         [&] {
+             _xmlNode* formats = xmlNewChild(ItemOf("Button00")->GetNode(), nullptr,
+                                             reinterpret_cast<const xmlChar*>("Formats"), nullptr);
+             attr(xmlNewChild(formats, nullptr, reinterpret_cast<const xmlChar*>("Format"), nullptr), "id", "a");
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        if (row.prepare)
+            row.prepare();
         const Texts texts = Run([&] {
             row.edit();
             ASSERT_EQ(canvas->CommitUndoGroup(), 0);
@@ -529,6 +614,49 @@ TEST_F(FormViewUndoBareTest, TheFirstObjectLeavesItsObjectsElement)
     EXPECT_EQ(texts.redone, texts.b1);
 }
 
+// A form without Layout: its first component appends one, under Layouts
+// from version 1.4 on, directly under the form before.
+struct NoLayoutRow {
+    const char* version;
+    const char* container;  // what Undo leaves after Objects
+    const char* opens;      // how B1 holds the component
+};
+
+class FormViewUndoNoLayoutTest : public FormViewUndoTest, public testing::WithParamInterface<NoLayoutRow> {
+protected:
+    void SetUp() override
+    {
+        formText = std::string(R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version=")") + GetParam().version + R"(">
+  <Form id="design" left="0" top="0" width="400" height="300">
+    <Objects>
+      <Dataset id="ds1"/>
+    </Objects>
+  </Form>
+</FDL>)";
+        FormViewUndoTest::SetUp();
+    }
+};
+
+TEST_P(FormViewUndoNoLayoutTest, TheFirstComponentLeavesItsLayoutElement)
+{
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateComponent(Cy_XString("Button"), 250, 200, nullptr), nullptr);
+        UndoPoint();
+    });
+    const std::string objectsEnd = "    </Objects>\n";
+    std::string expected = texts.b0;
+    expected.insert(expected.find(objectsEnd) + objectsEnd.size(), GetParam().container);
+    EXPECT_EQ(texts.undone, expected);
+    EXPECT_NE(texts.b1.find(std::string(GetParam().opens) + "<Button id=\"Button00\" "), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FormViewUndoNoLayoutTest,
+                         testing::Values(NoLayoutRow{"1.5", "    <Layouts>\n      <Layout/>\n    </Layouts>\n",
+                                                     "    <Layouts>\n      <Layout>\n        "},
+                                         NoLayoutRow{"1.3", "    <Layout/>\n", "    <Layout>\n      "}));
+
 // Leaving sub-edit mode with its changes kept makes one main-list group of
 // all its records; dropping them undoes them and leaves the main list.
 TEST_F(FormViewUndoTest, SubEditGroupsAreMergedOrDropped)
@@ -561,6 +689,170 @@ TEST_F(FormViewUndoTest, SubEditGroupsAreMergedOrDropped)
     EXPECT_EQ(sub.Count(), 0);
     EXPECT_EQ(view->GetDesignUndoList()->Count(), 1);
     EXPECT_EQ(DocumentText(*view), moved);
+}
+
+// Contents holding component elements (a container's layout) come back
+// into the same nodes: the project items of the components still work.
+TEST_F(FormViewUndoTest, RestoredContentsKeepTheComponentsElements)
+{
+    _xmlNode* layout = xmlFirstElementChild(ItemOf("Div00")->GetNode());
+    _xmlNode* before = xmlCopyNode(layout, 1);
+    (void)xmlSetProp(layout, reinterpret_cast<const xmlChar*>("width"), reinterpret_cast<const xmlChar*>("240"));
+    ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{6}, form->GetObjectByIDList(Cy_XString("Div00")), 0,
+                                            before, layout),
+              1);
+    xmlFreeNode(before);
+    ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    _xmlNode* edit = ItemOf("Div00.Edit01")->GetNode();
+    ASSERT_EQ(view->Undo(), 1);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(ItemOf("Div00.Edit01")->GetNode(), edit);
+    EXPECT_EQ(edit->parent, xmlFirstElementChild(ItemOf("Div00")->GetNode()));
+    // Deleting it reads its element.
+    const std::string b0 = DocumentText(*view);
+    form->DeleteObject(Cy_XString("Div00.Edit01"));
+    UndoPoint();
+    EXPECT_EQ(DocumentText(*view).find("Edit01"), std::string::npos);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
+}
+
+// Records of a dataset's contents (the area names the part: 24 a column,
+// 26 a row), applied back to the dataset's element.
+TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
+{
+    Cy_Object* dataset = form->GetInvObjByIDList(Cy_XString("ds1"));
+    ASSERT_NE(dataset, nullptr);
+    _xmlNode* element = item->FindObjectItem(dataset)->GetNode();
+    auto parse = [](const char* text) {
+        _xmlDoc* doc = xmlReadMemory(text, int(std::strlen(text)), nullptr, nullptr, 0);
+        _xmlNode* copy = xmlCopyNode(xmlDocGetRootElement(doc), 1);
+        xmlFreeDoc(doc);
+        return copy;
+    };
+    for (const char* part : {"<ColumnInfo><Column id=\"a\" type=\"STRING\" size=\"10\"/></ColumnInfo>",
+                             "<Rows><Row><Col id=\"a\">x</Col></Row></Rows>"})
+        (void)xmlAddChild(element, parse(part));
+    _xmlNode* rows = xmlLastElementChild(element);
+    auto pending = [&]() -> CTiUndoItem& { return *canvas->GetPendingUndo(); };
+    const __qd_action_basic inserted{31}, deleted{32}, changed{33};
+    struct Row {
+        const char* name;
+        std::function<void()> edit;
+        const char* shows;
+    } table[] = {
+        {"row inserted",
+         [&] {
+             _xmlNode* row = parse("<Row><Col id=\"a\">y</Col></Row>");
+             (void)xmlAddChild(rows, row);
+             ASSERT_EQ(pending().Add(26, inserted, dataset, 0, nullptr, row, 1), 1);
+         },
+         "<Col id=\"a\">y</Col>"},
+        {"row deleted",
+         [&] {
+             _xmlNode* row = xmlFirstElementChild(rows);
+             ASSERT_EQ(pending().Add(26, deleted, dataset, 0, row, nullptr, 0), 1);
+             xmlUnlinkNode(row);
+             xmlFreeNode(row);
+         },
+         "<Rows/>"},
+        {"cell value",
+         [&] {
+             ASSERT_EQ(pending().Add(26, changed, Cy_XString("ds1.Row0.Col0"), Cy_XString("value"), Cy_XString("x"),
+                                     Cy_XString("z"), 0),
+                       1);
+             xmlNodeSetContent(xmlFirstElementChild(xmlFirstElementChild(rows)),
+                               reinterpret_cast<const xmlChar*>("z"));
+         },
+         "<Col id=\"a\">z</Col>"},
+        {"column id",
+         [&] {
+             ASSERT_EQ(pending().Add(24, changed, Cy_XString("ds1.Col0"), Cy_XString("id"), Cy_XString("a"),
+                                     Cy_XString("b"), 0),
+                       1);
+             (void)xmlSetProp(xmlFirstElementChild(xmlFirstElementChild(element)),
+                              reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>("b"));
+             (void)xmlSetProp(xmlFirstElementChild(xmlFirstElementChild(rows)),
+                              reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>("b"));
+         },
+         "<Col id=\"b\">x</Col>"},
+        {"column type to BLOB",
+         [&] {
+             ASSERT_EQ(pending().Add(24, changed, Cy_XString("ds1.Col0"), Cy_XString("type"), Cy_XString("STRING"),
+                                     Cy_XString("BLOB"), 0),
+                       1);
+             (void)xmlSetProp(xmlFirstElementChild(xmlFirstElementChild(element)),
+                              reinterpret_cast<const xmlChar*>("type"), reinterpret_cast<const xmlChar*>("BLOB"));
+             xmlNodeSetContent(xmlFirstElementChild(xmlFirstElementChild(rows)),
+                               reinterpret_cast<const xmlChar*>("eA=="));
+         },
+         "<Col id=\"a\">eA==</Col>"},
+        {"cell value taken literally",
+         [&] {
+             ASSERT_EQ(pending().Add(26, changed, Cy_XString("ds1.Row0.Col0"), Cy_XString("value"), Cy_XString("x"),
+                                     Cy_XString("a&amp;b"), 0),
+                       1);
+             _xmlNode* cell = xmlFirstElementChild(xmlFirstElementChild(rows));
+             xmlNodeSetContent(cell, nullptr);
+             xmlNodeAddContent(cell, reinterpret_cast<const xmlChar*>("a&amp;b"));
+         },
+         "<Col id=\"a\">a&amp;amp;b</Col>"},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        const Texts texts = Run([&] {
+            row.edit();
+            ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+        });
+        EXPECT_NE(texts.b1.find(row.shows), std::string::npos) << texts.b1;
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        EXPECT_EQ(view->Undo(), 1);
+    }
+}
+
+// A group that switched the sub-edit container goes back to the container
+// left, and takes the group before it along; redo does the same forwards.
+TEST_F(FormViewUndoTest, ASubEditSwitchUndoesWithTheGroupBeforeIt)
+{
+    ASSERT_NE(form->CreateComponent(Cy_XString("Div"), 250, 150, nullptr), nullptr);
+    UndoPoint();
+    Cy_Object* div00 = form->GetObjectByIDList(Cy_XString("Div00"));
+    Cy_Object* div01 = form->GetObjectByIDList(Cy_XString("Div01"));
+    ASSERT_NE(div01, nullptr);
+    ASSERT_EQ(form->SubEdit(div00), 1);
+    ASSERT_TRUE(form->IsSubEdit());
+    auto open = [&] { return form->GetSubEditLayoutPtr()->GetSubEditObject(); };
+    const std::string b0 = DocumentText(*view);
+    // In Div00: a style on Edit01, its own group of the sub-edit list.
+    _xmlNode* edit = ItemOf("Div00.Edit01")->GetNode();
+    ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{4}, form->GetObjectByIDList(Cy_XString("Div00.Edit01")),
+                                            Cy_XString("style"), Cy_XString(""), Cy_XString("color:red;"), Cy_XString("")),
+              1);
+    (void)xmlSetProp(edit, reinterpret_cast<const xmlChar*>("style"), reinterpret_cast<const xmlChar*>("color:red;"));
+    ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    const std::string styled = DocumentText(*view);
+    // Over to Div01.
+    ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{15}, div00, Cy_XString(""), Cy_XString("Div00"),
+                                            Cy_XString("Div01"), Cy_XString("")),
+              1);
+    ASSERT_EQ(form->SubEdit(div01), 1);
+    ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    ASSERT_EQ(view->GetSubEditUndoList()->Count(), 2);
+    ASSERT_EQ(open(), div01);
+
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(open(), div00);
+    EXPECT_EQ(DocumentText(*view), b0);
+    EXPECT_FALSE(view->CanUndo());
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(DocumentText(*view), styled);
+    // The switch is the last group: its repeat finds nothing after it,
+    // and the command still answers for the group it applied.
+    EXPECT_TRUE(view->CanRedo());
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(open(), div01);
+    EXPECT_FALSE(view->CanRedo());
 }
 
 TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
