@@ -18,8 +18,15 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -29,6 +36,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,6 +154,172 @@ CBarProperty* FormPropertyPane()
                : nullptr;
 }
 
+void ShowEngineObject(CFormDesignView* view, Cy_Object* object);
+
+std::string ElementId(_xmlNode* node)
+{
+    xmlChar* value = node != nullptr ? xmlGetProp(node, reinterpret_cast<const xmlChar*>("id")) : nullptr;
+    std::string id = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return id;
+}
+
+// The component items below a tree item tied to the design form's objects
+// of their dotted ids; items that have an object keep it.
+void TieComponentItems(CTiTreeCtrl& tree, HTREEITEM parent, const std::string& prefix, CQDPIDFormBase& form)
+{
+    for (HTREEITEM child = tree.GetChildItem(parent); child != nullptr; child = tree.GetNextSiblingItem(child)) {
+        CTiObject* item = tree.GetItemData(child);
+        std::string below = prefix;
+        if (item != nullptr && item->GetItemType() == int(QD_ITEM_COMPONENT)) {
+            const std::string id = ElementId(item->GetNode());
+            if (!id.empty()) {
+                below = prefix.empty() ? id : prefix + "." + id;
+                if (item->GetObject() == nullptr)
+                    if (Cy_Object* object = form.GetObjectByIDList(Cy_XString(below.c_str())))
+                        item->SetObject(object, int(QD_ITEM_COMPONENT));
+            }
+        }
+        TieComponentItems(tree, child, below, form);
+    }
+}
+
+// The project tree's items of a view's form tied to the objects the view
+// made: the project pane loads a form's tree before any view has its
+// objects, and the designer's edits go through the items' objects.
+void TieFormItems(CFormDesignView* view)
+{
+    CTiFDLItem* item = view != nullptr ? view->GetFDLItem() : nullptr;
+    CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+    CTiTreeCtrl* tree = item != nullptr ? item->GetTreeCtrl() : nullptr;
+    if (tree != nullptr && form != nullptr && item->GetTreeItem() != nullptr)
+        TieComponentItems(*tree, item->GetTreeItem(), std::string(), *form);
+}
+
+// The canvas's property-pane slots over the frame's property pane: its
+// pseudo list, its initial-value mode, its rows and what it shows.
+void ConnectCanvasToPane(CFormDesignView* view)
+{
+    CQDFormCtrl* canvas = view != nullptr ? view->GetCanvasHost() : nullptr;
+    if (canvas == nullptr)
+        return;
+    CQDFormCtrl::PropertyPane& slots = canvas->GetPropertyPane();
+    slots.pseudoState = [] {
+        CBarProperty* pane = FormPropertyPane();
+        const int status = pane != nullptr ? pane->GetSelectedStatus() : 1;
+        return status == 1 ? Cy_XString() : Cy_CSSObject::GetPseudoString(status);
+    };
+    slots.initValueMode = [] {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr && pane->GetMode() == lumide::project::kModeInitialValues;
+    };
+    slots.refreshRow = [](const char* row) {
+        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && row != nullptr)
+            (void)pane->RefreshProperty(CString::FromUtf8(row), 1);
+    };
+    slots.showItem = [view](CTiObject* item) {
+        CBarProperty* pane = FormPropertyPane();
+        if (pane == nullptr)
+            return;
+        if (item != nullptr && item->GetObject() != nullptr)
+            ShowEngineObject(view, item->GetObject());
+        else if (item != nullptr)
+            (void)pane->ShowTreeObject(view, item);
+        else
+            (void)pane->ClearProperties();
+    };
+    slots.ask = [](const Cy_XString& text, const Cy_XString& caption, UINT type) {
+        CBarProperty* pane = FormPropertyPane();
+        return ::MessageBoxW(pane != nullptr ? pane->GetSafeHwnd() : nullptr,
+                             CString::FromUtf8(text.GetString() ? text.GetString() : "").GetString(),
+                             CString::FromUtf8(caption.GetString() ? caption.GetString() : "").GetString(), type);
+    };
+    slots.setRowReadOnly = [](const char* row, int readOnly) {
+        CBarProperty* pane = FormPropertyPane();
+        CTiPropGridItem* found =
+            pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
+        if (found != nullptr)
+            found->SetReadOnly(readOnly != 0 ? TRUE : FALSE);
+    };
+}
+
+// An engine object of a view's form in the property pane: listed in the
+// object list and its rows in the grid; null empties the pane.
+void ShowEngineObject(CFormDesignView* view, Cy_Object* object)
+{
+    CBarProperty* pane = FormPropertyPane();
+    if (pane == nullptr || view == nullptr)
+        return;
+    ConnectCanvasToPane(view);
+    if (object == nullptr) {
+        (void)pane->ShowObject(view, nullptr);
+        return;
+    }
+    if (pane->ShowObject(view, object) != 1 || pane->GetLinkedView() != view)
+        return;
+    (void)pane->GetGrid().ShowProperties(object, true, false, false);
+}
+
+CFormDesignView* FormViewOf(CWnd* window)
+{
+    return dynamic_cast<CFormDesignView*>(window);
+}
+
+// The property pane's neighbours in the IDE: a form view it shows owns
+// the edits of its rows (message 3024 to the view, which hands it to its
+// canvas), and the pane's lines go to the output pane.
+class FormPaneHost : public lumide::project::PropertyPaneHost {
+public:
+    explicit FormPaneHost(CBarProperty& pane) : m_pane(pane) {}
+
+    HWND GetEditTarget(CTiObject*, bool& projectSide) override
+    {
+        projectSide = false;
+        CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        if (view == nullptr || view->GetSafeHwnd() == nullptr)
+            return nullptr;
+        ConnectCanvasToPane(view);
+        return view->GetSafeHwnd();
+    }
+    lumide::project::PropertyViewKind GetViewKind(CWnd* view) override
+    {
+        return FormViewOf(view) != nullptr ? lumide::project::PropertyViewKind::kFormDesign
+                                           : lumide::project::PropertyViewKind::kOther;
+    }
+    bool IsMultipleSelection() override
+    {
+        CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+        if (form == nullptr)
+            return false;
+        const CTiObjectList& visual = form->GetSelectedItems();
+        const CTiObjectList& invisible = form->GetSelectedInvItems();
+        const int count = (visual.Get() ? visual.Get()->GetCount() : 0) +
+                          (invisible.Get() ? invisible.Get()->GetCount() : 0);
+        return count > 1;
+    }
+    Cy_FormBase* GetDesignForm(CWnd* window) override
+    {
+        CFormDesignView* view = FormViewOf(window);
+        CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+        return form != nullptr ? dynamic_cast<Cy_FormBase*>(form->GetFormInstance()) : nullptr;
+    }
+    void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+
+private:
+    CBarProperty& m_pane;
+};
+
+// The frame's property pane with its host.
+class AssembledPropertyPane : public CBarProperty {
+public:
+    AssembledPropertyPane() : CBarProperty(nullptr), m_host(*this) { SetHost(&m_host); }
+    ~AssembledPropertyPane() override { SetHost(nullptr); }
+
+private:
+    FormPaneHost m_host;
+};
+
 // The view's end: the frame's status and insert-mode panes and its
 // Objects bar (the component toolbar), the project tree's texts and
 // items, the type definition and the form-id rule.
@@ -188,14 +362,21 @@ void FillViewSite(FormViewSite& site)
     site.showFormProperties = [](CFormDesignView* view) {
         CBarProperty* properties = FormPropertyPane();
         CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+        ConnectCanvasToPane(view);
         if (properties != nullptr && form != nullptr)
             (void)properties->ShowObject(view, form->GetFormInstance());
     };
+    site.showTreeObject = [](CFormDesignView* view, Cy_Object* object) { ShowEngineObject(view, object); };
     site.typeDefinitionRoot = []() -> _xmlNode* {
         CBarProjectModel* model = FormProjectModel();
         CTiTypedefItem* typedefItem = model != nullptr ? model->GetTypedefItem() : nullptr;
         Cy_XmlDoc* document = typedefItem != nullptr ? typedefItem->GetDocument() : nullptr;
         return document != nullptr ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
+    };
+    site.refreshFormItem = [](CTiFDLItem* item) {
+        for (CFormDesignView* view : CFormDesignView::OpenViews())
+            if (view->GetFDLItem() == item)
+                TieFormItems(view);
     };
     site.setTreeItemText = [](HTREEITEM item, const CString& text) {
         if (CBarProjectModel* model = FormProjectModel(); model != nullptr && item != nullptr)
@@ -293,6 +474,10 @@ public:
     }
     void SyncInvisibleObjectPanes(CObject* given, bool closeOthers) override
     {
+        // A new view (the frame tells it so): its form's tree items tied
+        // to the objects it made.
+        if (closeOthers)
+            TieFormItems(dynamic_cast<CFormDesignView*>(given));
         for (CFormDesignView* view : Views()) {
             CQDFormCtrl* canvas = view->GetCanvasHost();
             if (canvas == nullptr || canvas->GetSafeHwnd() == nullptr)
@@ -443,6 +628,8 @@ void InstallFormViews()
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
     SetFormDesignViews(&g_formViews);
+    RegisterPaneFactory(project::kPropertyPaneId,
+                        [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
 }
 
 void RemoveFormViews()
@@ -452,6 +639,7 @@ void RemoveFormViews()
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
     SetFormDesignViews(nullptr);
+    RemovePaneFactory(project::kPropertyPaneId);
 }
 
 }  // namespace lumide

@@ -18,6 +18,14 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/CTiPropGridView.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include <libxml/tree.h>
+#include <iterator>
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "tests/views/doubles/RecordingViewHost.h"
@@ -324,3 +332,94 @@ TEST_F(FormViewBroadcasts, AServicesViewsCloseTogether)
 }
 
 }  // namespace form_view_assembly_test
+
+namespace form_view_pane_test {
+
+using form_view_assembly_test::FormViewAssembly;
+
+// The frame's property pane over the opened sample form, the button
+// selected on the canvas and shown in the pane.
+class FormViewPanes : public FormViewAssembly {
+protected:
+    void SetUp() override
+    {
+        FormViewAssembly::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(OpenProject());
+        view = OpenForm("sample.jfdl");
+        ASSERT_NE(view, nullptr);
+        pane = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+        ASSERT_NE(pane, nullptr) << "the frame's property pane is the real one";
+        CQDPIDFormBase* form = view->GetDesignForm();
+        Cy_Object* button = form->GetObjectByIDList(Cy_XString("btnOk"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, button, 0), 1);
+        (void)form->OnUpdateSelection();
+        // The view's road for a selected component into the pane.
+        ASSERT_TRUE(CFormDesignView::Site().showTreeObject);
+        CFormDesignView::Site().showTreeObject(view, button);
+        ASSERT_EQ(pane->GetGrid().m_pObject, button);
+    }
+    // The button's "text" row typed into, as the grid hands it on.
+    int TypeText(const char* text)
+    {
+        CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
+        if (row == nullptr)
+            return -100;
+        row->SetValue(CString::FromUtf8(text));
+        return pane->OnItemValueChanged(row);
+    }
+    std::string DocumentText()
+    {
+        Cy_XmlDoc* doc = view->GetCanvasHost()->GetFormDoc();
+        xmlChar* bytes = nullptr;
+        int size = 0;
+        xmlDocDumpMemory(doc->GetDocument(), &bytes, &size);
+        std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+        xmlFree(bytes);
+        return text;
+    }
+    std::string FileText()
+    {
+        std::ifstream in(project + "/Base/sample.jfdl", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    CFormDesignView* view = nullptr;
+    CBarProperty* pane = nullptr;
+};
+
+TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
+{
+    EXPECT_EQ(pane->GetLinkedView(), view);
+    CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
+    ASSERT_NE(row, nullptr) << "the pane shows the button's rows";
+    EXPECT_EQ(row->GetValue().ToUtf8(), "OK");
+    // The canvas's pane slots answer from the pane.
+    CQDFormCtrl::PropertyPane& slots = view->GetCanvasHost()->GetPropertyPane();
+    ASSERT_TRUE(slots.initValueMode && slots.pseudoState && slots.setRowReadOnly && slots.showItem);
+    EXPECT_FALSE(slots.initValueMode());
+    EXPECT_EQ(std::string(slots.pseudoState().GetString()), "");
+    slots.setRowReadOnly("text", 1);
+    EXPECT_TRUE(row->GetReadOnly());
+    slots.setRowReadOnly("text", 0);
+    EXPECT_FALSE(row->GetReadOnly());
+    slots.showItem(nullptr);
+    EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
+}
+
+TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
+{
+    EXPECT_EQ(TypeText("Go"), 1);
+    EXPECT_NE(DocumentText().find("<Button id=\"btnOk\" left=\"20\" top=\"20\" width=\"90\" height=\"30\" text=\"Go\"/>"),
+              std::string::npos)
+        << DocumentText();
+    Cy_Variant shown;
+    (void)view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnOk"))->GetProperty(Cy_XString("text"), shown);
+    EXPECT_EQ(std::string(shown.ToString().GetString()), "Go") << "the engine's button took it";
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_EQ(FileText().find("text=\"Go\""), std::string::npos) << "not saved yet";
+}
+
+}  // namespace form_view_pane_test
