@@ -422,4 +422,35 @@ TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
     EXPECT_EQ(FileText().find("text=\"Go\""), std::string::npos) << "not saved yet";
 }
 
+TEST_F(FormViewPanes, FileSaveWritesTheEditedFormThroughTheView)
+{
+    ASSERT_EQ(TypeText("Go"), 1);
+    std::vector<std::string> boxes;
+    const auto seen = [&](const plat::headless::MessageBoxShown& shown) {
+        boxes.push_back(CString(shown.caption.c_str()).ToUtf8() + ": " + CString(shown.text.c_str()).ToUtf8());
+    };
+    // The form is of the previous version: the save tells it is upgraded.
+    plat::headless::AnswerMessageBox(IDOK, seen);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"OK");
+    Frame()->SendMessage(WM_COMMAND, 57603);
+    Pump();
+    const std::string saved = FileText();
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_NE(saved.find("text=\"Go\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<FDL version=\"1.4\">"), std::string::npos) << "saved in the current format";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Information: ", 0), 0u) << boxes[0];
+    // The upgraded item is refreshed in the project: the form, now 1.4,
+    // opens again with the previous version's warning.
+    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    EXPECT_NE(CString(TiBoxAnswer::BoxesShown()[0].text.c_str()).ToUtf8().find("is FDL of the QDStudio 9.2 version"),
+              std::string::npos);
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/sample.jfdl"), 0, -1);
+    ASSERT_NE(frame, nullptr);
+    auto* shown = dynamic_cast<CFormDesignView*>(frame->GetActiveView());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->IsModified());
+}
+
 }  // namespace form_view_pane_test
