@@ -10,7 +10,9 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -384,6 +386,41 @@ void FillViewSite(FormViewSite& site)
     };
 }
 
+// The save's end: the view's frame activated, the property pane showing
+// its linked form view's form again.
+void FillSaveSite(lumide::formview::FormSaveSite& site)
+{
+    site.activateFrame = [](CFormDesignView* view) {
+        CMainFrame* frame = GetMainFrame();
+        CFrameWnd* owner = view != nullptr ? view->GetParentFrame() : nullptr;
+        if (frame != nullptr && owner != nullptr && owner != frame)
+            frame->MDIActivate(owner);
+    };
+    site.refreshProperties = [] {
+        CBarProperty* pane = FormPropertyPane();
+        CFormDesignView* view = pane != nullptr ? FormViewOf(pane->GetLinkedView()) : nullptr;
+        if (view != nullptr && CFormDesignView::Site().showFormProperties)
+            CFormDesignView::Site().showFormProperties(view);
+    };
+}
+
+// The format toolbar's end: the property pane's pseudo state and rows.
+void FillFormatSite(lumide::formmenus::FormatSite& site)
+{
+    site.pseudo = [] {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr ? pane->GetSelectedStatus() : 1;
+    };
+    site.refreshPropertyRow = [](const char* name) {
+        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && name != nullptr)
+            (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
+    };
+    site.refreshAllRows = [] {
+        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
+            (void)pane->GetGrid().ResetValues(false, false);
+    };
+}
+
 // The broadcasts over the open form views, oldest first.
 class OpenFormViews : public lumide::FormViewsPort {
 public:
@@ -627,6 +664,8 @@ void InstallFormViews()
     FillCanvasSite(CQDFormCtrl::Site());
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
+    FillSaveSite(CFormDesignView::SaveSite());
+    FillFormatSite(formmenus::GetFormatSite());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
@@ -638,6 +677,8 @@ void RemoveFormViews()
     CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
+    CFormDesignView::SaveSite() = formview::FormSaveSite();
+    formmenus::GetFormatSite() = formmenus::FormatSite();
     SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }

@@ -19,6 +19,7 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
@@ -405,6 +406,9 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     EXPECT_TRUE(row->GetReadOnly());
     slots.setRowReadOnly("text", 0);
     EXPECT_FALSE(row->GetReadOnly());
+    // The format toolbar reads the pane's pseudo state (1 the normal one).
+    ASSERT_TRUE(lumide::formmenus::GetFormatSite().pseudo);
+    EXPECT_EQ(lumide::formmenus::GetFormatSite().pseudo(), 1);
     slots.showItem(nullptr);
     EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
 }
