@@ -375,6 +375,40 @@ void FillViewSite(FormViewSite& site)
         Cy_XmlDoc* document = typedefItem != nullptr ? typedefItem->GetDocument() : nullptr;
         return document != nullptr ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
     };
+    site.openFile = [](const Cy_XString& path) {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && path.GetLength() > 0)
+            (void)frame->OpenFile(path, nullptr);
+    };
+    // The project pane: its window and what is inside it, its commands.
+    site.isProjectPaneWindow = [](HWND window) {
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
+        const HWND own = pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+        return own != nullptr && window != nullptr && (window == own || ::IsChild(own, window));
+    };
+    site.projectPaneCommand = [](UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) -> BOOL {
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
+        return pane != nullptr && static_cast<CCmdTarget*>(pane)->OnCmdMsg(id, code, extra, info);
+    };
+    // A row of the object the property pane shows read again.
+    site.refreshPropertyRow = [](CTiObject* object, const char* name) {
+        CBarProperty* pane = FormPropertyPane();
+        if (pane == nullptr || name == nullptr || object == nullptr)
+            return;
+        CTiPropGrid& grid = pane->GetGrid();
+        if (grid.m_pTiObject == object || (object->GetObject() != nullptr && grid.m_pObject == object->GetObject()))
+            (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
+    };
+    // The project tree's item of an object of an open form view.
+    site.treeItemOfObject = [](Cy_Object* object) -> HTREEITEM {
+        for (CFormDesignView* view : CFormDesignView::OpenViews()) {
+            CTiFDLItem* item = view->GetFDLItem();
+            if (CTiObject* found = item != nullptr && object != nullptr ? item->FindObjectItem(object) : nullptr)
+                return found->GetTreeItem();
+        }
+        return nullptr;
+    };
     site.refreshFormItem = [](CTiFDLItem* item) {
         for (CFormDesignView* view : CFormDesignView::OpenViews())
             if (view->GetFDLItem() == item)

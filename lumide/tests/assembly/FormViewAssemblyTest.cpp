@@ -409,6 +409,17 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     // The format toolbar reads the pane's pseudo state (1 the normal one).
     ASSERT_TRUE(lumide::formmenus::GetFormatSite().pseudo);
     EXPECT_EQ(lumide::formmenus::GetFormatSite().pseudo(), 1);
+    // The view's tree lookup and row refresh go through the project pane
+    // and the property pane.
+    const FormViewSite& site = CFormDesignView::Site();
+    ASSERT_TRUE(site.treeItemOfObject && site.refreshPropertyRow && site.isProjectPaneWindow);
+    Cy_Object* button = view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnOk"));
+    HTREEITEM buttonItem = site.treeItemOfObject(button);
+    ASSERT_NE(buttonItem, nullptr);
+    EXPECT_EQ(view->GetFDLItem()->FindObjectItem(button)->GetTreeItem(), buttonItem);
+    EXPECT_EQ(site.treeItemOfObject(nullptr), nullptr);
+    EXPECT_TRUE(site.isProjectPaneWindow(lumide::FrameProjectPane(*Frame())->GetSafeHwnd()));
+    EXPECT_FALSE(site.isProjectPaneWindow(pane->GetSafeHwnd()));
     slots.showItem(nullptr);
     EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
 }
