@@ -167,7 +167,7 @@ std::string ElementId(_xmlNode* node)
 }
 
 // The component items below a tree item tied to the design form's objects
-// of their dotted ids; items that have an object keep it.
+// of their dotted ids (a reloaded form made new ones).
 void TieComponentItems(CTiTreeCtrl& tree, HTREEITEM parent, const std::string& prefix, CQDPIDFormBase& form)
 {
     for (HTREEITEM child = tree.GetChildItem(parent); child != nullptr; child = tree.GetNextSiblingItem(child)) {
@@ -177,9 +177,9 @@ void TieComponentItems(CTiTreeCtrl& tree, HTREEITEM parent, const std::string& p
             const std::string id = ElementId(item->GetNode());
             if (!id.empty()) {
                 below = prefix.empty() ? id : prefix + "." + id;
-                if (item->GetObject() == nullptr)
-                    if (Cy_Object* object = form.GetObjectByIDList(Cy_XString(below.c_str())))
-                        item->SetObject(object, int(QD_ITEM_COMPONENT));
+                Cy_Object* object = form.GetObjectByIDList(Cy_XString(below.c_str()));
+                if (object != nullptr && object != item->GetObject())
+                    item->SetObject(object, int(QD_ITEM_COMPONENT));
             }
         }
         TieComponentItems(tree, child, below, form);
