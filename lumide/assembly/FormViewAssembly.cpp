@@ -10,7 +10,9 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -18,8 +20,15 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -29,6 +38,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,6 +156,172 @@ CBarProperty* FormPropertyPane()
                : nullptr;
 }
 
+void ShowEngineObject(CFormDesignView* view, Cy_Object* object);
+
+std::string ElementId(_xmlNode* node)
+{
+    xmlChar* value = node != nullptr ? xmlGetProp(node, reinterpret_cast<const xmlChar*>("id")) : nullptr;
+    std::string id = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return id;
+}
+
+// The component items below a tree item tied to the design form's objects
+// of their dotted ids (a reloaded form made new ones).
+void TieComponentItems(CTiTreeCtrl& tree, HTREEITEM parent, const std::string& prefix, CQDPIDFormBase& form)
+{
+    for (HTREEITEM child = tree.GetChildItem(parent); child != nullptr; child = tree.GetNextSiblingItem(child)) {
+        CTiObject* item = tree.GetItemData(child);
+        std::string below = prefix;
+        if (item != nullptr && item->GetItemType() == int(QD_ITEM_COMPONENT)) {
+            const std::string id = ElementId(item->GetNode());
+            if (!id.empty()) {
+                below = prefix.empty() ? id : prefix + "." + id;
+                Cy_Object* object = form.GetObjectByIDList(Cy_XString(below.c_str()));
+                if (object != nullptr && object != item->GetObject())
+                    item->SetObject(object, int(QD_ITEM_COMPONENT));
+            }
+        }
+        TieComponentItems(tree, child, below, form);
+    }
+}
+
+// The project tree's items of a view's form tied to the objects the view
+// made: the project pane loads a form's tree before any view has its
+// objects, and the designer's edits go through the items' objects.
+void TieFormItems(CFormDesignView* view)
+{
+    CTiFDLItem* item = view != nullptr ? view->GetFDLItem() : nullptr;
+    CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+    CTiTreeCtrl* tree = item != nullptr ? item->GetTreeCtrl() : nullptr;
+    if (tree != nullptr && form != nullptr && item->GetTreeItem() != nullptr)
+        TieComponentItems(*tree, item->GetTreeItem(), std::string(), *form);
+}
+
+// The canvas's property-pane slots over the frame's property pane: its
+// pseudo list, its initial-value mode, its rows and what it shows.
+void ConnectCanvasToPane(CFormDesignView* view)
+{
+    CQDFormCtrl* canvas = view != nullptr ? view->GetCanvasHost() : nullptr;
+    if (canvas == nullptr)
+        return;
+    CQDFormCtrl::PropertyPane& slots = canvas->GetPropertyPane();
+    slots.pseudoState = [] {
+        CBarProperty* pane = FormPropertyPane();
+        const int status = pane != nullptr ? pane->GetSelectedStatus() : 1;
+        return status == 1 ? Cy_XString() : Cy_CSSObject::GetPseudoString(status);
+    };
+    slots.initValueMode = [] {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr && pane->GetMode() == lumide::project::kModeInitialValues;
+    };
+    slots.refreshRow = [](const char* row) {
+        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && row != nullptr)
+            (void)pane->RefreshProperty(CString::FromUtf8(row), 1);
+    };
+    slots.showItem = [view](CTiObject* item) {
+        CBarProperty* pane = FormPropertyPane();
+        if (pane == nullptr)
+            return;
+        if (item != nullptr && item->GetObject() != nullptr)
+            ShowEngineObject(view, item->GetObject());
+        else if (item != nullptr)
+            (void)pane->ShowTreeObject(view, item);
+        else
+            (void)pane->ClearProperties();
+    };
+    slots.ask = [](const Cy_XString& text, const Cy_XString& caption, UINT type) {
+        CBarProperty* pane = FormPropertyPane();
+        return ::MessageBoxW(pane != nullptr ? pane->GetSafeHwnd() : nullptr,
+                             CString::FromUtf8(text.GetString() ? text.GetString() : "").GetString(),
+                             CString::FromUtf8(caption.GetString() ? caption.GetString() : "").GetString(), type);
+    };
+    slots.setRowReadOnly = [](const char* row, int readOnly) {
+        CBarProperty* pane = FormPropertyPane();
+        CTiPropGridItem* found =
+            pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
+        if (found != nullptr)
+            found->SetReadOnly(readOnly != 0 ? TRUE : FALSE);
+    };
+}
+
+// An engine object of a view's form in the property pane: listed in the
+// object list and its rows in the grid; null empties the pane.
+void ShowEngineObject(CFormDesignView* view, Cy_Object* object)
+{
+    CBarProperty* pane = FormPropertyPane();
+    if (pane == nullptr || view == nullptr)
+        return;
+    ConnectCanvasToPane(view);
+    if (object == nullptr) {
+        (void)pane->ShowObject(view, nullptr);
+        return;
+    }
+    if (pane->ShowObject(view, object) != 1 || pane->GetLinkedView() != view)
+        return;
+    (void)pane->GetGrid().ShowProperties(object, true, false, false);
+}
+
+CFormDesignView* FormViewOf(CWnd* window)
+{
+    return dynamic_cast<CFormDesignView*>(window);
+}
+
+// The property pane's neighbours in the IDE: a form view it shows owns
+// the edits of its rows (message 3024 to the view, which hands it to its
+// canvas), and the pane's lines go to the output pane.
+class FormPaneHost : public lumide::project::PropertyPaneHost {
+public:
+    explicit FormPaneHost(CBarProperty& pane) : m_pane(pane) {}
+
+    HWND GetEditTarget(CTiObject*, bool& projectSide) override
+    {
+        projectSide = false;
+        CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        if (view == nullptr || view->GetSafeHwnd() == nullptr)
+            return nullptr;
+        ConnectCanvasToPane(view);
+        return view->GetSafeHwnd();
+    }
+    lumide::project::PropertyViewKind GetViewKind(CWnd* view) override
+    {
+        return FormViewOf(view) != nullptr ? lumide::project::PropertyViewKind::kFormDesign
+                                           : lumide::project::PropertyViewKind::kOther;
+    }
+    bool IsMultipleSelection() override
+    {
+        CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+        if (form == nullptr)
+            return false;
+        const CTiObjectList& visual = form->GetSelectedItems();
+        const CTiObjectList& invisible = form->GetSelectedInvItems();
+        const int count = (visual.Get() ? visual.Get()->GetCount() : 0) +
+                          (invisible.Get() ? invisible.Get()->GetCount() : 0);
+        return count > 1;
+    }
+    Cy_FormBase* GetDesignForm(CWnd* window) override
+    {
+        CFormDesignView* view = FormViewOf(window);
+        CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+        return form != nullptr ? dynamic_cast<Cy_FormBase*>(form->GetFormInstance()) : nullptr;
+    }
+    void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+
+private:
+    CBarProperty& m_pane;
+};
+
+// The frame's property pane with its host.
+class AssembledPropertyPane : public CBarProperty {
+public:
+    AssembledPropertyPane() : CBarProperty(nullptr), m_host(*this) { SetHost(&m_host); }
+    ~AssembledPropertyPane() override { SetHost(nullptr); }
+
+private:
+    FormPaneHost m_host;
+};
+
 // The view's end: the frame's status and insert-mode panes and its
 // Objects bar (the component toolbar), the project tree's texts and
 // items, the type definition and the form-id rule.
@@ -188,18 +364,94 @@ void FillViewSite(FormViewSite& site)
     site.showFormProperties = [](CFormDesignView* view) {
         CBarProperty* properties = FormPropertyPane();
         CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+        ConnectCanvasToPane(view);
         if (properties != nullptr && form != nullptr)
             (void)properties->ShowObject(view, form->GetFormInstance());
     };
+    site.showTreeObject = [](CFormDesignView* view, Cy_Object* object) { ShowEngineObject(view, object); };
     site.typeDefinitionRoot = []() -> _xmlNode* {
         CBarProjectModel* model = FormProjectModel();
         CTiTypedefItem* typedefItem = model != nullptr ? model->GetTypedefItem() : nullptr;
         Cy_XmlDoc* document = typedefItem != nullptr ? typedefItem->GetDocument() : nullptr;
         return document != nullptr ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
     };
+    site.openFile = [](const Cy_XString& path) {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && path.GetLength() > 0)
+            (void)frame->OpenFile(path, nullptr);
+    };
+    // The project pane: its window and what is inside it, its commands.
+    site.isProjectPaneWindow = [](HWND window) {
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
+        const HWND own = pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+        return own != nullptr && window != nullptr && (window == own || ::IsChild(own, window));
+    };
+    site.projectPaneCommand = [](UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) -> BOOL {
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
+        return pane != nullptr && static_cast<CCmdTarget*>(pane)->OnCmdMsg(id, code, extra, info);
+    };
+    // A row of the object the property pane shows read again.
+    site.refreshPropertyRow = [](CTiObject* object, const char* name) {
+        CBarProperty* pane = FormPropertyPane();
+        if (pane == nullptr || name == nullptr || object == nullptr)
+            return;
+        CTiPropGrid& grid = pane->GetGrid();
+        if (grid.m_pTiObject == object || (object->GetObject() != nullptr && grid.m_pObject == object->GetObject()))
+            (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
+    };
+    // The project tree's item of an object of an open form view.
+    site.treeItemOfObject = [](Cy_Object* object) -> HTREEITEM {
+        for (CFormDesignView* view : CFormDesignView::OpenViews()) {
+            CTiFDLItem* item = view->GetFDLItem();
+            if (CTiObject* found = item != nullptr && object != nullptr ? item->FindObjectItem(object) : nullptr)
+                return found->GetTreeItem();
+        }
+        return nullptr;
+    };
+    site.refreshFormItem = [](CTiFDLItem* item) {
+        for (CFormDesignView* view : CFormDesignView::OpenViews())
+            if (view->GetFDLItem() == item)
+                TieFormItems(view);
+    };
     site.setTreeItemText = [](HTREEITEM item, const CString& text) {
         if (CBarProjectModel* model = FormProjectModel(); model != nullptr && item != nullptr)
             (void)model->GetTree().SetItemText(item, text.ToUtf8().c_str());
+    };
+}
+
+// The save's end: the view's frame activated, the property pane showing
+// its linked form view's form again.
+void FillSaveSite(lumide::formview::FormSaveSite& site)
+{
+    site.activateFrame = [](CFormDesignView* view) {
+        CMainFrame* frame = GetMainFrame();
+        CFrameWnd* owner = view != nullptr ? view->GetParentFrame() : nullptr;
+        if (frame != nullptr && owner != nullptr && owner != frame)
+            frame->MDIActivate(owner);
+    };
+    site.refreshProperties = [] {
+        CBarProperty* pane = FormPropertyPane();
+        CFormDesignView* view = pane != nullptr ? FormViewOf(pane->GetLinkedView()) : nullptr;
+        if (view != nullptr && CFormDesignView::Site().showFormProperties)
+            CFormDesignView::Site().showFormProperties(view);
+    };
+}
+
+// The format toolbar's end: the property pane's pseudo state and rows.
+void FillFormatSite(lumide::formmenus::FormatSite& site)
+{
+    site.pseudo = [] {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr ? pane->GetSelectedStatus() : 1;
+    };
+    site.refreshPropertyRow = [](const char* name) {
+        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && name != nullptr)
+            (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
+    };
+    site.refreshAllRows = [] {
+        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
+            (void)pane->GetGrid().ResetValues(false, false);
     };
 }
 
@@ -293,6 +545,10 @@ public:
     }
     void SyncInvisibleObjectPanes(CObject* given, bool closeOthers) override
     {
+        // A new view (the frame tells it so): its form's tree items tied
+        // to the objects it made.
+        if (closeOthers)
+            TieFormItems(dynamic_cast<CFormDesignView*>(given));
         for (CFormDesignView* view : Views()) {
             CQDFormCtrl* canvas = view->GetCanvasHost();
             if (canvas == nullptr || canvas->GetSafeHwnd() == nullptr)
@@ -442,7 +698,11 @@ void InstallFormViews()
     FillCanvasSite(CQDFormCtrl::Site());
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
+    FillSaveSite(CFormDesignView::SaveSite());
+    FillFormatSite(formmenus::GetFormatSite());
     SetFormDesignViews(&g_formViews);
+    RegisterPaneFactory(project::kPropertyPaneId,
+                        [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
 }
 
 void RemoveFormViews()
@@ -451,7 +711,10 @@ void RemoveFormViews()
     CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
+    CFormDesignView::SaveSite() = formview::FormSaveSite();
+    formmenus::GetFormatSite() = formmenus::FormatSite();
     SetFormDesignViews(nullptr);
+    RemovePaneFactory(project::kPropertyPaneId);
 }
 
 }  // namespace lumide

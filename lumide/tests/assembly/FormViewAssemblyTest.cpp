@@ -18,6 +18,15 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumide/formdesigner/menus/FormatToolbar.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/CTiPropGridView.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include <libxml/tree.h>
+#include <iterator>
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "tests/views/doubles/RecordingViewHost.h"
@@ -324,3 +333,139 @@ TEST_F(FormViewBroadcasts, AServicesViewsCloseTogether)
 }
 
 }  // namespace form_view_assembly_test
+
+namespace form_view_pane_test {
+
+using form_view_assembly_test::FormViewAssembly;
+
+// The frame's property pane over the opened sample form, the button
+// selected on the canvas and shown in the pane.
+class FormViewPanes : public FormViewAssembly {
+protected:
+    void SetUp() override
+    {
+        FormViewAssembly::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(OpenProject());
+        view = OpenForm("sample.jfdl");
+        ASSERT_NE(view, nullptr);
+        pane = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+        ASSERT_NE(pane, nullptr) << "the frame's property pane is the real one";
+        CQDPIDFormBase* form = view->GetDesignForm();
+        Cy_Object* button = form->GetObjectByIDList(Cy_XString("btnOk"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, button, 0), 1);
+        (void)form->OnUpdateSelection();
+        // The view's road for a selected component into the pane.
+        ASSERT_TRUE(CFormDesignView::Site().showTreeObject);
+        CFormDesignView::Site().showTreeObject(view, button);
+        ASSERT_EQ(pane->GetGrid().m_pObject, button);
+    }
+    // The button's "text" row typed into, as the grid hands it on.
+    int TypeText(const char* text)
+    {
+        CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
+        if (row == nullptr)
+            return -100;
+        row->SetValue(CString::FromUtf8(text));
+        return pane->OnItemValueChanged(row);
+    }
+    std::string DocumentText()
+    {
+        Cy_XmlDoc* doc = view->GetCanvasHost()->GetFormDoc();
+        xmlChar* bytes = nullptr;
+        int size = 0;
+        xmlDocDumpMemory(doc->GetDocument(), &bytes, &size);
+        std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+        xmlFree(bytes);
+        return text;
+    }
+    std::string FileText()
+    {
+        std::ifstream in(project + "/Base/sample.jfdl", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    CFormDesignView* view = nullptr;
+    CBarProperty* pane = nullptr;
+};
+
+TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
+{
+    EXPECT_EQ(pane->GetLinkedView(), view);
+    CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
+    ASSERT_NE(row, nullptr) << "the pane shows the button's rows";
+    EXPECT_EQ(row->GetValue().ToUtf8(), "OK");
+    // The canvas's pane slots answer from the pane.
+    CQDFormCtrl::PropertyPane& slots = view->GetCanvasHost()->GetPropertyPane();
+    ASSERT_TRUE(slots.initValueMode && slots.pseudoState && slots.setRowReadOnly && slots.showItem);
+    EXPECT_FALSE(slots.initValueMode());
+    EXPECT_EQ(std::string(slots.pseudoState().GetString()), "");
+    slots.setRowReadOnly("text", 1);
+    EXPECT_TRUE(row->GetReadOnly());
+    slots.setRowReadOnly("text", 0);
+    EXPECT_FALSE(row->GetReadOnly());
+    // The format toolbar reads the pane's pseudo state (1 the normal one).
+    ASSERT_TRUE(lumide::formmenus::GetFormatSite().pseudo);
+    EXPECT_EQ(lumide::formmenus::GetFormatSite().pseudo(), 1);
+    // The view's tree lookup and row refresh go through the project pane
+    // and the property pane.
+    const FormViewSite& site = CFormDesignView::Site();
+    ASSERT_TRUE(site.treeItemOfObject && site.refreshPropertyRow && site.isProjectPaneWindow);
+    Cy_Object* button = view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnOk"));
+    HTREEITEM buttonItem = site.treeItemOfObject(button);
+    ASSERT_NE(buttonItem, nullptr);
+    EXPECT_EQ(view->GetFDLItem()->FindObjectItem(button)->GetTreeItem(), buttonItem);
+    EXPECT_EQ(site.treeItemOfObject(nullptr), nullptr);
+    EXPECT_TRUE(site.isProjectPaneWindow(lumide::FrameProjectPane(*Frame())->GetSafeHwnd()));
+    EXPECT_FALSE(site.isProjectPaneWindow(pane->GetSafeHwnd()));
+    slots.showItem(nullptr);
+    EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
+}
+
+TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
+{
+    EXPECT_EQ(TypeText("Go"), 1);
+    EXPECT_NE(DocumentText().find("<Button id=\"btnOk\" left=\"20\" top=\"20\" width=\"90\" height=\"30\" text=\"Go\"/>"),
+              std::string::npos)
+        << DocumentText();
+    Cy_Variant shown;
+    (void)view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnOk"))->GetProperty(Cy_XString("text"), shown);
+    EXPECT_EQ(std::string(shown.ToString().GetString()), "Go") << "the engine's button took it";
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_EQ(FileText().find("text=\"Go\""), std::string::npos) << "not saved yet";
+}
+
+TEST_F(FormViewPanes, FileSaveWritesTheEditedFormThroughTheView)
+{
+    ASSERT_EQ(TypeText("Go"), 1);
+    std::vector<std::string> boxes;
+    const auto seen = [&](const plat::headless::MessageBoxShown& shown) {
+        boxes.push_back(CString(shown.caption.c_str()).ToUtf8() + ": " + CString(shown.text.c_str()).ToUtf8());
+    };
+    // The form is of the previous version: the save tells it is upgraded.
+    plat::headless::AnswerMessageBox(IDOK, seen);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"OK");
+    Frame()->SendMessage(WM_COMMAND, 57603);
+    Pump();
+    const std::string saved = FileText();
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_NE(saved.find("text=\"Go\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<FDL version=\"1.4\">"), std::string::npos) << "saved in the current format";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Information: ", 0), 0u) << boxes[0];
+    // The upgraded item is refreshed in the project: the form, now 1.4,
+    // opens again with the previous version's warning.
+    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    EXPECT_NE(CString(TiBoxAnswer::BoxesShown()[0].text.c_str()).ToUtf8().find("is FDL of the QDStudio 9.2 version"),
+              std::string::npos);
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/sample.jfdl"), 0, -1);
+    ASSERT_NE(frame, nullptr);
+    auto* shown = dynamic_cast<CFormDesignView*>(frame->GetActiveView());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->IsModified());
+}
+
+}  // namespace form_view_pane_test
