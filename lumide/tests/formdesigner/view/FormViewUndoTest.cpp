@@ -5,8 +5,10 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
@@ -423,8 +425,9 @@ TEST_F(FormViewUndoTest, TheDeleteCommandMakesOneGroup)
     EXPECT_EQ(DocumentText(*view), b1);
 }
 
-// A tab from the toolbox brings an empty Tabpages child (a grid its
-// Formats, the same road; the scene's engine has no grid class).
+// A tab from the toolbox brings its Tabpages child (a grid its Formats,
+// the same road; the scene's engine has no grid class) holding the
+// elements of the pages the tab starts with, each with its project item.
 TEST_F(FormViewUndoTest, ATabComesWithItsPagesElement)
 {
     const Texts texts = Run([&] {
@@ -433,7 +436,102 @@ TEST_F(FormViewUndoTest, ATabComesWithItsPagesElement)
     });
     const size_t tab = texts.b1.find("<Tab id=\"Tab00\" taborder=\"3\"");
     ASSERT_NE(tab, std::string::npos) << texts.b1;
-    EXPECT_EQ(texts.b1.find("\n        <Tabpages/>\n      </Tab>\n", tab), texts.b1.find('\n', tab));
+    const size_t pages = texts.b1.find("\n        <Tabpages>\n          <Tabpage id=\"tabpage1\" ", tab);
+    EXPECT_EQ(pages, texts.b1.find('\n', tab)) << texts.b1;
+    const size_t second = texts.b1.find('\n', pages + 1 + std::strlen("        <Tabpages>\n"));
+    EXPECT_EQ(texts.b1.find("\n          <Tabpage id=\"tabpage2\" ", second), second) << texts.b1;
+    EXPECT_EQ(texts.b1.find("\n        </Tabpages>\n      </Tab>\n", second + 1), texts.b1.find('\n', second + 1));
+    for (const char* page : {"Tab00.tabpage1", "Tab00.tabpage2"}) {
+        ASSERT_NE(ItemOf(page), nullptr) << page;
+        EXPECT_EQ(ItemOf(page)->GetObject(), form->GetObjectByIDList(Cy_XString(page)));
+    }
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A container put back by Undo brings its children's project items along:
+// the child can be edited (here deleted) and undone like any other.
+TEST_F(FormViewUndoTest, AContainerPutBackKeepsItsChildrenEditable)
+{
+    const std::string b0 = DocumentText(*view);
+    form->DeleteObject(Cy_XString("Div00"));
+    UndoPoint();
+    ASSERT_EQ(view->Undo(), 1);
+    ASSERT_EQ(DocumentText(*view), b0);
+    ASSERT_NE(ItemOf("Div00.Edit01"), nullptr);
+    ASSERT_EQ(ItemOf("Div00.Edit01")->GetObject(), form->GetObjectByIDList(Cy_XString("Div00.Edit01")));
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Div00.Edit01"));
+        UndoPoint();
+    });
+    EXPECT_EQ(texts.b1.find("Edit01"), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.b1.find("item1"), std::string::npos) << texts.b1;
+    EXPECT_NE(texts.b1.find("<Div id=\"Div00\""), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.undone, b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A container made from an element (a paste) keeps the element as it came:
+// its children, its named layouts and its default layout's size; every
+// child gets its project item.
+TEST_F(FormViewUndoTest, AContainerFromAnElementKeepsItsChildren)
+{
+    const std::string div = "      <Div id=\"Div01\" left=\"220\" top=\"60\" width=\"150\" height=\"100\" taborder=\"3\">\n"
+                            "        <Layout width=\"150\" height=\"100\">\n"
+                            "          <Button id=\"Button07\" left=\"5\" top=\"5\" width=\"60\" height=\"20\" "
+                            "text=\"in\" taborder=\"0\"/>\n"
+                            "          <Div id=\"Div02\" left=\"5\" top=\"40\" width=\"100\" height=\"50\" "
+                            "taborder=\"1\">\n"
+                            "            <Layout>\n"
+                            "              <Edit id=\"Edit09\" left=\"1\" top=\"1\" width=\"50\" height=\"20\" "
+                            "taborder=\"0\"/>\n"
+                            "            </Layout>\n"
+                            "          </Div>\n"
+                            "        </Layout>\n"
+                            "        <Layout name=\"phone\" width=\"120\">\n"
+                            "          <Button id=\"Button07\" left=\"2\"/>\n"
+                            "        </Layout>\n"
+                            "      </Div>\n";
+    xmlDocPtr source = xmlReadMemory(div.data(), int(div.size()), nullptr, nullptr, XML_PARSE_NOBLANKS);
+    ASSERT_NE(source, nullptr);
+    const Texts texts = Run([&] {
+        Cy_XmlNode node(xmlDocGetRootElement(source));
+        ASSERT_NE(form->CreateObjectByXML(static_cast<Cy_Object*>(form), &node), nullptr);
+        UndoPoint();
+    });
+    xmlFreeDoc(source);
+    std::string expected = texts.b0;
+    const std::string divEnd = "      </Div>\n";
+    expected.insert(expected.find(divEnd) + divEnd.size(), div);
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    for (const char* dotted : {"Div01", "Div01.Button07", "Div01.Div02", "Div01.Div02.Edit09"}) {
+        SCOPED_TRACE(dotted);
+        CTiObject* child = ItemOf(dotted);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->GetObject(), form->GetObjectByIDList(Cy_XString(dotted)));
+        EXPECT_STREQ(Cy_XmlNode(child->GetNode()).GetAttrStr("id"), std::strrchr(dotted, '.') ? std::strrchr(dotted, '.') + 1 : dotted);
+    }
+}
+
+// On a form of three step pages 400 wide, a button dropped at 2.5 page
+// widths lands on page 2, its left two page widths smaller.
+TEST_F(FormViewUndoTest, AComponentDroppedOnAStepPageMovesOntoIt)
+{
+    Cy_StepLayout* steps = form->GetStepLayoutPtr();
+    ASSERT_NE(steps, nullptr);
+    steps->SetStepCount(3);
+    steps->SetStepSize(400, 300);
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateComponent(Cy_XString("Button"), 1000, 200, nullptr), nullptr);
+        UndoPoint();
+    });
+    const size_t at = texts.b1.find("<Button id=\"Button01\"");
+    ASSERT_NE(at, std::string::npos) << texts.b1;
+    const std::string line = texts.b1.substr(at, texts.b1.find('\n', at) - at);
+    EXPECT_NE(line.find(" positionstep=\"2\""), std::string::npos) << line;
+    EXPECT_NE(line.find(" left=\"200\" top=\"200\" width=\"100\" height=\"40\""), std::string::npos) << line;
     EXPECT_EQ(texts.undone, texts.b0);
     EXPECT_EQ(texts.redone, texts.b1);
 }
