@@ -13,6 +13,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/TiUndoReplay.h"
@@ -21,6 +22,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
@@ -405,7 +407,27 @@ void CQDFormCtrl::ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo)
     _xmlNode* old = replaced ? LayoutNamed(owner, NameOf(replaced)) : nullptr;
     if (!replaced && !restored)
         return;
+    // A named layout of the form has its item in the project tree, which
+    // holds the element: the item goes with the element and comes with it.
+    CTiTreeCtrl* tree = m_pFDLItem ? m_pFDLItem->GetTreeCtrl() : nullptr;
+    const bool formLayout = group.GetAction(index) == kFormLayout && item == m_pFDLItem && tree &&
+                            m_pFDLItem->GetTreeItem();
+    if (formLayout && old && !restored)
+        for (HTREEITEM at = tree->GetChildItem(m_pFDLItem->GetTreeItem()); at; at = tree->GetNextSiblingItem(at))
+            if (tree->GetItemType(at) == lumide::project::kItemNamedLayout && tree->GetItemData(at) &&
+                tree->GetItemData(at)->GetNode() == old) {
+                DeleteProjectItem(tree, at);
+                break;
+            }
+    const bool appended = !old && restored;
     PutBack(owner, old, restored);
+    if (formLayout && appended && Site().addProjectItem) {
+        const std::string name = NameOf(restored);
+        _xmlNode* made = name.empty() ? nullptr : LayoutNamed(owner, name);
+        if (made)
+            (void)Site().addProjectItem(name.c_str(), made, lumide::project::kItemNamedLayout,
+                                        m_pFDLItem->GetTreeItem());
+    }
 }
 
 void CQDFormCtrl::RestoreInitValueRecord(CTiUndoItem& group, int index, int undo)

@@ -553,6 +553,52 @@ TEST_F(FormViewUndoTest, UndoingACreationShowsTheFirstLayoutTab)
     EXPECT_FALSE(view->IsNonDefaultLayoutShown());
 }
 
+// A named layout of the form added, undone and redone: its element, its
+// project item and its tab go and come together; the bar never keeps a
+// tab for an element that is gone.
+TEST_F(FormViewUndoTest, AFormLayoutUndoneLeavesTheBarAndTheTree)
+{
+    CDlgLayout& bar = view->GetLayoutBar();
+    bar.Fill(canvas->GetFormDoc()->GetRootNode());
+    view->SetLayoutBarShown(1);
+    ASSERT_EQ(view->SelectLayoutTab(1), 1);
+    // The named layout's item under the form, or null.
+    auto layoutItem = [&](const char* name) -> CTiObject* {
+        CTiTreeCtrl* tree = item->GetTreeCtrl();
+        for (HTREEITEM at = tree->GetChildItem(item->GetTreeItem()); at; at = tree->GetNextSiblingItem(at))
+            if (tree->GetItemType(at) == 92 && CompareStrNoCase(tree->GetItemText(at), name) == 0)
+                return tree->GetItemData(at);
+        return nullptr;
+    };
+    const Texts texts = Run([&] {
+        // The writer's part: the element, its item, its tab and the record.
+        _xmlNode* tablet = xmlNewChild(item->GetNode(), nullptr, reinterpret_cast<const xmlChar*>("Layout"), nullptr);
+        (void)xmlSetProp(tablet, reinterpret_cast<const xmlChar*>("name"), reinterpret_cast<const xmlChar*>("tablet"));
+        (void)xmlSetProp(tablet, reinterpret_cast<const xmlChar*>("width"), reinterpret_cast<const xmlChar*>("800"));
+        (void)model->AddFileItem("tablet", tablet, 92, item->GetTreeItem());
+        ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{13}, form, 0, nullptr, tablet), 1);
+        UndoPoint();
+        bar.Fill(canvas->GetFormDoc()->GetRootNode());
+        ASSERT_EQ(bar.GetLayoutCount(), 3);
+        ASSERT_EQ(view->SelectLayoutTab(2), 1);
+    });
+    EXPECT_NE(texts.b1.find("<Layout name=\"tablet\" width=\"800\"/>"), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    // After the Redo: the tab and the item hold the element put back.
+    ASSERT_EQ(bar.GetLayoutCount(), 3);
+    EXPECT_EQ(bar.GetSelectedIndex(), 0);
+    ASSERT_NE(layoutItem("tablet"), nullptr);
+    ASSERT_EQ(view->SelectLayoutTab(2), 1);
+    EXPECT_EQ(bar.GetShownLayout(), layoutItem("tablet")->GetNode());
+    EXPECT_STREQ(Cy_XmlNode(bar.GetShownLayout()).GetAttrStr("name"), "tablet");
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(bar.GetLayoutCount(), 2);
+    EXPECT_EQ(view->SelectLayoutTab(2), 0);
+    EXPECT_EQ(layoutItem("tablet"), nullptr);
+    EXPECT_NE(layoutItem("phone"), nullptr);
+}
+
 // Records other writers make, applied back: a style text, an attribute of
 // a container's default layout and a named layout of the form. Each row records its change and makes it by hand.
 TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
