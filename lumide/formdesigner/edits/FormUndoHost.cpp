@@ -619,6 +619,22 @@ void Drop(_xmlNode* element)
     xmlFreeNode(element);
 }
 
+// A column goes with its cells: in every row, the cell of its id.
+void DropColumn(_xmlNode* column, _xmlNode* rows)
+{
+    if (!column)
+        return;
+    const std::string id = lumide::formnodes::ElementAttr(column, "id");
+    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row))
+        for (_xmlNode* cell = xmlFirstElementChild(row); cell; cell = xmlNextElementSibling(cell))
+            if (xmlStrcmp(cell->name, reinterpret_cast<const xmlChar*>("Col")) == 0 &&
+                lumide::formnodes::ElementAttr(cell, "id") == id) {
+                Drop(cell);
+                break;
+            }
+    Drop(column);
+}
+
 void SetOrUnset(_xmlNode* element, const std::string& name, const std::string& value)
 {
     if (!element || name.empty())
@@ -736,8 +752,10 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
             return;
         if (kind == kColumnInfo && info)
             (void)TiRemoveChildAt(dataset, place);
-        else if (kind == kConstColumn || kind == kColumn)
-            Drop(Tagged(info, kind == kConstColumn ? "ConstColumn" : "Column", place));
+        else if (kind == kConstColumn)
+            Drop(Tagged(info, "ConstColumn", place));
+        else if (kind == kColumn && info)
+            DropColumn(Tagged(info, "Column", place), rows);
         else if (kind == kRows)
             Drop(rows);
         else if (kind == kRow && rows)
@@ -761,7 +779,7 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
             for (_xmlNode* cell = xmlFirstElementChild(stored); cell; cell = xmlNextElementSibling(cell), ++i) {
                 if (!rows)
                     rows = xmlNewChild(dataset, nullptr, reinterpret_cast<const xmlChar*>("Rows"), nullptr);
-                _xmlNode* row = sequence != 0 ? Tagged(rows, "Row", i) : nullptr;
+                _xmlNode* row = Tagged(rows, "Row", i);
                 if (!row)
                     row = xmlNewChild(rows, nullptr, reinterpret_cast<const xmlChar*>("Row"), nullptr);
                 if (row)

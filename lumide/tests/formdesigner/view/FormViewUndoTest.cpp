@@ -931,6 +931,43 @@ TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
                                reinterpret_cast<const xmlChar*>("eA=="));
          },
          "<Col id=\"a\">eA==</Col>"},
+        // A column's record holds its cells, one per row, in its element;
+        // the place among the columns is the local sequence, the cell's
+        // place in a row the sequence.
+        {"column inserted last",
+         [&] {
+             (void)xmlAddChild(xmlFirstElementChild(element), parse("<Column id=\"b\" type=\"INT\" size=\"4\"/>"));
+             (void)xmlAddChild(xmlFirstElementChild(rows), parse("<Col id=\"b\">7</Col>"));
+             _xmlNode* stored = parse("<Column id=\"b\" type=\"INT\" size=\"4\"><Col id=\"b\">7</Col></Column>");
+             ASSERT_EQ(pending().Add(24, inserted, dataset, 1, nullptr, stored, 1), 1);
+             xmlFreeNode(stored);
+         },
+         "<Column id=\"b\" type=\"INT\" size=\"4\"/>"},
+        {"column inserted first",
+         [&] {
+             _xmlNode* info = xmlFirstElementChild(element);
+             (void)xmlAddPrevSibling(xmlFirstElementChild(info), parse("<Column id=\"b\" type=\"INT\" size=\"4\"/>"));
+             _xmlNode* row = xmlFirstElementChild(rows);
+             (void)xmlAddPrevSibling(xmlFirstElementChild(row), parse("<Col id=\"b\">7</Col>"));
+             _xmlNode* stored = parse("<Column id=\"b\" type=\"INT\" size=\"4\"><Col id=\"b\">7</Col></Column>");
+             ASSERT_EQ(pending().Add(24, inserted, dataset, 0, nullptr, stored, 0), 1);
+             xmlFreeNode(stored);
+         },
+         "<Column id=\"b\" type=\"INT\" size=\"4\"/>"},
+        {"column removed",
+         [&] {
+             _xmlNode* column = xmlFirstElementChild(xmlFirstElementChild(element));
+             _xmlNode* cell = xmlFirstElementChild(xmlFirstElementChild(rows));
+             _xmlNode* stored = xmlCopyNode(column, 1);
+             (void)xmlAddChild(stored, xmlCopyNode(cell, 1));
+             ASSERT_EQ(pending().Add(24, deleted, dataset, 0, stored, nullptr, 0), 1);
+             xmlFreeNode(stored);
+             xmlUnlinkNode(column);
+             xmlFreeNode(column);
+             xmlUnlinkNode(cell);
+             xmlFreeNode(cell);
+         },
+         "<ColumnInfo/>"},
         {"cell value taken literally",
          [&] {
              ASSERT_EQ(pending().Add(26, changed, Cy_XString("ds1.Row0.Col0"), Cy_XString("value"), Cy_XString("x"),
