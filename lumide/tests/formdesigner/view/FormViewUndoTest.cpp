@@ -599,6 +599,34 @@ TEST_F(FormViewUndoTest, AFormLayoutUndoneLeavesTheBarAndTheTree)
     EXPECT_NE(layoutItem("phone"), nullptr);
 }
 
+// A component's entry in a named layout undone or redone: that layout's
+// tab is shown, whichever was before.
+TEST_F(FormViewUndoTest, AnUndoneLayoutEntryShowsItsLayout)
+{
+    CDlgLayout& bar = view->GetLayoutBar();
+    bar.Fill(canvas->GetFormDoc()->GetRootNode());
+    view->SetLayoutBarShown(1);
+    _xmlNode* phone = nullptr;
+    for (_xmlNode* at = xmlFirstElementChild(item->GetNode()); at && !phone; at = xmlNextElementSibling(at))
+        if (Cy_XmlNode(at).GetAttrStr("name"))
+            phone = at;
+    ASSERT_NE(phone, nullptr);
+    const Texts texts = Run([&] {
+        _xmlNode* before = xmlCopyNode(phone, 1);
+        (void)xmlSetProp(xmlLastElementChild(phone), reinterpret_cast<const xmlChar*>("left"),
+                         reinterpret_cast<const xmlChar*>("9"));
+        ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{10}, form, 0, before, phone), 1);
+        xmlFreeNode(before);
+        UndoPoint();
+        ASSERT_EQ(bar.GetSelectedIndex(), 0);
+    });
+    EXPECT_NE(texts.b1.find("<Button id=\"Button00\" left=\"9\" top=\"5\"/>"), std::string::npos);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_EQ(bar.GetSelectedIndex(), 1);
+    EXPECT_EQ(bar.GetShownLayout(), phone);
+}
+
 // Records other writers make, applied back: a style text, an attribute of
 // a container's default layout and a named layout of the form. Each row records its change and makes it by hand.
 TEST_F(FormViewUndoTest, RecordedValuesGoBackAndForth)
