@@ -464,8 +464,9 @@ private:
     // 26, the part of the contents they concern).
     void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);
 
-    // --- containers' children, step placement, selection lifting
-    // (edits/FormComponents.cpp, edits/FormSelection.cpp) ----------------------
+    // --- containers' children, step placement, selection lifting, order
+    // undone (edits/FormComponents.cpp, edits/FormSelection.cpp,
+    // edits/FormUndoHost.cpp) --------------------------------------------------
 public:
     // Gives every component inside a container new on the form (a Div, a
     // popup Div or a tab page whose contents come from no url, a tab) its
@@ -486,5 +487,9 @@ private:
     // A component of the form (or of a Div) dropped to the right of the
     // first step page moves onto the page it was dropped on.
     void PlaceOnStepPage(Cy_Object* object);
+    // Undo of an order change that knows the place the component left:
+    // its element back at that place among its siblings, its canvas in
+    // the same order.
+    void MoveBackInOrder(const Cy_XString& path, int place);
 };
 

@@ -431,8 +431,12 @@ LRESULT CQDFormCtrl::OnZOrderChanged(WPARAM wParam, LPARAM lParam)
         Free(element);
         (void)RebindChildNodes(item, moved);
     }
-    if (m_pUndoItem)
-        (void)m_pUndoItem->Add(1, __qd_action_design{kZOrder}, object, type);
+    // The place it left goes into the record's sequence, which Undo puts
+    // it back at; a record without one (-1) undoes by the opposite order.
+    if (m_pUndoItem && m_pUndoItem->Add(1, __qd_action_design{kZOrder}, object, type) == 1 && to != from)
+        if (_xmlNode* record = xmlLastElementChild(m_pUndoItem->GetRootNode().GetNode()))
+            (void)xmlSetProp(record, reinterpret_cast<const xmlChar*>("Sequence"),
+                             reinterpret_cast<const xmlChar*>(std::to_string(from).c_str()));
     return 0;
 }
 
@@ -482,7 +486,9 @@ int CQDFormCtrl::OnUserPropertyAdded(CTiObject* item, const Cy_XString& name)
 {
     using namespace FormComponentsDetail;
     _xmlNode* element = item ? item->GetNode() : nullptr;
-    if (!element || name.IsEmpty())
+    // A name the element has already would lose its value, and its Undo
+    // the attribute.
+    if (!element || name.IsEmpty() || xmlHasProp(element, reinterpret_cast<const xmlChar*>(name.GetString())))
         return 0;
     (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.GetString()), reinterpret_cast<const xmlChar*>(""));
     if (m_pUndoItem)
@@ -499,9 +505,17 @@ int CQDFormCtrl::OnUserPropertyRemoved(CTiObject* item, const Cy_XString& name)
     if (!element || name.IsEmpty())
         return 0;
     const std::string old = AttrOf(element, name.GetString());
-    if (m_pUndoItem)
-        (void)m_pUndoItem->Add(1, __qd_action_design{kUserPropRemoved}, item->GetObject(), name,
-                               Cy_XString(old.c_str()), Cy_XString(""), Cy_XString(""));
+    // The attribute's place among the element's goes into the record's
+    // sequence, so that Undo writes it back where it was.
+    int place = 0;
+    for (xmlAttr* at = element->properties; at && xmlStrcmp(at->name, reinterpret_cast<const xmlChar*>(name.GetString()));
+         at = at->next)
+        ++place;
+    if (m_pUndoItem && m_pUndoItem->Add(1, __qd_action_design{kUserPropRemoved}, item->GetObject(), name,
+                                        Cy_XString(old.c_str()), Cy_XString(""), Cy_XString("")) == 1)
+        if (_xmlNode* record = xmlLastElementChild(m_pUndoItem->GetRootNode().GetNode()))
+            (void)xmlSetProp(record, reinterpret_cast<const xmlChar*>("Sequence"),
+                             reinterpret_cast<const xmlChar*>(std::to_string(place).c_str()));
     (void)CommitUndoGroup();
     (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.GetString()));
     return 1;

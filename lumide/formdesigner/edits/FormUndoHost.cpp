@@ -16,6 +16,7 @@
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
@@ -154,6 +155,34 @@ std::string LocalPath(const Cy_XString& path, const char* formName)
     return text;
 }
 
+// The attribute moved to the place among the element's attributes (kept
+// where it is for a place below 0 or past the end).
+void MoveAttributeTo(_xmlNode* element, xmlAttr* attribute, int place)
+{
+    if (!element || !attribute || place < 0 || attribute->parent != element)
+        return;
+    xmlAttr* at = element->properties;
+    for (int i = 0; at && i < place; ++i)
+        at = at->next;
+    if (!at || at == attribute)
+        return;
+    // Out of the list...
+    if (attribute->prev)
+        attribute->prev->next = attribute->next;
+    else
+        element->properties = attribute->next;
+    if (attribute->next)
+        attribute->next->prev = attribute->prev;
+    // ...and in again before the one at the place.
+    attribute->prev = at->prev;
+    attribute->next = at;
+    if (at->prev)
+        at->prev->next = attribute;
+    else
+        element->properties = attribute;
+    at->prev = attribute;
+}
+
 }  // namespace FormUndoHostDetail
 
 CTiUndoItemList* CQDFormCtrl::ActiveUndoList()
@@ -218,6 +247,56 @@ void CQDFormCtrl::PlaceComponentAt(Cy_Object* object, int sequence)
             from = i;
     if (from >= 0 && sequence < parent->GetChildCount() && from != sequence)
         (void)parent->MoveChild(from, sequence);
+}
+
+void CQDFormCtrl::MoveBackInOrder(const Cy_XString& path, int place)
+{
+    using namespace FormUndoHostDetail;
+    CTiObject* item = ItemAtPath(path);
+    _xmlNode* element = item ? item->GetNode() : nullptr;
+    _xmlNode* parent = element ? element->parent : nullptr;
+    Cy_Object* object = item ? item->GetObject() : nullptr;
+    Cy_Canvas* canvas = object ? Cy_PIDFormBase::GetCanvas(object) : nullptr;
+    Cy_Canvas* holder = canvas ? canvas->GetParent() : nullptr;
+    if (!parent || !holder)
+        return;
+    const int from = TiElementPosition(element);
+    if (from != place) {
+        // Past the element being moved, the place counts one further.
+        _xmlNode* moved = TiInsertCopyAt(parent, element, place > from ? place + 1 : place);
+        if (!moved)
+            return;
+        xmlUnlinkNode(element);
+        xmlFreeNode(element);
+        (void)RebindChildNodes(item, moved);
+        element = moved;
+    }
+    // The engine's order follows the elements': the canvas goes right
+    // after the canvas of the element before it (or, first of all, right
+    // before the one after it), whatever other canvases its parent holds.
+    auto indexOf = [holder](Cy_Canvas* child) {
+        for (int i = 0; child && i < holder->GetChildCount(); ++i)
+            if (holder->GetChildCanvas(i) == child)
+                return i;
+        return -1;
+    };
+    Cy_Object* owner = object->GetParentObject();
+    auto canvasOf = [owner](_xmlNode* sibling) -> Cy_Canvas* {
+        const char* id = sibling ? Cy_XmlNode(sibling).GetAttrStr("id") : nullptr;
+        Cy_Object* found = owner && id && *id ? owner->GetChildObject(id) : nullptr;
+        return found ? Cy_PIDFormBase::GetCanvas(found) : nullptr;
+    };
+    const int now = indexOf(canvas);
+    const int previous = indexOf(canvasOf(xmlPreviousElementSibling(element)));
+    const int next = previous < 0 ? indexOf(canvasOf(xmlNextElementSibling(element))) : -1;
+    int to = -1;
+    if (previous >= 0)
+        to = now > previous ? previous + 1 : previous;
+    else if (next >= 0)
+        to = now < next ? next - 1 : next;
+    if (now >= 0 && to >= 0 && to != now)
+        (void)holder->MoveChild(now, to);
+    m_pDesignForm->InvalidateForm();
 }
 
 CTiObject* CQDFormCtrl::ItemAtPath(const Cy_XString& path) const
@@ -303,6 +382,13 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         return;
     }
     case kZOrder:
+        // The opposite order operation is no undo of a move to the front or
+        // back from the middle: a record that knows the place the component
+        // left puts it back there.
+        if (undo && group.GetSequence(index) >= 0) {
+            MoveBackInOrder(path, group.GetSequence(index));
+            return;
+        }
         form->SetCompOrder(Cy_XString(LocalPath(path, form->GetName()).c_str()), group.GetSubAction(index),
                            undo ? 1 : 0);
         return;
@@ -325,13 +411,17 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         const std::string name = Text(group.GetXmlAttrID(index, remove ? 1 : 0));
         if (name.empty() && action == kUserPropAdded)
             return;
-        if (remove)
+        if (remove) {
             (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()));
-        else
-            (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()),
-                             reinterpret_cast<const xmlChar*>(action == kUserPropAdded
-                                                                  ? ""
-                                                                  : Text(group.GetXmlAttrVal(index, 1)).c_str()));
+        } else {
+            xmlAttr* written = xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()),
+                                          reinterpret_cast<const xmlChar*>(
+                                              action == kUserPropAdded ? "" : Text(group.GetXmlAttrVal(index, 1)).c_str()));
+            // A removed attribute goes back to its place, when the record
+            // knows it.
+            if (action == kUserPropRemoved)
+                MoveAttributeTo(element, written, group.GetSequence(index));
+        }
         return;
     }
     case kStyle: {

@@ -6,6 +6,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
@@ -24,7 +25,9 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace form_view_undo_test {
 
@@ -254,6 +257,37 @@ TEST_F(FormViewUndoTest, BringingToFrontMovesTheElementLast)
     EXPECT_EQ(texts.b1, expected);
     EXPECT_EQ(texts.undone, texts.b0);
     EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// The order commands on the middle one of three: Undo puts it back at
+// its own place, not at the other end (the opposite command would), and
+// an attribute removed and undone comes back at its own place too.
+TEST_F(FormViewUndoTest, UndoPutsThingsBackAtTheirOwnPlaces)
+{
+    static constexpr int kFront = 1, kBack = 2;
+    for (int order : {kFront, kBack}) {
+        SCOPED_TRACE(order);
+        Cy_XStrArray ids;
+        (void)ids.Add("Button00");
+        ASSERT_EQ(canvas->SelectByIds(ids, 0), 1);
+        const Texts texts = Run([&] { (void)form->ChangeOrder(order); });
+        EXPECT_NE(texts.b1, texts.b0);
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        ASSERT_EQ(view->Undo(), 1);
+        // The engine's order came back with the elements'.
+        Cy_Canvas* parent = Cy_PIDFormBase::GetCanvas(form->GetObjectByIDList(Cy_XString("Button00")))->GetParent();
+        EXPECT_STREQ(parent->GetChildCanvas(1)->GetAttachedObject()->GetName(), "Button00");
+    }
+    _xmlNode* element = ItemOf("Button10")->GetNode();
+    (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>("foo"), reinterpret_cast<const xmlChar*>("x"));
+    (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>("bar"), reinterpret_cast<const xmlChar*>("y"));
+    const Texts texts = Run([&] { ASSERT_EQ(canvas->OnUserPropertyRemoved(ItemOf("Button10"), Cy_XString("foo")), 1); });
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    // A name the element has already is no new user property.
+    EXPECT_EQ(canvas->OnUserPropertyAdded(ItemOf("Button10"), Cy_XString("bar")), 0);
+    EXPECT_STREQ(Cy_XmlNode(element).GetAttrStr("bar"), "y");
 }
 
 // A move that cannot happen (already last, one more towards the end;
@@ -1079,6 +1113,112 @@ TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
     EXPECT_EQ(view->SendMessage(kMsgIsIdUsed, reinterpret_cast<WPARAM>(edit), reinterpret_cast<LPARAM>(&row)), 1);
     CTiPropGridItem other(CString(u"id"), u"Edit02");
     EXPECT_EQ(view->SendMessage(kMsgIsIdUsed, reinterpret_cast<WPARAM>(edit), reinterpret_cast<LPARAM>(&other)), 0);
+}
+
+
+// Random runs of edits over the form, against a model of the document's
+// states: every edit that pushes a group adds the bytes after it (and
+// drops the states a redo could still reach), Undo must give the state
+// before, Redo the one after, and an edit that pushes nothing changes
+// nothing. At the end Undo until nothing is left gives the first bytes
+// and Redo until nothing is left the bytes after the last group. The
+// edits: buttons from the toolbox on the form or in Div00, deletions, the
+// four order commands, user properties added and removed.
+TEST_F(FormViewUndoTest, RandomRunsGoBackAndForthByteForByte)
+{
+    GetOptionItems().designGeneral.undomax = 1024;
+    view->GetDesignUndoList()->SetMaxUndo(1024);
+    const std::string b0 = DocumentText(*view);
+    static constexpr int kOrders[] = {1, 2, 4, 8};
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return int(random() % uint32_t(n)); };
+        std::vector<std::string> states{DocumentText(*view)};
+        size_t at = 0;
+        std::string trail;
+        for (int step = 0; step < 14 && !HasFailure(); ++step) {
+            CTiUndoItemList& list = *view->GetDesignUndoList();
+            const int cursor = list.GetCurrentPos();
+            const std::string before = DocumentText(*view);
+            Cy_PVOIDArray all;
+            form->GetAllVisualComponents(static_cast<Cy_Canvas*>(form->GetRootCanvas()), all);
+            std::vector<Cy_Object*> components;
+            for (int i = 0; i < all.GetSize(); ++i)
+                if (auto* component = static_cast<Cy_Object*>(all.GetAt(i)); component && !form->IsTabPage(component))
+                    components.push_back(component);
+            Cy_Object* some = components.empty() ? nullptr : components[size_t(pick(int(components.size())))];
+            CTiObject* someItem = some ? item->FindObjectItem(some) : nullptr;
+            const int kind = pick(7);
+            trail += std::to_string(kind) + (some ? std::string(":") + some->GetName() : "") + " ";
+            if (kind == 5 || kind == 6) {
+                const bool undo = kind == 5;
+                const int applied = undo ? view->Undo() : view->Redo();
+                ASSERT_EQ(applied, undo ? at > 0 : at + 1 < states.size()) << trail;
+                if (applied)
+                    at = undo ? at - 1 : at + 1;
+                ASSERT_EQ(DocumentText(*view), states[at]) << trail;
+                continue;
+            }
+            switch (kind) {
+            case 0: {
+                Cy_Object* div = form->GetObjectByIDList(Cy_XString("Div00"));
+                const bool inside = div && pick(2) == 0;
+                (void)form->CreateComponent(Cy_XString("Button"), inside ? 10 + pick(60) : 230 + pick(120),
+                                            inside ? 30 + pick(40) : 170 + pick(100), inside ? div : nullptr);
+                UndoPoint();
+                break;
+            }
+            case 1:
+                if (some) {
+                    form->DeleteObject(someItem ? someItem->GetDottedID() : Cy_XString(some->GetName()));
+                    UndoPoint();
+                }
+                break;
+            case 2:
+                if (someItem) {
+                    Cy_XStrArray ids;
+                    (void)ids.Add(someItem->GetDottedID());
+                    ASSERT_EQ(canvas->SelectByIds(ids, 0), 1);
+                    (void)form->ChangeOrder(kOrders[pick(4)]);
+                }
+                break;
+            case 3:
+                if (someItem)
+                    (void)canvas->OnUserPropertyAdded(someItem, Cy_XString(("u" + std::to_string(pick(3))).c_str()));
+                break;
+            default:
+                if (someItem)
+                    for (const char* name : {"u0", "u1", "u2"})
+                        if (xmlHasProp(someItem->GetNode(), reinterpret_cast<const xmlChar*>(name))) {
+                            (void)canvas->OnUserPropertyRemoved(someItem, Cy_XString(name));
+                            break;
+                        }
+                break;
+            }
+            ASSERT_EQ(canvas->GetPendingUndo()->Count(), 0) << trail;
+            const std::string after = DocumentText(*view);
+            if (list.GetCurrentPos() == cursor) {
+                ASSERT_EQ(after, before) << trail;
+                continue;
+            }
+            states.resize(at + 1);
+            states.push_back(after);
+            ++at;
+        }
+        for (int guard = 0; view->CanUndo() && guard < 1000; ++guard)
+            ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b0) << trail;
+        for (int guard = 0; view->CanRedo() && guard < 1000; ++guard)
+            ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), states.back()) << trail;
+        // The next run starts from the first bytes again, with a fresh list.
+        while (view->CanUndo())
+            (void)view->Undo();
+        view->GetDesignUndoList()->Clear();
+        ASSERT_EQ(DocumentText(*view), b0);
+    }
+    GetOptionItems().designGeneral.undomax = 0;
 }
 
 }  // namespace form_view_undo_test
