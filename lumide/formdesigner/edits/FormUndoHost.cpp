@@ -20,6 +20,7 @@
 #include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
@@ -37,7 +38,8 @@ namespace FormUndoHostDetail {
 
 constexpr int kCreated = 1, kDeleted = 2, kProperty = 3, kZOrder = 8, kLayoutEntry = 10, kContainerInit = 17,
               kComponentInit = 18, kUserPropAdded = 19, kUserPropRemoved = 20, kInvCreated = 21, kInvDeleted = 22,
-              kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27, kStyle = 4, kDefaultLayoutAttr = 12,
+              kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27, kBindAttribute = 28, kStyle = 4,
+              kDefaultLayoutAttr = 12,
               kFormLayout = 13, kContainerLayout = 16, kInvContents = 24, kContents = 6, kWholeElement = 7,
               kLayoutEntryMoved = 11, kUrlContentsRemoved = 14, kSubEditSwitch = 15, kInvWholeElement = 25;
 
@@ -479,6 +481,17 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
     case kBindDeleted:
         ReplayBindRecord(group, index, (action == kBindDeleted) == (undo != 0));
         return;
+    case kBindAttribute: {
+        // The record names the bind item as it was before the change: an
+        // undone id change finds it under the id it bears now.
+        const std::string name = Text(group.GetXmlAttrID(index, pre));
+        std::string id = Text(path);
+        if (undo && CompareStrNoCase(name.c_str(), "id") == 0)
+            id = Text(group.GetXmlAttrVal(index, 0));
+        (void)lumide::formbindings::SetBindItemAttribute(m_pFDLItem, id.c_str(), name.c_str(),
+                                                         Text(group.GetXmlAttrVal(index, pre)).c_str(), nullptr);
+        return;
+    }
     default:
         return;
     }

@@ -15,6 +15,7 @@
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
@@ -288,6 +289,34 @@ TEST_F(FormViewUndoTest, UndoPutsThingsBackAtTheirOwnPlaces)
     // A name the element has already is no new user property.
     EXPECT_EQ(canvas->OnUserPropertyAdded(ItemOf("Button10"), Cy_XString("bar")), 0);
     EXPECT_STREQ(Cy_XmlNode(element).GetAttrStr("bar"), "y");
+}
+
+// A bind item's attribute changed, its id among them: the record names the
+// bind item, Undo and Redo find it (under the id it bears now) and write
+// the value back.
+TEST_F(FormViewUndoTest, ABindItemsAttributeComesAndGoes)
+{
+    struct Row {
+        const char* id;  // the bind item's id when the change is made
+        const char* name;
+        const char* before;
+        const char* after;
+    } rows[] = {{"item0", "columnid", "b", "z"}, {"item0", "id", "item0", "itemX"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Texts texts = Run([&] {
+            ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{28}, Cy_XString(row.id), Cy_XString(row.name),
+                                                    Cy_XString(row.before), Cy_XString(row.after)),
+                      1);
+            ASSERT_EQ(lumide::formbindings::SetBindItemAttribute(item.Get(), row.id, row.name, row.after, nullptr), 1);
+            UndoPoint();
+        });
+        EXPECT_NE(texts.b1.find(std::string(row.name) + "=\"" + row.after + "\""), std::string::npos) << texts.b1;
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        ASSERT_EQ(view->Undo(), 1);
+    }
+    EXPECT_TRUE(BindTreeLists("item0"));
 }
 
 // A move that cannot happen (already last, one more towards the end;
