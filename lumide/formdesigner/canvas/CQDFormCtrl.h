@@ -463,5 +463,33 @@ private:
     // A row, column or value record of a dataset's contents (areas 22 to
     // 26, the part of the contents they concern).
     void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);
+
+    // --- containers' children, step placement, selection lifting, order
+    // undone (edits/FormComponents.cpp, edits/FormSelection.cpp,
+    // edits/FormUndoHost.cpp) --------------------------------------------------
+public:
+    // Gives every component inside a container new on the form (a Div, a
+    // popup Div or a tab page whose contents come from no url, a tab) its
+    // element, when the container's element lacks one, and its project
+    // item; nested containers the same, all the way down.
+    void WriteContainerChildren(Cy_Object* container);
+    // Reduces the selection to direct children of the container (null: the
+    // form): a selected component deeper inside gives way to its ancestor
+    // that is a direct child, selected once.
+    void LiftSelectionToChildren(CTiObject* container);
+
+private:
+    void WriteContainerChildrenAt(Cy_Object* container, int depth);
+    // The element of a component new from the toolbox, last under parent:
+    // its text, tab order and position type set first, a grid's Formats
+    // and a tab's Tabpages child made.
+    _xmlNode* WriteNewComponentElement(Cy_Object* object, _xmlNode* parent);
+    // A component of the form (or of a Div) dropped to the right of the
+    // first step page moves onto the page it was dropped on.
+    void PlaceOnStepPage(Cy_Object* object);
+    // Undo of an order change that knows the place the component left:
+    // its element back at that place among its siblings, its canvas in
+    // the same order.
+    void MoveBackInOrder(const Cy_XString& path, int place);
 };
 

@@ -584,5 +584,8 @@ int CQDPIDFormBase::ChangeOrder(int order)
 {
     (void)RequestStopAnimation();
     SetOrder(order);
+    // The order command is a user action of its own: its records make one
+    // undo group, not a part of whatever comes next.
+    (void)OnUndoPoint();
     return 0;
 }

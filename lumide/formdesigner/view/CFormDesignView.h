@@ -437,6 +437,11 @@ private:
     int RunUndo(int undo);
     // The one refresh after a group, as its records asked.
     void RefreshAfterUndo(const lumide::formundo::GroupMarks& marks);
+    // The layout tabs made again from the form's Layout elements.
+    void ReloadLayoutTabs();
+    // The place of the form's Layout of the name among its layouts (the
+    // empty name: the default one); 0 when there is none.
+    int LayoutTabIndex(const char* name) const;
 
 public:
     // --- the form clipboard and the bind state (FormViewClipboard.cpp) ----------

@@ -268,6 +268,13 @@ public:
         if (CQDFormCtrl* canvas = m_view.GetCanvasHost())
             (void)canvas->CommitUndoGroup();
     }
+    void ReduceSelectionTo(Cy_Object* container) override
+    {
+        CQDFormCtrl* canvas = m_view.GetCanvasHost();
+        CTiFDLItem* form = m_view.GetFDLItem();
+        if (canvas && form && container)
+            canvas->LiftSelectionToChildren(form->FindObjectItem(container));
+    }
 
 private:
     CFormDesignView& m_view;
