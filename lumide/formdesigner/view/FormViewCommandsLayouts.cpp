@@ -466,3 +466,29 @@ void CFormDesignView::ShowLayoutAgain()
     if (index >= 0)
         (void)SelectLayoutTab(index);
 }
+
+// ---- the layout the canvas's edits go to ---------------------------------------------
+
+bool CFormDesignView::ShowsNonDefaultLayout()
+{
+    // While a container's sub layouts are edited, its selected tab decides.
+    if (m_pCanvas && m_pCanvas->GetSubEditItem() && m_pSubLayoutTabs)
+        return GetSubLayoutTabName().CompareNoCase("default") != 0;
+    return GetShownFormLayout() != nullptr;
+}
+
+_xmlNode* CFormDesignView::GetShownFormLayout()
+{
+    if (!m_bLayoutBarShown || !m_wndLayout.GetSafeHwnd() || !m_wndLayout.IsOffDefault())
+        return nullptr;
+    _xmlNode* shown = m_wndLayout.GetShownLayout();
+    const char* name = AttrOf(shown, "name");
+    return name && *name ? shown : nullptr;
+}
+
+Cy_XString CFormDesignView::GetSubLayoutTabName()
+{
+    SubLayoutTabs* tabs = m_pCanvas && m_pCanvas->GetSubEditItem() ? GetSubLayoutTabs() : nullptr;
+    const Cy_XString name = tabs ? tabs->GetCurrentSubLayoutName() : Cy_XString();
+    return name.IsEmpty() ? Cy_XString("default") : name;
+}

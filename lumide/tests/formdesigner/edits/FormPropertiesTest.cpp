@@ -18,6 +18,7 @@
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,8 @@ protected:
         };
         pane.setRowReadOnly = [this](const char* row, int readOnly) { readOnlyRows[row] = readOnly; };
         pane.showItem = [this](CTiObject* shown) { shownItems.push_back(shown); };
+        pane.colorRow = [this](const char* row, int blue) { rowColours[row] = blue; };
+        pane.showRowValue = [this](const char* row, const Cy_XString& value) { rowValues[row] = value.GetString(); };
         before = DocumentText(*view);
     }
     void TearDown() override
@@ -203,6 +206,36 @@ protected:
     std::vector<UINT> questionTypes;
     std::vector<CTiObject*> shownItems;
     int answer = IDOK;
+    std::map<std::string, int> rowColours;
+    std::map<std::string, std::string> rowValues;
+
+    // The layout bar on the form's "phone".
+    void ShowPhone()
+    {
+        view->SetLayoutBarShown(1);
+        ASSERT_EQ(view->SelectLayoutTab(1), 1);
+        ASSERT_NE(view->GetShownFormLayout(), nullptr);
+    }
+    // The sub layouts of D edited, its tab of that name selected.
+    void EditSubLayoutsOfD(const char* tab)
+    {
+        (void)form->ClearTracker();
+        Select("D");
+        view->OnSubLayoutEdit();
+        ASSERT_EQ(canvas->GetSubEditItem(), ItemOf("D"));
+        view->GetSubLayoutTabs()->SelectSubLayoutByName(Cy_XString(tab));
+        ASSERT_EQ(view->GetSubLayoutTabName(), Cy_XString(*tab ? tab : "default"));
+        // Sub-edit mode starts without a selection; the container is the
+        // one the pane shows.
+        Select("D");
+    }
+    std::string ActionCodes(CTiUndoItem* group)
+    {
+        std::string out;
+        for (int at = 0; group && at < group->Count(); ++at)
+            out += (out.empty() ? "" : " ") + std::to_string(group->GetAction(at));
+        return out;
+    }
 };
 
 // What differs between two texts: the lines of the second that the first
@@ -435,6 +468,122 @@ TEST_F(FormProperties, LayoutNameCheck)
         EXPECT_EQ(view->SendMessage(kMsgIsLayoutNameUsed, 0, reinterpret_cast<LPARAM>(&text)), used) << name;
     }
     EXPECT_EQ(view->SendMessage(kMsgIsLayoutNameUsed, 0, 0), 0);
+}
+
+// While "phone" is shown the pane's edits and the canvas's moves go to the
+// components' entries in it; one Undo gives the document back.
+TEST_F(FormProperties, NamedLayoutTakesPaneEditsAndMoves)
+{
+    ShowPhone();
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("left", "55")), 0);
+    std::string after = DocumentText(*view);
+    EXPECT_EQ(Attr("A", "left"), "10") << "the own element stays";
+    EXPECT_NE(after.find("<Layout name=\"phone\" width=\"320\" height=\"480\">\n"
+                         "      <Button id=\"A\" left=\"55\" top=\"20\" width=\"100\" height=\"30\"/>"),
+              std::string::npos)
+        << after;
+    EXPECT_EQ(ActionCodes(LastGroup()), "10");
+    EXPECT_EQ(rowColours, (std::map<std::string, int>{{"bottom", 0}, {"height", 1}, {"left", 1}, {"right", 0},
+                                                      {"top", 1}, {"width", 1}}));
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
+
+    // Emptying a value B has no entry for changes nothing.
+    (void)form->ClearTracker();
+    Select("B");
+    EXPECT_EQ(Send(Get("B"), Row("text", "")), 0);
+    EXPECT_EQ(DocumentText(*view), before);
+
+    // A drag on the canvas: the entry made, the place as plain coordinates.
+    (void)form->ClearTracker();
+    Select("A");
+    ASSERT_EQ(Get("A")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("70"))), 0);
+    Cy_XString name("position1");
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    after = DocumentText(*view);
+    EXPECT_EQ(NewLines(before, after),
+              (std::vector<std::string>{"    <Layout name=\"phone\" width=\"320\" height=\"480\">",
+                                        "      <Button id=\"A\" left=\"70\" top=\"20\" width=\"100\" height=\"30\"/>"}))
+        << after;
+    EXPECT_EQ(Attr("A", "left"), "10");
+    EXPECT_EQ(ActionCodes(canvas->GetPendingUndo()), "10");
+    ASSERT_EQ(CloseEditGroup(*canvas), 0);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+// The form's own layout attributes while "phone" is shown with the bar.
+TEST_F(FormProperties, FormAttributesOfTheShownLayout)
+{
+    ShowPhone();
+    CanvasEditSites sites(*canvas);
+    CTiFDLItem* formItem = view->GetFDLItem();
+    _xmlNode* phone = view->GetShownFormLayout();
+    Cy_XmlNode(phone).SetAttrStr("screenid", "Phone_Screen");
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* screenid;
+        const char* width;
+        const char* shown;
+    };
+    for (const Case& row : std::vector<Case>{{"screenid", "", nullptr, "320", nullptr},
+                                             {"width", "", nullptr, "320", "320"},
+                                             {"width", "0", nullptr, nullptr, nullptr}}) {
+        rowValues.clear();
+        EXPECT_EQ(ApplyLayoutPropertyEdit(formItem, Cy_XString(row.name), Cy_XString(row.value), sites.layout), 1);
+        const char* screenid = Cy_XmlNode(phone).GetAttrStr("screenid");
+        const char* width = Cy_XmlNode(phone).GetAttrStr("width");
+        EXPECT_EQ(screenid ? std::string(screenid) : "-", row.screenid ? row.screenid : "-") << row.name << row.value;
+        EXPECT_EQ(width ? std::string(width) : "-", row.width ? row.width : "-") << row.name << row.value;
+        EXPECT_EQ(rowValues.count(row.name) ? rowValues[row.name] : "-", row.shown ? row.shown : "-");
+    }
+}
+
+// The sub-edited container: an edit goes to the selected sub layout, a
+// value back to the container's own leaves it; a resize on the canvas
+// sizes only the selected sub layout.
+TEST_F(FormProperties, SubEditedContainerAndItsSubLayouts)
+{
+    EditSubLayoutsOfD("phone");
+    _xmlNode* phone = lumide::layouts::FindLayoutByName(ItemOf("D")->GetNode(), "phone");
+    ASSERT_NE(phone, nullptr);
+    ASSERT_EQ(Send(Get("D"), Row("tooltiptext", "tip")), 0);
+    EXPECT_STREQ(Cy_XmlNode(phone).GetAttrStr("tooltiptext"), "tip");
+    EXPECT_EQ(Attr("D", "tooltiptext"), "");
+    EXPECT_EQ(rowColours["tooltiptext"], 1);
+    EXPECT_EQ(ActionCodes(view->GetSubEditUndoList()->GetUndoItem()), "11") << "on the sub-edit list";
+    // The row's default again (the container has no value of its own).
+    ASSERT_EQ(Send(Get("D"), Row("tooltiptext", "")), 0);
+    EXPECT_EQ(Cy_XmlNode(phone).GetAttrStr("tooltiptext"), nullptr);
+    EXPECT_EQ(rowColours["tooltiptext"], 0);
+
+    // A resize on the canvas: the named sub layout, one action 11.
+    ASSERT_EQ(Get("D")->SetProperty(Cy_XString("width"), Cy_Variant(Cy_XString("180"))), 0);
+    Cy_XString name("position1");
+    canvas->GetPendingUndo()->ClearActList();
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_STREQ(Cy_XmlNode(phone).GetAttrStr("width"), "180");
+    EXPECT_EQ(Attr("D", "width"), "150") << "the container's element stays";
+    EXPECT_EQ(ActionCodes(canvas->GetPendingUndo()), "11");
+
+    // The default sub layout: two actions 12.
+    view->GetSubLayoutTabs()->SelectSubLayoutByName(Cy_XString());
+    canvas->GetPendingUndo()->ClearActList();
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(ActionCodes(canvas->GetPendingUndo()), "12 12");
+    EXPECT_EQ(Attr("D", "width"), "150");
+}
+
+// A component in a container that shows its default layout is edited on
+// its own element, even while the form shows "phone" is not.
+TEST_F(FormProperties, ContainerOnItsDefaultLayoutTakesOwnEdits)
+{
+    ASSERT_NE(ItemOf("D.E"), nullptr);
+    Select("D.E");
+    ASSERT_EQ(Send(Get("D.E"), Row("text", "inner")), 0);
+    EXPECT_EQ(Attr("D.E", "text"), "inner");
 }
 
 }  // namespace form_properties_test
