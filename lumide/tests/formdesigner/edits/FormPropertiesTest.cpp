@@ -586,4 +586,27 @@ TEST_F(FormProperties, ContainerOnItsDefaultLayoutTakesOwnEdits)
     EXPECT_EQ(Attr("D.E", "text"), "inner");
 }
 
+// A renamed dataset takes the bind items naming it along, each recorded.
+TEST_F(FormProperties, RenamedDatasetTakesItsBindItems)
+{
+    CTiObject* dataset = ItemOf("ds");
+    ASSERT_NE(dataset, nullptr);
+    ASSERT_GE(form->GetSelectedInvItems().Add(dataset), 0);
+    CTiPropGridItem* row = Row("id", "orders");
+    row->SetEditType(6);
+    ASSERT_EQ(Send(Get("ds"), row), 0);
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<BindItem id=\"item0\" compid=\"A\" propid=\"text\" datasetid=\"orders\""),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find("<BindItem id=\"item1\" compid=\"B\" propid=\"text\" datasetid=\"orders\""),
+              std::string::npos);
+    std::vector<int> actions;
+    for (int at = 0; at < LastGroup()->Count(); ++at)
+        actions.push_back(LastGroup()->GetAction(at));
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), kActionBindItemAttr), 2);
+    EXPECT_EQ(Actions(LastGroup()), (std::vector<std::string>{"23 id ds>orders", "28 datasetid ds>orders",
+                                                              "28 datasetid ds>orders"}));
+}
+
 }  // namespace form_properties_test
