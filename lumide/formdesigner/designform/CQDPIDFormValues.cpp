@@ -161,6 +161,12 @@ void CQDPIDFormBase::ApplyComponentValue(const Cy_XString& path, const Cy_XStrin
     const bool isId = name.CompareNoCase("id") == 0;
     const Cy_XString oldId(isId ? component->GetName() : "");
 
+    // The other model's attributes follow only a type that really changed:
+    // a value put back as it was leaves the element as it is.
+    const bool positionType = name.CompareNoCase("positiontype") == 0;
+    Cy_Variant typeBefore;
+    if (positionType)
+        (void)component->GetProperty(Cy_XString("positiontype"), typeBefore);
     Cy_Variant written(value);
     if (value == "@innerdataset")
         if (_xmlNode* inner = TiFindChild(item->GetNode(), "Dataset")) {
@@ -169,8 +175,12 @@ void CQDPIDFormBase::ApplyComponentValue(const Cy_XString& path, const Cy_XStrin
                 written.SetObjectValue(dataset, 0);
         }
     (void)item->SetProperty(name, written, nullptr, 1, pseudo.GetString() ? pseudo.GetString() : "", nullptr);
-    if (name.CompareNoCase("positiontype") == 0)
-        (void)CTiPositionUtil::ConvertNodeByPositionType(component, item->GetNode());
+    if (positionType) {
+        Cy_Variant typeAfter;
+        (void)component->GetProperty(Cy_XString("positiontype"), typeAfter);
+        if (typeAfter.ToString().Compare(typeBefore.ToString()) != 0)
+            (void)CTiPositionUtil::ConvertNodeByPositionType(component, item->GetNode());
+    }
     if (isId)
         if (Cy_FormBase* parent = CyObjectAs<Cy_FormBase>(component->GetParentObject()))
             (void)parent->ChangeChildID(oldId, value, component);

@@ -205,6 +205,10 @@ bool IsStatement(Cy_Object* object)
     return type.CompareNoCase("SQLStatement") == 0 || type.CompareNoCase("LiteDBStatement") == 0;
 }
 
+// The attributes a new position type rewrites.
+const char* const kPositionAttributes[] = {"left",     "top",       "width",     "height", "right",
+                                           "bottom",   "position",  "position1", "position2", "anchor"};
+
 // Edit types of rows the designer treats apart.
 constexpr int kEditName = 6;
 constexpr int kEditItems = 108;
@@ -569,9 +573,21 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             if (IsElement(bind, "BindItem") && ElementAttr(bind, "datasetid") == oldName.GetString())
                 datasetBinds.push_back(bind);
 
+    // The project object rewrites the other position attributes for a new
+    // position type without a record; each is recorded here.
+    const bool positionType = NoCaseEqual(id, "positiontype");
+    std::vector<std::pair<std::string, std::string>> positionsBefore;
+    if (positionType)
+        for (const char* name : kPositionAttributes)
+            positionsBefore.emplace_back(name, ElementAttr(item->GetNode(), name));
+
     CTiPropGridItem* passRow = caption == "innerdataset" && value.empty() ? row : nullptr;
     if (item->SetProperty(id.c_str(), newValue, m_pUndoItem, 1, pseudo.GetString(), passRow) != 0)
         return 0;
+    for (const auto& [name, old] : positionsBefore)
+        if (const std::string now = ElementAttr(item->GetNode(), name.c_str()); now != old)
+            recorder.RecordValue(kActionProperty, object, Cy_XString(name.c_str()), Cy_XString(old.c_str()),
+                                 Cy_XString(now.c_str()));
 
     // The own inner dataset's columns name the combo's code and data.
     if (id == "innerdataset" && value == "innerdataset")

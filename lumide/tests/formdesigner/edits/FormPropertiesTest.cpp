@@ -609,4 +609,27 @@ TEST_F(FormProperties, RenamedDatasetTakesItsBindItems)
                                                               "28 datasetid ds>orders"}));
 }
 
+// Edits whose side effects once outlived their Undo: the position type the
+// component already had (Undo wrote the other model's attribute for the
+// type put back), and an initial value (the record named the component, so
+// Undo left the entry and gave the component an empty `InitValue`).
+TEST_F(FormProperties, UndoGivesTheDocumentBackByte)
+{
+    struct Case {
+        const char* id;
+        const char* value;
+        bool initValues;
+    };
+    bool initValues = false;
+    canvas->GetPropertyPane().initValueMode = [&initValues] { return initValues; };
+    Select("A");
+    for (const Case& row : std::vector<Case>{{"positiontype", "position2", false}, {"positiontype", "position", false},
+                                             {"text", "start", true}}) {
+        initValues = row.initValues;
+        ASSERT_EQ(Send(Get("A"), Row(row.id, row.value)), 0) << row.id;
+        ASSERT_EQ(view->Undo(), 1) << row.id;
+        EXPECT_EQ(DocumentText(*view), before) << row.id;
+    }
+}
+
 }  // namespace form_properties_test
