@@ -533,7 +533,11 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     }
 
     // The style value in effect becomes the component's own before one of
-    // its parts changes.
+    // its parts changes. The copy is no edit of the user's: the record of
+    // the style keeps the element's text from before it.
+    const std::vector<std::string> idParts = PartsOf(id);
+    const bool styleEdit = idParts.size() > 1 && NoCaseEqual(idParts[0], "style");
+    const std::string styleBefore = ElementAttr(item->GetNode(), "style");
     (void)CopyToCurrentStyle(item, plainId.c_str(), PseudoCodeOf(pseudo));
 
     // A coordinate of one model that the other stands for: the pairs it
@@ -582,8 +586,17 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             positionsBefore.emplace_back(name, ElementAttr(item->GetNode(), name));
 
     CTiPropGridItem* passRow = caption == "innerdataset" && value.empty() ? row : nullptr;
-    if (item->SetProperty(id.c_str(), newValue, m_pUndoItem, 1, pseudo.GetString(), passRow) != 0)
+    CTiUndoItem styleRecords;
+    CTiUndoItem* records = styleEdit && m_pUndoItem && !m_pUndoItem->IsLocked() ? &styleRecords : m_pUndoItem;
+    if (item->SetProperty(id.c_str(), newValue, records, 1, pseudo.GetString(), passRow) != 0)
         return 0;
+    for (int at = 0; records == &styleRecords && at < styleRecords.Count(); ++at) {
+        const Cy_XString name = styleRecords.GetXmlAttrID(at, 1);
+        const Cy_XString before =
+            name.CompareNoCase("style") == 0 ? Cy_XString(styleBefore.c_str()) : styleRecords.GetXmlAttrVal(at, 1);
+        (void)m_pUndoItem->Add(Area(), Action(styleRecords.GetAction(at)), object, name, before,
+                               styleRecords.GetXmlAttrVal(at, 0), styleRecords.GetXmlPseudoStr(at));
+    }
     for (const auto& [name, old] : positionsBefore)
         if (const std::string now = ElementAttr(item->GetNode(), name.c_str()); now != old)
             recorder.RecordValue(kActionProperty, object, Cy_XString(name.c_str()), Cy_XString(old.c_str()),
