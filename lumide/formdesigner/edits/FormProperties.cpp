@@ -41,6 +41,7 @@
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
+#include <libxml/valid.h>
 
 #include <string>
 #include <vector>
@@ -259,6 +260,16 @@ std::vector<std::string> PartsOf(const std::string& id)
     return parts;
 }
 
+// Every part of the id names an attribute or a property: a part that is
+// no XML name would make the saved form unreadable.
+bool IsAttributePath(const std::string& id)
+{
+    for (const std::string& part : PartsOf(id))
+        if (part.empty() || !xmlValidateNameValue(reinterpret_cast<const xmlChar*>(part.c_str())))
+            return false;
+    return true;
+}
+
 bool NoCaseEqual(const std::string& a, const char* b) { return Cy_XString(a.c_str()).CompareNoCase(b) == 0; }
 
 using lumide::formnodes::ElementAttr;
@@ -355,6 +366,11 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             continue;
         const std::string name = Utf8(row->GetPropID(1));
         std::string value = Utf8(row->GetValue());
+        if (!IsAttributePath(name)) {
+            AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+            ++failed;
+            continue;
+        }
         if (visual && name == "positiontype" && m_propertyPane.setRowReadOnly) {
             const bool second = value == "position2";
             m_propertyPane.setRowReadOnly("position1", second ? 1 : 0);
@@ -419,6 +435,8 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     std::string id = Utf8(row->GetPropID(1));
     const std::string plainId = Utf8(row->GetPropID(0));
     const std::string value = Utf8(row->GetValue());
+    if (!IsAttributePath(id))
+        return 0;
     PendingUndoRecorder recorder(*this);
     const Cy_XString pseudo = m_propertyPane.pseudoState ? m_propertyPane.pseudoState() : Cy_XString();
     const int editType = row->GetEditType();

@@ -632,4 +632,16 @@ TEST_F(FormProperties, UndoGivesTheDocumentBackByte)
     }
 }
 
+// A row whose id is no attribute name is refused: once an empty id wrote
+// an attribute without a name, and the saved form could not be read back.
+TEST_F(FormProperties, IdsThatAreNoAttributeNamesAreRefused)
+{
+    Select("B");
+    for (const char* id : {"", "a b", "1x", "x<y"}) {
+        EXPECT_EQ(Send(Get("B"), Row(id, "")), -1) << id;
+        EXPECT_EQ(Send(Get("B"), Row(id, "v")), -1) << id;
+    }
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
 }  // namespace form_properties_test
