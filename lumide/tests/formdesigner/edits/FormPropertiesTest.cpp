@@ -644,4 +644,43 @@ TEST_F(FormProperties, IdsThatAreNoAttributeNamesAreRefused)
     EXPECT_EQ(DocumentText(*view), before);
 }
 
+constexpr char kWidgets[] =
+    "    <Layout>\n"
+    "      <Combo id=\"cb\" left=\"10\" top=\"20\" width=\"120\" height=\"24\">\n"
+    "        <Dataset id=\"innerdataset\">\n"
+    "          <ColumnInfo>\n"
+    "            <Column id=\"codecolumn\" type=\"STRING\" size=\"80\"/>\n"
+    "            <Column id=\"datacolumn\" type=\"STRING\" size=\"80\"/>\n"
+    "          </ColumnInfo>\n"
+    "        </Dataset>\n"
+    "      </Combo>\n"
+    "      <Calendar id=\"cal\" left=\"150\" top=\"20\" width=\"120\" height=\"120\" type=\"monthonly\"/>\n"
+    "    </Layout>\n";
+
+class FormPropertiesWidgets : public FormProperties {
+protected:
+    std::string FormText() const override { return FormWith("FDL", "1.5", kWidgets); }
+};
+
+// The combo's own inner dataset names its code and data columns; a
+// calendar's new type gives it another size.
+TEST_F(FormPropertiesWidgets, InnerDatasetColumnsAndCalendarType)
+{
+    Select("cb");
+    CTiPropGridItem* row = Row("innerdataset", "innerdataset");
+    row->SetEditType(107);
+    ASSERT_EQ(Send(Get("cb"), row), 0);
+    EXPECT_EQ(Attr("cb", "codecolumn"), "codecolumn");
+    EXPECT_EQ(Attr("cb", "datacolumn"), "datacolumn");
+
+    (void)form->ClearTracker();
+    Select("cal");
+    ASSERT_EQ(Send(Get("cal"), Row("type", "normal")), 0);
+    EXPECT_EQ(Attr("cal", "type"), "normal");
+    // An edit's height again, a fifth of its width.
+    Cy_Variant place;
+    ASSERT_GE(ItemOf("cal")->GetProperty("position1", place, ""), 0);
+    EXPECT_EQ(std::string(place.ToString().GetString()), "absolute 150 20 270 44");
+}
+
 }  // namespace form_properties_test
