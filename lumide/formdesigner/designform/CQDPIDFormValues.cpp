@@ -161,12 +161,6 @@ void CQDPIDFormBase::ApplyComponentValue(const Cy_XString& path, const Cy_XStrin
     const bool isId = name.CompareNoCase("id") == 0;
     const Cy_XString oldId(isId ? component->GetName() : "");
 
-    // The other model's attributes follow only a type that really changed:
-    // a value put back as it was leaves the element as it is.
-    const bool positionType = name.CompareNoCase("positiontype") == 0;
-    Cy_Variant typeBefore;
-    if (positionType)
-        (void)component->GetProperty(Cy_XString("positiontype"), typeBefore);
     Cy_Variant written(value);
     if (value == "@innerdataset")
         if (_xmlNode* inner = TiFindChild(item->GetNode(), "Dataset")) {
@@ -175,12 +169,8 @@ void CQDPIDFormBase::ApplyComponentValue(const Cy_XString& path, const Cy_XStrin
                 written.SetObjectValue(dataset, 0);
         }
     (void)item->SetProperty(name, written, nullptr, 1, pseudo.GetString() ? pseudo.GetString() : "", nullptr);
-    if (positionType) {
-        Cy_Variant typeAfter;
-        (void)component->GetProperty(Cy_XString("positiontype"), typeAfter);
-        if (typeAfter.ToString().Compare(typeBefore.ToString()) != 0)
-            (void)CTiPositionUtil::ConvertNodeByPositionType(component, item->GetNode());
-    }
+    if (name.CompareNoCase("positiontype") == 0)
+        (void)CTiPositionUtil::ConvertNodeByPositionType(component, item->GetNode());
     // A component without style values has no `style` attribute.
     if (name.CompareNoCase("style") == 0 && value.IsEmpty())
         (void)Cy_XmlNode(item->GetNode()).RemoveAttribute("style");

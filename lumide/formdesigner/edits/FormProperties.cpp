@@ -206,10 +206,6 @@ bool IsStatement(Cy_Object* object)
     return type.CompareNoCase("SQLStatement") == 0 || type.CompareNoCase("LiteDBStatement") == 0;
 }
 
-// The attributes a new position type rewrites.
-const char* const kPositionAttributes[] = {"left",     "top",       "width",     "height", "right",
-                                           "bottom",   "position",  "position1", "position2", "anchor"};
-
 // Edit types of rows the designer treats apart.
 constexpr int kEditName = 6;
 constexpr int kEditItems = 108;
@@ -595,14 +591,6 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             if (IsElement(bind, "BindItem") && ElementAttr(bind, "datasetid") == oldName.GetString())
                 datasetBinds.push_back(bind);
 
-    // The project object rewrites the other position attributes for a new
-    // position type without a record; each is recorded here.
-    const bool positionType = NoCaseEqual(id, "positiontype");
-    std::vector<std::pair<std::string, std::string>> positionsBefore;
-    if (positionType)
-        for (const char* name : kPositionAttributes)
-            positionsBefore.emplace_back(name, ElementAttr(item->GetNode(), name));
-
     CTiPropGridItem* passRow = caption == "innerdataset" && value.empty() ? row : nullptr;
     CTiUndoItem styleRecords;
     CTiUndoItem* records = styleEdit && m_pUndoItem && !m_pUndoItem->IsLocked() ? &styleRecords : m_pUndoItem;
@@ -615,10 +603,6 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         (void)m_pUndoItem->Add(Area(), Action(styleRecords.GetAction(at)), object, name, before,
                                styleRecords.GetXmlAttrVal(at, 0), styleRecords.GetXmlPseudoStr(at));
     }
-    for (const auto& [name, old] : positionsBefore)
-        if (const std::string now = ElementAttr(item->GetNode(), name.c_str()); now != old)
-            recorder.RecordValue(kActionProperty, object, Cy_XString(name.c_str()), Cy_XString(old.c_str()),
-                                 Cy_XString(now.c_str()));
 
     // The own inner dataset's columns name the combo's code and data.
     if (id == "innerdataset" && value == "innerdataset")

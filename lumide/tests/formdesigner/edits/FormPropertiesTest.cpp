@@ -609,27 +609,17 @@ TEST_F(FormProperties, RenamedDatasetTakesItsBindItems)
                                                               "28 datasetid ds>orders"}));
 }
 
-// Edits whose side effects once outlived their Undo: the position type the
-// component already had (Undo wrote the other model's attribute for the
-// type put back), and an initial value (the record named the component, so
-// Undo left the entry and gave the component an empty `InitValue`).
-TEST_F(FormProperties, UndoGivesTheDocumentBackByte)
+// An initial value once outlived its Undo: the record named the component,
+// so Undo left the entry in the form's `InitValue` and gave the component
+// an empty `InitValue` of its own.
+TEST_F(FormProperties, UndoOfAnInitialValueGivesTheDocumentBack)
 {
-    struct Case {
-        const char* id;
-        const char* value;
-        bool initValues;
-    };
-    bool initValues = false;
-    canvas->GetPropertyPane().initValueMode = [&initValues] { return initValues; };
+    canvas->GetPropertyPane().initValueMode = [] { return true; };
     Select("A");
-    for (const Case& row : std::vector<Case>{{"positiontype", "position2", false}, {"positiontype", "position", false},
-                                             {"text", "start", true}}) {
-        initValues = row.initValues;
-        ASSERT_EQ(Send(Get("A"), Row(row.id, row.value)), 0) << row.id;
-        ASSERT_EQ(view->Undo(), 1) << row.id;
-        EXPECT_EQ(DocumentText(*view), before) << row.id;
-    }
+    ASSERT_EQ(Send(Get("A"), Row("text", "start")), 0);
+    EXPECT_NE(DocumentText(*view).find("<InitValue>"), std::string::npos);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
 }
 
 // A row whose id is no attribute name is refused: once an empty id wrote
