@@ -634,6 +634,27 @@ TEST_F(FormProperties, IdsThatAreNoAttributeNamesAreRefused)
     EXPECT_EQ(DocumentText(*view), before);
 }
 
+// While "phone" is shown a move onto another step page changes the
+// component's step in "phone", not its own.
+TEST_F(FormProperties, StepPageInTheShownLayout)
+{
+    ShowPhone();
+    Cy_StepLayout* steps = form->GetStepLayoutPtr();
+    ASSERT_NE(steps, nullptr);
+    steps->SetStepCount(3);
+    steps->SetStepSize(400, 300);
+    Select("A");
+    ASSERT_EQ(Get("A")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("450"))), 0);
+    Cy_XString name("position1");
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("A", "positionstep"), "");
+    EXPECT_EQ(Attr("A", "left"), "10");
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<Button id=\"A\" positionstep=\"1\" left=\"50\" top=\"20\" width=\"100\" height=\"30\"/>"),
+              std::string::npos)
+        << after;
+}
+
 constexpr char kWidgets[] =
     "    <Layout>\n"
     "      <Combo id=\"cb\" left=\"10\" top=\"20\" width=\"120\" height=\"24\">\n"
