@@ -568,6 +568,22 @@ TEST_F(FormProperties, SubEditedContainerAndItsSubLayouts)
     EXPECT_EQ(Attr("D", "width"), "150") << "the container's element stays";
     EXPECT_EQ(ActionCodes(canvas->GetPendingUndo()), "11");
 
+    // A child moved while "phone" is the selected sub layout: its entry
+    // there, its own element kept.
+    (void)form->ClearTracker();
+    Select("D.E");
+    ASSERT_EQ(Get("D.E")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("25"))), 0);
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("D.E", "left"), "5");
+    _xmlNode* entry = phone->children;
+    while (entry && entry->type != XML_ELEMENT_NODE)
+        entry = entry->next;
+    ASSERT_NE(entry, nullptr) << "E's entry in D's \"phone\"";
+    EXPECT_STREQ(Cy_XmlNode(entry).GetAttrStr("id"), "E");
+    EXPECT_STREQ(Cy_XmlNode(entry).GetAttrStr("left"), "25");
+    (void)form->ClearTracker();
+    Select("D");
+
     // The default sub layout: two actions 12.
     view->GetSubLayoutTabs()->SelectSubLayoutByName(Cy_XString());
     canvas->GetPendingUndo()->ClearActList();
