@@ -243,6 +243,27 @@ void ConnectCanvasToPane(CFormDesignView* view)
         if (found != nullptr)
             found->SetReadOnly(readOnly != 0 ? TRUE : FALSE);
     };
+    // The marks of layout values: bold for set, blue for a layout's own.
+    auto rowOf = [](const char* row) -> CTiPropGridItem* {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
+    };
+    slots.markRow = [rowOf](const char* row, int set) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetItemEdit(set);
+    };
+    slots.colorRow = [rowOf](const char* row, int layoutValue) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetValueColor(layoutValue != 0 ? 0xFF0000 : 0, layoutValue != 0 ? 1 : 0);
+    };
+    slots.showRowValue = [rowOf](const char* row, const Cy_XString& value) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetValue(CString::FromUtf8(value.GetString() ? value.GetString() : ""));
+    };
+    slots.rowDefault = [rowOf](const char* row) {
+        CTiPropGridItem* found = rowOf(row);
+        return found != nullptr ? Cy_XString(found->GetDefaultValue().ToUtf8().c_str()) : Cy_XString();
+    };
 }
 
 // An engine object of a view's form in the property pane: listed in the

@@ -328,6 +328,20 @@ public:
         std::function<int(const Cy_XString& text, const Cy_XString& caption, UINT type)> ask;
         // A row of the pane greyed (1) or editable (0).
         std::function<void(const char* row, int readOnly)> setRowReadOnly;
+        // Whether the grid has a row of that name; empty: it has.
+        std::function<bool(const char* row)> hasRow;
+        // A row marked as set (1, bold) or default (0).
+        std::function<void(const char* row, int set)> markRow;
+        // A row shown as a layout's own value (1, blue) or in its normal
+        // colour (0).
+        std::function<void(const char* row, int layoutValue)> colorRow;
+        // A row shows a value.
+        std::function<void(const char* row, const Cy_XString& value)> showRowValue;
+        // A row's default value.
+        std::function<Cy_XString(const char* row)> rowDefault;
+        // The query pane takes a database statement again and reloads its
+        // query text.
+        std::function<void(CTiObject* item)> attachQuery;
     };
     PropertyPane& GetPropertyPane() { return m_propertyPane; }
     // The pending group itself, for the code that closes it.

@@ -52,6 +52,14 @@ public:
     virtual int GetCurrentPageTab() { return 0; }
     // The design form's double-click on a component.
     virtual void OnComponentDoubleClicked(Cy_Object* /*component*/) {}
+    // The layout the property pane's and the canvas's edits go to: whether
+    // a layout other than the default one is shown (a named form layout, or
+    // a named sub layout of the sub-edited container), the form's named
+    // `Layout` on the layout bar (null for the default one) and the name of
+    // the selected sub layout tab ("default" for the default one).
+    virtual bool ShowsNonDefaultLayout() { return false; }
+    virtual _xmlNode* GetShownFormLayout() { return nullptr; }
+    virtual Cy_XString GetSubLayoutTabName() { return Cy_XString("default"); }
 };
 
 struct FormCtrlSite {

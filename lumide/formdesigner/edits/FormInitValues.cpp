@@ -74,13 +74,13 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
     if (!hostElement)
         return 0;
     const Cy_XString firstPart(FirstPart(name).c_str());
+    // The state before is taken before the entry is made; a host without
+    // `InitValue` records none, so Undo removes the element made here.
     _xmlNode* initValue = Cy_XmlNode(hostElement).GetChild("InitValue", 0);
+    Cy_ObjectPtrT<Cy_XmlDoc> scratch;
+    _xmlNode* before = initValue ? CopyOf(initValue, scratch) : nullptr;
     if (!initValue)
         initValue = Cy_XmlNode(hostElement).AppendChild("InitValue");
-    // The state before is taken before the entry is made; undo of an empty
-    // copy removes the element again.
-    Cy_ObjectPtrT<Cy_XmlDoc> scratch;
-    _xmlNode* before = CopyOf(initValue, scratch);
     _xmlNode* entry = layouts::MakeInitValueEntry(item);
     if (!entry)
         return 0;
@@ -96,8 +96,10 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
         if (site.style.markRow)
             site.style.markRow("id", 0);
     }
+    // The record names the host: Undo puts the element back on the element
+    // of the record's object.
     if (site.style.recorder)
-        site.style.recorder->RecordNamedElement(kActionInitValue, item->GetObject(), firstPart, before, initValue);
+        site.style.recorder->RecordNamedElement(kActionInitValue, host->GetObject(), firstPart, before, initValue);
     return 1;
 }
 

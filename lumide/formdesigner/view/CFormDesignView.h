@@ -599,5 +599,10 @@ public:
     // Whether the format commands may act now: set up, on the design page,
     // the form overlay holding the input, something selected, writable.
     bool CanFormat() const;
+
+    // --- the layout the canvas's edits go to (FormViewCommandsLayouts.cpp) -------
+    bool ShowsNonDefaultLayout() override;
+    _xmlNode* GetShownFormLayout() override;
+    Cy_XString GetSubLayoutTabName() override;
 };
 

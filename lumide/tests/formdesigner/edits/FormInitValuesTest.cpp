@@ -72,9 +72,12 @@ TEST_F(FormInitValuesScene, AValueGoesToTheEntryAndAnEntryLeftWithItsIdAloneGoes
     EXPECT_STREQ(Cy_XmlNode(scene.Item("e0")->GetNode()).GetAttrStr("value"), "own");
     EXPECT_EQ(ApplyInitValueEdit(scene.Item("e0"), Cy_XString("value"), Cy_XString(), site), 1);
     EXPECT_EQ(InitValue(""), "<InitValue/>");
+    // Recorded on the host (the form), whose element Undo puts the copy back
+    // on; a host without `InitValue` before records none, so Undo removes
+    // the element again.
     EXPECT_EQ(recorder.lines,
-              (std::vector<std::string>{R"(17 e0 value <InitValue/> -> <InitValue><Edit id="e0" value="start"/></InitValue>)",
-                                        R"(17 e0 value <InitValue><Edit id="e0" value="start"/></InitValue> -> <InitValue/>)"}));
+              (std::vector<std::string>{R"(17 init value none -> <InitValue><Edit id="e0" value="start"/></InitValue>)",
+                                        R"(17 init value <InitValue><Edit id="e0" value="start"/></InitValue> -> <InitValue/>)"}));
     EXPECT_EQ(marks, (std::vector<std::string>{"value=1", "id=0"}));
     // A component in a container: the container holds its initial values.
     EXPECT_EQ(ApplyInitValueEdit(scene.Item("d0.e1"), Cy_XString("value"), Cy_XString("inner"), site), 1);
@@ -102,7 +105,7 @@ TEST_F(FormInitValuesScene, AStyleValueIsComposedIntoTheEntryAndMerged)
     EXPECT_EQ(merges, (std::vector<std::string>{"e0 style color:blue; (none) (none)"}));
     EXPECT_EQ(Cy_XmlNode(scene.Item("e0")->GetNode()).GetAttrStr("style"), nullptr);
     ASSERT_EQ(recorder.lines.size(), 1u);
-    EXPECT_EQ(recorder.lines[0].substr(0, 15), "17 e0 style <In");
+    EXPECT_EQ(recorder.lines[0].substr(0, 19), "17 init style none ");
 }
 
 // The entries themselves: found by tag (any case) and id (exactly), the
