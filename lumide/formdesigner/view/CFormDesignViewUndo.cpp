@@ -47,6 +47,8 @@ void CFormDesignView::RefreshAfterUndo(const lumide::formundo::GroupMarks& marks
             (void)SelectLayoutTab(0);
         return;
     }
+    if (marks.formLayoutsChanged)
+        OnFormLayoutsChanged();
     if (marks.formLayoutsChanged || marks.subLayoutsChanged)
         return;
     if (marks.selectLayout)

@@ -104,7 +104,7 @@ TEST_F(FormViewLayouts, OneLayoutShowsTheCanvasAloneTwoShowTheBar)
     view->ArrangeDesignPage();
     EXPECT_EQ(view->IsLayoutBarShown(), 1);
     EXPECT_EQ(view->GetPageTabs().GetView(kDesignPage), &view->GetLayoutBar());
-    EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "phone [360x640]"}));
+    EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "phone [360x640]", "+"}));
     EXPECT_EQ(view->GetCanvasHost()->GetParent(), &view->GetLayoutBar()) << "the canvas under the tabs";
     EXPECT_TRUE(view->GetLayoutBar().IsWindowVisible());
     EXPECT_TRUE(view->GetCanvasHost()->IsWindowVisible());
