@@ -7,6 +7,7 @@
 #include "tests/controls/ControlScenes.h"
 
 #include "lumide/formdesigner/view/FormViewLayouts.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 
@@ -220,6 +221,71 @@ TEST_F(FormViewLayouts, ApplyingADivsNamedLayoutSizesIt)
     (void)view->OnCmdMsg(34889, CN_COMMAND, nullptr, nullptr);
     rect = Cy_PIDFormBase::GetRect(div);
     EXPECT_EQ(rect.right - rect.left, 180) << "no second named layout: nothing";
+}
+
+// A layout added from the view's command, in both places a form keeps its
+// layouts: the strip comes, shows it and moves the form's components to
+// its positions; one Undo takes it away again to the byte, Redo brings it
+// back; a layout deleted from the strip is one more undo step.
+TEST_F(FormViewLayouts, AddingAndDeletingLayoutsInTheViewAreUndoneInOneStep)
+{
+    const char* const bodies[] = {
+        kOneLayout,
+        "    <Layouts>\n      <Layout>\n        <Button id=\"A\" left=\"40\" top=\"30\" width=\"100\" height=\"40\" "
+        "text=\"A\"/>\n      </Layout>\n    </Layouts>\n",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        CFormDesignView* view = OpenWith(body);
+        ASSERT_NE(view, nullptr);
+        const std::string before = DocumentText(*view);
+        int asked = 0;
+        view->SetAddLayoutDialog([&asked](CTiObject*, _xmlNode* layout) {
+            ++asked;
+            Cy_XmlNode(layout).SetAttrStr("name", "Phone");
+            Cy_XmlNode(layout).SetAttrStr("screenid", "");
+            Cy_XmlNode(layout).SetAttrStr("width", "360");
+            Cy_XmlNode(layout).SetAttrStr("height", "640");
+            _xmlNode* moved = Cy_XmlNode(layout).AppendChild("Button");
+            Cy_XmlNode(moved).SetAttrStr("id", "A");
+            Cy_XmlNode(moved).SetAttrStr("left", "5");
+            Cy_XmlNode(moved).SetAttrStr("top", "6");
+            return int(IDOK);
+        });
+        (void)view->OnCmdMsg(lumide::wizards::kCmdAddLayout, CN_COMMAND, nullptr, nullptr);
+        ASSERT_EQ(asked, 1);
+        ASSERT_EQ(view->IsLayoutBarShown(), 1);
+        CDlgLayout& strip = view->GetLayoutBar();
+        EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "Phone [360x640]", "+"}));
+        EXPECT_EQ(strip.GetSelectedIndex(), 1);
+        EXPECT_EQ(view->IsNamedLayoutMode(), 1);
+        ASSERT_FALSE(layoutRecords.empty());
+        EXPECT_EQ(layoutRecords.back(), std::make_pair(strip.GetElementOfTab(1), false));
+        Cy_Object* a = view->GetDesignForm()->GetObjectByIDList(Cy_XString("A"));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(Cy_PIDFormBase::GetRect(a).left, 5) << "the layout's own position";
+        EXPECT_EQ(Cy_PIDFormBase::GetRect(a).top, 6);
+
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), before) << "one step, to the byte";
+        EXPECT_EQ(view->IsLayoutBarShown(), 0);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(view->IsLayoutBarShown(), 1);
+        EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "Phone [360x640]", "+"}));
+        const std::string added = DocumentText(*view);
+
+        // Delete from the strip: the strip goes with the last named layout.
+        strip.SelectLayoutByName(Cy_XString("Phone"));
+        ASSERT_EQ(strip.GetSelectedIndex(), 1);
+        strip.SendMessage(WM_COMMAND, lumide::wizards::kCmdDeleteLayout, 0);
+        EXPECT_EQ(view->IsLayoutBarShown(), 0);
+        EXPECT_EQ(view->IsNamedLayoutMode(), 0);
+        EXPECT_EQ(DocumentText(*view), before);
+        EXPECT_EQ(Cy_PIDFormBase::GetRect(view->GetDesignForm()->GetObjectByIDList(Cy_XString("A"))).left, 40);
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), added);
+        EXPECT_EQ(view->IsLayoutBarShown(), 1);
+    }
 }
 
 }  // namespace form_design_view_test
