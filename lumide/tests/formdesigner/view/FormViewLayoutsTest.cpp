@@ -5,6 +5,7 @@
 #include "tests/formdesigner/view/FormViewScene.h"
 
 #include "tests/controls/ControlScenes.h"
+#include "tests/TiBoxAnswer.h"
 
 #include "lumide/formdesigner/view/FormViewLayouts.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -286,6 +287,70 @@ TEST_F(FormViewLayouts, AddingAndDeletingLayoutsInTheViewAreUndoneInOneStep)
         EXPECT_EQ(DocumentText(*view), added);
         EXPECT_EQ(view->IsLayoutBarShown(), 1);
     }
+}
+
+// The engine instance of a layout's screen, as the engine set is asked
+// for it: only when the screen differs from the one shown; and a pending
+// tab-order edit kept by Cancel keeps the tab before.
+TEST_F(FormViewLayouts, ATabsScreenPicksItsEngineAndAPendingEditCanKeepTheTab)
+{
+    CFormDesignView* view = OpenWith(
+        "    <Layouts>\n      <Layout screenid=\"Desktop\">\n        <Button id=\"A\" left=\"40\" top=\"30\" "
+        "width=\"100\" height=\"40\"/>\n      </Layout>\n"
+        "      <Layout name=\"phone\" screenid=\"Phone,Tablet\" width=\"360\" height=\"640\"/>\n"
+        "      <Layout name=\"pad\" screenid=\"Phone\" width=\"768\" height=\"1024\"/>\n    </Layouts>\n");
+    ASSERT_NE(view, nullptr);
+    struct Sources : lumide::wizards::ScreenKeySources {
+        Cy_ObjectPtrT<Cy_XmlDoc> info{new Cy_XmlDoc()};
+        _xmlNode* ScreenInfo() override { return Cy_XmlNode(info->GetRootNode()).GetFirstChild(); }
+        std::vector<std::pair<Cy_XString, Cy_XString>> ApplicationThemes() override
+        {
+            return {{Cy_XString("a"), Cy_XString("a.jtheme")}};
+        }
+        Cy_XString ProjectFolder() override { return Cy_XString(); }
+        Cy_XString LaunchTarget() override { return Cy_XString("Desktop Target"); }
+        bool HasEngineInstance(const Cy_XString&) override { return true; }
+    } sources;
+    ASSERT_TRUE(sources.info->LoadXML(
+        "<Application><ScreenInfo><Screen name=\"Phone\" themeid=\"a.jtheme\"/></ScreenInfo></Application>", -1));
+    view->SetScreenKeySources(&sources);
+    std::vector<std::string> keys;
+    auto engines = CQDFormCtrl::Site().platformGlobal;
+    CQDFormCtrl::Site().platformGlobal = [&keys, engines](const Cy_XString& key) {
+        keys.push_back(key.GetString() ? key.GetString() : "");
+        return engines ? engines(key) : nullptr;
+    };
+    CDlgLayout& strip = view->GetLayoutBar();
+    auto keysOf = [&](int tab) {
+        keys.clear();
+        (void)strip.SelectTab(tab);
+        // The layout manager is always the default engine's (the empty
+        // key); the theme applied again asks for the switch's engine again.
+        std::erase(keys, std::string());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        return keys;
+    };
+    EXPECT_EQ(keysOf(1), std::vector<std::string>{"a.jtheme"}) << "the first screen of the list";
+    EXPECT_EQ(std::string(strip.GetScreenId().GetString()), "Phone,Tablet");
+    EXPECT_EQ(keysOf(2), std::vector<std::string>{"a.jtheme"}) << "another screen id, the same screen";
+    EXPECT_EQ(keysOf(0), std::vector<std::string>{"Desktop Target"}) << "no such screen: the launch target";
+    EXPECT_EQ(keysOf(0), std::vector<std::string>{}) << "the same tab again: no switch";
+
+    // A tab-order edit pending: "Save changes?" answered Cancel keeps Default.
+    ASSERT_EQ(view->GetCanvasHost()->BeginTabOrderEdit(), 1);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"Cancel");
+    (void)strip.GetTabCtrl().SetCurSel(1);
+    NMHDR header{strip.GetTabCtrl().GetSafeHwnd(), CDlgLayout::kTabsId, TCN_SELCHANGE};
+    (void)strip.SendMessage(WM_NOTIFY, CDlgLayout::kTabsId, reinterpret_cast<LPARAM>(&header));
+    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].text, u"Save changes?");
+    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].caption, u"Confirm");
+    EXPECT_EQ(strip.GetSelectedIndex(), 0);
+    EXPECT_EQ(strip.GetTabCtrl().GetCurSel(), 0);
+    EXPECT_EQ(view->IsNamedLayoutMode(), 0);
+    CQDFormCtrl::Site().platformGlobal = engines;
+    view->SetScreenKeySources(nullptr);
 }
 
 }  // namespace form_design_view_test
