@@ -1,5 +1,6 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/FormScreenKeys.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
@@ -700,6 +701,7 @@ void InstallFormViews()
     FillViewSite(CFormDesignView::Site());
     FillSaveSite(CFormDesignView::SaveSite());
     FillFormatSite(formmenus::GetFormatSite());
+    FillLayoutStripSite(CFormDesignView::StripSite());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
@@ -713,6 +715,7 @@ void RemoveFormViews()
     CFormDesignView::Site() = FormViewSite();
     CFormDesignView::SaveSite() = formview::FormSaveSite();
     formmenus::GetFormatSite() = formmenus::FormatSite();
+    CFormDesignView::StripSite() = CFormDesignView::LayoutStripSite();
     SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }

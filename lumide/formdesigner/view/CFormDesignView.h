@@ -605,11 +605,20 @@ public:
     // The strip's context menu: whether Copy & Add and Delete are enabled
     // in, the command chosen out (0 none). Empty: the kit's popup bar.
     void SetLayoutMenuChooser(std::function<UINT(bool copyAndDelete)> choose) { m_chooseLayoutMenu = std::move(choose); }
-    // The component toolbox pane's enable value (0, 3 or 7); empty: none.
+    // The component toolbox pane's enable value (0, 3 or 7); empty: the
+    // strip site's.
     void SetToolboxPaneEnabler(std::function<void(int value)> enable) { m_enableToolboxPane = std::move(enable); }
-    // What a layout's screen id is mapped to an engine key with; null (the
-    // default): the default engine for every screen.
+    // What a layout's screen id is mapped to an engine key with; null: the
+    // strip site's.
     void SetScreenKeySources(lumide::wizards::ScreenKeySources* sources) { m_pScreenKeys = sources; }
+    // The IDE's ends of every view's strip, one for the process, filled by
+    // the frame: the screens' engine keys (null: the default engine for
+    // every screen) and the component toolbox pane's enable value.
+    struct LayoutStripSite {
+        lumide::wizards::ScreenKeySources* screenKeys = nullptr;
+        std::function<void(int value)> enableToolboxPane;
+    };
+    static LayoutStripSite& StripSite();
     // 34696 on the view: a layout added to the form, the strip shown for it.
     void OnAddFormLayout();
     // Undo or Redo changed the form's own layouts: the strip follows.

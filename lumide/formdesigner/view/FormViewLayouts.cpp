@@ -441,6 +441,12 @@ _xmlNode* ScreenInfoOfApplication()
 
 }  // namespace
 
+CFormDesignView::LayoutStripSite& CFormDesignView::StripSite()
+{
+    static LayoutStripSite site;
+    return site;
+}
+
 bool CFormDesignView::LayoutStripAnswers::CanActivateLayouts()
 {
     return m_view.m_bLayoutBarShown != 0 && m_view.GetDesignForm() != nullptr;
@@ -468,6 +474,8 @@ void CFormDesignView::LayoutStripAnswers::EnableToolboxPane(int value)
 {
     if (m_view.m_enableToolboxPane)
         m_view.m_enableToolboxPane(value);
+    else if (StripSite().enableToolboxPane)
+        StripSite().enableToolboxPane(value);
 }
 
 void CFormDesignView::LayoutStripAnswers::SetCurrentLayout(_xmlNode* layout, bool isDefault)
@@ -481,8 +489,8 @@ void CFormDesignView::LayoutStripAnswers::MoveToScreen(const Cy_XString& screenI
     CQDPIDFormBase* form = m_view.GetDesignForm();
     if (!form || !m_view.m_pCanvas)
         return;
-    const Cy_XString key =
-        m_view.m_pScreenKeys ? lumide::wizards::GetThemeKeyOfScreen(*m_view.m_pScreenKeys, screenId) : Cy_XString();
+    lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : StripSite().screenKeys;
+    const Cy_XString key = sources ? lumide::wizards::GetThemeKeyOfScreen(*sources, screenId) : Cy_XString();
     Cy_PlatformGlobal* global = CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(key) : nullptr;
     if (global && global != form->GetPlatformGlobal())
         form->AttachPlatformGlobal(global);
@@ -525,8 +533,8 @@ int CFormDesignView::LayoutStripAnswers::RunAddLayoutPopup(_xmlNode* layout)
     CDlgNewLayoutPopup popup(&m_view);
     popup.SetOwner(item);
     popup.SetNewLayout(layout);
-    popup.SetScreenNames(ScreenNamesOf(m_view.m_pScreenKeys ? m_view.m_pScreenKeys->ScreenInfo()
-                                                             : ScreenInfoOfApplication()));
+    lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : StripSite().screenKeys;
+    popup.SetScreenNames(ScreenNamesOf(sources ? sources->ScreenInfo() : ScreenInfoOfApplication()));
     return int(popup.DoModal());
 }
 
