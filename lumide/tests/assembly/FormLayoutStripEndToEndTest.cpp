@@ -1,0 +1,222 @@
+// The layout strip in the IDE, headless: a project whose application has
+// a Phone screen with a theme of its own, its form with one layout opened
+// in the designer; a layout added from the designer's command through the
+// Add Layout popup brings the strip; the Phone tab draws the form through
+// the Phone screen's engine at the layout's positions; Copy & Add and
+// Delete from the strip's context menu; the saved file's bytes.
+#include "tests/app/StudioScene.h"
+#include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/FramePorts.h"
+#include "lumide/resources/LayoutPopupResources.h"
+#include "lumide/views/CQDViewManager.h"
+#include "lumide/views/base/CQDFrameWnd.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinControls.h"
+#include "tests/TiBoxAnswer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace form_layout_strip_e2e_test {
+
+constexpr char kApplication[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<ADL version=\"1.2\">\n"
+                                "  <TypeDefinition url=\"typedefinition.xml\"/>\n"
+                                "  <GlobalVariables url=\"globalvars.xml\"/>\n"
+                                "  <Application id=\"sample\">\n"
+                                "    <ScreenInfo>\n"
+                                "      <Screen name=\"Desktop\"/>\n"
+                                "      <Screen name=\"Phone\" themeid=\"theme/phone.jtheme\"/>\n"
+                                "    </ScreenInfo>\n"
+                                "  </Application>\n"
+                                "</ADL>\n";
+
+// The form as saved: the new layout in the shape the designer saves a form.
+constexpr char kSaved[] =
+    "\xEF\xBB\xBF" "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<FDL version=\"1.4\">\n"
+    "  <Form id=\"sample\" left=\"0\" top=\"0\" width=\"520\" height=\"360\">\n"
+    "    <Layouts>\n"
+    "      <Layout>\n"
+    "        <Button id=\"btnOk\" left=\"20\" top=\"20\" width=\"90\" height=\"30\" text=\"OK\"/>\n"
+    "        <Edit id=\"edtName\" left=\"130\" top=\"20\" width=\"160\" height=\"26\"/>\n"
+    "        <Div id=\"divBox\" left=\"20\" top=\"70\" width=\"270\" height=\"90\">\n"
+    "          <Layouts>\n"
+    "            <Layout>\n"
+    "              <Edit id=\"edtInner\" left=\"10\" top=\"10\" width=\"150\" height=\"26\"/>\n"
+    "            </Layout>\n"
+    "          </Layouts>\n"
+    "        </Div>\n"
+    "        <Tab id=\"tabPages\" left=\"310\" top=\"20\" width=\"190\" height=\"140\">\n"
+    "          <Tabpages>\n"
+    "            <Tabpage id=\"pageOne\" text=\"One\"/>\n"
+    "            <Tabpage id=\"pageTwo\" text=\"Two\"/>\n"
+    "          </Tabpages>\n"
+    "        </Tab>\n"
+    "        <Grid id=\"grdRows\" left=\"20\" top=\"180\" width=\"480\" height=\"150\"/>\n"
+    "      </Layout>\n"
+    "      <Layout name=\"Phone\" screenid=\"Phone\" width=\"360\" height=\"640\"/>\n"
+    "    </Layouts>\n"
+    "    <Style url=\"../theme/canvas.css\"/>\n"
+    "    <Objects>\n"
+    "      <Dataset id=\"dsOrders\"/>\n"
+    "    </Objects>\n"
+    "  </Form>\n"
+    "</FDL>\n";
+
+class FormLayoutStripEndToEnd : public studio_scene::StudioScene {
+protected:
+    void SetUp() override
+    {
+        StudioScene::SetUp();
+        lumide::InstallProjectPane();
+        lumide::InstallViewHost();
+        lumide::InstallFormViews();
+    }
+    void TearDown() override
+    {
+        if (Frame() != nullptr)
+            Frame()->m_viewManager.CloseAllViews();
+        lumide::RemoveFormViews();
+        lumide::RemoveViewHost();
+        lumide::RemoveProjectPane();
+        StudioScene::TearDown();
+    }
+    CFormDesignView* OpenProjectAndForm()
+    {
+        folder = Folder("project");
+        std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", folder, std::filesystem::copy_options::recursive);
+        std::ofstream(folder + "/sample.jadl", std::ios::binary) << kApplication;
+        std::ofstream(folder + "/theme/phone.jtheme", std::ios::binary) << "";
+        if (!Start())
+            return nullptr;
+        lumide::ShellProjectPort* port = lumide::ProjectPanePort(*Frame());
+        if (port == nullptr)
+            return nullptr;
+        Frame()->SetProjectPort(port);
+        plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/sample.jadl").str()});
+        TiBoxAnswer::ResetBoxes();
+        Frame()->SendMessage(WM_COMMAND, 32923);
+        Pump();
+        if (port->IsProjectOpen() == FALSE)
+            return nullptr;
+        // The fixture's form is of the previous version: one warning.
+        TiBoxAnswer::AnswerBox(u"OK");
+        plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/Base/sample.jfdl").str()});
+        Frame()->SendMessage(WM_COMMAND, 57601);
+        Pump();
+        CQDFrameWnd* frame =
+            Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(folder + "/Base/sample.jfdl"), 0, -1);
+        return frame != nullptr ? dynamic_cast<CFormDesignView*>(frame->GetActiveView()) : nullptr;
+    }
+    static void SetText(HWND dialog, int id, const char16_t* text) { ::SetWindowTextW(::GetDlgItem(dialog, id), text); }
+    plat::headless::Image Picture(CFormDesignView& view)
+    {
+        Frame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump();
+        plat::headless::Image shown;
+        EXPECT_TRUE(plat::headless::GetComposedImage(Frame()->GetSafeHwnd(), &shown));
+        (void)view;
+        return shown;
+    }
+    void Save(const plat::headless::Image& image, const char* name)
+    {
+        const auto path = std::filesystem::temp_directory_path() / name;
+        EXPECT_TRUE(plat::headless::SaveImagePng(image, path.string()));
+    }
+    // A right click on a tab of the strip, as the message loop offers it.
+    void RightClick(CDlgLayout& strip, int tab)
+    {
+        CRect rect;
+        ASSERT_TRUE(strip.GetTabCtrl().GetItemRect(tab, &rect));
+        MSG message{};
+        message.hwnd = strip.GetTabCtrl().GetSafeHwnd();
+        message.lParam = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+        for (UINT which : {UINT(WM_RBUTTONDOWN), UINT(WM_RBUTTONUP)}) {
+            message.message = which;
+            ASSERT_TRUE(strip.PreTranslateMessage(&message));
+        }
+    }
+
+    std::string folder;
+};
+
+TEST_F(FormLayoutStripEndToEnd, AddSwitchCopyDeleteAndSave)
+{
+    CFormDesignView* view = OpenProjectAndForm();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->IsLayoutBarShown(), 0) << "one layout: the canvas alone";
+    CDlgLayout& strip = view->GetLayoutBar();
+
+    // The designer's Add Layout: the popup lists the application's screens.
+    std::vector<std::string> screens;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND popup = ::GetActiveWindow();
+        const HWND combo = ::GetDlgItem(popup, lumide::kIdLayoutScreen);
+        for (int i = 0, count = int(::SendMessageW(combo, CB_GETCOUNT, 0, 0)); i < count; ++i) {
+            char16_t text[64] = {};
+            ::SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+            screens.push_back(CString(text).ToUtf8());
+        }
+        SetText(popup, lumide::kIdLayoutName, u"Phone");
+        (void)::SendMessageW(combo, CB_SELECTSTRING, WPARAM(-1), LPARAM(u"Phone"));
+        SetText(popup, lumide::kIdLayoutWidth, u"360");
+        SetText(popup, lumide::kIdLayoutHeight, u"640");
+        ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    view->SendMessage(WM_COMMAND, lumide::wizards::kCmdAddLayout, 0);
+    Pump();
+    EXPECT_EQ(screens, (std::vector<std::string>{"Desktop", "Phone"}));
+    ASSERT_EQ(view->IsLayoutBarShown(), 1) << "the strip came with the second layout";
+    ASSERT_EQ(strip.GetTabCount(), 3);
+    EXPECT_EQ(strip.GetTabText(1).ToUtf8(), "Phone [360x640]");
+    EXPECT_EQ(strip.GetSelectedIndex(), 1) << "the new layout is shown";
+
+    // Default, then Phone again: the Phone screen's own engine draws it.
+    CQDMultiPlatformGlobalTools& engines = Frame()->GetPlatformGlobalTools();
+    (void)strip.SelectTab(0);
+    EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), engines.GetPlatformGlobal(Cy_XString(), 0));
+    const plat::headless::Image defaults = Picture(*view);
+    Save(defaults, "lumide-layoutstrip-default.png");
+    (void)strip.SelectTab(1);
+    Cy_PlatformGlobal* phone = engines.GetPlatformGlobal(Cy_XString("theme/phone.jtheme"), 0);
+    ASSERT_NE(phone, nullptr);
+    EXPECT_NE(phone, engines.GetPlatformGlobal(Cy_XString(), 0)) << "a screen engine of its own";
+    EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), phone);
+    EXPECT_EQ(std::string(strip.GetScreenId().GetString()), "Phone");
+    EXPECT_EQ(view->IsNamedLayoutMode(), 1);
+    const plat::headless::Image named = Picture(*view);
+    Save(named, "lumide-layoutstrip-phone.png");
+
+    // Copy & Add from the context menu, then Delete of the copy.
+    view->SetLayoutMenuChooser([](bool all) { return all ? lumide::wizards::kCmdCopyAddLayout : 0u; });
+    RightClick(strip, 1);
+    ASSERT_EQ(strip.GetTabCount(), 4);
+    EXPECT_EQ(strip.GetTabText(2).ToUtf8(), "Phone_copy0 [360x640]");
+    view->SetLayoutMenuChooser([](bool all) { return all ? lumide::wizards::kCmdDeleteLayout : 0u; });
+    RightClick(strip, 2);
+    EXPECT_EQ(strip.GetTabCount(), 3);
+    EXPECT_EQ(strip.GetSelectedIndex(), 0);
+    EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), engines.GetPlatformGlobal(Cy_XString(), 0))
+        << "Default's screen again";
+
+    // Saved: the form with its new layout.
+    ASSERT_TRUE(view->SaveToFile(view->GetFilePath(), FALSE));
+    std::ifstream in(folder + "/Base/sample.jfdl", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(saved, kSaved);
+}
+
+}  // namespace form_layout_strip_e2e_test
