@@ -18,6 +18,7 @@
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "tests/TiBoxAnswer.h"
@@ -26,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -67,6 +69,7 @@ constexpr char kSaved[] =
     "        </Tab>\n"
     "        <Grid id=\"grdRows\" left=\"20\" top=\"180\" width=\"480\" height=\"150\"/>\n"
     "      </Layout>\n"
+    "      <Layout name=\"Wide\" screenid=\"\" width=\"900\" height=\"400\"/>\n"
     "      <Layout name=\"Phone\" screenid=\"Phone\" width=\"360\" height=\"640\"/>\n"
     "    </Layouts>\n"
     "    <Style url=\"../theme/canvas.css\"/>\n"
@@ -122,6 +125,66 @@ protected:
         return frame != nullptr ? dynamic_cast<CFormDesignView*>(frame->GetActiveView()) : nullptr;
     }
     static void SetText(HWND dialog, int id, const char16_t* text) { ::SetWindowTextW(::GetDlgItem(dialog, id), text); }
+    // The messages so far, through the loop's pre-translation as the
+    // application's loop hands them (the strip's right clicks).
+    void PumpAll()
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (LumPreTranslateMessage(&msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    // A step run inside the next modal loop (a popup), by a thread timer.
+    static void WhenModal(std::function<void(HWND popup)> step)
+    {
+        static std::function<void(HWND)> pending;
+        pending = std::move(step);
+        (void)::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+            (void)::KillTimer(nullptr, id);
+            auto run = std::move(pending);
+            pending = nullptr;
+            if (run)
+                run(::GetActiveWindow());
+        });
+    }
+    // Fills the Add Layout popup and presses OK; the screens it listed.
+    static void AddLayoutAs(const char16_t* name, const char16_t* screen, const char16_t* width,
+                            const char16_t* height, std::vector<std::string>* listed = nullptr)
+    {
+        WhenModal([=](HWND popup) {
+            const HWND combo = ::GetDlgItem(popup, lumide::kIdLayoutScreen);
+            for (int i = 0, count = int(::SendMessageW(combo, CB_GETCOUNT, 0, 0)); listed && i < count; ++i) {
+                char16_t text[64] = {};
+                ::SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+                listed->push_back(CString(text).ToUtf8());
+            }
+            SetText(popup, lumide::kIdLayoutName, name);
+            if (screen)
+                (void)::SendMessageW(combo, CB_SELECTSTRING, WPARAM(-1), LPARAM(screen));
+            SetText(popup, lumide::kIdLayoutWidth, width);
+            SetText(popup, lumide::kIdLayoutHeight, height);
+            ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    }
+    POINT TabCentre(CDlgLayout& strip, int tab)
+    {
+        CRect rect;
+        EXPECT_TRUE(strip.GetTabCtrl().GetItemRect(tab, &rect));
+        POINT at = rect.CenterPoint();
+        strip.GetTabCtrl().ClientToScreen(&at);
+        return at;
+    }
+    void ClickTab(CDlgLayout& strip, int tab, int button = VK_LBUTTON)
+    {
+        const POINT at = TabCentre(strip, tab);
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::Click(at.x, at.y, button);
+        PumpAll();
+        plat::headless::AdvanceClock(1000);  // the next click is no double click
+    }
     plat::headless::Image Picture(CFormDesignView& view)
     {
         Frame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -136,19 +199,6 @@ protected:
         const auto path = std::filesystem::temp_directory_path() / name;
         EXPECT_TRUE(plat::headless::SaveImagePng(image, path.string()));
     }
-    // A right click on a tab of the strip, as the message loop offers it.
-    void RightClick(CDlgLayout& strip, int tab)
-    {
-        CRect rect;
-        ASSERT_TRUE(strip.GetTabCtrl().GetItemRect(tab, &rect));
-        MSG message{};
-        message.hwnd = strip.GetTabCtrl().GetSafeHwnd();
-        message.lParam = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
-        for (UINT which : {UINT(WM_RBUTTONDOWN), UINT(WM_RBUTTONUP)}) {
-            message.message = which;
-            ASSERT_TRUE(strip.PreTranslateMessage(&message));
-        }
-    }
 
     std::string folder;
 };
@@ -160,59 +210,56 @@ TEST_F(FormLayoutStripEndToEnd, AddSwitchCopyDeleteAndSave)
     ASSERT_EQ(view->IsLayoutBarShown(), 0) << "one layout: the canvas alone";
     CDlgLayout& strip = view->GetLayoutBar();
 
-    // The designer's Add Layout: the popup lists the application's screens.
+    // The designer's Add Layout: the popup lists the application's
+    // screens, and the strip comes with the second layout.
     std::vector<std::string> screens;
-    plat::headless::ScriptWhenBlocked([&] {
-        const HWND popup = ::GetActiveWindow();
-        const HWND combo = ::GetDlgItem(popup, lumide::kIdLayoutScreen);
-        for (int i = 0, count = int(::SendMessageW(combo, CB_GETCOUNT, 0, 0)); i < count; ++i) {
-            char16_t text[64] = {};
-            ::SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-            screens.push_back(CString(text).ToUtf8());
-        }
-        SetText(popup, lumide::kIdLayoutName, u"Phone");
-        (void)::SendMessageW(combo, CB_SELECTSTRING, WPARAM(-1), LPARAM(u"Phone"));
-        SetText(popup, lumide::kIdLayoutWidth, u"360");
-        SetText(popup, lumide::kIdLayoutHeight, u"640");
-        ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
+    AddLayoutAs(u"Wide", nullptr, u"900", u"400", &screens);
     view->SendMessage(WM_COMMAND, lumide::wizards::kCmdAddLayout, 0);
-    Pump();
+    PumpAll();
     EXPECT_EQ(screens, (std::vector<std::string>{"Desktop", "Phone"}));
-    ASSERT_EQ(view->IsLayoutBarShown(), 1) << "the strip came with the second layout";
+    ASSERT_EQ(view->IsLayoutBarShown(), 1);
     ASSERT_EQ(strip.GetTabCount(), 3);
-    EXPECT_EQ(strip.GetTabText(1).ToUtf8(), "Phone [360x640]");
+    EXPECT_EQ(strip.GetTabText(1).ToUtf8(), "Wide [900x400]");
     EXPECT_EQ(strip.GetSelectedIndex(), 1) << "the new layout is shown";
 
-    // Default, then Phone again: the Phone screen's own engine draws it.
+    // "+" clicked: Phone on the Phone screen.
+    AddLayoutAs(u"Phone", u"Phone", u"360", u"640");
+    ClickTab(strip, 2);
+    ASSERT_EQ(strip.GetTabCount(), 4);
+    EXPECT_EQ(strip.GetTabText(2).ToUtf8(), "Phone [360x640]");
+    EXPECT_EQ(strip.GetTabTip(3).ToUtf8(), "Add Layout");
+
+    // Default, then the Phone tab clicked: the Phone screen's own engine
+    // draws the form.
     CQDMultiPlatformGlobalTools& engines = Frame()->GetPlatformGlobalTools();
-    (void)strip.SelectTab(0);
-    EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), engines.GetPlatformGlobal(Cy_XString(), 0));
-    const plat::headless::Image defaults = Picture(*view);
-    Save(defaults, "lumide-layoutstrip-default.png");
-    (void)strip.SelectTab(1);
+    Cy_PlatformGlobal* defaults = engines.GetPlatformGlobal(Cy_XString(), 0);
+    ClickTab(strip, 0);
+    EXPECT_EQ(strip.GetSelectedIndex(), 0);
+    EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), defaults);
+    Save(Picture(*view), "lumide-layoutstrip-default.png");
+    ClickTab(strip, 2);
+    EXPECT_EQ(strip.GetSelectedIndex(), 2);
     Cy_PlatformGlobal* phone = engines.GetPlatformGlobal(Cy_XString("theme/phone.jtheme"), 0);
     ASSERT_NE(phone, nullptr);
-    EXPECT_NE(phone, engines.GetPlatformGlobal(Cy_XString(), 0)) << "a screen engine of its own";
+    EXPECT_NE(phone, defaults) << "a screen engine of its own";
     EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), phone);
     EXPECT_EQ(std::string(strip.GetScreenId().GetString()), "Phone");
     EXPECT_EQ(view->IsNamedLayoutMode(), 1);
-    const plat::headless::Image named = Picture(*view);
-    Save(named, "lumide-layoutstrip-phone.png");
+    Save(Picture(*view), "lumide-layoutstrip-phone.png");
 
-    // Copy & Add from the context menu, then Delete of the copy.
+    // Right clicks: Copy & Add on Phone, then Delete on the copy.
     view->SetLayoutMenuChooser([](bool all) { return all ? lumide::wizards::kCmdCopyAddLayout : 0u; });
-    RightClick(strip, 1);
-    ASSERT_EQ(strip.GetTabCount(), 4);
-    EXPECT_EQ(strip.GetTabText(2).ToUtf8(), "Phone_copy0 [360x640]");
+    ClickTab(strip, 2, VK_RBUTTON);
+    ASSERT_EQ(strip.GetTabCount(), 5);
+    EXPECT_EQ(strip.GetTabText(3).ToUtf8(), "Phone_copy0 [360x640]");
+    EXPECT_EQ(strip.GetSelectedIndex(), 3);
     view->SetLayoutMenuChooser([](bool all) { return all ? lumide::wizards::kCmdDeleteLayout : 0u; });
-    RightClick(strip, 2);
-    EXPECT_EQ(strip.GetTabCount(), 3);
+    ClickTab(strip, 3, VK_RBUTTON);
+    EXPECT_EQ(strip.GetTabCount(), 4);
     EXPECT_EQ(strip.GetSelectedIndex(), 0);
-    EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), engines.GetPlatformGlobal(Cy_XString(), 0))
-        << "Default's screen again";
+    EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), defaults) << "Default's screen again";
 
-    // Saved: the form with its new layout.
+    // Saved: the form with its two new layouts.
     ASSERT_TRUE(view->SaveToFile(view->GetFilePath(), FALSE));
     std::ifstream in(folder + "/Base/sample.jfdl", std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), {});
