@@ -1,6 +1,6 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
-#include "lumide/assembly/FormScreenKeys.h"
+#include "lumide/assembly/FormLayoutStripSite.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
@@ -702,6 +702,7 @@ void InstallFormViews()
     FillSaveSite(CFormDesignView::SaveSite());
     FillFormatSite(formmenus::GetFormatSite());
     FillLayoutStripSite(CFormDesignView::StripSite());
+    FillProjectItemMaker(CQDFormCtrl::Site());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });

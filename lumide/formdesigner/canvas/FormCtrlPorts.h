@@ -52,6 +52,11 @@ public:
     virtual int GetCurrentPageTab() { return 0; }
     // The design form's double-click on a component.
     virtual void OnComponentDoubleClicked(Cy_Object* /*component*/) {}
+    // The view's layout strip: the named `Layout` current (null on Default
+    // or without the strip), and a layout's tab caption after its
+    // attributes changed.
+    virtual _xmlNode* GetCurrentNamedLayout() { return nullptr; }
+    virtual void UpdateLayoutTab(_xmlNode* /*layout*/) {}
 };
 
 struct FormCtrlSite {

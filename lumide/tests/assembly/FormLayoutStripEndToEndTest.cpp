@@ -17,7 +17,9 @@
 #include "lumide/resources/LayoutPopupResources.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
@@ -169,6 +171,18 @@ protected:
             ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         });
     }
+    // The texts of the form item's named-layout items in the project tree.
+    static std::vector<std::string> LayoutItems(CFormDesignView& view)
+    {
+        std::vector<std::string> texts;
+        CTiFDLItem* item = view.GetFDLItem();
+        CTiTreeCtrl* tree = item ? item->GetTreeCtrl() : nullptr;
+        for (HTREEITEM child = tree ? tree->GetChildItem(item->GetTreeItem()) : nullptr; child;
+             child = tree->GetNextSiblingItem(child))
+            if (tree->GetItemType(child) == lumide::wizards::kLayoutTreeItemType)
+                texts.push_back(tree->GetItemText(child).GetString());
+        return texts;
+    }
     POINT TabCentre(CDlgLayout& strip, int tab)
     {
         CRect rect;
@@ -228,6 +242,7 @@ TEST_F(FormLayoutStripEndToEnd, AddSwitchCopyDeleteAndSave)
     ASSERT_EQ(strip.GetTabCount(), 4);
     EXPECT_EQ(strip.GetTabText(2).ToUtf8(), "Phone [360x640]");
     EXPECT_EQ(strip.GetTabTip(3).ToUtf8(), "Add Layout");
+    EXPECT_EQ(LayoutItems(*view), (std::vector<std::string>{"Wide", "Phone"}));
 
     // Default, then the Phone tab clicked: the Phone screen's own engine
     // draws the form.
@@ -253,6 +268,7 @@ TEST_F(FormLayoutStripEndToEnd, AddSwitchCopyDeleteAndSave)
     ASSERT_EQ(strip.GetTabCount(), 5);
     EXPECT_EQ(strip.GetTabText(3).ToUtf8(), "Phone_copy0 [360x640]");
     EXPECT_EQ(strip.GetSelectedIndex(), 3);
+    EXPECT_EQ(LayoutItems(*view), (std::vector<std::string>{"Wide", "Phone", "Phone_copy0"}));
     view->SetLayoutMenuChooser([](bool all) { return all ? lumide::wizards::kCmdDeleteLayout : 0u; });
     ClickTab(strip, 3, VK_RBUTTON);
     EXPECT_EQ(strip.GetTabCount(), 4);

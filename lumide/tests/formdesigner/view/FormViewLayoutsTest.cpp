@@ -331,6 +331,12 @@ TEST_F(FormViewLayouts, ATabsScreenPicksItsEngineAndAPendingEditCanKeepTheTab)
         return keys;
     };
     EXPECT_EQ(keysOf(1), std::vector<std::string>{"a.jtheme"}) << "the first screen of the list";
+    // The canvas's edits see the named layout and refresh its caption.
+    FormCtrlView& canvasView = *view;
+    ASSERT_EQ(canvasView.GetCurrentNamedLayout(), strip.GetElementOfTab(1));
+    Cy_XmlNode(strip.GetElementOfTab(1)).SetAttrStr("width", "375");
+    canvasView.UpdateLayoutTab(strip.GetElementOfTab(1));
+    EXPECT_EQ(strip.GetTabText(1).ToUtf8(), "phone [375x640]");
     EXPECT_EQ(std::string(strip.GetScreenId().GetString()), "Phone,Tablet");
     EXPECT_EQ(keysOf(2), std::vector<std::string>{"a.jtheme"}) << "another screen id, the same screen";
     EXPECT_EQ(keysOf(0), std::vector<std::string>{"Desktop Target"}) << "no such screen: the launch target";

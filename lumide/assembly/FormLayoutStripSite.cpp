@@ -1,5 +1,5 @@
-// The layout strips' site over the main frame (FormScreenKeys.h).
-#include "lumide/assembly/FormScreenKeys.h"
+// The layout strips' site over the main frame (FormLayoutStripSite.h).
+#include "lumide/assembly/FormLayoutStripSite.h"
 
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
@@ -81,6 +81,17 @@ void FillLayoutStripSite(CFormDesignView::LayoutStripSite& site)
         CXTPDockingPane* pane = frame != nullptr ? frame->m_paneManager.FindPane(CMainFrame::kToolBoxPane) : nullptr;
         if (pane != nullptr)
             pane->SetEnabled(value);
+    };
+}
+
+void FillProjectItemMaker(FormCtrlSite& site)
+{
+    if (site.addProjectItem)
+        return;
+    site.addProjectItem = [](const char* text, _xmlNode* element, int type, HTREEITEM folder) -> HTREEITEM {
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+        return pane != nullptr && text != nullptr ? pane->GetModel().AddFileItem(text, element, type, folder) : nullptr;
     };
 }
 
