@@ -55,14 +55,33 @@ std::string Attribute(_xmlNode* node, const char* name)
 
 }  // namespace
 
-CString LayoutCaption(_xmlNode* layout)
+CString LayoutCaption(_xmlNode* layout, int style)
 {
     if (!layout)
         return CString();
     const std::string name = Attribute(layout, "name");
     if (name.empty())
         return CString(u"Default");
-    const std::string caption = name + " [" + Attribute(layout, "width") + "x" + Attribute(layout, "height") + "]";
+    const std::string screen = Attribute(layout, "screenid");
+    const std::string size = Attribute(layout, "width") + "x" + Attribute(layout, "height");
+    std::string caption;
+    switch (style) {
+    case 0:
+        caption = screen + " [" + size + "]";
+        break;
+    case 2:
+        caption = screen + "." + name;
+        break;
+    case 3:
+        caption = size;
+        break;
+    case 4:
+        caption = name;
+        break;
+    default:
+        caption = name + " [" + size + "]";
+        break;
+    }
     return CString(Cy_XString(caption.c_str()).GetString());
 }
 
@@ -153,7 +172,7 @@ _xmlNode* ElementOf(CTiFDLItem& item, _xmlNode* formNode, Cy_Object* form, Cy_Ob
 
 void CFormDesignView::LayoutCaption(CString& out, _xmlNode* layout) const
 {
-    out = lumide::formview::LayoutCaption(layout);
+    out = lumide::formview::LayoutCaption(layout, m_nLayoutCaptionStyle);
 }
 
 std::vector<_xmlNode*> CFormDesignView::FormLayouts() const

@@ -40,21 +40,29 @@ xmlNode* Element(const char* text)
 
 TEST(FormViewLayoutCaption, Captions)
 {
+    constexpr char kPhone[] = "<Layout name=\"phone\" screenid=\"Galaxy\" width=\"360\" height=\"640\"/>";
     const struct {
         const char* layout;
+        int style;
         const char* caption;
     } rows[] = {
-        {"<Layout/>", "Default"},
-        {"<Layout name=\"\" width=\"10\"/>", "Default"},
-        {"<Layout name=\"phone\" width=\"360\" height=\"640\"/>", "phone [360x640]"},
-        {"<Layout name=\"x\"/>", "x [x]"},
-        {"<Layout name=\"wide\" width=\"1024\"/>", "wide [1024x]"},
-        {"<Layout name=\"pc\" width=\" 80%\" height=\"abc\"/>", "pc [ 80%xabc]"},
+        {"<Layout/>", 1, "Default"},
+        {"<Layout/>", 3, "Default"},
+        {"<Layout name=\"\" width=\"10\"/>", 1, "Default"},
+        {"<Layout name=\"phone\" width=\"360\" height=\"640\"/>", 1, "phone [360x640]"},
+        {"<Layout name=\"x\"/>", 1, "x [x]"},
+        {"<Layout name=\"wide\" width=\"1024\"/>", 1, "wide [1024x]"},
+        {"<Layout name=\"pc\" width=\" 80%\" height=\"abc\"/>", 1, "pc [ 80%xabc]"},
+        {kPhone, 0, "Galaxy [360x640]"},
+        {kPhone, 2, "Galaxy.phone"},
+        {kPhone, 3, "360x640"},
+        {kPhone, 4, "phone"},
+        {kPhone, 9, "phone [360x640]"},
     };
     for (const auto& row : rows) {
         xmlNode* layout = Element(row.layout);
         ASSERT_NE(layout, nullptr);
-        EXPECT_EQ(lumide::formview::LayoutCaption(layout).ToUtf8(), row.caption) << row.layout;
+        EXPECT_EQ(lumide::formview::LayoutCaption(layout, row.style).ToUtf8(), row.caption) << row.layout << row.style;
         xmlFreeDoc(layout->doc);
     }
     EXPECT_TRUE(lumide::formview::LayoutCaption(nullptr).IsEmpty());
