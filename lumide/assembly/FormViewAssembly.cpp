@@ -1,5 +1,6 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/FormLayoutStripSite.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
@@ -721,6 +722,8 @@ void InstallFormViews()
     FillViewSite(CFormDesignView::Site());
     FillSaveSite(CFormDesignView::SaveSite());
     FillFormatSite(formmenus::GetFormatSite());
+    FillLayoutStripSite(CFormDesignView::StripSite());
+    FillProjectItemMaker(CQDFormCtrl::Site());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
@@ -734,6 +737,7 @@ void RemoveFormViews()
     CFormDesignView::Site() = FormViewSite();
     CFormDesignView::SaveSite() = formview::FormSaveSite();
     formmenus::GetFormatSite() = formmenus::FormatSite();
+    CFormDesignView::StripSite() = CFormDesignView::LayoutStripSite();
     SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }

@@ -60,6 +60,11 @@ public:
     virtual bool ShowsNonDefaultLayout() { return false; }
     virtual _xmlNode* GetShownFormLayout() { return nullptr; }
     virtual Cy_XString GetSubLayoutTabName() { return Cy_XString("default"); }
+    // The view's layout strip: the named `Layout` current (null on Default
+    // or without the strip), and a layout's tab caption after its
+    // attributes changed.
+    virtual _xmlNode* GetCurrentNamedLayout() { return nullptr; }
+    virtual void UpdateLayoutTab(_xmlNode* /*layout*/) {}
 };
 
 struct FormCtrlSite {

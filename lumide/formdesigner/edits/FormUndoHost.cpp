@@ -504,6 +504,9 @@ void CQDFormCtrl::ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo)
     _xmlNode* owner = item ? item->GetNode() : nullptr;
     if (!owner)
         return;
+    // A form keeps its layouts in its `Layouts` element when it has one.
+    if (_xmlNode* list = lumide::formnodes::ChildTagged(owner, "Layouts"))
+        owner = list;
     (void)m_pDesignForm->RequestStopAnimation();
     _xmlNode* restored = group.GetXmlNode(index, undo ? 1 : 0);
     _xmlNode* replaced = group.GetXmlNode(index, undo ? 0 : 1);

@@ -39,6 +39,7 @@
 #include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/formdesigner/view/FormViewSite.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
+#include "lumide/wizards/core/layout/ScreenKeys.h"
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -604,5 +605,83 @@ public:
     bool ShowsNonDefaultLayout() override;
     _xmlNode* GetShownFormLayout() override;
     Cy_XString GetSubLayoutTabName() override;
+    // --- the layout tab strip's owner (FormViewLayouts.cpp) -------------------------
+public:
+    // The Add Layout popup over a `Layout` just appended to the form: IDOK
+    // with its attributes written, IDCANCEL with the element removed. Empty:
+    // the IDE's popup over the active application's screens.
+    using AddLayoutDialog = std::function<int(CTiObject* owner, _xmlNode* layout)>;
+    void SetAddLayoutDialog(AddLayoutDialog dialog) { m_addLayoutDialog = std::move(dialog); }
+    // The strip's context menu: whether Copy & Add and Delete are enabled
+    // in, the command chosen out (0 none). Empty: the kit's popup bar.
+    void SetLayoutMenuChooser(std::function<UINT(bool copyAndDelete)> choose) { m_chooseLayoutMenu = std::move(choose); }
+    // The component toolbox pane's enable value (0, 3 or 7); empty: the
+    // strip site's.
+    void SetToolboxPaneEnabler(std::function<void(int value)> enable) { m_enableToolboxPane = std::move(enable); }
+    // What a layout's screen id is mapped to an engine key with; null: the
+    // strip site's.
+    void SetScreenKeySources(lumide::wizards::ScreenKeySources* sources) { m_pScreenKeys = sources; }
+    // The IDE's ends of every view's strip, one for the process, filled by
+    // the frame: the screens' engine keys (null: the default engine for
+    // every screen) and the component toolbox pane's enable value.
+    struct LayoutStripSite {
+        lumide::wizards::ScreenKeySources* screenKeys = nullptr;
+        std::function<void(int value)> enableToolboxPane;
+    };
+    static LayoutStripSite& StripSite();
+    // 34696 on the view: a layout added to the form, the strip shown for it.
+    void OnAddFormLayout();
+    // Undo or Redo changed the form's own layouts: the strip follows.
+    void OnFormLayoutsChanged();
+    // Set while a named layout is current (the design form draws it).
+    int IsNamedLayoutMode() const { return m_bNamedLayoutMode; }
+    lumide::wizards::LayoutStripOwner& GetLayoutStripOwner() { return m_layoutStripOwner; }
+    // --- FormCtrlView: the strip as the canvas's edits see it ---
+    _xmlNode* GetCurrentNamedLayout() override
+    {
+        return m_bLayoutBarShown && m_wndLayout.GetSafeHwnd() ? m_wndLayout.GetCurrentNamedLayout() : nullptr;
+    }
+    void UpdateLayoutTab(_xmlNode* layout) override
+    {
+        if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd())
+            m_wndLayout.UpdateLayoutTab(layout);
+    }
+
+private:
+    class LayoutStripAnswers : public lumide::wizards::LayoutStripOwner {
+    public:
+        explicit LayoutStripAnswers(CFormDesignView& view) : m_view(view) {}
+        bool CanActivateLayouts() override;
+        bool IsReadOnly() override { return m_view.CQDView::IsReadOnly() != FALSE; }
+        CString CaptionOf(_xmlNode* layout) override;
+        bool EndSpecialEdit() override;
+        void SetToolboxTool(int command) override { m_view.SetToolboxCommand(command); }
+        void ResetClickMode() override;
+        void EnableToolboxPane(int value) override;
+        void SetCurrentLayout(_xmlNode* layout, bool isDefault) override;
+        void SetNamedLayoutMode(int named) override { m_view.m_bNamedLayoutMode = named; }
+        void MoveToScreen(const Cy_XString& screenId) override;
+        void ApplyLayout(_xmlNode* defaultLayout, _xmlNode* named) override;
+        void OnLayoutShown(bool named) override;
+        void RecalcDesignLayout(int how) override;
+        bool ShowsNonDefaultLayout() override { return m_view.IsNonDefaultLayoutShown(); }
+        void ShowObjectProperties(int selection) override;
+        int RunAddLayoutPopup(_xmlNode* layout) override;
+        void RecordLayoutChange(_xmlNode* before, _xmlNode* after) override;
+        void OnStripEmptied() override { m_view.ArrangeDesignPage(); }
+        void DeleteLayoutTreeItems() override;
+        void AddLayoutTreeItem(_xmlNode* layout) override;
+        void DeleteLayoutTreeItem(_xmlNode* layout) override;
+        UINT TrackContextMenu(POINT screen, bool copyAndDeleteEnabled) override;
+
+    private:
+        CFormDesignView& m_view;
+    };
+    LayoutStripAnswers m_layoutStripOwner{*this};
+    AddLayoutDialog m_addLayoutDialog;
+    std::function<UINT(bool)> m_chooseLayoutMenu;
+    std::function<void(int)> m_enableToolboxPane;
+    lumide::wizards::ScreenKeySources* m_pScreenKeys = nullptr;
+    int m_bNamedLayoutMode = 0;
 };
 

@@ -57,7 +57,7 @@ void CFormDesignView::RefreshAfterUndo(const lumide::formundo::GroupMarks& marks
         return;
     }
     if (marks.formLayoutsChanged) {
-        ReloadLayoutTabs();
+        OnFormLayoutsChanged();
         return;
     }
     SubLayoutTabs* subTabs = form->IsSubEdit() ? GetSubLayoutTabs() : nullptr;
