@@ -19,12 +19,15 @@
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/options/COptDesign.h"
 #include "lumide/options/ConfigFile.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lummfc/controls/CMenu.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 
 namespace form_view_clipboard_test {
@@ -213,6 +216,97 @@ TEST_F(FormViewClipboard, Button00CopiedInOneViewIsPastedIntoAnotherAsButton01)
     // The pasted button is the selection.
     ASSERT_EQ(other->GetSelectedCompCount(), 1);
     EXPECT_EQ(other->GetSelectedComp(0), pasted);
+}
+
+// Two forms opened through the project tree, as the project pane opens
+// them, so their components have project items to come and go with.
+class FormViewPasteUndo : public FormViewClipboard {
+protected:
+    void SetUp() override
+    {
+        FormViewClipboard::SetUp();
+        if (HasFatalFailure())
+            return;
+        model.emplace();
+        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+            return model->AddFileItem(text, element, type, folder);
+        };
+        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        source = OpenThroughTree("first");
+        ASSERT_NE(source, nullptr);
+        target = OpenThroughTree("second");
+        ASSERT_NE(target, nullptr);
+    }
+    void TearDown() override
+    {
+        for (CFormDesignView* open : views)
+            if (::IsWindow(open->GetSafeHwnd()))
+                open->DestroyWindow();
+        views.clear();
+        host.items.clear();
+        others.clear();
+        model.reset();
+        FormViewClipboard::TearDown();
+    }
+    CFormDesignView* OpenThroughTree(const char* name)
+    {
+        const std::string path = Path((std::string(name) + ".jfdl").c_str());
+        std::ofstream(path, std::ios::binary) << FormText();
+        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
+        HTREEITEM formTree = tree.InsertItem((std::string(name) + ".jfdl").c_str(), 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
+        if (!opened || opened->Open(Cy_XString(path.c_str()), 127) != 1)
+            return nullptr;
+        host.items[formTree] = opened;
+        CFormDesignView* made = MakeView();
+        if (!made || made->OpenItem(formTree) != 1 || model->LoadFormTree(opened, formTree) != 1)
+            return nullptr;
+        return made;
+    }
+
+    std::optional<lumide::project::CBarProjectModel> model;
+    CFormDesignView* source = nullptr;
+    CFormDesignView* target = nullptr;
+};
+
+// One Undo takes a paste back to the document before it, byte for byte,
+// and Redo brings the pasted one again: the new element, its bind item and
+// its initial value, and nothing else.
+TEST_F(FormViewPasteUndo, APasteUndoesAndRedoesByteForByte)
+{
+    Select(source->GetDesignForm(), {"Button00"});
+    ASSERT_EQ(source->Copy(), 1);
+    CQDPIDFormBase* other = target->GetDesignForm();
+    Select(other, {"Button00"});
+    const std::string b0 = DocumentText(*target);
+    ASSERT_EQ(target->Paste(), 1);
+    const std::string b1 = DocumentText(*target);
+
+    std::string expected = b0;
+    const auto insertAfter = [&](const std::string& line, const std::string& added) {
+        const size_t at = expected.find(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        expected.insert(at + line.size(), added);
+    };
+    insertAfter("text=\"B\"/>\n",
+                "      <Button id=\"Button01\" left=\"18\" top=\"208\" width=\"80\" height=\"30\" text=\"Hello\"/>\n");
+    insertAfter("<Button id=\"Button00\" text=\"init\"/>\n", "      <Button id=\"Button01\" text=\"init\"/>\n");
+    insertAfter("propid=\"tooltiptext\" datasetid=\"ds1\" columnid=\"\"/>\n",
+                "      <BindItem id=\"item3\" compid=\"Button01\" propid=\"text\" datasetid=\"ds1\" columnid=\"\"/>\n");
+    EXPECT_EQ(b1, expected);
+
+    // Twice each way: the records survive their own replay.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(target->Undo(), 1);
+        EXPECT_EQ(DocumentText(*target), b0);
+        EXPECT_EQ(other->GetObjectByIDList(Cy_XString("Button01")), nullptr);
+        ASSERT_EQ(target->Redo(), 1);
+        EXPECT_EQ(DocumentText(*target), b1);
+        EXPECT_NE(other->GetObjectByIDList(Cy_XString("Button01")), nullptr);
+    }
+    // The source form is untouched.
+    EXPECT_EQ(DocumentText(*source).find("Button01"), std::string::npos);
 }
 
 TEST_F(FormViewClipboard, PasteSpecialAsksOnceAndCancelPastesNothing)
