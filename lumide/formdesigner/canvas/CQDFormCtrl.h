@@ -19,6 +19,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
+#include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
@@ -463,5 +464,20 @@ private:
     // A row, column or value record of a dataset's contents (areas 22 to
     // 26, the part of the contents they concern).
     void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);
+
+    // --- datasets bound to components (FormCtrlBinds.cpp) -----------------------------
+public:
+    // The dispatcher and its ways over the design form (DatasetBinding.h),
+    // recorded into the pending group: 0 when done, -1 otherwise.
+    int BindDatasetToComponent(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column);
+    int BindInnerDataset(Cy_Object* component, Cy_Object* dataset);
+    int OpenBindItemEditor(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column, bool createMode,
+                           int x, int y);
+    int ListDatasets(lumide::formbindings::NamedObjects& out, bool withGlobals);
+    int ListBindableObjects(lumide::formbindings::NamedObjects& out, Cy_Object* object, const Cy_XString& prefix);
+
+protected:
+    // 2039: a dataset dropped onto a component inside the design form.
+    LRESULT OnDatasetDropped(WPARAM component, LPARAM dataset);
 };
 

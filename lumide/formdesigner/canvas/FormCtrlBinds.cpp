@@ -6,6 +6,7 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lummfc/controls/CMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -65,4 +66,100 @@ UINT CQDFormCtrl::TrackBindInfoMenu(CMenu& menu, int x, int y, CWnd* owner)
     if (popup)
         popup->InternalRelease();
     return chosen;
+}
+
+// ---- datasets bound to components ------------------------------------------------------------------
+
+namespace FormCtrlBindsDetail {
+
+// The canvas host's end of binding: records into the pending group, the
+// commit as the host's undo point, the dialogs and panes through the
+// binding site.
+class CanvasBindingPort : public fb::DatasetBindingPort {
+public:
+    CanvasBindingPort(CQDFormCtrl& canvas, bool inView) : m_canvas(canvas), m_inView(inView) {}
+    void RecordBindItem(int action, const Cy_XString& id, int index, _xmlNode* before, _xmlNode* after) override
+    {
+        if (CTiUndoItem* group = m_canvas.GetPendingUndo())
+            (void)group->Add(1, __qd_action_design{action}, id, index, before, after);
+    }
+    void CommitUndoGroup() override { (void)m_canvas.CommitUndoGroup(); }
+    CTiUndoItem* UndoGroup() override { return m_canvas.GetPendingUndo(); }
+    bool AskInnerBinding(Cy_Object* component, Cy_Object* dataset,
+                         std::vector<std::pair<Cy_XString, Cy_XString>>& pairs) override
+    {
+        return fb::Site().askInnerBinding && fb::Site().askInnerBinding(component, dataset, pairs);
+    }
+    _xmlNode* RunBindItemEditor(const fb::BindItemEditorRequest& request) override
+    {
+        return fb::Site().runBindItemEditor ? fb::Site().runBindItemEditor(request) : nullptr;
+    }
+    bool FillsEditorLists() override { return m_inView; }
+    int PropertyRowType(const char* name) override
+    {
+        return fb::Site().propertyRowType ? fb::Site().propertyRowType(name) : 0;
+    }
+    void SetColumnList(const char* name, Cy_Object* dataset) override
+    {
+        if (fb::Site().setColumnList)
+            fb::Site().setColumnList(name, dataset);
+    }
+    void RefreshPropertyRow(CTiObject*, const char* name) override
+    {
+        if (CQDPIDFormBase::Site().refreshPropertyRow)
+            CQDPIDFormBase::Site().refreshPropertyRow(name);
+    }
+    fb::NamedObjects GlobalDatasets() override
+    {
+        return fb::Site().globalDatasets ? fb::Site().globalDatasets() : fb::NamedObjects();
+    }
+
+private:
+    CQDFormCtrl& m_canvas;
+    bool m_inView;
+};
+
+}  // namespace FormCtrlBindsDetail
+
+int CQDFormCtrl::BindDatasetToComponent(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column)
+{
+    FormCtrlBindsDetail::CanvasBindingPort port(*this, m_pView && m_pView->IsFormDesignView());
+    return fb::BindDatasetToComponent(m_pDesignForm.Get(), component, dataset, column, port);
+}
+
+int CQDFormCtrl::BindInnerDataset(Cy_Object* component, Cy_Object* dataset)
+{
+    FormCtrlBindsDetail::CanvasBindingPort port(*this, m_pView && m_pView->IsFormDesignView());
+    return fb::BindInnerDataset(m_pDesignForm.Get(), component, dataset, port);
+}
+
+int CQDFormCtrl::OpenBindItemEditor(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column,
+                                    bool createMode, int x, int y)
+{
+    FormCtrlBindsDetail::CanvasBindingPort port(*this, m_pView && m_pView->IsFormDesignView());
+    return fb::OpenBindItemEditor(m_pDesignForm.Get(), component, dataset, column, createMode, x, y, port);
+}
+
+int CQDFormCtrl::ListDatasets(fb::NamedObjects& out, bool withGlobals)
+{
+    FormCtrlBindsDetail::CanvasBindingPort port(*this, true);
+    return fb::ListDatasets(m_pDesignForm.Get(), withGlobals, port, out);
+}
+
+int CQDFormCtrl::ListBindableObjects(fb::NamedObjects& out, Cy_Object* object, const Cy_XString& prefix)
+{
+    out.clear();
+    return m_pDesignForm ? fb::ListBindableObjects(m_pDesignForm.Get(), object, prefix, out) : 0;
+}
+
+LRESULT CQDFormCtrl::OnDatasetDropped(WPARAM component, LPARAM dataset)
+{
+    if (!m_pDesignForm || m_pDesignForm->GetReadOnly())
+        return 1;
+    auto* target = reinterpret_cast<Cy_Object*>(component);
+    auto* dropped = reinterpret_cast<Cy_Object*>(dataset);
+    const bool ctrl = (::GetAsyncKeyState(VK_CONTROL) & 0x8001) != 0;
+    if (m_pView && m_pView->ShowDropMenu(target, dropped, Cy_XString(), ctrl))
+        return 0;
+    return BindDatasetToComponent(target, dropped, Cy_XString()) == 0 ? 0 : -1;
 }

@@ -52,6 +52,14 @@ public:
     virtual int GetCurrentPageTab() { return 0; }
     // The design form's double-click on a component.
     virtual void OnComponentDoubleClicked(Cy_Object* /*component*/) {}
+    // A dataset dropped onto a component: the view's drop popup for it
+    // (column empty when the whole dataset came); false when the view has
+    // none and the canvas binds by itself.
+    virtual bool ShowDropMenu(Cy_Object* /*component*/, Cy_Object* /*dataset*/, const Cy_XString& /*column*/,
+                              bool /*ctrl*/)
+    {
+        return false;
+    }
 };
 
 struct FormCtrlSite {

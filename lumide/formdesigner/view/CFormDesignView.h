@@ -594,5 +594,25 @@ public:
     // Whether the format commands may act now: set up, on the design page,
     // the form overlay holding the input, something selected, writable.
     bool CanFormat() const;
+
+    // --- datasets bound and dropped (FormViewClipboardDrops.cpp) ---------------------------
+public:
+    // The drop popup of a dataset (or one of its columns) dropped onto a
+    // component: a grid is bound at once; a component with an inner
+    // dataset property offers both bindings in a popup; any other opens
+    // the bind item editor (in create mode with Ctrl held). Also for the
+    // design form's own dataset drops (empty column). True: handled here.
+    bool ShowDropMenu(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column, bool ctrl) override;
+
+protected:
+    // 42001 + n, 46001 + n: the bind item editor for entry n of the
+    // datasets (bind or create mode); 44001 + n: the inner binding.
+    void OnBindDatasetCommand(UINT id);
+    void OnBindInnerDatasetCommand(UINT id);
+    // Tracks the drop popup with its commands sent to the view; the
+    // command chosen or 0.
+    virtual UINT TrackDropMenu(HMENU menu, int x, int y);
+    // The first selected component, or the design form itself.
+    Cy_Object* BindCommandTarget() const;
 };
 

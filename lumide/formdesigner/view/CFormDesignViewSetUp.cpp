@@ -122,6 +122,12 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_UPDATE_COMMAND_UI_RANGE(25100, 25179, OnUpdateFormat)
     LUM_ON_UPDATE_COMMAND_UI_RANGE(25180, 25181, OnUpdateFormatGallery)
     LUM_ON_UPDATE_COMMAND_UI_RANGE(25300, 25305, OnUpdateFormat)
+    LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdBindDatasetFirst, lumide::formbindings::kCmdBindDatasetLast,
+                         OnBindDatasetCommand)
+    LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdCreateAndBindFirst, lumide::formbindings::kCmdCreateAndBindLast,
+                         OnBindDatasetCommand)
+    LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdBindInnerFirst, lumide::formbindings::kCmdBindInnerLast,
+                         OnBindInnerDatasetCommand)
 LUM_END_MESSAGE_MAP()
 
 namespace {

@@ -4,6 +4,7 @@
 // the bind state command and the canvas host's bind-item removal undone in
 // its place.
 #include "tests/formdesigner/view/FormViewScene.h"
+#include "tests/formdesigner/bindings/FormTreeViewScene.h"
 
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
@@ -19,15 +20,12 @@
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/options/COptDesign.h"
 #include "lumide/options/ConfigFile.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lummfc/controls/CMenu.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
-#include <fstream>
-#include <optional>
 #include <string>
 
 namespace form_view_clipboard_test {
@@ -218,53 +216,30 @@ TEST_F(FormViewClipboard, Button00CopiedInOneViewIsPastedIntoAnotherAsButton01)
     EXPECT_EQ(other->GetSelectedComp(0), pasted);
 }
 
-// Two forms opened through the project tree, as the project pane opens
-// them, so their components have project items to come and go with.
-class FormViewPasteUndo : public FormViewClipboard {
+class FormViewPasteUndo : public form_tree_view_test::FormTreeViewFixture {
 protected:
+    std::string FormText() const override { return FormWith("FDL", "1.5", kLayouts); }
     void SetUp() override
     {
-        FormViewClipboard::SetUp();
+        FormTreeViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        model.emplace();
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
-            return model->AddFileItem(text, element, type, folder);
-        };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        COptPasteSpecial& options = GetOptionItems().pasteSpecial;
+        options.pasteoptionnormal = options.pasteoptionstyle = options.pasteoptionuser = 1;
+        options.pasteoptionevent = options.pasteoptionbinditem = options.pasteoptioninitvalue = 1;
         source = OpenThroughTree("first");
         ASSERT_NE(source, nullptr);
         target = OpenThroughTree("second");
         ASSERT_NE(target, nullptr);
     }
-    void TearDown() override
+    static void Select(CQDPIDFormBase* on, std::initializer_list<const char*> ids)
     {
-        for (CFormDesignView* open : views)
-            if (::IsWindow(open->GetSafeHwnd()))
-                open->DestroyWindow();
-        views.clear();
-        host.items.clear();
-        others.clear();
-        model.reset();
-        FormViewClipboard::TearDown();
-    }
-    CFormDesignView* OpenThroughTree(const char* name)
-    {
-        const std::string path = Path((std::string(name) + ".jfdl").c_str());
-        std::ofstream(path, std::ios::binary) << FormText();
-        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
-        HTREEITEM formTree = tree.InsertItem((std::string(name) + ".jfdl").c_str(), 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
-        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
-        if (!opened || opened->Open(Cy_XString(path.c_str()), 127) != 1)
-            return nullptr;
-        host.items[formTree] = opened;
-        CFormDesignView* made = MakeView();
-        if (!made || made->OpenItem(formTree) != 1 || model->LoadFormTree(opened, formTree) != 1)
-            return nullptr;
-        return made;
+        (void)on->ClearTracker(nullptr);
+        int kept = 0;
+        for (const char* id : ids)
+            kept += on->AddTracker(CYTRCK_COMPONENT, nullptr, on->GetObjectByIDList(Cy_XString(id)), kept > 0 ? 1 : 0);
     }
 
-    std::optional<lumide::project::CBarProjectModel> model;
     CFormDesignView* source = nullptr;
     CFormDesignView* target = nullptr;
 };
