@@ -27,6 +27,10 @@ class CTiObject;
 class CTiUndoItem;
 class Cy_Object;
 
+namespace lumide::project {
+class CQDTreeModel;
+}
+
 namespace lumide::formbindings {
 
 // Type codes of the dataset properties and of the column properties.
@@ -109,6 +113,11 @@ struct BindingSite {
     std::function<int(const char* name)> propertyRowType;
     std::function<void(const char* name, Cy_Object* dataset)> setColumnList;
     std::function<NamedObjects()> globalDatasets;
+    // The property pane's current pseudo state as text; empty: normal.
+    std::function<Cy_XString()> currentPseudo;
+    // The project explorer's tree, which reads its own drag records; null
+    // while no project is open.
+    std::function<const lumide::project::CQDTreeModel*()> projectTree;
 };
 BindingSite& Site();
 

@@ -476,8 +476,19 @@ public:
     int ListDatasets(lumide::formbindings::NamedObjects& out, bool withGlobals);
     int ListBindableObjects(lumide::formbindings::NamedObjects& out, Cy_Object* object, const Cy_XString& prefix);
 
+    // A dataset of a service copied into the form as an invisible
+    // "Dataset" (under the design form's next free id when its id is
+    // taken): its project object, or null.
+    CTiObject* CopyServiceDataset(CTiObject* datasetItem);
+
 protected:
     // 2039: a dataset dropped onto a component inside the design form.
     LRESULT OnDatasetDropped(WPARAM component, LPARAM dataset);
+    // 2040 and 2041: an animation or a gesture set dropped from the
+    // invisible-object pane onto a component: the component's trigger
+    // style ("style.<trigger>") or "bindgestureset" names it, one undo
+    // group. 1 on a read-only form, -1 when something is missing.
+    LRESULT OnAnimationDropped(WPARAM component, LPARAM animation);
+    LRESULT OnGestureSetDropped(WPARAM component, LPARAM gestureSet);
 };
 

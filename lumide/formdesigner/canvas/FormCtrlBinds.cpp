@@ -7,12 +7,19 @@
 
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lummfc/controls/CMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinUser.h"
+
+#include <libxml/tree.h>
+
+#include <memory>
 
 
 namespace fb = lumide::formbindings;
@@ -162,4 +169,84 @@ LRESULT CQDFormCtrl::OnDatasetDropped(WPARAM component, LPARAM dataset)
     if (m_pView && m_pView->ShowDropMenu(target, dropped, Cy_XString(), ctrl))
         return 0;
     return BindDatasetToComponent(target, dropped, Cy_XString()) == 0 ? 0 : -1;
+}
+
+// ---- drops ------------------------------------------------------------------------------------------
+
+CTiObject* CQDFormCtrl::CopyServiceDataset(CTiObject* datasetItem)
+{
+    _xmlNode* source = datasetItem ? datasetItem->GetNode() : nullptr;
+    if (!source || !m_pDesignForm || !m_pFDLItem)
+        return nullptr;
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    Cy_XmlNode element(source);
+    Cy_XString id(element.GetAttrStr("id"));
+    Cy_XStrArray used;
+    form->GetAllObjectsID(form->GetComponentCanvas(), used, 0);
+    // Taken: the copy goes under the next free id, on an element of its
+    // own (freed once the object is made; the host writes its own copy).
+    std::unique_ptr<_xmlNode, void (*)(_xmlNode*)> renamed(nullptr, [](_xmlNode* node) { xmlFreeNode(node); });
+    if (used.Find(id.GetString() ? id.GetString() : "") >= 0) {
+        id = form->GetNextID(id, form->GetComponentCanvas());
+        renamed.reset(xmlCopyNode(source, 1));
+        if (!renamed)
+            return nullptr;
+        (void)xmlSetProp(renamed.get(), reinterpret_cast<const xmlChar*>("id"),
+                         reinterpret_cast<const xmlChar*>(id.GetString()));
+        element = Cy_XmlNode(renamed.get());
+    }
+    Cy_Object* made = form->CreateInvisibleObject(Cy_XString("Dataset"), id, &element, 1);
+    return made ? m_pFDLItem->FindObjectItem(made) : nullptr;
+}
+
+namespace FormCtrlBindsDetail {
+
+// The project item's property set to the dropped object's name in the
+// pending group, the group committed and the row shown again: 0, -1
+// without the component's project item.
+int NameOnComponent(CQDFormCtrl& canvas, CTiFDLItem* form, Cy_Object* component, Cy_Object* named,
+                    const Cy_XString& property, const Cy_XString& row)
+{
+    CTiObject* item = form ? form->FindObjectItem(component) : nullptr;
+    if (!item)
+        return -1;
+    const Cy_XString pseudo = fb::Site().currentPseudo ? fb::Site().currentPseudo() : Cy_XString();
+    (void)item->SetProperty(property.GetString(), Cy_Variant(Cy_XString(named->GetName())), canvas.GetPendingUndo(), 1,
+                            pseudo.GetString() ? pseudo.GetString() : "", nullptr);
+    (void)canvas.CommitUndoGroup();
+    if (CQDPIDFormBase::Site().refreshPropertyRow)
+        CQDPIDFormBase::Site().refreshPropertyRow(row.GetString());
+    return 0;
+}
+
+}  // namespace FormCtrlBindsDetail
+
+LRESULT CQDFormCtrl::OnAnimationDropped(WPARAM component, LPARAM animation)
+{
+    auto* target = reinterpret_cast<Cy_Object*>(component);
+    auto* dropped = reinterpret_cast<Cy_Object*>(animation);
+    if (m_pDesignForm && m_pDesignForm->GetReadOnly())
+        return 1;
+    if (!m_pDesignForm || !target || !dropped || !Cy_PIDFormBase::GetCanvas(target))
+        return -1;
+    Cy_XString trigger;
+    if (!fb::Site().askAnimationTrigger || !fb::Site().askAnimationTrigger(target, dropped, trigger) ||
+        trigger.IsEmpty())
+        return 0;
+    return FormCtrlBindsDetail::NameOnComponent(*this, m_pFDLItem, target, dropped, Cy_XString("style.") + trigger,
+                                                trigger);
+}
+
+LRESULT CQDFormCtrl::OnGestureSetDropped(WPARAM component, LPARAM gestureSet)
+{
+    auto* target = reinterpret_cast<Cy_Object*>(component);
+    auto* dropped = reinterpret_cast<Cy_Object*>(gestureSet);
+    if (m_pDesignForm && m_pDesignForm->GetReadOnly())
+        return 1;
+    if (!m_pDesignForm || !target || !dropped || !Cy_PIDFormBase::GetCanvas(target))
+        return -1;
+    if (!m_pFDLItem)
+        return 0;
+    return FormCtrlBindsDetail::NameOnComponent(*this, m_pFDLItem, target, dropped, Cy_XString("bindgestureset"),
+                                                Cy_XString("bindgestureset"));
 }

@@ -43,6 +43,7 @@
 #include "lumide/views/base/CQDView.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/ole/COleDropTarget.h"
+#include "lumide/formdesigner/view/FormViewClipboardDrops.h"
 
 #include <functional>
 #include <memory>
@@ -255,7 +256,7 @@ private:
     CTiUndoItemList m_designUndo;
     CTiUndoItemList m_subUndo;
     Cy_XString m_strDropText;
-    COleDropTarget m_dropTarget;
+    FormViewDropTarget m_dropTarget{*this};
     bool m_bDropTargetRegistered = false;
     int m_nToolboxCommand = 21000;
     int m_bLayoutBarShown = 0;
@@ -614,5 +615,28 @@ protected:
     virtual UINT TrackDropMenu(HMENU menu, int x, int y);
     // The first selected component, or the design form itself.
     Cy_Object* BindCommandTarget() const;
+
+public:
+    // The drop target's calls (points in the view's client coordinates):
+    // a dataset of this form or of the global variables moves, one of a
+    // service copies; a drop onto a component that takes a dataset binds
+    // it through the drop popup. A read-only form takes nothing.
+    DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+    DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+    void OnDragLeave();
+    BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
+
+protected:
+    // What a drag carries, as the drop code reads it.
+    struct DraggedDataset {
+        CTiObject* item = nullptr;         // the dragged tree item's object
+        CTiObject* datasetItem = nullptr;  // its dataset item (a column's parent)
+        Cy_Object* dataset = nullptr;      // a form or global dataset's engine object
+        bool service = false;              // a dataset of a service
+        bool column = false;
+    };
+    DraggedDataset ReadDraggedDataset(COleDataObject* data) const;
+    // The drag state of the invisible-object overlay cleared and redrawn.
+    void ClearDropFeedback();
 };
 

@@ -7,9 +7,23 @@
 // message). Its entries, like the context menu's dataset submenus, are the
 // command ranges 42001 (bind items), 44001 (inner dataset) and 46001
 // (create components and bind) plus the entry's index.
+//
+// The view is also the drop target of the project explorer's drags: a
+// dataset of this form or of the global variables, or a column of one, is
+// bound as it is; a dataset of a service is first copied into the form as
+// an invisible dataset. Only the explorer's own record, written in this
+// process, is read.
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumide/controls/tree/QDTreeCtrl.h"
+#include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/model/tree/CQDTreeModel.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -183,4 +197,177 @@ void CFormDesignView::OnBindInnerDatasetCommand(UINT id)
     const size_t n = size_t(id - fb::kCmdBindInnerFirst);
     if (n < datasets.size())
         (void)m_pCanvas->BindInnerDataset(target, datasets[n].second);
+}
+
+// ---- the drop target ------------------------------------------------------------------------------
+
+DROPEFFECT FormViewDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    return m_view.OnDragEnter(pDataObject, dwKeyState, point);
+}
+
+DROPEFFECT FormViewDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    return m_view.OnDragOver(pDataObject, dwKeyState, point);
+}
+
+void FormViewDropTarget::OnDragLeave(CWnd* pWnd)
+{
+    m_view.OnDragLeave();
+    COleDropTarget::OnDragLeave(pWnd);
+}
+
+BOOL FormViewDropTarget::OnDrop(CWnd*, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point)
+{
+    return m_view.OnDrop(pDataObject, dropEffect, point);
+}
+
+namespace FormViewDropsDetail {
+
+constexpr int kServiceItem = 3;
+constexpr int kGlobalVariablesItem = 11;
+constexpr int kDatasetItem = 13;
+constexpr int kDatasetColumnItem = 14;
+
+bool IsUnder(const CTiTreeCtrl& tree, HTREEITEM item, int type)
+{
+    return tree.GetParentItem(item, type) != nullptr;
+}
+
+// A point of the view's client area in the design form window's.
+bool ToFormWindow(HWND view, CWnd* formWindow, CPoint& point)
+{
+    if (!formWindow || !formWindow->GetSafeHwnd())
+        return false;
+    POINT at{point.x, point.y};
+    (void)::ClientToScreen(view, &at);
+    (void)::ScreenToClient(formWindow->GetSafeHwnd(), &at);
+    point = CPoint(at.x, at.y);
+    return true;
+}
+
+}  // namespace FormViewDropsDetail
+
+CFormDesignView::DraggedDataset CFormDesignView::ReadDraggedDataset(COleDataObject* data) const
+{
+    using namespace FormViewDropsDetail;
+    DraggedDataset dragged;
+    const lumide::project::CQDTreeModel* tree = fb::Site().projectTree ? fb::Site().projectTree() : nullptr;
+    std::string record;
+    if (!tree || !data || !data->GetProcessRecord(CLIPFORMAT(QdsComponentClipboardFormat()), &record) ||
+        record.size() % sizeof(char16_t) != 0)
+        return dragged;
+    std::u16string text(record.size() / sizeof(char16_t), u'\0');
+    record.copy(reinterpret_cast<char*>(text.data()), record.size());
+    const HTREEITEM item = tree->ParseProjectDragData(text);
+    const int type = item ? tree->GetItemType(item) : 0;
+    if (type != kDatasetItem && type != kDatasetColumnItem)
+        return dragged;
+    HTREEITEM datasetTree = type == kDatasetColumnItem ? tree->GetParentItem(item) : item;
+    CTiObject* object = tree->GetItemData(item);
+    CTiObject* datasetItem = datasetTree ? tree->GetItemData(datasetTree) : nullptr;
+    if (!object || !datasetItem || !tree->GetParentItem(item))
+        return dragged;
+    dragged.item = object;
+    dragged.datasetItem = datasetItem;
+    dragged.column = type == kDatasetColumnItem;
+    Cy_Object* engine = datasetItem->GetObject();
+    CTiFDLItem* form = GetFDLItem();
+    if (engine && engine->IsDerivedFrom(Cy_Dataset::_TypeCode()) &&
+        (IsUnder(*tree, item, kGlobalVariablesItem) || (form && datasetItem->GetFDLItem() == form))) {
+        dragged.dataset = engine;
+        return dragged;
+    }
+    if (lumide::project::IsServiceFileDragItem(object)) {
+        dragged.service = true;
+        return dragged;
+    }
+    return DraggedDataset();
+}
+
+void CFormDesignView::ClearDropFeedback()
+{
+    CQDPIDFormBase* form = GetDesignForm();
+    Cy_InvCompLayout* overlay = form ? form->GetInvCompLayoutPtr() : nullptr;
+    if (!overlay)
+        return;
+    overlay->SetDragObject(nullptr);
+    overlay->SetExternalDrag(0);
+    overlay->InvalidateLayout(0, 0, 1, 1);
+}
+
+DROPEFFECT CFormDesignView::OnDragEnter(COleDataObject* data, DWORD, CPoint)
+{
+    CQDPIDFormBase* form = GetDesignForm();
+    Cy_InvCompLayout* overlay = form ? form->GetInvCompLayoutPtr() : nullptr;
+    if (!overlay)
+        return DROPEFFECT_NONE;
+    const DraggedDataset dragged = ReadDraggedDataset(data);
+    if (dragged.dataset) {
+        overlay->SetDragObject(dragged.dataset);
+        overlay->InvalidateLayout(0, 0, 1, 1);
+        return DROPEFFECT_MOVE;
+    }
+    if (dragged.service) {
+        overlay->SetExternalDrag(1);
+        return DROPEFFECT_COPY;
+    }
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT CFormDesignView::OnDragOver(COleDataObject* data, DWORD, CPoint point)
+{
+    CQDPIDFormBase* form = GetDesignForm();
+    const DraggedDataset dragged = form ? ReadDraggedDataset(data) : DraggedDataset();
+    if (!dragged.dataset && !dragged.service)
+        return DROPEFFECT_NONE;
+    if (!FormViewDropsDetail::ToFormWindow(GetSafeHwnd(), m_pCanvas ? m_pCanvas->GetDesignFormWnd() : nullptr, point))
+        return DROPEFFECT_NONE;
+    if (Cy_InvCompLayout* overlay = form->GetInvCompLayoutPtr()) {
+        overlay->OnMouseMove(Cy_Point(point.x, point.y));
+        overlay->InvalidateLayout(0, 0, 1, 1);
+    }
+    Cy_Object* under = form->HitTest(Cy_Point(point.x, point.y));
+    return under && form->GetDatasetBindType(under) != 0 ? DROPEFFECT_MOVE : DROPEFFECT_NONE;
+}
+
+void CFormDesignView::OnDragLeave()
+{
+    CQDPIDFormBase* form = GetDesignForm();
+    if (!form)
+        return;
+    ClearDropFeedback();
+    form->InvalidateForm();
+}
+
+BOOL CFormDesignView::OnDrop(COleDataObject* data, DROPEFFECT, CPoint point)
+{
+    const bool ctrl = (::GetAsyncKeyState(VK_CONTROL) & 0x8001) != 0;
+    CQDPIDFormBase* form = GetDesignForm();
+    if (!form || !m_pCanvas)
+        return FALSE;
+    if (form->GetReadOnly()) {
+        ClearDropFeedback();
+        return FALSE;
+    }
+    form->EndInplaceEdit();
+    const DraggedDataset dragged = ReadDraggedDataset(data);
+    Cy_Object* dataset = dragged.dataset;
+    if (!dataset && dragged.service)
+        if (CTiObject* copied = m_pCanvas->CopyServiceDataset(dragged.datasetItem))
+            dataset = copied->GetObject();
+    if (!dataset)
+        return FALSE;
+    if (!FormViewDropsDetail::ToFormWindow(GetSafeHwnd(), m_pCanvas->GetDesignFormWnd(), point))
+        return FALSE;
+    Cy_Object* component = form->HitTest(Cy_Point(point.x, point.y));
+    const int type = form->GetDatasetBindType(component);
+    ClearDropFeedback();
+    if (!component || type == 0)
+        return FALSE;
+    Cy_XString column;
+    if (dragged.column && dragged.item->GetNode())
+        column = Cy_XString(Cy_XmlNode(dragged.item->GetNode()).GetAttrStr("id"));
+    (void)ShowDropMenu(component, dataset, column, ctrl);
+    return TRUE;
 }

@@ -8,10 +8,14 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/controls/tree/QDTreeCtrl.h"
+#include "lummfc/ole/COleDataObject.h"
+#include "lummfc/ole/COleDataSource.h"
 #include "platform/window/WinMenu.h"
 #include "tests/formdesigner/XmlNodeText.h"
 
@@ -315,6 +319,188 @@ TEST_F(DatasetBinding, TheDropPopupOffersWhatTheComponentTakes)
     ASSERT_EQ(asked.size(), before + 1);
     EXPECT_EQ(asked.back().text.ToUtf8(), "Dataset 'ds1' is already exist.");
     EXPECT_EQ(std::u16string(asked.back().caption), u"Error");
+}
+
+
+// Drops from the project explorer onto the canvas. The tree holds, beside
+// the form's own items, the global variables with a dataset, another
+// form's dataset and a service with a dataset "ds1" and its column "code".
+class DatasetDrops : public DatasetBinding {
+protected:
+    void SetUp() override
+    {
+        DatasetBinding::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string text = FormWith("FDL", "1.5", kLayouts);
+        text.replace(text.find("    </Objects>"), 0,
+                     "      <MoveAnimation id=\"ani1\"/>\n      <GestureSet id=\"gs1\"/>\n");
+        drops = OpenThroughTree<ChoosingView>("drops", text);
+        ASSERT_NE(drops, nullptr);
+        on = drops->GetDesignForm();
+        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
+        fb::Site().projectTree = [this] { return &model->GetTree(); };
+        const std::string source = "<Dataset id=\"ds1\"><ColumnInfo><Column id=\"code\" type=\"STRING\"/>"
+                                   "</ColumnInfo><Rows><Row><Col id=\"code\">A</Col></Row></Rows></Dataset>";
+        ASSERT_TRUE(serviceDoc->LoadXML(source.c_str(), int(source.size())));
+        _xmlNode* root = serviceDoc->GetRootNode();
+        HTREEITEM service = tree.InsertItem("svc", 3, nullptr, 0, TVI_ROOT);
+        serviceDataset = tree.InsertItem("ds1", 13, root, 0, service);
+        serviceColumn = tree.InsertItem("code", 14, xmlFirstElementChild(xmlFirstElementChild(root)), 0, serviceDataset);
+        HTREEITEM globals = tree.InsertItem("globals", 11, nullptr, 0, TVI_ROOT);
+        globalDataset = tree.InsertItem("gds", 13, nullptr, 0, globals);
+        global = new Cy_NormalDataset();
+        global->SetName("gds");
+        tree.GetItemData(globalDataset)->SetObject(global.Get(), 13);
+        CTiObject* foreign = view->GetFDLItem()->FindObjectItem("ds1");
+        ASSERT_NE(foreign, nullptr);
+        otherFormDataset = foreign->GetTreeItem();
+        CTiObject* own = drops->GetFDLItem()->FindObjectItem("ds2");
+        ASSERT_NE(own, nullptr);
+        ownDataset = own->GetTreeItem();
+        ASSERT_NE(ownDataset, nullptr);
+    }
+    // The explorer's drag record of the item in a data object.
+    void Put(HTREEITEM item)
+    {
+        const std::u16string record = model->GetTree().MakeDragRecordOf(item);
+        auto* source = new COleDataSource;
+        source->CacheProcessRecord(CLIPFORMAT(QdsComponentClipboardFormat()), record.data(),
+                                   record.size() * sizeof(char16_t));
+        source->SetClipboard();
+        data.Release();
+        ASSERT_TRUE(data.AttachClipboard());
+    }
+    // A point over the component in the view's client coordinates.
+    CPoint Over(const char* id)
+    {
+        Cy_Object* component = on->GetObjectByIDList(Cy_XString(id));
+        HWND window = on->GetWindowHandle();
+        RECT client{};
+        ::GetClientRect(window, &client);
+        for (int y = client.top; y < client.bottom; y += 4)
+            for (int x = client.left; x < client.right; x += 4)
+                if (on->HitTest(Cy_Point(x, y)) == component) {
+                    POINT at{x, y};
+                    (void)::ClientToScreen(window, &at);
+                    (void)::ScreenToClient(drops->GetSafeHwnd(), &at);
+                    return CPoint(at.x, at.y);
+                }
+        ADD_FAILURE() << "no point over " << id;
+        return CPoint(0, 0);
+    }
+    std::string Bound(const char* id)
+    {
+        Cy_Variant value;
+        if (on->GetObjectByIDList(Cy_XString(id))->GetProperty(Cy_XString("binddataset"), value) < 0)
+            return "<none>";
+        return value.Deref().ToString().GetString() ? value.Deref().ToString().GetString() : "";
+    }
+
+    ChoosingView* drops = nullptr;
+    CQDPIDFormBase* on = nullptr;
+    Cy_ObjectPtrT<Cy_XmlDoc> serviceDoc{new Cy_XmlDoc()};
+    Cy_ObjectPtrT<Cy_NormalDataset> global;
+    HTREEITEM serviceDataset = nullptr, serviceColumn = nullptr, globalDataset = nullptr;
+    HTREEITEM otherFormDataset = nullptr, ownDataset = nullptr;
+    COleDataObject data;
+};
+
+TEST_F(DatasetDrops, WhatADragCarriesAndWhereItGoes)
+{
+    const struct {
+        HTREEITEM* item;
+        DROPEFFECT enter;
+    } rows[] = {
+        {&otherFormDataset, DROPEFFECT_NONE},
+        {&ownDataset, DROPEFFECT_MOVE},
+        {&globalDataset, DROPEFFECT_MOVE},
+        {&serviceDataset, DROPEFFECT_COPY},
+        {&serviceColumn, DROPEFFECT_COPY},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(model->GetTree().GetItemText(*row.item).GetString());
+        Put(*row.item);
+        EXPECT_EQ(drops->OnDragEnter(&data, 0, Over("Grid00")), row.enter);
+        // Over a grid the drop is offered; over nothing that takes one, not.
+        EXPECT_EQ(drops->OnDragOver(&data, 0, Over("Grid00")), row.enter ? DROPEFFECT_MOVE : DROPEFFECT_NONE);
+        drops->OnDragLeave();
+        EXPECT_EQ(on->GetInvCompLayoutPtr()->GetDragObject(), nullptr);
+    }
+
+    // A global dataset onto the grid: bound at once.
+    Put(globalDataset);
+    ASSERT_TRUE(drops->OnDrop(&data, DROPEFFECT_MOVE, Over("Grid00")));
+    EXPECT_EQ(Bound("Grid00"), "gds");
+
+    // The service's ds1, whose id the form uses: copied as ds00 with its
+    // contents, and the grid bound to the copy.
+    Put(serviceDataset);
+    ASSERT_TRUE(drops->OnDrop(&data, DROPEFFECT_COPY, Over("Grid01")));
+    Cy_Object* copied = on->GetInvObjByIDList(Cy_XString("ds00"));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(NodeText(drops->GetFDLItem()->FindObjectItem("ds00")->GetNode()),
+              "<Dataset id=\"ds00\"><ColumnInfo><Column id=\"code\" type=\"STRING\"/></ColumnInfo><Rows><Row>"
+              "<Col id=\"code\">A</Col></Row></Rows></Dataset>");
+    EXPECT_EQ(Bound("Grid01"), "ds00");
+    EXPECT_EQ(NodeText(serviceDoc->GetRootNode()).find("ds00"), std::string::npos);
+
+    // A column of the service onto a button: the bind item editor with the
+    // column (the dataset copied again under the next free id).
+    Put(serviceColumn);
+    ASSERT_TRUE(drops->OnDrop(&data, DROPEFFECT_COPY, Over("Button00")));
+    ASSERT_EQ(editor.requests.size(), 1u);
+    EXPECT_EQ(std::string(editor.requests[0].column.GetString()), "code");
+    EXPECT_EQ(std::string(editor.requests[0].dataset.GetString()), "ds03");
+    EXPECT_FALSE(editor.requests[0].createMode);
+
+    // A read-only form takes nothing.
+    on->SetReadOnly(1);
+    Put(ownDataset);
+    EXPECT_FALSE(drops->OnDrop(&data, DROPEFFECT_MOVE, Over("Grid00")));
+    on->SetReadOnly(0);
+    data.Release();
+}
+
+TEST_F(DatasetDrops, AnAnimationAndAGestureSetFromTheInvisiblePane)
+{
+    Cy_Object* button = on->GetObjectByIDList(Cy_XString("Button00"));
+    Cy_Object* animation = on->GetInvObjByIDList(Cy_XString("ani1"));
+    Cy_Object* gestures = on->GetInvObjByIDList(Cy_XString("gs1"));
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(gestures, nullptr);
+    std::vector<std::string> rows;
+    CQDPIDFormBase::Site().refreshPropertyRow = [&](const char* row) { rows.emplace_back(row); };
+    fb::Site().askAnimationTrigger = [&](Cy_Object* component, Cy_Object* dropped, Cy_XString& trigger) {
+        EXPECT_EQ(component, button);
+        EXPECT_EQ(dropped, animation);
+        trigger = Cy_XString("showeffect");
+        return true;
+    };
+    CQDFormCtrl* host = drops->GetCanvasHost();
+    drops->GetDesignUndoList()->SetMaxUndo(10);
+    const std::string b0 = DocumentText(*drops);
+    ASSERT_EQ(host->SendMessage(2040, reinterpret_cast<WPARAM>(button), reinterpret_cast<LPARAM>(animation)), 0);
+    const std::string b1 = DocumentText(*drops);
+    ASSERT_EQ(host->SendMessage(2041, reinterpret_cast<WPARAM>(button), reinterpret_cast<LPARAM>(gestures)), 0);
+    const std::string b2 = DocumentText(*drops);
+    EXPECT_NE(b2.find("style=\"showeffect:ani1;\" bindgestureset=\"@gs1\"/>"), std::string::npos) << b2;
+    EXPECT_EQ(rows, (std::vector<std::string>{"showeffect", "bindgestureset"}));
+    // Each one undo group: the gesture set goes first, then the animation
+    // (the engine lets both go; the element keeps the emptied attributes,
+    // as the property undo leaves an attribute that was absent).
+    ASSERT_EQ(drops->Undo(), 1);
+    Cy_Variant unbound;
+    ASSERT_GE(button->GetProperty(Cy_XString("bindgestureset"), unbound), 0);
+    EXPECT_EQ(unbound.Deref().ToObject(), nullptr);
+    EXPECT_NE(DocumentText(*drops).find("style=\"showeffect:ani1;\""), std::string::npos);
+    ASSERT_EQ(drops->Undo(), 1);
+    EXPECT_EQ(DocumentText(*drops).find("showeffect"), std::string::npos);
+    // Read-only: 1; a missing object: -1.
+    on->SetReadOnly(1);
+    EXPECT_EQ(host->SendMessage(2041, reinterpret_cast<WPARAM>(button), reinterpret_cast<LPARAM>(gestures)), 1);
+    on->SetReadOnly(0);
+    EXPECT_EQ(host->SendMessage(2040, reinterpret_cast<WPARAM>(button), 0), -1);
 }
 
 }  // namespace dataset_binding_test
