@@ -22,7 +22,7 @@
 
 namespace lumide::formbindings {
 
-namespace {
+namespace DatasetBindingDetail {
 
 bool IsDataset(Cy_Object* object) { return object && object->IsDerivedFrom(Cy_Dataset::_TypeCode()); }
 
@@ -129,7 +129,9 @@ void AddBindable(NamedObjects& out, CQDPIDFormBase* form, Cy_Object* object, con
             AddBindable(out, form, invisible, childPrefix, depth + 1);
 }
 
-}  // namespace
+}  // namespace DatasetBindingDetail
+
+using namespace DatasetBindingDetail;
 
 BindingSite& Site()
 {

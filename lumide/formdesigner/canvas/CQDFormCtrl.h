@@ -476,6 +476,10 @@ public:
     int ListDatasets(lumide::formbindings::NamedObjects& out, bool withGlobals);
     int ListBindableObjects(lumide::formbindings::NamedObjects& out, Cy_Object* object, const Cy_XString& prefix);
 
+    // The layouts' references "@old" to a dataset rewritten to "@new"
+    // (mode 0) or only looked for (mode 1) over the object and its
+    // children: 1 when one was found.
+    int RewriteDatasetReferences(int mode, Cy_Object* object, const Cy_XString& oldId, const Cy_XString& newId);
     // A dataset of a service copied into the form as an invisible
     // "Dataset" (under the design form's next free id when its id is
     // taken): its project object, or null.

@@ -6,6 +6,7 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumide/formdesigner/bindings/InnerDatasets.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -169,6 +170,16 @@ LRESULT CQDFormCtrl::OnDatasetDropped(WPARAM component, LPARAM dataset)
     if (m_pView && m_pView->ShowDropMenu(target, dropped, Cy_XString(), ctrl))
         return 0;
     return BindDatasetToComponent(target, dropped, Cy_XString()) == 0 ? 0 : -1;
+}
+
+int CQDFormCtrl::RewriteDatasetReferences(int mode, Cy_Object* object, const Cy_XString& oldId, const Cy_XString& newId)
+{
+    fb::DatasetReferencePort port;
+    const int found = fb::RewriteDatasetReferences(m_pFDLItem, mode, object, oldId, newId, port);
+    // The property pane's inner dataset row reads its value again.
+    if (found && mode == 0 && CQDPIDFormBase::Site().refreshPropertyRow)
+        CQDPIDFormBase::Site().refreshPropertyRow("innerdataset");
+    return found;
 }
 
 // ---- drops ------------------------------------------------------------------------------------------
