@@ -457,7 +457,7 @@ public:
     // The six paste options as the design options hold them now.
     static lumide::formclipboard::PasteOptions CurrentPasteOptions();
     // The Paste Special question over the options: false when cancelled.
-    // Empty: the options are taken as they are.
+    // Empty: the Paste Special dialog asks.
     void SetPasteSpecialAsker(std::function<bool(lumide::formclipboard::PasteOptions&)> ask)
     {
         m_askPasteSpecial = std::move(ask);

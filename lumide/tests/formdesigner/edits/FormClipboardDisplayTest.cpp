@@ -2,10 +2,15 @@
 // (LUM_WINDOW_BACKEND=gtk on an X display, skipped otherwise): the copied
 // document reaches the desktop's clipboard, `xclip -o` shows the same
 // characters, and a text another program put there is read back for the
-// paste.
+// paste; and the Paste Special dialog on screen, its picture taken.
 #include "lumide/formdesigner/edits/FormClipboard.h"
 
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumide/formdesigner/view/FormViewClipboardDialog.h"
+#include "lumide/options/COptDesign.h"
+#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 #include "tests/formdesigner/designform/FormObjectScene.h"
@@ -20,6 +25,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -136,6 +142,72 @@ TEST(FormClipboardDisplay, TheCopiedDocumentReachesTheDesktopClipboard)
     EXPECT_EQ(PutClipboardText(Cy_XString("done")), 1);
     (void)RunXclip({"-o", "-selection", "clipboard"});
     CQDPIDFormBase::Site() = CQDFormSite();
+}
+
+// The Paste Special dialog on screen: a thread timer, once the dialog has
+// been shown a while, takes the screen's picture with ImageMagick's
+// import, unticks " Event" and confirms.
+struct OnScreen {
+    CDlgPasteSpecial* dialog = nullptr;
+    std::string picture;
+    bool taken = false;
+    int ticks = 0;
+};
+OnScreen* g_onScreen = nullptr;
+
+void OnScreenTick(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    OnScreen& scene = *g_onScreen;
+    HWND hwnd = scene.dialog->GetSafeHwnd();
+    if (!hwnd || ++scene.ticks < 5)
+        return;
+    KillTimer(nullptr, timer);
+    pid_t pid = -1;
+    const char* args[] = {"import", "-window", "root", scene.picture.c_str(), nullptr};
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, const_cast<char**>(args), environ) == 0) {
+        int status = 0;
+        scene.taken = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    SendMessageW(GetDlgItem(hwnd, kIdPasteEvent), BM_CLICK, 0, 0);
+    SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+bool HasImport()
+{
+    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"})
+        if (access((std::string(folder) + "/import").c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+TEST(FormClipboardDisplay, ThePasteSpecialDialogOnScreen)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0)
+        GTEST_SKIP() << "not on the GTK back end";
+    if (!HasImport())
+        GTEST_SKIP() << "ImageMagick's import is not installed";
+    LumRegisterControlClasses();
+    COptPasteSpecial defaults;
+    PasteOptions record;
+    record.bindItem = 0;
+    CDlgPasteSpecial dialog(&record, defaults);
+    OnScreen scene;
+    scene.dialog = &dialog;
+    const char* keep = std::getenv("LUM_KEEP_PICTURES");
+    scene.picture = (keep ? std::string(keep) : std::filesystem::temp_directory_path().string()) +
+                    "/paste-special-gtk.png";
+    g_onScreen = &scene;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, OnScreenTick);
+    ASSERT_NE(timer, 0u);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    g_onScreen = nullptr;
+    EXPECT_TRUE(scene.taken);
+    EXPECT_GT(std::filesystem::exists(scene.picture) ? std::filesystem::file_size(scene.picture) : 0u, 1000u);
+    EXPECT_EQ(record.event, 0);
+    EXPECT_EQ(record.normal, 1);
+    EXPECT_EQ(record.bindItem, 0);
 }
 
 }  // namespace

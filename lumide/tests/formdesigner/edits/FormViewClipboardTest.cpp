@@ -17,15 +17,19 @@
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
+#include "lumide/formdesigner/view/FormViewClipboardDialog.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/options/COptDesign.h"
 #include "lumide/options/ConfigFile.h"
 #include "lummfc/controls/CMenu.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace form_view_clipboard_test {
@@ -477,6 +481,110 @@ TEST_F(FormViewClipboard, ARemovedBindItemIsUndoneInItsPlace)
     ASSERT_NE(second, nullptr);
     EXPECT_STREQ(Cy_XmlNode(second).GetAttrStr("id"), "item1");
     EXPECT_STREQ(Cy_XmlNode(xmlNextElementSibling(second)).GetAttrStr("id"), "item2");
+}
+
+
+// The Paste Special dialog itself: its boxes start from the record, OK
+// writes them back, "Option Save" makes them the defaults, Cancel keeps
+// both; the picture is written beside the test's files.
+TEST_F(FormViewClipboard, ThePasteSpecialDialog)
+{
+    COptPasteSpecial defaults;
+    defaults.pasteoptionnormal = defaults.pasteoptionstyle = defaults.pasteoptionuser = 1;
+    defaults.pasteoptionevent = defaults.pasteoptionbinditem = defaults.pasteoptioninitvalue = 1;
+    const struct Row {
+        const char* name;
+        bool save;
+        int answer;
+        int defaultEvent;  // after the row
+    } rows[] = {{"ok", false, IDOK, 1}, {"save", true, IDOK, 0}, {"cancel", true, IDCANCEL, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fc::PasteOptions record;
+        record.bindItem = 0;
+        CDlgPasteSpecial dialog(&record, defaults, view);
+        bool shown = false;
+        plat::headless::ScriptWhenBlocked([&] {
+            shown = true;
+            HWND hwnd = dialog.GetSafeHwnd();
+            char16_t text[64] = {};
+            ::GetWindowTextW(hwnd, text, 64);
+            EXPECT_EQ(CString(text).ToUtf8(), "Paste Special");
+            const std::pair<int, const char*> boxes[] = {
+                {kIdPasteNormal, " Property (Normal)"}, {kIdPasteStyle, " Property (Style)"},
+                {kIdPasteUser, " User Property"},       {kIdPasteEvent, " Event"},
+                {kIdPasteBindItem, " Bind Item"},       {kIdPasteInitValue, " Init Value"},
+                {kIdPasteOptionSave, "Option Save"},    {kIdPasteOptionGroup, "Option"}};
+            for (const auto& [id, caption] : boxes) {
+                ::GetWindowTextW(::GetDlgItem(hwnd, id), text, 64);
+                EXPECT_EQ(CString(text).ToUtf8(), caption);
+            }
+            // The record's values; "Option Save" unchecked.
+            EXPECT_EQ(dialog.IsDlgButtonChecked(kIdPasteNormal), BST_CHECKED);
+            EXPECT_EQ(dialog.IsDlgButtonChecked(kIdPasteBindItem), BST_UNCHECKED);
+            EXPECT_EQ(dialog.IsDlgButtonChecked(kIdPasteOptionSave), BST_UNCHECKED);
+            // OK directly left of Cancel.
+            RECT ok{};
+            RECT cancel{};
+            ::GetWindowRect(::GetDlgItem(hwnd, IDOK), &ok);
+            ::GetWindowRect(::GetDlgItem(hwnd, IDCANCEL), &cancel);
+            EXPECT_LE(ok.right, cancel.left);
+            EXPECT_EQ(ok.top, cancel.top);
+            if (std::string(row.name) == "ok") {
+                ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                plat::headless::Image image;
+                ASSERT_TRUE(plat::headless::GetComposedImage(hwnd, &image));
+                EXPECT_TRUE(plat::headless::SaveImagePng(image, Path("paste-special.png")));
+                if (const char* keep = std::getenv("LUM_KEEP_PICTURES"))
+                    EXPECT_TRUE(plat::headless::SaveImagePng(image, std::string(keep) + "/paste-special.png"));
+            }
+            // Event off, bind items on.
+            ::SendMessageW(::GetDlgItem(hwnd, kIdPasteEvent), BM_CLICK, 0, 0);
+            ::SendMessageW(::GetDlgItem(hwnd, kIdPasteBindItem), BM_CLICK, 0, 0);
+            if (row.save)
+                ::SendMessageW(::GetDlgItem(hwnd, kIdPasteOptionSave), BM_CLICK, 0, 0);
+            ::SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(row.answer, BN_CLICKED), 0);
+        });
+        EXPECT_EQ(dialog.DoModal(), row.answer);
+        EXPECT_TRUE(shown);
+        const bool taken = row.answer == IDOK;
+        EXPECT_EQ(record.event, taken ? 0 : 1);
+        EXPECT_EQ(record.bindItem, taken ? 1 : 0);
+        EXPECT_EQ(record.normal, 1);
+        EXPECT_EQ(defaults.pasteoptionevent, row.defaultEvent);
+        EXPECT_EQ(defaults.pasteoptionbinditem, 1);
+    }
+}
+
+// Without an asker the view asks through the dialog, once per paste;
+// Cancel abandons the paste.
+TEST_F(FormViewClipboard, PasteSpecialShowsTheDialog)
+{
+    Select(form, {"Button00"});
+    ASSERT_EQ(view->Copy(), 1);
+    int shown = 0;
+    const auto answer = [&](int button) {
+        plat::headless::ScriptWhenBlocked([&, button] {
+            ++shown;
+            HWND dialog = ::GetActiveWindow();
+            ASSERT_NE(::GetDlgItem(dialog, kIdPasteOptionSave), nullptr);
+            ::SendMessageW(::GetDlgItem(dialog, kIdPasteBindItem), BM_CLICK, 0, 0);
+            ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        });
+    };
+    const std::string bindBefore = NodeText(Child(FormNode(*view), "Bind"));
+    answer(IDOK);
+    EXPECT_EQ(view->PasteSpecial(), 1);
+    EXPECT_EQ(shown, 1);
+    // Bind items were unticked: none came; the defaults stay.
+    EXPECT_NE(form->GetObjectByIDList(Cy_XString("Button01")), nullptr);
+    EXPECT_EQ(NodeText(Child(FormNode(*view), "Bind")), bindBefore);
+    EXPECT_EQ(GetOptionItems().pasteSpecial.pasteoptionbinditem, 1);
+    answer(IDCANCEL);
+    const int children = Cy_PIDFormBase::GetCanvas(form)->GetChildCount();
+    EXPECT_EQ(view->PasteSpecial(), 1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Cy_PIDFormBase::GetCanvas(form)->GetChildCount(), children);
 }
 
 }  // namespace form_view_clipboard_test
