@@ -19,6 +19,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
+#include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
@@ -505,5 +506,34 @@ private:
     // its element back at that place among its siblings, its canvas in
     // the same order.
     void MoveBackInOrder(const Cy_XString& path, int place);
+    // --- datasets bound to components (FormCtrlBinds.cpp) -----------------------------
+public:
+    // The dispatcher and its ways over the design form (DatasetBinding.h),
+    // recorded into the pending group: 0 when done, -1 otherwise.
+    int BindDatasetToComponent(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column);
+    int BindInnerDataset(Cy_Object* component, Cy_Object* dataset);
+    int OpenBindItemEditor(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column, bool createMode,
+                           int x, int y);
+    int ListDatasets(lumide::formbindings::NamedObjects& out, bool withGlobals);
+    int ListBindableObjects(lumide::formbindings::NamedObjects& out, Cy_Object* object, const Cy_XString& prefix);
+
+    // The layouts' references "@old" to a dataset rewritten to "@new"
+    // (mode 0) or only looked for (mode 1) over the object and its
+    // children: 1 when one was found.
+    int RewriteDatasetReferences(int mode, Cy_Object* object, const Cy_XString& oldId, const Cy_XString& newId);
+    // A dataset of a service copied into the form as an invisible
+    // "Dataset" (under the design form's next free id when its id is
+    // taken): its project object, or null.
+    CTiObject* CopyServiceDataset(CTiObject* datasetItem);
+
+protected:
+    // 2039: a dataset dropped onto a component inside the design form.
+    LRESULT OnDatasetDropped(WPARAM component, LPARAM dataset);
+    // 2040 and 2041: an animation or a gesture set dropped from the
+    // invisible-object pane onto a component: the component's trigger
+    // style ("style.<trigger>") or "bindgestureset" names it, one undo
+    // group. 1 on a read-only form, -1 when something is missing.
+    LRESULT OnAnimationDropped(WPARAM component, LPARAM animation);
+    LRESULT OnGestureSetDropped(WPARAM component, LPARAM gestureSet);
 };
 

@@ -65,6 +65,14 @@ public:
     // attributes changed.
     virtual _xmlNode* GetCurrentNamedLayout() { return nullptr; }
     virtual void UpdateLayoutTab(_xmlNode* /*layout*/) {}
+    // A dataset dropped onto a component: the view's drop popup for it
+    // (column empty when the whole dataset came); false when the view has
+    // none and the canvas binds by itself.
+    virtual bool ShowDropMenu(Cy_Object* /*component*/, Cy_Object* /*dataset*/, const Cy_XString& /*column*/,
+                              bool /*ctrl*/)
+    {
+        return false;
+    }
 };
 
 struct FormCtrlSite {
