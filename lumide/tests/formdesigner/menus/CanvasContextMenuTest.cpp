@@ -7,6 +7,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumide/formdesigner/menus/CanvasContextMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -323,6 +324,19 @@ TEST_F(CanvasContextMenu, ContainersAndInnerDatasets)
     EXPECT_EQ(Find(items, "&Edit inner dataset ...")->id, 29300u);
     Select({"Button00"});
     EXPECT_FALSE(Has(0, "Bind &inner dataset ..."));
+
+    // A Tab (its name kept when the default layout was shown): its
+    // commands and its pages.
+    ASSERT_STREQ(form->GetObjectByIDList(Cy_XString("Tab00"))->GetName(), "Tab00");
+    Select({"Tab00"});
+    ASSERT_STREQ(static_cast<CTiObject*>(form->GetSelectedItems().GetAt(0))->GetName(), "Tab00");
+    items = Menu(0);
+    const Item* pages = Find(items, "Goto Tabpage");
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->children.size(), 2u);
+    EXPECT_EQ(pages->children[0].id, 56051u);
+    EXPECT_EQ(pages->children[1].text, "Tabpage2");
+    EXPECT_EQ(Find(items, "Sub Layout Edit"), nullptr) << "a Tab lists no layouts";
 }
 
 TEST_F(CanvasContextMenu, GreyedStatesOfTheModePopups)
@@ -446,6 +460,51 @@ TEST_F(CanvasContextMenu, ComponentCommandsOfTheMainSelection)
     const std::vector<Item> items = Menu(0);
     EXPECT_EQ(Find(items, "Add Tabpage")->id, 56001u);
     EXPECT_EQ(Find(items, "Delete Tabpage")->id, 56002u);
+}
+
+// "Add Tabpage" from the menu: a page element in the Tab's Tabpages and
+// its project item; one Undo takes both away.
+TEST_F(CanvasContextMenu, AddTabpageIsOneUndoStep)
+{
+    CTiFDLItem* formItem = view->GetFDLItem();
+    CTiTreeCtrl* tree = formItem->GetTreeCtrl();
+    FormViewSite& site = CFormDesignView::Site();
+    site.treeItemOfObject = [formItem](Cy_Object* object) -> HTREEITEM {
+        CTiObject* found = formItem->FindObjectItem(object);
+        return found ? found->GetTreeItem() : nullptr;
+    };
+    site.componentItemsBelow = [tree](HTREEITEM item) {
+        std::vector<std::pair<HTREEITEM, Cy_Object*>> below;
+        HTREEITEM list = tree->GetChildItem(item);
+        for (HTREEITEM child = list ? tree->GetChildItem(list) : nullptr; child; child = tree->GetNextSiblingItem(child))
+            below.push_back({child, tree->GetItemData(child) ? tree->GetItemData(child)->GetObject() : nullptr});
+        return below;
+    };
+    site.containerObjectsOf = [](HTREEITEM) { return std::vector<Cy_Object*>(); };
+    CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+        return model->AddFileItem(text, element, type, folder);
+    };
+    CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+
+    Select({"Tab00"});
+    CTiObject* tab = ItemOf(*view, "Tab00");
+    ASSERT_TRUE(tab && tab->GetNode());
+    auto pageElements = [tab] {
+        int count = 0;
+        for (_xmlNode* child = tab->GetNode()->children; child; child = child->next)
+            if (child->type == XML_ELEMENT_NODE && std::string(reinterpret_cast<const char*>(child->name)) == "Tabpages")
+                for (_xmlNode* page = child->children; page; page = page->next)
+                    count += page->type == XML_ELEMENT_NODE ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(pageElements(), 2);
+    ASSERT_EQ(ItemOf(*view, "Tab00.tabpage3"), nullptr);
+    (void)view->OnCmdMsg(56001, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(pageElements(), 3);
+    EXPECT_NE(ItemOf(*view, "Tab00.tabpage3"), nullptr);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(pageElements(), 2);
+    EXPECT_EQ(ItemOf(*view, "Tab00.tabpage3"), nullptr);
 }
 
 // The component menu as it shows over the form.
