@@ -489,5 +489,16 @@ protected:
 private:
     bool IsNamedLayoutShown() const;
     void AppendSelectionEntries(HMENU menu, int type, bool& refused);
+
+    // --- contents editors (edits/ContentsEditors.cpp) ---------------------------
+public:
+    // The editor of the component's contents (found by name when null),
+    // or its linked form's question: 1 when the request was handled, 0
+    // otherwise. A property name asks for that inner-dataset property.
+    int OpenContentsEditor(const Cy_XString& name, Cy_Object* component, const Cy_XString& property);
+
+protected:
+    // 2038: an invisible object double-clicked opens what edits it; 0.
+    LRESULT OnInvObjectDoubleClicked(WPARAM object, LPARAM);
 };
 
