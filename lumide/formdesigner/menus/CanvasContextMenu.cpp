@@ -30,6 +30,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lummfc/controls/CMenu.h"
 #include "platform/window/WinMenu.h"
@@ -541,5 +542,6 @@ int CQDFormCtrl::ShowCanvasContextMenu(int type, int flag)
 
 void CQDFormCtrl::TrackCanvasPopup(CXTPPopupBar* bar, int x, int y, CWnd* owner)
 {
-    (void)bar->TrackPopup(0, x, y, owner);
+    // The bars' tracking sends the command chosen to the owner.
+    (void)CXTPCommandBars::TrackPopupMenu(bar, 0, x, y, owner);
 }
