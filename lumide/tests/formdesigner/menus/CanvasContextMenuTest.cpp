@@ -17,6 +17,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMenu.h"
+#include "platform/window/WindowBackend.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -510,6 +511,8 @@ TEST_F(CanvasContextMenu, AddTabpageIsOneUndoStep)
 // The component menu as it shows over the form.
 TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
 {
+    if (std::string(plat::CurrentWindowBackend().Name()) != "headless")
+        GTEST_SKIP() << "the scripted steps are the headless back end's";
     Select({"Button00"});
     canvas->takeMini = false;
     canvas->trackForReal = true;

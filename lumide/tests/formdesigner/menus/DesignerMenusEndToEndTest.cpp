@@ -7,6 +7,7 @@
 // view saves, generates and starts the runtime (the argument recorder in
 // its place) on the form. The view is saved as a picture to look at.
 #include "tests/formdesigner/script/ScriptViewScene.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumide/formdesigner/quickview/FormViewQuickView.h"
@@ -22,6 +23,7 @@
 #include <libxml/tree.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -161,6 +163,8 @@ protected:
 
 TEST_F(DesignerMenusEndToEnd, HandlerCompletionBindBoldAndQuickView)
 {
+    if (controlscenes::OnDisplay())
+        GTEST_SKIP() << "injected input is the headless back end's";
     view = OpenTreeView<BindingView>();
     ASSERT_NE(view, nullptr) << outputLines;
     view->SetAsker([this](const FormMessage& message) {
@@ -259,6 +263,167 @@ TEST_F(DesignerMenusEndToEnd, HandlerCompletionBindBoldAndQuickView)
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("this.Grid00"), std::string::npos);
     EXPECT_NE(text.find("onclick=\"Button00_onclick\""), std::string::npos);
+}
+
+// The same steps on the GTK back end, every click and key as X input
+// through xdotool; the canvas menu's picks are driven from a timer while
+// the menu tracks.
+namespace {
+
+// Runs each xdotool command in turn on a thread of its own.
+class XDriver {
+public:
+    ~XDriver() { Join(); }
+    void Run(const std::string& arguments)
+    {
+        Join();
+        const std::string command = "xdotool " + arguments;
+        m_thread = std::thread([command] { (void)std::system(command.c_str()); });
+    }
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+std::string At(POINT point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
+
+// Pumps until the condition holds or the time is up; whether it holds.
+template <class Condition>
+bool PumpUntil(Condition condition, int milliseconds = 10000)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        wizardharness::PumpPreTranslated();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
+
+bool SavePixels(plat::WindowPixels pixels, const char* name)
+{
+    plat::headless::Image image;
+    image.width = pixels.width;
+    image.height = pixels.height;
+    image.bgra = std::move(pixels.bgra);
+    for (size_t i = 3; i < image.bgra.size(); i += 4)
+        image.bgra[i] = 255;
+    return plat::headless::SaveImagePng(image, (fs::temp_directory_path() / name).string());
+}
+
+// The menu's steps, from a timer while it tracks: "&Bind Dataset ..."
+// clicked, then its first dataset.
+XDriver* g_menuDriver = nullptr;
+int g_menuStep = 0;
+CXTPControl* g_bindControl = nullptr;
+void DriveCanvasMenu(HWND, UINT, UINT_PTR, DWORD)
+{
+    CXTPPopupBar* open = CXTPCommandBars::GetOpenPopup();
+    if (!open || !g_menuDriver)
+        return;
+    CXTPControl* bind = nullptr;
+    for (int i = 0; i < open->GetControls()->GetCount(); ++i)
+        if (CString(open->GetControl(i)->GetCaption()).ToUtf8() == "&Bind Dataset ...")
+            bind = open->GetControl(i);
+    if (g_menuStep == 0 && bind) {
+        g_menuStep = 1;
+        g_bindControl = bind;
+        plat::WindowPixels pixels;
+        if (plat::ReadPresentedPixels(open->GetSafeHwnd(), &pixels))
+            (void)SavePixels(std::move(pixels), "lumide-canvas-context-menu-gtk.png");
+        g_menuDriver->Run("mousemove " + At(OnScreen(open->GetSafeHwnd(), bind->GetRect().CenterPoint())) + " click 1");
+        return;
+    }
+    // The drop-down is the open popup now.
+    CXTPCommandBar* datasets = g_bindControl ? g_bindControl->GetCommandBar() : nullptr;
+    if (g_menuStep == 1 && datasets && ::IsWindowVisible(datasets->GetSafeHwnd()) && datasets->GetControls()->GetCount() > 0) {
+        g_menuStep = 2;
+        g_menuDriver->Run("mousemove " +
+                          At(OnScreen(datasets->GetSafeHwnd(), datasets->GetControl(0)->GetRect().CenterPoint())) +
+                          " click 1");
+    }
+}
+
+}  // namespace
+
+TEST_F(DesignerMenusEndToEnd, TheSameStepsByXInputOnTheDisplay)
+{
+    if (!controlscenes::CanDriveXInput())
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    view = OpenTreeView<BindingView>();
+    ASSERT_NE(view, nullptr) << outputLines;
+    view->SetAsker([this](const FormMessage& message) {
+        asked.push_back(message);
+        return IDYES;
+    });
+    CWnd* top = view->GetParent();
+    top->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(view->GetSafeHwnd()) != FALSE; }));
+    PumpUntil([] { return false; }, 400);
+    XDriver x;
+    CLumcodeedit& editor = view->ScriptEditor();
+
+    // 1. The double-click.
+    x.Run("mousemove " + At(CentreOf("Button00")) + " click --repeat 2 --delay 60 1");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentPage() == kScript; })) << "the handler's page";
+    x.Join();
+    EXPECT_NE(editor.GetTextUtf8().find("this.Button00_onclick = function(obj:Button, e:lumetra.ClickEventInfo)"),
+              std::string::npos);
+
+    // 2. "this." typed with the pointer over the editor; Return takes Grid00.
+    RECT place{};
+    editor.GetWindowRect(&place);
+    x.Run("mousemove " + std::to_string((place.left + place.right) / 2) + " " +
+          std::to_string((place.top + place.bottom) / 2) + " type --delay 60 'this.'");
+    ASSERT_TRUE(PumpUntil([&] { return codeedit::DescribeMemberList(editor).shown; })) << "the list";
+    x.Join();
+    x.Run("type --delay 60 Gri");
+    x.Join();
+    PumpUntil([] { return false; }, 300);
+    x.Run("key Return");
+    EXPECT_TRUE(PumpUntil([&] { return editor.GetLine(editor.GetCaretLine()).ToUtf8() == "\tthis.Grid00"; }))
+        << editor.GetLine(editor.GetCaretLine()).ToUtf8();
+    x.Join();
+
+    // 3. The canvas menu by a right click, its entries by the timer.
+    view->ShowPage(0);
+    PumpUntil([] { return false; }, 300);
+    XDriver menu;
+    g_menuDriver = &menu;
+    g_menuStep = 0;
+    g_bindControl = nullptr;
+    const UINT_PTR timer = ::SetTimer(view->GetSafeHwnd(), 0x4192, 100, &DriveCanvasMenu);
+    x.Run("mousemove " + At(CentreOf("Grid00")) + " click 3");
+    EXPECT_TRUE(PumpUntil([&] { return !view->bound.empty(); }, 20000)) << "menu step " << g_menuStep;
+    ::KillTimer(view->GetSafeHwnd(), timer);
+    menu.Join();
+    g_menuDriver = nullptr;
+    x.Join();
+    EXPECT_EQ(view->bound, (std::vector<UINT>{42001}));
+
+    // 4. Bold on the first button, selected by a click.
+    Cy_Object* first = view->GetDesignForm()->GetObjectByIDList(Cy_XString("Button00"));
+    x.Run("mousemove " + At(CentreOf("Button00")) + " click 1");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetDesignForm()->GetMainSelectedComp() == first; }));
+    x.Join();
+    view->SendMessage(WM_COMMAND, 25103, 0);
+    EXPECT_NE(ItemOf(*view, "Button00")->GetAttrStr("style").Find("bold"), -1);
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpUntil([] { return false; }, 300);
+    plat::WindowPixels pixels;
+    ASSERT_TRUE(plat::ReadPresentedPixels(view->GetSafeHwnd(), &pixels));
+    EXPECT_TRUE(SavePixels(std::move(pixels), "lumide-designer-menus-gtk.png"));
+
+    // 5. Quick view.
+    view->SendMessage(WM_COMMAND, 25047, 0);
+    const std::vector<std::string> args = Recorded();
+    ASSERT_GE(args.size(), 6u);
+    EXPECT_EQ(args[0], "-VQ");
+    EXPECT_EQ(args[4], "-i");
 }
 
 }  // namespace designer_menus_end_to_end_test
