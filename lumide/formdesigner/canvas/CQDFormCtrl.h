@@ -535,5 +535,42 @@ protected:
     // group. 1 on a read-only form, -1 when something is missing.
     LRESULT OnAnimationDropped(WPARAM component, LPARAM animation);
     LRESULT OnGestureSetDropped(WPARAM component, LPARAM gestureSet);
+    // --- the context menu and the components' own commands (menus/) ---------------
+public:
+    // The main selected component's commands, after a separator: 56000 +
+    // id, those it reports invalid disabled, and a Tab's page commands
+    // disabled while a named layout is shown. The number of items added.
+    int AppendComponentCommands(HMENU menu);
+    // 2128: the popup of the type shown at the cursor (flag set) or by the
+    // selection: 0, or -1 when no menu was shown.
+    int ShowCanvasContextMenu(int type, int flag);
+    // The popup ShowCanvasContextMenu would show for the type, which the
+    // caller destroys; null when it would show none.
+    HMENU BuildCanvasContextMenu(int type);
+    // Where a menu opened from the keyboard goes: the centre of the first
+    // selected object (the form when none), kept right of and below the
+    // rulers; in screen coordinates.
+    POINT KeyboardContextMenuPoint();
+
+protected:
+    LRESULT OnPopupMenuRequest(WPARAM type, LPARAM flag);
+    // Tracks the popup bar at the screen point with its commands sent to
+    // owner.
+    virtual void TrackCanvasPopup(CXTPPopupBar* bar, int x, int y, CWnd* owner);
+
+private:
+    bool IsNamedLayoutShown() const;
+    void AppendSelectionEntries(HMENU menu, int type, bool& refused);
+
+    // --- contents editors (edits/ContentsEditors.cpp) ---------------------------
+public:
+    // The editor of the component's contents (found by name when null),
+    // or its linked form's question: 1 when the request was handled, 0
+    // otherwise. A property name asks for that inner-dataset property.
+    int OpenContentsEditor(const Cy_XString& name, Cy_Object* component, const Cy_XString& property);
+
+protected:
+    // 2038: an invisible object double-clicked opens what edits it; 0.
+    LRESULT OnInvObjectDoubleClicked(WPARAM object, LPARAM);
 };
 

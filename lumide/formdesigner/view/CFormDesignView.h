@@ -541,6 +541,7 @@ private:
         void Output(int kind, uint32_t id, const Cy_XString& text) override { m_view.AddOutputLine(kind, id, text); }
         std::vector<Cy_Object*> LinkedFormComponents() override;
         std::vector<lumide::formscript::MemberEventHandler> EventHandlers() override;
+        std::optional<std::vector<lumide::formscript::MemberCandidate>> ApplicationGlobals() override;
 
     private:
         CFormDesignView& m_view;
