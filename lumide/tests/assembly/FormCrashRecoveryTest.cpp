@@ -36,6 +36,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -357,5 +358,45 @@ TEST_F(FormCrashRecovery, ASaveIntoAReadOnlyProjectNamesTheFileAndChangesNothing
 }  // namespace form_crash_recovery_test
 
 namespace form_crash_recovery_test {
+
+// The line the project pane writes for a form that does not parse: the
+// file, the parser's reason and its line.
+bool NamesFileAndLine(const std::string& line, const std::string& path)
+{
+    static const std::regex shape("0 Form file is not valid XML : \"(.*)\" \\(.* line [0-9]+ \\[on line [0-9]+\\]\\)");
+    std::smatch parts;
+    return std::regex_match(line, parts, shape) && parts[1] == path;
+}
+
+TEST_F(FormCrashRecovery, ATruncatedFormNamesItsFileAndLineAndTheProjectGoesOn)
+{
+    const std::string whole = ReadAll(form);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    std::ofstream(form, std::ios::binary | std::ios::trunc) << cut;
+    ASSERT_TRUE(OpenProject()) << "the project opens around the broken form";
+    ASSERT_FALSE(output.lines.empty());
+    EXPECT_TRUE(NamesFileAndLine(output.lines[0], form)) << output.lines[0];
+
+    // Opened, it is named again and shown as text, every byte of it.
+    output.lines.clear();
+    plat::headless::AnswerFileDialog({CString::FromUtf8(form).str()});
+    Frame()->SendMessage(WM_COMMAND, 57601);
+    Pump();
+    ASSERT_FALSE(output.lines.empty()) << "opening it says why it is not designed";
+    EXPECT_TRUE(NamesFileAndLine(output.lines[0], form)) << output.lines[0];
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(form), 0, -1);
+    ASSERT_NE(frame, nullptr);
+    auto* text = dynamic_cast<CQDView*>(frame->GetActiveView());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(dynamic_cast<CFormDesignView*>(text), nullptr);
+    EXPECT_EQ(ReadAll(form), cut) << "nothing written over it";
+
+    // The IDE goes on: the project's other forms open in the designer.
+    form = project + "/forms/list.jfdl";
+    CFormDesignView* other = OpenForm();
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->GetDesignForm(), nullptr);
+    EXPECT_GT(other->GetDesignForm()->GetComponentObjectCount(), 0);
+}
 
 }  // namespace form_crash_recovery_test
