@@ -1,11 +1,12 @@
 // lumide: the IDE program.
 //
-//   lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [--no-splash] [FILE]
+//   lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [--no-splash] [FILE...]
 //
 // --backend chooses where the windows go before the first one is made:
 // memory images (the default) or the desktop through GTK. FILE is a
-// project, application definition or form to open; a second start with a
-// file hands it to the running IDE and ends. --stats prints
+// project, application definition or form to open, the files after the
+// first opened after it in order (a project and then its forms); a second
+// start with a file hands the first to the running IDE and ends. --stats prints
 // "stats: first-paint-ms N" once the frame's first complete paint is done;
 // --exit-after-paint then closes the frame as a user would (the start-up
 // benchmark's runs). --no-splash starts without the splash and its four
