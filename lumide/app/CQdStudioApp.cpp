@@ -398,6 +398,9 @@ BOOL CQdStudioApp::OnIdle(LONG lCount)
         plat::WaitUntilShown(frame->GetSafeHwnd());
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - m_startedAt;
         std::printf("stats: first-paint-ms %.1f\n", took.count());
+        if (m_hooks.moreStats)
+            for (const std::string& line : m_hooks.moreStats())
+                std::printf("stats: %s\n", line.c_str());
         std::fflush(stdout);
         m_statsPrinted = true;
         if (m_exitAfterPaint)
