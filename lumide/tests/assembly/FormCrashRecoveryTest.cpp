@@ -216,6 +216,8 @@ TEST_F(FormCrashRecovery, AKilledIdeKeepsTheSaveAndOffersTheUnsavedEdit)
         CFormDesignView* view = OpenForm();
         if (view == nullptr)
             fail("form not opened");
+        if (!lumide::project::IsAutoRecoveryTimerRunning())
+            fail("the open form did not start the recovery timer");
         if (TypeIntoRow(view, "width", "230") != 1)
             fail("width not taken");
         SaveActiveForm();
