@@ -14,23 +14,12 @@
 // Prints "ours: components N", "ours: moved N", "ours: drag-ms N" and
 // "ours: step-ms N" (the drag's time over its steps); exits 1 with the
 // reason when a step fails.
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
-#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
-#include "lumide/resources/IdeResources.h"
-#include "lummfc/app/CAppProfile.h"
-#include "lummfc/controls/ControlClasses.h"
-#include "platform/module/Module.h"
-#include "platform/window/WinUser.h"
+#include "lumide/formdesigner/bench/CanvasBenchScene.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,21 +33,12 @@ double NowMs()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void Pump()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 // What is invalid in the frame and its children painted, and served until
 // it is on the screen.
 void PaintToScreen(CWnd& frame)
 {
     frame.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
+    canvas_bench::Pump();
     plat::WaitUntilShown(frame.GetSafeHwnd());
 }
 
@@ -68,13 +48,6 @@ int Fail(const char* what)
     return 1;
 }
 
-class BenchView : public FormCtrlView {
-public:
-    CTiUndoItemList* GetDesignUndoList() override { return &undo; }
-    Cy_XString GetServiceId() const override { return Cy_XString("Base"); }
-    CTiUndoItemList undo;
-};
-
 int Number(Cy_Object* object, const char* name)
 {
     Cy_Variant value;
@@ -82,48 +55,15 @@ int Number(Cy_Object* object, const char* name)
     return std::atoi(value.ToString().GetString());
 }
 
-void WritePicture(const plat::WindowPixels& pixels, const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << pixels.width << ' ' << pixels.height << "\n255\n";
-    for (size_t i = 0; i + 3 < pixels.bgra.size(); i += 4)
-        out << char(pixels.bgra[i + 2]) << char(pixels.bgra[i + 1]) << char(pixels.bgra[i]);
-}
-
 int Run(const std::string& project, int steps, const char* picture)
 {
-    LumRegisterControlClasses();
-    lumide::RegisterIdeResources();
-    CAppProfile profile;
-    profile.SetRegistryKey(u"Lumetra");
-    profile.m_pszProfileName = u"FormDragBench";
-    CQDFormCtrl::Site().profile = [&profile] { return &profile; };
-    Cy_PlatformApp::SetDesignMode(1);
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal());
-    global->SetDesignMode(1);
-    plat::ModuleHandle widgets = plat::LoadModule("lumwidgets");
-    if (global->InitClassRegistry() != 0 || !widgets || global->RegisterModuleClasses(widgets) != 0)
-        return Fail("no design-time engine with the component library");
-    CQDFormCtrl::Site().platformGlobal = [&global](const Cy_XString&) { return global.Get(); };
-    CQDPIDFormBase::Site().defaultGlobal = [&global] { return global.Get(); };
-
-    CWnd frame;
-    if (!frame.CreateEx(0, nullptr, u"Form drag bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                        CRect(0, 0, kFrameWidth, kFrameHeight), nullptr, 0))
-        return Fail("no frame window");
-    auto canvas = std::make_unique<CQDFormCtrl>(&frame);
-    if (!canvas->Create(QDFORMCTRL_DIALOG, &frame))
-        return Fail("no canvas host");
-    BenchView view;
-    canvas->SetView(&view);
-    CRect client;
-    frame.GetClientRect(&client);
-    canvas->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
-    Cy_ObjectPtrT<CTiFDLItem> item(new CTiFDLItem());
-    if (!item->Open(Cy_XString((project + "/Base/bench.jfdl").c_str()), 127))
-        return Fail("the form file did not open");
-    if (canvas->LoadForm(item.Get(), nullptr) != 1)
-        return Fail("LoadForm did not load the form");
+    canvas_bench::Scene scene;
+    if (const char* failed = scene.Start(u"Form drag bench", u"FormDragBench", kFrameWidth, kFrameHeight))
+        return Fail(failed);
+    if (const char* failed = scene.Load(project + "/Base/bench.jfdl"))
+        return Fail(failed);
+    CWnd& frame = scene.frame;
+    CQDFormCtrl* canvas = scene.canvas.get();
     CQDPIDFormBase* form = canvas->GetDesignForm();
     if (form == nullptr)
         return Fail("no design form");
@@ -180,14 +120,8 @@ int Run(const std::string& project, int steps, const char* picture)
     if (picture) {
         plat::WindowPixels pixels;
         if (plat::ReadWindowPixels(frame.GetSafeHwnd(), &pixels))
-            WritePicture(pixels, picture);
+            canvas_bench::WritePicture(pixels, picture);
     }
-    canvas->DestroyWindow();
-    canvas.reset();
-    item = nullptr;
-    frame.DestroyWindow();
-    CQDFormCtrl::Site() = FormCtrlSite();
-    CQDPIDFormBase::Site() = CQDFormSite();
     return 0;
 }
 
