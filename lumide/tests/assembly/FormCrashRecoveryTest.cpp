@@ -18,12 +18,15 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumide/project/pane/CDlgAutoRecoverProc.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/WinControls.h"
 #include "tests/TiBoxAnswer.h"
 
 #include <gtest/gtest.h>
@@ -276,7 +279,28 @@ TEST_F(FormCrashRecovery, AKilledIdeKeepsTheSaveAndOffersTheUnsavedEdit)
     // The next start offers the copy; Yes puts the edit back.
     TiBoxAnswer::ResetBoxes();
     TiBoxAnswer::AnswerBox(u"&Yes");
+    // Yes shows the list of the files to put back, the form ticked.
+    std::string listed;
+    plat::headless::ScriptWhenBlocked([&] {
+        HWND dialog = ::GetActiveWindow();
+        char16_t caption[32] = {};
+        ::GetWindowTextW(dialog, caption, 32);
+        listed = CString(caption).ToUtf8();
+        HWND list = ::GetDlgItem(dialog, lumide::kIdAutoRecoverList);
+        for (int row = 0; row < int(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); ++row) {
+            char16_t text[512] = {};
+            LVITEMW item{};
+            item.iSubItem = 0;
+            item.pszText = text;
+            item.cchTextMax = 512;
+            ::SendMessageW(list, LVM_GETITEMTEXTW, WPARAM(row), LPARAM(&item));
+            const bool ticked = (::SendMessageW(list, LVM_GETITEMSTATE, WPARAM(row), LVIS_STATEIMAGEMASK) >> 12) == 2;
+            listed += std::string(" ") + (ticked ? "+" : "-") + CString(text).ToUtf8();
+        }
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
     ASSERT_TRUE(OpenProject());
+    EXPECT_EQ(listed, "AutoRecover +" + form);
     const std::vector<TiBoxAnswer::BoxShown> asked = TiBoxAnswer::BoxesShown();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(CString(asked[0].text.c_str()).ToUtf8(), lumide::project::kRecoverPromptText);
