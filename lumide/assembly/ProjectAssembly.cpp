@@ -8,6 +8,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CDlgAutoRecoverProc.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/launch/ProjectLaunchSite.h"
 
@@ -45,6 +46,7 @@ public:
         const COptProjectExplorer& explorer = GetOptionItems().projectExplorer;
         if (explorer.IsBound())
             GetModel().SetServiceLoadOption(explorer.projectloadtype);
+        GetModel().SetRecoverChooser(&m_recoverList);
     }
     ~AssembledProjectPane() override
     {
@@ -52,6 +54,7 @@ public:
         // The tree's item objects refer to the engines: they go first.
         GetModel().CloseProject(false);
         GetModel().SetDesignTools(nullptr);
+        GetModel().SetRecoverChooser(nullptr);
     }
 
     lumide::themes::PaneThemeManager& GetThemeManager() { return m_themes; }
@@ -67,6 +70,7 @@ protected:
             frame->SetOpenPort(&m_open);
             GetModel().SetFrame(&frame->GetProjectHooks());
             frame->SetProjectPort(&m_port);
+            m_recoverList.SetParent(frame);
         }
         return made;
     }
@@ -86,6 +90,7 @@ private:
             return;
         auto* frame = ::IsWindow(m_frame) ? dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(m_frame)) : nullptr;
         m_frame = nullptr;
+        m_recoverList.SetParent(nullptr);
         if (frame == nullptr) {
             GetModel().SetFrame(nullptr);
             return;
@@ -104,6 +109,7 @@ private:
     lumide::PaneProjectPort m_port;
     lumide::PaneOpenPort m_open;
     HWND m_frame = nullptr;
+    lumide::AutoRecoverList m_recoverList;
 };
 
 }  // namespace
