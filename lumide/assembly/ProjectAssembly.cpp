@@ -2,6 +2,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/PaneViewHost.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
@@ -40,6 +41,7 @@ public:
           m_port(*this), m_open(*this)
     {
         GetModel().SetDesignTools(&m_engines);
+        SetHost(&m_viewHost);
         // Whose forms an open parses: the explorer's option, once the
         // configuration is read (the model keeps its default before).
         const COptProjectExplorer& explorer = GetOptionItems().projectExplorer;
@@ -52,6 +54,7 @@ public:
         // The tree's item objects refer to the engines: they go first.
         GetModel().CloseProject(false);
         GetModel().SetDesignTools(nullptr);
+        SetHost(nullptr);
     }
 
     lumide::themes::PaneThemeManager& GetThemeManager() { return m_themes; }
@@ -104,6 +107,8 @@ private:
     lumide::PaneProjectPort m_port;
     lumide::PaneOpenPort m_open;
     HWND m_frame = nullptr;
+    // The tree's items open their views through the frame.
+    lumide::PaneViewHost m_viewHost;
 };
 
 }  // namespace
