@@ -5,6 +5,8 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/frame/open/OpenTexts.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/CQDView.h"
 
 #include <filesystem>
@@ -24,7 +26,30 @@ bool EndsWith(const std::string& text, const char* tail)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+CBarProperty* FramePropertyPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(project::kPropertyPaneId))
+                            : nullptr;
+}
+
 }  // namespace
+
+CTiObject* PaneViewHost::GetShownObject()
+{
+    CBarProperty* pane = FramePropertyPane();
+    return pane != nullptr ? pane->GetShownProjectObject() : nullptr;
+}
+
+void PaneViewHost::ShowSelection(const project::SelectionShown& shown)
+{
+    CBarProperty* pane = FramePropertyPane();
+    if (pane == nullptr || pane->GetSafeHwnd() == nullptr)
+        return;
+    pane->ClearProperties();
+    if (shown.object != nullptr)
+        (void)pane->ShowProjectObject(shown.object, true, true);
+}
 
 OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
 {

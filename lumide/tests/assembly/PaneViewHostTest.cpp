@@ -2,7 +2,8 @@
 // program's assembly, Enter on a form's item in the project pane opens
 // the form in the designer (a CFormDesignView on its file, the form
 // drawn), a second Enter brings the same view up, and an item of a file
-// that is not there opens nothing and leaves the frame as it was.
+// that is not there opens nothing and leaves the frame as it was; a
+// selection in the tree shows its object's rows in the property pane.
 #include "tests/app/StudioScene.h"
 
 #include "lumide/assembly/FormViewAssembly.h"
@@ -14,6 +15,9 @@
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "platform/window/HeadlessScript.h"
@@ -63,6 +67,18 @@ protected:
         Pump();
         return port->IsProjectOpen() != FALSE;
     }
+    // The program's loop: each message is offered to the windows'
+    // pre-translation first, where the tree takes Enter.
+    void RunLoop()
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (app->PreTranslateMessage(&msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
     // Enter on the item, as the key reaches the tree through the loop.
     void EnterOn(HTREEITEM item)
     {
@@ -74,15 +90,7 @@ protected:
         TiBoxAnswer::ResetBoxes();
         TiBoxAnswer::AnswerBox(u"OK");
         ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_RETURN, 0x001C0001);
-        // The program's loop: each message is offered to the windows'
-        // pre-translation first, where the tree takes Enter.
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (app->PreTranslateMessage(&msg))
-                continue;
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
+        RunLoop();
     }
     CFormDesignView* ViewOf(const std::string& path)
     {
@@ -124,6 +132,27 @@ TEST_F(PaneViewHost, AFormWhoseFileIsGoneOpensNothing)
     EnterOn(item);
     EXPECT_EQ(0, Frame()->m_viewManager.GetFrameCount());
     EXPECT_TRUE(CFormDesignView::OpenViews().empty());
+}
+
+TEST_F(PaneViewHost, ASelectedItemIsShownInThePropertyPane)
+{
+    ASSERT_TRUE(OpenProject());
+    auto* properties = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+    ASSERT_NE(properties, nullptr);
+    const std::string path = folder + "/Base/sample.jfdl";
+    HTREEITEM form = Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::kItemForm);
+    ASSERT_NE(form, nullptr);
+    CQDFilterTree& tree = pane->GetTree();
+    tree.SelectItem(form, TRUE, TRUE);
+    RunLoop();
+    EXPECT_EQ(properties->GetShownProjectObject(), tree.GetItemData(form));
+    EXPECT_NE(properties->GetGrid().FindItem(CString(u"filepath"), 1), nullptr) << "the form file's rows";
+
+    HTREEITEM project = tree.GetRootItem();
+    ASSERT_NE(project, nullptr);
+    tree.SelectItem(project, TRUE, TRUE);
+    RunLoop();
+    EXPECT_EQ(properties->GetShownProjectObject(), tree.GetItemData(project));
 }
 
 }  // namespace pane_view_host_test
