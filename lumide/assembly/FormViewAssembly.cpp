@@ -547,8 +547,13 @@ public:
     {
         // A new view (the frame tells it so): its form's tree items tied
         // to the objects it made.
-        if (closeOthers)
-            TieFormItems(dynamic_cast<CFormDesignView*>(given));
+        if (closeOthers) {
+            auto* opened = dynamic_cast<CFormDesignView*>(given);
+            TieFormItems(opened);
+            // What the canvas selects from now on shows in the frame's
+            // property pane.
+            ConnectCanvasToPane(opened);
+        }
         for (CFormDesignView* view : Views()) {
             CQDFormCtrl* canvas = view->GetCanvasHost();
             if (canvas == nullptr || canvas->GetSafeHwnd() == nullptr)

@@ -20,7 +20,8 @@
 //   drag FROM by DX,DY   the same, DX,DY pixels away
 //   png FILE             write the main frame's picture
 //   size W,H             make the main frame W x H pixels, as a user
-//                        dragging its corner would
+//                        dragging its corner would (X,Y,W,H: and put its
+//                        top-left corner at X,Y)
 //   run MS               run the loop for MS milliseconds
 //   quit                 close the main frame as the user would
 //
@@ -252,13 +253,18 @@ void RunStep(const Step& step)
         if (!WritePicture(argument, why))
             Fail(step, why);
     } else if (step.verb == "size") {
-        int width = 0, height = 0;
-        if (std::sscanf(argument.c_str(), "%d,%d", &width, &height) != 2 || width < 200 || height < 150)
-            Fail(step, "size takes W,H");
+        int numbers[4] = {};
+        const int count = std::sscanf(argument.c_str(), "%d,%d,%d,%d", &numbers[0], &numbers[1], &numbers[2],
+                                      &numbers[3]);
         RECT now;
         if (frame == nullptr || !::GetWindowRect(frame->GetSafeHwnd(), &now))
             Fail(step, "no main frame");
-        ::SetWindowPos(frame->GetSafeHwnd(), nullptr, now.left, now.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT wanted = count == 4 ? RECT{numbers[0], numbers[1], numbers[0] + numbers[2], numbers[1] + numbers[3]}
+                                       : RECT{now.left, now.top, now.left + numbers[0], now.top + numbers[1]};
+        if ((count != 2 && count != 4) || wanted.right - wanted.left < 200 || wanted.bottom - wanted.top < 150)
+            Fail(step, "size takes W,H or X,Y,W,H");
+        ::SetWindowPos(frame->GetSafeHwnd(), nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
+                       wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (step.verb == "quit") {
         g_quitting = true;
         if (frame != nullptr)
