@@ -29,6 +29,10 @@
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumide/controls/toolbox/QDCompToolBox.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -339,6 +343,32 @@ void FillViewSite(FormViewSite& site)
         CMainFrame* frame = GetMainFrame();
         CQDCompToolBar* bar = frame != nullptr ? frame->GetObjectsBar() : nullptr;
         return bar != nullptr && bar->IsVisible();
+    };
+    // The component tools: the project's component list in its order
+    // (21001 + i the i-th), the frame's toolbox and its Objects bar.
+    site.componentClasses = [] {
+        std::vector<Cy_XString> classes;
+        CMainFrame* frame = GetMainFrame();
+        lumide::ShellProjectPort* project = frame != nullptr ? frame->GetProjectPort() : nullptr;
+        const CBasicCompList* list = project != nullptr ? project->GetComponentList() : nullptr;
+        for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
+            const _BASIC_COMP_INFO_* record = list->Items(i);
+            classes.push_back(record != nullptr ? record->id : Cy_XString());
+        }
+        return classes;
+    };
+    site.componentToolbox = []() -> CXTPTaskPanel* {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->GetComponentToolBox() : nullptr;
+    };
+    site.componentToolByCaption = [](const CString& caption) -> CXTPControl* {
+        CMainFrame* frame = GetMainFrame();
+        CQDCompToolBar* bar = frame != nullptr ? frame->GetObjectsBar() : nullptr;
+        CXTPControls* controls = bar != nullptr ? bar->GetControls() : nullptr;
+        for (int i = 0; controls != nullptr && i < controls->GetCount(); ++i)
+            if (CXTPControl* control = controls->GetAt(i); control != nullptr && control->GetCaption() == caption)
+                return control;
+        return nullptr;
     };
     site.showComponentToolbar = [](bool show) {
         CMainFrame* frame = GetMainFrame();

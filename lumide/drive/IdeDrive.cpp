@@ -18,6 +18,8 @@
 //                        ..., with ctrl+, shift+ or alt+ before it (ctrl+s)
 //   drag FROM TO         press at FROM, move to TO, release
 //   drag FROM by DX,DY   the same, DX,DY pixels away
+//   command ID           choose the main frame's command ID, as its menu
+//                        item or toolbar button does (3904 View > Toolbox)
 //   png FILE             write the main frame's picture
 //   size W,H             make the main frame W x H pixels, as a user
 //                        dragging its corner would (X,Y,W,H: and put its
@@ -265,6 +267,12 @@ void RunStep(const Step& step)
             Fail(step, "size takes W,H or X,Y,W,H");
         ::SetWindowPos(frame->GetSafeHwnd(), nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
                        wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (step.verb == "command") {
+        char* end = nullptr;
+        const long id = std::strtol(argument.c_str(), &end, 0);
+        if (end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF || frame == nullptr)
+            Fail(step, "command takes a command id");
+        frame->PostMessage(WM_COMMAND, WPARAM(id), 0);
     } else if (step.verb == "quit") {
         g_quitting = true;
         if (frame != nullptr)
@@ -308,7 +316,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
         else if (step.verb != "open" && step.verb != "click" && step.verb != "rect" && step.verb != "type" &&
-                 step.verb != "key" && step.verb != "png" && step.verb != "run" && step.verb != "size") {
+                 step.verb != "key" && step.verb != "png" && step.verb != "run" && step.verb != "size" &&
+                 step.verb != "command") {
             why = "unknown step " + step.verb;
             return false;
         }

@@ -34,6 +34,7 @@
 #include "platform/window/HeadlessScript.h"
 #include "tests/TiBoxAnswer.h"
 #include "lumide/controls/tree/QDFilterTree.h"
+#include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include <gtest/gtest.h>
@@ -571,6 +572,54 @@ TEST_F(FormViewInput, SaveWritesTheActiveFormViewNotTheTreesSelection)
         }
     EXPECT_NE(FileText("Base/sample.jfdl").find("text=\"Go\""), std::string::npos) << "the form view's file";
     EXPECT_EQ(FileText("sample.jadl"), definition) << "the tree's selection is left alone";
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// The toolbox's road: View > Toolbox, a click on the Button item picks
+// its tool in the form view, and a rectangle dragged on the canvas places
+// a new button there.
+TEST_F(FormViewInput, AToolboxItemClickedThenDrawnOnTheCanvasPlacesItsComponent)
+{
+    Frame()->SendMessage(WM_COMMAND, 3904);
+    Pump();
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    ASSERT_NE(box, nullptr);
+    CXTPTaskPanelGroupItem* button = nullptr;
+    for (int i = 0; box->GetAt(0) != nullptr && i < box->GetAt(0)->GetItemCount(); ++i)
+        if (box->GetAt(0)->GetAt(i)->GetCaption() == CString(u"Button"))
+            button = box->GetAt(0)->GetAt(i);
+    ASSERT_NE(button, nullptr) << "the project's Button is in the toolbox";
+    POINT item = box->GetItemRect(button).CenterPoint();
+    ::ClientToScreen(box->GetSafeHwnd(), &item);
+    ClickAt(item);
+    EXPECT_EQ(view->GetToolboxCommand(), int(button->GetID())) << "the click picked the Button tool";
+
+    CQDPIDFormBase* form = view->GetDesignForm();
+    const int before = form->GetComponentObjectCount();
+    Cy_Rect base = form->GetBaseRect();
+    form->ConvertToBaseRect(base, 0, 1);
+    POINT from{LONG(base.left) + 320, LONG(base.top) + 200}, to{from.x + 100, from.y + 30};
+    ::ClientToScreen(form->GetWindowHandle(), &from);
+    ::ClientToScreen(form->GetWindowHandle(), &to);
+    plat::headless::MouseMove(from.x, from.y);
+    plat::headless::MouseDown(from.x, from.y);
+    Pump();
+    for (int k = 1; k <= 4; ++k) {
+        plat::headless::MouseMove(from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4);
+        Pump();
+    }
+    plat::headless::MouseUp(to.x, to.y);
+    Pump();
+    ASSERT_EQ(form->GetComponentObjectCount(), before + 1) << "a new component on the form";
+    Cy_Object* made = form->GetComponentObject(before);
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(made->GetName(), "Button00");
+    Cy_Rect placed = form->GetRectRoot(made, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
+    EXPECT_EQ(placed.right - placed.left, 100);
+    EXPECT_EQ(placed.bottom - placed.top, 30);
 }
 
 }  // namespace form_view_input_test
