@@ -167,8 +167,9 @@ bool Drag(POINT from, POINT to)
     using plat::window_input::MouseButton;
     if (!plat::window_input::MouseMove(from) || !plat::window_input::MouseButtonDown(MouseButton::Left, from))
         return false;
-    // Past the drag threshold first, then on in steps of at most 8 pixels,
-    // the last move onto the end point before the release.
+    // On in at least two moves of at most 8 pixels each (the first past
+    // the 4-pixel threshold a drag starts at), the last onto the end point,
+    // then the release there.
     const int dx = to.x - from.x, dy = to.y - from.y;
     const int steps = std::max(2, (std::max(std::abs(dx), std::abs(dy)) + 7) / 8);
     for (int k = 1; k <= steps; ++k) {

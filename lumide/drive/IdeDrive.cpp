@@ -78,7 +78,6 @@ bool g_inStep = false;
 bool g_quitting = false;
 std::vector<Step> g_steps;
 size_t g_next = 0;
-int g_status = 0;
 
 // The step in progress that spans ticks (settle, run).
 struct Waiting {
@@ -394,5 +393,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumide_drive: the IDE closed before the step %s\n", g_steps[g_next].verb.c_str());
         return 1;
     }
-    return exitCode != 0 ? exitCode : g_status;
+    return exitCode;
 }
