@@ -2,6 +2,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/PaneViewHost.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
@@ -41,6 +42,7 @@ public:
           m_port(*this), m_open(*this)
     {
         GetModel().SetDesignTools(&m_engines);
+        SetHost(&m_viewHost);
         // Whose forms an open parses: the explorer's option, once the
         // configuration is read (the model keeps its default before).
         const COptProjectExplorer& explorer = GetOptionItems().projectExplorer;
@@ -55,6 +57,7 @@ public:
         GetModel().CloseProject(false);
         GetModel().SetDesignTools(nullptr);
         GetModel().SetRecoverChooser(nullptr);
+        SetHost(nullptr);
     }
 
     lumide::themes::PaneThemeManager& GetThemeManager() { return m_themes; }
@@ -110,6 +113,8 @@ private:
     lumide::PaneOpenPort m_open;
     HWND m_frame = nullptr;
     lumide::AutoRecoverList m_recoverList;
+    // The tree's items open their views through the frame.
+    lumide::PaneViewHost m_viewHost;
 };
 
 }  // namespace
