@@ -9,6 +9,7 @@
 #include "tests/formdesigner/script/ScriptViewScene.h"
 #include "tests/controls/ControlScenes.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumide/formdesigner/quickview/FormViewQuickView.h"
 #include "lumide/formdesigner/quickview/QuickViewForm.h"
