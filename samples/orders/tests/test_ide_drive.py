@@ -138,6 +138,24 @@ class IdeDesignsTheSample(unittest.TestCase):
         self.run_lumrun()
         self.generate_and_load()
 
+    @unittest.skipUnless(os.environ.get("DISPLAY"), "needs an X display (scripts/test.sh runs it under xvfb-run)")
+    def test_gtk_the_same_design_saves_the_same_bytes(self):
+        # The driver on the GTK back end: its rectangles are the screen's
+        # and its input goes through the GTK windows; the saved form is the
+        # headless run's, byte for byte.
+        self.drive(OPEN + DESIGN)
+        with open(self.form, "rb") as saved:
+            headless = saved.read()
+        shutil.rmtree(os.path.join(self.scratch, "app"))
+        shutil.copytree(os.path.join(SAMPLE, "app"), os.path.join(self.scratch, "app"))
+        self.env = environment(os.path.join(self.scratch, "home-gtk"))
+        self.env["LUM_WINDOW_BACKEND"] = "gtk"
+        self.env["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
+        shown = rects(self.drive(OPEN + ["rect", "frame"] + DESIGN))
+        self.assertEqual(shown["frame"][:2], (0, 0))
+        with open(self.form, "rb") as saved:
+            self.assertEqual(saved.read(), headless)
+
     def run_lumrun(self):
         server = subprocess.Popen([sys.executable, os.path.join(SAMPLE, "server.py"), "--port", "0", "--db",
                                    os.path.join(self.scratch, "orders.db"), "--app", os.path.join(self.scratch, "app")],
