@@ -27,6 +27,7 @@
 #include "lumide/wizards/ui/layout/DlgNewLayoutPopup.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lummfc/controls/CMenu.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
