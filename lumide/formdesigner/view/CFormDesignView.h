@@ -727,5 +727,17 @@ protected:
     DraggedDataset ReadDraggedDataset(COleDataObject* data) const;
     // The drag state of the invisible-object overlay cleared and redrawn.
     void ClearDropFeedback();
+
+    // --- components dropped from the toolbox (FormViewToolboxDrops.cpp) ---------------------
+public:
+    // The toolbox item a drag carries (its command, 21001 + the class's
+    // index in the component list); 0 for a drag of anything else.
+    static UINT ToolboxItemOf(COleDataObject* data);
+    // Whether the design page would place that item's component now.
+    bool TakesToolboxItem(UINT command);
+    // The item's component placed where it is dropped (a point of the
+    // view's client area) with its class's default size and next free id,
+    // selected, one undo step: as its tool and a click there would.
+    BOOL DropToolboxItem(UINT command, CPoint point);
 };
 

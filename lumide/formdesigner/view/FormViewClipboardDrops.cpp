@@ -298,6 +298,8 @@ void CFormDesignView::ClearDropFeedback()
 
 DROPEFFECT CFormDesignView::OnDragEnter(COleDataObject* data, DWORD, CPoint)
 {
+    if (const UINT tool = ToolboxItemOf(data))
+        return TakesToolboxItem(tool) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
     CQDPIDFormBase* form = GetDesignForm();
     Cy_InvCompLayout* overlay = form ? form->GetInvCompLayoutPtr() : nullptr;
     if (!overlay)
@@ -317,6 +319,8 @@ DROPEFFECT CFormDesignView::OnDragEnter(COleDataObject* data, DWORD, CPoint)
 
 DROPEFFECT CFormDesignView::OnDragOver(COleDataObject* data, DWORD, CPoint point)
 {
+    if (const UINT tool = ToolboxItemOf(data))
+        return TakesToolboxItem(tool) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
     CQDPIDFormBase* form = GetDesignForm();
     const DraggedDataset dragged = form ? ReadDraggedDataset(data) : DraggedDataset();
     if (!dragged.dataset && !dragged.service)
@@ -351,6 +355,8 @@ BOOL CFormDesignView::OnDrop(COleDataObject* data, DROPEFFECT, CPoint point)
         return FALSE;
     }
     form->EndInplaceEdit();
+    if (const UINT tool = ToolboxItemOf(data))
+        return DropToolboxItem(tool, point);
     const DraggedDataset dragged = ReadDraggedDataset(data);
     Cy_Object* dataset = dragged.dataset;
     if (!dataset && dragged.service)
