@@ -24,9 +24,11 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "tests/TiBoxAnswer.h"
+#include "tests/controls/ControlScenes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -208,6 +210,26 @@ protected:
         (void)view;
         return shown;
     }
+    // The strip's tabs with the top of the form under them, cut from the
+    // frame's picture (the invisible objects' pane below is left out: its
+    // caption follows the string tables the run registered).
+    plat::headless::Image StripPicture(CFormDesignView& view)
+    {
+        const plat::headless::Image frame = Picture(view);
+        CRect strip;
+        CRect outer;
+        view.GetLayoutBar().GetWindowRect(&strip);
+        Frame()->GetWindowRect(&outer);
+        strip.OffsetRect(-outer.left, -outer.top);
+        plat::headless::Image cut;
+        cut.width = strip.Width();
+        cut.height = std::min(strip.Height(), 280);
+        for (int y = strip.top; y < strip.top + cut.height; ++y) {
+            const auto row = frame.bgra.begin() + (ptrdiff_t(y) * frame.width + strip.left) * 4;
+            cut.bgra.insert(cut.bgra.end(), row, row + ptrdiff_t(cut.width) * 4);
+        }
+        return cut;
+    }
     void Save(const plat::headless::Image& image, const char* name)
     {
         const auto path = std::filesystem::temp_directory_path() / name;
@@ -252,6 +274,7 @@ TEST_F(FormLayoutStripEndToEnd, AddSwitchCopyDeleteAndSave)
     EXPECT_EQ(strip.GetSelectedIndex(), 0);
     EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), defaults);
     Save(Picture(*view), "lumide-layoutstrip-default.png");
+    controlscenes::ExpectReference(StripPicture(*view), "formview/layout-strip-default");
     ClickTab(strip, 2);
     EXPECT_EQ(strip.GetSelectedIndex(), 2);
     Cy_PlatformGlobal* phone = engines.GetPlatformGlobal(Cy_XString("theme/phone.jtheme"), 0);
@@ -261,6 +284,7 @@ TEST_F(FormLayoutStripEndToEnd, AddSwitchCopyDeleteAndSave)
     EXPECT_EQ(std::string(strip.GetScreenId().GetString()), "Phone");
     EXPECT_EQ(view->IsNamedLayoutMode(), 1);
     Save(Picture(*view), "lumide-layoutstrip-phone.png");
+    controlscenes::ExpectReference(StripPicture(*view), "formview/layout-strip-phone");
 
     // Right clicks: Copy & Add on Phone, then Delete on the copy.
     view->SetLayoutMenuChooser([](bool all) { return all ? lumide::wizards::kCmdCopyAddLayout : 0u; });
