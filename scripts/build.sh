@@ -37,6 +37,24 @@ else
   exit 1
 fi
 
-# The IDE's picture goes here: out/sample/ide.png, the IDE started headless
-# on a copy of the sample with its entry form open in the designer (it
-# comes with the form designer).
+# The IDE's picture: the IDE started headless on a scratch copy of the
+# sample (its own per-user folders, the bundled font set), the project open
+# in the project pane, the entry form in the designer with edtCustomer
+# clicked and its rows in the property pane. lumide_drive is the IDE under
+# a script of steps, built beside lumide.
+ide_scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumide-picture-XXXXXX")
+trap 'rm -rf "$ide_scratch"' EXIT
+cp -r "$root/samples/orders/app" "$ide_scratch/app"
+for sub in config runtime documents data; do mkdir -p "$ide_scratch/home/$sub"; done
+chmod 700 "$ide_scratch/home/runtime"
+if (cd "$ide_scratch" && env HOME="$ide_scratch/home" XDG_CONFIG_HOME="$ide_scratch/home/config" \
+      XDG_RUNTIME_DIR="$ide_scratch/home/runtime" XDG_DATA_HOME="$ide_scratch/home/data" \
+      XDG_DOCUMENTS_DIR="$ide_scratch/home/documents" LUM_WINDOW_BACKEND=headless \
+      FONTCONFIG_FILE="$root/lumcore/tests/fonts/fonts.conf" \
+      "$build/bin/lumide_drive" settle size 0,0,1280,960 settle open app/start.jadl settle \
+      open app/forms/entry.jfdl settle click edtCustomer settle png "$shots/ide.png" quit >/dev/null); then
+  echo "build: the IDE's picture: out/sample/ide.png"
+else
+  echo "build: the IDE's picture was not made (lumide_drive failed on a copy of samples/orders/app)" >&2
+  exit 1
+fi

@@ -30,6 +30,10 @@
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumide/controls/toolbox/QDCompToolBox.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -244,6 +248,27 @@ void ConnectCanvasToPane(CFormDesignView* view)
         if (found != nullptr)
             found->SetReadOnly(readOnly != 0 ? TRUE : FALSE);
     };
+    // The marks of layout values: bold for set, blue for a layout's own.
+    auto rowOf = [](const char* row) -> CTiPropGridItem* {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
+    };
+    slots.markRow = [rowOf](const char* row, int set) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetItemEdit(set);
+    };
+    slots.colorRow = [rowOf](const char* row, int layoutValue) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetValueColor(layoutValue != 0 ? 0xFF0000 : 0, layoutValue != 0 ? 1 : 0);
+    };
+    slots.showRowValue = [rowOf](const char* row, const Cy_XString& value) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetValue(CString::FromUtf8(value.GetString() ? value.GetString() : ""));
+    };
+    slots.rowDefault = [rowOf](const char* row) {
+        CTiPropGridItem* found = rowOf(row);
+        return found != nullptr ? Cy_XString(found->GetDefaultValue().ToUtf8().c_str()) : Cy_XString();
+    };
 }
 
 // An engine object of a view's form in the property pane: listed in the
@@ -340,6 +365,32 @@ void FillViewSite(FormViewSite& site)
         CMainFrame* frame = GetMainFrame();
         CQDCompToolBar* bar = frame != nullptr ? frame->GetObjectsBar() : nullptr;
         return bar != nullptr && bar->IsVisible();
+    };
+    // The component tools: the project's component list in its order
+    // (21001 + i the i-th), the frame's toolbox and its Objects bar.
+    site.componentClasses = [] {
+        std::vector<Cy_XString> classes;
+        CMainFrame* frame = GetMainFrame();
+        lumide::ShellProjectPort* project = frame != nullptr ? frame->GetProjectPort() : nullptr;
+        const CBasicCompList* list = project != nullptr ? project->GetComponentList() : nullptr;
+        for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
+            const _BASIC_COMP_INFO_* record = list->Items(i);
+            classes.push_back(record != nullptr ? record->id : Cy_XString());
+        }
+        return classes;
+    };
+    site.componentToolbox = []() -> CXTPTaskPanel* {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->GetComponentToolBox() : nullptr;
+    };
+    site.componentToolByCaption = [](const CString& caption) -> CXTPControl* {
+        CMainFrame* frame = GetMainFrame();
+        CQDCompToolBar* bar = frame != nullptr ? frame->GetObjectsBar() : nullptr;
+        CXTPControls* controls = bar != nullptr ? bar->GetControls() : nullptr;
+        for (int i = 0; controls != nullptr && i < controls->GetCount(); ++i)
+            if (CXTPControl* control = controls->GetAt(i); control != nullptr && control->GetCaption() == caption)
+                return control;
+        return nullptr;
     };
     site.showComponentToolbar = [](bool show) {
         CMainFrame* frame = GetMainFrame();
@@ -548,8 +599,13 @@ public:
     {
         // A new view (the frame tells it so): its form's tree items tied
         // to the objects it made.
-        if (closeOthers)
-            TieFormItems(dynamic_cast<CFormDesignView*>(given));
+        if (closeOthers) {
+            auto* opened = dynamic_cast<CFormDesignView*>(given);
+            TieFormItems(opened);
+            // What the canvas selects from now on shows in the frame's
+            // property pane.
+            ConnectCanvasToPane(opened);
+        }
         for (CFormDesignView* view : Views()) {
             CQDFormCtrl* canvas = view->GetCanvasHost();
             if (canvas == nullptr || canvas->GetSafeHwnd() == nullptr)

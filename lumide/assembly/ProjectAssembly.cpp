@@ -2,12 +2,14 @@
 #include "lumide/assembly/ProjectAssembly.h"
 
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/PaneViewHost.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CDlgAutoRecoverProc.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/launch/ProjectLaunchSite.h"
 
@@ -40,11 +42,13 @@ public:
           m_port(*this), m_open(*this)
     {
         GetModel().SetDesignTools(&m_engines);
+        SetHost(&m_viewHost);
         // Whose forms an open parses: the explorer's option, once the
         // configuration is read (the model keeps its default before).
         const COptProjectExplorer& explorer = GetOptionItems().projectExplorer;
         if (explorer.IsBound())
             GetModel().SetServiceLoadOption(explorer.projectloadtype);
+        GetModel().SetRecoverChooser(&m_recoverList);
     }
     ~AssembledProjectPane() override
     {
@@ -52,6 +56,8 @@ public:
         // The tree's item objects refer to the engines: they go first.
         GetModel().CloseProject(false);
         GetModel().SetDesignTools(nullptr);
+        GetModel().SetRecoverChooser(nullptr);
+        SetHost(nullptr);
     }
 
     lumide::themes::PaneThemeManager& GetThemeManager() { return m_themes; }
@@ -67,6 +73,7 @@ protected:
             frame->SetOpenPort(&m_open);
             GetModel().SetFrame(&frame->GetProjectHooks());
             frame->SetProjectPort(&m_port);
+            m_recoverList.SetParent(frame);
         }
         return made;
     }
@@ -86,6 +93,7 @@ private:
             return;
         auto* frame = ::IsWindow(m_frame) ? dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(m_frame)) : nullptr;
         m_frame = nullptr;
+        m_recoverList.SetParent(nullptr);
         if (frame == nullptr) {
             GetModel().SetFrame(nullptr);
             return;
@@ -104,6 +112,9 @@ private:
     lumide::PaneProjectPort m_port;
     lumide::PaneOpenPort m_open;
     HWND m_frame = nullptr;
+    lumide::AutoRecoverList m_recoverList;
+    // The tree's items open their views through the frame.
+    lumide::PaneViewHost m_viewHost;
 };
 
 }  // namespace

@@ -178,8 +178,18 @@ BOOL CMainFrame::RouteToOwner(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
     if (owner == lumide::CommandOwner::None)
         return FALSE;
     // The View menu's pane commands and the hide-all toggle are the pane
-    // manager's, a member of the frame.
+    // manager's, a member of the frame. They are always available: asked
+    // whether a handler exists (a menu item's state) the answer is yes and
+    // nothing runs; the item's update enables it.
     if (owner == lumide::CommandOwner::PaneManager) {
+        if (pHandlerInfo != nullptr)
+            return nCode == CN_COMMAND;
+        if (nCode == CN_UPDATE_COMMAND_UI) {
+            if (pExtra == nullptr)
+                return FALSE;
+            static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+            return TRUE;
+        }
         if (nCode != CN_COMMAND || pExtra != nullptr)
             return FALSE;
         if (nID == CQDPaneManager::kToggleAllPanesCommand)

@@ -300,6 +300,15 @@ void CMainFrame::RebuildComponentToolBox()
 
 LRESULT CMainFrame::OnTaskPanelNotify(WPARAM wParam, LPARAM lParam)
 {
+    // A click picks the item's tool in the active view, as the Objects
+    // toolbar's button of the same command does: the next rectangle drawn
+    // on the canvas places that component.
+    if (wParam == XTP_TPN_CLICK) {
+        auto* item = reinterpret_cast<CXTPTaskPanelItem*>(lParam);
+        if (item != nullptr && item->GetType() == xtpTaskItemTypeLink)
+            (void)OnCmdMsg(item->GetID(), CN_COMMAND, nullptr, nullptr);
+        return 0;
+    }
     auto* target = dynamic_cast<lumide::ToolBoxTarget*>(GetActiveViewWindow());
     CQDCompToolBox* box = GetComponentToolBox();
     if (target == nullptr || box == nullptr)

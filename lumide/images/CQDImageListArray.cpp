@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <strings.h>
 
 namespace {
@@ -116,14 +117,26 @@ HICON CQDImageListArray::GetImageIndex(int list, int image) const
 
 bool CQDImageListArray::RebuildList(int k)
 {
-    if (k >= GetSize())
+    if (k < 0 || k >= GetSize())
         return false;
-    CQDIconItem* item = BuildList(k);
-    if (!item)
+    // Built aside first: a strip that does not load leaves the list as it
+    // was.
+    std::unique_ptr<CQDIconItem> fresh(BuildList(k));
+    if (!fresh)
         return false;
-    delete m_items[static_cast<size_t>(k)];
-    m_items[static_cast<size_t>(k)] = item;
-    return true;
+    // Then refilled in place: the toolbox, the trees and the panes hold
+    // this list's address.
+    CQDIconItem* item = m_items[static_cast<size_t>(k)];
+    item->DestroyIcons();
+    (void)item->m_ImageList.Remove(-1);
+    const ListRow& row = kLists[k];
+    const COLORREF mask = k == 0 ? kListZeroMask : CLR_NONE;
+    bool built = true;
+    for (int n = 0; built && n < 2 && row.strips[n]; ++n) {
+        const bool last = n == 1 || row.strips[1] == 0;
+        built = item->AddBitmap(row.strips[n], mask, last) != FALSE;
+    }
+    return built;
 }
 
 void CQDImageListArray::AddToUserLists(HICON icon)

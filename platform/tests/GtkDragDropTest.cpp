@@ -2,17 +2,21 @@
 // (xdotool; under xvfb-run, skipped without a display): a press in the
 // source window starts the drag loop, the pointer carried over the target
 // window enters it and moves over it, and the release drops the data
-// object's bytes there.
+// object's bytes there. The loop's capture raises no GDK complaint.
 #include "platform/com/DragDrop.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 namespace GtkDragDropTestLocal {
@@ -20,6 +24,20 @@ namespace GtkDragDropTestLocal {
 const bool kChosen = setenv("LUM_WINDOW_BACKEND", "gtk", 1) == 0;
 
 std::vector<std::string> g_log;
+// GDK's critical messages, from whichever thread GTK runs on.
+std::atomic<int> g_gdkCriticals{0};
+
+// Counts GDK's criticals and warnings, then writes every message as GLib
+// would.
+GLogWriterOutput CountingWriter(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data)
+{
+    if (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING))
+        for (gsize i = 0; i < count; ++i)
+            if (std::string_view(fields[i].key) == "GLIB_DOMAIN" && fields[i].length < 0 &&
+                std::string_view(static_cast<const char*>(fields[i].value)) == "Gdk")
+                g_gdkCriticals.fetch_add(1);
+    return g_log_writer_default(level, fields, count, data);
+}
 CLIPFORMAT g_format = 0;
 
 class Target final : public IDropTarget {
@@ -114,6 +132,10 @@ TEST(GtkDragDropTest, ThePointerCarriesTheDataToTheTarget)
         ASSERT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, 120, 80}, grey.data(), 120 * 4, 120, 80, false));
     local::Target drop;
     ASSERT_EQ(S_OK, RegisterDragDrop(target, &drop));
+    // Once per process, before the drag logs anything.
+    static const bool kWriter = (g_log_set_writer_func(&local::CountingWriter, nullptr, nullptr), true);
+    ASSERT_TRUE(kWriter);
+    local::g_gdkCriticals = 0;
 
     std::thread user([] {
         (void)std::system("xdotool sleep 0.5 mousemove 160 680 sleep 0.2 mousedown 1 sleep 0.2 "
@@ -130,6 +152,7 @@ TEST(GtkDragDropTest, ThePointerCarriesTheDataToTheTarget)
     EXPECT_EQ(DRAGDROP_S_DROP, local::g_result);
     EXPECT_EQ(DWORD(DROPEFFECT_COPY), local::g_effect);
     EXPECT_EQ((std::vector<std::string>{"enter", "over", "drop dragged"}), local::g_log);
+    EXPECT_EQ(0, local::g_gdkCriticals.load()) << "the capture grabbed a window GDK does not show";
     RevokeDragDrop(target);
     DestroyWindow(source);
     DestroyWindow(target);

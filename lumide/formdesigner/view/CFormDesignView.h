@@ -44,6 +44,7 @@
 #include "lumide/views/base/CQDView.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/ole/COleDropTarget.h"
+#include "lumide/formdesigner/view/FormViewClipboardDrops.h"
 
 #include <functional>
 #include <memory>
@@ -256,7 +257,7 @@ private:
     CTiUndoItemList m_designUndo;
     CTiUndoItemList m_subUndo;
     Cy_XString m_strDropText;
-    COleDropTarget m_dropTarget;
+    FormViewDropTarget m_dropTarget{*this};
     bool m_bDropTargetRegistered = false;
     int m_nToolboxCommand = 21000;
     int m_bLayoutBarShown = 0;
@@ -438,6 +439,11 @@ private:
     int RunUndo(int undo);
     // The one refresh after a group, as its records asked.
     void RefreshAfterUndo(const lumide::formundo::GroupMarks& marks);
+    // The layout tabs made again from the form's Layout elements.
+    void ReloadLayoutTabs();
+    // The place of the form's Layout of the name among its layouts (the
+    // empty name: the default one); 0 when there is none.
+    int LayoutTabIndex(const char* name) const;
 
 public:
     // --- the form clipboard and the bind state (FormViewClipboard.cpp) ----------
@@ -457,7 +463,7 @@ public:
     // The six paste options as the design options hold them now.
     static lumide::formclipboard::PasteOptions CurrentPasteOptions();
     // The Paste Special question over the options: false when cancelled.
-    // Empty: the options are taken as they are.
+    // Empty: the Paste Special dialog asks.
     void SetPasteSpecialAsker(std::function<bool(lumide::formclipboard::PasteOptions&)> ask)
     {
         m_askPasteSpecial = std::move(ask);
@@ -535,6 +541,7 @@ private:
         void Output(int kind, uint32_t id, const Cy_XString& text) override { m_view.AddOutputLine(kind, id, text); }
         std::vector<Cy_Object*> LinkedFormComponents() override;
         std::vector<lumide::formscript::MemberEventHandler> EventHandlers() override;
+        std::optional<std::vector<lumide::formscript::MemberCandidate>> ApplicationGlobals() override;
 
     private:
         CFormDesignView& m_view;
@@ -595,6 +602,11 @@ public:
     // Whether the format commands may act now: set up, on the design page,
     // the form overlay holding the input, something selected, writable.
     bool CanFormat() const;
+
+    // --- the layout the canvas's edits go to (FormViewCommandsLayouts.cpp) -------
+    bool ShowsNonDefaultLayout() override;
+    _xmlNode* GetShownFormLayout() override;
+    Cy_XString GetSubLayoutTabName() override;
     // --- the layout tab strip's owner (FormViewLayouts.cpp) -------------------------
 public:
     // The Add Layout popup over a `Layout` just appended to the form: IDOK
@@ -680,5 +692,47 @@ private:
     std::function<void(int)> m_enableToolboxPane;
     lumide::wizards::ScreenKeySources* m_pScreenKeys = nullptr;
     int m_bNamedLayoutMode = 0;
+    // --- datasets bound and dropped (FormViewClipboardDrops.cpp) ---------------------------
+public:
+    // The drop popup of a dataset (or one of its columns) dropped onto a
+    // component: a grid is bound at once; a component with an inner
+    // dataset property offers both bindings in a popup; any other opens
+    // the bind item editor (in create mode with Ctrl held). Also for the
+    // design form's own dataset drops (empty column). True: handled here.
+    bool ShowDropMenu(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column, bool ctrl) override;
+
+protected:
+    // 42001 + n, 46001 + n: the bind item editor for entry n of the
+    // datasets (bind or create mode); 44001 + n: the inner binding.
+    void OnBindDatasetCommand(UINT id);
+    void OnBindInnerDatasetCommand(UINT id);
+    // Tracks the drop popup with its commands sent to the view; the
+    // command chosen or 0.
+    virtual UINT TrackDropMenu(HMENU menu, int x, int y);
+    // The first selected component, or the design form itself.
+    Cy_Object* BindCommandTarget() const;
+
+public:
+    // The drop target's calls (points in the view's client coordinates):
+    // a dataset of this form or of the global variables moves, one of a
+    // service copies; a drop onto a component that takes a dataset binds
+    // it through the drop popup. A read-only form takes nothing.
+    DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+    DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+    void OnDragLeave();
+    BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
+
+protected:
+    // What a drag carries, as the drop code reads it.
+    struct DraggedDataset {
+        CTiObject* item = nullptr;         // the dragged tree item's object
+        CTiObject* datasetItem = nullptr;  // its dataset item (a column's parent)
+        Cy_Object* dataset = nullptr;      // a form or global dataset's engine object
+        bool service = false;              // a dataset of a service
+        bool column = false;
+    };
+    DraggedDataset ReadDraggedDataset(COleDataObject* data) const;
+    // The drag state of the invisible-object overlay cleared and redrawn.
+    void ClearDropFeedback();
 };
 

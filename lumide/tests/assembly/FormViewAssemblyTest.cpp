@@ -33,6 +33,9 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "tests/TiBoxAnswer.h"
+#include "lumide/controls/tree/QDFilterTree.h"
+#include "lumide/controls/toolbox/QDCompToolBox.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -469,3 +472,154 @@ TEST_F(FormViewPanes, FileSaveWritesTheEditedFormThroughTheView)
 }
 
 }  // namespace form_view_pane_test
+
+namespace form_view_input_test {
+
+using form_view_assembly_test::FormViewAssembly;
+
+// The form view in the IDE as the user reaches it: a mouse click on the
+// canvas selects, and the keys and File > Save act on the active view.
+class FormViewInput : public FormViewAssembly {
+protected:
+    void SetUp() override
+    {
+        FormViewAssembly::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(OpenProject());
+        view = OpenForm("sample.jfdl");
+        ASSERT_NE(view, nullptr);
+        pane = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+        ASSERT_NE(pane, nullptr);
+    }
+    // The screen point of a component's centre as the canvas draws it.
+    POINT CentreOf(const char* id)
+    {
+        CQDPIDFormBase* form = view->GetDesignForm();
+        Cy_Rect rect = form->GetRectRoot(form->GetObjectByIDList(Cy_XString(id)), CYGETRECT_ROOT, CYGETSTEPRECT_NONE);
+        form->ConvertToBaseRect(rect, 0, 1);
+        POINT centre{LONG((rect.left + rect.right) / 2), LONG((rect.top + rect.bottom) / 2)};
+        ::ClientToScreen(form->GetWindowHandle(), &centre);
+        return centre;
+    }
+    void ClickAt(POINT at)
+    {
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::Click(at.x, at.y);
+        Pump();
+    }
+    std::string FileText(const std::string& name)
+    {
+        std::ifstream in(project + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    CFormDesignView* view = nullptr;
+    CBarProperty* pane = nullptr;
+};
+
+TEST_F(FormViewInput, AClickOnTheCanvasShowsTheComponentInThePropertyPane)
+{
+    ClickAt(CentreOf("btnOk"));
+    Cy_Object* button = view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnOk"));
+    EXPECT_EQ(pane->GetGrid().m_pObject, button) << "the clicked button is the pane's object";
+    CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
+    ASSERT_NE(row, nullptr) << "its rows are listed";
+    EXPECT_EQ(row->GetValue().ToUtf8(), "OK");
+
+    ClickAt(CentreOf("edtName"));
+    EXPECT_EQ(pane->GetGrid().m_pObject, view->GetDesignForm()->GetObjectByIDList(Cy_XString("edtName")));
+    CTiPropGridItem* width = pane->FindRowByPath(CString(u"width"), CString());
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->GetValue().ToUtf8(), "160");
+}
+
+// Save writes the form the user edits, whatever the project tree has
+// selected (here the application's item, a file of its own).
+TEST_F(FormViewInput, SaveWritesTheActiveFormViewNotTheTreesSelection)
+{
+    ClickAt(CentreOf("btnOk"));
+    CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
+    ASSERT_NE(row, nullptr);
+    row->SetValue(CString(u"Go"));
+    ASSERT_EQ(pane->OnItemValueChanged(row), 1);
+    ASSERT_TRUE(view->IsModified());
+
+    CQDFilterTree& tree = lumide::FrameProjectPane(*Frame())->GetTree();
+    const HTREEITEM root = tree.GetRootItem();
+    HTREEITEM application = nullptr;
+    for (HTREEITEM child = tree.GetChildItem(root); child != nullptr; child = tree.GetNextSiblingItem(child))
+        if (tree.GetItemType(child) == lumide::project::kItemApplication)
+            application = child;
+    ASSERT_NE(application, nullptr);
+    tree.SelectItem(application, TRUE, TRUE);
+    const std::string definition = FileText("sample.jadl");
+
+    plat::headless::AnswerMessageBox(IDOK);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"OK");
+    // Ctrl+S as the user presses it on the canvas.
+    ::SetFocus(view->GetDesignForm()->GetWindowHandle());
+    ASSERT_TRUE(plat::headless::KeyDown(VK_CONTROL));
+    ASSERT_TRUE(plat::headless::KeyDown('S'));
+    (void)plat::headless::KeyUp('S');
+    (void)plat::headless::KeyUp(VK_CONTROL);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    EXPECT_NE(FileText("Base/sample.jfdl").find("text=\"Go\""), std::string::npos) << "the form view's file";
+    EXPECT_EQ(FileText("sample.jadl"), definition) << "the tree's selection is left alone";
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// The toolbox's road: View > Toolbox, a click on the Button item picks
+// its tool in the form view, and a rectangle dragged on the canvas places
+// a new button there.
+TEST_F(FormViewInput, AToolboxItemClickedThenDrawnOnTheCanvasPlacesItsComponent)
+{
+    Frame()->SendMessage(WM_COMMAND, 3904);
+    Pump();
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    ASSERT_NE(box, nullptr);
+    CXTPTaskPanelGroupItem* button = nullptr;
+    for (int i = 0; box->GetAt(0) != nullptr && i < box->GetAt(0)->GetItemCount(); ++i)
+        if (box->GetAt(0)->GetAt(i)->GetCaption() == CString(u"Button"))
+            button = box->GetAt(0)->GetAt(i);
+    ASSERT_NE(button, nullptr) << "the project's Button is in the toolbox";
+    POINT item = box->GetItemRect(button).CenterPoint();
+    ::ClientToScreen(box->GetSafeHwnd(), &item);
+    ClickAt(item);
+    EXPECT_EQ(view->GetToolboxCommand(), int(button->GetID())) << "the click picked the Button tool";
+
+    CQDPIDFormBase* form = view->GetDesignForm();
+    const int before = form->GetComponentObjectCount();
+    Cy_Rect base = form->GetBaseRect();
+    form->ConvertToBaseRect(base, 0, 1);
+    POINT from{LONG(base.left) + 320, LONG(base.top) + 200}, to{from.x + 100, from.y + 30};
+    ::ClientToScreen(form->GetWindowHandle(), &from);
+    ::ClientToScreen(form->GetWindowHandle(), &to);
+    plat::headless::MouseMove(from.x, from.y);
+    plat::headless::MouseDown(from.x, from.y);
+    Pump();
+    for (int k = 1; k <= 4; ++k) {
+        plat::headless::MouseMove(from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4);
+        Pump();
+    }
+    plat::headless::MouseUp(to.x, to.y);
+    Pump();
+    ASSERT_EQ(form->GetComponentObjectCount(), before + 1) << "a new component on the form";
+    Cy_Object* made = form->GetComponentObject(before);
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(made->GetName(), "Button00");
+    Cy_Rect placed = form->GetRectRoot(made, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
+    EXPECT_EQ(placed.right - placed.left, 100);
+    EXPECT_EQ(placed.bottom - placed.top, 30);
+}
+
+}  // namespace form_view_input_test

@@ -2,7 +2,8 @@
 // focused edit (with the paste rule without a project), New by whether a
 // project is open, File > Close and Close Project, Save All's saves and
 // generation queue, Ctrl with the 0x2F key, the editors' commands dropped
-// while a pane has the focus, and the customise sheet's pages.
+// while a pane has the focus, the customise sheet's pages, and the View
+// menu's pane commands.
 #include "tests/app/StudioScene.h"
 
 #include "lumide/controls/pane/QDPane.h"
@@ -371,6 +372,29 @@ TEST_F(FrameCommands, FindInFilesSearchesTheChosenPaneWithTheExtensionList)
     Run(32787);
     EXPECT_EQ((std::vector<std::string>{"clear", "/p/work [*.*] sub 'needle'"}), results[1]->calls);
     Frame()->SetDialogsPort(nullptr);
+}
+
+// The View menu's panes are always offered: the item's update enables
+// it, asking whether a handler exists shows nothing, and the command
+// shows its pane (the toolbox is closed in the normal layout).
+TEST_F(FrameCommands, TheViewMenusPaneCommandsAreOfferedAndShowTheirPanes)
+{
+    ASSERT_TRUE(Start());
+    constexpr UINT kToolbox = CMainFrame::kToolBoxPane;
+    ASSERT_TRUE(Frame()->m_paneManager.IsPaneClosed(kToolbox));
+    for (UINT id : {3901u, kToolbox, 3918u, CQDPaneManager::kToggleAllPanesCommand}) {
+        StateProbe item;
+        item.m_nID = id;
+        item.DoUpdate(Frame(), TRUE);
+        EXPECT_TRUE(item.enabled) << id;
+    }
+    AFX_CMDHANDLERINFO info{};
+    EXPECT_TRUE(static_cast<CCmdTarget*>(Frame())->OnCmdMsg(kToolbox, CN_COMMAND, nullptr, &info));
+    EXPECT_TRUE(Frame()->m_paneManager.IsPaneClosed(kToolbox)) << "asking runs nothing";
+
+    Run(kToolbox);
+    EXPECT_FALSE(Frame()->m_paneManager.IsPaneClosed(kToolbox));
+    EXPECT_NE(Frame()->GetComponentToolBox(), nullptr);
 }
 
 }  // namespace FrameCommandsTest_ns

@@ -238,6 +238,30 @@ TEST_F(IdeImageLists, LoadsTheProjectsIconsAndAMissingOneKeepsItsPlace)
     EXPECT_EQ(63, Count(1));
 }
 
+// The toolbox, the trees and the panes keep the lists they were given: a
+// project's icons are loaded into the same lists, never into new ones
+// (the toolbox painted from a freed list once a project opened).
+TEST_F(IdeImageLists, UserIconsGoIntoTheListsTheWindowsAlreadyHold)
+{
+    CImageList* held[2] = {lists.GetImageList(0), lists.GetImageList(1)};
+    const std::vector<uint8_t> first = ImagePixels(held[0], 0);
+    WriteIconFile(root / "icons" / "b.ico", 495);
+    project.AddStored("./icons/b.ico", "0");
+    lists.LoadUserIcons();
+    ASSERT_EQ(held[0], lists.GetImageList(0));
+    ASSERT_EQ(held[1], lists.GetImageList(1));
+    EXPECT_EQ(64, held[0]->GetImageCount());
+    EXPECT_EQ(64, held[1]->GetImageCount());
+    EXPECT_EQ(ImagePixels(lists.GetImageList(14), 0), ImagePixels(held[0], 63));
+    EXPECT_EQ(first, ImagePixels(held[0], 0)) << "the built-in images as they were";
+    ASSERT_NE(nullptr, lists.GetImageIndex(0, 0)) << "the icon cache built again";
+
+    project.Reopen();
+    lists.LoadUserIcons();
+    EXPECT_EQ(held[0], lists.GetImageList(0));
+    EXPECT_EQ(63, held[0]->GetImageCount());
+}
+
 TEST_F(IdeImageLists, GivesToolsTheirFilesIconOrTheDefaultOne)
 {
     GetImageListArray()->BuildImageLists();

@@ -424,7 +424,11 @@ public:
                 gdk_seat_ungrab(seat);
                 return;
             }
-            if (Native* n = Find(root))
+            // GDK grabs only a shown window. A hidden one (the drag
+            // loop's tracker) gets the pointer's messages through the
+            // capture all the same, the held button's implicit grab
+            // keeping them coming from outside the pressed window.
+            if (Native* n = Find(root); n != nullptr && gdk_window_is_viewable(n->gdk))
                 gdk_seat_grab(seat, n->gdk, GDK_SEAT_CAPABILITY_POINTER, TRUE, nullptr, nullptr, nullptr, nullptr);
         });
     }

@@ -1,0 +1,95 @@
+// The project pane's view openers over the main frame (PaneViewHost.h).
+#include "lumide/assembly/PaneViewHost.h"
+
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/open/OpenPorts.h"
+#include "lumide/frame/open/OpenTexts.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumide/views/CQDView.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace lumide {
+
+using project::OpenKind;
+using project::OpenResult;
+
+namespace {
+
+bool EndsWith(const std::string& text, const char* tail)
+{
+    const std::string end(tail);
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+CBarProperty* FramePropertyPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(project::kPropertyPaneId))
+                            : nullptr;
+}
+
+}  // namespace
+
+CTiObject* PaneViewHost::GetShownObject()
+{
+    CBarProperty* pane = FramePropertyPane();
+    return pane != nullptr ? pane->GetShownProjectObject() : nullptr;
+}
+
+void PaneViewHost::ShowSelection(const project::SelectionShown& shown)
+{
+    CBarProperty* pane = FramePropertyPane();
+    if (pane == nullptr || pane->GetSafeHwnd() == nullptr)
+        return;
+    pane->ClearProperties();
+    if (shown.object != nullptr)
+        (void)pane->ShowProjectObject(shown.object, true, true);
+}
+
+OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
+{
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || request.path.empty())
+        return OpenResult::Failed;
+    const Cy_XString path(request.path.c_str());
+    // An item whose file has gone since the tree was read opens nothing:
+    // the output pane says so, as File > Open does.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(request.path), error)) {
+        if (frame->GetOpenPort() != nullptr) {
+            CString line;
+            line.Format(open::kNotExistLine, u"This file", CString::FromUtf8(request.path).GetString());
+            frame->GetOpenPort()->AddOutputLine(line);
+        }
+        return OpenResult::Failed;
+    }
+    switch (request.kind) {
+    case OpenKind::FormView: {
+        // A form the designer cannot show opens as text, which is not a
+        // form design view: the pane's follow-ups for one stop.
+        CQDView* view = frame->OpenFormView(path, request.item, 0);
+        if (view == nullptr)
+            return OpenResult::Failed;
+        return dynamic_cast<CFormDesignView*>(view) != nullptr ? OpenResult::Opened : OpenResult::OpenedOtherView;
+    }
+    case OpenKind::TextView:
+    case OpenKind::TextViewClass: {
+        const char* format = EndsWith(request.path, ".js") ? "js" : EndsWith(request.path, ".jjs") ? "jjs" : "txt";
+        return frame->OpenTextView(path, Cy_XString(format), request.item) != nullptr ? OpenResult::OpenedOtherView
+                                                                                         : OpenResult::Failed;
+    }
+    case OpenKind::CssView:
+        return frame->OpenCssView(path, request.item) != nullptr ? OpenResult::OpenedOtherView : OpenResult::Failed;
+    case OpenKind::File:
+        return frame->OpenFile(path, request.item) ? OpenResult::OpenedOtherView : OpenResult::Failed;
+    default:
+        return OpenResult::Failed;
+    }
+}
+
+}  // namespace lumide

@@ -1,0 +1,21 @@
+// The project pane's view openers in the IDE: an item opened from the
+// project tree (Enter, a double click, Edit) opens through the main
+// frame's own openers, as File > Open would open its file: a form in the
+// form designer, a script or text file in the text view, a style sheet
+// in its view, any other file by its extension. A new selection in the
+// tree shows its object in the frame's property pane. The pane's other
+// host services keep their defaults.
+#pragma once
+
+#include "lumide/project/pane/PaneHost.h"
+
+namespace lumide {
+
+class PaneViewHost : public project::ProjectPaneHost {
+public:
+    project::OpenResult OpenView(const project::OpenRequest& request) override;
+    CTiObject* GetShownObject() override;
+    void ShowSelection(const project::SelectionShown& shown) override;
+};
+
+}  // namespace lumide

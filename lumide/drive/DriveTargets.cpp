@@ -1,0 +1,279 @@
+// The scripted host's targets and input.
+#include "lumide/drive/DriveTargets.h"
+
+#include "lumide/assembly/OutputAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/controls/toolbox/QDCompToolBox.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/panes/output/CBarMessage.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace lumide::drive {
+namespace {
+
+bool WindowRect(CWnd* wnd, RECT& out)
+{
+    if (wnd == nullptr || !::IsWindow(wnd->GetSafeHwnd()) || !::IsWindowVisible(wnd->GetSafeHwnd()))
+        return false;
+    return ::GetWindowRect(wnd->GetSafeHwnd(), &out) != FALSE;
+}
+
+bool ClientToScreenRect(HWND hwnd, RECT rect, RECT& out)
+{
+    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    if (!::ClientToScreen(hwnd, &corners[0]) || !::ClientToScreen(hwnd, &corners[1]))
+        return false;
+    out = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    return true;
+}
+
+CView* ActiveView(CMainFrame* frame)
+{
+    CMDIChildWnd* child = frame != nullptr ? frame->MDIGetActive() : nullptr;
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+CFormDesignView* ActiveFormView(CMainFrame* frame)
+{
+    return dynamic_cast<CFormDesignView*>(ActiveView(frame));
+}
+
+bool ToolboxItemRect(CMainFrame* frame, const CString& caption, RECT& out)
+{
+    CQDCompToolBox* box = frame->GetComponentToolBox();
+    if (box == nullptr || !::IsWindowVisible(box->GetSafeHwnd()))
+        return false;
+    for (int g = 0; g < box->GetGroupCount(); ++g) {
+        CXTPTaskPanelGroup* group = box->GetAt(g);
+        for (int i = 0; group != nullptr && i < group->GetItemCount(); ++i) {
+            CXTPTaskPanelGroupItem* item = group->GetAt(i);
+            if (item == nullptr || item->GetCaption().CompareNoCase(caption) != 0)
+                continue;
+            const CRect rect = box->GetItemRect(item);
+            return !rect.IsRectEmpty() && ClientToScreenRect(box->GetSafeHwnd(), rect, out);
+        }
+    }
+    return false;
+}
+
+bool PropertyRowRect(CMainFrame* frame, const CString& name, RECT& out)
+{
+    auto* pane = dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+    CTiPropGridItem* row = pane != nullptr ? pane->FindRowByPath(name, CString()) : nullptr;
+    if (row == nullptr)
+        return false;
+    CXTPPropertyGridView& view = pane->GetGrid().GetGridView();
+    const int index = row->GetIndex();
+    if (index < 0 || !::IsWindowVisible(view.GetSafeHwnd()))
+        return false;
+    // A row below or above the shown ones is scrolled to, as the user
+    // would before clicking it.
+    CRect client;
+    view.GetClientRect(&client);
+    CRect rect = row->GetItemRect();
+    if (rect.top < client.top || rect.bottom > client.bottom) {
+        view.SetTopIndex(index);
+        view.UpdateWindow();
+        rect = row->GetItemRect();
+    }
+    rect = row->GetValueRect();
+    return !rect.IsRectEmpty() && ClientToScreenRect(view.GetSafeHwnd(), rect, out);
+}
+
+// The first component of that id below from, depth first.
+Cy_Object* FindById(Cy_Object* from, const char* id, int depth)
+{
+    if (from == nullptr || depth > 32)
+        return nullptr;
+    if (Cy_Object* child = from->GetChildObject(id))
+        return child;
+    for (int k = 0;; ++k) {
+        const char* childId = from->GetChildObjectID(k);
+        if (childId == nullptr)
+            return nullptr;
+        if (Cy_Object* found = FindById(from->GetChildObject(childId), id, depth + 1))
+            return found;
+    }
+}
+
+bool ComponentRect(CMainFrame* frame, const std::string& id, RECT& out)
+{
+    CFormDesignView* view = ActiveFormView(frame);
+    CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+    const HWND window = form != nullptr ? form->GetWindowHandle() : nullptr;
+    if (window == nullptr || !::IsWindowVisible(window))
+        return false;
+    Cy_Object* component = id == "form" ? static_cast<Cy_Object*>(form)
+                                        : form->GetObjectByIDList(Cy_XString(id.c_str()));
+    if (component == nullptr && id.find('.') == std::string::npos)
+        component = FindById(form, id.c_str(), 0);
+    if (component == nullptr)
+        return false;
+    // Where the designer draws it: the form's rectangle of the component
+    // in the design window's pixels, the zoom applied.
+    Cy_Rect rect = component == form ? form->GetBaseRect()
+                                     : form->GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_NONE);
+    form->ConvertToBaseRect(rect, 0, 1);
+    const RECT client{LONG(rect.left), LONG(rect.top), LONG(rect.right), LONG(rect.bottom)};
+    return client.right > client.left && client.bottom > client.top && ClientToScreenRect(window, client, out);
+}
+
+}  // namespace
+
+bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
+{
+    if (frame == nullptr || name.empty())
+        return false;
+    if (name == "frame")
+        return WindowRect(frame, out);
+    if (name == "canvas")
+        return WindowRect(ActiveView(frame), out);
+    if (name == "project")
+        return WindowRect(lumide::FrameProjectPane(*frame), out);
+    if (name == "output")
+        return WindowRect(lumide::FrameOutputPane(*frame), out);
+    if (name == "properties")
+        return WindowRect(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId), out);
+    if (name == "toolbox")
+        return WindowRect(frame->GetComponentToolBox(), out);
+    if (name.rfind("toolbox:", 0) == 0)
+        return ToolboxItemRect(frame, CString::FromUtf8(name.substr(8)), out);
+    if (name.rfind("property:", 0) == 0)
+        return PropertyRowRect(frame, CString::FromUtf8(name.substr(9)), out);
+    return ComponentRect(frame, name, out);
+}
+
+bool Click(POINT at)
+{
+    using plat::window_input::MouseButton;
+    return plat::window_input::MouseMove(at) && plat::window_input::MouseButtonDown(MouseButton::Left, at) &&
+           plat::window_input::MouseButtonUp(MouseButton::Left, at);
+}
+
+bool Drag(POINT from, POINT to)
+{
+    using plat::window_input::MouseButton;
+    if (!plat::window_input::MouseMove(from) || !plat::window_input::MouseButtonDown(MouseButton::Left, from))
+        return false;
+    // On in at least two moves of at most 8 pixels each (the first past
+    // the 4-pixel threshold a drag starts at), the last onto the end point,
+    // then the release there.
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    const int steps = std::max(2, (std::max(std::abs(dx), std::abs(dy)) + 7) / 8);
+    for (int k = 1; k <= steps; ++k) {
+        const POINT at{from.x + dx * k / steps, from.y + dy * k / steps};
+        if (!plat::window_input::MouseMove(at))
+            return false;
+    }
+    return plat::window_input::MouseButtonUp(MouseButton::Left, to);
+}
+
+bool Type(const std::string& text)
+{
+    return plat::window_input::Characters(CString::FromUtf8(text).str());
+}
+
+bool ParseKey(const std::string& name, unsigned& virtualKey, bool& ctrl, bool& shift, bool& alt)
+{
+    ctrl = shift = alt = false;
+    std::string rest = name;
+    for (;;) {
+        std::string lower = rest;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (lower.rfind("ctrl+", 0) == 0 && rest.size() > 5) {
+            ctrl = true;
+            rest = rest.substr(5);
+        } else if (lower.rfind("shift+", 0) == 0 && rest.size() > 6) {
+            shift = true;
+            rest = rest.substr(6);
+        } else if (lower.rfind("alt+", 0) == 0 && rest.size() > 4) {
+            alt = true;
+            rest = rest.substr(4);
+        } else {
+            break;
+        }
+    }
+    std::string upper = rest;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    static const std::map<std::string, unsigned> kKeys = {
+        {"TAB", 0x09},  {"ENTER", 0x0D}, {"RETURN", 0x0D}, {"SPACE", 0x20}, {"ESCAPE", 0x1B}, {"ESC", 0x1B},
+        {"BACK", 0x08}, {"BACKSPACE", 0x08}, {"DELETE", 0x2E}, {"INSERT", 0x2D}, {"HOME", 0x24}, {"END", 0x23},
+        {"PAGEUP", 0x21}, {"PAGEDOWN", 0x22}, {"LEFT", 0x25}, {"UP", 0x26}, {"RIGHT", 0x27}, {"DOWN", 0x28}};
+    if (const auto found = kKeys.find(upper); found != kKeys.end()) {
+        virtualKey = found->second;
+        return true;
+    }
+    if (upper.size() == 1 && std::isalnum(static_cast<unsigned char>(upper[0]))) {
+        virtualKey = static_cast<unsigned char>(upper[0]);
+        return true;
+    }
+    if (upper.size() >= 2 && upper[0] == 'F' && std::all_of(upper.begin() + 1, upper.end(), ::isdigit)) {
+        const int n = std::atoi(upper.c_str() + 1);
+        if (n >= 1 && n <= 12) {
+            virtualKey = 0x70 + unsigned(n - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PressKey(const std::string& name, std::string& why)
+{
+    unsigned key = 0;
+    bool ctrl = false, shift = false, alt = false;
+    if (!ParseKey(name, key, ctrl, shift, alt)) {
+        why = "no key " + name;
+        return false;
+    }
+    using plat::window_input::KeyDown;
+    using plat::window_input::KeyUp;
+    bool ok = true;
+    const std::pair<bool, UINT> modifiers[] = {{ctrl, 0x11}, {shift, 0x10}, {alt, 0x12}};
+    for (const auto& [held, code] : modifiers)
+        if (held)
+            ok = KeyDown(code, 0, false) && ok;
+    ok = KeyDown(key, 0, false) && KeyUp(key, 0, false) && ok;
+    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
+        if (it->first)
+            ok = KeyUp(it->second, 0, false) && ok;
+    if (!ok)
+        why = "the key was refused";
+    return ok;
+}
+
+namespace {
+
+CMainFrame* g_openFrame = nullptr;
+std::string g_openPath;
+
+void OpenNow(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    CMainFrame* frame = g_openFrame;
+    g_openFrame = nullptr;
+    if (frame != nullptr && ::IsWindow(frame->GetSafeHwnd()))
+        (void)frame->OpenFile(CString::FromUtf8(g_openPath));
+}
+
+}  // namespace
+
+void PostOpen(CMainFrame* frame, const std::string& path)
+{
+    g_openFrame = frame;
+    g_openPath = path;
+    ::SetTimer(nullptr, 0, 1, &OpenNow);
+}
+
+}  // namespace lumide::drive

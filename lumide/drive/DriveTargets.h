@@ -1,0 +1,38 @@
+// What the IDE's scripted host points at and how it gives input: the
+// places of the IDE's areas and of the active form's components on the
+// screen, and mouse and key input through the window back end.
+#pragma once
+
+#include "platform/window/WinDef.h"
+
+#include <string>
+
+class CMainFrame;
+
+namespace lumide::drive {
+
+// NAME's rectangle in screen coordinates: an area of the IDE (frame,
+// canvas, project, properties, toolbox, output), a toolbox item
+// ("toolbox:Static", by caption), a property row's value
+// ("property:text", the row scrolled into view first), or a component of
+// the active form view by its id ("form" the form itself). False when
+// there is no such thing or it is not shown.
+bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out);
+
+// A left click at a screen point.
+bool Click(POINT at);
+// Press at from, move there in steps, release: a drag as a hand makes it.
+bool Drag(POINT from, POINT to);
+// Characters typed (UTF-8).
+bool Type(const std::string& text);
+// A key with its modifiers: "ENTER", "ctrl+s", "shift+TAB", "F2", "a".
+// False (why set) for a name that is no key.
+bool PressKey(const std::string& name, std::string& why);
+// The virtual key and modifiers of a key name; false for no key.
+bool ParseKey(const std::string& name, unsigned& virtualKey, bool& ctrl, bool& shift, bool& alt);
+
+// Opens path in the frame (a project, else a document) from the message
+// loop, soon after this call returns.
+void PostOpen(CMainFrame* frame, const std::string& path);
+
+}  // namespace lumide::drive

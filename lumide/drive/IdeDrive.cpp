@@ -1,0 +1,397 @@
+// lumide_drive: the IDE program under a script. It starts the IDE in this
+// process as lumide does (the same assemblies, no splash) and carries out
+// the steps named on its command line in order, as a user at the screen
+// would: clicks, drags, typing and keys go in through the window back end
+// as mouse and key messages. The first step that fails ends the run with
+// its reason on standard error and exit status 1.
+//
+//   lumide_drive [--backend headless|gtk] STEP...
+//
+//   settle               run until the IDE is idle and painted
+//   open FILE            open a project (.jadl, .jprj) or a file, as the
+//                        command line or File > Open would
+//   click NAME           click NAME's centre (NAME@X,Y: X,Y from its
+//                        top-left corner)
+//   rect NAME            print NAME=LEFT,TOP,RIGHT,BOTTOM on the screen
+//   type TEXT            type TEXT (UTF-8)
+//   key NAME             press a key: ENTER, TAB, ESCAPE, a letter, F1..F12,
+//                        ..., with ctrl+, shift+ or alt+ before it (ctrl+s)
+//   drag FROM TO         press at FROM, move to TO, release
+//   drag FROM by DX,DY   the same, DX,DY pixels away
+//   command ID           choose the main frame's command ID, as its menu
+//                        item or toolbar button does (3904 View > Toolbox)
+//   png FILE             write the main frame's picture
+//   size W,H             make the main frame W x H pixels, as a user
+//                        dragging its corner would (X,Y,W,H: and put its
+//                        top-left corner at X,Y)
+//   run MS               run the loop for MS milliseconds
+//   quit                 close the main frame as the user would
+//
+// NAME is a component of the active form view by its id (dotted for one
+// inside a container; "form" the form itself), or an area of the IDE:
+// frame, canvas (the active view), project, properties, toolbox, output,
+// toolbox:CAPTION (a toolbox item), property:NAME (a property row's value).
+// Without quit the run ends after the last step with the frame closed.
+#include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/OutputAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/RecoveryAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
+#include "lumide/drive/DriveTargets.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lummfc/dialog/MessageBoxFace.h"
+#include "platform/image/PngWrite.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr UINT kTickMs = 20;
+// The IDE is settled when this many ticks in a row, over at least this
+// long, found nothing queued and nothing left to paint.
+constexpr int kQuietTicks = 8;
+constexpr auto kQuietTime = std::chrono::milliseconds(200);
+constexpr auto kSettleLimit = std::chrono::seconds(60);
+
+struct Step {
+    std::string verb;
+    std::vector<std::string> arguments;
+};
+
+bool g_headless = true;
+bool g_started = false;
+bool g_inStep = false;
+bool g_quitting = false;
+std::vector<Step> g_steps;
+size_t g_next = 0;
+
+// The step in progress that spans ticks (settle, run).
+struct Waiting {
+    bool active = false;
+    bool settle = false;
+    Clock::time_point until;
+    Clock::time_point limit;
+    uint64_t virtualUntil = 0;
+    int quiet = 0;
+    Clock::time_point quietSince;
+} g_wait;
+
+CMainFrame* Frame()
+{
+    auto* app = dynamic_cast<CQdStudioApp*>(AfxGetApp());
+    return app != nullptr ? app->MainFrame() : nullptr;
+}
+
+void Fail(const Step& step, const std::string& why)
+{
+    std::string line = "lumide_drive: " + step.verb;
+    for (const std::string& argument : step.arguments)
+        line += " " + argument;
+    std::fprintf(stderr, "%s: %s\n", line.c_str(), why.c_str());
+    std::fflush(stderr);
+    std::fflush(stdout);
+    // A failed run leaves the IDE as it is: nothing it would ask on the
+    // way out (unsaved forms) can be answered by a script that went wrong.
+    std::_Exit(1);
+}
+
+bool NothingPending()
+{
+    return HIWORD(GetQueueStatus(QS_ALLINPUT & ~QS_TIMER)) == 0;
+}
+
+bool PointOf(const std::string& name, POINT& at, std::string& why)
+{
+    const size_t sign = name.find('@');
+    int dx = -1, dy = -1;
+    if (sign != std::string::npos && std::sscanf(name.c_str() + sign + 1, "%d,%d", &dx, &dy) != 2) {
+        why = "a point is NAME@X,Y";
+        return false;
+    }
+    RECT rect;
+    if (!lumide::drive::ScreenRectOf(Frame(), name.substr(0, sign), rect)) {
+        why = "nothing at " + name.substr(0, sign);
+        return false;
+    }
+    at.x = sign == std::string::npos ? (rect.left + rect.right) / 2 : rect.left + dx;
+    at.y = sign == std::string::npos ? (rect.top + rect.bottom) / 2 : rect.top + dy;
+    return true;
+}
+
+bool WritePicture(const std::string& path, std::string& why)
+{
+    CMainFrame* frame = Frame();
+    if (frame == nullptr) {
+        why = "no main frame";
+        return false;
+    }
+    const HWND hwnd = frame->GetSafeHwnd();
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    std::string png;
+    if (g_headless) {
+        plat::headless::Image image;
+        if (!plat::headless::GetComposedImage(hwnd, &image) || image.width <= 0) {
+            why = "the frame shows nothing yet";
+            return false;
+        }
+        png = plat::EncodePng(image.bgra.data(), image.width, image.height, image.width * 4, plat::PixelOrder::BGRA,
+                              false);
+    } else {
+        plat::WindowPixels pixels;
+        if (!plat::ReadPresentedPixels(hwnd, &pixels) || pixels.width <= 0) {
+            why = "the frame shows nothing yet";
+            return false;
+        }
+        png = plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4,
+                              plat::PixelOrder::BGRA, false);
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(png.data(), std::streamsize(png.size()));
+    if (!out.good()) {
+        why = "cannot write " + path;
+        return false;
+    }
+    std::printf("png: %s\n", path.c_str());
+    return true;
+}
+
+void BeginWait(bool settle, int ms)
+{
+    g_wait = Waiting();
+    g_wait.active = true;
+    g_wait.settle = settle;
+    const auto now = Clock::now();
+    g_wait.until = now + std::chrono::milliseconds(ms);
+    g_wait.limit = now + kSettleLimit;
+    g_wait.virtualUntil = g_headless ? plat::headless::Now() + uint64_t(ms) : 0;
+    g_wait.quietSince = now;
+}
+
+// Whether the wait in progress is over.
+bool WaitOver()
+{
+    const auto now = Clock::now();
+    if (!g_wait.settle)
+        return g_headless ? plat::headless::Now() >= g_wait.virtualUntil : now >= g_wait.until;
+    if (now >= g_wait.limit) {
+        Fail(g_steps[g_next - 1], "the IDE did not settle");
+        return true;
+    }
+    CMainFrame* frame = Frame();
+    RECT dirty;
+    const bool quiet = frame != nullptr && NothingPending() && !::GetUpdateRect(frame->GetSafeHwnd(), &dirty, FALSE);
+    if (!quiet) {
+        g_wait.quiet = 0;
+        g_wait.quietSince = now;
+        return false;
+    }
+    return ++g_wait.quiet >= kQuietTicks && now - g_wait.quietSince >= kQuietTime;
+}
+
+void RunStep(const Step& step)
+{
+    std::string why;
+    const std::string& argument = step.arguments.empty() ? std::string() : step.arguments.front();
+    CMainFrame* frame = Frame();
+    if (step.verb == "settle") {
+        BeginWait(true, 0);
+    } else if (step.verb == "run") {
+        BeginWait(false, std::atoi(argument.c_str()));
+    } else if (step.verb == "open") {
+        char* full = realpath(argument.c_str(), nullptr);
+        if (full == nullptr)
+            Fail(step, "no file " + argument);
+        const std::string path = full;
+        std::free(full);
+        // Opened from the loop, not from this tick, so that what the
+        // opening asks (a box, a dialog) can be answered by the next steps.
+        lumide::drive::PostOpen(frame, path);
+    } else if (step.verb == "click") {
+        POINT at;
+        if (!PointOf(argument, at, why) || !lumide::drive::Click(at))
+            Fail(step, why.empty() ? "the click was refused" : why);
+    } else if (step.verb == "rect") {
+        RECT rect;
+        if (!lumide::drive::ScreenRectOf(frame, argument, rect))
+            Fail(step, "nothing at " + argument);
+        std::printf("%s=%ld,%ld,%ld,%ld\n", argument.c_str(), long(rect.left), long(rect.top), long(rect.right),
+                    long(rect.bottom));
+    } else if (step.verb == "type") {
+        if (!lumide::drive::Type(argument))
+            Fail(step, "typing was refused");
+    } else if (step.verb == "key") {
+        if (!lumide::drive::PressKey(argument, why))
+            Fail(step, why);
+    } else if (step.verb == "drag") {
+        POINT from, to;
+        if (!PointOf(argument, from, why))
+            Fail(step, why);
+        if (step.arguments.size() == 3) {
+            int dx = 0, dy = 0;
+            if (std::sscanf(step.arguments[2].c_str(), "%d,%d", &dx, &dy) != 2)
+                Fail(step, "drag FROM by DX,DY");
+            to = {from.x + dx, from.y + dy};
+        } else if (!PointOf(step.arguments[1], to, why)) {
+            Fail(step, why);
+        }
+        if (!lumide::drive::Drag(from, to))
+            Fail(step, "the drag was refused");
+    } else if (step.verb == "png") {
+        if (!WritePicture(argument, why))
+            Fail(step, why);
+    } else if (step.verb == "size") {
+        int numbers[4] = {};
+        const int count = std::sscanf(argument.c_str(), "%d,%d,%d,%d", &numbers[0], &numbers[1], &numbers[2],
+                                      &numbers[3]);
+        RECT now;
+        if (frame == nullptr || !::GetWindowRect(frame->GetSafeHwnd(), &now))
+            Fail(step, "no main frame");
+        const RECT wanted = count == 4 ? RECT{numbers[0], numbers[1], numbers[0] + numbers[2], numbers[1] + numbers[3]}
+                                       : RECT{now.left, now.top, now.left + numbers[0], now.top + numbers[1]};
+        if ((count != 2 && count != 4) || wanted.right - wanted.left < 200 || wanted.bottom - wanted.top < 150)
+            Fail(step, "size takes W,H or X,Y,W,H");
+        ::SetWindowPos(frame->GetSafeHwnd(), nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
+                       wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (step.verb == "command") {
+        char* end = nullptr;
+        const long id = std::strtol(argument.c_str(), &end, 0);
+        if (end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF || frame == nullptr)
+            Fail(step, "command takes a command id");
+        frame->PostMessage(WM_COMMAND, WPARAM(id), 0);
+    } else if (step.verb == "quit") {
+        g_quitting = true;
+        if (frame != nullptr)
+            frame->PostMessage(WM_CLOSE);
+    }
+    std::fflush(stdout);
+}
+
+// Every tick, between the loop's messages: the wait in progress goes on,
+// or the next step runs once nothing is left queued.
+void Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (!g_started || g_inStep || g_quitting)
+        return;
+    if (g_wait.active) {
+        if (!WaitOver())
+            return;
+        g_wait.active = false;
+    }
+    if (!NothingPending())
+        return;
+    if (g_next >= g_steps.size()) {
+        g_quitting = true;
+        if (CMainFrame* frame = Frame())
+            frame->PostMessage(WM_CLOSE);
+        return;
+    }
+    g_inStep = true;
+    RunStep(g_steps[g_next++]);
+    g_inStep = false;
+}
+
+// The arguments each step takes.
+bool ParseSteps(const std::vector<std::string>& words, std::string& why)
+{
+    for (size_t k = 0; k < words.size();) {
+        Step step{words[k++], {}};
+        size_t count = 1;
+        if (step.verb == "settle" || step.verb == "quit")
+            count = 0;
+        else if (step.verb == "drag")
+            count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
+        else if (step.verb != "open" && step.verb != "click" && step.verb != "rect" && step.verb != "type" &&
+                 step.verb != "key" && step.verb != "png" && step.verb != "run" && step.verb != "size" &&
+                 step.verb != "command") {
+            why = "unknown step " + step.verb;
+            return false;
+        }
+        if (k + count > words.size()) {
+            why = step.verb + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s");
+            return false;
+        }
+        step.arguments.assign(words.begin() + long(k), words.begin() + long(k + count));
+        k += count;
+        g_steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+class DrivenStudioApp : public CQdStudioApp {
+public:
+    BOOL InitInstance() override
+    {
+        const BOOL started = CQdStudioApp::InitInstance();
+        g_started = started != FALSE;
+        return started;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--backend") == 0) {
+            const char* value = i + 1 < argc ? argv[i + 1] : "";
+            if (std::strcmp(value, "headless") != 0 && std::strcmp(value, "gtk") != 0) {
+                std::fprintf(stderr, "lumide_drive: --backend takes headless or gtk, not \"%s\"\n", value);
+                return 2;
+            }
+            // The window layer chooses its back end as the framework loads:
+            // another choice than the environment's takes a fresh start.
+            const char* current = std::getenv("LUM_WINDOW_BACKEND");
+            const bool same = current != nullptr && std::strcmp(current, value) == 0;
+            if (!same && !(current == nullptr && std::strcmp(value, "headless") == 0)) {
+                setenv("LUM_WINDOW_BACKEND", value, 1);
+                execv("/proc/self/exe", argv);
+                std::fprintf(stderr, "lumide_drive: cannot start again on the %s back end\n", value);
+                return 1;
+            }
+            ++i;
+            continue;
+        }
+        words.emplace_back(argv[i]);
+    }
+    std::string why;
+    if (words.empty() || !ParseSteps(words, why)) {
+        if (!why.empty())
+            std::fprintf(stderr, "lumide_drive: %s\n", why.c_str());
+        std::fprintf(stderr, "usage: lumide_drive [--backend headless|gtk] STEP...\n");
+        return 2;
+    }
+    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+    g_headless = backend == nullptr || *backend == '\0' || std::strcmp(backend, "headless") == 0;
+
+    lumide::InstallOutputPane();
+    lumide::InstallProjectPane();
+    lumide::InstallAutoRecovery();
+    lumide::InstallViewHost();
+    lumide::InstallFormViews();
+    lummfc::InstallMessageBoxFace();
+    DrivenStudioApp app;
+    app.m_hooks.splash = false;
+    ::SetTimer(nullptr, 0, kTickMs, &Tick);
+    const char* program[] = {argv[0]};
+    const int exitCode = AfxWinMain(1, program);
+    if (g_next < g_steps.size()) {
+        std::fprintf(stderr, "lumide_drive: the IDE closed before the step %s\n", g_steps[g_next].verb.c_str());
+        return 1;
+    }
+    return exitCode;
+}

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The orders sample designed in the IDE, headless, as a user does it: on a
+scratch copy of the sample the IDE (lumide_drive, the IDE under a script of
+steps with mouse and key input through the window back end) opens
+start.jadl as a project and forms/entry.jfdl in the form designer; a click
+on edtCustomer selects it and the property grid shows it; its value and
+width are typed into the grid's rows; btnSave is dragged 16 pixels to the
+right; a Static is placed from the toolbox; Ctrl+S saves. A second start
+of the IDE shows the four changes and has no undo history. Then lumrun
+runs the saved sample against its server (its picture against the
+reference kept here), and lumemit generates it into a folder whose
+start.json the runtime host loads with the least framework (-FJ, -CJ).
+
+    test_ide_drive.py DRIVE LUMRUN LUMEMIT LUMETRA_DRIVER LIBRARY
+
+LIBRARY is the build's lumetra14lib/ (the least framework). The pictures
+are drawn with the bundled font set (FONTCONFIG_FILE, which CTest sets);
+LUM_UPDATE_REFERENCES=1 writes the reference anew from this run (look at
+it before committing it).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.dirname(HERE)
+REFERENCE = os.path.join(HERE, "reference", "designed.png")
+DRIVE = LUMRUN = LUMEMIT = LUMETRA = LIBRARY = None
+
+# The frame is made larger first, so that the form shows down to its
+# buttons; its corner at the screen's top left.
+OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+        "open", "app/forms/entry.jfdl", "settle"]
+# The Edit's "text" row is read-only in the grid (the engine derives it
+# from "value"), so the customer gets its value typed.
+DESIGN = ["click", "edtCustomer", "settle", "rect", "property:value",
+          "click", "property:value", "settle", "type", "ACME Corp", "key", "ENTER", "settle",
+          "click", "property:width", "settle", "type", "240", "key", "ENTER", "settle",
+          "drag", "btnSave", "by", "16,0", "settle",
+          "command", "3904", "settle", "click", "toolbox:Static", "settle",
+          "drag", "form@132,402", "form@222,424", "settle",
+          "key", "ctrl+s", "settle"]
+
+
+def environment(home):
+    for sub in ("config", "runtime", "documents", "data"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    os.chmod(os.path.join(home, "runtime"), 0o700)
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_DOCUMENTS_DIR=os.path.join(home, "documents"),
+               LUM_WINDOW_BACKEND="headless")
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    return env
+
+
+def rects(output):
+    found = {}
+    for line in output.splitlines():
+        name, sign, numbers = line.partition("=")
+        if sign and numbers.count(",") == 3:
+            found[name] = tuple(int(n) for n in numbers.split(","))
+    return found
+
+
+def strip(tree):
+    """The element tree without the text between elements."""
+    for element in tree.iter():
+        if element.text is not None and not element.text.strip():
+            element.text = None
+        element.tail = None
+    return tree
+
+
+def element_text(element):
+    return ET.tostring(element, encoding="unicode")
+
+
+class IdeDesignsTheSample(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-designed-")
+        shutil.copytree(os.path.join(SAMPLE, "app"), os.path.join(self.scratch, "app"))
+        self.env = environment(os.path.join(self.scratch, "home"))
+        self.form = os.path.join(self.scratch, "app", "forms", "entry.jfdl")
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def drive(self, steps):
+        run = subprocess.run([DRIVE] + steps + ["quit"], cwd=self.scratch, env=self.env, capture_output=True,
+                             text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return run.stdout
+
+    def expected_form(self):
+        """The sample's form with the four changes, as the designer writes
+        them: the Static takes the next free id and the next tab order."""
+        tree = strip(ET.parse(os.path.join(SAMPLE, "app", "forms", "entry.jfdl")).getroot())
+        form = tree.find("Form")
+        customer = form.find(".//Edit[@id='edtCustomer']")
+        customer.set("width", "240")
+        customer.set("value", "ACME Corp")
+        # 16 pixels to the right of 230, and 2 more: the designer's magnet
+        # holds the button there, as it does under the user's hand.
+        form.find(".//Button[@id='btnSave']").set("left", "248")
+        layout = form.find("Layout")
+        ET.SubElement(layout, "Static", {"id": "Static00", "taborder": "4", "text": "Static00", "left": "132",
+                                         "top": "402", "width": "90", "height": "22"})
+        return tree
+
+    def test_design_save_restart_run_and_generate(self):
+        before = self.drive(OPEN + DESIGN)
+        self.assertIn("property:value=", before)
+        with open(self.form, "rb") as saved:
+            data = saved.read()
+        self.assertTrue(data.startswith(b"\xEF\xBB\xBF"), data[:16])
+        written = strip(ET.fromstring(data[3:]))
+        self.assertEqual(element_text(written), element_text(self.expected_form()))
+
+        # A second start: the form opens with the changes on the canvas,
+        # and Undo has nothing to take back (the view stays unmodified, so
+        # a second Ctrl+S writes nothing).
+        after = rects(self.drive(OPEN + ["rect", "form", "rect", "btnSave", "rect", "Static00", "rect", "edtCustomer",
+                                         "click", "btnSave", "settle", "key", "ctrl+z", "settle",
+                                         "key", "ctrl+s", "settle"]))
+        left, top = after["form"][0], after["form"][1]
+        self.assertEqual(after["btnSave"], (left + 248, top + 398, left + 358, top + 428))
+        self.assertEqual(after["Static00"], (left + 132, top + 402, left + 222, top + 424))
+        self.assertEqual(after["edtCustomer"][2] - after["edtCustomer"][0], 240)
+        with open(self.form, "rb") as again:
+            self.assertEqual(again.read(), data, "the restart had no undo history to replay")
+
+        self.run_lumrun()
+        self.generate_and_load()
+
+    def run_lumrun(self):
+        server = subprocess.Popen([sys.executable, os.path.join(SAMPLE, "server.py"), "--port", "0", "--db",
+                                   os.path.join(self.scratch, "orders.db"), "--app", os.path.join(self.scratch, "app")],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            line = server.stdout.readline().strip()
+            self.assertTrue(line.startswith("READY http://127.0.0.1:"), line)
+            base = line.split(" ", 1)[1]
+            shots = os.path.join(self.scratch, "shots")
+            run = subprocess.run([LUMRUN, "--png", shots, "--seconds", "0", base + "app/start.jadl"],
+                                 cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=180)
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        finally:
+            server.stdout.close()
+            server.terminate()
+            try:
+                server.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                server.kill()
+                server.wait()
+        picture = os.path.join(shots, "mainframe.png")
+        if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+            shutil.copyfile(picture, REFERENCE)
+        with open(picture, "rb") as shown, open(REFERENCE, "rb") as kept:
+            same = shown.read() == kept.read()
+        if not same:
+            kept_copy = os.path.join(tempfile.gettempdir(), "lumide-designed-mainframe.png")
+            shutil.copyfile(picture, kept_copy)
+            self.fail("lumrun's picture differs from %s (kept as %s)" % (REFERENCE, kept_copy))
+
+    def generate_and_load(self):
+        output = os.path.join(self.scratch, "output")
+        run = subprocess.run([LUMEMIT, "-A", os.path.join(self.scratch, "app", "start.jadl"), "-O", output],
+                             cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=180)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        start = os.path.join(output, "start", "start.json")
+        self.assertTrue(os.path.isfile(start), run.stdout + run.stderr)
+        with open(os.path.join(output, "start", "forms", "entry.jfdl.js"), encoding="utf-8-sig") as script:
+            generated = script.read()
+        for change in ("Static00", "ACME Corp", "248", "240"):
+            self.assertIn(change, generated)
+        # The runtime host loads the start file with the least framework, as
+        # the IDE's launch points it there; the sample asks for more than
+        # that framework has, and the runtime says which member by name.
+        run = subprocess.run([LUMETRA, "--png", os.path.join(self.scratch, "lumetra.png"), "--close-splash", "2", "--",
+                              "-K", "start", "-S", "file://" + start, "-FJ", os.path.join(LIBRARY, "framework") + "/",
+                              "-CJ", os.path.join(LIBRARY, "component") + "/"],
+                             cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=120)
+        said = run.stdout + run.stderr
+        self.assertEqual(run.returncode, 0, said)
+        self.assertIn("not in the least framework: application.loadCss", said)
+
+
+if __name__ == "__main__":
+    DRIVE, LUMRUN, LUMEMIT, LUMETRA, LIBRARY = (os.path.abspath(p) for p in sys.argv[1:6])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[6:])
