@@ -24,6 +24,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "tests/TiBoxAnswer.h"
+#include "tests/formdesigner/view/LayoutPopupSteps.h"
 #include "tests/controls/ControlScenes.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,8 @@ constexpr char kSaved[] =
     "  </Form>\n"
     "</FDL>\n";
 
+using layoutpopupsteps::AddLayoutAs;
+
 class FormLayoutStripEndToEnd : public studio_scene::StudioScene {
 protected:
     void SetUp() override
@@ -128,7 +131,6 @@ protected:
             Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(folder + "/Base/sample.jfdl"), 0, -1);
         return frame != nullptr ? dynamic_cast<CFormDesignView*>(frame->GetActiveView()) : nullptr;
     }
-    static void SetText(HWND dialog, int id, const char16_t* text) { ::SetWindowTextW(::GetDlgItem(dialog, id), text); }
     // The messages so far, through the loop's pre-translation as the
     // application's loop hands them (the strip's right clicks).
     void PumpAll()
@@ -140,38 +142,6 @@ protected:
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
-    }
-    // A step run inside the next modal loop (a popup), by a thread timer.
-    static void WhenModal(std::function<void(HWND popup)> step)
-    {
-        static std::function<void(HWND)> pending;
-        pending = std::move(step);
-        (void)::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-            (void)::KillTimer(nullptr, id);
-            auto run = std::move(pending);
-            pending = nullptr;
-            if (run)
-                run(::GetActiveWindow());
-        });
-    }
-    // Fills the Add Layout popup and presses OK; the screens it listed.
-    static void AddLayoutAs(const char16_t* name, const char16_t* screen, const char16_t* width,
-                            const char16_t* height, std::vector<std::string>* listed = nullptr)
-    {
-        WhenModal([=](HWND popup) {
-            const HWND combo = ::GetDlgItem(popup, lumide::kIdLayoutScreen);
-            for (int i = 0, count = int(::SendMessageW(combo, CB_GETCOUNT, 0, 0)); listed && i < count; ++i) {
-                char16_t text[64] = {};
-                ::SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-                listed->push_back(CString(text).ToUtf8());
-            }
-            SetText(popup, lumide::kIdLayoutName, name);
-            if (screen)
-                (void)::SendMessageW(combo, CB_SELECTSTRING, WPARAM(-1), LPARAM(screen));
-            SetText(popup, lumide::kIdLayoutWidth, width);
-            SetText(popup, lumide::kIdLayoutHeight, height);
-            ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        });
     }
     // The texts of the form item's named-layout items in the project tree.
     static std::vector<std::string> LayoutItems(CFormDesignView& view)

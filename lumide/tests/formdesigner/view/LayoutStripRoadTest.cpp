@@ -5,12 +5,12 @@
 // switch the layout, the strip as drawn equals its reference on both back
 // ends, and Undo takes Phone away again to the byte.
 #include "tests/formdesigner/view/FormViewScene.h"
+#include "tests/formdesigner/view/LayoutPopupSteps.h"
 
 #include "tests/controls/ControlScenes.h"
 #include "tests/controls/XInputRunner.h"
 #include "tests/wizards/base/WizardHarness.h"
 
-#include "lumide/resources/LayoutPopupResources.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,35 +21,7 @@ namespace layout_strip_road_test {
 
 using form_design_view_test::FormViewFixture;
 
-// A step run on the Add Layout popup once it is up, by a thread timer,
-// which both back ends deliver inside the popup's modal loop (the click
-// that opens it may come later than the timer's first tick).
-void WhenPopupShows(std::function<void(HWND popup)> step)
-{
-    static std::function<void(HWND)> pending;
-    pending = std::move(step);
-    (void)::SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
-        const HWND popup = ::GetActiveWindow();
-        if (!::GetDlgItem(popup, lumide::kIdLayoutName))
-            return;
-        (void)::KillTimer(nullptr, id);
-        auto run = std::move(pending);
-        pending = nullptr;
-        if (run)
-            run(popup);
-    });
-}
-
-// The popup filled as a user would and OK pressed.
-void AddLayoutAs(const char16_t* name, const char16_t* width, const char16_t* height)
-{
-    WhenPopupShows([=](HWND popup) {
-        ::SetWindowTextW(::GetDlgItem(popup, lumide::kIdLayoutName), name);
-        ::SetWindowTextW(::GetDlgItem(popup, lumide::kIdLayoutWidth), width);
-        ::SetWindowTextW(::GetDlgItem(popup, lumide::kIdLayoutHeight), height);
-        ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
-}
+using layoutpopupsteps::AddLayoutAs;
 
 class LayoutStripRoad : public FormViewFixture {
 protected:
@@ -131,13 +103,13 @@ protected:
         }
         CDlgLayout& strip = view->GetLayoutBar();
 
-        AddLayoutAs(u"Wide", u"900", u"400");
+        AddLayoutAs(u"Wide", nullptr, u"900", u"400");
         view->SendMessage(WM_COMMAND, lumide::wizards::kCmdAddLayout, 0);
         ASSERT_TRUE(ServeUntil([&] { return view->IsLayoutBarShown() != 0; }));
         ASSERT_EQ(strip.GetTabCount(), 3);
         const std::string wide = DocumentText(*view);
 
-        AddLayoutAs(u"Phone", u"360", u"640");
+        AddLayoutAs(u"Phone", nullptr, u"360", u"640");
         ClickTab(strip, 2, [&] { return strip.GetTabCount() == 4; });
         ASSERT_EQ(strip.GetTabCount(), 4);
         EXPECT_EQ(strip.GetTabText(2).ToUtf8(), "Phone [360x640]");
