@@ -679,6 +679,13 @@ private:
     private:
         CFormDesignView& m_view;
     };
+    // The layout manager moves the design form's components to a layout
+    // (named null: the default one); false when nothing could be applied.
+    bool ChangeFormLayout(_xmlNode* defaultLayout, _xmlNode* named);
+    // The form item's named-layout items in the project tree: those of one
+    // layout, or all of them for null.
+    void DeleteNamedLayoutItems(_xmlNode* layout);
+
     LayoutStripAnswers m_layoutStripOwner{*this};
     AddLayoutDialog m_addLayoutDialog;
     std::function<UINT(bool)> m_chooseLayoutMenu;

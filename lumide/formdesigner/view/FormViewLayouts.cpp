@@ -283,18 +283,25 @@ void CFormDesignView::LeaveLayoutBarMode(_xmlNode* first)
     EnableInvisibleList(true);
 }
 
-void CFormDesignView::ShowDefaultLayout(_xmlNode* layout)
+bool CFormDesignView::ChangeFormLayout(_xmlNode* defaultLayout, _xmlNode* named)
 {
     CQDPIDFormBase* form = GetDesignForm();
     Cy_LayoutManager* manager = DefaultLayoutManager();
-    if (!form || !manager || !layout)
-        return;
+    if (!form || !manager || !defaultLayout)
+        return false;
     Cy_XmlNode initValue(InitValueOf(FormElementOf(m_pCanvas->GetFormDoc())));
-    Cy_XmlNode shown(layout);
-    Cy_XmlNode none(nullptr);
-    manager->ChangeLayout(form, initValue, shown, none);
+    Cy_XmlNode defaults(defaultLayout);
+    Cy_XmlNode target(named);
+    manager->ChangeLayout(form, initValue, defaults, target);
+    return true;
+}
+
+void CFormDesignView::ShowDefaultLayout(_xmlNode* layout)
+{
+    if (!ChangeFormLayout(layout, nullptr))
+        return;
     SetDesignSize(-1, -1, LayoutNumber(layout, "stepcount"), 0);
-    form->ResetTracker();
+    GetDesignForm()->ResetTracker();
 }
 
 void CFormDesignView::RefreshDesignStatus()
@@ -521,14 +528,8 @@ void CFormDesignView::LayoutStripAnswers::MoveToScreen(const Cy_XString& screenI
 
 void CFormDesignView::LayoutStripAnswers::ApplyLayout(_xmlNode* defaultLayout, _xmlNode* named)
 {
-    CQDPIDFormBase* form = m_view.GetDesignForm();
-    Cy_LayoutManager* manager = DefaultLayoutManager();
-    if (!form || !manager || !defaultLayout || !m_view.GetFDLItem())
-        return;
-    Cy_XmlNode initValue(InitValueOf(FormElementOf(m_view.m_pCanvas->GetFormDoc())));
-    Cy_XmlNode defaults(defaultLayout);
-    Cy_XmlNode target(named);
-    manager->ChangeLayout(form, initValue, defaults, target);
+    if (m_view.GetFDLItem())
+        (void)m_view.ChangeFormLayout(defaultLayout, named);
 }
 
 void CFormDesignView::LayoutStripAnswers::OnLayoutShown(bool) { m_view.OnLayoutShown(); }
@@ -569,23 +570,7 @@ void CFormDesignView::LayoutStripAnswers::RecordLayoutChange(_xmlNode* before, _
     (void)canvas->SendMessage(QDFORM_MSG_UNDOPOINT, 0, 0);
 }
 
-void CFormDesignView::LayoutStripAnswers::DeleteLayoutTreeItems()
-{
-    CTiFDLItem* item = m_view.GetFDLItem();
-    CTiTreeCtrl* tree = item ? item->GetTreeCtrl() : nullptr;
-    if (!tree || !item->GetTreeItem())
-        return;
-    std::vector<HTREEITEM> named;
-    for (HTREEITEM child = tree->GetChildItem(item->GetTreeItem()); child; child = tree->GetNextSiblingItem(child))
-        if (tree->GetItemType(child) == lumide::wizards::kLayoutTreeItemType)
-            named.push_back(child);
-    for (HTREEITEM child : named) {
-        if (CQDFormCtrl::Site().deleteProjectItem)
-            CQDFormCtrl::Site().deleteProjectItem(child);
-        else
-            (void)tree->DeleteItem(child);
-    }
-}
+void CFormDesignView::LayoutStripAnswers::DeleteLayoutTreeItems() { m_view.DeleteNamedLayoutItems(nullptr); }
 
 void CFormDesignView::LayoutStripAnswers::AddLayoutTreeItem(_xmlNode* layout)
 {
@@ -598,19 +583,28 @@ void CFormDesignView::LayoutStripAnswers::AddLayoutTreeItem(_xmlNode* layout)
 
 void CFormDesignView::LayoutStripAnswers::DeleteLayoutTreeItem(_xmlNode* layout)
 {
-    CTiFDLItem* item = m_view.GetFDLItem();
+    if (layout)
+        m_view.DeleteNamedLayoutItems(layout);
+}
+
+void CFormDesignView::DeleteNamedLayoutItems(_xmlNode* layout)
+{
+    CTiFDLItem* item = GetFDLItem();
     CTiTreeCtrl* tree = item ? item->GetTreeCtrl() : nullptr;
-    if (!tree || !item->GetTreeItem() || !layout)
+    if (!tree || !item->GetTreeItem())
         return;
+    std::vector<HTREEITEM> found;
     for (HTREEITEM child = tree->GetChildItem(item->GetTreeItem()); child; child = tree->GetNextSiblingItem(child)) {
         CTiObject* data = tree->GetItemData(child);
-        if (tree->GetItemType(child) == lumide::wizards::kLayoutTreeItemType && data && data->GetNode() == layout) {
-            if (CQDFormCtrl::Site().deleteProjectItem)
-                CQDFormCtrl::Site().deleteProjectItem(child);
-            else
-                (void)tree->DeleteItem(child);
-            return;
-        }
+        if (tree->GetItemType(child) == lumide::wizards::kLayoutTreeItemType &&
+            (!layout || (data && data->GetNode() == layout)))
+            found.push_back(child);
+    }
+    for (HTREEITEM child : found) {
+        if (CQDFormCtrl::Site().deleteProjectItem)
+            CQDFormCtrl::Site().deleteProjectItem(child);
+        else
+            (void)tree->DeleteItem(child);
     }
 }
 

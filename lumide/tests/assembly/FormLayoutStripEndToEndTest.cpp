@@ -24,9 +24,12 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "tests/TiBoxAnswer.h"
+#include "tests/formdesigner/view/LayoutPopupSteps.h"
+#include "tests/controls/ControlScenes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -81,6 +84,8 @@ constexpr char kSaved[] =
     "  </Form>\n"
     "</FDL>\n";
 
+using layoutpopupsteps::AddLayoutAs;
+
 class FormLayoutStripEndToEnd : public studio_scene::StudioScene {
 protected:
     void SetUp() override
@@ -126,7 +131,6 @@ protected:
             Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(folder + "/Base/sample.jfdl"), 0, -1);
         return frame != nullptr ? dynamic_cast<CFormDesignView*>(frame->GetActiveView()) : nullptr;
     }
-    static void SetText(HWND dialog, int id, const char16_t* text) { ::SetWindowTextW(::GetDlgItem(dialog, id), text); }
     // The messages so far, through the loop's pre-translation as the
     // application's loop hands them (the strip's right clicks).
     void PumpAll()
@@ -138,38 +142,6 @@ protected:
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
-    }
-    // A step run inside the next modal loop (a popup), by a thread timer.
-    static void WhenModal(std::function<void(HWND popup)> step)
-    {
-        static std::function<void(HWND)> pending;
-        pending = std::move(step);
-        (void)::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-            (void)::KillTimer(nullptr, id);
-            auto run = std::move(pending);
-            pending = nullptr;
-            if (run)
-                run(::GetActiveWindow());
-        });
-    }
-    // Fills the Add Layout popup and presses OK; the screens it listed.
-    static void AddLayoutAs(const char16_t* name, const char16_t* screen, const char16_t* width,
-                            const char16_t* height, std::vector<std::string>* listed = nullptr)
-    {
-        WhenModal([=](HWND popup) {
-            const HWND combo = ::GetDlgItem(popup, lumide::kIdLayoutScreen);
-            for (int i = 0, count = int(::SendMessageW(combo, CB_GETCOUNT, 0, 0)); listed && i < count; ++i) {
-                char16_t text[64] = {};
-                ::SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-                listed->push_back(CString(text).ToUtf8());
-            }
-            SetText(popup, lumide::kIdLayoutName, name);
-            if (screen)
-                (void)::SendMessageW(combo, CB_SELECTSTRING, WPARAM(-1), LPARAM(screen));
-            SetText(popup, lumide::kIdLayoutWidth, width);
-            SetText(popup, lumide::kIdLayoutHeight, height);
-            ::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        });
     }
     // The texts of the form item's named-layout items in the project tree.
     static std::vector<std::string> LayoutItems(CFormDesignView& view)
@@ -207,6 +179,26 @@ protected:
         EXPECT_TRUE(plat::headless::GetComposedImage(Frame()->GetSafeHwnd(), &shown));
         (void)view;
         return shown;
+    }
+    // The strip's tabs with the top of the form under them, cut from the
+    // frame's picture (the invisible objects' pane below is left out: its
+    // caption follows the string tables the run registered).
+    plat::headless::Image StripPicture(CFormDesignView& view)
+    {
+        const plat::headless::Image frame = Picture(view);
+        CRect strip;
+        CRect outer;
+        view.GetLayoutBar().GetWindowRect(&strip);
+        Frame()->GetWindowRect(&outer);
+        strip.OffsetRect(-outer.left, -outer.top);
+        plat::headless::Image cut;
+        cut.width = strip.Width();
+        cut.height = std::min(strip.Height(), 280);
+        for (int y = strip.top; y < strip.top + cut.height; ++y) {
+            const auto row = frame.bgra.begin() + (ptrdiff_t(y) * frame.width + strip.left) * 4;
+            cut.bgra.insert(cut.bgra.end(), row, row + ptrdiff_t(cut.width) * 4);
+        }
+        return cut;
     }
     void Save(const plat::headless::Image& image, const char* name)
     {
@@ -252,6 +244,7 @@ TEST_F(FormLayoutStripEndToEnd, AddSwitchCopyDeleteAndSave)
     EXPECT_EQ(strip.GetSelectedIndex(), 0);
     EXPECT_EQ(view->GetDesignForm()->GetPlatformGlobal(), defaults);
     Save(Picture(*view), "lumide-layoutstrip-default.png");
+    controlscenes::ExpectReference(StripPicture(*view), "formview/layout-strip-default");
     ClickTab(strip, 2);
     EXPECT_EQ(strip.GetSelectedIndex(), 2);
     Cy_PlatformGlobal* phone = engines.GetPlatformGlobal(Cy_XString("theme/phone.jtheme"), 0);
@@ -261,6 +254,7 @@ TEST_F(FormLayoutStripEndToEnd, AddSwitchCopyDeleteAndSave)
     EXPECT_EQ(std::string(strip.GetScreenId().GetString()), "Phone");
     EXPECT_EQ(view->IsNamedLayoutMode(), 1);
     Save(Picture(*view), "lumide-layoutstrip-phone.png");
+    controlscenes::ExpectReference(StripPicture(*view), "formview/layout-strip-phone");
 
     // Right clicks: Copy & Add on Phone, then Delete on the copy.
     view->SetLayoutMenuChooser([](bool all) { return all ? lumide::wizards::kCmdCopyAddLayout : 0u; });
