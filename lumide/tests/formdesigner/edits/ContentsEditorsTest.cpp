@@ -219,11 +219,9 @@ TEST_F(ContentsEditors, ReadOnlyFormsStillOpenTheEditors)
     confirm = true;
     reply = R"(<Formats><Format id="x"/></Formats>)";
     for (const char* id : {"Grid00", "Splitter00", "Chart00"}) {
-        const std::string before = Element(id);
         EXPECT_EQ(Open(id), 1) << id;
         EXPECT_TRUE(last.readOnly) << id;
         EXPECT_EQ(Element(id).find(R"(<Format id="x"/>)"), std::string::npos) << id << ": nothing written";
-        (void)before;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"grid", "splitter", "chart"}));
     answer = IDYES;
