@@ -4,6 +4,7 @@
 // keyboard goes, the mini toolbar's offer, a Tab's commands in the default
 // and a named layout, and a picture of the component menu.
 #include "tests/formdesigner/script/ScriptViewScene.h"
+#include "tests/controls/ControlScenes.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
@@ -508,7 +509,9 @@ TEST_F(CanvasContextMenu, AddTabpageIsOneUndoStep)
     EXPECT_EQ(ItemOf(*view, "Tab00.tabpage3"), nullptr);
 }
 
-// The component menu as it shows over the form.
+// The component menu as it shows over the form, against the stored picture
+// (menus/scenes/ beside this test, drawn with the bundled font set).
+constexpr char kMenuPicture[] = "../formdesigner/menus/canvas-context-menu";
 TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
 {
     if (std::string(plat::CurrentWindowBackend().Name()) != "headless")
@@ -517,17 +520,13 @@ TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
     canvas->takeMini = false;
     canvas->trackForReal = true;
     std::vector<std::string> captions;
-    const std::string written =
-        (std::filesystem::temp_directory_path() / "lumide-canvas-context-menu.png").string();
     plat::headless::ScriptWhenBlocked([&] {
         CXTPPopupBar* open = CXTPCommandBars::GetOpenPopup();
         ASSERT_NE(open, nullptr);
         ::UpdateWindow(open->GetSafeHwnd());
         for (int i = 0; i < open->GetControls()->GetCount(); ++i)
             captions.push_back(CString(open->GetControl(i)->GetCaption()).ToUtf8());
-        plat::headless::Image image;
-        ASSERT_TRUE(plat::headless::GetComposedImage(open->GetSafeHwnd(), &image));
-        EXPECT_TRUE(plat::headless::SaveImagePng(image, written));
+        controlscenes::ExpectShownReference(open->GetSafeHwnd(), kMenuPicture);
         plat::headless::KeyDown(VK_ESCAPE);
         plat::headless::KeyUp(VK_ESCAPE);
     });
@@ -535,7 +534,6 @@ TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
     ASSERT_EQ(canvas->ShowCanvasContextMenu(0, 1), 0);
     EXPECT_NE(std::find(captions.begin(), captions.end(), "Go to &Event Handler ..."), captions.end());
     EXPECT_NE(std::find(captions.begin(), captions.end(), "&Bind Dataset ..."), captions.end());
-    EXPECT_TRUE(std::filesystem::exists(written));
 }
 
 }  // namespace canvas_context_menu_test

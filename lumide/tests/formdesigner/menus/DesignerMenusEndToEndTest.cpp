@@ -94,6 +94,10 @@ public:
     struct LaunchHost host;
 };
 
+// The view after the edits, against the stored picture (menus/scenes/
+// beside this test, drawn with the bundled font set).
+constexpr char kViewPicture[] = "../formdesigner/menus/designer-menus";
+
 POINT OnScreen(HWND window, POINT point)
 {
     (void)::ClientToScreen(window, &point);
@@ -241,9 +245,7 @@ TEST_F(DesignerMenusEndToEnd, HandlerCompletionBindBoldAndQuickView)
 
     view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     wizardharness::PumpPreTranslated();
-    plat::headless::Image shown;
-    ASSERT_TRUE(plat::headless::GetComposedImage(view->GetSafeHwnd(), &shown));
-    EXPECT_TRUE(plat::headless::SaveImagePng(shown, (fs::temp_directory_path() / "lumide-designer-menus.png").string()));
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), kViewPicture);
 
     // 5. Quick view: saved (asked), generated, and the runtime started on
     //    the form.
@@ -414,9 +416,7 @@ TEST_F(DesignerMenusEndToEnd, TheSameStepsByXInputOnTheDisplay)
     EXPECT_NE(ItemOf(*view, "Button00")->GetAttrStr("style").Find("bold"), -1);
     view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpUntil([] { return false; }, 300);
-    plat::WindowPixels pixels;
-    ASSERT_TRUE(plat::ReadPresentedPixels(view->GetSafeHwnd(), &pixels));
-    EXPECT_TRUE(SavePixels(std::move(pixels), "lumide-designer-menus-gtk.png"));
+    controlscenes::ExpectPresentedReference(view->GetSafeHwnd(), kViewPicture);
 
     // 5. Quick view.
     view->SendMessage(WM_COMMAND, 25047, 0);
