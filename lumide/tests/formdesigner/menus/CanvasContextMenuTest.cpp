@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumide/formdesigner/menus/CanvasContextMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -43,6 +44,8 @@ constexpr char kLayouts[] =
     "      <Div id=\"Missing\" left=\"20\" top=\"160\" width=\"60\" height=\"40\" url=\"nowhere.jfdl\"/>\n"
     "      <Div id=\"Linked\" left=\"100\" top=\"160\" width=\"60\" height=\"40\" url=\"linked.jfdl\"/>\n"
     "      <Calendar id=\"Calendar00\" left=\"200\" top=\"160\" width=\"100\" height=\"20\"/>\n"
+    "      <GraphicPath id=\"Path00\" left=\"330\" top=\"20\" width=\"60\" height=\"60\""
+    " data=\"M 10 10 L 50 50\"/>\n"
     "    </Layout>\n"
     "    <Layout name=\"wide\" width=\"800\" height=\"300\"/>\n"
     "    <Objects><Dataset id=\"ds0\"/><Dataset id=\"ds1\"/></Objects>\n";
@@ -355,6 +358,24 @@ TEST_F(CanvasContextMenu, GreyedStatesOfTheModePopups)
     for (UINT id : {29515u, 29516u, 29517u})
         EXPECT_EQ(state(path, id), UINT(MF_GRAYED | MF_DISABLED)) << id;
     EXPECT_EQ(state(path, 29501), 0u);
+    // Editing a path whose last segment is an arc: its properties and the
+    // control points may be worked on.
+    CQDFormCtrl::Site().editEllipticalArc = [](std::array<int, 5>& values) {
+        values = {30, 20, 45, 1, 0};
+        return true;
+    };
+    Select({"Path00"});
+    EXPECT_NE(Find(Menu(0), "&GraphicPath Edit"), nullptr);
+    ASSERT_EQ(canvas->BeginGraphicPathEdit(), 1);
+    ASSERT_EQ(canvas->ExecuteGraphicPathCommand(6), 1);
+    Cy_GraphicPathLayout* overlay = form->GetGraphicpathLayoutPtr();
+    ASSERT_EQ(overlay->GetCurrentTrackerType(), 12);
+    path = Menu(kCanvasMenuGraphicPath);
+    EXPECT_EQ(state(path, 29515), 0u);
+    EXPECT_EQ(state(path, 29516), UINT(MF_GRAYED | MF_DISABLED));
+    EXPECT_EQ(state(path, 29517), overlay->IsControlPointAvailable() ? 0u : UINT(MF_GRAYED | MF_DISABLED));
+    (void)canvas->ExecuteGraphicPathCommand(2);
+    Select({});
 
     struct Row {
         bool named, readOnly;
