@@ -14,7 +14,10 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetArray.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
@@ -233,12 +236,6 @@ void RegisterCanvasMenuResources()
     });
 }
 
-CanvasMenuSite& GetCanvasMenuSite()
-{
-    static CanvasMenuSite site;
-    return site;
-}
-
 std::vector<std::pair<Cy_XString, Cy_Object*>> ContextMenuDatasets(CQDFormCtrl& canvas)
 {
     std::vector<std::pair<Cy_XString, Cy_Object*>> datasets;
@@ -257,10 +254,16 @@ std::vector<std::pair<Cy_XString, Cy_Object*>> ContextMenuDatasets(CQDFormCtrl& 
             if (!name.IsEmpty() && !listed(name))
                 datasets.push_back({name, object});
         }
-    if (GetCanvasMenuSite().globalDatasets)
-        for (const auto& [name, object] : GetCanvasMenuSite().globalDatasets())
-            if (object && !name.IsEmpty() && !listed(name))
-                datasets.push_back({name, object});
+    const auto& platformGlobal = CQDFormCtrl::Site().platformGlobal;
+    Cy_PlatformGlobal* global = platformGlobal ? platformGlobal(Cy_XString()) : nullptr;
+    Cy_GlobalVariableContext* context = global ? global->GetGlobalVariableContext() : nullptr;
+    const Cy_DatasetArray* globals = context ? &context->GetDatasetList() : nullptr;
+    for (int i = 0; globals && globals->Get() && i < (*globals)->GetCount(); ++i) {
+        const char* name = globals->GetNameAt(i);
+        Cy_Dataset* dataset = globals->GetDataset(i);
+        if (dataset && name && *name && !listed(Cy_XString(name)))
+            datasets.push_back({Cy_XString(name), dataset});
+    }
     return datasets;
 }
 

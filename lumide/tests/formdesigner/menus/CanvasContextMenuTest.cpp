@@ -6,7 +6,10 @@
 #include "tests/formdesigner/script/ScriptViewScene.h"
 #include "tests/controls/ControlScenes.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
@@ -144,11 +147,6 @@ protected:
         form = view->GetDesignForm();
         canvas = view->canvas;
         ASSERT_TRUE(form && canvas);
-    }
-    void TearDown() override
-    {
-        GetCanvasMenuSite() = CanvasMenuSite();
-        ScriptViewFixture::TearDown();
     }
     void Select(std::initializer_list<const char*> ids)
     {
@@ -291,17 +289,27 @@ TEST_F(CanvasContextMenu, EntriesFollowTheSelectionAndTheForm)
     EXPECT_TRUE(Disabled(Find(items, bind)));
     (void)view->SelectLayoutTab(0);
 
-    // Global datasets follow the form's, a name the form uses left out.
-    Cy_Object* global = form->GetInvisibleObject(0);
-    GetCanvasMenuSite().globalDatasets = [global] {
-        return std::vector<std::pair<Cy_XString, Cy_Object*>>{{Cy_XString("ds1"), global}, {Cy_XString("g"), global}};
-    };
+    // The project's global datasets follow the form's, a name the form
+    // uses left out.
+    Cy_GlobalVariableContext* context = scene->Global()->GetGlobalVariableContext();
+    ASSERT_NE(context, nullptr);
+    for (const char* name : {"ds1", "gOrders"}) {
+        Cy_ObjectPtr dataset(new Cy_NormalDataset());
+        Cy_Variant value;
+        (void)value.SetObject(dataset.Get(), 0);
+        ASSERT_EQ(context->AddVariable(Cy_XString(name), value, 0), 0);
+    }
     Select({"Button00"});
     items = Menu(0);
     const Item* bound = Find(items, bind);
     ASSERT_NE(bound, nullptr);
     ASSERT_EQ(bound->children.size(), 3u);
-    EXPECT_EQ(bound->children[2].text, "g");
+    EXPECT_EQ(bound->children[1].text, "ds1");
+    EXPECT_EQ(bound->children[1].id, 42002u);
+    EXPECT_EQ(bound->children[2].text, "gOrders");
+    EXPECT_NE(bound->children[1].id, 0u);
+    for (const char* name : {"ds1", "gOrders"})
+        (void)context->DelVariable(Cy_XString(name));
 }
 
 TEST_F(CanvasContextMenu, ContainersAndInnerDatasets)
