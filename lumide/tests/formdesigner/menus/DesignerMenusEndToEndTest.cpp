@@ -11,6 +11,7 @@
 
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumide/formdesigner/quickview/FormViewQuickView.h"
+#include "lumide/resources/StudioIds.h"
 #include "lumide/formdesigner/quickview/QuickViewForm.h"
 #include "lumide/launch/RunQuickView.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -109,6 +110,9 @@ protected:
     std::string FormText() const override { return FormWith("FDL", "1.5", kLayouts); }
     void SetUp() override
     {
+        // The panes' captions come from the IDE's tables, whichever test ran
+        // before.
+        lumide::RegisterStudioResources();
         ScriptViewFixture::SetUp();
         if (HasFatalFailure())
             return;
