@@ -494,24 +494,11 @@ TEST_F(CanvasContextMenu, ComponentCommandsOfTheMainSelection)
 }
 
 // "Add Tabpage" from the menu: a page element in the Tab's Tabpages and
-// its project item; one Undo takes both away.
+// its project item; one Undo takes both away. The form item's tree tells
+// which pages have items when the frame does not.
 TEST_F(CanvasContextMenu, AddTabpageIsOneUndoStep)
 {
-    CTiFDLItem* formItem = view->GetFDLItem();
-    CTiTreeCtrl* tree = formItem->GetTreeCtrl();
-    FormViewSite& site = CFormDesignView::Site();
-    site.treeItemOfObject = [formItem](Cy_Object* object) -> HTREEITEM {
-        CTiObject* found = formItem->FindObjectItem(object);
-        return found ? found->GetTreeItem() : nullptr;
-    };
-    site.componentItemsBelow = [tree](HTREEITEM item) {
-        std::vector<std::pair<HTREEITEM, Cy_Object*>> below;
-        HTREEITEM list = tree->GetChildItem(item);
-        for (HTREEITEM child = list ? tree->GetChildItem(list) : nullptr; child; child = tree->GetNextSiblingItem(child))
-            below.push_back({child, tree->GetItemData(child) ? tree->GetItemData(child)->GetObject() : nullptr});
-        return below;
-    };
-    site.containerObjectsOf = [](HTREEITEM) { return std::vector<Cy_Object*>(); };
+    // The tree's answers come from the form item's own tree.
     CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
         return model->AddFileItem(text, element, type, folder);
     };
