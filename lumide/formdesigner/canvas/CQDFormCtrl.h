@@ -560,7 +560,7 @@ protected:
 
 private:
     bool IsNamedLayoutShown() const;
-    void AppendSelectionEntries(HMENU menu, int type, bool& refused);
+    void AppendSelectionEntries(HMENU menu, bool& refused);
 
     // --- contents editors (edits/ContentsEditors.cpp) ---------------------------
 public:

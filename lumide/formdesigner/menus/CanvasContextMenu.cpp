@@ -14,7 +14,10 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetArray.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
@@ -233,12 +236,6 @@ void RegisterCanvasMenuResources()
     });
 }
 
-CanvasMenuSite& GetCanvasMenuSite()
-{
-    static CanvasMenuSite site;
-    return site;
-}
-
 std::vector<std::pair<Cy_XString, Cy_Object*>> ContextMenuDatasets(CQDFormCtrl& canvas)
 {
     std::vector<std::pair<Cy_XString, Cy_Object*>> datasets;
@@ -257,10 +254,16 @@ std::vector<std::pair<Cy_XString, Cy_Object*>> ContextMenuDatasets(CQDFormCtrl& 
             if (!name.IsEmpty() && !listed(name))
                 datasets.push_back({name, object});
         }
-    if (GetCanvasMenuSite().globalDatasets)
-        for (const auto& [name, object] : GetCanvasMenuSite().globalDatasets())
-            if (object && !name.IsEmpty() && !listed(name))
-                datasets.push_back({name, object});
+    const auto& platformGlobal = CQDFormCtrl::Site().platformGlobal;
+    Cy_PlatformGlobal* global = platformGlobal ? platformGlobal(Cy_XString()) : nullptr;
+    Cy_GlobalVariableContext* context = global ? global->GetGlobalVariableContext() : nullptr;
+    const Cy_DatasetArray* globals = context ? &context->GetDatasetList() : nullptr;
+    for (int i = 0; globals && globals->Get() && i < (*globals)->GetCount(); ++i) {
+        const char* name = globals->GetNameAt(i);
+        Cy_Dataset* dataset = globals->GetDataset(i);
+        if (dataset && name && *name && !listed(Cy_XString(name)))
+            datasets.push_back({Cy_XString(name), dataset});
+    }
     return datasets;
 }
 
@@ -305,7 +308,7 @@ HMENU CQDFormCtrl::BuildCanvasContextMenu(int type)
     case fm::kCanvasMenuForm:
     case fm::kCanvasMenuSubEditComponent: {
         bool refused = false;
-        AppendSelectionEntries(popup, type, refused);
+        AppendSelectionEntries(popup, refused);
         if (refused) {
             (void)::DestroyMenu(popup);
             return nullptr;
@@ -349,7 +352,7 @@ HMENU CQDFormCtrl::BuildCanvasContextMenu(int type)
 // form's selected project objects; "the object" is the first of them).
 // refused: no menu at all (an object without engine object, a Tab without
 // commands).
-void CQDFormCtrl::AppendSelectionEntries(HMENU menu, int, bool& refused)
+void CQDFormCtrl::AppendSelectionEntries(HMENU menu, bool& refused)
 {
     namespace fs = lumide::formscript;
     const CTiObjectList& items = m_pDesignForm->GetSelectedItems();
@@ -400,9 +403,10 @@ void CQDFormCtrl::AppendSelectionEntries(HMENU menu, int, bool& refused)
     }
 
     // 3. The dataset submenus, in a form view of an editable form.
-    const auto datasets = !readOnly && m_pView && m_pView->IsFormDesignView() ? fm::ContextMenuDatasets(*this)
-                                                                              : decltype(fm::ContextMenuDatasets(*this))();
-    if (!datasets.empty()) {
+    std::vector<std::pair<Cy_XString, Cy_Object*>> datasets;
+    if (!readOnly)
+        datasets = fm::ContextMenuDatasets(*this);
+    if (!datasets.empty() && m_pView && m_pView->IsFormDesignView()) {
         HMENU create = ::CreatePopupMenu();
         HMENU bind = selected > 0 ? ::CreatePopupMenu() : nullptr;
         for (size_t n = 0; n < datasets.size(); ++n) {
@@ -419,11 +423,10 @@ void CQDFormCtrl::AppendSelectionEntries(HMENU menu, int, bool& refused)
 
     // 4. An inner dataset of the one selected component.
     if (selected == 1 && first != m_pFDLItem && !readOnly && fm::HasPropertyOfTypeCode(object, 107)) {
-        const auto all = fm::ContextMenuDatasets(*this);
-        if (!all.empty()) {
+        if (!datasets.empty()) {
             HMENU inner = ::CreatePopupMenu();
-            for (size_t n = 0; n < all.size(); ++n)
-                fm::AppendText(inner, 0, fm::kCmdBindInnerDatasetFirst + UINT(n), all[n].first);
+            for (size_t n = 0; n < datasets.size(); ++n)
+                fm::AppendText(inner, 0, fm::kCmdBindInnerDatasetFirst + UINT(n), datasets[n].first);
             (void)fm::AppendSubmenu(menu, inner, u"Bind &inner dataset ...");
             (void)::AppendMenuW(menu, MF_STRING, fm::kCmdEditInnerDataset, u"&Edit inner dataset ...");
             fm::AppendSeparator(menu);

@@ -14,7 +14,6 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinDef.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -71,18 +70,10 @@ inline constexpr int kMostComponentCommands = 20;
 // Menu 281 registered with the application module (once).
 void RegisterCanvasMenuResources();
 
-// What the context menu asks of the project around the form. Empty
-// members answer "none".
-struct CanvasMenuSite {
-    // The datasets of the project's global variables (name, object), as
-    // the design-time engine of the default screen holds them.
-    std::function<std::vector<std::pair<Cy_XString, Cy_Object*>>()> globalDatasets;
-};
-CanvasMenuSite& GetCanvasMenuSite();
-
 // The datasets the dataset submenus list, in order: the design form's
-// own (in invisible-object order), then the global ones whose name the
-// form does not use.
+// own (in invisible-object order), then the project's global ones (as the
+// design-time engine of the default screen holds them) whose name the form
+// does not use.
 std::vector<std::pair<Cy_XString, Cy_Object*>> ContextMenuDatasets(CQDFormCtrl& canvas);
 
 }  // namespace lumide::formmenus

@@ -24,6 +24,8 @@
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumdesignkit/controls/zoom/CTiDlgZoomCustom.h"
 #include "lumide/controls/tab/QdZoomButton.h"
@@ -495,12 +497,48 @@ void CFormDesignView::OnComponentCommand(UINT id)
 
 void CFormDesignView::SyncComponentChildren(Cy_Object* component, Cy_Object* super)
 {
-    if (!m_pCanvas || !super || !Site().treeItemOfObject || !Site().componentItemsBelow)
+    if (!m_pCanvas || !super)
         return;
-    const HTREEITEM item = Site().treeItemOfObject(component);
+    // Without the frame's answers the form item's own tree gives them.
+    CTiFDLItem* formItem = GetFDLItem();
+    CTiTreeCtrl* tree = formItem ? formItem->GetTreeCtrl() : nullptr;
+    auto treeItemOf = Site().treeItemOfObject;
+    if (!treeItemOf && formItem)
+        treeItemOf = [formItem](Cy_Object* object) -> HTREEITEM {
+            CTiObject* found = formItem->FindObjectItem(object);
+            return found ? found->GetTreeItem() : nullptr;
+        };
+    auto itemsBelow = Site().componentItemsBelow;
+    if (!itemsBelow && tree)
+        itemsBelow = [tree](HTREEITEM item) {
+            std::vector<std::pair<HTREEITEM, Cy_Object*>> below;
+            const HTREEITEM list = tree->GetChildItem(item);
+            for (HTREEITEM child = list ? tree->GetChildItem(list) : nullptr; child;
+                 child = tree->GetNextSiblingItem(child)) {
+                CTiObject* data = tree->GetItemData(child);
+                below.push_back({child, data ? data->GetObject() : nullptr});
+            }
+            return below;
+        };
+    auto containersOf = Site().containerObjectsOf;
+    if (!containersOf && tree)
+        containersOf = [tree, formItem](HTREEITEM item) {
+            std::vector<Cy_Object*> containers;
+            const HTREEITEM top = formItem->GetTreeItem();
+            for (HTREEITEM at = tree->GetParentItem(item); at; at = tree->GetParentItem(at)) {
+                if (CTiObject* data = tree->GetItemData(at); data && data->GetObject())
+                    containers.insert(containers.begin(), data->GetObject());
+                if (at == top)
+                    break;
+            }
+            return containers;
+        };
+    if (!treeItemOf || !itemsBelow)
+        return;
+    const HTREEITEM item = treeItemOf(component);
     if (!item)
         return;
-    const auto below = Site().componentItemsBelow(item);
+    const auto below = itemsBelow(item);
     bool changed = false;
     // 1. Items whose object the holder no longer knows by its name go.
     for (const auto& [treeItem, object] : below) {
@@ -511,8 +549,8 @@ void CFormDesignView::SyncComponentChildren(Cy_Object* component, Cy_Object* sup
             continue;
         if (!object->GetParentObject()) {
             std::string dotted;
-            if (Site().containerObjectsOf)
-                for (Cy_Object* container : Site().containerObjectsOf(treeItem))
+            if (containersOf)
+                for (Cy_Object* container : containersOf(treeItem))
                     if (container && container->GetName() && *container->GetName())
                         dotted += std::string(container->GetName()) + ".";
             dotted += name ? name : "";

@@ -35,7 +35,7 @@ constexpr char kLayouts[] =
     "      <Div id=\"Empty\" left=\"150\" top=\"170\" width=\"60\" height=\"40\"/>\n"
     "      <Button id=\"Button00\" left=\"330\" top=\"120\" width=\"60\" height=\"20\"/>\n"
     "    </Layout>\n"
-    "    <Objects><Dataset id=\"ds0\"/></Objects>\n";
+    "    <Objects><Dataset id=\"ds0\"/><GestureSet id=\"gs0\"/></Objects>\n";
 
 class ContentsEditors : public ScriptViewFixture {
 protected:
@@ -219,11 +219,9 @@ TEST_F(ContentsEditors, ReadOnlyFormsStillOpenTheEditors)
     confirm = true;
     reply = R"(<Formats><Format id="x"/></Formats>)";
     for (const char* id : {"Grid00", "Splitter00", "Chart00"}) {
-        const std::string before = Element(id);
         EXPECT_EQ(Open(id), 1) << id;
         EXPECT_TRUE(last.readOnly) << id;
         EXPECT_EQ(Element(id).find(R"(<Format id="x"/>)"), std::string::npos) << id << ": nothing written";
-        (void)before;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"grid", "splitter", "chart"}));
     answer = IDYES;
@@ -233,7 +231,8 @@ TEST_F(ContentsEditors, ReadOnlyFormsStillOpenTheEditors)
 }
 
 // 2038 from the invisible-object pane: a dataset shows pane 3918 unless
-// its contents already have the focus.
+// its contents already have the focus; a gesture set shown in the
+// property pane presses its items row's button.
 TEST_F(ContentsEditors, InvisibleObjectsDoubleClicked)
 {
     int paneShown = 0;
@@ -246,6 +245,18 @@ TEST_F(ContentsEditors, InvisibleObjectsDoubleClicked)
     focused = true;
     (void)canvas->SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(dataset), 0);
     EXPECT_EQ(paneShown, 1);
+    // A gesture set the property pane shows: its items row's button.
+    Cy_Object* gestures = form->GetInvisibleObject(1);
+    ASSERT_TRUE(gestures && gestures->IsInstanceOf("GestureSet"));
+    int pressed = 0;
+    bool shownInPane = false;
+    GetContentsEditorSite().isShownInPropertyPane = [&](Cy_Object* object) { return shownInPane && object == gestures; };
+    GetContentsEditorSite().pressItemsButton = [&pressed] { ++pressed; };
+    (void)canvas->SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(gestures), 0);
+    EXPECT_EQ(pressed, 0);
+    shownInPane = true;
+    (void)canvas->SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(gestures), 0);
+    EXPECT_EQ(pressed, 1);
     // Opening a dataset's editor reaches the same pane.
     focused = false;
     EXPECT_EQ(canvas->OpenContentsEditor(Cy_XString("ds0"), dataset, Cy_XString()), 1);

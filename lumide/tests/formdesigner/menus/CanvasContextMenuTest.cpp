@@ -4,10 +4,15 @@
 // keyboard goes, the mini toolbar's offer, a Tab's commands in the default
 // and a named layout, and a picture of the component menu.
 #include "tests/formdesigner/script/ScriptViewScene.h"
+#include "tests/controls/ControlScenes.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumide/formdesigner/menus/CanvasContextMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -42,6 +47,8 @@ constexpr char kLayouts[] =
     "      <Div id=\"Missing\" left=\"20\" top=\"160\" width=\"60\" height=\"40\" url=\"nowhere.jfdl\"/>\n"
     "      <Div id=\"Linked\" left=\"100\" top=\"160\" width=\"60\" height=\"40\" url=\"linked.jfdl\"/>\n"
     "      <Calendar id=\"Calendar00\" left=\"200\" top=\"160\" width=\"100\" height=\"20\"/>\n"
+    "      <GraphicPath id=\"Path00\" left=\"330\" top=\"20\" width=\"60\" height=\"60\""
+    " data=\"M 10 10 L 50 50\"/>\n"
     "    </Layout>\n"
     "    <Layout name=\"wide\" width=\"800\" height=\"300\"/>\n"
     "    <Objects><Dataset id=\"ds0\"/><Dataset id=\"ds1\"/></Objects>\n";
@@ -140,11 +147,6 @@ protected:
         form = view->GetDesignForm();
         canvas = view->canvas;
         ASSERT_TRUE(form && canvas);
-    }
-    void TearDown() override
-    {
-        GetCanvasMenuSite() = CanvasMenuSite();
-        ScriptViewFixture::TearDown();
     }
     void Select(std::initializer_list<const char*> ids)
     {
@@ -287,17 +289,27 @@ TEST_F(CanvasContextMenu, EntriesFollowTheSelectionAndTheForm)
     EXPECT_TRUE(Disabled(Find(items, bind)));
     (void)view->SelectLayoutTab(0);
 
-    // Global datasets follow the form's, a name the form uses left out.
-    Cy_Object* global = form->GetInvisibleObject(0);
-    GetCanvasMenuSite().globalDatasets = [global] {
-        return std::vector<std::pair<Cy_XString, Cy_Object*>>{{Cy_XString("ds1"), global}, {Cy_XString("g"), global}};
-    };
+    // The project's global datasets follow the form's, a name the form
+    // uses left out.
+    Cy_GlobalVariableContext* context = scene->Global()->GetGlobalVariableContext();
+    ASSERT_NE(context, nullptr);
+    for (const char* name : {"ds1", "gOrders"}) {
+        Cy_ObjectPtr dataset(new Cy_NormalDataset());
+        Cy_Variant value;
+        (void)value.SetObject(dataset.Get(), 0);
+        ASSERT_EQ(context->AddVariable(Cy_XString(name), value, 0), 0);
+    }
     Select({"Button00"});
     items = Menu(0);
     const Item* bound = Find(items, bind);
     ASSERT_NE(bound, nullptr);
     ASSERT_EQ(bound->children.size(), 3u);
-    EXPECT_EQ(bound->children[2].text, "g");
+    EXPECT_EQ(bound->children[1].text, "ds1");
+    EXPECT_EQ(bound->children[1].id, 42002u);
+    EXPECT_EQ(bound->children[2].text, "gOrders");
+    EXPECT_NE(bound->children[1].id, 0u);
+    for (const char* name : {"ds1", "gOrders"})
+        (void)context->DelVariable(Cy_XString(name));
 }
 
 TEST_F(CanvasContextMenu, ContainersAndInnerDatasets)
@@ -354,6 +366,24 @@ TEST_F(CanvasContextMenu, GreyedStatesOfTheModePopups)
     for (UINT id : {29515u, 29516u, 29517u})
         EXPECT_EQ(state(path, id), UINT(MF_GRAYED | MF_DISABLED)) << id;
     EXPECT_EQ(state(path, 29501), 0u);
+    // Editing a path whose last segment is an arc: its properties and the
+    // control points may be worked on.
+    CQDFormCtrl::Site().editEllipticalArc = [](std::array<int, 5>& values) {
+        values = {30, 20, 45, 1, 0};
+        return true;
+    };
+    Select({"Path00"});
+    EXPECT_NE(Find(Menu(0), "&GraphicPath Edit"), nullptr);
+    ASSERT_EQ(canvas->BeginGraphicPathEdit(), 1);
+    ASSERT_EQ(canvas->ExecuteGraphicPathCommand(6), 1);
+    Cy_GraphicPathLayout* overlay = form->GetGraphicpathLayoutPtr();
+    ASSERT_EQ(overlay->GetCurrentTrackerType(), 12);
+    path = Menu(kCanvasMenuGraphicPath);
+    EXPECT_EQ(state(path, 29515), 0u);
+    EXPECT_EQ(state(path, 29516), UINT(MF_GRAYED | MF_DISABLED));
+    EXPECT_EQ(state(path, 29517), overlay->IsControlPointAvailable() ? 0u : UINT(MF_GRAYED | MF_DISABLED));
+    (void)canvas->ExecuteGraphicPathCommand(2);
+    Select({});
 
     struct Row {
         bool named, readOnly;
@@ -464,24 +494,11 @@ TEST_F(CanvasContextMenu, ComponentCommandsOfTheMainSelection)
 }
 
 // "Add Tabpage" from the menu: a page element in the Tab's Tabpages and
-// its project item; one Undo takes both away.
+// its project item; one Undo takes both away. The form item's tree tells
+// which pages have items when the frame does not.
 TEST_F(CanvasContextMenu, AddTabpageIsOneUndoStep)
 {
-    CTiFDLItem* formItem = view->GetFDLItem();
-    CTiTreeCtrl* tree = formItem->GetTreeCtrl();
-    FormViewSite& site = CFormDesignView::Site();
-    site.treeItemOfObject = [formItem](Cy_Object* object) -> HTREEITEM {
-        CTiObject* found = formItem->FindObjectItem(object);
-        return found ? found->GetTreeItem() : nullptr;
-    };
-    site.componentItemsBelow = [tree](HTREEITEM item) {
-        std::vector<std::pair<HTREEITEM, Cy_Object*>> below;
-        HTREEITEM list = tree->GetChildItem(item);
-        for (HTREEITEM child = list ? tree->GetChildItem(list) : nullptr; child; child = tree->GetNextSiblingItem(child))
-            below.push_back({child, tree->GetItemData(child) ? tree->GetItemData(child)->GetObject() : nullptr});
-        return below;
-    };
-    site.containerObjectsOf = [](HTREEITEM) { return std::vector<Cy_Object*>(); };
+    // The tree's answers come from the form item's own tree.
     CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
         return model->AddFileItem(text, element, type, folder);
     };
@@ -508,7 +525,9 @@ TEST_F(CanvasContextMenu, AddTabpageIsOneUndoStep)
     EXPECT_EQ(ItemOf(*view, "Tab00.tabpage3"), nullptr);
 }
 
-// The component menu as it shows over the form.
+// The component menu as it shows over the form, against the stored picture
+// (menus/scenes/ beside this test, drawn with the bundled font set).
+constexpr char kMenuPicture[] = "../formdesigner/menus/canvas-context-menu";
 TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
 {
     if (std::string(plat::CurrentWindowBackend().Name()) != "headless")
@@ -517,17 +536,13 @@ TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
     canvas->takeMini = false;
     canvas->trackForReal = true;
     std::vector<std::string> captions;
-    const std::string written =
-        (std::filesystem::temp_directory_path() / "lumide-canvas-context-menu.png").string();
     plat::headless::ScriptWhenBlocked([&] {
         CXTPPopupBar* open = CXTPCommandBars::GetOpenPopup();
         ASSERT_NE(open, nullptr);
         ::UpdateWindow(open->GetSafeHwnd());
         for (int i = 0; i < open->GetControls()->GetCount(); ++i)
             captions.push_back(CString(open->GetControl(i)->GetCaption()).ToUtf8());
-        plat::headless::Image image;
-        ASSERT_TRUE(plat::headless::GetComposedImage(open->GetSafeHwnd(), &image));
-        EXPECT_TRUE(plat::headless::SaveImagePng(image, written));
+        controlscenes::ExpectShownReference(open->GetSafeHwnd(), kMenuPicture);
         plat::headless::KeyDown(VK_ESCAPE);
         plat::headless::KeyUp(VK_ESCAPE);
     });
@@ -535,7 +550,6 @@ TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
     ASSERT_EQ(canvas->ShowCanvasContextMenu(0, 1), 0);
     EXPECT_NE(std::find(captions.begin(), captions.end(), "Go to &Event Handler ..."), captions.end());
     EXPECT_NE(std::find(captions.begin(), captions.end(), "&Bind Dataset ..."), captions.end());
-    EXPECT_TRUE(std::filesystem::exists(written));
 }
 
 }  // namespace canvas_context_menu_test

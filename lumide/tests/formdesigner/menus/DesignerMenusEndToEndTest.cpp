@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumide/formdesigner/quickview/FormViewQuickView.h"
+#include "lumide/resources/StudioIds.h"
 #include "lumide/formdesigner/quickview/QuickViewForm.h"
 #include "lumide/launch/RunQuickView.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -95,6 +96,10 @@ public:
     struct LaunchHost host;
 };
 
+// The view after the edits, against the stored picture (menus/scenes/
+// beside this test, drawn with the bundled font set).
+constexpr char kViewPicture[] = "../formdesigner/menus/designer-menus";
+
 POINT OnScreen(HWND window, POINT point)
 {
     (void)::ClientToScreen(window, &point);
@@ -106,6 +111,9 @@ protected:
     std::string FormText() const override { return FormWith("FDL", "1.5", kLayouts); }
     void SetUp() override
     {
+        // The panes' captions come from the IDE's tables, whichever test ran
+        // before.
+        lumide::RegisterStudioResources();
         ScriptViewFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -242,9 +250,7 @@ TEST_F(DesignerMenusEndToEnd, HandlerCompletionBindBoldAndQuickView)
 
     view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     wizardharness::PumpPreTranslated();
-    plat::headless::Image shown;
-    ASSERT_TRUE(plat::headless::GetComposedImage(view->GetSafeHwnd(), &shown));
-    EXPECT_TRUE(plat::headless::SaveImagePng(shown, (fs::temp_directory_path() / "lumide-designer-menus.png").string()));
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), kViewPicture);
 
     // 5. Quick view: saved (asked), generated, and the runtime started on
     //    the form.
@@ -415,9 +421,7 @@ TEST_F(DesignerMenusEndToEnd, TheSameStepsByXInputOnTheDisplay)
     EXPECT_NE(ItemOf(*view, "Button00")->GetAttrStr("style").Find("bold"), -1);
     view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpUntil([] { return false; }, 300);
-    plat::WindowPixels pixels;
-    ASSERT_TRUE(plat::ReadPresentedPixels(view->GetSafeHwnd(), &pixels));
-    EXPECT_TRUE(SavePixels(std::move(pixels), "lumide-designer-menus-gtk.png"));
+    controlscenes::ExpectPresentedReference(view->GetSafeHwnd(), kViewPicture);
 
     // 5. Quick view.
     view->SendMessage(WM_COMMAND, 25047, 0);

@@ -8,6 +8,8 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetArray.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -379,9 +381,10 @@ TEST_F(ScriptViewFixture, MemberListTakesTheApplicationsGlobals)
     Cy_PlatformGlobal* global = scene->Global();
     Cy_GlobalVariableContext* context = global->GetGlobalVariableContext();
     ASSERT_NE(context, nullptr);
-    Cy_ObjectPtr dataset(global->CreateClassInstance("Dataset"));
-    ASSERT_TRUE(dataset);
-    ASSERT_EQ(context->AddVariable(Cy_XString("gdsOrders"), Cy_Variant(dataset.Get()), 0), 0);
+    Cy_ObjectPtr dataset(new Cy_NormalDataset());
+    Cy_Variant value;
+    (void)value.SetObject(dataset.Get(), 0);
+    ASSERT_EQ(context->AddVariable(Cy_XString("gdsOrders"), value, 0), 0);
     ASSERT_EQ(context->AddVariable(Cy_XString("gCount"), Cy_XString("3"), 0), 0);
     std::optional<std::vector<lumide::formscript::MemberCandidate>> globals =
         view->GetMemberListPort().ApplicationGlobals();
@@ -390,6 +393,7 @@ TEST_F(ScriptViewFixture, MemberListTakesTheApplicationsGlobals)
     for (const auto& candidate : *globals)
         names.push_back(candidate.name.GetString());
     EXPECT_NE(std::find(names.begin(), names.end(), "gdsOrders"), names.end());
+    ASSERT_TRUE(context->GetDatasetList().FindDataset("gdsOrders")) << "a global dataset";
     EXPECT_NE(std::find(names.begin(), names.end(), "gCount"), names.end());
     // Through the script page: both offered after a dot-less Ctrl+Space.
     view->ShowPage(kScript);
