@@ -60,10 +60,8 @@ public:
     virtual bool ShowsNonDefaultLayout() { return false; }
     virtual _xmlNode* GetShownFormLayout() { return nullptr; }
     virtual Cy_XString GetSubLayoutTabName() { return Cy_XString("default"); }
-    // The view's layout strip: the named `Layout` current (null on Default
-    // or without the strip), and a layout's tab caption after its
-    // attributes changed.
-    virtual _xmlNode* GetCurrentNamedLayout() { return nullptr; }
+    // The view's layout strip: a layout's tab caption after its attributes
+    // changed.
     virtual void UpdateLayoutTab(_xmlNode* /*layout*/) {}
     // A dataset dropped onto a component: the view's drop popup for it
     // (column empty when the whole dataset came); false when the view has

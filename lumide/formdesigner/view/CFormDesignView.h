@@ -639,10 +639,6 @@ public:
     int IsNamedLayoutMode() const { return m_bNamedLayoutMode; }
     lumide::wizards::LayoutStripOwner& GetLayoutStripOwner() { return m_layoutStripOwner; }
     // --- FormCtrlView: the strip as the canvas's edits see it ---
-    _xmlNode* GetCurrentNamedLayout() override
-    {
-        return m_bLayoutBarShown && m_wndLayout.GetSafeHwnd() ? m_wndLayout.GetCurrentNamedLayout() : nullptr;
-    }
     void UpdateLayoutTab(_xmlNode* layout) override
     {
         if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd())

@@ -341,7 +341,7 @@ TEST_F(FormViewLayouts, ATabsScreenPicksItsEngineAndAPendingEditCanKeepTheTab)
     EXPECT_EQ(keysOf(1), std::vector<std::string>{"a.jtheme"}) << "the first screen of the list";
     // The canvas's edits see the named layout and refresh its caption.
     FormCtrlView& canvasView = *view;
-    ASSERT_EQ(canvasView.GetCurrentNamedLayout(), strip.GetElementOfTab(1));
+    ASSERT_EQ(canvasView.GetShownFormLayout(), strip.GetElementOfTab(1));
     Cy_XmlNode(strip.GetElementOfTab(1)).SetAttrStr("width", "375");
     canvasView.UpdateLayoutTab(strip.GetElementOfTab(1));
     EXPECT_EQ(strip.GetTabText(1).ToUtf8(), "phone [375x640]");
