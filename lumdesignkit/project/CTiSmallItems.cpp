@@ -7,6 +7,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 
 #include <libxml/tree.h>
@@ -108,13 +109,23 @@ const _MAP_OBJPROP_INFO kVariableRows[] = {
 };
 
 // Image and theme items show what a file item shows, through its accessors.
+// The grid shows a file's facts as texts (its read-only flag as a
+// Boolean), never as numbers: a row's edit type says which.
+constexpr _MAP_OBJPROP_INFO Shown(_MAP_OBJPROP_INFO row, int editType)
+{
+    row.info.typeCode = editType;
+    return row;
+}
+
 const _MAP_OBJPROP_INFO kImageRows[] = {
-    CyPropRow<&CTiFileItem::script_filename>("filename", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_filepath>("filepath", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_filetype>("filetype", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_lastmodified>("lastmodified", 0, 0x40, "last modify date", "0", 15),
-    CyPropRow<&CTiFileItem::script_readonly>("readonly", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_sourcecontrol>("sourcecontrol", 0, 0x40, "source control status", "0", 15),
+    Shown(CyPropRow<&CTiFileItem::script_filename>("filename", 0, 0x40, "", "0", 15), CY_VTSTR),
+    Shown(CyPropRow<&CTiFileItem::script_filepath>("filepath", 0, 0x40, "", "0", 15), CY_VTSTR),
+    Shown(CyPropRow<&CTiFileItem::script_filetype>("filetype", 0, 0x40, "", "0", 15), CY_VTSTR),
+    Shown(CyPropRow<&CTiFileItem::script_lastmodified>("lastmodified", 0, 0x40, "last modify date", "0", 15),
+          CY_VTSTR),
+    Shown(CyPropRow<&CTiFileItem::script_readonly>("readonly", 0, 0x40, "", "0", 15), CY_VTBOOL),
+    Shown(CyPropRow<&CTiFileItem::script_sourcecontrol>("sourcecontrol", 0, 0x40, "source control status", "0", 15),
+          CY_VTSTR),
 };
 
 const _MAP_OBJPROP_INFO kCompGroupRows[] = {
