@@ -102,6 +102,11 @@ const _MAP_OBJPROP_INFO kFileItemRows[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(CTiFileItem, Cy_Object, kFileItemRows, std::span<const _MAP_OBJMETHOD_INFO>())
 
+std::span<const _MAP_OBJPROP_INFO> CTiFileItem::FileRows()
+{
+    return kFileItemRows;
+}
+
 int32_t CTiFileItem::script_filename(Cy_Variant& out) const
 {
     out = Cy_Variant(get_filename());
