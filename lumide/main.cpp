@@ -1,27 +1,32 @@
 // lumide: the IDE program.
 //
-//   lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [--no-splash] [FILE]
+//   lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [--no-splash] [FILE...]
 //
 // --backend chooses where the windows go before the first one is made:
 // memory images (the default) or the desktop through GTK. FILE is a
-// project, application definition or form to open; a second start with a
-// file hands it to the running IDE and ends. --stats prints
+// project, application definition or form to open, the files after the
+// first opened after it in order (a project and then its forms); a second
+// start with a file hands the first to the running IDE and ends. --stats prints
 // "stats: first-paint-ms N" once the frame's first complete paint is done;
 // --exit-after-paint then closes the frame as a user would (the start-up
 // benchmark's runs). --no-splash starts without the splash and its four
-// pauses of 100 ms.
+// pauses of 100 ms. With --stats each form open in the designer at that
+// paint adds "stats: designer-form PATH components N".
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -82,5 +87,14 @@ int main(int argc, char** argv)
     app.m_exitAfterPaint = exitAfterPaint;
     app.m_hooks.splash = splash;
     app.m_startedAt = startedAt;
+    app.m_hooks.moreStats = [] {
+        std::vector<std::string> lines;
+        for (CFormDesignView* view : CFormDesignView::OpenViews()) {
+            CQDPIDFormBase* form = view->GetDesignForm();
+            lines.push_back("designer-form " + view->GetFilePath().ToUtf8() + " components " +
+                            std::to_string(form != nullptr ? form->GetComponentObjectCount() : 0));
+        }
+        return lines;
+    };
     return AfxWinMain(static_cast<int>(kept.size()), kept.data());
 }

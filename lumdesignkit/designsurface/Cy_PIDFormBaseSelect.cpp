@@ -59,7 +59,11 @@ int Cy_PIDFormBase::AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* compon
         InvalidateFormRect(&area);
         return 1;
     }
-    for (int i = 0; i < GetTrackerCount(); ++i) {
+    // The new tracker becomes the main selection; of the others only the
+    // one that was the main selection changes its look. Repainting every
+    // tracker on each addition made selecting n components cost n * n.
+    const int count = GetTrackerCount();
+    for (int i = count >= 2 ? count - 2 : 0; i < count; ++i) {
         const Cy_Rect area = GetTracker(i)->GetInvalidateRect();
         InvalidateFormRect(&area);
     }

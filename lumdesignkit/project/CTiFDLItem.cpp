@@ -221,7 +221,9 @@ HTREEITEM ChildNamed(CTiTreeCtrl* tree, HTREEITEM base, const char* name, bool b
         const char* own = data->GetName();
         if (byEngineName && data->GetObject()) {
             const char* engine = data->GetObject()->GetName();
-            own = engine && *engine ? engine : data->GetAttrStr("id").GetString();
+            // The element's id outlives the comparison.
+            const Cy_XString id = engine && *engine ? Cy_XString() : data->GetAttrStr("id");
+            own = engine && *engine ? engine : id.GetString();
             if (CompareStr(own, name) == 0)
                 return child;
             continue;

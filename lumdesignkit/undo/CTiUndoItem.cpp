@@ -256,8 +256,9 @@ int CTiUndoItem::Add(__qd_act_area area, __qd_action_design action, const Cy_XSt
 {
     if (m_locked || area != 1 || action != 28 || id.IsEmpty())
         return 0;
+    // The record names the bind item; the property's name is in its values.
     ActionWriter writer(Root(), 1, 28);
-    writer.Attr("ID", name);
+    writer.Attr("ID", id);
     writer.Props(name, oldValue, newValue);
     return writer.Result();
 }

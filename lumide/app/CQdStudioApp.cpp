@@ -272,10 +272,32 @@ void CQdStudioApp::ProcessStartCommandLine()
     // What opens now may read the data files the start left for later.
     if (exists)
         WriteRemainingDataFiles();
+    // Files named after the first (a project's forms, say) open after it,
+    // in their order.
+    const auto openFollowing = [this, frame, &info] {
+        if (info.m_nShellCommand != CCommandLineInfo::FileOpen)
+            return;
+        bool first = true;
+        std::error_code missing;
+        for (size_t i = 1; i < m_arguments.size(); ++i) {
+            CString word;
+            if (CCommandLineInfo::IsFlag(m_arguments[i], word))
+                continue;
+            if (first) {
+                first = false;
+                continue;
+            }
+            const CString next = MakeLongPath(m_arguments[i]);
+            if (std::filesystem::exists(next.ToUtf8(), missing))
+                frame->OpenFile(next);
+        }
+    };
     if (exists && (extension.CompareNoCase(u"jprj") == 0 || extension.CompareNoCase(u"jadl") == 0)) {
         frame->OpenFile(path);
-        if (frame->GetProjectPort()->IsProjectOpen())
+        if (frame->GetProjectPort()->IsProjectOpen()) {
+            openFollowing();
             return;
+        }
     }
     const CQdOptionItems& options = GetOptionItems();
     const std::string last = options.envGeneral.lastproject.GetString();
@@ -285,6 +307,7 @@ void CQdStudioApp::ProcessStartCommandLine()
     }
     if (exists)
         frame->OpenFile(path);
+    openFollowing();
 }
 
 BOOL CQdStudioApp::OnDDECommand(LPWSTR lpszCommand)
@@ -375,6 +398,9 @@ BOOL CQdStudioApp::OnIdle(LONG lCount)
         plat::WaitUntilShown(frame->GetSafeHwnd());
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - m_startedAt;
         std::printf("stats: first-paint-ms %.1f\n", took.count());
+        if (m_hooks.moreStats)
+            for (const std::string& line : m_hooks.moreStats())
+                std::printf("stats: %s\n", line.c_str());
         std::fflush(stdout);
         m_statsPrinted = true;
         if (m_exitAfterPaint)

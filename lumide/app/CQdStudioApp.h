@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CLumcodeedit;
 class CMainFrame;
@@ -47,6 +48,8 @@ struct StudioStartHooks {
     bool failOle = false;
     int failTemplateIndex = -1;  // the template row that cannot be created
     bool startManagers = true;
+    // More "stats:" lines after the first paint's (what the start opened).
+    std::function<std::vector<std::string>()> moreStats;
 };
 
 // The help file for a country code: "81" Japanese, "82" as named, any other

@@ -1,5 +1,6 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/FormLayoutStripSite.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
@@ -246,6 +247,27 @@ void ConnectCanvasToPane(CFormDesignView* view)
             pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
         if (found != nullptr)
             found->SetReadOnly(readOnly != 0 ? TRUE : FALSE);
+    };
+    // The marks of layout values: bold for set, blue for a layout's own.
+    auto rowOf = [](const char* row) -> CTiPropGridItem* {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
+    };
+    slots.markRow = [rowOf](const char* row, int set) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetItemEdit(set);
+    };
+    slots.colorRow = [rowOf](const char* row, int layoutValue) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetValueColor(layoutValue != 0 ? 0xFF0000 : 0, layoutValue != 0 ? 1 : 0);
+    };
+    slots.showRowValue = [rowOf](const char* row, const Cy_XString& value) {
+        if (CTiPropGridItem* found = rowOf(row))
+            found->SetValue(CString::FromUtf8(value.GetString() ? value.GetString() : ""));
+    };
+    slots.rowDefault = [rowOf](const char* row) {
+        CTiPropGridItem* found = rowOf(row);
+        return found != nullptr ? Cy_XString(found->GetDefaultValue().ToUtf8().c_str()) : Cy_XString();
     };
 }
 
@@ -735,6 +757,8 @@ void InstallFormViews()
     FillViewSite(CFormDesignView::Site());
     FillSaveSite(CFormDesignView::SaveSite());
     FillFormatSite(formmenus::GetFormatSite());
+    FillLayoutStripSite(CFormDesignView::StripSite());
+    FillProjectItemMaker(CQDFormCtrl::Site());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
@@ -748,6 +772,7 @@ void RemoveFormViews()
     CFormDesignView::Site() = FormViewSite();
     CFormDesignView::SaveSite() = formview::FormSaveSite();
     formmenus::GetFormatSite() = formmenus::FormatSite();
+    CFormDesignView::StripSite() = CFormDesignView::LayoutStripSite();
     SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }

@@ -227,8 +227,10 @@ bool PaneOpenPort::PrepareFormItem(HTREEITEM item)
         return false;
     if (form->GetDocument() != nullptr)
         return true;
-    const Cy_XString path = FilePathOf(form);
-    return path.GetLength() > 0 && form->Open(path, 127) != 0 && form->GetDocument() != nullptr;
+    // Loaded as the project pane loads its forms: a file that does not
+    // parse is named in the output with the parser's line, and then opens
+    // as text.
+    return m_pane.GetModel().LoadFormItem(item, false, false, false) != 0 && form->GetDocument() != nullptr;
 }
 
 // A form definition: an FDL root (any case) holding a Form element.

@@ -9,6 +9,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CDlgAutoRecoverProc.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/launch/ProjectLaunchSite.h"
 
@@ -47,6 +48,7 @@ public:
         const COptProjectExplorer& explorer = GetOptionItems().projectExplorer;
         if (explorer.IsBound())
             GetModel().SetServiceLoadOption(explorer.projectloadtype);
+        GetModel().SetRecoverChooser(&m_recoverList);
     }
     ~AssembledProjectPane() override
     {
@@ -54,6 +56,7 @@ public:
         // The tree's item objects refer to the engines: they go first.
         GetModel().CloseProject(false);
         GetModel().SetDesignTools(nullptr);
+        GetModel().SetRecoverChooser(nullptr);
         SetHost(nullptr);
     }
 
@@ -70,6 +73,7 @@ protected:
             frame->SetOpenPort(&m_open);
             GetModel().SetFrame(&frame->GetProjectHooks());
             frame->SetProjectPort(&m_port);
+            m_recoverList.SetParent(frame);
         }
         return made;
     }
@@ -89,6 +93,7 @@ private:
             return;
         auto* frame = ::IsWindow(m_frame) ? dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(m_frame)) : nullptr;
         m_frame = nullptr;
+        m_recoverList.SetParent(nullptr);
         if (frame == nullptr) {
             GetModel().SetFrame(nullptr);
             return;
@@ -107,6 +112,7 @@ private:
     lumide::PaneProjectPort m_port;
     lumide::PaneOpenPort m_open;
     HWND m_frame = nullptr;
+    lumide::AutoRecoverList m_recoverList;
     // The tree's items open their views through the frame.
     lumide::PaneViewHost m_viewHost;
 };

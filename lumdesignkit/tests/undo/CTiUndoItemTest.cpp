@@ -59,7 +59,7 @@ TEST_F(CTiUndoItemTest, WritersStoreExactXml)
          "</Contents><PreVal Type=\"Prop\"><Property Name=\"formats\" Value=\"x\"/></PreVal><PostVal Type=\"Prop\">"
          "<Property Name=\"formats\" Value=\"y\"/></PostVal></Undo>"},
         {group.Add(1, D28, id, name, Cy_XString("o"), Cy_XString("n")),
-         "<Undo Area=\"1\" Action=\"28\" ID=\"item1\"><PreVal Type=\"Prop\"><Property Name=\"item1\" Value=\"o\"/>"
+         "<Undo Area=\"1\" Action=\"28\" ID=\"bind1\"><PreVal Type=\"Prop\"><Property Name=\"item1\" Value=\"o\"/>"
          "</PreVal><PostVal Type=\"Prop\"><Property Name=\"item1\" Value=\"n\"/></PostVal></Undo>"},
         {group.Add(1, D29, Cy_XString(""), 4), "<Undo Area=\"1\" Action=\"29\" ID=\"\" Sequence=\"4\"/>"},
         {group.Add(1, D1, button.Get(), 0, nullptr, element.Root()),

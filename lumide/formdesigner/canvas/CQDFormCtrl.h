@@ -19,6 +19,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
+#include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
@@ -328,6 +329,20 @@ public:
         std::function<int(const Cy_XString& text, const Cy_XString& caption, UINT type)> ask;
         // A row of the pane greyed (1) or editable (0).
         std::function<void(const char* row, int readOnly)> setRowReadOnly;
+        // Whether the grid has a row of that name; empty: it has.
+        std::function<bool(const char* row)> hasRow;
+        // A row marked as set (1, bold) or default (0).
+        std::function<void(const char* row, int set)> markRow;
+        // A row shown as a layout's own value (1, blue) or in its normal
+        // colour (0).
+        std::function<void(const char* row, int layoutValue)> colorRow;
+        // A row shows a value.
+        std::function<void(const char* row, const Cy_XString& value)> showRowValue;
+        // A row's default value.
+        std::function<Cy_XString(const char* row)> rowDefault;
+        // The query pane takes a database statement again and reloads its
+        // query text.
+        std::function<void(CTiObject* item)> attachQuery;
     };
     PropertyPane& GetPropertyPane() { return m_propertyPane; }
     // The pending group itself, for the code that closes it.
@@ -463,5 +478,99 @@ private:
     // A row, column or value record of a dataset's contents (areas 22 to
     // 26, the part of the contents they concern).
     void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);
+
+    // --- containers' children, step placement, selection lifting, order
+    // undone (edits/FormComponents.cpp, edits/FormSelection.cpp,
+    // edits/FormUndoHost.cpp) --------------------------------------------------
+public:
+    // Gives every component inside a container new on the form (a Div, a
+    // popup Div or a tab page whose contents come from no url, a tab) its
+    // element, when the container's element lacks one, and its project
+    // item; nested containers the same, all the way down.
+    void WriteContainerChildren(Cy_Object* container);
+    // Reduces the selection to direct children of the container (null: the
+    // form): a selected component deeper inside gives way to its ancestor
+    // that is a direct child, selected once.
+    void LiftSelectionToChildren(CTiObject* container);
+
+private:
+    void WriteContainerChildrenAt(Cy_Object* container, int depth);
+    // The element of a component new from the toolbox, last under parent:
+    // its text, tab order and position type set first, a grid's Formats
+    // and a tab's Tabpages child made.
+    _xmlNode* WriteNewComponentElement(Cy_Object* object, _xmlNode* parent);
+    // A component of the form (or of a Div) dropped to the right of the
+    // first step page moves onto the page it was dropped on.
+    void PlaceOnStepPage(Cy_Object* object);
+    // Undo of an order change that knows the place the component left:
+    // its element back at that place among its siblings, its canvas in
+    // the same order.
+    void MoveBackInOrder(const Cy_XString& path, int place);
+    // --- datasets bound to components (FormCtrlBinds.cpp) -----------------------------
+public:
+    // The dispatcher and its ways over the design form (DatasetBinding.h),
+    // recorded into the pending group: 0 when done, -1 otherwise.
+    int BindDatasetToComponent(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column);
+    int BindInnerDataset(Cy_Object* component, Cy_Object* dataset);
+    int OpenBindItemEditor(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column, bool createMode,
+                           int x, int y);
+    int ListDatasets(lumide::formbindings::NamedObjects& out, bool withGlobals);
+    int ListBindableObjects(lumide::formbindings::NamedObjects& out, Cy_Object* object, const Cy_XString& prefix);
+
+    // The layouts' references "@old" to a dataset rewritten to "@new"
+    // (mode 0) or only looked for (mode 1) over the object and its
+    // children: 1 when one was found.
+    int RewriteDatasetReferences(int mode, Cy_Object* object, const Cy_XString& oldId, const Cy_XString& newId);
+    // A dataset of a service copied into the form as an invisible
+    // "Dataset" (under the design form's next free id when its id is
+    // taken): its project object, or null.
+    CTiObject* CopyServiceDataset(CTiObject* datasetItem);
+
+protected:
+    // 2039: a dataset dropped onto a component inside the design form.
+    LRESULT OnDatasetDropped(WPARAM component, LPARAM dataset);
+    // 2040 and 2041: an animation or a gesture set dropped from the
+    // invisible-object pane onto a component: the component's trigger
+    // style ("style.<trigger>") or "bindgestureset" names it, one undo
+    // group. 1 on a read-only form, -1 when something is missing.
+    LRESULT OnAnimationDropped(WPARAM component, LPARAM animation);
+    LRESULT OnGestureSetDropped(WPARAM component, LPARAM gestureSet);
+    // --- the context menu and the components' own commands (menus/) ---------------
+public:
+    // The main selected component's commands, after a separator: 56000 +
+    // id, those it reports invalid disabled, and a Tab's page commands
+    // disabled while a named layout is shown. The number of items added.
+    int AppendComponentCommands(HMENU menu);
+    // 2128: the popup of the type shown at the cursor (flag set) or by the
+    // selection: 0, or -1 when no menu was shown.
+    int ShowCanvasContextMenu(int type, int flag);
+    // The popup ShowCanvasContextMenu would show for the type, which the
+    // caller destroys; null when it would show none.
+    HMENU BuildCanvasContextMenu(int type);
+    // Where a menu opened from the keyboard goes: the centre of the first
+    // selected object (the form when none), kept right of and below the
+    // rulers; in screen coordinates.
+    POINT KeyboardContextMenuPoint();
+
+protected:
+    LRESULT OnPopupMenuRequest(WPARAM type, LPARAM flag);
+    // Tracks the popup bar at the screen point with its commands sent to
+    // owner.
+    virtual void TrackCanvasPopup(CXTPPopupBar* bar, int x, int y, CWnd* owner);
+
+private:
+    bool IsNamedLayoutShown() const;
+    void AppendSelectionEntries(HMENU menu, int type, bool& refused);
+
+    // --- contents editors (edits/ContentsEditors.cpp) ---------------------------
+public:
+    // The editor of the component's contents (found by name when null),
+    // or its linked form's question: 1 when the request was handled, 0
+    // otherwise. A property name asks for that inner-dataset property.
+    int OpenContentsEditor(const Cy_XString& name, Cy_Object* component, const Cy_XString& property);
+
+protected:
+    // 2038: an invisible object double-clicked opens what edits it; 0.
+    LRESULT OnInvObjectDoubleClicked(WPARAM object, LPARAM);
 };
 

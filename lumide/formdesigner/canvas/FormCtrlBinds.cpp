@@ -6,12 +6,21 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumide/formdesigner/bindings/InnerDatasets.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lummfc/controls/CMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinUser.h"
+
+#include <libxml/tree.h>
+
+#include <memory>
 
 
 namespace fb = lumide::formbindings;
@@ -65,4 +74,190 @@ UINT CQDFormCtrl::TrackBindInfoMenu(CMenu& menu, int x, int y, CWnd* owner)
     if (popup)
         popup->InternalRelease();
     return chosen;
+}
+
+// ---- datasets bound to components ------------------------------------------------------------------
+
+namespace FormCtrlBindsDetail {
+
+// The canvas host's end of binding: records into the pending group, the
+// commit as the host's undo point, the dialogs and panes through the
+// binding site.
+class CanvasBindingPort : public fb::DatasetBindingPort {
+public:
+    CanvasBindingPort(CQDFormCtrl& canvas, bool inView) : m_canvas(canvas), m_inView(inView) {}
+    void RecordBindItem(int action, const Cy_XString& id, int index, _xmlNode* before, _xmlNode* after) override
+    {
+        if (CTiUndoItem* group = m_canvas.GetPendingUndo())
+            (void)group->Add(1, __qd_action_design{action}, id, index, before, after);
+    }
+    void CommitUndoGroup() override { (void)m_canvas.CommitUndoGroup(); }
+    CTiUndoItem* UndoGroup() override { return m_canvas.GetPendingUndo(); }
+    bool AskInnerBinding(Cy_Object* component, Cy_Object* dataset,
+                         std::vector<std::pair<Cy_XString, Cy_XString>>& pairs) override
+    {
+        return fb::Site().askInnerBinding && fb::Site().askInnerBinding(component, dataset, pairs);
+    }
+    _xmlNode* RunBindItemEditor(const fb::BindItemEditorRequest& request) override
+    {
+        return fb::Site().runBindItemEditor ? fb::Site().runBindItemEditor(request) : nullptr;
+    }
+    bool FillsEditorLists() override { return m_inView; }
+    int PropertyRowType(const char* name) override
+    {
+        return fb::Site().propertyRowType ? fb::Site().propertyRowType(name) : 0;
+    }
+    void SetColumnList(const char* name, Cy_Object* dataset) override
+    {
+        if (fb::Site().setColumnList)
+            fb::Site().setColumnList(name, dataset);
+    }
+    void RefreshPropertyRow(CTiObject*, const char* name) override
+    {
+        if (CQDPIDFormBase::Site().refreshPropertyRow)
+            CQDPIDFormBase::Site().refreshPropertyRow(name);
+    }
+    fb::NamedObjects GlobalDatasets() override
+    {
+        return fb::Site().globalDatasets ? fb::Site().globalDatasets() : fb::NamedObjects();
+    }
+
+private:
+    CQDFormCtrl& m_canvas;
+    bool m_inView;
+};
+
+}  // namespace FormCtrlBindsDetail
+
+int CQDFormCtrl::BindDatasetToComponent(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column)
+{
+    FormCtrlBindsDetail::CanvasBindingPort port(*this, m_pView && m_pView->IsFormDesignView());
+    return fb::BindDatasetToComponent(m_pDesignForm.Get(), component, dataset, column, port);
+}
+
+int CQDFormCtrl::BindInnerDataset(Cy_Object* component, Cy_Object* dataset)
+{
+    FormCtrlBindsDetail::CanvasBindingPort port(*this, m_pView && m_pView->IsFormDesignView());
+    return fb::BindInnerDataset(m_pDesignForm.Get(), component, dataset, port);
+}
+
+int CQDFormCtrl::OpenBindItemEditor(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column,
+                                    bool createMode, int x, int y)
+{
+    FormCtrlBindsDetail::CanvasBindingPort port(*this, m_pView && m_pView->IsFormDesignView());
+    return fb::OpenBindItemEditor(m_pDesignForm.Get(), component, dataset, column, createMode, x, y, port);
+}
+
+int CQDFormCtrl::ListDatasets(fb::NamedObjects& out, bool withGlobals)
+{
+    FormCtrlBindsDetail::CanvasBindingPort port(*this, true);
+    return fb::ListDatasets(m_pDesignForm.Get(), withGlobals, port, out);
+}
+
+int CQDFormCtrl::ListBindableObjects(fb::NamedObjects& out, Cy_Object* object, const Cy_XString& prefix)
+{
+    out.clear();
+    return m_pDesignForm ? fb::ListBindableObjects(m_pDesignForm.Get(), object, prefix, out) : 0;
+}
+
+LRESULT CQDFormCtrl::OnDatasetDropped(WPARAM component, LPARAM dataset)
+{
+    if (!m_pDesignForm || m_pDesignForm->GetReadOnly())
+        return 1;
+    auto* target = reinterpret_cast<Cy_Object*>(component);
+    auto* dropped = reinterpret_cast<Cy_Object*>(dataset);
+    const bool ctrl = (::GetAsyncKeyState(VK_CONTROL) & 0x8001) != 0;
+    if (m_pView && m_pView->ShowDropMenu(target, dropped, Cy_XString(), ctrl))
+        return 0;
+    return BindDatasetToComponent(target, dropped, Cy_XString()) == 0 ? 0 : -1;
+}
+
+int CQDFormCtrl::RewriteDatasetReferences(int mode, Cy_Object* object, const Cy_XString& oldId, const Cy_XString& newId)
+{
+    fb::DatasetReferencePort port;
+    const int found = fb::RewriteDatasetReferences(m_pFDLItem, mode, object, oldId, newId, port);
+    // The property pane's inner dataset row reads its value again.
+    if (found && mode == 0 && CQDPIDFormBase::Site().refreshPropertyRow)
+        CQDPIDFormBase::Site().refreshPropertyRow("innerdataset");
+    return found;
+}
+
+// ---- drops ------------------------------------------------------------------------------------------
+
+CTiObject* CQDFormCtrl::CopyServiceDataset(CTiObject* datasetItem)
+{
+    _xmlNode* source = datasetItem ? datasetItem->GetNode() : nullptr;
+    if (!source || !m_pDesignForm || !m_pFDLItem)
+        return nullptr;
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    Cy_XmlNode element(source);
+    Cy_XString id(element.GetAttrStr("id"));
+    Cy_XStrArray used;
+    form->GetAllObjectsID(form->GetComponentCanvas(), used, 0);
+    // Taken: the copy goes under the next free id, on an element of its
+    // own (freed once the object is made; the host writes its own copy).
+    std::unique_ptr<_xmlNode, void (*)(_xmlNode*)> renamed(nullptr, [](_xmlNode* node) { xmlFreeNode(node); });
+    if (used.Find(id.GetString() ? id.GetString() : "") >= 0) {
+        id = form->GetNextID(id, form->GetComponentCanvas());
+        renamed.reset(xmlCopyNode(source, 1));
+        if (!renamed)
+            return nullptr;
+        (void)xmlSetProp(renamed.get(), reinterpret_cast<const xmlChar*>("id"),
+                         reinterpret_cast<const xmlChar*>(id.GetString()));
+        element = Cy_XmlNode(renamed.get());
+    }
+    Cy_Object* made = form->CreateInvisibleObject(Cy_XString("Dataset"), id, &element, 1);
+    return made ? m_pFDLItem->FindObjectItem(made) : nullptr;
+}
+
+namespace FormCtrlBindsDetail {
+
+// The project item's property set to the dropped object's name in the
+// pending group, the group committed and the row shown again: 0, -1
+// without the component's project item.
+int NameOnComponent(CQDFormCtrl& canvas, CTiFDLItem* form, Cy_Object* component, Cy_Object* named,
+                    const Cy_XString& property, const Cy_XString& row)
+{
+    CTiObject* item = form ? form->FindObjectItem(component) : nullptr;
+    if (!item)
+        return -1;
+    const Cy_XString pseudo = fb::Site().currentPseudo ? fb::Site().currentPseudo() : Cy_XString();
+    (void)item->SetProperty(property.GetString(), Cy_Variant(Cy_XString(named->GetName())), canvas.GetPendingUndo(), 1,
+                            pseudo.GetString() ? pseudo.GetString() : "", nullptr);
+    (void)canvas.CommitUndoGroup();
+    if (CQDPIDFormBase::Site().refreshPropertyRow)
+        CQDPIDFormBase::Site().refreshPropertyRow(row.GetString());
+    return 0;
+}
+
+}  // namespace FormCtrlBindsDetail
+
+LRESULT CQDFormCtrl::OnAnimationDropped(WPARAM component, LPARAM animation)
+{
+    auto* target = reinterpret_cast<Cy_Object*>(component);
+    auto* dropped = reinterpret_cast<Cy_Object*>(animation);
+    if (m_pDesignForm && m_pDesignForm->GetReadOnly())
+        return 1;
+    if (!m_pDesignForm || !target || !dropped || !Cy_PIDFormBase::GetCanvas(target))
+        return -1;
+    Cy_XString trigger;
+    if (!fb::Site().askAnimationTrigger || !fb::Site().askAnimationTrigger(target, dropped, trigger) ||
+        trigger.IsEmpty())
+        return 0;
+    return FormCtrlBindsDetail::NameOnComponent(*this, m_pFDLItem, target, dropped, Cy_XString("style.") + trigger,
+                                                trigger);
+}
+
+LRESULT CQDFormCtrl::OnGestureSetDropped(WPARAM component, LPARAM gestureSet)
+{
+    auto* target = reinterpret_cast<Cy_Object*>(component);
+    auto* dropped = reinterpret_cast<Cy_Object*>(gestureSet);
+    if (m_pDesignForm && m_pDesignForm->GetReadOnly())
+        return 1;
+    if (!m_pDesignForm || !target || !dropped || !Cy_PIDFormBase::GetCanvas(target))
+        return -1;
+    if (!m_pFDLItem)
+        return 0;
+    return FormCtrlBindsDetail::NameOnComponent(*this, m_pFDLItem, target, dropped, Cy_XString("bindgestureset"),
+                                                Cy_XString("bindgestureset"));
 }

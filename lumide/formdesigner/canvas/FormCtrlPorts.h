@@ -52,6 +52,27 @@ public:
     virtual int GetCurrentPageTab() { return 0; }
     // The design form's double-click on a component.
     virtual void OnComponentDoubleClicked(Cy_Object* /*component*/) {}
+    // The layout the property pane's and the canvas's edits go to: whether
+    // a layout other than the default one is shown (a named form layout, or
+    // a named sub layout of the sub-edited container), the form's named
+    // `Layout` on the layout bar (null for the default one) and the name of
+    // the selected sub layout tab ("default" for the default one).
+    virtual bool ShowsNonDefaultLayout() { return false; }
+    virtual _xmlNode* GetShownFormLayout() { return nullptr; }
+    virtual Cy_XString GetSubLayoutTabName() { return Cy_XString("default"); }
+    // The view's layout strip: the named `Layout` current (null on Default
+    // or without the strip), and a layout's tab caption after its
+    // attributes changed.
+    virtual _xmlNode* GetCurrentNamedLayout() { return nullptr; }
+    virtual void UpdateLayoutTab(_xmlNode* /*layout*/) {}
+    // A dataset dropped onto a component: the view's drop popup for it
+    // (column empty when the whole dataset came); false when the view has
+    // none and the canvas binds by itself.
+    virtual bool ShowDropMenu(Cy_Object* /*component*/, Cy_Object* /*dataset*/, const Cy_XString& /*column*/,
+                              bool /*ctrl*/)
+    {
+        return false;
+    }
 };
 
 struct FormCtrlSite {

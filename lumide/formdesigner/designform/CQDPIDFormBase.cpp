@@ -13,6 +13,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/resources/DesignResources.h"
@@ -21,6 +22,7 @@
 #include <libxml/tree.h>
 
 #include <cstdio>
+#include <unordered_map>
 
 CY_IMPLEMENT_TYPE(CQDPIDFormBase, CQdLayoutObject, "QdForm")
 
@@ -145,6 +147,26 @@ int32_t CQDPIDFormBase::OnCreated()
     return answer;
 }
 
+namespace {
+
+constexpr int kOneByOneLookups = 16;
+constexpr int kDeepestTree = 64;
+
+// The project items below a tree item that stand for engine objects (the
+// first item of an object wins, as a lookup from the top finds it first).
+void ItemsByObject(CTiTreeCtrl* tree, HTREEITEM below, int depth, std::unordered_map<Cy_Object*, CTiObject*>& items)
+{
+    if (!tree || !below || depth > kDeepestTree)
+        return;
+    for (HTREEITEM child = tree->GetChildItem(below); child; child = tree->GetNextSiblingItem(child)) {
+        if (CTiObject* data = tree->GetItemData(child); data && data->GetObject())
+            (void)items.emplace(data->GetObject(), data);
+        ItemsByObject(tree, child, depth + 1, items);
+    }
+}
+
+}  // namespace
+
 // Whether the selection the surface reports differs from the items last
 // announced.
 int CQDPIDFormBase::SelectionChanged(int selected)
@@ -161,9 +183,18 @@ int CQDPIDFormBase::SelectionChanged(int selected)
 void CQDPIDFormBase::RefillSelectedItems(int selected)
 {
     m_selectedItems.Clear();
-    for (int i = 0; i < selected; ++i)
-        if (CTiObject* item = ItemOf(GetSelectedComp(i)))
+    // Each lookup walks the project tree from the form's item: for a large
+    // selection the tree is walked once instead, its items by their
+    // engine objects.
+    std::unordered_map<Cy_Object*, CTiObject*> items;
+    if (selected > kOneByOneLookups && m_pFDLItem)
+        ItemsByObject(m_pFDLItem->GetTreeCtrl(), m_pFDLItem->GetTreeItem(), 0, items);
+    for (int i = 0; i < selected; ++i) {
+        Cy_Object* component = GetSelectedComp(i);
+        const auto known = items.find(component);
+        if (CTiObject* item = known != items.end() ? known->second : ItemOf(component))
             (void)m_selectedItems.Add(item);
+    }
     Cy_Tracker* only = GetTrackerCount() == 1 ? GetTracker(0) : nullptr;
     if (selected == 0 && !IsSubEdit() && only && only->GetTrackerType() == 2 && m_pFDLItem)
         (void)m_selectedItems.Add(m_pFDLItem);
@@ -584,5 +615,8 @@ int CQDPIDFormBase::ChangeOrder(int order)
 {
     (void)RequestStopAnimation();
     SetOrder(order);
+    // The order command is a user action of its own: its records make one
+    // undo group, not a part of whatever comes next.
+    (void)OnUndoPoint();
     return 0;
 }

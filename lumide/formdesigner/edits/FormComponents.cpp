@@ -20,11 +20,19 @@
 #include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
+#include "lumdesignkit/util/CTiPositionKeeper.h"
+#include "lumide/formdesigner/layouts/LayoutPositions.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumwidgets/Container/Cy_Div.h"
+#include "lumwidgets/Container/Cy_PopupDiv.h"
+#include "lumwidgets/Tab/Cy_Tab.h"
+#include "lumwidgets/Tab/Cy_Tabpage.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -56,6 +64,18 @@ _xmlNode* EntryOf(_xmlNode* parent, const char* tag, const std::string& id)
             return child;
     return nullptr;
 }
+
+// The same, the tag compared without case: a container's children.
+_xmlNode* EntryOfNoCase(_xmlNode* parent, const char* tag, const std::string& id)
+{
+    for (_xmlNode* child = parent ? xmlFirstElementChild(parent) : nullptr; child; child = xmlNextElementSibling(child))
+        if (tag && CompareStrNoCase(reinterpret_cast<const char*>(child->name), tag) == 0 && AttrOf(child, "id") == id)
+            return child;
+    return nullptr;
+}
+
+// Nested containers deeper than this are not walked.
+constexpr int kMaxNesting = 256;
 
 void Free(_xmlNode* node)
 {
@@ -128,6 +148,8 @@ LRESULT CQDFormCtrl::OnComponentCreated(WPARAM wParam, LPARAM lParam)
     if (!object || !m_pDesignForm || !m_pFDLItem || !m_pView || !m_pView->IsFormDesignView())
         return 0;
     m_pView->SetToolboxCommand(kPointerTool);
+    if (!m_replay.element && !(source && source->GetNode()))
+        PlaceOnStepPage(object);
     _xmlNode* parent = m_pFDLItem->FindParentNode(object, true);
     if (!parent)
         return 0;
@@ -140,36 +162,109 @@ LRESULT CQDFormCtrl::OnComponentCreated(WPARAM wParam, LPARAM lParam)
     } else if (source && source->GetNode()) {
         element = TiInsertCopyAt(parent, source->GetNode(), 1 << 30);
     } else {
-        // New from the toolbox: a text of its own name, the next tab
-        // order, the position as the designer keeps it.
-        Cy_Variant text;
-        if (object->GetProperty(Cy_XString("text"), text) >= 0 && Str(text.ToString().GetString()).empty())
-            (void)object->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(object->GetName())));
-        Cy_Object* container = object->GetParentObject();
-        const int last = m_pDesignForm->GetLastTaborder(container ? container : m_pDesignForm.Get(), object);
-        (void)object->SetProperty(Cy_XString("taborder"), Cy_Variant(last + 1));
-        (void)object->SetProperty(Cy_XString("positiontype"), Cy_Variant(Cy_XString("position2")));
-        const Cy_XString tag = CBasicCompList().GetObjectTagName(object);
-        element = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(tag.GetString()), nullptr);
-        if (element) {
-            WriteNewComponent(object, element);
-            // A grid keeps its formats, a tab its pages, in a child.
-            if (object->IsInstanceOf("Grid"))
-                (void)xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Formats"), nullptr);
-            else if (object->IsInstanceOf("Tab"))
-                (void)xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Tabpages"), nullptr);
-        }
+        element = WriteNewComponentElement(object, parent);
     }
     if (!element)
         return 0;
-    if (m_pUndoItem)
-        (void)m_pUndoItem->Add(1, __qd_action_design{kCreated}, object, TiElementPosition(element), nullptr, element);
     AddObjectTreeItem(object, element);
     if (CTiObject* item = m_pFDLItem->FindObjectItem(object))
         (void)RebindChildNodes(item, element);
+    // The record holds the container with its children's elements, so that
+    // Redo makes them all from the one element.
+    WriteContainerChildren(object);
+    if (m_pUndoItem)
+        (void)m_pUndoItem->Add(1, __qd_action_design{kCreated}, object, TiElementPosition(element), nullptr, element);
     if (sequence >= 0)
         PlaceComponentAt(object, sequence);
     return 0;
+}
+
+_xmlNode* CQDFormCtrl::WriteNewComponentElement(Cy_Object* object, _xmlNode* parent)
+{
+    using namespace FormComponentsDetail;
+    // A text of its own name, the next tab order, the position as the
+    // designer keeps it.
+    Cy_Variant text;
+    if (object->GetProperty(Cy_XString("text"), text) >= 0 && Str(text.ToString().GetString()).empty())
+        (void)object->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(object->GetName())));
+    Cy_Object* container = object->GetParentObject();
+    const int last = m_pDesignForm->GetLastTaborder(container ? container : m_pDesignForm.Get(), object);
+    (void)object->SetProperty(Cy_XString("taborder"), Cy_Variant(last + 1));
+    (void)object->SetProperty(Cy_XString("positiontype"), Cy_Variant(Cy_XString("position2")));
+    const Cy_XString tag = CBasicCompList().GetObjectTagName(object);
+    _xmlNode* element = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(tag.GetString()), nullptr);
+    if (!element)
+        return nullptr;
+    WriteNewComponent(object, element);
+    // A grid keeps its formats, a tab its pages, in a child.
+    if (object->IsInstanceOf("Grid"))
+        (void)xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Formats"), nullptr);
+    else if (object->IsInstanceOf("Tab"))
+        (void)xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Tabpages"), nullptr);
+    return element;
+}
+
+void CQDFormCtrl::PlaceOnStepPage(Cy_Object* object)
+{
+    Cy_Object* parent = object->GetParentObject();
+    if (parent && !parent->IsInstanceOf("QdForm") && !parent->IsInstanceOf("Div"))
+        return;
+    Cy_StepLayout* steps = m_pDesignForm->GetStepLayoutPtr();
+    Cy_Variant step;
+    if (!steps || object->GetProperty(Cy_XString("positionstep"), step) < 0 || step.Deref().ToInt32() != 0)
+        return;
+    Cy_Variant value;
+    if (object->GetProperty(Cy_XString("position1"), value) < 0)
+        return;
+    auto* position = dynamic_cast<Cy_Position*>(value.Deref().GetObjectRaw());
+    if (!position)
+        return;
+    Cy_Rect rect = position->GetRect();
+    int page = 0;
+    if (!lumide::layouts::MoveToStepPage(0, steps->GetStepWidth(), steps->GetStepCount(), rect, page))
+        return;
+    // The sides keep their units (pixels or percent) across the move.
+    CTiPositionUnitRecover units(object);
+    (void)units.Storage();
+    (void)object->SetProperty(Cy_XString("positionstep"), Cy_Variant(Cy_XString(std::to_string(page).c_str())));
+    (void)position->SetValueRect(rect);
+    (void)object->SetProperty(Cy_XString("position"), value);
+    (void)units.Recovery(0);
+}
+
+void CQDFormCtrl::WriteContainerChildren(Cy_Object* container) { WriteContainerChildrenAt(container, 0); }
+
+void CQDFormCtrl::WriteContainerChildrenAt(Cy_Object* container, int depth)
+{
+    using namespace FormComponentsDetail;
+    const bool holdsLayout = container && (container->IsDerivedFrom(Cy_Div::_TypeCode()) ||
+                                           container->IsDerivedFrom(Cy_PopupDiv::_TypeCode()) ||
+                                           container->IsDerivedFrom(Cy_Tabpage::_TypeCode()));
+    const bool tab = container && container->IsDerivedFrom(Cy_Tab::_TypeCode());
+    if ((!holdsLayout && !tab) || (holdsLayout && container->IsUrlLoaded()) || depth > kMaxNesting || !m_pFDLItem)
+        return;
+    // The components the designer lists inside it (not the container's own
+    // parts, such as its scroll bars), those directly in it, in order.
+    Cy_PVOIDArray listed;
+    if (Cy_Canvas* canvas = Cy_PIDFormBase::GetCanvas(container))
+        m_pDesignForm->GetAllVisualComponents(canvas, listed);
+    for (int i = 0; i < listed.GetSize(); ++i) {
+        auto* child = static_cast<Cy_Object*>(listed.GetAt(i));
+        if (!child || child->GetParentObject() != container)
+            continue;
+        _xmlNode* holder = m_pFDLItem->FindParentNode(child, true);
+        if (!holder)
+            continue;
+        const Cy_XString tag = CBasicCompList().GetObjectTagName(child);
+        _xmlNode* element = EntryOfNoCase(holder, tag.GetString(), Str(child->GetName()));
+        // One the container's element does not know (a tab's first pages)
+        // is written as new.
+        if (!element && !(element = WriteNewComponentElement(child, holder)))
+            continue;
+        if (!m_pFDLItem->FindObjectItem(child))
+            AddObjectTreeItem(child, element);
+        WriteContainerChildrenAt(child, depth + 1);
+    }
 }
 
 LRESULT CQDFormCtrl::OnComponentDeleted(WPARAM wParam, LPARAM lParam)
@@ -336,8 +431,12 @@ LRESULT CQDFormCtrl::OnZOrderChanged(WPARAM wParam, LPARAM lParam)
         Free(element);
         (void)RebindChildNodes(item, moved);
     }
-    if (m_pUndoItem)
-        (void)m_pUndoItem->Add(1, __qd_action_design{kZOrder}, object, type);
+    // The place it left goes into the record's sequence, which Undo puts
+    // it back at; a record without one (-1) undoes by the opposite order.
+    if (m_pUndoItem && m_pUndoItem->Add(1, __qd_action_design{kZOrder}, object, type) == 1 && to != from)
+        if (_xmlNode* record = xmlLastElementChild(m_pUndoItem->GetRootNode().GetNode()))
+            (void)xmlSetProp(record, reinterpret_cast<const xmlChar*>("Sequence"),
+                             reinterpret_cast<const xmlChar*>(std::to_string(from).c_str()));
     return 0;
 }
 
@@ -387,7 +486,9 @@ int CQDFormCtrl::OnUserPropertyAdded(CTiObject* item, const Cy_XString& name)
 {
     using namespace FormComponentsDetail;
     _xmlNode* element = item ? item->GetNode() : nullptr;
-    if (!element || name.IsEmpty())
+    // A name the element has already would lose its value, and its Undo
+    // the attribute.
+    if (!element || name.IsEmpty() || xmlHasProp(element, reinterpret_cast<const xmlChar*>(name.GetString())))
         return 0;
     (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.GetString()), reinterpret_cast<const xmlChar*>(""));
     if (m_pUndoItem)
@@ -404,9 +505,17 @@ int CQDFormCtrl::OnUserPropertyRemoved(CTiObject* item, const Cy_XString& name)
     if (!element || name.IsEmpty())
         return 0;
     const std::string old = AttrOf(element, name.GetString());
-    if (m_pUndoItem)
-        (void)m_pUndoItem->Add(1, __qd_action_design{kUserPropRemoved}, item->GetObject(), name,
-                               Cy_XString(old.c_str()), Cy_XString(""), Cy_XString(""));
+    // The attribute's place among the element's goes into the record's
+    // sequence, so that Undo writes it back where it was.
+    int place = 0;
+    for (xmlAttr* at = element->properties; at && xmlStrcmp(at->name, reinterpret_cast<const xmlChar*>(name.GetString()));
+         at = at->next)
+        ++place;
+    if (m_pUndoItem && m_pUndoItem->Add(1, __qd_action_design{kUserPropRemoved}, item->GetObject(), name,
+                                        Cy_XString(old.c_str()), Cy_XString(""), Cy_XString("")) == 1)
+        if (_xmlNode* record = xmlLastElementChild(m_pUndoItem->GetRootNode().GetNode()))
+            (void)xmlSetProp(record, reinterpret_cast<const xmlChar*>("Sequence"),
+                             reinterpret_cast<const xmlChar*>(std::to_string(place).c_str()));
     (void)CommitUndoGroup();
     (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.GetString()));
     return 1;

@@ -4,10 +4,14 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
 #include "lumide/formdesigner/edits/FormEditRecorder.h"
+
+#include <libxml/tree.h>
 
 #include <string>
 #include <vector>
@@ -70,13 +74,13 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
     if (!hostElement)
         return 0;
     const Cy_XString firstPart(FirstPart(name).c_str());
+    // The state before is taken before the entry is made; a host without
+    // `InitValue` records none, so Undo removes the element made here.
     _xmlNode* initValue = Cy_XmlNode(hostElement).GetChild("InitValue", 0);
+    Cy_ObjectPtrT<Cy_XmlDoc> scratch;
+    _xmlNode* before = initValue ? CopyOf(initValue, scratch) : nullptr;
     if (!initValue)
         initValue = Cy_XmlNode(hostElement).AppendChild("InitValue");
-    // The state before is taken before the entry is made; undo of an empty
-    // copy removes the element again.
-    Cy_ObjectPtrT<Cy_XmlDoc> scratch;
-    _xmlNode* before = CopyOf(initValue, scratch);
     _xmlNode* entry = layouts::MakeInitValueEntry(item);
     if (!entry)
         return 0;
@@ -92,9 +96,75 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
         if (site.style.markRow)
             site.style.markRow("id", 0);
     }
+    // The record names the host: Undo puts the element back on the element
+    // of the record's object.
     if (site.style.recorder)
-        site.style.recorder->RecordNamedElement(kActionInitValue, item->GetObject(), firstPart, before, initValue);
+        site.style.recorder->RecordNamedElement(kActionInitValue, host->GetObject(), firstPart, before, initValue);
     return 1;
+}
+
+_xmlNode* FindChildByTagAndId(_xmlNode* container, const char* tag, const char* id)
+{
+    if (!container)
+        return nullptr;
+    if (!tag || !*tag || !id || !*id || Cy_XString(tag).CompareNoCase("Form") == 0)
+        return container;
+    return layouts::FindLayoutEntry(container, tag, id);
+}
+
+bool HasAttribute(_xmlNode* element, const char* name)
+{
+    for (xmlAttr* at = element ? element->properties : nullptr; at; at = at->next)
+        if (Cy_XString(reinterpret_cast<const char*>(at->name)).CompareNoCase(name ? name : "") == 0)
+            return true;
+    return false;
+}
+
+_xmlNode* FindInitValueEntry(CTiObject* item, bool create, const std::function<void()>& markIdRow)
+{
+    if (_xmlNode* found = layouts::FindInitValueEntry(item))
+        return found;
+    if (!create)
+        return nullptr;
+    _xmlNode* made = layouts::MakeInitValueEntry(item);
+    // The form's own entry is its InitValue element: no id row to mark.
+    CTiObject* host = layouts::FindInitValueHost(item);
+    if (made && host != item && markIdRow)
+        markIdRow();
+    return made;
+}
+
+_xmlNode* RestoreInitValue(_xmlNode* copy, CTiObject* host, _xmlNode* initValue)
+{
+    _xmlNode* element = host ? host->GetNode() : nullptr;
+    if (!element)
+        return nullptr;
+    if (!initValue)
+        initValue = Cy_XmlNode(element).GetChild("InitValue", 0);
+    const bool empty = !copy || (!copy->properties && !xmlFirstElementChild(copy));
+    if (empty) {
+        if (initValue) {
+            xmlUnlinkNode(initValue);
+            xmlFreeNode(initValue);
+        }
+        return nullptr;
+    }
+    if (!initValue)
+        initValue = Cy_XmlNode(element).AppendChild("InitValue");
+    if (initValue)
+        TiCopyInto(initValue, copy);
+    return initValue;
+}
+
+int RecalcEnclosingForm(CTiObject* item)
+{
+    Cy_Object* object = item ? item->GetObject() : nullptr;
+    for (Cy_Object* at = object ? object->GetParentObject() : nullptr; at; at = at->GetParentObject())
+        if (auto* form = dynamic_cast<Cy_FormBase*>(at)) {
+            (void)form->RecalcLayout(4);
+            return 1;
+        }
+    return 0;
 }
 
 }  // namespace lumide::formedits

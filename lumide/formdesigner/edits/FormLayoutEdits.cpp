@@ -272,7 +272,8 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
         }
     }
     const std::vector<std::string> parts = PartsOf(name);
-    const bool style = Cy_XString(parts[0].c_str()).CompareNoCase("style") == 0;
+    // "style" alone is the whole style text, written as it is.
+    const bool style = parts.size() > 1 && Cy_XString(parts[0].c_str()).CompareNoCase("style") == 0;
     const std::string rowName = style ? (parts.size() > 1 ? parts[1] : std::string()) : parts[0];
     const LayoutEditSite& rows = site.sub.rows;
     const bool hasRow = !rowName.empty() && (!rows.hasRow || rows.hasRow(rowName.c_str()));

@@ -15,6 +15,7 @@
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
+#include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutPositions.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -96,28 +97,52 @@ int WriteSides(Cy_Object* object, _xmlNode* element, FormEditRecorder& recorder)
 }
 
 // A component of the form dragged onto another step page: its
-// "positionstep" becomes that page (recorded) and its left edge relative
-// to it. 1 when it moved to another page.
-int MoveToOtherStep(Cy_PIDFormBase* form, CTiObject* item, FormEditRecorder& recorder)
+// "positionstep" becomes that page and its left edge relative to it. While
+// a named layout is shown the step is the component's in that layout (its
+// entry there), else its own (recorded on its element). 1 when it moved to
+// another page.
+int MoveToOtherStep(Cy_PIDFormBase* form, CTiObject* item, CanvasEditSites& sites, _xmlNode* namedLayout)
 {
     Cy_StepLayout* steps = form->GetStepLayoutPtr();
     Cy_Rect rect;
     if (!steps || !PositionRect(item, rect))
         return 0;
     _xmlNode* element = item->GetNode();
+    _xmlNode* holder = namedLayout ? lumide::layouts::FindComponentEntry(item, namedLayout, false) : nullptr;
     int page = 0;
-    if (!lumide::layouts::MoveToStepPage(lumide::layouts::StepOf(nullptr, element), steps->GetStepWidth(),
+    if (!lumide::layouts::MoveToStepPage(lumide::layouts::StepOf(holder, element), steps->GetStepWidth(),
                                          steps->GetStepCount(), rect, page))
         return 0;
     Cy_Object* object = item->GetObject();
-    const std::string old = ElementAttr(element, "positionstep");
     const std::string now = std::to_string(page);
-    recorder.RecordValue(kActionProperty, object, Cy_XString("positionstep"), Cy_XString(old.c_str()),
-                         Cy_XString(now.c_str()));
-    (void)object->SetProperty(Cy_XString("positionstep"), Cy_Variant(Cy_XString(now.c_str())));
-    SetAttr(element, "positionstep", now);
+    if (!namedLayout ||
+        ApplyLayoutPropertyEdit(item, Cy_XString("positionstep"), Cy_XString(now.c_str()), sites.layout) != 1) {
+        const std::string old = ElementAttr(element, "positionstep");
+        sites.recorder.RecordValue(kActionProperty, object, Cy_XString("positionstep"), Cy_XString(old.c_str()),
+                                   Cy_XString(now.c_str()));
+        (void)object->SetProperty(Cy_XString("positionstep"), Cy_Variant(Cy_XString(now.c_str())));
+        SetAttr(element, "positionstep", now);
+    }
     (void)object->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString(std::to_string(rect.left).c_str())));
     return 1;
+}
+
+// Whether a change made on the canvas belongs to the component's own
+// element: nothing but the default layout is shown and the component lies
+// on the form, or its container shows its own default layout.
+bool GoesToOwnElement(FormCtrlView* view, Cy_PIDFormBase* form, Cy_Object* object)
+{
+    if (view && view->ShowsNonDefaultLayout())
+        return false;
+    Cy_Object* parent = object->GetParentObject();
+    if (!parent || parent == static_cast<Cy_Object*>(form))
+        return true;
+    for (Cy_Object* up = parent; up; up = up->GetParentObject())
+        if (auto* container = dynamic_cast<Cy_FormBase*>(up)) {
+            const Cy_XString current = container->GetCurrentLayoutName();
+            return current.IsEmpty() || current.CompareNoCase("default") == 0;
+        }
+    return true;
 }
 
 bool IsPositionName(const Cy_XString& name)
@@ -180,11 +205,9 @@ void CQDFormCtrl::CommitSubEditPosition()
                            ? "position2"
                            : "position";
     const std::string text = EngineText(container->GetObject(), name);
-    PendingUndoRecorder recorder(*this);
-    LayoutPropertySite site;
-    site.sub.defaultLayoutShown = [] { return true; };
-    site.form.recorder = &recorder;
-    if (ApplyLayoutPropertyEdit(container, Cy_XString(name), Cy_XString(text.c_str()), site) != 0 || !element)
+    CanvasEditSites sites(*this);
+    PendingUndoRecorder& recorder = sites.recorder;
+    if (ApplyLayoutPropertyEdit(container, Cy_XString(name), Cy_XString(text.c_str()), sites.layout) != 0 || !element)
         return;
     const std::string old = ElementAttr(element, name);
     SetAttr(element, name, text);
@@ -228,11 +251,9 @@ LRESULT CQDFormCtrl::OnSubEditEnded(WPARAM wParam, LPARAM)
                        : Cy_XString("position");
         }
         text = Cy_XString(EngineText(owner->GetObject(), name.GetString()).c_str());
-        PendingUndoRecorder recorder(*this);
-        LayoutPropertySite site;
-        site.sub.defaultLayoutShown = [] { return true; };
-        site.form.recorder = &recorder;
-        if (ApplyLayoutPropertyEdit(owner, name, text, site) == 0 && owner->GetNode()) {
+        CanvasEditSites sites(*this);
+        PendingUndoRecorder& recorder = sites.recorder;
+        if (ApplyLayoutPropertyEdit(owner, name, text, sites.layout) == 0 && owner->GetNode()) {
             const std::string old = ElementAttr(owner->GetNode(), name.GetString());
             SetAttr(owner->GetNode(), name.GetString(), text.GetString());
             recorder.RecordValue(kActionProperty, owner->GetObject(), name, Cy_XString(old.c_str()), text);
@@ -257,7 +278,9 @@ int CQDFormCtrl::OnUpdateProperty(const Cy_XString& name)
     CQDPIDFormBase* form = m_pDesignForm.Get();
     if (!form || !m_pFormDoc)
         return 0;
-    PendingUndoRecorder recorder(*this);
+    CanvasEditSites sites(*this);
+    PendingUndoRecorder& recorder = sites.recorder;
+    _xmlNode* namedLayout = m_pView ? m_pView->GetShownFormLayout() : nullptr;
     const CTiObjectList& list = form->GetSelectedItems();
     const int count = list.Get() ? list.Get()->GetCount() : 0;
     CTiObject* last = nullptr;
@@ -268,12 +291,36 @@ int CQDFormCtrl::OnUpdateProperty(const Cy_XString& name)
         if (!element || !object)
             continue;
         last = item;
+        // The sub-edited container resized: only its selected sub layout
+        // takes the size.
+        if (item == m_pSubEditItem && IsPositionName(name) && m_pView) {
+            Cy_Rect rect;
+            if (PositionRect(item, rect))
+                (void)lumide::layouts::ResizeSubLayout(item, m_pView->GetSubLayoutTabName().GetString(),
+                                                       rect.right - rect.left, rect.bottom - rect.top, &recorder);
+            continue;
+        }
+        const bool own = GoesToOwnElement(m_pView, form, object);
         if (IsPositionName(name)) {
             Cy_Object* parent = object->GetParentObject();
             if (name.CompareNoCase("position1") == 0 && (!parent || parent == static_cast<Cy_Object*>(form)) &&
-                MoveToOtherStep(form, item, recorder) && m_propertyPane.refreshRow)
+                MoveToOtherStep(form, item, sites, own ? nullptr : namedLayout) && m_propertyPane.refreshRow)
                 m_propertyPane.refreshRow("positionstep");
-            (void)WriteSides(object, element, recorder);
+            // In a named layout the entry takes the place the engine now
+            // reports, as plain coordinates: writing one side rewrites all
+            // of them from the engine.
+            const std::string left = EngineText(object, "left");
+            if (own || ApplyLayoutPropertyEdit(item, Cy_XString("left"), Cy_XString(left.c_str()), sites.layout) != 1)
+                (void)WriteSides(object, element, recorder);
+        } else if (!own && !name.IsEmpty()) {
+            Cy_Variant value;
+            if (name.CompareNoCase("style") == 0) {
+                if (!dynamic_cast<Cy_VisualObject*>(object) || item->GetStylePropValue(value, "", "", "", 0) < 0)
+                    continue;
+            } else if (item->GetProperty(name.GetString(), value, "") < 0) {
+                continue;
+            }
+            (void)ApplyLayoutPropertyEdit(item, name, value.ToString(), sites.layout);
         } else {
             Cy_Variant value;
             if (name.CompareNoCase("style") == 0) {

@@ -12,6 +12,8 @@
 
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
+#include "lumide/formdesigner/bindings/BindItemsList.h"
+#include "lumide/formdesigner/edits/FormCollections.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormInitValues.h"
@@ -24,6 +26,9 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
@@ -36,6 +41,7 @@
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
+#include <libxml/valid.h>
 
 #include <string>
 #include <vector>
@@ -89,6 +95,85 @@ int CloseEditGroup(CQDFormCtrl& canvas)
     return formundo::CommitGroup(canvas.PendingUndoSlot(), inSubEdit ? *subEdit : *main);
 }
 
+namespace {
+
+// The pane's pseudo state as the style writers count it (1 the normal one).
+int PseudoCodeOf(const Cy_XString& text)
+{
+    if (text.IsEmpty())
+        return 1;
+    const int code = Cy_CSSObject::GetPseudoCode(text.GetString());
+    return code > 0 ? code : 1;
+}
+
+}  // namespace
+
+CanvasEditSites::CanvasEditSites(CQDFormCtrl& canvas) : recorder(canvas)
+{
+    CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
+    FormCtrlView* view = canvas.GetView();
+    Cy_PlatformGlobal* global =
+        CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(Cy_XString()) : nullptr;
+    Cy_LayoutManager* manager = global ? global->GetLayoutManager() : nullptr;
+    const layouts::MergeProperty merge = manager ? layouts::MergeThrough(manager) : layouts::MergeProperty();
+    auto show = [&pane](const char* row, const Cy_XString& value) {
+        if (pane.showRowValue)
+            pane.showRowValue(row, value);
+        else if (pane.refreshRow)
+            pane.refreshRow(row);
+    };
+
+    LayoutEditSite& rows = layout.sub.rows;
+    rows.merge = merge;
+    rows.hasRow = pane.hasRow;
+    rows.markRow = pane.markRow;
+    rows.colorRow = pane.colorRow;
+    rows.showRowValue = show;
+    rows.positionRowsFromEntry = [&pane](CTiObject*, _xmlNode* entry) {
+        if (!pane.colorRow)
+            return;
+        for (const char* row : {"left", "top", "width", "height", "right", "bottom"})
+            pane.colorRow(row, entry && Cy_XmlNode(entry).GetAttrStr(row) ? 1 : 0);
+    };
+
+    StyleEditSite& style = layout.sub.style;
+    style.recorder = &recorder;
+    style.pseudo = PseudoCodeOf(pane.pseudoState ? pane.pseudoState() : Cy_XString());
+    style.hasRow = pane.hasRow;
+    style.markRow = pane.markRow;
+    style.merge = merge;
+
+    layout.sub.defaultLayoutShown = [view] { return !view || !view->ShowsNonDefaultLayout(); };
+    layout.sub.subLayoutName = [view] { return view ? view->GetSubLayoutTabName() : Cy_XString("default"); };
+    layout.sub.rowDefault = pane.rowDefault;
+
+    layout.form.recorder = &recorder;
+    layout.form.showRowValue = show;
+    layout.form.hasRow = pane.hasRow;
+    layout.form.setLayoutSize = [&canvas](int width, int height, int stepCount, int addTracker) {
+        if (CQDPIDFormBase* form = canvas.GetDesignForm())
+            form->SetLayoutSize(width, height, stepCount, addTracker);
+    };
+    layout.hasView = view != nullptr;
+    layout.layoutBarShown = [view] { return view && view->GetShownFormLayout(); };
+    layout.currentNamedLayout = [view] { return view ? view->GetShownFormLayout() : nullptr; };
+    layout.recalcLayout = [&canvas] {
+        if (CQDPIDFormBase* form = canvas.GetDesignForm())
+            (void)form->RecalcLayout(4);
+    };
+
+    tabOrder.recorder = &recorder;
+    tabOrder.offerLayoutWrite = [this](CTiObject* item, const Cy_XString& name, const Cy_XString& value) {
+        return ApplyLayoutPropertyEdit(item, name, value, layout);
+    };
+
+    initValue.style = style;
+    initValue.merge.merge = merge;
+    initValue.merge.defaultLayoutShown = layout.sub.defaultLayoutShown;
+    initValue.merge.currentNamedLayout = layout.currentNamedLayout;
+    initValue.showRowValue = show;
+}
+
 }  // namespace lumide::formedits
 
 using namespace lumide;
@@ -113,6 +198,42 @@ bool IsDataset(Cy_Object* object)
     return object && Cy_XString(object->GetTypeName()).CompareNoCase("Dataset") == 0;
 }
 
+bool IsStatement(Cy_Object* object)
+{
+    if (!object)
+        return false;
+    const Cy_XString type(object->GetTypeName());
+    return type.CompareNoCase("SQLStatement") == 0 || type.CompareNoCase("LiteDBStatement") == 0;
+}
+
+// Edit types of rows the designer treats apart.
+constexpr int kEditName = 6;
+constexpr int kEditItems = 108;
+constexpr int kEditSubObject = 119;
+constexpr int kEditObjectArray = 120;
+
+// The object the row's choice of that text carries; null when none does.
+Cy_Object* ChosenObject(CTiPropGridItem* row, const std::string& value)
+{
+    CXTPPropertyGridItemConstraints* choices = row->GetConstraints();
+    const int at = choices ? choices->FindConstraint(CString(value.c_str()).GetString(), TRUE) : -1;
+    CXTPPropertyGridItemConstraint* choice = at >= 0 ? choices->GetConstraintAt(at) : nullptr;
+    return choice ? reinterpret_cast<Cy_Object*>(choice->m_dwData) : nullptr;
+}
+
+// The object writers' records in the pending group (action 6).
+class ContentsRecorder : public lumide::formcollections::CollectionsRecorder {
+public:
+    explicit ContentsRecorder(FormEditRecorder& recorder) : m_recorder(recorder) {}
+    void RecordContents(Cy_Object* object, _xmlNode* before, _xmlNode* after) override
+    {
+        m_recorder.RecordElement(lumide::formcollections::kActionContents, object, before, after);
+    }
+
+private:
+    FormEditRecorder& m_recorder;
+};
+
 bool IsCalendar(Cy_Object* object)
 {
     return object && Cy_XString(object->GetTypeName()).CompareNoCase("Calendar") == 0;
@@ -133,6 +254,16 @@ std::vector<std::string> PartsOf(const std::string& id)
         }
     }
     return parts;
+}
+
+// Every part of the id names an attribute or a property: a part that is
+// no XML name would make the saved form unreadable.
+bool IsAttributePath(const std::string& id)
+{
+    for (const std::string& part : PartsOf(id))
+        if (part.empty() || !xmlValidateNameValue(reinterpret_cast<const xmlChar*>(part.c_str())))
+            return false;
+    return true;
 }
 
 bool NoCaseEqual(const std::string& a, const char* b) { return Cy_XString(a.c_str()).CompareNoCase(b) == 0; }
@@ -197,36 +328,6 @@ void AddInvalidValueLine(const std::string& id, const std::string& dotted, const
 
 namespace property_edit_detail {
 
-// The sites of the document-level edits, filled from the canvas host.
-struct EditSites {
-    explicit EditSites(CQDFormCtrl& canvas) : recorder(canvas)
-    {
-        CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
-        auto show = [&pane](const char* row, const Cy_XString&) {
-            if (pane.refreshRow)
-                pane.refreshRow(row);
-        };
-        layout.form.recorder = &recorder;
-        layout.form.showRowValue = show;
-        layout.sub.rows.showRowValue = show;
-        layout.sub.style.recorder = &recorder;
-        // The named-layout road comes with the layout bar; the default
-        // layout is shown until then.
-        layout.sub.defaultLayoutShown = [] { return true; };
-        layout.recalcLayout = [&canvas] {
-            if (CQDPIDFormBase* form = canvas.GetDesignForm())
-                (void)form->RecalcLayout(4);
-        };
-        tabOrder.recorder = &recorder;
-        initValue.style.recorder = &recorder;
-        initValue.showRowValue = show;
-    }
-    PendingUndoRecorder recorder;
-    LayoutPropertySite layout;
-    TabOrderSite tabOrder;
-    InitValueSite initValue;
-};
-
 int Ask(CQDFormCtrl& canvas, const char* text, const char* caption, UINT type)
 {
     CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
@@ -251,7 +352,7 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
     const int count = list.Get() ? list.Get()->GetCount() : 0;
     if (count == 0)
         return -1;
-    EditSites sites(*this);
+    CanvasEditSites sites(*this);
     const bool initValues = m_propertyPane.initValueMode && m_propertyPane.initValueMode();
     int failed = 0;
     LRESULT result = 0;
@@ -261,6 +362,11 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             continue;
         const std::string name = Utf8(row->GetPropID(1));
         std::string value = Utf8(row->GetValue());
+        if (!IsAttributePath(name)) {
+            AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+            ++failed;
+            continue;
+        }
         if (visual && name == "positiontype" && m_propertyPane.setRowReadOnly) {
             const bool second = value == "position2";
             m_propertyPane.setRowReadOnly("position1", second ? 1 : 0);
@@ -325,8 +431,23 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     std::string id = Utf8(row->GetPropID(1));
     const std::string plainId = Utf8(row->GetPropID(0));
     const std::string value = Utf8(row->GetValue());
+    if (!IsAttributePath(id))
+        return 0;
     PendingUndoRecorder recorder(*this);
     const Cy_XString pseudo = m_propertyPane.pseudoState ? m_propertyPane.pseudoState() : Cy_XString();
+    const int editType = row->GetEditType();
+
+    // Properties that hold objects: their writers put the objects' state
+    // into the element.
+    if (editType == kEditSubObject || editType == kEditObjectArray || editType == kEditItems) {
+        ContentsRecorder contents(recorder);
+        Cy_PlatformGlobal* global = PlatformGlobal(Cy_XString());
+        if (editType == kEditSubObject)
+            return formcollections::WriteSubObjectElement(item, caption.c_str(), contents);
+        if (editType == kEditObjectArray)
+            return formcollections::WriteObjectArrayElement(item, caption.c_str(), global, contents);
+        return formcollections::WriteItemsElement(item, caption.c_str(), global, contents);
+    }
 
     // An emptied plain value is a reset to the class's default.
     if (value.empty() && !CTiPositionUtil::IsPositionID_V13(caption.c_str()) && caption != "innerdataset") {
@@ -340,8 +461,8 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
                                      Cy_XString());
                 return 1;
             }
-            LayoutEditSite none;
-            (void)ResetPropertyValue(item, Cy_XString(caption.c_str()), nullptr, nullptr, none);
+            CanvasEditSites sites(*this);
+            (void)ResetPropertyValue(item, Cy_XString(caption.c_str()), nullptr, nullptr, sites.layout.sub.rows);
             Cy_Variant now;
             (void)object->GetProperty(p.c_str(), now);
             if (!old.empty())
@@ -354,9 +475,14 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     const Cy_XString oldDotted = item->GetDottedID();
     Cy_Variant newValue{Cy_XString(value.c_str())};
 
-    // A dataset reference: the chosen object, or the component's own inner
-    // dataset.
-    const int editType = row->GetEditType();
+    // A reference chosen from the row's list: the object the choice carries.
+    const bool datasetReference = (editType == 106 || editType == 107) && IsDatasetReference(object, caption.c_str());
+    const bool objectReference = editType == 114 || editType == 115 || editType == 116;
+    if ((datasetReference || objectReference) && !value.empty())
+        if (Cy_Object* chosen = ChosenObject(row, value))
+            newValue = Cy_Variant(chosen);
+
+    // The component's own inner dataset.
     if ((editType == 106 || editType == 107) && value == "innerdataset") {
         _xmlNode* datasetElement = nullptr;
         for (_xmlNode* child = item->GetNode() ? item->GetNode()->children : nullptr; child; child = child->next)
@@ -420,6 +546,14 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         oldId = current.ToString();
     }
 
+    // The style value in effect becomes the component's own before one of
+    // its parts changes. The copy is no edit of the user's: the record of
+    // the style keeps the element's text from before it.
+    const std::vector<std::string> idParts = PartsOf(id);
+    const bool styleEdit = idParts.size() > 1 && NoCaseEqual(idParts[0], "style");
+    const std::string styleBefore = ElementAttr(item->GetNode(), "style");
+    (void)CopyToCurrentStyle(item, plainId.c_str(), PseudoCodeOf(pseudo));
+
     // A coordinate of one model that the other stands for: the pairs it
     // makes, the first one set last as the edit itself.
     const std::string first = PartsOf(id)[0];
@@ -448,9 +582,27 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             if (IsElement(bind, "BindItem") && ElementAttr(bind, "compid") == oldDotted.GetString())
                 boundItems.push_back(bind);
 
+    // A renamed dataset: the bind items naming it follow, each recorded.
+    std::vector<_xmlNode*> datasetBinds;
+    const Cy_XString oldName = object->GetName();
+    if (editType == kEditName && IsDataset(object) && formItem)
+        for (_xmlNode* bind = formItem->GetBindNode() ? formItem->GetBindNode()->children : nullptr; bind;
+             bind = bind->next)
+            if (IsElement(bind, "BindItem") && ElementAttr(bind, "datasetid") == oldName.GetString())
+                datasetBinds.push_back(bind);
+
     CTiPropGridItem* passRow = caption == "innerdataset" && value.empty() ? row : nullptr;
-    if (item->SetProperty(id.c_str(), newValue, m_pUndoItem, 1, pseudo.GetString(), passRow) != 0)
+    CTiUndoItem styleRecords;
+    CTiUndoItem* records = styleEdit && m_pUndoItem && !m_pUndoItem->IsLocked() ? &styleRecords : m_pUndoItem;
+    if (item->SetProperty(id.c_str(), newValue, records, 1, pseudo.GetString(), passRow) != 0)
         return 0;
+    for (int at = 0; records == &styleRecords && at < styleRecords.Count(); ++at) {
+        const Cy_XString name = styleRecords.GetXmlAttrID(at, 1);
+        const Cy_XString before =
+            name.CompareNoCase("style") == 0 ? Cy_XString(styleBefore.c_str()) : styleRecords.GetXmlAttrVal(at, 1);
+        (void)m_pUndoItem->Add(Area(), Action(styleRecords.GetAction(at)), object, name, before,
+                               styleRecords.GetXmlAttrVal(at, 0), styleRecords.GetXmlPseudoStr(at));
+    }
 
     // The own inner dataset's columns name the combo's code and data.
     if (id == "innerdataset" && value == "innerdataset")
@@ -472,6 +624,19 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             }
             break;
         }
+
+    if (!datasetBinds.empty()) {
+        const Cy_XString newName = object->GetName();
+        for (_xmlNode* bound : datasetBinds) {
+            (void)xmlSetProp(bound, BAD_CAST "datasetid", BAD_CAST oldName.GetString());
+            (void)formbindings::SetBindItemAttribute(formItem, bound, "datasetid", newName.GetString(), &recorder);
+        }
+    }
+
+    // A database statement's connection or query: the query pane reloads it.
+    if ((editType == 114 || editType == 115 || (IsStatement(object) && NoCaseEqual(caption, "query"))) &&
+        m_propertyPane.attachQuery)
+        m_propertyPane.attachQuery(item);
 
     if (caption == "id") {
         if (IsVisualObject(object)) {
@@ -502,5 +667,10 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
                 (void)enclosing->RecalcLayout(4);
                 break;
             }
+    // Dataset and effect references mark the component's tree item.
+    if (formItem && (editType == 106 || editType == 107 || editType == 111)) {
+        formbindings::BindItemsPort port;
+        formbindings::UpdateBindMarksForProperty(formItem, item, caption.c_str(), port);
+    }
     return 1;
 }

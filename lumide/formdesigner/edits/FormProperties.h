@@ -8,6 +8,9 @@
 #pragma once
 
 #include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/edits/FormInitValues.h"
+#include "lumide/formdesigner/edits/FormLayoutEdits.h"
+#include "lumide/formdesigner/edits/FormTabOrder.h"
 
 class CQDFormCtrl;
 class CTiUndoItem;
@@ -32,6 +35,23 @@ public:
 
 private:
     CQDFormCtrl& m_canvas;
+};
+
+// The sites of the document-level writers over one canvas host: the
+// property pane's rows, the layout its view shows (a named form layout, the
+// selected sub layout of the sub-edited container), the design form and the
+// engine's layout manager; every record goes into the pending group. The
+// sites point into the object: it is neither copied nor moved.
+class CanvasEditSites {
+public:
+    explicit CanvasEditSites(CQDFormCtrl& canvas);
+    CanvasEditSites(const CanvasEditSites&) = delete;
+    CanvasEditSites& operator=(const CanvasEditSites&) = delete;
+
+    PendingUndoRecorder recorder;
+    LayoutPropertySite layout;
+    TabOrderSite tabOrder;
+    InitValueSite initValue;
 };
 
 // Closes the edit's group: the pending group goes onto the view's design

@@ -14,6 +14,7 @@
 #include "platform/window/WinUser.h"
 
 #include <string>
+#include <vector>
 
 namespace FormSelectionDetail {
 
@@ -135,3 +136,38 @@ int CQDFormCtrl::IsInvObjectFocused()
 }
 
 LRESULT CQDFormCtrl::OnAskInvObjectFocus(WPARAM, LPARAM) { return IsInvObjectFocused() ? 0 : -1; }
+
+void CQDFormCtrl::LiftSelectionToChildren(CTiObject* container)
+{
+    CQDPIDFormBase* form = m_pDesignForm.Get();
+    if (!form)
+        return;
+    Cy_Object* holder = container && container->GetObject() ? container->GetObject() : form;
+    std::vector<Cy_Object*> selected;
+    for (int i = 0; i < form->GetSelectedCompCount(); ++i)
+        if (Cy_Object* component = form->GetSelectedComp(i))
+            selected.push_back(component);
+    // Last to first: each lifted component's ancestor joins the selection
+    // once, at its end.
+    bool changed = false;
+    for (auto at = selected.rbegin(); at != selected.rend(); ++at) {
+        Cy_Object* component = *at;
+        if (component == holder || component == form)
+            continue;
+        Cy_Object* child = component;
+        Cy_Object* up = component->GetParentObject();
+        for (int depth = 0; up && up != holder && depth < 256; ++depth) {
+            child = up;
+            up = up->GetParentObject();
+        }
+        // A direct child stays, and so does one outside the container.
+        if (up != holder || child == component)
+            continue;
+        if (!form->IsSelectedComp(child))
+            (void)form->AddTracker(0, nullptr, child, 1);
+        (void)form->DeleteTracker(component);
+        changed = true;
+    }
+    if (changed)
+        (void)form->OnUpdateSelection();
+}

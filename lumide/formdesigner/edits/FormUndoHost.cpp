@@ -13,14 +13,18 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
@@ -34,7 +38,8 @@ namespace FormUndoHostDetail {
 
 constexpr int kCreated = 1, kDeleted = 2, kProperty = 3, kZOrder = 8, kLayoutEntry = 10, kContainerInit = 17,
               kComponentInit = 18, kUserPropAdded = 19, kUserPropRemoved = 20, kInvCreated = 21, kInvDeleted = 22,
-              kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27, kStyle = 4, kDefaultLayoutAttr = 12,
+              kInvProperty = 23, kBindInserted = 26, kBindDeleted = 27, kBindAttribute = 28, kStyle = 4,
+              kDefaultLayoutAttr = 12,
               kFormLayout = 13, kContainerLayout = 16, kInvContents = 24, kContents = 6, kWholeElement = 7,
               kLayoutEntryMoved = 11, kUrlContentsRemoved = 14, kSubEditSwitch = 15, kInvWholeElement = 25;
 
@@ -152,6 +157,34 @@ std::string LocalPath(const Cy_XString& path, const char* formName)
     return text;
 }
 
+// The attribute moved to the place among the element's attributes (kept
+// where it is for a place below 0 or past the end).
+void MoveAttributeTo(_xmlNode* element, xmlAttr* attribute, int place)
+{
+    if (!element || !attribute || place < 0 || attribute->parent != element)
+        return;
+    xmlAttr* at = element->properties;
+    for (int i = 0; at && i < place; ++i)
+        at = at->next;
+    if (!at || at == attribute)
+        return;
+    // Out of the list...
+    if (attribute->prev)
+        attribute->prev->next = attribute->next;
+    else
+        element->properties = attribute->next;
+    if (attribute->next)
+        attribute->next->prev = attribute->prev;
+    // ...and in again before the one at the place.
+    attribute->prev = at->prev;
+    attribute->next = at;
+    if (at->prev)
+        at->prev->next = attribute;
+    else
+        element->properties = attribute;
+    at->prev = attribute;
+}
+
 }  // namespace FormUndoHostDetail
 
 CTiUndoItemList* CQDFormCtrl::ActiveUndoList()
@@ -216,6 +249,56 @@ void CQDFormCtrl::PlaceComponentAt(Cy_Object* object, int sequence)
             from = i;
     if (from >= 0 && sequence < parent->GetChildCount() && from != sequence)
         (void)parent->MoveChild(from, sequence);
+}
+
+void CQDFormCtrl::MoveBackInOrder(const Cy_XString& path, int place)
+{
+    using namespace FormUndoHostDetail;
+    CTiObject* item = ItemAtPath(path);
+    _xmlNode* element = item ? item->GetNode() : nullptr;
+    _xmlNode* parent = element ? element->parent : nullptr;
+    Cy_Object* object = item ? item->GetObject() : nullptr;
+    Cy_Canvas* canvas = object ? Cy_PIDFormBase::GetCanvas(object) : nullptr;
+    Cy_Canvas* holder = canvas ? canvas->GetParent() : nullptr;
+    if (!parent || !holder)
+        return;
+    const int from = TiElementPosition(element);
+    if (from != place) {
+        // Past the element being moved, the place counts one further.
+        _xmlNode* moved = TiInsertCopyAt(parent, element, place > from ? place + 1 : place);
+        if (!moved)
+            return;
+        xmlUnlinkNode(element);
+        xmlFreeNode(element);
+        (void)RebindChildNodes(item, moved);
+        element = moved;
+    }
+    // The engine's order follows the elements': the canvas goes right
+    // after the canvas of the element before it (or, first of all, right
+    // before the one after it), whatever other canvases its parent holds.
+    auto indexOf = [holder](Cy_Canvas* child) {
+        for (int i = 0; child && i < holder->GetChildCount(); ++i)
+            if (holder->GetChildCanvas(i) == child)
+                return i;
+        return -1;
+    };
+    Cy_Object* owner = object->GetParentObject();
+    auto canvasOf = [owner](_xmlNode* sibling) -> Cy_Canvas* {
+        const char* id = sibling ? Cy_XmlNode(sibling).GetAttrStr("id") : nullptr;
+        Cy_Object* found = owner && id && *id ? owner->GetChildObject(id) : nullptr;
+        return found ? Cy_PIDFormBase::GetCanvas(found) : nullptr;
+    };
+    const int now = indexOf(canvas);
+    const int previous = indexOf(canvasOf(xmlPreviousElementSibling(element)));
+    const int next = previous < 0 ? indexOf(canvasOf(xmlNextElementSibling(element))) : -1;
+    int to = -1;
+    if (previous >= 0)
+        to = now > previous ? previous + 1 : previous;
+    else if (next >= 0)
+        to = now < next ? next - 1 : next;
+    if (now >= 0 && to >= 0 && to != now)
+        (void)holder->MoveChild(now, to);
+    m_pDesignForm->InvalidateForm();
 }
 
 CTiObject* CQDFormCtrl::ItemAtPath(const Cy_XString& path) const
@@ -301,6 +384,13 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         return;
     }
     case kZOrder:
+        // The opposite order operation is no undo of a move to the front or
+        // back from the middle: a record that knows the place the component
+        // left puts it back there.
+        if (undo && group.GetSequence(index) >= 0) {
+            MoveBackInOrder(path, group.GetSequence(index));
+            return;
+        }
         form->SetCompOrder(Cy_XString(LocalPath(path, form->GetName()).c_str()), group.GetSubAction(index),
                            undo ? 1 : 0);
         return;
@@ -323,13 +413,17 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         const std::string name = Text(group.GetXmlAttrID(index, remove ? 1 : 0));
         if (name.empty() && action == kUserPropAdded)
             return;
-        if (remove)
+        if (remove) {
             (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()));
-        else
-            (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()),
-                             reinterpret_cast<const xmlChar*>(action == kUserPropAdded
-                                                                  ? ""
-                                                                  : Text(group.GetXmlAttrVal(index, 1)).c_str()));
+        } else {
+            xmlAttr* written = xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()),
+                                          reinterpret_cast<const xmlChar*>(
+                                              action == kUserPropAdded ? "" : Text(group.GetXmlAttrVal(index, 1)).c_str()));
+            // A removed attribute goes back to its place, when the record
+            // knows it.
+            if (action == kUserPropRemoved)
+                MoveAttributeTo(element, written, group.GetSequence(index));
+        }
         return;
     }
     case kStyle: {
@@ -387,6 +481,17 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
     case kBindDeleted:
         ReplayBindRecord(group, index, (action == kBindDeleted) == (undo != 0));
         return;
+    case kBindAttribute: {
+        // The record names the bind item as it was before the change: an
+        // undone id change finds it under the id it bears now.
+        const std::string name = Text(group.GetXmlAttrID(index, pre));
+        std::string id = Text(path);
+        if (undo && CompareStrNoCase(name.c_str(), "id") == 0)
+            id = Text(group.GetXmlAttrVal(index, 0));
+        (void)lumide::formbindings::SetBindItemAttribute(m_pFDLItem, id.c_str(), name.c_str(),
+                                                         Text(group.GetXmlAttrVal(index, pre)).c_str(), nullptr);
+        return;
+    }
     default:
         return;
     }
@@ -399,13 +504,36 @@ void CQDFormCtrl::ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo)
     _xmlNode* owner = item ? item->GetNode() : nullptr;
     if (!owner)
         return;
+    // A form keeps its layouts in its `Layouts` element when it has one.
+    if (_xmlNode* list = lumide::formnodes::ChildTagged(owner, "Layouts"))
+        owner = list;
     (void)m_pDesignForm->RequestStopAnimation();
     _xmlNode* restored = group.GetXmlNode(index, undo ? 1 : 0);
     _xmlNode* replaced = group.GetXmlNode(index, undo ? 0 : 1);
     _xmlNode* old = replaced ? LayoutNamed(owner, NameOf(replaced)) : nullptr;
     if (!replaced && !restored)
         return;
+    // A named layout of the form has its item in the project tree, which
+    // holds the element: the item goes with the element and comes with it.
+    CTiTreeCtrl* tree = m_pFDLItem ? m_pFDLItem->GetTreeCtrl() : nullptr;
+    const bool formLayout = group.GetAction(index) == kFormLayout && item == m_pFDLItem && tree &&
+                            m_pFDLItem->GetTreeItem();
+    if (formLayout && old && !restored)
+        for (HTREEITEM at = tree->GetChildItem(m_pFDLItem->GetTreeItem()); at; at = tree->GetNextSiblingItem(at))
+            if (tree->GetItemType(at) == lumide::project::kItemNamedLayout && tree->GetItemData(at) &&
+                tree->GetItemData(at)->GetNode() == old) {
+                DeleteProjectItem(tree, at);
+                break;
+            }
+    const bool appended = !old && restored;
     PutBack(owner, old, restored);
+    if (formLayout && appended && Site().addProjectItem) {
+        const std::string name = NameOf(restored);
+        _xmlNode* made = name.empty() ? nullptr : LayoutNamed(owner, name);
+        if (made)
+            (void)Site().addProjectItem(name.c_str(), made, lumide::project::kItemNamedLayout,
+                                        m_pFDLItem->GetTreeItem());
+    }
 }
 
 void CQDFormCtrl::RestoreInitValueRecord(CTiUndoItem& group, int index, int undo)
@@ -597,6 +725,22 @@ void Drop(_xmlNode* element)
     xmlFreeNode(element);
 }
 
+// A column goes with its cells: in every row, the cell of its id.
+void DropColumn(_xmlNode* column, _xmlNode* rows)
+{
+    if (!column)
+        return;
+    const std::string id = lumide::formnodes::ElementAttr(column, "id");
+    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row))
+        for (_xmlNode* cell = xmlFirstElementChild(row); cell; cell = xmlNextElementSibling(cell))
+            if (xmlStrcmp(cell->name, reinterpret_cast<const xmlChar*>("Col")) == 0 &&
+                lumide::formnodes::ElementAttr(cell, "id") == id) {
+                Drop(cell);
+                break;
+            }
+    Drop(column);
+}
+
 void SetOrUnset(_xmlNode* element, const std::string& name, const std::string& value)
 {
     if (!element || name.empty())
@@ -714,8 +858,10 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
             return;
         if (kind == kColumnInfo && info)
             (void)TiRemoveChildAt(dataset, place);
-        else if (kind == kConstColumn || kind == kColumn)
-            Drop(Tagged(info, kind == kConstColumn ? "ConstColumn" : "Column", place));
+        else if (kind == kConstColumn)
+            Drop(Tagged(info, "ConstColumn", place));
+        else if (kind == kColumn && info)
+            DropColumn(Tagged(info, "Column", place), rows);
         else if (kind == kRows)
             Drop(rows);
         else if (kind == kRow && rows)
@@ -739,7 +885,7 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
             for (_xmlNode* cell = xmlFirstElementChild(stored); cell; cell = xmlNextElementSibling(cell), ++i) {
                 if (!rows)
                     rows = xmlNewChild(dataset, nullptr, reinterpret_cast<const xmlChar*>("Rows"), nullptr);
-                _xmlNode* row = sequence != 0 ? Tagged(rows, "Row", i) : nullptr;
+                _xmlNode* row = Tagged(rows, "Row", i);
                 if (!row)
                     row = xmlNewChild(rows, nullptr, reinterpret_cast<const xmlChar*>("Row"), nullptr);
                 if (row)

@@ -145,7 +145,9 @@ int CFormDesignView::GoToDefaultEventHandler(Cy_Object* component)
     CTiFDLItem* formItem = GetFDLItem();
     if (!component || !canvas || !ScriptEditor().GetSafeHwnd())
         return 0;
-    if (Site().openContentsEditor && Site().openContentsEditor(this, component))
+    if (Site().openContentsEditor ? Site().openContentsEditor(this, component)
+                                  : canvas->OpenContentsEditor(Cy_XString(component->GetName() ? component->GetName() : ""),
+                                                               component, Cy_XString()) != 0)
         return 0;
     if (!canvas->EndPendingEdits(1))
         return 0;

@@ -22,7 +22,7 @@ public:
 
     INT_PTR DoModal()
     {
-        const INT_PTR answer = Answer() ? Answer()(*this) : IDCANCEL;
+        const INT_PTR answer = Answer() ? Answer()(*this) : INT_PTR(IDCANCEL);
         if (answer != IDOK)
             m_nScaleX = m_nScaleY = 100;
         return answer;

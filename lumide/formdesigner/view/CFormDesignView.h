@@ -39,10 +39,12 @@
 #include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/formdesigner/view/FormViewSite.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
+#include "lumide/wizards/core/layout/ScreenKeys.h"
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/ole/COleDropTarget.h"
+#include "lumide/formdesigner/view/FormViewClipboardDrops.h"
 
 #include <functional>
 #include <memory>
@@ -255,7 +257,7 @@ private:
     CTiUndoItemList m_designUndo;
     CTiUndoItemList m_subUndo;
     Cy_XString m_strDropText;
-    COleDropTarget m_dropTarget;
+    FormViewDropTarget m_dropTarget{*this};
     bool m_bDropTargetRegistered = false;
     int m_nToolboxCommand = 21000;
     int m_bLayoutBarShown = 0;
@@ -437,6 +439,11 @@ private:
     int RunUndo(int undo);
     // The one refresh after a group, as its records asked.
     void RefreshAfterUndo(const lumide::formundo::GroupMarks& marks);
+    // The layout tabs made again from the form's Layout elements.
+    void ReloadLayoutTabs();
+    // The place of the form's Layout of the name among its layouts (the
+    // empty name: the default one); 0 when there is none.
+    int LayoutTabIndex(const char* name) const;
 
 public:
     // --- the form clipboard and the bind state (FormViewClipboard.cpp) ----------
@@ -456,7 +463,7 @@ public:
     // The six paste options as the design options hold them now.
     static lumide::formclipboard::PasteOptions CurrentPasteOptions();
     // The Paste Special question over the options: false when cancelled.
-    // Empty: the options are taken as they are.
+    // Empty: the Paste Special dialog asks.
     void SetPasteSpecialAsker(std::function<bool(lumide::formclipboard::PasteOptions&)> ask)
     {
         m_askPasteSpecial = std::move(ask);
@@ -534,6 +541,7 @@ private:
         void Output(int kind, uint32_t id, const Cy_XString& text) override { m_view.AddOutputLine(kind, id, text); }
         std::vector<Cy_Object*> LinkedFormComponents() override;
         std::vector<lumide::formscript::MemberEventHandler> EventHandlers() override;
+        std::optional<std::vector<lumide::formscript::MemberCandidate>> ApplicationGlobals() override;
 
     private:
         CFormDesignView& m_view;
@@ -594,5 +602,142 @@ public:
     // Whether the format commands may act now: set up, on the design page,
     // the form overlay holding the input, something selected, writable.
     bool CanFormat() const;
+
+    // --- the layout the canvas's edits go to (FormViewCommandsLayouts.cpp) -------
+    bool ShowsNonDefaultLayout() override;
+    _xmlNode* GetShownFormLayout() override;
+    Cy_XString GetSubLayoutTabName() override;
+    // --- the layout tab strip's owner (FormViewLayouts.cpp) -------------------------
+public:
+    // The Add Layout popup over a `Layout` just appended to the form: IDOK
+    // with its attributes written, IDCANCEL with the element removed. Empty:
+    // the IDE's popup over the active application's screens.
+    using AddLayoutDialog = std::function<int(CTiObject* owner, _xmlNode* layout)>;
+    void SetAddLayoutDialog(AddLayoutDialog dialog) { m_addLayoutDialog = std::move(dialog); }
+    // The strip's context menu: whether Copy & Add and Delete are enabled
+    // in, the command chosen out (0 none). Empty: the kit's popup bar.
+    void SetLayoutMenuChooser(std::function<UINT(bool copyAndDelete)> choose) { m_chooseLayoutMenu = std::move(choose); }
+    // The component toolbox pane's enable value (0, 3 or 7); empty: the
+    // strip site's.
+    void SetToolboxPaneEnabler(std::function<void(int value)> enable) { m_enableToolboxPane = std::move(enable); }
+    // What a layout's screen id is mapped to an engine key with; null: the
+    // strip site's.
+    void SetScreenKeySources(lumide::wizards::ScreenKeySources* sources) { m_pScreenKeys = sources; }
+    // The IDE's ends of every view's strip, one for the process, filled by
+    // the frame: the screens' engine keys (null: the default engine for
+    // every screen) and the component toolbox pane's enable value.
+    struct LayoutStripSite {
+        lumide::wizards::ScreenKeySources* screenKeys = nullptr;
+        std::function<void(int value)> enableToolboxPane;
+    };
+    static LayoutStripSite& StripSite();
+    // 34696 on the view: a layout added to the form, the strip shown for it.
+    void OnAddFormLayout();
+    // Undo or Redo changed the form's own layouts: the strip follows.
+    void OnFormLayoutsChanged();
+    // Set while a named layout is current (the design form draws it).
+    int IsNamedLayoutMode() const { return m_bNamedLayoutMode; }
+    lumide::wizards::LayoutStripOwner& GetLayoutStripOwner() { return m_layoutStripOwner; }
+    // --- FormCtrlView: the strip as the canvas's edits see it ---
+    _xmlNode* GetCurrentNamedLayout() override
+    {
+        return m_bLayoutBarShown && m_wndLayout.GetSafeHwnd() ? m_wndLayout.GetCurrentNamedLayout() : nullptr;
+    }
+    void UpdateLayoutTab(_xmlNode* layout) override
+    {
+        if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd())
+            m_wndLayout.UpdateLayoutTab(layout);
+    }
+
+private:
+    class LayoutStripAnswers : public lumide::wizards::LayoutStripOwner {
+    public:
+        explicit LayoutStripAnswers(CFormDesignView& view) : m_view(view) {}
+        bool CanActivateLayouts() override;
+        bool IsReadOnly() override { return m_view.CQDView::IsReadOnly() != FALSE; }
+        CString CaptionOf(_xmlNode* layout) override;
+        bool EndSpecialEdit() override;
+        void SetToolboxTool(int command) override { m_view.SetToolboxCommand(command); }
+        void ResetClickMode() override;
+        void EnableToolboxPane(int value) override;
+        void SetCurrentLayout(_xmlNode* layout, bool isDefault) override;
+        void SetNamedLayoutMode(int named) override { m_view.m_bNamedLayoutMode = named; }
+        void MoveToScreen(const Cy_XString& screenId) override;
+        void ApplyLayout(_xmlNode* defaultLayout, _xmlNode* named) override;
+        void OnLayoutShown(bool named) override;
+        void RecalcDesignLayout(int how) override;
+        bool ShowsNonDefaultLayout() override { return m_view.IsNonDefaultLayoutShown(); }
+        void ShowObjectProperties(int selection) override;
+        int RunAddLayoutPopup(_xmlNode* layout) override;
+        void RecordLayoutChange(_xmlNode* before, _xmlNode* after) override;
+        void OnStripEmptied() override { m_view.ArrangeDesignPage(); }
+        void DeleteLayoutTreeItems() override;
+        void AddLayoutTreeItem(_xmlNode* layout) override;
+        void DeleteLayoutTreeItem(_xmlNode* layout) override;
+        UINT TrackContextMenu(POINT screen, bool copyAndDeleteEnabled) override;
+
+    private:
+        CFormDesignView& m_view;
+    };
+    LayoutStripAnswers m_layoutStripOwner{*this};
+    AddLayoutDialog m_addLayoutDialog;
+    std::function<UINT(bool)> m_chooseLayoutMenu;
+    std::function<void(int)> m_enableToolboxPane;
+    lumide::wizards::ScreenKeySources* m_pScreenKeys = nullptr;
+    int m_bNamedLayoutMode = 0;
+    // --- datasets bound and dropped (FormViewClipboardDrops.cpp) ---------------------------
+public:
+    // The drop popup of a dataset (or one of its columns) dropped onto a
+    // component: a grid is bound at once; a component with an inner
+    // dataset property offers both bindings in a popup; any other opens
+    // the bind item editor (in create mode with Ctrl held). Also for the
+    // design form's own dataset drops (empty column). True: handled here.
+    bool ShowDropMenu(Cy_Object* component, Cy_Object* dataset, const Cy_XString& column, bool ctrl) override;
+
+protected:
+    // 42001 + n, 46001 + n: the bind item editor for entry n of the
+    // datasets (bind or create mode); 44001 + n: the inner binding.
+    void OnBindDatasetCommand(UINT id);
+    void OnBindInnerDatasetCommand(UINT id);
+    // Tracks the drop popup with its commands sent to the view; the
+    // command chosen or 0.
+    virtual UINT TrackDropMenu(HMENU menu, int x, int y);
+    // The first selected component, or the design form itself.
+    Cy_Object* BindCommandTarget() const;
+
+public:
+    // The drop target's calls (points in the view's client coordinates):
+    // a dataset of this form or of the global variables moves, one of a
+    // service copies; a drop onto a component that takes a dataset binds
+    // it through the drop popup. A read-only form takes nothing.
+    DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+    DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+    void OnDragLeave();
+    BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
+
+protected:
+    // What a drag carries, as the drop code reads it.
+    struct DraggedDataset {
+        CTiObject* item = nullptr;         // the dragged tree item's object
+        CTiObject* datasetItem = nullptr;  // its dataset item (a column's parent)
+        Cy_Object* dataset = nullptr;      // a form or global dataset's engine object
+        bool service = false;              // a dataset of a service
+        bool column = false;
+    };
+    DraggedDataset ReadDraggedDataset(COleDataObject* data) const;
+    // The drag state of the invisible-object overlay cleared and redrawn.
+    void ClearDropFeedback();
+
+    // --- components dropped from the toolbox (FormViewToolboxDrops.cpp) ---------------------
+public:
+    // The toolbox item a drag carries (its command, 21001 + the class's
+    // index in the component list); 0 for a drag of anything else.
+    static UINT ToolboxItemOf(COleDataObject* data);
+    // Whether the design page would place that item's component now.
+    bool TakesToolboxItem(UINT command);
+    // The item's component placed where it is dropped (a point of the
+    // view's client area) with its class's default size and next free id,
+    // selected, one undo step: as its tool and a click there would.
+    BOOL DropToolboxItem(UINT command, CPoint point);
 };
 

@@ -122,6 +122,14 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_UPDATE_COMMAND_UI_RANGE(25100, 25179, OnUpdateFormat)
     LUM_ON_UPDATE_COMMAND_UI_RANGE(25180, 25181, OnUpdateFormatGallery)
     LUM_ON_UPDATE_COMMAND_UI_RANGE(25300, 25305, OnUpdateFormat)
+    // The layout strip's Add Layout, also before the strip is shown.
+    LUM_ON_COMMAND(lumide::wizards::kCmdAddLayout, OnAddFormLayout)
+    LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdBindDatasetFirst, lumide::formbindings::kCmdBindDatasetLast,
+                         OnBindDatasetCommand)
+    LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdCreateAndBindFirst, lumide::formbindings::kCmdCreateAndBindLast,
+                         OnBindDatasetCommand)
+    LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdBindInnerFirst, lumide::formbindings::kCmdBindInnerLast,
+                         OnBindInnerDatasetCommand)
 LUM_END_MESSAGE_MAP()
 
 namespace {

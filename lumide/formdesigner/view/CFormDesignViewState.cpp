@@ -355,7 +355,7 @@ void CFormDesignView::ReloadDesign()
     m_bReloaded = 1;
     m_wndLayout.RemoveAll();
     if (m_bLayoutBarShown && m_pCanvas->GetFormDoc())
-        m_wndLayout.Fill(m_pCanvas->GetFormDoc()->GetRootNode());
+        (void)m_wndLayout.Fill(m_pCanvas->GetFormDoc()->GetRootNode());
     // The components selected before, as far as the new form has them.
     if (CQDPIDFormBase* form = GetDesignForm()) {
         int kept = 0;

@@ -4,7 +4,11 @@
 
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lummfc/object/CCmdUI.h"
+
+#include <cstring>
+#include <vector>
 
 int CFormDesignView::CanUndo()
 {
@@ -41,16 +45,57 @@ void CFormDesignView::RefreshAfterUndo(const lumide::formundo::GroupMarks& marks
     CQDPIDFormBase* form = m_pCanvas ? m_pCanvas->GetDesignForm() : nullptr;
     if (!form)
         return;
-    // A component came or went: the default layout is where it shows.
+    // One refresh, the first that applies:
+    //   1. a component came or went: the default layout, where it shows;
+    //   2. a Layout element of the form came, went or was replaced: the
+    //      layout tabs made again (the bar holds the elements themselves);
+    //   3. a container's Layout element, in sub-edit mode: its tabs again;
+    //   4. a layout entry: the layout of the entry shown, the trackers reset.
     if (marks.componentsChanged) {
         if (IsNonDefaultLayoutShown())
             (void)SelectLayoutTab(0);
         return;
     }
-    if (marks.formLayoutsChanged || marks.subLayoutsChanged)
+    if (marks.formLayoutsChanged) {
+        OnFormLayoutsChanged();
         return;
-    if (marks.selectLayout)
-        form->ResetTracker();
+    }
+    SubLayoutTabs* subTabs = form->IsSubEdit() ? GetSubLayoutTabs() : nullptr;
+    if (marks.subLayoutsChanged) {
+        if (subTabs)
+            subTabs->BuildSubLayoutTabs(0);
+        return;
+    }
+    if (!marks.selectLayout)
+        return;
+    if (subTabs)
+        subTabs->SelectSubLayoutByName(Cy_XString(marks.layoutName.c_str()));
+    else
+        (void)SelectLayoutTab(LayoutTabIndex(marks.layoutName.c_str()));
+    form->ResetTracker();
+}
+
+void CFormDesignView::ReloadLayoutTabs()
+{
+    const int wasShown = m_bLayoutBarShown;
+    ArrangeDesignPage();
+    // The bar, still shown, starts again on its first tab: the layout shown
+    // before may be gone.
+    if (wasShown && m_bLayoutBarShown) {
+        ShowDefaultLayout(m_wndLayout.GetDefaultLayout());
+        ApplyLayoutScreen(m_wndLayout.GetDefaultLayout());
+    }
+}
+
+int CFormDesignView::LayoutTabIndex(const char* name) const
+{
+    const std::vector<_xmlNode*> layouts = FormLayouts();
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const char* own = Cy_XmlNode(layouts[i]).GetAttrStr("name");
+        if (std::strcmp(own ? own : "", name ? name : "") == 0)
+            return int(i);
+    }
+    return 0;
 }
 
 void CFormDesignView::OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(CanUndo() ? TRUE : FALSE); }

@@ -21,6 +21,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
+#include "lumide/formdesigner/view/FormViewClipboardDialog.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -28,6 +29,7 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -321,7 +323,10 @@ fc::PasteOptions CFormDesignView::CurrentPasteOptions()
 
 bool CFormDesignView::AskPasteSpecial(fc::PasteOptions& options)
 {
-    return m_askPasteSpecial ? m_askPasteSpecial(options) : true;
+    if (m_askPasteSpecial)
+        return m_askPasteSpecial(options);
+    CDlgPasteSpecial dialog(&options, GetOptionItems().pasteSpecial, this);
+    return dialog.DoModal() == IDOK;
 }
 
 void CFormDesignView::CommitClipboardEdits()

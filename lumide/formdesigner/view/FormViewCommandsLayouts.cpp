@@ -30,7 +30,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,9 +95,43 @@ struct Edges {
     bool operator==(const Edges&) const = default;
 };
 
+// The edges a position text gives in pixels: "absolute L T R B" (the first
+// model), or the second model's labelled parts ("absolute l:10 w:100 t:20
+// h:30"; a part in percent gives nothing).
+bool EdgesOfPositionText(_xmlNode* node, Edges& edges)
+{
+    const char* first = AttrOf(node, "position");
+    if (first && std::sscanf(first, "absolute %ld %ld %ld %ld", &edges.left, &edges.top, &edges.right,
+                             &edges.bottom) == 4)
+        return true;
+    const char* second = AttrOf(node, "position2");
+    if (!second)
+        return false;
+    std::map<char, long> parts;
+    for (const char* at = std::strchr(second, ':'); at && at > second; at = std::strchr(at + 1, ':')) {
+        char* end = nullptr;
+        const long value = std::strtol(at + 1, &end, 10);
+        if (end == at + 1 || *end == '%')
+            return false;
+        parts[at[-1]] = value;
+    }
+    // "r" and "b" count from the parent's far edges: only a place given
+    // from the near ones, with its size, is read here.
+    for (char part : {'l', 't', 'w', 'h'})
+        if (!parts.count(part))
+            return false;
+    edges.left = parts['l'];
+    edges.top = parts['t'];
+    edges.right = edges.left + parts['w'];
+    edges.bottom = edges.top + parts['h'];
+    return true;
+}
+
 bool EdgesOf(_xmlNode* node, Edges& edges)
 {
     long width = 0, height = 0;
+    if (!AttrOf(node, "left") && !AttrOf(node, "top"))
+        return EdgesOfPositionText(node, edges);
     if (!NumberOf(node, "left", edges.left) || !NumberOf(node, "top", edges.top))
         return false;
     if (NumberOf(node, "width", width))
@@ -267,6 +303,13 @@ public:
     {
         if (CQDFormCtrl* canvas = m_view.GetCanvasHost())
             (void)canvas->CommitUndoGroup();
+    }
+    void ReduceSelectionTo(Cy_Object* container) override
+    {
+        CQDFormCtrl* canvas = m_view.GetCanvasHost();
+        CTiFDLItem* form = m_view.GetFDLItem();
+        if (canvas && form && container)
+            canvas->LiftSelectionToChildren(form->FindObjectItem(container));
     }
 
 private:
@@ -465,4 +508,30 @@ void CFormDesignView::ShowLayoutAgain()
     const int index = m_wndLayout.GetSelectedIndex();
     if (index >= 0)
         (void)SelectLayoutTab(index);
+}
+
+// ---- the layout the canvas's edits go to ---------------------------------------------
+
+bool CFormDesignView::ShowsNonDefaultLayout()
+{
+    // While a container's sub layouts are edited, its selected tab decides.
+    if (m_pCanvas && m_pCanvas->GetSubEditItem() && m_pSubLayoutTabs)
+        return GetSubLayoutTabName().CompareNoCase("default") != 0;
+    return GetShownFormLayout() != nullptr;
+}
+
+_xmlNode* CFormDesignView::GetShownFormLayout()
+{
+    if (!m_bLayoutBarShown || !m_wndLayout.GetSafeHwnd() || !m_wndLayout.IsOffDefault())
+        return nullptr;
+    _xmlNode* shown = m_wndLayout.GetShownLayout();
+    const char* name = AttrOf(shown, "name");
+    return name && *name ? shown : nullptr;
+}
+
+Cy_XString CFormDesignView::GetSubLayoutTabName()
+{
+    SubLayoutTabs* tabs = m_pCanvas && m_pCanvas->GetSubEditItem() ? GetSubLayoutTabs() : nullptr;
+    const Cy_XString name = tabs ? tabs->GetCurrentSubLayoutName() : Cy_XString();
+    return name.IsEmpty() ? Cy_XString("default") : name;
 }

@@ -23,6 +23,11 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumide/wizards/ui/layout/DlgNewLayoutPopup.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lummfc/controls/CMenu.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -51,14 +56,33 @@ std::string Attribute(_xmlNode* node, const char* name)
 
 }  // namespace
 
-CString LayoutCaption(_xmlNode* layout)
+CString LayoutCaption(_xmlNode* layout, int style)
 {
     if (!layout)
         return CString();
     const std::string name = Attribute(layout, "name");
     if (name.empty())
         return CString(u"Default");
-    const std::string caption = name + " [" + Attribute(layout, "width") + "x" + Attribute(layout, "height") + "]";
+    const std::string screen = Attribute(layout, "screenid");
+    const std::string size = Attribute(layout, "width") + "x" + Attribute(layout, "height");
+    std::string caption;
+    switch (style) {
+    case 0:
+        caption = screen + " [" + size + "]";
+        break;
+    case 2:
+        caption = screen + "." + name;
+        break;
+    case 3:
+        caption = size;
+        break;
+    case 4:
+        caption = name;
+        break;
+    default:
+        caption = name + " [" + size + "]";
+        break;
+    }
     return CString(Cy_XString(caption.c_str()).GetString());
 }
 
@@ -149,7 +173,7 @@ _xmlNode* ElementOf(CTiFDLItem& item, _xmlNode* formNode, Cy_Object* form, Cy_Ob
 
 void CFormDesignView::LayoutCaption(CString& out, _xmlNode* layout) const
 {
-    out = lumide::formview::LayoutCaption(layout);
+    out = lumide::formview::LayoutCaption(layout, m_nLayoutCaptionStyle);
 }
 
 std::vector<_xmlNode*> CFormDesignView::FormLayouts() const
@@ -178,6 +202,10 @@ void CFormDesignView::SetDesignSize(int width, int height, int steps, int addTra
 
 void CFormDesignView::ApplyLayoutScreen(_xmlNode* layout)
 {
+    if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd()) {
+        m_wndLayout.SwitchScreen(layout);
+        return;
+    }
     xmlChar* screen = layout ? xmlGetProp(layout, reinterpret_cast<const xmlChar*>("screenid")) : nullptr;
     const Cy_XString name(screen ? reinterpret_cast<const char*>(screen) : "");
     xmlFree(screen);
@@ -202,17 +230,17 @@ void CFormDesignView::ArrangeDesignPage()
         return;
     const std::vector<_xmlNode*> layouts = LayoutsOf(formNode);
     if (layouts.size() > 1) {
-        // 1. Several layouts: one tab each, the bar over the canvas.
-        m_wndLayout.Fill(m_pCanvas->GetFormDoc()->GetRootNode());
+        // 1. Several layouts: one tab each, the strip over the canvas.
+        m_wndLayout.SetOwner(&m_layoutStripOwner);
+        (void)m_wndLayout.RebuildTabs(formNode, 0);
         if (!m_bLayoutBarShown && m_wndLayout.GetSafeHwnd()) {
             m_bLayoutBarShown = 1;
-            m_wndLayout.SetShownHandler([this] { OnLayoutShown(); });
             PutDesignPageWindow(&m_wndLayout);
             m_wndLayout.SetPage(m_pCanvas.get());
             if (GetCurrentPage() == kDesignPage)
                 (void)m_wndTabs.SetActiveView(kDesignPage);
-            m_wndLayout.RelayoutPage();
-            // The bar opens on its first tab: the default layout shown, as
+            (void)m_wndLayout.SendMessage(lumide::wizards::kMsgFitLayoutStrip, 0, 0);
+            // The strip opens on its first tab: the default layout shown, as
             // the engine may have placed the form in another one.
             ShowDefaultLayout(m_wndLayout.GetDefaultLayout());
             ApplyLayoutScreen(m_wndLayout.GetDefaultLayout());
@@ -245,7 +273,8 @@ void CFormDesignView::LeaveLayoutBarMode(_xmlNode* first)
         form->ResetTracker();
     }
     m_bLayoutBarShown = 0;
-    m_wndLayout.SetShownHandler(nullptr);
+    m_bNamedLayoutMode = 0;
+    m_wndLayout.ForgetLayouts();
     m_wndLayout.ShowWindow(SW_HIDE);
     m_wndLayout.SetPage(nullptr);
     PutDesignPageWindow(m_pCanvas.get());
@@ -328,6 +357,8 @@ void CFormDesignView::OnLayoutShown()
         SetDesignSize(LayoutNumber(shown, "width"), LayoutNumber(shown, "height"), LayoutNumber(shown, "stepcount"),
                       0);
     form->ResetTracker();
+    if (m_wndLayout.IsOffDefault())
+        m_wndLayout.UpdatePropertyPane(0);
 }
 
 void CFormDesignView::OnApplyContainerLayout(UINT id)
@@ -400,4 +431,242 @@ void CFormDesignView::OnApplyContainerLayout(UINT id)
     // 8.
     m_pCanvas->Invalidate();
     (void)m_pCanvas->SendMessage(QDFORM_MSG_UNDOPOINT, 0, 0);
+}
+
+// ---- the layout tab strip's owner ---------------------------------------------------------
+
+namespace {
+
+// The `Screen` names under the active application's `ScreenInfo`.
+std::vector<CString> ScreenNamesOf(_xmlNode* screenInfo)
+{
+    std::vector<CString> names;
+    for (_xmlNode* screen = screenInfo ? screenInfo->children : nullptr; screen; screen = screen->next)
+        if (IsElement(screen, "Screen"))
+            if (const char* name = Cy_XmlNode(screen).GetAttrStr("name"))
+                names.push_back(CString::FromUtf8(name));
+    return names;
+}
+
+_xmlNode* ScreenInfoOfApplication()
+{
+    CTiObject* application =
+        CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+    for (_xmlNode* child = application && application->GetNode() ? application->GetNode()->children : nullptr; child;
+         child = child->next)
+        if (IsElement(child, "ScreenInfo"))
+            return child;
+    return nullptr;
+}
+
+}  // namespace
+
+CFormDesignView::LayoutStripSite& CFormDesignView::StripSite()
+{
+    static LayoutStripSite site;
+    return site;
+}
+
+bool CFormDesignView::LayoutStripAnswers::CanActivateLayouts()
+{
+    return m_view.m_bLayoutBarShown != 0 && m_view.GetDesignForm() != nullptr;
+}
+
+CString CFormDesignView::LayoutStripAnswers::CaptionOf(_xmlNode* layout)
+{
+    CString caption;
+    m_view.LayoutCaption(caption, layout);
+    return caption;
+}
+
+bool CFormDesignView::LayoutStripAnswers::EndSpecialEdit()
+{
+    return m_view.m_pCanvas && m_view.m_pCanvas->EndPendingEdits(0) != 0;
+}
+
+void CFormDesignView::LayoutStripAnswers::ResetClickMode()
+{
+    if (CQDPIDFormBase* form = m_view.GetDesignForm())
+        form->ResetInputState();
+}
+
+void CFormDesignView::LayoutStripAnswers::EnableToolboxPane(int value)
+{
+    if (m_view.m_enableToolboxPane)
+        m_view.m_enableToolboxPane(value);
+    else if (StripSite().enableToolboxPane)
+        StripSite().enableToolboxPane(value);
+}
+
+void CFormDesignView::LayoutStripAnswers::SetCurrentLayout(_xmlNode* layout, bool isDefault)
+{
+    if (Site().setLayoutRecord)
+        Site().setLayoutRecord(layout, isDefault);
+}
+
+void CFormDesignView::LayoutStripAnswers::MoveToScreen(const Cy_XString& screenId)
+{
+    CQDPIDFormBase* form = m_view.GetDesignForm();
+    if (!form || !m_view.m_pCanvas)
+        return;
+    lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : StripSite().screenKeys;
+    const Cy_XString key = sources ? lumide::wizards::GetThemeKeyOfScreen(*sources, screenId) : Cy_XString();
+    Cy_PlatformGlobal* global = CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(key) : nullptr;
+    if (global && global != form->GetPlatformGlobal())
+        form->AttachPlatformGlobal(global);
+    (void)m_view.m_pCanvas->ApplyTheme(key, 1);
+    if (Site().applyLayoutScreen)
+        Site().applyLayoutScreen(screenId);
+}
+
+void CFormDesignView::LayoutStripAnswers::ApplyLayout(_xmlNode* defaultLayout, _xmlNode* named)
+{
+    CQDPIDFormBase* form = m_view.GetDesignForm();
+    Cy_LayoutManager* manager = DefaultLayoutManager();
+    if (!form || !manager || !defaultLayout || !m_view.GetFDLItem())
+        return;
+    Cy_XmlNode initValue(InitValueOf(FormElementOf(m_view.m_pCanvas->GetFormDoc())));
+    Cy_XmlNode defaults(defaultLayout);
+    Cy_XmlNode target(named);
+    manager->ChangeLayout(form, initValue, defaults, target);
+}
+
+void CFormDesignView::LayoutStripAnswers::OnLayoutShown(bool) { m_view.OnLayoutShown(); }
+
+void CFormDesignView::LayoutStripAnswers::RecalcDesignLayout(int how)
+{
+    if (CQDPIDFormBase* form = m_view.GetDesignForm())
+        (void)form->RecalcLayout(how);
+}
+
+void CFormDesignView::LayoutStripAnswers::ShowObjectProperties(int)
+{
+    if (Site().showFormProperties)
+        Site().showFormProperties(&m_view);
+}
+
+int CFormDesignView::LayoutStripAnswers::RunAddLayoutPopup(_xmlNode* layout)
+{
+    CTiFDLItem* item = m_view.GetFDLItem();
+    if (m_view.m_addLayoutDialog)
+        return m_view.m_addLayoutDialog(item, layout);
+    CDlgNewLayoutPopup popup(&m_view);
+    popup.SetOwner(item);
+    popup.SetNewLayout(layout);
+    lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : StripSite().screenKeys;
+    popup.SetScreenNames(ScreenNamesOf(sources ? sources->ScreenInfo() : ScreenInfoOfApplication()));
+    return int(popup.DoModal());
+}
+
+void CFormDesignView::LayoutStripAnswers::RecordLayoutChange(_xmlNode* before, _xmlNode* after)
+{
+    CQDFormCtrl* canvas = m_view.m_pCanvas.get();
+    CTiUndoItem* undo = canvas ? canvas->GetPendingUndo() : nullptr;
+    CQDPIDFormBase* form = m_view.GetDesignForm();
+    if (!undo || !form || !m_view.GetFDLItem())
+        return;
+    (void)undo->Add(1, __qd_action_design(13), form, 0, before, after);
+    (void)canvas->SendMessage(QDFORM_MSG_UNDOPOINT, 0, 0);
+}
+
+void CFormDesignView::LayoutStripAnswers::DeleteLayoutTreeItems()
+{
+    CTiFDLItem* item = m_view.GetFDLItem();
+    CTiTreeCtrl* tree = item ? item->GetTreeCtrl() : nullptr;
+    if (!tree || !item->GetTreeItem())
+        return;
+    std::vector<HTREEITEM> named;
+    for (HTREEITEM child = tree->GetChildItem(item->GetTreeItem()); child; child = tree->GetNextSiblingItem(child))
+        if (tree->GetItemType(child) == lumide::wizards::kLayoutTreeItemType)
+            named.push_back(child);
+    for (HTREEITEM child : named) {
+        if (CQDFormCtrl::Site().deleteProjectItem)
+            CQDFormCtrl::Site().deleteProjectItem(child);
+        else
+            (void)tree->DeleteItem(child);
+    }
+}
+
+void CFormDesignView::LayoutStripAnswers::AddLayoutTreeItem(_xmlNode* layout)
+{
+    CTiFDLItem* item = m_view.GetFDLItem();
+    const char* name = layout ? Cy_XmlNode(layout).GetAttrStr("name") : nullptr;
+    if (!item || !item->GetTreeItem() || !name || !CQDFormCtrl::Site().addProjectItem)
+        return;
+    (void)CQDFormCtrl::Site().addProjectItem(name, layout, lumide::wizards::kLayoutTreeItemType, item->GetTreeItem());
+}
+
+void CFormDesignView::LayoutStripAnswers::DeleteLayoutTreeItem(_xmlNode* layout)
+{
+    CTiFDLItem* item = m_view.GetFDLItem();
+    CTiTreeCtrl* tree = item ? item->GetTreeCtrl() : nullptr;
+    if (!tree || !item->GetTreeItem() || !layout)
+        return;
+    for (HTREEITEM child = tree->GetChildItem(item->GetTreeItem()); child; child = tree->GetNextSiblingItem(child)) {
+        CTiObject* data = tree->GetItemData(child);
+        if (tree->GetItemType(child) == lumide::wizards::kLayoutTreeItemType && data && data->GetNode() == layout) {
+            if (CQDFormCtrl::Site().deleteProjectItem)
+                CQDFormCtrl::Site().deleteProjectItem(child);
+            else
+                (void)tree->DeleteItem(child);
+            return;
+        }
+    }
+}
+
+UINT CFormDesignView::LayoutStripAnswers::TrackContextMenu(POINT screen, bool copyAndDeleteEnabled)
+{
+    if (m_view.m_chooseLayoutMenu)
+        return m_view.m_chooseLayoutMenu(copyAndDeleteEnabled);
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return 0;
+    const UINT named = copyAndDeleteEnabled ? MF_STRING : MF_STRING | MF_GRAYED;
+    (void)menu.AppendMenu(MF_STRING, lumide::wizards::kCmdAddLayout, u"Add Layout");
+    (void)menu.AppendMenu(named, lumide::wizards::kCmdCopyAddLayout, u"Copy && Add Layout");
+    (void)menu.AppendMenu(named, lumide::wizards::kCmdDeleteLayout, u"Delete Layout");
+    (void)menu.AppendMenu(MF_SEPARATOR, 0, nullptr);
+    (void)menu.AppendMenu(MF_STRING, lumide::wizards::kCmdLayoutListOfStrip, u"Layout List");
+    const UINT chosen = CXTPCommandBars::TrackPopupMenu(&menu, TPM_RETURNCMD, screen.x, screen.y, &m_view.m_wndLayout);
+    menu.DestroyMenu();
+    if (chosen == lumide::wizards::kCmdLayoutListOfStrip)
+        (void)m_view.SendMessage(WM_COMMAND, chosen, 0);
+    return chosen;
+}
+
+void CFormDesignView::OnAddFormLayout()
+{
+    if (m_bLayoutBarShown && m_wndLayout.GetSafeHwnd()) {
+        m_wndLayout.OnAddLayout();
+        return;
+    }
+    _xmlNode* formNode = m_pCanvas ? FormElementOf(m_pCanvas->GetFormDoc()) : nullptr;
+    _xmlNode* list = lumide::wizards::LayoutStripModel::LayoutListOf(formNode);
+    if (!list || CQDView::IsReadOnly() || !GetFDLItem())
+        return;
+    _xmlNode* layout = Cy_XmlNode(list).AppendChild("Layout");
+    if (!layout || m_layoutStripOwner.RunAddLayoutPopup(layout) != IDOK)
+        return;
+    m_layoutStripOwner.RecordLayoutChange(nullptr, layout);
+    // The strip comes with the second layout and shows the new one.
+    ArrangeDesignPage();
+    if (m_bLayoutBarShown) {
+        const char* name = Cy_XmlNode(layout).GetAttrStr("name");
+        m_wndLayout.SelectLayoutByName(Cy_XString(name ? name : ""));
+    }
+}
+
+void CFormDesignView::OnFormLayoutsChanged()
+{
+    _xmlNode* formNode = m_pCanvas ? FormElementOf(m_pCanvas->GetFormDoc()) : nullptr;
+    if (!formNode)
+        return;
+    // The element the strip showed may be gone: Rebuild keeps the tab of
+    // an element still there, else goes back to Default.
+    const bool several = LayoutsOf(formNode).size() > 1;
+    if (several && m_bLayoutBarShown) {
+        (void)m_wndLayout.RebuildTabs(formNode, 1);
+        return;
+    }
+    ArrangeDesignPage();
 }

@@ -10,10 +10,11 @@ struct _xmlNode;
 
 namespace lumide::formview {
 
-// "Default" for the layout without a name, "name [widthxheight]" for a
-// named one (each attribute's text as it stands, an absent one empty),
-// empty for none.
-CString LayoutCaption(_xmlNode* layout);
+// "Default" for the layout without a name, empty for none; a named one by
+// the caption style (each attribute's text as it stands, an absent one
+// empty): 0 "screenid [widthxheight]", 1 "name [widthxheight]" (also for
+// any other style), 2 "screenid.name", 3 "widthxheight", 4 "name".
+CString LayoutCaption(_xmlNode* layout, int style = 1);
 // The `Layout` children of an element in order, those inside its
 // `Layouts` included.
 std::vector<_xmlNode*> LayoutsOf(_xmlNode* element);

@@ -172,6 +172,22 @@ TEST_F(StudioApp, TheCommandLineOpensProjectsFormsAndRealPaths)
     }
 }
 
+TEST_F(StudioApp, FilesAfterTheFirstOpenAfterItInOrder)
+{
+    for (const char* name : {"work/a.jprj", "work/b.jprj", "work/c.jprj"})
+        WriteFile(name);
+    app->m_hooks.onStep = [this](const std::string& step) {
+        steps.push_back(step);
+        if (step == "frame")
+            Frame()->SetProjectPort(&project);
+    };
+    ASSERT_TRUE(Start({Folder("work/a.jprj"), "--stats", Folder("work/none.jprj"), Folder("work/c.jprj"),
+                       Folder("work/b.jprj")}));
+    const auto real = [this](const char* name) { return std::filesystem::canonical(Folder(name)).string(); };
+    EXPECT_EQ(project.opened, (std::vector<std::string>{real("work/a.jprj"), real("work/c.jprj"), real("work/b.jprj")}))
+        << "a missing one is passed over";
+}
+
 TEST_F(StudioApp, ShellOpenActsOnlyOnAQuotedOpenCommand)
 {
     ASSERT_TRUE(Start());

@@ -35,6 +35,7 @@
 #include "tests/TiBoxAnswer.h"
 #include "lumide/controls/tree/QDFilterTree.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
+#include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include <gtest/gtest.h>
@@ -620,6 +621,54 @@ TEST_F(FormViewInput, AToolboxItemClickedThenDrawnOnTheCanvasPlacesItsComponent)
     Cy_Rect placed = form->GetRectRoot(made, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
     EXPECT_EQ(placed.right - placed.left, 100);
     EXPECT_EQ(placed.bottom - placed.top, 30);
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// The toolbox's item dragged onto the canvas and let go: its component
+// with the class's default size, its top-left corner where it was
+// dropped, selected and in the form's document.
+TEST_F(FormViewInput, AToolboxItemDroppedOnTheCanvasPlacesItsComponentThere)
+{
+    Frame()->SendMessage(WM_COMMAND, 3904);
+    Pump();
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    ASSERT_NE(box, nullptr);
+    CXTPTaskPanelGroupItem* button = nullptr;
+    for (int i = 0; box->GetAt(0) != nullptr && i < box->GetAt(0)->GetItemCount(); ++i)
+        if (box->GetAt(0)->GetAt(i)->GetCaption() == CString(u"Button"))
+            button = box->GetAt(0)->GetAt(i);
+    ASSERT_NE(button, nullptr);
+    POINT from = box->GetItemRect(button).CenterPoint();
+    ::ClientToScreen(box->GetSafeHwnd(), &from);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    const int before = form->GetComponentObjectCount();
+    Cy_Rect base = form->GetBaseRect();
+    form->ConvertToBaseRect(base, 0, 1);
+    POINT to{LONG(base.left) + 320, LONG(base.top) + 200};
+    ::ClientToScreen(form->GetWindowHandle(), &to);
+    // All of the hand's input queued at once: the drag's own loop takes
+    // the moves and the release.
+    plat::headless::MouseMove(from.x, from.y);
+    plat::headless::MouseDown(from.x, from.y);
+    for (int k = 1; k <= 8; ++k)
+        plat::headless::MouseMove(from.x + (to.x - from.x) * k / 8, from.y + (to.y - from.y) * k / 8);
+    plat::headless::MouseUp(to.x, to.y);
+    Pump();
+    ASSERT_EQ(form->GetComponentObjectCount(), before + 1) << "the drop placed a component";
+    Cy_Object* made = form->GetComponentObject(before);
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(made->GetName(), "Button00");
+    const Cy_Rect placed = form->GetRectRoot(made, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
+    EXPECT_EQ(placed.left, 320);
+    EXPECT_EQ(placed.top, 200);
+    EXPECT_EQ(placed.right - placed.left, form->GetDefaultCompWidth(Cy_XString("Button")));
+    EXPECT_EQ(placed.bottom - placed.top, form->GetDefaultCompHeight(Cy_XString("Button")));
+    ASSERT_EQ(form->GetTrackerCount(), 1);
+    EXPECT_EQ(form->GetTracker(0)->GetComponent(), made) << "the new button is the selection";
+    EXPECT_TRUE(view->IsModified());
 }
 
 }  // namespace form_view_input_test

@@ -5,7 +5,7 @@ steps with mouse and key input through the window back end) opens
 start.jadl as a project and forms/entry.jfdl in the form designer; a click
 on edtCustomer selects it and the property grid shows it; its value and
 width are typed into the grid's rows; btnSave is dragged 16 pixels to the
-right; a Static is placed from the toolbox; Ctrl+S saves. A second start
+right; a Static is dragged from the toolbox onto the form; Ctrl+S saves. A second start
 of the IDE shows the four changes and has no undo history. Then lumrun
 runs the saved sample against its server (its picture against the
 reference kept here), and lumemit generates it into a folder whose
@@ -42,8 +42,7 @@ DESIGN = ["click", "edtCustomer", "settle", "rect", "property:value",
           "click", "property:value", "settle", "type", "ACME Corp", "key", "ENTER", "settle",
           "click", "property:width", "settle", "type", "240", "key", "ENTER", "settle",
           "drag", "btnSave", "by", "16,0", "settle",
-          "command", "3904", "settle", "click", "toolbox:Static", "settle",
-          "drag", "form@132,402", "form@222,424", "settle",
+          "command", "3904", "settle", "drag", "toolbox:Static", "form@126,398", "settle",
           "key", "ctrl+s", "settle"]
 
 
@@ -99,7 +98,8 @@ class IdeDesignsTheSample(unittest.TestCase):
 
     def expected_form(self):
         """The sample's form with the four changes, as the designer writes
-        them: the Static takes the next free id and the next tab order."""
+        them: the Static takes the next free id, the next tab order and its
+        class's default size, its corner where it was dropped."""
         tree = strip(ET.parse(os.path.join(SAMPLE, "app", "forms", "entry.jfdl")).getroot())
         form = tree.find("Form")
         customer = form.find(".//Edit[@id='edtCustomer']")
@@ -109,8 +109,8 @@ class IdeDesignsTheSample(unittest.TestCase):
         # holds the button there, as it does under the user's hand.
         form.find(".//Button[@id='btnSave']").set("left", "248")
         layout = form.find("Layout")
-        ET.SubElement(layout, "Static", {"id": "Static00", "taborder": "4", "text": "Static00", "left": "132",
-                                         "top": "402", "width": "90", "height": "22"})
+        ET.SubElement(layout, "Static", {"id": "Static00", "taborder": "4", "text": "Static00", "left": "126",
+                                         "top": "398", "width": "120", "height": "60"})
         return tree
 
     def test_design_save_restart_run_and_generate(self):
@@ -130,13 +130,31 @@ class IdeDesignsTheSample(unittest.TestCase):
                                          "key", "ctrl+s", "settle"]))
         left, top = after["form"][0], after["form"][1]
         self.assertEqual(after["btnSave"], (left + 248, top + 398, left + 358, top + 428))
-        self.assertEqual(after["Static00"], (left + 132, top + 402, left + 222, top + 424))
+        self.assertEqual(after["Static00"], (left + 126, top + 398, left + 246, top + 458))
         self.assertEqual(after["edtCustomer"][2] - after["edtCustomer"][0], 240)
         with open(self.form, "rb") as again:
             self.assertEqual(again.read(), data, "the restart had no undo history to replay")
 
         self.run_lumrun()
         self.generate_and_load()
+
+    @unittest.skipUnless(os.environ.get("DISPLAY"), "needs an X display (scripts/test.sh runs it under xvfb-run)")
+    def test_gtk_the_same_design_saves_the_same_bytes(self):
+        # The driver on the GTK back end: its rectangles are the screen's
+        # and its input goes through the GTK windows; the saved form is the
+        # headless run's, byte for byte.
+        self.drive(OPEN + DESIGN)
+        with open(self.form, "rb") as saved:
+            headless = saved.read()
+        shutil.rmtree(os.path.join(self.scratch, "app"))
+        shutil.copytree(os.path.join(SAMPLE, "app"), os.path.join(self.scratch, "app"))
+        self.env = environment(os.path.join(self.scratch, "home-gtk"))
+        self.env["LUM_WINDOW_BACKEND"] = "gtk"
+        self.env["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
+        shown = rects(self.drive(OPEN + ["rect", "frame"] + DESIGN))
+        self.assertEqual(shown["frame"][:2], (0, 0))
+        with open(self.form, "rb") as saved:
+            self.assertEqual(saved.read(), headless)
 
     def run_lumrun(self):
         server = subprocess.Popen([sys.executable, os.path.join(SAMPLE, "server.py"), "--port", "0", "--db",

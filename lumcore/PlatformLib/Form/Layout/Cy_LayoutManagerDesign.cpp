@@ -207,7 +207,8 @@ void ResetComponentToDefaults(Cy_Object* object)
         if (!row || !row->item.name)
             continue;
         const char* name = row->item.name;
-        if (IsOneOf(name, {"id", "taborder", "style"}))
+        // "name" is the id under another name.
+        if (IsOneOf(name, {"id", "name", "taborder", "style"}))
             continue;
         if ((row->info.flags & kNoResetFlags) || (row->info.flags & kNoResetEventFlags) ||
             row->info.valueType == kFormatContentsType || row->info.valueType == kDatasetReferenceType)

@@ -24,6 +24,7 @@ ProjectDocument::ProjectDocument(const char* path)
     if (!path || !*path || ec || size > kMaxProjectXmlBytes || CTiFile::ReadFile(path, bytes) < 0)
         return;
     m_read = true;
+    m_bytes.assign(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
     m_parsed = m_doc->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) == 1 &&
                m_doc->GetRootNode();
 }
@@ -40,6 +41,18 @@ bool ProjectDocument::Write(const char* path)
         return true;
     ReportSaveFailure(Cy_XString(path));
     return false;
+}
+
+bool ProjectDocument::WritesWhatWasRead() const
+{
+    Cy_XString text;
+    if (!m_parsed || !SaveDOM(m_doc.Get(), text))
+        return false;
+    // Write puts the UTF-8 mark before the text.
+    static constexpr char kMark[] = "\xEF\xBB\xBF";
+    const size_t length = size_t(text.GetLength());
+    return m_bytes.size() == length + 3 && m_bytes.compare(0, 3, kMark) == 0 &&
+           m_bytes.compare(3, length, text.GetString(), length) == 0;
 }
 
 std::string AttributeOf(_xmlNode* node, const char* name)

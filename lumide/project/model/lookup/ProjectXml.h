@@ -23,9 +23,12 @@ public:
     _xmlNode* Root() const;
     // Serialised and written back whole; the line of 16557 on failure.
     bool Write(const char* path);
+    // Whether Write would put back the very bytes that were read.
+    bool WritesWhatWasRead() const;
 
 private:
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc{new Cy_XmlDoc};
+    std::string m_bytes;
     bool m_read = false;
     bool m_parsed = false;
 };

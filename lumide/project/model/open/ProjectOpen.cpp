@@ -16,7 +16,9 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
+#include "lumide/project/model/ports/AutoRecoverChooser.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 
@@ -32,6 +34,7 @@
 
 #include <string>
 #include <strings.h>
+#include <vector>
 
 namespace lumide::project {
 
@@ -78,6 +81,16 @@ _xmlNode* AppendElement(_xmlNode* parent, const char* name)
     return xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
 }
 
+// The recovery list as it opens: every file ticked, OK.
+class TakeEveryOffered : public AutoRecoverChooser {
+public:
+    bool Choose(const std::vector<Cy_XString>& paths, std::vector<Cy_XString>& chosen) override
+    {
+        chosen = paths;
+        return true;
+    }
+};
+
 } // namespace
 
 void CBarProjectModel::SetStatus(const char* text)
@@ -121,6 +134,12 @@ int CBarProjectModel::OpenProject(const char* path)
     }
     SetProjectFolder(FolderOf(file).c_str());
     UpgradeProjectFile(file.c_str());
+    // Copies left by an IDE that ended without closing its views.
+    if (IsAutoRecoveryOn()) {
+        TakeEveryOffered everyOffered;
+        RecoverCrashedFiles(m_projectFolder.GetString(),
+                            m_recoverChooser ? *m_recoverChooser : static_cast<AutoRecoverChooser&>(everyOffered));
+    }
     if (m_frame) {
         m_frame->ShowProgress(true);
         ProgressSpread::StepAtOnce(m_frame, kOpenFirstStep);

@@ -39,6 +39,7 @@ class CTiTypedefItem;
 
 namespace lumide::project {
 
+class AutoRecoverChooser;
 class DesignGlobalTools;
 class GenerateQueue;
 class SavePromptHost;
@@ -644,6 +645,10 @@ public:
     // models, datasets or columns chosen in the dialog, stored in the
     // project file and the items' texts computed again; 1 when chosen.
     int OnChooseDisplayText(int command);
+    // The list in which the user picks the files to put back when an open
+    // finds recovery copies (not owned); without one every offered file is
+    // put back, as the list starts with all of them ticked.
+    void SetRecoverChooser(AutoRecoverChooser* chooser) { m_recoverChooser = chooser; }
 
 private:
     // The tree, the engines and the views after a property edit of the
@@ -780,6 +785,7 @@ private:
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
+    AutoRecoverChooser* m_recoverChooser = nullptr;
 };
 
 } // namespace lumide::project

@@ -129,7 +129,10 @@ int UpgradeProjectFile(const char* path)
     int changed = ConvertRunEnvToUseAjax(root);
     changed |= RenumberComponentImages(root);
     changed |= SetProjectVersion(root);
-    if (changed && !document.Write(path))
+    // A file already in the upgraded shape is left alone: writing the same
+    // bytes again costs a flushed write at every open and fails in a folder
+    // the user may only read.
+    if (changed && !document.WritesWhatWasRead() && !document.Write(path))
         return 0;
     return 1;
 }

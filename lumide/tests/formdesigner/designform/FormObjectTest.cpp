@@ -371,7 +371,8 @@ TEST_F(FormObject, OrderChangesReachTheSelection)
     scene.m_parent.m_log.clear();
     EXPECT_EQ(form->ChangeOrder(1), 0);
     EXPECT_EQ(Order(form->GetComponentCanvas()), (Names{"B", "C", "A"}));
-    ASSERT_EQ(Sent(), "2130");
+    // The move, then the end of the user action: one undo group.
+    ASSERT_EQ(Sent(), "2130 2127");
     EXPECT_EQ(scene.m_parent.m_log[0].wParam, reinterpret_cast<WPARAM>(scene.Get("A")));
     EXPECT_EQ(form->ChangeOrder(2), 0);
     EXPECT_EQ(Order(form->GetComponentCanvas()), (Names{"A", "B", "C"}));

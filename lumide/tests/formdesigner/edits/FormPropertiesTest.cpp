@@ -18,6 +18,7 @@
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,8 @@ protected:
         };
         pane.setRowReadOnly = [this](const char* row, int readOnly) { readOnlyRows[row] = readOnly; };
         pane.showItem = [this](CTiObject* shown) { shownItems.push_back(shown); };
+        pane.colorRow = [this](const char* row, int blue) { rowColours[row] = blue; };
+        pane.showRowValue = [this](const char* row, const Cy_XString& value) { rowValues[row] = value.GetString(); };
         before = DocumentText(*view);
     }
     void TearDown() override
@@ -203,6 +206,36 @@ protected:
     std::vector<UINT> questionTypes;
     std::vector<CTiObject*> shownItems;
     int answer = IDOK;
+    std::map<std::string, int> rowColours;
+    std::map<std::string, std::string> rowValues;
+
+    // The layout bar on the form's "phone".
+    void ShowPhone()
+    {
+        view->SetLayoutBarShown(1);
+        ASSERT_EQ(view->SelectLayoutTab(1), 1);
+        ASSERT_NE(view->GetShownFormLayout(), nullptr);
+    }
+    // The sub layouts of D edited, its tab of that name selected.
+    void EditSubLayoutsOfD(const char* tab)
+    {
+        (void)form->ClearTracker();
+        Select("D");
+        view->OnSubLayoutEdit();
+        ASSERT_EQ(canvas->GetSubEditItem(), ItemOf("D"));
+        view->GetSubLayoutTabs()->SelectSubLayoutByName(Cy_XString(tab));
+        ASSERT_EQ(view->GetSubLayoutTabName(), Cy_XString(*tab ? tab : "default"));
+        // Sub-edit mode starts without a selection; the container is the
+        // one the pane shows.
+        Select("D");
+    }
+    std::string ActionCodes(CTiUndoItem* group)
+    {
+        std::string out;
+        for (int at = 0; group && at < group->Count(); ++at)
+            out += (out.empty() ? "" : " ") + std::to_string(group->GetAction(at));
+        return out;
+    }
 };
 
 // What differs between two texts: the lines of the second that the first
@@ -435,6 +468,246 @@ TEST_F(FormProperties, LayoutNameCheck)
         EXPECT_EQ(view->SendMessage(kMsgIsLayoutNameUsed, 0, reinterpret_cast<LPARAM>(&text)), used) << name;
     }
     EXPECT_EQ(view->SendMessage(kMsgIsLayoutNameUsed, 0, 0), 0);
+}
+
+// While "phone" is shown the pane's edits and the canvas's moves go to the
+// components' entries in it; one Undo gives the document back.
+TEST_F(FormProperties, NamedLayoutTakesPaneEditsAndMoves)
+{
+    ShowPhone();
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("left", "55")), 0);
+    std::string after = DocumentText(*view);
+    EXPECT_EQ(Attr("A", "left"), "10") << "the own element stays";
+    EXPECT_NE(after.find("<Layout name=\"phone\" width=\"320\" height=\"480\">\n"
+                         "      <Button id=\"A\" left=\"55\" top=\"20\" width=\"100\" height=\"30\"/>"),
+              std::string::npos)
+        << after;
+    EXPECT_EQ(ActionCodes(LastGroup()), "10");
+    EXPECT_EQ(rowColours, (std::map<std::string, int>{{"bottom", 0}, {"height", 1}, {"left", 1}, {"right", 0},
+                                                      {"top", 1}, {"width", 1}}));
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
+
+    // Emptying a value B has no entry for changes nothing.
+    (void)form->ClearTracker();
+    Select("B");
+    EXPECT_EQ(Send(Get("B"), Row("text", "")), 0);
+    EXPECT_EQ(DocumentText(*view), before);
+
+    // A drag on the canvas: the entry made, the place as plain coordinates.
+    (void)form->ClearTracker();
+    Select("A");
+    ASSERT_EQ(Get("A")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("70"))), 0);
+    Cy_XString name("position1");
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    after = DocumentText(*view);
+    EXPECT_EQ(NewLines(before, after),
+              (std::vector<std::string>{"    <Layout name=\"phone\" width=\"320\" height=\"480\">",
+                                        "      <Button id=\"A\" left=\"70\" top=\"20\" width=\"100\" height=\"30\"/>"}))
+        << after;
+    EXPECT_EQ(Attr("A", "left"), "10");
+    EXPECT_EQ(ActionCodes(canvas->GetPendingUndo()), "10");
+    ASSERT_EQ(CloseEditGroup(*canvas), 0);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+// The form's own layout attributes while "phone" is shown with the bar.
+TEST_F(FormProperties, FormAttributesOfTheShownLayout)
+{
+    ShowPhone();
+    CanvasEditSites sites(*canvas);
+    CTiFDLItem* formItem = view->GetFDLItem();
+    _xmlNode* phone = view->GetShownFormLayout();
+    Cy_XmlNode(phone).SetAttrStr("screenid", "Phone_Screen");
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* screenid;
+        const char* width;
+        const char* shown;
+    };
+    for (const Case& row : std::vector<Case>{{"screenid", "", nullptr, "320", nullptr},
+                                             {"width", "", nullptr, "320", "320"},
+                                             {"width", "0", nullptr, nullptr, nullptr}}) {
+        rowValues.clear();
+        EXPECT_EQ(ApplyLayoutPropertyEdit(formItem, Cy_XString(row.name), Cy_XString(row.value), sites.layout), 1);
+        const char* screenid = Cy_XmlNode(phone).GetAttrStr("screenid");
+        const char* width = Cy_XmlNode(phone).GetAttrStr("width");
+        EXPECT_EQ(screenid ? std::string(screenid) : "-", row.screenid ? row.screenid : "-") << row.name << row.value;
+        EXPECT_EQ(width ? std::string(width) : "-", row.width ? row.width : "-") << row.name << row.value;
+        EXPECT_EQ(rowValues.count(row.name) ? rowValues[row.name] : "-", row.shown ? row.shown : "-");
+    }
+}
+
+// The sub-edited container: an edit goes to the selected sub layout, a
+// value back to the container's own leaves it; a resize on the canvas
+// sizes only the selected sub layout.
+TEST_F(FormProperties, SubEditedContainerAndItsSubLayouts)
+{
+    EditSubLayoutsOfD("phone");
+    _xmlNode* phone = lumide::layouts::FindLayoutByName(ItemOf("D")->GetNode(), "phone");
+    ASSERT_NE(phone, nullptr);
+    ASSERT_EQ(Send(Get("D"), Row("tooltiptext", "tip")), 0);
+    EXPECT_STREQ(Cy_XmlNode(phone).GetAttrStr("tooltiptext"), "tip");
+    EXPECT_EQ(Attr("D", "tooltiptext"), "");
+    EXPECT_EQ(rowColours["tooltiptext"], 1);
+    EXPECT_EQ(ActionCodes(view->GetSubEditUndoList()->GetUndoItem()), "11") << "on the sub-edit list";
+    // The row's default again (the container has no value of its own).
+    ASSERT_EQ(Send(Get("D"), Row("tooltiptext", "")), 0);
+    EXPECT_EQ(Cy_XmlNode(phone).GetAttrStr("tooltiptext"), nullptr);
+    EXPECT_EQ(rowColours["tooltiptext"], 0);
+
+    // A resize on the canvas: the named sub layout, one action 11.
+    ASSERT_EQ(Get("D")->SetProperty(Cy_XString("width"), Cy_Variant(Cy_XString("180"))), 0);
+    Cy_XString name("position1");
+    canvas->GetPendingUndo()->ClearActList();
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_STREQ(Cy_XmlNode(phone).GetAttrStr("width"), "180");
+    EXPECT_EQ(Attr("D", "width"), "150") << "the container's element stays";
+    EXPECT_EQ(ActionCodes(canvas->GetPendingUndo()), "11");
+
+    // A child moved while "phone" is the selected sub layout: its entry
+    // there, its own element kept.
+    (void)form->ClearTracker();
+    Select("D.E");
+    ASSERT_EQ(Get("D.E")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("25"))), 0);
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("D.E", "left"), "5");
+    _xmlNode* entry = phone->children;
+    while (entry && entry->type != XML_ELEMENT_NODE)
+        entry = entry->next;
+    ASSERT_NE(entry, nullptr) << "E's entry in D's \"phone\"";
+    EXPECT_STREQ(Cy_XmlNode(entry).GetAttrStr("id"), "E");
+    EXPECT_STREQ(Cy_XmlNode(entry).GetAttrStr("left"), "25");
+    (void)form->ClearTracker();
+    Select("D");
+
+    // The default sub layout: two actions 12.
+    view->GetSubLayoutTabs()->SelectSubLayoutByName(Cy_XString());
+    canvas->GetPendingUndo()->ClearActList();
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(ActionCodes(canvas->GetPendingUndo()), "12 12");
+    EXPECT_EQ(Attr("D", "width"), "150");
+}
+
+// A component in a container that shows its default layout is edited on
+// its own element, even while the form shows "phone" is not.
+TEST_F(FormProperties, ContainerOnItsDefaultLayoutTakesOwnEdits)
+{
+    ASSERT_NE(ItemOf("D.E"), nullptr);
+    Select("D.E");
+    ASSERT_EQ(Send(Get("D.E"), Row("text", "inner")), 0);
+    EXPECT_EQ(Attr("D.E", "text"), "inner");
+}
+
+// A renamed dataset takes the bind items naming it along, each recorded.
+TEST_F(FormProperties, RenamedDatasetTakesItsBindItems)
+{
+    CTiObject* dataset = ItemOf("ds");
+    ASSERT_NE(dataset, nullptr);
+    ASSERT_GE(form->GetSelectedInvItems().Add(dataset), 0);
+    CTiPropGridItem* row = Row("id", "orders");
+    row->SetEditType(6);
+    ASSERT_EQ(Send(Get("ds"), row), 0);
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<BindItem id=\"item0\" compid=\"A\" propid=\"text\" datasetid=\"orders\""),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find("<BindItem id=\"item1\" compid=\"B\" propid=\"text\" datasetid=\"orders\""),
+              std::string::npos);
+    std::vector<int> actions;
+    for (int at = 0; at < LastGroup()->Count(); ++at)
+        actions.push_back(LastGroup()->GetAction(at));
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), kActionBindItemAttr), 2);
+    EXPECT_EQ(Actions(LastGroup()), (std::vector<std::string>{"23 id ds>orders", "28 datasetid ds>orders",
+                                                              "28 datasetid ds>orders"}));
+}
+
+// An initial value once outlived its Undo: the record named the component,
+// so Undo left the entry in the form's `InitValue` and gave the component
+// an empty `InitValue` of its own.
+TEST_F(FormProperties, UndoOfAnInitialValueGivesTheDocumentBack)
+{
+    canvas->GetPropertyPane().initValueMode = [] { return true; };
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("text", "start")), 0);
+    EXPECT_NE(DocumentText(*view).find("<InitValue>"), std::string::npos);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+// A row whose id is no attribute name is refused: once an empty id wrote
+// an attribute without a name, and the saved form could not be read back.
+TEST_F(FormProperties, IdsThatAreNoAttributeNamesAreRefused)
+{
+    Select("B");
+    for (const char* id : {"", "a b", "1x", "x<y"}) {
+        EXPECT_EQ(Send(Get("B"), Row(id, "")), -1) << id;
+        EXPECT_EQ(Send(Get("B"), Row(id, "v")), -1) << id;
+    }
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+// While "phone" is shown a move onto another step page changes the
+// component's step in "phone", not its own.
+TEST_F(FormProperties, StepPageInTheShownLayout)
+{
+    ShowPhone();
+    Cy_StepLayout* steps = form->GetStepLayoutPtr();
+    ASSERT_NE(steps, nullptr);
+    steps->SetStepCount(3);
+    steps->SetStepSize(400, 300);
+    Select("A");
+    ASSERT_EQ(Get("A")->SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("450"))), 0);
+    Cy_XString name("position1");
+    EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_PROPERTY, reinterpret_cast<WPARAM>(&name), 0), 0);
+    EXPECT_EQ(Attr("A", "positionstep"), "");
+    EXPECT_EQ(Attr("A", "left"), "10");
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<Button id=\"A\" positionstep=\"1\" left=\"50\" top=\"20\" width=\"100\" height=\"30\"/>"),
+              std::string::npos)
+        << after;
+}
+
+constexpr char kWidgets[] =
+    "    <Layout>\n"
+    "      <Combo id=\"cb\" left=\"10\" top=\"20\" width=\"120\" height=\"24\">\n"
+    "        <Dataset id=\"innerdataset\">\n"
+    "          <ColumnInfo>\n"
+    "            <Column id=\"codecolumn\" type=\"STRING\" size=\"80\"/>\n"
+    "            <Column id=\"datacolumn\" type=\"STRING\" size=\"80\"/>\n"
+    "          </ColumnInfo>\n"
+    "        </Dataset>\n"
+    "      </Combo>\n"
+    "      <Calendar id=\"cal\" left=\"150\" top=\"20\" width=\"120\" height=\"120\" type=\"monthonly\"/>\n"
+    "    </Layout>\n";
+
+class FormPropertiesWidgets : public FormProperties {
+protected:
+    std::string FormText() const override { return FormWith("FDL", "1.5", kWidgets); }
+};
+
+// The combo's own inner dataset names its code and data columns; a
+// calendar's new type gives it another size.
+TEST_F(FormPropertiesWidgets, InnerDatasetColumnsAndCalendarType)
+{
+    Select("cb");
+    CTiPropGridItem* row = Row("innerdataset", "innerdataset");
+    row->SetEditType(107);
+    ASSERT_EQ(Send(Get("cb"), row), 0);
+    EXPECT_EQ(Attr("cb", "codecolumn"), "codecolumn");
+    EXPECT_EQ(Attr("cb", "datacolumn"), "datacolumn");
+
+    (void)form->ClearTracker();
+    Select("cal");
+    ASSERT_EQ(Send(Get("cal"), Row("type", "normal")), 0);
+    EXPECT_EQ(Attr("cal", "type"), "normal");
+    // An edit's height again, a fifth of its width.
+    Cy_Variant place;
+    ASSERT_GE(ItemOf("cal")->GetProperty("position1", place, ""), 0);
+    EXPECT_EQ(std::string(place.ToString().GetString()), "absolute 150 20 270 44");
 }
 
 }  // namespace form_properties_test

@@ -4,6 +4,7 @@
 // the bind state command and the canvas host's bind-item removal undone in
 // its place.
 #include "tests/formdesigner/view/FormViewScene.h"
+#include "tests/formdesigner/bindings/FormTreeViewScene.h"
 
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
@@ -16,15 +17,19 @@
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
+#include "lumide/formdesigner/view/FormViewClipboardDialog.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/options/COptDesign.h"
 #include "lumide/options/ConfigFile.h"
 #include "lummfc/controls/CMenu.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace form_view_clipboard_test {
@@ -213,6 +218,74 @@ TEST_F(FormViewClipboard, Button00CopiedInOneViewIsPastedIntoAnotherAsButton01)
     // The pasted button is the selection.
     ASSERT_EQ(other->GetSelectedCompCount(), 1);
     EXPECT_EQ(other->GetSelectedComp(0), pasted);
+}
+
+class FormViewPasteUndo : public form_tree_view_test::FormTreeViewFixture {
+protected:
+    std::string FormText() const override { return FormWith("FDL", "1.5", kLayouts); }
+    void SetUp() override
+    {
+        FormTreeViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        COptPasteSpecial& options = GetOptionItems().pasteSpecial;
+        options.pasteoptionnormal = options.pasteoptionstyle = options.pasteoptionuser = 1;
+        options.pasteoptionevent = options.pasteoptionbinditem = options.pasteoptioninitvalue = 1;
+        source = OpenThroughTree("first");
+        ASSERT_NE(source, nullptr);
+        target = OpenThroughTree("second");
+        ASSERT_NE(target, nullptr);
+    }
+    static void Select(CQDPIDFormBase* on, std::initializer_list<const char*> ids)
+    {
+        (void)on->ClearTracker(nullptr);
+        int kept = 0;
+        for (const char* id : ids)
+            kept += on->AddTracker(CYTRCK_COMPONENT, nullptr, on->GetObjectByIDList(Cy_XString(id)), kept > 0 ? 1 : 0);
+    }
+
+    CFormDesignView* source = nullptr;
+    CFormDesignView* target = nullptr;
+};
+
+// One Undo takes a paste back to the document before it, byte for byte,
+// and Redo brings the pasted one again: the new element, its bind item and
+// its initial value, and nothing else.
+TEST_F(FormViewPasteUndo, APasteUndoesAndRedoesByteForByte)
+{
+    Select(source->GetDesignForm(), {"Button00"});
+    ASSERT_EQ(source->Copy(), 1);
+    CQDPIDFormBase* other = target->GetDesignForm();
+    Select(other, {"Button00"});
+    const std::string b0 = DocumentText(*target);
+    ASSERT_EQ(target->Paste(), 1);
+    const std::string b1 = DocumentText(*target);
+
+    std::string expected = b0;
+    const auto insertAfter = [&](const std::string& line, const std::string& added) {
+        const size_t at = expected.find(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        expected.insert(at + line.size(), added);
+    };
+    insertAfter("text=\"B\"/>\n",
+                "      <Button id=\"Button01\" left=\"18\" top=\"208\" width=\"80\" height=\"30\" text=\"Hello\"/>\n");
+    insertAfter("<Button id=\"Button00\" text=\"init\"/>\n", "      <Button id=\"Button01\" text=\"init\"/>\n");
+    insertAfter("propid=\"tooltiptext\" datasetid=\"ds1\" columnid=\"\"/>\n",
+                "      <BindItem id=\"item3\" compid=\"Button01\" propid=\"text\" datasetid=\"ds1\" columnid=\"\"/>\n");
+    EXPECT_EQ(b1, expected);
+
+    // Twice each way: the records survive their own replay.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(target->Undo(), 1);
+        EXPECT_EQ(DocumentText(*target), b0);
+        EXPECT_EQ(other->GetObjectByIDList(Cy_XString("Button01")), nullptr);
+        ASSERT_EQ(target->Redo(), 1);
+        EXPECT_EQ(DocumentText(*target), b1);
+        EXPECT_NE(other->GetObjectByIDList(Cy_XString("Button01")), nullptr);
+    }
+    // The source form is untouched.
+    EXPECT_EQ(DocumentText(*source).find("Button01"), std::string::npos);
 }
 
 TEST_F(FormViewClipboard, PasteSpecialAsksOnceAndCancelPastesNothing)
@@ -408,6 +481,110 @@ TEST_F(FormViewClipboard, ARemovedBindItemIsUndoneInItsPlace)
     ASSERT_NE(second, nullptr);
     EXPECT_STREQ(Cy_XmlNode(second).GetAttrStr("id"), "item1");
     EXPECT_STREQ(Cy_XmlNode(xmlNextElementSibling(second)).GetAttrStr("id"), "item2");
+}
+
+
+// The Paste Special dialog itself: its boxes start from the record, OK
+// writes them back, "Option Save" makes them the defaults, Cancel keeps
+// both; the picture is written beside the test's files.
+TEST_F(FormViewClipboard, ThePasteSpecialDialog)
+{
+    COptPasteSpecial defaults;
+    defaults.pasteoptionnormal = defaults.pasteoptionstyle = defaults.pasteoptionuser = 1;
+    defaults.pasteoptionevent = defaults.pasteoptionbinditem = defaults.pasteoptioninitvalue = 1;
+    const struct Row {
+        const char* name;
+        bool save;
+        int answer;
+        int defaultEvent;  // after the row
+    } rows[] = {{"ok", false, IDOK, 1}, {"save", true, IDOK, 0}, {"cancel", true, IDCANCEL, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fc::PasteOptions record;
+        record.bindItem = 0;
+        CDlgPasteSpecial dialog(&record, defaults, view);
+        bool shown = false;
+        plat::headless::ScriptWhenBlocked([&] {
+            shown = true;
+            HWND hwnd = dialog.GetSafeHwnd();
+            char16_t text[64] = {};
+            ::GetWindowTextW(hwnd, text, 64);
+            EXPECT_EQ(CString(text).ToUtf8(), "Paste Special");
+            const std::pair<int, const char*> boxes[] = {
+                {kIdPasteNormal, " Property (Normal)"}, {kIdPasteStyle, " Property (Style)"},
+                {kIdPasteUser, " User Property"},       {kIdPasteEvent, " Event"},
+                {kIdPasteBindItem, " Bind Item"},       {kIdPasteInitValue, " Init Value"},
+                {kIdPasteOptionSave, "Option Save"},    {kIdPasteOptionGroup, "Option"}};
+            for (const auto& [id, caption] : boxes) {
+                ::GetWindowTextW(::GetDlgItem(hwnd, id), text, 64);
+                EXPECT_EQ(CString(text).ToUtf8(), caption);
+            }
+            // The record's values; "Option Save" unchecked.
+            EXPECT_EQ(dialog.IsDlgButtonChecked(kIdPasteNormal), BST_CHECKED);
+            EXPECT_EQ(dialog.IsDlgButtonChecked(kIdPasteBindItem), BST_UNCHECKED);
+            EXPECT_EQ(dialog.IsDlgButtonChecked(kIdPasteOptionSave), BST_UNCHECKED);
+            // OK directly left of Cancel.
+            RECT ok{};
+            RECT cancel{};
+            ::GetWindowRect(::GetDlgItem(hwnd, IDOK), &ok);
+            ::GetWindowRect(::GetDlgItem(hwnd, IDCANCEL), &cancel);
+            EXPECT_LE(ok.right, cancel.left);
+            EXPECT_EQ(ok.top, cancel.top);
+            if (std::string(row.name) == "ok") {
+                ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                plat::headless::Image image;
+                ASSERT_TRUE(plat::headless::GetComposedImage(hwnd, &image));
+                EXPECT_TRUE(plat::headless::SaveImagePng(image, Path("paste-special.png")));
+                if (const char* keep = std::getenv("LUM_KEEP_PICTURES"))
+                    EXPECT_TRUE(plat::headless::SaveImagePng(image, std::string(keep) + "/paste-special.png"));
+            }
+            // Event off, bind items on.
+            ::SendMessageW(::GetDlgItem(hwnd, kIdPasteEvent), BM_CLICK, 0, 0);
+            ::SendMessageW(::GetDlgItem(hwnd, kIdPasteBindItem), BM_CLICK, 0, 0);
+            if (row.save)
+                ::SendMessageW(::GetDlgItem(hwnd, kIdPasteOptionSave), BM_CLICK, 0, 0);
+            ::SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(row.answer, BN_CLICKED), 0);
+        });
+        EXPECT_EQ(dialog.DoModal(), row.answer);
+        EXPECT_TRUE(shown);
+        const bool taken = row.answer == IDOK;
+        EXPECT_EQ(record.event, taken ? 0 : 1);
+        EXPECT_EQ(record.bindItem, taken ? 1 : 0);
+        EXPECT_EQ(record.normal, 1);
+        EXPECT_EQ(defaults.pasteoptionevent, row.defaultEvent);
+        EXPECT_EQ(defaults.pasteoptionbinditem, 1);
+    }
+}
+
+// Without an asker the view asks through the dialog, once per paste;
+// Cancel abandons the paste.
+TEST_F(FormViewClipboard, PasteSpecialShowsTheDialog)
+{
+    Select(form, {"Button00"});
+    ASSERT_EQ(view->Copy(), 1);
+    int shown = 0;
+    const auto answer = [&](int button) {
+        plat::headless::ScriptWhenBlocked([&, button] {
+            ++shown;
+            HWND dialog = ::GetActiveWindow();
+            ASSERT_NE(::GetDlgItem(dialog, kIdPasteOptionSave), nullptr);
+            ::SendMessageW(::GetDlgItem(dialog, kIdPasteBindItem), BM_CLICK, 0, 0);
+            ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        });
+    };
+    const std::string bindBefore = NodeText(Child(FormNode(*view), "Bind"));
+    answer(IDOK);
+    EXPECT_EQ(view->PasteSpecial(), 1);
+    EXPECT_EQ(shown, 1);
+    // Bind items were unticked: none came; the defaults stay.
+    EXPECT_NE(form->GetObjectByIDList(Cy_XString("Button01")), nullptr);
+    EXPECT_EQ(NodeText(Child(FormNode(*view), "Bind")), bindBefore);
+    EXPECT_EQ(GetOptionItems().pasteSpecial.pasteoptionbinditem, 1);
+    answer(IDCANCEL);
+    const int children = Cy_PIDFormBase::GetCanvas(form)->GetChildCount();
+    EXPECT_EQ(view->PasteSpecial(), 1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Cy_PIDFormBase::GetCanvas(form)->GetChildCount(), children);
 }
 
 }  // namespace form_view_clipboard_test

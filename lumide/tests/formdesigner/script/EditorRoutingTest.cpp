@@ -6,7 +6,12 @@
 #include "tests/formdesigner/script/ScriptViewScene.h"
 #include "tests/controls/ControlScenes.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace editor_routing_test {
 
@@ -326,6 +331,78 @@ TEST_F(ScriptViewFixture, MemberListMarksHandlersOfNestedElements)
     for (const lumide::formscript::MemberEventHandler& handler : view->GetMemberListPort().EventHandlers())
         handlers.push_back(handler.handler.GetString());
     EXPECT_EQ(handlers, (std::vector<std::string>{"top_click", "inner_lost"}));
+}
+
+// The list opened by a typed dot reaches the editor as WM_COMMAND with
+// wParam 98451: the list command 32915 and the code 1.
+namespace {
+std::vector<WPARAM> g_commandsToEditor;
+HWND g_editorWindow = nullptr;
+LRESULT RecordEditorCommands(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent && sent->hwnd == g_editorWindow && sent->message == WM_COMMAND)
+        g_commandsToEditor.push_back(sent->wParam);
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(ScriptViewFixture, TypedDotSendsTheListCommandWord)
+{
+    CFormDesignView* view = OpenView();
+    ASSERT_TRUE(view);
+    view->ShowPage(kScript);
+    CLumcodeedit& editor = view->ScriptEditor();
+    g_editorWindow = editor.GetSafeHwnd();
+    g_commandsToEditor.clear();
+    HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, RecordEditorCommands, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    for (const char16_t* before : {u"this", u"zzzq"}) {
+        editor.SetText(before);
+        editor.SetSel(editor.GetLength(), editor.GetLength());
+        editor.SetFocus();
+        ASSERT_TRUE(plat::headless::Characters(u"."));
+        wizardharness::PumpPreTranslated();
+        editor.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    }
+    (void)::UnhookWindowsHookEx(hook);
+    // Only after "this": an empty list sends nothing.
+    EXPECT_EQ(g_commandsToEditor, (std::vector<WPARAM>{98451}));
+}
+
+// With an empty qualifier the project's globals join the list: its normal
+// datasets and its variables.
+TEST_F(ScriptViewFixture, MemberListTakesTheApplicationsGlobals)
+{
+    CFormDesignView* view = OpenView();
+    ASSERT_TRUE(view);
+    Cy_PlatformGlobal* global = scene->Global();
+    Cy_GlobalVariableContext* context = global->GetGlobalVariableContext();
+    ASSERT_NE(context, nullptr);
+    Cy_ObjectPtr dataset(global->CreateClassInstance("Dataset"));
+    ASSERT_TRUE(dataset);
+    ASSERT_EQ(context->AddVariable(Cy_XString("gdsOrders"), Cy_Variant(dataset.Get()), 0), 0);
+    ASSERT_EQ(context->AddVariable(Cy_XString("gCount"), Cy_XString("3"), 0), 0);
+    std::optional<std::vector<lumide::formscript::MemberCandidate>> globals =
+        view->GetMemberListPort().ApplicationGlobals();
+    ASSERT_TRUE(globals);
+    std::vector<std::string> names;
+    for (const auto& candidate : *globals)
+        names.push_back(candidate.name.GetString());
+    EXPECT_NE(std::find(names.begin(), names.end(), "gdsOrders"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "gCount"), names.end());
+    // Through the script page: both offered after a dot-less Ctrl+Space.
+    view->ShowPage(kScript);
+    CLumcodeedit& editor = view->ScriptEditor();
+    editor.SetText(u"g");
+    editor.SetSel(1, 1);
+    (void)view->OnCmdMsg(32915, CN_COMMAND, nullptr, nullptr);
+    const auto list = codeedit::DescribeMemberList(editor);
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"gdsOrders"), list.rows.end());
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"gCount"), list.rows.end());
+    editor.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    (void)context->DelVariable(Cy_XString("gdsOrders"));
+    (void)context->DelVariable(Cy_XString("gCount"));
 }
 
 }  // namespace editor_routing_test

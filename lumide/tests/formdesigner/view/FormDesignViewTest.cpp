@@ -336,13 +336,17 @@ TEST_F(FormDesignView, ShownLayoutTabPositionAndActivation)
         EXPECT_EQ(pane, 1);
     EXPECT_EQ(mainFrame->GetActiveView(), view);
 
+    // Activating the first tab publishes the default layout itself.
     view->SelectLayoutTab(0);
+    ASSERT_FALSE(layoutRecords.empty());
+    EXPECT_EQ(layoutRecords.back().first, bar.GetDefaultLayout());
+    layoutRecords.clear();
     view->GetCanvasHost()->SetReadOnly(0);
     view->SendMessage(WM_MOUSEACTIVATE, WPARAM(mainFrame->GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
-    ASSERT_EQ(layoutRecords.size(), 2u);
-    EXPECT_EQ(layoutRecords[1].first, bar.GetDefaultLayout());
-    EXPECT_NE(layoutRecords[1].first, nullptr);
-    EXPECT_TRUE(layoutRecords[1].second);
+    ASSERT_EQ(layoutRecords.size(), 1u);
+    EXPECT_EQ(layoutRecords[0].first, bar.GetDefaultLayout());
+    EXPECT_NE(layoutRecords[0].first, nullptr);
+    EXPECT_TRUE(layoutRecords[0].second);
     for (int pane : paneReadOnly)
         EXPECT_EQ(pane, 0);
 

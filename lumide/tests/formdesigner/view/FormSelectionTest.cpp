@@ -129,6 +129,28 @@ TEST_F(FormSelectionTest, SelectAllTracksEveryComponentButTabPages)
     EXPECT_EQ(canvas->IsInvObjectFocused(), 0);
 }
 
+// Components deeper than a direct child of the container give way to the
+// direct child that holds them, which joins the selection once.
+TEST_F(FormSelectionTest, ASelectionIsLiftedToTheContainersChildren)
+{
+    struct Row {
+        std::vector<const char*> selected;
+        const char* container;  // null: the form
+        std::vector<std::string> lifted;
+    } rows[] = {
+        {{"Button00", "Div00.Edit01", "Tab00.tabpage1"}, nullptr, {"Button00", "Tab00", "Div00"}},
+        {{"Div00.Edit01", "Div00"}, nullptr, {"Div00"}},
+        {{"Div00.Edit01"}, "Div00", {"Div00.Edit01"}},
+        {{"Div00", "Button00"}, nullptr, {"Div00", "Button00"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.selected.front());
+        ASSERT_EQ(Select(row.selected), int(row.selected.size()));
+        canvas->LiftSelectionToChildren(row.container ? item->FindObjectItem(row.container) : nullptr);
+        EXPECT_EQ(Ids(0), row.lifted);
+    }
+}
+
 TEST_F(FormSelectionTest, TheInvisibleSideAnswersTheFocusQuestion)
 {
     ASSERT_EQ(form->SetInvSelection(0), 1);

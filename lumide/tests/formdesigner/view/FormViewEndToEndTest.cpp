@@ -13,6 +13,8 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
+#include "lumide/formdesigner/view/FormViewCommands.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "tests/wizards/base/WizardHarness.h"
 #include "platform/window/Headless.h"
@@ -470,3 +472,136 @@ TEST_F(FormViewEndToEnd, TheThreePagesOnTheDisplayByXInput)
     EXPECT_EQ(std::u16string(asked[0].caption), u"Error");
     EXPECT_EQ(DocumentText(*view), before);
 }
+
+// Edits made at the screen, then Undo until there is nothing to undo and
+// Redo until there is nothing to redo: the saved file is the original one
+// byte for byte, then the one saved after the last edit. The edits: three
+// buttons drawn with the Button tool, the middle one deleted with the
+// Delete key, the first brought to the front, a user property added and
+// the dataset renamed.
+class FormViewUndoEndToEnd : public FormViewEndToEnd {
+protected:
+    static std::string FileText(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    void Run()
+    {
+        CFormDesignView::Site().componentClasses = [] { return std::vector<Cy_XString>{Cy_XString("Button")}; };
+        // The design options' own default limit.
+        GetOptionItems().designGeneral.undomax = 1024;
+        // The form item as the project pane opens it, with the tree of its
+        // objects.
+        model.emplace();
+        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
+        HTREEITEM formTree = tree.InsertItem("sample.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
+        ASSERT_NE(opened, nullptr);
+        const std::string path = project + "Base/sample.jfdl";
+        ASSERT_EQ(opened->Open(Cy_XString(path.c_str()), 127), 1);
+        others.push_back(item);
+        item = opened;
+        host.fileItem = item.Get();
+        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+            return model->AddFileItem(text, element, type, folder);
+        };
+        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        CFormDesignView* view = OpenView(900, 640);
+        ASSERT_NE(view, nullptr) << outputLines;
+        ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
+        if (controlscenes::OnDisplay()) {
+            mainFrame->SetForegroundWindow();
+            ASSERT_TRUE(ServeUntil([&] { return view->IsWindowVisible() != FALSE; }));
+        }
+        CQDPIDFormBase* form = view->GetDesignForm();
+        CQDFormCtrl* canvas = view->GetCanvasHost();
+        auto save = [&] {
+            EXPECT_EQ(view->SaveToFile(CString(path.c_str()), TRUE), TRUE) << outputLines;
+            return FileText(path);
+        };
+        // The fixture is of an older version, which the open upgraded: the
+        // original file is the form as the IDE writes it, before any edit.
+        const std::string original = save();
+        EXPECT_NE(original.find("<FDL version=\"1.4\">"), std::string::npos) << original;
+        TiScreen::Screen at(form->GetWindowHandle());
+        at.Pump();
+        auto X = [&](int x) { return form->GetZeroPos().x + x; };
+        auto Y = [&](int y) { return form->GetZeroPos().y + y; };
+
+        // Three buttons drawn over the grid (no container: they go on the
+        // form), each a tool pick and a drag.
+        for (int i = 0; i < 3; ++i) {
+            (void)view->SendMessage(WM_COMMAND, kCmdToolFirst + 1, 0);
+            at.Wait(1000);
+            at.Drag(X(40 + 100 * i), Y(200), X(120 + 100 * i), Y(230));
+        }
+        for (const char* id : {"Button00", "Button01", "Button02"})
+            ASSERT_NE(form->GetObjectByIDList(Cy_XString(id)), nullptr) << id << DocumentText(*view);
+        // The middle one clicked and deleted with the Delete key.
+        at.Wait(1000);
+        at.Click(X(180), Y(215));
+        ASSERT_EQ(form->GetSelectedCompCount(), 1);
+        ASSERT_STREQ(form->GetSelectedComp(0)->GetName(), "Button01") << DocumentText(*view);
+        at.Key(VK_DELETE);
+        ASSERT_EQ(form->GetObjectByIDList(Cy_XString("Button01")), nullptr);
+        // The first clicked and brought to the front.
+        at.Wait(1000);
+        at.Click(X(60), Y(215));
+        ASSERT_STREQ(form->GetSelectedComp(0)->GetName(), "Button00");
+        (void)view->SendMessage(WM_COMMAND, kCmdOrderFirst, 0);
+        // A user property from the property pane, and the dataset renamed on
+        // the surface.
+        CTiFDLItem* fdl = view->GetFDLItem();
+        ASSERT_EQ(canvas->OnUserPropertyAdded(fdl->FindObjectItem("Button02"), Cy_XString("foo")), 1);
+        Cy_Object* dataset = form->GetInvObjByIDList(Cy_XString("dsOrders"));
+        ASSERT_NE(dataset, nullptr);
+        form->GetSelectedInvItems().Clear();
+        (void)form->GetSelectedInvItems().Add(fdl->FindObjectItem(dataset));
+        dataset->SetName("dsLines");
+        (void)form->OnUpdateInvProperty(Cy_XString("id"));
+        (void)form->OnUndoPoint();
+
+        // What the edits look like: Button02 left of Button00, which is on
+        // top, the middle one gone.
+        const std::string picture = controlscenes::OnDisplay() ? "lumide-formview-undo-screen.png"
+                                                               : "lumide-formview-undo.png";
+        EXPECT_TRUE(plat::headless::SaveImagePng(FormPicture(*view),
+                                                 (std::filesystem::temp_directory_path() / picture).string()));
+        const std::string edited = save();
+        for (const char* part : {"id=\"Button00\"", "id=\"Button02\"", "foo=\"\"", "id=\"dsLines\""})
+            EXPECT_NE(edited.find(part), std::string::npos) << part << edited;
+        EXPECT_EQ(edited.find("Button01"), std::string::npos) << edited;
+        EXPECT_LT(edited.find("id=\"Button02\""), edited.find("id=\"Button00\"")) << edited;
+
+        int undone = 0;
+        while (view->CanUndo() && undone < 64)
+            undone += view->Undo();
+        EXPECT_EQ(undone, 7) << DocumentText(*view);
+        EXPECT_EQ(save(), original);
+        int redone = 0;
+        while (view->CanRedo() && redone < 64)
+            redone += view->Redo();
+        EXPECT_EQ(redone, undone);
+        EXPECT_EQ(save(), edited);
+    }
+    void TearDown() override
+    {
+        // The views let their items go before the tree that owns them.
+        for (CFormDesignView* open : views)
+            if (::IsWindow(open->GetSafeHwnd()))
+                open->DestroyWindow();
+        views.clear();
+        item = nullptr;
+        others.clear();
+        model.reset();
+        GetOptionItems().designGeneral.undomax = 0;
+        FormViewEndToEnd::TearDown();
+    }
+
+    std::optional<lumide::project::CBarProjectModel> model;
+};
+
+TEST_F(FormViewUndoEndToEnd, UndoAllAndRedoAllGiveTheSavedFiles) { Run(); }
+
+TEST_F(FormViewUndoEndToEnd, UndoAllAndRedoAllGiveTheSavedFilesByXInput) { Run(); }

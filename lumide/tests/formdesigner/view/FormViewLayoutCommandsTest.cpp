@@ -373,6 +373,30 @@ TEST_F(FormViewLayoutCommands, CustomResizeWithTheScaleDialog)
     EXPECT_EQ(Actions(), "11 10");
 }
 
+// A component placed by a position text (either model) is scaled from the
+// edges the text gives, as one placed by plain coordinates.
+TEST_F(FormViewLayoutCommands, CustomResizeOfAPositionText)
+{
+    for (const char* attribute : {"position", "position2"}) {
+        Open();
+        _xmlNode* a = Node("A");
+        for (const char* plain : {"left", "top", "width", "height"})
+            (void)xmlUnsetProp(a, BAD_CAST plain);
+        (void)xmlSetProp(a, BAD_CAST attribute,
+                         BAD_CAST(std::strcmp(attribute, "position") == 0 ? "absolute 40 30 140 70"
+                                                                          : "absolute l:40 w:100 t:30 h:40"));
+        ShowPhone();
+        Select({"A"});
+        Scale(150, 50);
+        SendCommand(*view, kCmdSelectCustomResize);
+        EXPECT_EQ(Markup(lumide::layouts::FindComponentEntry(
+                      view->GetCanvasHost()->GetFDLItem()->FindObjectItem(form->GetObjectByIDList(Cy_XString("A"))),
+                      Phone(), false)),
+                  "<Button id=\"A\" left=\"60\" top=\"15\" width=\"150\" height=\"20\"/>")
+            << attribute;
+    }
+}
+
 TEST_F(FormViewLayoutCommands, InitializeTakesTheLayoutsPositionsAway)
 {
     ShowPhone();

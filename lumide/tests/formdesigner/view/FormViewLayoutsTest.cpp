@@ -5,8 +5,10 @@
 #include "tests/formdesigner/view/FormViewScene.h"
 
 #include "tests/controls/ControlScenes.h"
+#include "tests/TiBoxAnswer.h"
 
 #include "lumide/formdesigner/view/FormViewLayouts.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 
@@ -38,21 +40,29 @@ xmlNode* Element(const char* text)
 
 TEST(FormViewLayoutCaption, Captions)
 {
+    constexpr char kPhone[] = "<Layout name=\"phone\" screenid=\"Galaxy\" width=\"360\" height=\"640\"/>";
     const struct {
         const char* layout;
+        int style;
         const char* caption;
     } rows[] = {
-        {"<Layout/>", "Default"},
-        {"<Layout name=\"\" width=\"10\"/>", "Default"},
-        {"<Layout name=\"phone\" width=\"360\" height=\"640\"/>", "phone [360x640]"},
-        {"<Layout name=\"x\"/>", "x [x]"},
-        {"<Layout name=\"wide\" width=\"1024\"/>", "wide [1024x]"},
-        {"<Layout name=\"pc\" width=\" 80%\" height=\"abc\"/>", "pc [ 80%xabc]"},
+        {"<Layout/>", 1, "Default"},
+        {"<Layout/>", 3, "Default"},
+        {"<Layout name=\"\" width=\"10\"/>", 1, "Default"},
+        {"<Layout name=\"phone\" width=\"360\" height=\"640\"/>", 1, "phone [360x640]"},
+        {"<Layout name=\"x\"/>", 1, "x [x]"},
+        {"<Layout name=\"wide\" width=\"1024\"/>", 1, "wide [1024x]"},
+        {"<Layout name=\"pc\" width=\" 80%\" height=\"abc\"/>", 1, "pc [ 80%xabc]"},
+        {kPhone, 0, "Galaxy [360x640]"},
+        {kPhone, 2, "Galaxy.phone"},
+        {kPhone, 3, "360x640"},
+        {kPhone, 4, "phone"},
+        {kPhone, 9, "phone [360x640]"},
     };
     for (const auto& row : rows) {
         xmlNode* layout = Element(row.layout);
         ASSERT_NE(layout, nullptr);
-        EXPECT_EQ(lumide::formview::LayoutCaption(layout).ToUtf8(), row.caption) << row.layout;
+        EXPECT_EQ(lumide::formview::LayoutCaption(layout, row.style).ToUtf8(), row.caption) << row.layout << row.style;
         xmlFreeDoc(layout->doc);
     }
     EXPECT_TRUE(lumide::formview::LayoutCaption(nullptr).IsEmpty());
@@ -104,7 +114,7 @@ TEST_F(FormViewLayouts, OneLayoutShowsTheCanvasAloneTwoShowTheBar)
     view->ArrangeDesignPage();
     EXPECT_EQ(view->IsLayoutBarShown(), 1);
     EXPECT_EQ(view->GetPageTabs().GetView(kDesignPage), &view->GetLayoutBar());
-    EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "phone [360x640]"}));
+    EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "phone [360x640]", "+"}));
     EXPECT_EQ(view->GetCanvasHost()->GetParent(), &view->GetLayoutBar()) << "the canvas under the tabs";
     EXPECT_TRUE(view->GetLayoutBar().IsWindowVisible());
     EXPECT_TRUE(view->GetCanvasHost()->IsWindowVisible());
@@ -220,6 +230,141 @@ TEST_F(FormViewLayouts, ApplyingADivsNamedLayoutSizesIt)
     (void)view->OnCmdMsg(34889, CN_COMMAND, nullptr, nullptr);
     rect = Cy_PIDFormBase::GetRect(div);
     EXPECT_EQ(rect.right - rect.left, 180) << "no second named layout: nothing";
+}
+
+// A layout added from the view's command, in both places a form keeps its
+// layouts: the strip comes, shows it and moves the form's components to
+// its positions; one Undo takes it away again to the byte, Redo brings it
+// back; a layout deleted from the strip is one more undo step.
+TEST_F(FormViewLayouts, AddingAndDeletingLayoutsInTheViewAreUndoneInOneStep)
+{
+    const char* const bodies[] = {
+        kOneLayout,
+        "    <Layouts>\n      <Layout>\n        <Button id=\"A\" left=\"40\" top=\"30\" width=\"100\" height=\"40\" "
+        "text=\"A\"/>\n      </Layout>\n    </Layouts>\n",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        CFormDesignView* view = OpenWith(body);
+        ASSERT_NE(view, nullptr);
+        const std::string before = DocumentText(*view);
+        int asked = 0;
+        view->SetAddLayoutDialog([&asked](CTiObject*, _xmlNode* layout) {
+            ++asked;
+            Cy_XmlNode(layout).SetAttrStr("name", "Phone");
+            Cy_XmlNode(layout).SetAttrStr("screenid", "");
+            Cy_XmlNode(layout).SetAttrStr("width", "360");
+            Cy_XmlNode(layout).SetAttrStr("height", "640");
+            _xmlNode* moved = Cy_XmlNode(layout).AppendChild("Button");
+            Cy_XmlNode(moved).SetAttrStr("id", "A");
+            Cy_XmlNode(moved).SetAttrStr("left", "5");
+            Cy_XmlNode(moved).SetAttrStr("top", "6");
+            return int(IDOK);
+        });
+        (void)view->OnCmdMsg(lumide::wizards::kCmdAddLayout, CN_COMMAND, nullptr, nullptr);
+        ASSERT_EQ(asked, 1);
+        ASSERT_EQ(view->IsLayoutBarShown(), 1);
+        CDlgLayout& strip = view->GetLayoutBar();
+        EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "Phone [360x640]", "+"}));
+        EXPECT_EQ(strip.GetSelectedIndex(), 1);
+        EXPECT_EQ(view->IsNamedLayoutMode(), 1);
+        ASSERT_FALSE(layoutRecords.empty());
+        EXPECT_EQ(layoutRecords.back(), std::make_pair(strip.GetElementOfTab(1), false));
+        Cy_Object* a = view->GetDesignForm()->GetObjectByIDList(Cy_XString("A"));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(Cy_PIDFormBase::GetRect(a).left, 5) << "the layout's own position";
+        EXPECT_EQ(Cy_PIDFormBase::GetRect(a).top, 6);
+
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), before) << "one step, to the byte";
+        EXPECT_EQ(view->IsLayoutBarShown(), 0);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(view->IsLayoutBarShown(), 1);
+        EXPECT_EQ(BarCaptions(*view), (std::vector<std::string>{"Default", "Phone [360x640]", "+"}));
+        const std::string added = DocumentText(*view);
+
+        // Delete from the strip: the strip goes with the last named layout.
+        strip.SelectLayoutByName(Cy_XString("Phone"));
+        ASSERT_EQ(strip.GetSelectedIndex(), 1);
+        strip.SendMessage(WM_COMMAND, lumide::wizards::kCmdDeleteLayout, 0);
+        EXPECT_EQ(view->IsLayoutBarShown(), 0);
+        EXPECT_EQ(view->IsNamedLayoutMode(), 0);
+        EXPECT_EQ(DocumentText(*view), before);
+        EXPECT_EQ(Cy_PIDFormBase::GetRect(view->GetDesignForm()->GetObjectByIDList(Cy_XString("A"))).left, 40);
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), added);
+        EXPECT_EQ(view->IsLayoutBarShown(), 1);
+    }
+}
+
+// The engine instance of a layout's screen, as the engine set is asked
+// for it: only when the screen differs from the one shown; and a pending
+// tab-order edit kept by Cancel keeps the tab before.
+TEST_F(FormViewLayouts, ATabsScreenPicksItsEngineAndAPendingEditCanKeepTheTab)
+{
+    CFormDesignView* view = OpenWith(
+        "    <Layouts>\n      <Layout screenid=\"Desktop\">\n        <Button id=\"A\" left=\"40\" top=\"30\" "
+        "width=\"100\" height=\"40\"/>\n      </Layout>\n"
+        "      <Layout name=\"phone\" screenid=\"Phone,Tablet\" width=\"360\" height=\"640\"/>\n"
+        "      <Layout name=\"pad\" screenid=\"Phone\" width=\"768\" height=\"1024\"/>\n    </Layouts>\n");
+    ASSERT_NE(view, nullptr);
+    struct Sources : lumide::wizards::ScreenKeySources {
+        Cy_ObjectPtrT<Cy_XmlDoc> info{new Cy_XmlDoc()};
+        _xmlNode* ScreenInfo() override { return Cy_XmlNode(info->GetRootNode()).GetFirstChild(); }
+        std::vector<std::pair<Cy_XString, Cy_XString>> ApplicationThemes() override
+        {
+            return {{Cy_XString("a"), Cy_XString("a.jtheme")}};
+        }
+        Cy_XString ProjectFolder() override { return Cy_XString(); }
+        Cy_XString LaunchTarget() override { return Cy_XString("Desktop Target"); }
+        bool HasEngineInstance(const Cy_XString&) override { return true; }
+    } sources;
+    ASSERT_TRUE(sources.info->LoadXML(
+        "<Application><ScreenInfo><Screen name=\"Phone\" themeid=\"a.jtheme\"/></ScreenInfo></Application>", -1));
+    view->SetScreenKeySources(&sources);
+    std::vector<std::string> keys;
+    auto engines = CQDFormCtrl::Site().platformGlobal;
+    CQDFormCtrl::Site().platformGlobal = [&keys, engines](const Cy_XString& key) {
+        keys.push_back(key.GetString() ? key.GetString() : "");
+        return engines ? engines(key) : nullptr;
+    };
+    CDlgLayout& strip = view->GetLayoutBar();
+    auto keysOf = [&](int tab) {
+        keys.clear();
+        (void)strip.SelectTab(tab);
+        // The layout manager is always the default engine's (the empty
+        // key); the theme applied again asks for the switch's engine again.
+        std::erase(keys, std::string());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        return keys;
+    };
+    EXPECT_EQ(keysOf(1), std::vector<std::string>{"a.jtheme"}) << "the first screen of the list";
+    // The canvas's edits see the named layout and refresh its caption.
+    FormCtrlView& canvasView = *view;
+    ASSERT_EQ(canvasView.GetCurrentNamedLayout(), strip.GetElementOfTab(1));
+    Cy_XmlNode(strip.GetElementOfTab(1)).SetAttrStr("width", "375");
+    canvasView.UpdateLayoutTab(strip.GetElementOfTab(1));
+    EXPECT_EQ(strip.GetTabText(1).ToUtf8(), "phone [375x640]");
+    EXPECT_EQ(std::string(strip.GetScreenId().GetString()), "Phone,Tablet");
+    EXPECT_EQ(keysOf(2), std::vector<std::string>{"a.jtheme"}) << "another screen id, the same screen";
+    EXPECT_EQ(keysOf(0), std::vector<std::string>{"Desktop Target"}) << "no such screen: the launch target";
+    EXPECT_EQ(keysOf(0), std::vector<std::string>{}) << "the same tab again: no switch";
+
+    // A tab-order edit pending: "Save changes?" answered Cancel keeps Default.
+    ASSERT_EQ(view->GetCanvasHost()->BeginTabOrderEdit(), 1);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"Cancel");
+    (void)strip.GetTabCtrl().SetCurSel(1);
+    NMHDR header{strip.GetTabCtrl().GetSafeHwnd(), CDlgLayout::kTabsId, TCN_SELCHANGE};
+    (void)strip.SendMessage(WM_NOTIFY, CDlgLayout::kTabsId, reinterpret_cast<LPARAM>(&header));
+    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].text, u"Save changes?");
+    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].caption, u"Confirm");
+    EXPECT_EQ(strip.GetSelectedIndex(), 0);
+    EXPECT_EQ(strip.GetTabCtrl().GetCurSel(), 0);
+    EXPECT_EQ(view->IsNamedLayoutMode(), 0);
+    CQDFormCtrl::Site().platformGlobal = engines;
+    view->SetScreenKeySources(nullptr);
 }
 
 }  // namespace form_design_view_test

@@ -5,13 +5,17 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
@@ -22,7 +26,9 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace form_view_undo_test {
 
@@ -254,6 +260,65 @@ TEST_F(FormViewUndoTest, BringingToFrontMovesTheElementLast)
     EXPECT_EQ(texts.redone, texts.b1);
 }
 
+// The order commands on the middle one of three: Undo puts it back at
+// its own place, not at the other end (the opposite command would), and
+// an attribute removed and undone comes back at its own place too.
+TEST_F(FormViewUndoTest, UndoPutsThingsBackAtTheirOwnPlaces)
+{
+    static constexpr int kFront = 1, kBack = 2;
+    for (int order : {kFront, kBack}) {
+        SCOPED_TRACE(order);
+        Cy_XStrArray ids;
+        (void)ids.Add("Button00");
+        ASSERT_EQ(canvas->SelectByIds(ids, 0), 1);
+        const Texts texts = Run([&] { (void)form->ChangeOrder(order); });
+        EXPECT_NE(texts.b1, texts.b0);
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        ASSERT_EQ(view->Undo(), 1);
+        // The engine's order came back with the elements'.
+        Cy_Canvas* parent = Cy_PIDFormBase::GetCanvas(form->GetObjectByIDList(Cy_XString("Button00")))->GetParent();
+        EXPECT_STREQ(parent->GetChildCanvas(1)->GetAttachedObject()->GetName(), "Button00");
+    }
+    _xmlNode* element = ItemOf("Button10")->GetNode();
+    (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>("foo"), reinterpret_cast<const xmlChar*>("x"));
+    (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>("bar"), reinterpret_cast<const xmlChar*>("y"));
+    const Texts texts = Run([&] { ASSERT_EQ(canvas->OnUserPropertyRemoved(ItemOf("Button10"), Cy_XString("foo")), 1); });
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    // A name the element has already is no new user property.
+    EXPECT_EQ(canvas->OnUserPropertyAdded(ItemOf("Button10"), Cy_XString("bar")), 0);
+    EXPECT_STREQ(Cy_XmlNode(element).GetAttrStr("bar"), "y");
+}
+
+// A bind item's attribute changed, its id among them: the record names the
+// bind item, Undo and Redo find it (under the id it bears now) and write
+// the value back.
+TEST_F(FormViewUndoTest, ABindItemsAttributeComesAndGoes)
+{
+    struct Row {
+        const char* id;  // the bind item's id when the change is made
+        const char* name;
+        const char* before;
+        const char* after;
+    } rows[] = {{"item0", "columnid", "b", "z"}, {"item0", "id", "item0", "itemX"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Texts texts = Run([&] {
+            ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{28}, Cy_XString(row.id), Cy_XString(row.name),
+                                                    Cy_XString(row.before), Cy_XString(row.after)),
+                      1);
+            ASSERT_EQ(lumide::formbindings::SetBindItemAttribute(item.Get(), row.id, row.name, row.after, nullptr), 1);
+            UndoPoint();
+        });
+        EXPECT_NE(texts.b1.find(std::string(row.name) + "=\"" + row.after + "\""), std::string::npos) << texts.b1;
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        ASSERT_EQ(view->Undo(), 1);
+    }
+    EXPECT_TRUE(BindTreeLists("item0"));
+}
+
 // A move that cannot happen (already last, one more towards the end;
 // already first, one towards the beginning) records nothing, so Undo has
 // nothing to move back the other way.
@@ -423,8 +488,9 @@ TEST_F(FormViewUndoTest, TheDeleteCommandMakesOneGroup)
     EXPECT_EQ(DocumentText(*view), b1);
 }
 
-// A tab from the toolbox brings an empty Tabpages child (a grid its
-// Formats, the same road; the scene's engine has no grid class).
+// A tab from the toolbox brings its Tabpages child (a grid its Formats,
+// the same road; the scene's engine has no grid class) holding the
+// elements of the pages the tab starts with, each with its project item.
 TEST_F(FormViewUndoTest, ATabComesWithItsPagesElement)
 {
     const Texts texts = Run([&] {
@@ -433,7 +499,102 @@ TEST_F(FormViewUndoTest, ATabComesWithItsPagesElement)
     });
     const size_t tab = texts.b1.find("<Tab id=\"Tab00\" taborder=\"3\"");
     ASSERT_NE(tab, std::string::npos) << texts.b1;
-    EXPECT_EQ(texts.b1.find("\n        <Tabpages/>\n      </Tab>\n", tab), texts.b1.find('\n', tab));
+    const size_t pages = texts.b1.find("\n        <Tabpages>\n          <Tabpage id=\"tabpage1\" ", tab);
+    EXPECT_EQ(pages, texts.b1.find('\n', tab)) << texts.b1;
+    const size_t second = texts.b1.find('\n', pages + 1 + std::strlen("        <Tabpages>\n"));
+    EXPECT_EQ(texts.b1.find("\n          <Tabpage id=\"tabpage2\" ", second), second) << texts.b1;
+    EXPECT_EQ(texts.b1.find("\n        </Tabpages>\n      </Tab>\n", second + 1), texts.b1.find('\n', second + 1));
+    for (const char* page : {"Tab00.tabpage1", "Tab00.tabpage2"}) {
+        ASSERT_NE(ItemOf(page), nullptr) << page;
+        EXPECT_EQ(ItemOf(page)->GetObject(), form->GetObjectByIDList(Cy_XString(page)));
+    }
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A container put back by Undo brings its children's project items along:
+// the child can be edited (here deleted) and undone like any other.
+TEST_F(FormViewUndoTest, AContainerPutBackKeepsItsChildrenEditable)
+{
+    const std::string b0 = DocumentText(*view);
+    form->DeleteObject(Cy_XString("Div00"));
+    UndoPoint();
+    ASSERT_EQ(view->Undo(), 1);
+    ASSERT_EQ(DocumentText(*view), b0);
+    ASSERT_NE(ItemOf("Div00.Edit01"), nullptr);
+    ASSERT_EQ(ItemOf("Div00.Edit01")->GetObject(), form->GetObjectByIDList(Cy_XString("Div00.Edit01")));
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Div00.Edit01"));
+        UndoPoint();
+    });
+    EXPECT_EQ(texts.b1.find("Edit01"), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.b1.find("item1"), std::string::npos) << texts.b1;
+    EXPECT_NE(texts.b1.find("<Div id=\"Div00\""), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.undone, b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+// A container made from an element (a paste) keeps the element as it came:
+// its children, its named layouts and its default layout's size; every
+// child gets its project item.
+TEST_F(FormViewUndoTest, AContainerFromAnElementKeepsItsChildren)
+{
+    const std::string div = "      <Div id=\"Div01\" left=\"220\" top=\"60\" width=\"150\" height=\"100\" taborder=\"3\">\n"
+                            "        <Layout width=\"150\" height=\"100\">\n"
+                            "          <Button id=\"Button07\" left=\"5\" top=\"5\" width=\"60\" height=\"20\" "
+                            "text=\"in\" taborder=\"0\"/>\n"
+                            "          <Div id=\"Div02\" left=\"5\" top=\"40\" width=\"100\" height=\"50\" "
+                            "taborder=\"1\">\n"
+                            "            <Layout>\n"
+                            "              <Edit id=\"Edit09\" left=\"1\" top=\"1\" width=\"50\" height=\"20\" "
+                            "taborder=\"0\"/>\n"
+                            "            </Layout>\n"
+                            "          </Div>\n"
+                            "        </Layout>\n"
+                            "        <Layout name=\"phone\" width=\"120\">\n"
+                            "          <Button id=\"Button07\" left=\"2\"/>\n"
+                            "        </Layout>\n"
+                            "      </Div>\n";
+    xmlDocPtr source = xmlReadMemory(div.data(), int(div.size()), nullptr, nullptr, XML_PARSE_NOBLANKS);
+    ASSERT_NE(source, nullptr);
+    const Texts texts = Run([&] {
+        Cy_XmlNode node(xmlDocGetRootElement(source));
+        ASSERT_NE(form->CreateObjectByXML(static_cast<Cy_Object*>(form), &node), nullptr);
+        UndoPoint();
+    });
+    xmlFreeDoc(source);
+    std::string expected = texts.b0;
+    const std::string divEnd = "      </Div>\n";
+    expected.insert(expected.find(divEnd) + divEnd.size(), div);
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    for (const char* dotted : {"Div01", "Div01.Button07", "Div01.Div02", "Div01.Div02.Edit09"}) {
+        SCOPED_TRACE(dotted);
+        CTiObject* child = ItemOf(dotted);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->GetObject(), form->GetObjectByIDList(Cy_XString(dotted)));
+        EXPECT_STREQ(Cy_XmlNode(child->GetNode()).GetAttrStr("id"), std::strrchr(dotted, '.') ? std::strrchr(dotted, '.') + 1 : dotted);
+    }
+}
+
+// On a form of three step pages 400 wide, a button dropped at 2.5 page
+// widths lands on page 2, its left two page widths smaller.
+TEST_F(FormViewUndoTest, AComponentDroppedOnAStepPageMovesOntoIt)
+{
+    Cy_StepLayout* steps = form->GetStepLayoutPtr();
+    ASSERT_NE(steps, nullptr);
+    steps->SetStepCount(3);
+    steps->SetStepSize(400, 300);
+    const Texts texts = Run([&] {
+        ASSERT_NE(form->CreateComponent(Cy_XString("Button"), 1000, 200, nullptr), nullptr);
+        UndoPoint();
+    });
+    const size_t at = texts.b1.find("<Button id=\"Button01\"");
+    ASSERT_NE(at, std::string::npos) << texts.b1;
+    const std::string line = texts.b1.substr(at, texts.b1.find('\n', at) - at);
+    EXPECT_NE(line.find(" positionstep=\"2\""), std::string::npos) << line;
+    EXPECT_NE(line.find(" left=\"200\" top=\"200\" width=\"100\" height=\"40\""), std::string::npos) << line;
     EXPECT_EQ(texts.undone, texts.b0);
     EXPECT_EQ(texts.redone, texts.b1);
 }
@@ -453,6 +614,80 @@ TEST_F(FormViewUndoTest, UndoingACreationShowsTheFirstLayoutTab)
     ASSERT_TRUE(view->IsNonDefaultLayoutShown());
     ASSERT_EQ(view->Undo(), 1);
     EXPECT_FALSE(view->IsNonDefaultLayoutShown());
+}
+
+// A named layout of the form added, undone and redone: its element, its
+// project item and its tab go and come together; the bar never keeps a
+// tab for an element that is gone.
+TEST_F(FormViewUndoTest, AFormLayoutUndoneLeavesTheBarAndTheTree)
+{
+    CDlgLayout& bar = view->GetLayoutBar();
+    bar.Fill(canvas->GetFormDoc()->GetRootNode());
+    view->SetLayoutBarShown(1);
+    ASSERT_EQ(view->SelectLayoutTab(1), 1);
+    // The named layout's item under the form, or null.
+    auto layoutItem = [&](const char* name) -> CTiObject* {
+        CTiTreeCtrl* tree = item->GetTreeCtrl();
+        for (HTREEITEM at = tree->GetChildItem(item->GetTreeItem()); at; at = tree->GetNextSiblingItem(at))
+            if (tree->GetItemType(at) == 92 && CompareStrNoCase(tree->GetItemText(at), name) == 0)
+                return tree->GetItemData(at);
+        return nullptr;
+    };
+    const Texts texts = Run([&] {
+        // The writer's part: the element, its item, its tab and the record.
+        _xmlNode* tablet = xmlNewChild(item->GetNode(), nullptr, reinterpret_cast<const xmlChar*>("Layout"), nullptr);
+        (void)xmlSetProp(tablet, reinterpret_cast<const xmlChar*>("name"), reinterpret_cast<const xmlChar*>("tablet"));
+        (void)xmlSetProp(tablet, reinterpret_cast<const xmlChar*>("width"), reinterpret_cast<const xmlChar*>("800"));
+        (void)model->AddFileItem("tablet", tablet, 92, item->GetTreeItem());
+        ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{13}, form, 0, nullptr, tablet), 1);
+        UndoPoint();
+        bar.Fill(canvas->GetFormDoc()->GetRootNode());
+        ASSERT_EQ(bar.GetLayoutCount(), 3);
+        ASSERT_EQ(view->SelectLayoutTab(2), 1);
+    });
+    EXPECT_NE(texts.b1.find("<Layout name=\"tablet\" width=\"800\"/>"), std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    // After the Redo: the tab and the item hold the element put back.
+    ASSERT_EQ(bar.GetLayoutCount(), 3);
+    EXPECT_EQ(bar.GetSelectedIndex(), 0);
+    ASSERT_NE(layoutItem("tablet"), nullptr);
+    ASSERT_EQ(view->SelectLayoutTab(2), 1);
+    EXPECT_EQ(bar.GetShownLayout(), layoutItem("tablet")->GetNode());
+    EXPECT_STREQ(Cy_XmlNode(bar.GetShownLayout()).GetAttrStr("name"), "tablet");
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(bar.GetLayoutCount(), 2);
+    EXPECT_EQ(view->SelectLayoutTab(2), 0);
+    EXPECT_EQ(layoutItem("tablet"), nullptr);
+    EXPECT_NE(layoutItem("phone"), nullptr);
+}
+
+// A component's entry in a named layout undone or redone: that layout's
+// tab is shown, whichever was before.
+TEST_F(FormViewUndoTest, AnUndoneLayoutEntryShowsItsLayout)
+{
+    CDlgLayout& bar = view->GetLayoutBar();
+    bar.Fill(canvas->GetFormDoc()->GetRootNode());
+    view->SetLayoutBarShown(1);
+    _xmlNode* phone = nullptr;
+    for (_xmlNode* at = xmlFirstElementChild(item->GetNode()); at && !phone; at = xmlNextElementSibling(at))
+        if (Cy_XmlNode(at).GetAttrStr("name"))
+            phone = at;
+    ASSERT_NE(phone, nullptr);
+    const Texts texts = Run([&] {
+        _xmlNode* before = xmlCopyNode(phone, 1);
+        (void)xmlSetProp(xmlLastElementChild(phone), reinterpret_cast<const xmlChar*>("left"),
+                         reinterpret_cast<const xmlChar*>("9"));
+        ASSERT_EQ(canvas->GetPendingUndo()->Add(1, __qd_action_design{10}, form, 0, before, phone), 1);
+        xmlFreeNode(before);
+        UndoPoint();
+        ASSERT_EQ(bar.GetSelectedIndex(), 0);
+    });
+    EXPECT_NE(texts.b1.find("<Button id=\"Button00\" left=\"9\" top=\"5\"/>"), std::string::npos);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_EQ(bar.GetSelectedIndex(), 1);
+    EXPECT_EQ(bar.GetShownLayout(), phone);
 }
 
 // Records other writers make, applied back: a style text, an attribute of
@@ -787,6 +1022,43 @@ TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
                                reinterpret_cast<const xmlChar*>("eA=="));
          },
          "<Col id=\"a\">eA==</Col>"},
+        // A column's record holds its cells, one per row, in its element;
+        // the place among the columns is the local sequence, the cell's
+        // place in a row the sequence.
+        {"column inserted last",
+         [&] {
+             (void)xmlAddChild(xmlFirstElementChild(element), parse("<Column id=\"b\" type=\"INT\" size=\"4\"/>"));
+             (void)xmlAddChild(xmlFirstElementChild(rows), parse("<Col id=\"b\">7</Col>"));
+             _xmlNode* stored = parse("<Column id=\"b\" type=\"INT\" size=\"4\"><Col id=\"b\">7</Col></Column>");
+             ASSERT_EQ(pending().Add(24, inserted, dataset, 1, nullptr, stored, 1), 1);
+             xmlFreeNode(stored);
+         },
+         "<Column id=\"b\" type=\"INT\" size=\"4\"/>"},
+        {"column inserted first",
+         [&] {
+             _xmlNode* info = xmlFirstElementChild(element);
+             (void)xmlAddPrevSibling(xmlFirstElementChild(info), parse("<Column id=\"b\" type=\"INT\" size=\"4\"/>"));
+             _xmlNode* row = xmlFirstElementChild(rows);
+             (void)xmlAddPrevSibling(xmlFirstElementChild(row), parse("<Col id=\"b\">7</Col>"));
+             _xmlNode* stored = parse("<Column id=\"b\" type=\"INT\" size=\"4\"><Col id=\"b\">7</Col></Column>");
+             ASSERT_EQ(pending().Add(24, inserted, dataset, 0, nullptr, stored, 0), 1);
+             xmlFreeNode(stored);
+         },
+         "<Column id=\"b\" type=\"INT\" size=\"4\"/>"},
+        {"column removed",
+         [&] {
+             _xmlNode* column = xmlFirstElementChild(xmlFirstElementChild(element));
+             _xmlNode* cell = xmlFirstElementChild(xmlFirstElementChild(rows));
+             _xmlNode* stored = xmlCopyNode(column, 1);
+             (void)xmlAddChild(stored, xmlCopyNode(cell, 1));
+             ASSERT_EQ(pending().Add(24, deleted, dataset, 0, stored, nullptr, 0), 1);
+             xmlFreeNode(stored);
+             xmlUnlinkNode(column);
+             xmlFreeNode(column);
+             xmlUnlinkNode(cell);
+             xmlFreeNode(cell);
+         },
+         "<ColumnInfo/>"},
         {"cell value taken literally",
          [&] {
              ASSERT_EQ(pending().Add(26, changed, Cy_XString("ds1.Row0.Col0"), Cy_XString("value"), Cy_XString("x"),
@@ -870,6 +1142,112 @@ TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
     EXPECT_EQ(view->SendMessage(kMsgIsIdUsed, reinterpret_cast<WPARAM>(edit), reinterpret_cast<LPARAM>(&row)), 1);
     CTiPropGridItem other(CString(u"id"), u"Edit02");
     EXPECT_EQ(view->SendMessage(kMsgIsIdUsed, reinterpret_cast<WPARAM>(edit), reinterpret_cast<LPARAM>(&other)), 0);
+}
+
+
+// Random runs of edits over the form, against a model of the document's
+// states: every edit that pushes a group adds the bytes after it (and
+// drops the states a redo could still reach), Undo must give the state
+// before, Redo the one after, and an edit that pushes nothing changes
+// nothing. At the end Undo until nothing is left gives the first bytes
+// and Redo until nothing is left the bytes after the last group. The
+// edits: buttons from the toolbox on the form or in Div00, deletions, the
+// four order commands, user properties added and removed.
+TEST_F(FormViewUndoTest, RandomRunsGoBackAndForthByteForByte)
+{
+    GetOptionItems().designGeneral.undomax = 1024;
+    view->GetDesignUndoList()->SetMaxUndo(1024);
+    const std::string b0 = DocumentText(*view);
+    static constexpr int kOrders[] = {1, 2, 4, 8};
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return int(random() % uint32_t(n)); };
+        std::vector<std::string> states{DocumentText(*view)};
+        size_t at = 0;
+        std::string trail;
+        for (int step = 0; step < 14 && !HasFailure(); ++step) {
+            CTiUndoItemList& list = *view->GetDesignUndoList();
+            const int cursor = list.GetCurrentPos();
+            const std::string before = DocumentText(*view);
+            Cy_PVOIDArray all;
+            form->GetAllVisualComponents(static_cast<Cy_Canvas*>(form->GetRootCanvas()), all);
+            std::vector<Cy_Object*> components;
+            for (int i = 0; i < all.GetSize(); ++i)
+                if (auto* component = static_cast<Cy_Object*>(all.GetAt(i)); component && !form->IsTabPage(component))
+                    components.push_back(component);
+            Cy_Object* some = components.empty() ? nullptr : components[size_t(pick(int(components.size())))];
+            CTiObject* someItem = some ? item->FindObjectItem(some) : nullptr;
+            const int kind = pick(7);
+            trail += std::to_string(kind) + (some ? std::string(":") + some->GetName() : "") + " ";
+            if (kind == 5 || kind == 6) {
+                const bool undo = kind == 5;
+                const int applied = undo ? view->Undo() : view->Redo();
+                ASSERT_EQ(applied, undo ? at > 0 : at + 1 < states.size()) << trail;
+                if (applied)
+                    at = undo ? at - 1 : at + 1;
+                ASSERT_EQ(DocumentText(*view), states[at]) << trail;
+                continue;
+            }
+            switch (kind) {
+            case 0: {
+                Cy_Object* div = form->GetObjectByIDList(Cy_XString("Div00"));
+                const bool inside = div && pick(2) == 0;
+                (void)form->CreateComponent(Cy_XString("Button"), inside ? 10 + pick(60) : 230 + pick(120),
+                                            inside ? 30 + pick(40) : 170 + pick(100), inside ? div : nullptr);
+                UndoPoint();
+                break;
+            }
+            case 1:
+                if (some) {
+                    form->DeleteObject(someItem ? someItem->GetDottedID() : Cy_XString(some->GetName()));
+                    UndoPoint();
+                }
+                break;
+            case 2:
+                if (someItem) {
+                    Cy_XStrArray ids;
+                    (void)ids.Add(someItem->GetDottedID());
+                    ASSERT_EQ(canvas->SelectByIds(ids, 0), 1);
+                    (void)form->ChangeOrder(kOrders[pick(4)]);
+                }
+                break;
+            case 3:
+                if (someItem)
+                    (void)canvas->OnUserPropertyAdded(someItem, Cy_XString(("u" + std::to_string(pick(3))).c_str()));
+                break;
+            default:
+                if (someItem)
+                    for (const char* name : {"u0", "u1", "u2"})
+                        if (xmlHasProp(someItem->GetNode(), reinterpret_cast<const xmlChar*>(name))) {
+                            (void)canvas->OnUserPropertyRemoved(someItem, Cy_XString(name));
+                            break;
+                        }
+                break;
+            }
+            ASSERT_EQ(canvas->GetPendingUndo()->Count(), 0) << trail;
+            const std::string after = DocumentText(*view);
+            if (list.GetCurrentPos() == cursor) {
+                ASSERT_EQ(after, before) << trail;
+                continue;
+            }
+            states.resize(at + 1);
+            states.push_back(after);
+            ++at;
+        }
+        for (int guard = 0; view->CanUndo() && guard < 1000; ++guard)
+            ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b0) << trail;
+        for (int guard = 0; view->CanRedo() && guard < 1000; ++guard)
+            ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), states.back()) << trail;
+        // The next run starts from the first bytes again, with a fresh list.
+        while (view->CanUndo())
+            (void)view->Undo();
+        view->GetDesignUndoList()->Clear();
+        ASSERT_EQ(DocumentText(*view), b0);
+    }
+    GetOptionItems().designGeneral.undomax = 0;
 }
 
 }  // namespace form_view_undo_test

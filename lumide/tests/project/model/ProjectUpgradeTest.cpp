@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <string>
 
 namespace project_upgrade_test {
@@ -58,6 +60,33 @@ TEST_F(ProjectUpgrade, ProjectFile)
     EXPECT_EQ(Read(broken), "<Project");
     EXPECT_EQ(UpgradeProjectFile(Path("missing.jprj").c_str()), 0);
     EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());  // never asks
+}
+
+// A file already at 1.3 in the shape the upgrade writes is not written
+// again: the open of a project in a folder the user may only read reports
+// nothing, and the file keeps its inode.
+TEST_F(ProjectUpgrade, AnUpgradedProjectFileIsLeftAsItIs)
+{
+    std::string path = Write("p.jprj", "<Project><ADL url=\"a.jadl\"/></Project>");
+    ASSERT_EQ(UpgradeProjectFile(path.c_str()), 1);
+    const std::string upgraded = Read(path);
+    ASSERT_NE(upgraded.find("version=\"1.3\""), std::string::npos);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const std::string folder = fs::path(path).parent_path().string();
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    m_output.lines.clear();
+    const int code = model_test_support::RunUnprivileged([&] {
+        if (UpgradeProjectFile(path.c_str()) != 1)
+            return 1;
+        return m_output.lines.empty() ? 0 : 2;
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(code, 0) << "read, found upgraded, nothing written or reported";
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Read(path), upgraded);
 }
 
 TEST_F(ProjectUpgrade, TypeDefinitionYes)

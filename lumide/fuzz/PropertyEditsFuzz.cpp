@@ -1,0 +1,337 @@
+// Hunts for crashes, undefined behaviour, leaks and edits that Undo cannot
+// take back when the property pane's edits (message 3024) reach the design
+// canvas: any text as the value, any dotted id (a plain row, a part of a
+// compound row, a style row) for any selection of a small form's
+// components, in the ordinary and the initial-value mode, with either
+// answer to the canvas's questions. Checked after every edit whose group
+// reached the undo list: one Undo gives the form definition back, every
+// element with the same attributes and values in the same order of
+// elements (an attribute Undo adds may only state the value the component
+// has anyway), so the next edit starts from the same document.
+//
+// Input: a run of edits, each a flags byte (bits 0-2 the selection of A, B
+// and D.E; bit 3 a style row; bit 4 the questions answered OK; bit 5 the
+// initial-value mode), then a line holding the dotted id and a line
+// holding the value (bytes outside printable ASCII become '?').
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/resources/IdeResources.h"
+#include "lummfc/controls/ControlClasses.h"
+#include "platform/debug/KeptForever.h"
+#include "platform/module/Module.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
+
+#include <algorithm>
+#include <libxml/tree.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kForm[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<FDL version=\"1.5\">\n"
+    "  <Form id=\"design\" titletext=\"Orders\" left=\"0\" top=\"0\" width=\"400\" height=\"300\">\n"
+    "    <Bind>\n"
+    "      <BindItem id=\"item0\" compid=\"A\" propid=\"text\" datasetid=\"ds\" columnid=\"c\"/>\n"
+    "    </Bind>\n"
+    "    <Layout>\n"
+    "      <Button id=\"A\" left=\"10\" top=\"20\" width=\"100\" height=\"30\" text=\"A\" taborder=\"0\" "
+    "style=\"color:red;\"/>\n"
+    "      <Button id=\"B\" left=\"40\" top=\"80\" width=\"100\" height=\"30\" text=\"B\" taborder=\"1\" note=\"n\"/>\n"
+    "      <Div id=\"D\" left=\"200\" top=\"20\" width=\"150\" height=\"100\" taborder=\"2\">\n"
+    "        <Layout>\n"
+    "          <Button id=\"E\" left=\"5\" top=\"5\" width=\"50\" height=\"20\"/>\n"
+    "        </Layout>\n"
+    "      </Div>\n"
+    "    </Layout>\n"
+    "    <Objects>\n"
+    "      <Dataset id=\"ds\"/>\n"
+    "    </Objects>\n"
+    "  </Form>\n"
+    "</FDL>\n";
+
+constexpr const char* kSelectable[] = {"A", "B", "D.E"};
+constexpr UINT kMsgPropertyChanged = 3024;
+constexpr size_t kMostEdits = 16;
+constexpr size_t kMostParts = 8;
+
+class ViewOfTheCanvas : public FormCtrlView {
+public:
+    CTiUndoItemList* GetDesignUndoList() override { return &design; }
+    CTiUndoItemList* GetSubEditUndoList() override { return &subEdit; }
+    CTiUndoItemList design;
+    CTiUndoItemList subEdit;
+};
+
+struct Process {
+    Process()
+    {
+        LumRegisterControlClasses();
+        lumide::RegisterIdeResources();
+        Cy_PlatformApp::SetDesignMode(1);
+        global = plat::KeptForever(new Cy_PlatformGlobal());
+        global->AddRef();
+        global->SetDesignMode(1);
+        (void)global->InitClassRegistry();
+        if (plat::ModuleHandle module = plat::LoadModule("lumwidgets"))
+            (void)global->RegisterModuleClasses(module);
+        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return global; };
+        // The form is written once; every input opens it afresh.
+        char folder[] = "/tmp/lumfuzz-propertyedits-XXXXXX";
+        if (::mkdtemp(folder))
+            path = std::string(folder) + "/design.jfdl";
+        std::ofstream(path, std::ios::binary) << kForm;
+    }
+    Cy_PlatformGlobal* global = nullptr;
+    std::string path;
+};
+
+std::string Line(const uint8_t*& at, const uint8_t* end)
+{
+    const auto* stop = static_cast<const uint8_t*>(std::memchr(at, '\n', size_t(end - at)));
+    if (!stop)
+        stop = end;
+    std::string line(reinterpret_cast<const char*>(at), size_t(stop - at));
+    for (char& c : line)
+        if (c < 0x20 || c > 0x7e)
+            c = '?';
+    at = stop < end ? stop + 1 : end;
+    return line;
+}
+
+// The document as elements in order, each with its attributes sorted by
+// name: an attribute that Undo puts back after it was removed comes last
+// among its element's attributes, which changes no value.
+void Canonical(_xmlNode* node, std::string& out)
+{
+    for (; node; node = node->next) {
+        if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
+            if (xmlChar* text = xmlNodeGetContent(node)) {
+                out += reinterpret_cast<const char*>(text);
+                xmlFree(text);
+            }
+            continue;
+        }
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        std::vector<std::string> attributes;
+        for (xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
+            xmlChar* value = xmlGetProp(node, attribute->name);
+            attributes.push_back(std::string(reinterpret_cast<const char*>(attribute->name)) + "=\"" +
+                                 (value ? reinterpret_cast<const char*>(value) : "") + "\"");
+            xmlFree(value);
+        }
+        std::sort(attributes.begin(), attributes.end());
+        out += "<" + std::string(reinterpret_cast<const char*>(node->name));
+        for (const std::string& attribute : attributes)
+            out += " " + attribute;
+        out += ">";
+        Canonical(node->children, out);
+        out += "</" + std::string(reinterpret_cast<const char*>(node->name)) + ">";
+    }
+}
+
+std::string DocumentText(CQDFormCtrl& canvas)
+{
+    Cy_XmlDoc* document = canvas.GetFormDoc();
+    std::string text;
+    if (document)
+        Canonical(document->GetRootNode(), text);
+    return text;
+}
+
+// Whether the undone document differs from the base only by attributes
+// that state the value the component has anyway: a property the element
+// did not hold is put back as the engine's value it had before the edit.
+bool SameButStatedValues(_xmlNode* original, CQDFormCtrl& canvas, Cy_PIDFormBase* form)
+{
+    struct Walk {
+        Cy_PIDFormBase* form;
+        bool Same(_xmlNode* a, _xmlNode* b, const std::string& path)
+        {
+            for (; a || b; a = a ? a->next : nullptr, b = b ? b->next : nullptr) {
+                if (!a || !b || a->type != b->type)
+                    return false;
+                if (a->type != XML_ELEMENT_NODE)
+                    continue;
+                if (xmlStrcmp(a->name, b->name) != 0)
+                    return false;
+                const char* id = reinterpret_cast<const char*>(xmlGetProp(a, BAD_CAST "id"));
+                const bool component = id && xmlStrcmp(a->name, BAD_CAST "Form") != 0 &&
+                                       xmlStrcmp(a->name, BAD_CAST "FDL") != 0;
+                const std::string own = component ? (path.empty() ? id : path + "." + id) : path;
+                xmlFree(const_cast<char*>(id));
+                for (xmlAttr* attribute = a->properties; attribute; attribute = attribute->next) {
+                    xmlChar* left = xmlGetProp(a, attribute->name);
+                    xmlChar* right = xmlGetProp(b, attribute->name);
+                    const bool equal = right && xmlStrcmp(left, right) == 0;
+                    xmlFree(left);
+                    xmlFree(right);
+                    if (!equal)
+                        return false;
+                }
+                for (xmlAttr* attribute = b->properties; attribute; attribute = attribute->next) {
+                    if (xmlHasProp(a, attribute->name))
+                        continue;
+                    Cy_Object* object = component ? form->GetObjectByIDList(Cy_XString(own.c_str())) : nullptr;
+                    Cy_Variant value;
+                    if (!object ||
+                        object->GetProperty(Cy_XString(reinterpret_cast<const char*>(attribute->name)), value) < 0)
+                        return false;
+                    xmlChar* stated = xmlGetProp(b, attribute->name);
+                    const bool equal = xmlStrcmp(stated, BAD_CAST(value.ToString().GetString() ? value.ToString().GetString() : "")) == 0;
+                    xmlFree(stated);
+                    if (!equal)
+                        return false;
+                }
+                if (!Same(a->children, b->children, own))
+                    return false;
+            }
+            return true;
+        }
+    } walk{form};
+    Cy_XmlDoc* now = canvas.GetFormDoc();
+    return now && original && walk.Same(original, now->GetRootNode(), std::string());
+}
+
+// The row of a dotted id: one row per part, the last one holding the value.
+struct Rows {
+    Rows(const std::string& id, const std::string& value, bool style)
+    {
+        std::vector<std::string> parts(1);
+        for (char c : id) {
+            if (c == '.' && parts.size() < kMostParts)
+                parts.emplace_back();
+            else
+                parts.back() += c;
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            auto* row = new CTiPropGridItem(CString(parts[i].c_str()),
+                                            i + 1 == parts.size() ? CString(value.c_str()).GetString() : nullptr);
+            if (i == 0) {
+                top.reset(row);
+                if (style)
+                    row->SetPropType(row->GetPropType() | TI_ROW_STYLE);
+            } else {
+                (void)last->AddChildItem(row);  // the parent owns it
+            }
+            last = row;
+        }
+    }
+    std::unique_ptr<CTiPropGridItem> top;
+    CTiPropGridItem* last = nullptr;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0 || size > 4096)
+        return 0;
+    static Process* process = plat::KeptForever(new Process());
+    if (process->path.empty())
+        return 0;
+
+    lumide::project::CBarProjectModel model;
+    const HTREEITEM formTree = model.GetTree().InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+    auto* item = dynamic_cast<CTiFDLItem*>(model.GetTree().GetItemData(formTree));
+    if (!item || item->Open(Cy_XString(process->path.c_str()), 127) != 1)
+        __builtin_trap();
+    CWnd frame;
+    if (!frame.CreateEx(0, nullptr, u"fuzz", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0))
+        return 0;
+    ViewOfTheCanvas view;
+    {
+        CQDFormCtrl canvas(&frame);
+        if (canvas.Create(QDFORMCTRL_DIALOG, &frame)) {
+            canvas.SetView(&view);
+            if (canvas.LoadForm(item, nullptr) != 1 || model.LoadFormTree(item, formTree) != 1)
+                __builtin_trap();
+            CQDPIDFormBase* form = canvas.GetDesignForm();
+            bool initValues = false;
+            int answer = IDOK;
+            CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
+            pane.initValueMode = [&initValues] { return initValues; };
+            pane.ask = [&answer](const Cy_XString&, const Cy_XString&, UINT) { return answer; };
+            const std::string base = DocumentText(canvas);
+            std::unique_ptr<_xmlNode, void (*)(_xmlNode*)> baseCopy(
+                canvas.GetFormDoc() ? xmlCopyNode(canvas.GetFormDoc()->GetRootNode(), 1) : nullptr, xmlFreeNode);
+
+            const uint8_t* at = data;
+            const uint8_t* end = data + size;
+            for (size_t edit = 0; edit < kMostEdits && at < end; ++edit) {
+                const uint8_t flags = *at++;
+                const std::string id = Line(at, end);
+                std::string value = Line(at, end);
+                const bool style = (flags & 8) != 0;
+                // The pane takes every ";" out of a style value first.
+                if (style || id.rfind("style", 0) == 0)
+                    value.erase(std::remove(value.begin(), value.end(), ';'), value.end());
+                answer = (flags & 16) ? IDOK : IDCANCEL;
+                initValues = (flags & 32) != 0;
+
+                (void)form->ClearTracker();
+                Cy_Object* first = nullptr;
+                for (int pick = 0; pick < 3; ++pick) {
+                    if (!(flags & (1 << pick)))
+                        continue;
+                    Cy_Object* object = form->GetObjectByIDList(Cy_XString(kSelectable[pick]));
+                    if (object && form->AddTracker(CYTRCK_COMPONENT, nullptr, object, first ? 1 : 0) == 1 && !first)
+                        first = object;
+                }
+                (void)form->OnUpdateSelection();
+                Rows rows(id, value, style);
+                const int groups = view.design.Count();
+                const LRESULT result = canvas.SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(first),
+                                                          reinterpret_cast<LPARAM>(rows.last));
+                if (result != 0 && result != -1)
+                    __builtin_trap();
+                if (view.design.Count() == groups)
+                    continue;
+                if (std::getenv("LUM_FUZZ_SHOW"))
+                    for (CTiUndoItem* group = view.design.GetUndoItem(); group && group == view.design.GetUndoItem();
+                         group = nullptr)
+                        for (int i = 0; i < group->Count(); ++i)
+                            std::fprintf(stderr, "record %d %s %s>%s\n", group->GetAction(i),
+                                         group->GetXmlAttrID(i, 1).GetString(), group->GetXmlAttrVal(i, 1).GetString(),
+                                         group->GetXmlAttrVal(i, 0).GetString());
+                // One Undo takes the whole edit back.
+                CTiUndoItem* pending = canvas.GetPendingUndo();
+                if (!pending)
+                    __builtin_trap();
+                (void)lumide::formundo::RunFormUndoCommand(
+                    form, view.design, view.subEdit, *pending, 1,
+                    [&canvas](CTiUndoItem& group, int index, int how) { canvas.ApplyUndoRecord(group, index, how); },
+                    nullptr);
+                if (DocumentText(canvas) != base && !SameButStatedValues(baseCopy.get(), canvas, form)) {
+                    if (std::getenv("LUM_FUZZ_SHOW"))
+                        std::fprintf(stderr, "%s\n----\n%s\n", base.c_str(), DocumentText(canvas).c_str());
+                    __builtin_trap();
+                }
+            }
+            (void)canvas.ClearForm();
+            canvas.DestroyWindow();
+        }
+    }
+    frame.DestroyWindow();
+    return 0;
+}

@@ -1,0 +1,176 @@
+// Inner datasets over a real form view: the references "@ds1" of the
+// layouts rewritten when ds1 becomes ds2, and the contents editor's result
+// taken into a combo's inner dataset, in the default layout and in a
+// named one.
+#include "tests/formdesigner/bindings/FormTreeViewScene.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumide/formdesigner/bindings/InnerDatasets.h"
+#include "tests/formdesigner/XmlNodeText.h"
+
+#include <gtest/gtest.h>
+#include <libxml/tree.h>
+
+#include <string>
+#include <vector>
+
+namespace inner_datasets_test {
+
+using namespace form_tree_view_test;
+namespace fb = lumide::formbindings;
+using formdesigner_test::NodeText;
+
+constexpr char kLayouts[] =
+    "    <Layout>\n"
+    "      <Combo id=\"Combo00\" left=\"10\" top=\"10\" width=\"100\" height=\"24\" innerdataset=\"@ds1\"/>\n"
+    "      <Combo id=\"Combo01\" left=\"10\" top=\"40\" width=\"100\" height=\"24\" innerdataset=\"ds1\"/>\n"
+    "      <Div id=\"Div00\" left=\"10\" top=\"80\" width=\"200\" height=\"80\">\n"
+    "        <Layout>\n"
+    "          <Combo id=\"Combo02\" left=\"5\" top=\"5\" width=\"100\" height=\"24\" innerdataset=\"@ds1\"/>\n"
+    "        </Layout>\n"
+    "      </Div>\n"
+    "    </Layout>\n"
+    "    <Layout name=\"phone\" width=\"200\" height=\"300\">\n"
+    "      <Combo id=\"Combo00\" innerdataset=\"@ds1\"/>\n"
+    "      <Combo id=\"Combo01\" innerdataset=\"@ds10\"/>\n"
+    "    </Layout>\n"
+    "    <Objects>\n"
+    "      <Dataset id=\"ds1\"/>\n"
+    "    </Objects>\n";
+
+class InnerDatasets : public FormTreeViewFixture {
+protected:
+    std::string FormText() const override { return FormWith("FDL", "1.5", kLayouts); }
+    void SetUp() override
+    {
+        FormTreeViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        view = OpenThroughTree("design");
+        ASSERT_NE(view, nullptr);
+        form = view->GetDesignForm();
+    }
+    Cy_Object* Object(const char* id) { return form->GetObjectByIDList(Cy_XString(id)); }
+    std::string Property(const char* id, const char* name)
+    {
+        Cy_Variant value;
+        if (Object(id)->GetProperty(Cy_XString(name), value) < 0)
+            return "<none>";
+        return value.Deref().ToString().GetString() ? value.Deref().ToString().GetString() : "";
+    }
+
+    CFormDesignView* view = nullptr;
+    CQDPIDFormBase* form = nullptr;
+};
+
+TEST_F(InnerDatasets, ARenamedDatasetsReferencesFollowIt)
+{
+    struct ShownPort : fb::DatasetReferencePort {
+        Cy_Object* shown = nullptr;
+        Cy_XString row{"ds1"};
+        Cy_Object* ShownObject() override { return shown; }
+        Cy_XString ShownInnerDataset() override { return row; }
+        void ShowInnerDataset(const Cy_XString& id) override { row = id; }
+    } port;
+    port.shown = Object("Combo00");
+    const std::string b0 = DocumentText(*view);
+    // Testing changes nothing.
+    EXPECT_EQ(fb::RewriteDatasetReferences(view->GetFDLItem(), 1, form, Cy_XString("ds1"), Cy_XString("ds2"), port),
+              1);
+    EXPECT_EQ(DocumentText(*view), b0);
+    EXPECT_EQ(fb::RewriteDatasetReferences(view->GetFDLItem(), 1, form, Cy_XString("dsX"), Cy_XString("ds2"), port),
+              0);
+
+    EXPECT_EQ(fb::RewriteDatasetReferences(view->GetFDLItem(), 0, form, Cy_XString("ds1"), Cy_XString("ds2"), port),
+              1);
+    std::string expected = b0;
+    for (const char* line : {"<Combo id=\"Combo00\" left=\"10\" top=\"10\" width=\"100\" height=\"24\" innerdataset=\"@ds",
+                             "<Combo id=\"Combo02\" left=\"5\" top=\"5\" width=\"100\" height=\"24\" innerdataset=\"@ds",
+                             "<Combo id=\"Combo00\" innerdataset=\"@ds"}) {
+        const size_t at = expected.find(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        expected[at + std::string(line).size()] = '2';
+    }
+    // "ds1" without the at sign and "@ds10" stay.
+    EXPECT_EQ(DocumentText(*view), expected);
+    EXPECT_STREQ(port.row.GetString(), "ds2");
+}
+
+// The contents editor answers with a dataset of two columns.
+struct EditorPort : fb::InnerDatasetPort {
+    Cy_ObjectPtrT<Cy_XmlDoc> answer{new Cy_XmlDoc()};
+    bool confirm = true;
+    bool namedLayout = false;
+    CTiUndoItem* group = nullptr;
+    std::vector<std::string> stored;
+    int commits = 0;
+    int sourceUpdates = 0;
+    _xmlNode* shownDataset = nullptr;
+    bool EditContents(Cy_Object*, _xmlNode*, _xmlNode* dataset, _xmlNode*& result) override
+    {
+        shownDataset = dataset;
+        const std::string text = "<Dataset id=\"innerdataset\"><ColumnInfo><Column id=\"codecolumn\" size=\"10\"/>"
+                                 "<Column id=\"datacolumn\" size=\"10\"/></ColumnInfo><Rows><Row>"
+                                 "<Col id=\"codecolumn\">1</Col><Col id=\"datacolumn\">one</Col></Row></Rows></Dataset>";
+        EXPECT_TRUE(answer->LoadXML(text.c_str(), int(text.size())));
+        result = answer->GetRootNode();
+        return confirm;
+    }
+    bool IsNonDefaultLayoutShown() override { return namedLayout; }
+    int StoreLayoutValue(CTiObject*, const Cy_XString& name, const Cy_XString& value) override
+    {
+        stored.push_back(std::string(name.GetString()) + "=" + value.GetString());
+        return 1;
+    }
+    CTiUndoItem* UndoGroup() override { return group; }
+    void CommitUndoGroup() override { ++commits; }
+    void UpdateSourceFromDesign() override { ++sourceUpdates; }
+};
+
+TEST_F(InnerDatasets, TheContentsEditorsResultBecomesTheInnerDataset)
+{
+    CTiUndoItem group;
+    EditorPort port;
+    port.group = &group;
+    CTiFDLItem* item = view->GetFDLItem();
+    _xmlNode* element = item->FindObjectItem("Combo01")->GetNode();
+
+    // Cancelled: shown, nothing changed.
+    port.confirm = false;
+    const std::string b0 = DocumentText(*view);
+    EXPECT_EQ(fb::EditInnerDataset(item, Object("Combo01"), Cy_XString("innerdataset"), port), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
+    EXPECT_EQ(port.commits, 0);
+    // Not a dataset property: not shown.
+    EXPECT_EQ(fb::EditInnerDataset(item, Object("Combo01"), Cy_XString("text"), port), 0);
+
+    port.confirm = true;
+    ASSERT_EQ(fb::EditInnerDataset(item, Object("Combo01"), Cy_XString("innerdataset"), port), 1);
+    EXPECT_EQ(port.shownDataset, nullptr);
+    _xmlNode* dataset = xmlFirstElementChild(element);
+    ASSERT_NE(dataset, nullptr);
+    EXPECT_EQ(NodeText(dataset), NodeText(port.answer->GetRootNode()));
+    // The contents record first: an empty dataset before, the new one
+    // after.
+    ASSERT_GE(group.Count(), 1);
+    EXPECT_EQ(group.GetAction(0), 6);
+    EXPECT_EQ(NodeText(group.GetXmlNode(0, 1)), "<Dataset/>");
+    EXPECT_EQ(NodeText(group.GetXmlNode(0, 0)), NodeText(dataset));
+    // The columns' ids went into the properties of the same names.
+    EXPECT_EQ(Property("Combo01", "codecolumn"), "codecolumn");
+    EXPECT_EQ(Property("Combo01", "datacolumn"), "datacolumn");
+    EXPECT_EQ(port.commits, 1);
+    EXPECT_EQ(port.sourceUpdates, 1);
+
+    // In a named layout: the reference is a layout value, the column
+    // properties stay.
+    port.namedLayout = true;
+    ASSERT_EQ(fb::EditInnerDataset(item, Object("Combo00"), Cy_XString("innerdataset"), port), 1);
+    EXPECT_EQ(port.stored, std::vector<std::string>{"innerdataset=innerdataset"});
+    EXPECT_EQ(Property("Combo00", "codecolumn"), "");
+    EXPECT_EQ(port.commits, 2);
+}
+
+}  // namespace inner_datasets_test
