@@ -10,8 +10,8 @@ what to touch and runs its loop while xdotool does the rest as a user
 would: a click on edtCustomer on the surface, its value and width typed
 into the property pane's rows (each committed by Enter), btnSave dragged
 16 pixels right, View > Toolbox from the menu bar, the toolbox's Static
-picked and its rectangle drawn on the form, Ctrl+S over the surface. The
-two saved forms are the same bytes.
+dragged onto the form, Ctrl+S over the surface. The two saved forms are
+the same bytes.
 
     test_ide_gtk.py DRIVE
 
@@ -36,6 +36,10 @@ WINDOW = ["run", "2500", "settle"]
 # corner (the menu bar drawn with the bundled fonts).
 VIEW_MENU = (77, 13)
 TOOLBOX_ITEM = (115, 176)
+# Where the Static is dropped, from the form's top left corner: the
+# headless design's point (its "form@X,Y").
+DROP = next(tuple(int(v) for v in word[len("form@"):].split(",")) for word in headless.DESIGN
+            if word.startswith("form@"))
 
 
 def xdotool(*arguments):
@@ -55,12 +59,14 @@ def click(x, y):
 
 
 def drag(start, end):
-    """Press, move there in a few steps as a hand does, release."""
+    """Press, move there in a few steps as a hand does (the first ones
+    short, still over what was pressed), release."""
     xdotool("mousemove", *start)
     time.sleep(0.2)
     xdotool("mousedown", 1)
     time.sleep(0.2)
-    for part in (0.25, 0.6, 1.0):
+    length = max(abs(end[0] - start[0]), abs(end[1] - start[1]), 1)
+    for part in (min(1.0, 4 / length), min(1.0, 8 / length), 0.25, 0.6, 1.0):
         xdotool("mousemove", start[0] + round((end[0] - start[0]) * part), start[1] + round((end[1] - start[1]) * part))
         time.sleep(0.15)
     xdotool("mouseup", 1)
@@ -99,8 +105,8 @@ class IdeDesignsTheSampleOnGtk(unittest.TestCase):
         steps = (["--backend", "gtk"] + headless.OPEN +
                  ["rect", "edtCustomer"] + WINDOW + ["rect", "property:value"] + WINDOW +
                  ["rect", "property:width"] + WINDOW + ["rect", "btnSave"] + WINDOW +
-                 ["rect", "frame"] + WINDOW + ["rect", "toolbox:Static"] + WINDOW +
-                 ["rect", "form"] + WINDOW + ["rect", "canvas"] + WINDOW + ["quit"])
+                 ["rect", "frame"] + WINDOW + ["rect", "toolbox:Static", "rect", "form"] + WINDOW +
+                 ["rect", "canvas"] + WINDOW + ["quit"])
         host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=environment, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
         try:
@@ -126,9 +132,9 @@ class IdeDesignsTheSampleOnGtk(unittest.TestCase):
             frame = rect("frame")
             click(frame[0] + VIEW_MENU[0], frame[1] + VIEW_MENU[1])
             click(frame[0] + TOOLBOX_ITEM[0], frame[1] + TOOLBOX_ITEM[1])
-            click(*centre(rect("toolbox:Static")))
+            static = centre(rect("toolbox:Static"))
             form = rect("form")
-            drag((form[0] + 132, form[1] + 402), (form[0] + 222, form[1] + 424))
+            drag(static, (form[0] + DROP[0], form[1] + DROP[1]))
             canvas = rect("canvas")
             xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
             time.sleep(0.2)
