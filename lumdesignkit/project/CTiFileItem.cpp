@@ -10,6 +10,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumdesignkit/util/TiMessages.h"
 #include "lumdesignkit/util/TiNames.h"
@@ -78,18 +79,33 @@ CY_IMPLEMENT_TYPE(CTiFileItem, CTiObject, "TiFileItem")
 
 namespace {
 
+// The grid shows a file's facts as texts (its read-only flag as a
+// Boolean), never as numbers: a row's edit type says which.
+constexpr _MAP_OBJPROP_INFO Shown(_MAP_OBJPROP_INFO row, int editType)
+{
+    row.info.typeCode = editType;
+    return row;
+}
+
 const _MAP_OBJPROP_INFO kFileItemRows[] = {
-    CyPropRow<&CTiFileItem::script_filename>("filename", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_filepath>("filepath", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_filetype>("filetype", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_lastmodified>("lastmodified", 0, 0x40, "last modify date", "0", 15),
-    CyPropRow<&CTiFileItem::script_readonly>("readonly", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_sourcecontrol>("sourcecontrol", 0, 0x40, "source control status", "0", 15),
+    Shown(CyPropRow<&CTiFileItem::script_filename>("filename", 0, 0x40, "", "0", 15), CY_VTSTR),
+    Shown(CyPropRow<&CTiFileItem::script_filepath>("filepath", 0, 0x40, "", "0", 15), CY_VTSTR),
+    Shown(CyPropRow<&CTiFileItem::script_filetype>("filetype", 0, 0x40, "", "0", 15), CY_VTSTR),
+    Shown(CyPropRow<&CTiFileItem::script_lastmodified>("lastmodified", 0, 0x40, "last modify date", "0", 15),
+          CY_VTSTR),
+    Shown(CyPropRow<&CTiFileItem::script_readonly>("readonly", 0, 0x40, "", "0", 15), CY_VTBOOL),
+    Shown(CyPropRow<&CTiFileItem::script_sourcecontrol>("sourcecontrol", 0, 0x40, "source control status", "0", 15),
+          CY_VTSTR),
 };
 
 } // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(CTiFileItem, Cy_Object, kFileItemRows, std::span<const _MAP_OBJMETHOD_INFO>())
+
+std::span<const _MAP_OBJPROP_INFO> CTiFileItem::FileRows()
+{
+    return kFileItemRows;
+}
 
 int32_t CTiFileItem::script_filename(Cy_Variant& out) const
 {

@@ -21,6 +21,7 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 
+#include <span>
 #include <vector>
 
 class Cy_ErrorAgent;
@@ -102,6 +103,8 @@ public:
     int32_t script_lastmodified(Cy_Variant& out) const;
     int32_t script_readonly(Cy_Variant& out) const;
     int32_t script_sourcecontrol(Cy_Variant& out) const;
+    // Those rows, which image and theme items show too.
+    static std::span<const _MAP_OBJPROP_INFO> FileRows();
 
     CTiFile* GetFile() const { return m_file; }
     // Takes the descriptor (may be null) in place of the one held, which

@@ -107,16 +107,6 @@ const _MAP_OBJPROP_INFO kVariableRows[] = {
                                                                                           "0", 15),
 };
 
-// Image and theme items show what a file item shows, through its accessors.
-const _MAP_OBJPROP_INFO kImageRows[] = {
-    CyPropRow<&CTiFileItem::script_filename>("filename", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_filepath>("filepath", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_filetype>("filetype", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_lastmodified>("lastmodified", 0, 0x40, "last modify date", "0", 15),
-    CyPropRow<&CTiFileItem::script_readonly>("readonly", 0, 0x40, "", "0", 15),
-    CyPropRow<&CTiFileItem::script_sourcecontrol>("sourcecontrol", 0, 0x40, "source control status", "0", 15),
-};
-
 const _MAP_OBJPROP_INFO kCompGroupRows[] = {
     CyPropRow<&CTiCompGroupItem::script_componentpath, &CTiCompGroupItem::script_set_componentpath>(
         "componentpath", 0, 0, "", "", 8),
@@ -126,8 +116,9 @@ const _MAP_OBJPROP_INFO kCompGroupRows[] = {
 } // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(CTiVariableItem, Cy_Object, kVariableRows, std::span<const _MAP_OBJMETHOD_INFO>())
-CY_IMPLEMENT_MEMBER_MAPS(CTiImageItem, CTiFileItem, kImageRows, std::span<const _MAP_OBJMETHOD_INFO>())
-CY_IMPLEMENT_MEMBER_MAPS(CTiThemeItem, CTiFileItem, kImageRows, std::span<const _MAP_OBJMETHOD_INFO>())
+// Image and theme items show what a file item shows, through its accessors.
+CY_IMPLEMENT_MEMBER_MAPS(CTiImageItem, CTiFileItem, CTiFileItem::FileRows(), std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(CTiThemeItem, CTiFileItem, CTiFileItem::FileRows(), std::span<const _MAP_OBJMETHOD_INFO>())
 // A group is not a file: its rows sit on the engine object's alone.
 CY_IMPLEMENT_MEMBER_MAPS(CTiCompGroupItem, Cy_Object, kCompGroupRows, std::span<const _MAP_OBJMETHOD_INFO>())
 

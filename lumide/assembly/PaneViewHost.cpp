@@ -20,12 +20,6 @@ using project::OpenResult;
 
 namespace {
 
-bool EndsWith(const std::string& text, const char* tail)
-{
-    const std::string end(tail);
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 CBarProperty* FramePropertyPane()
 {
     CMainFrame* frame = GetMainFrame();
@@ -57,19 +51,19 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     if (frame == nullptr || request.path.empty())
         return OpenResult::Failed;
     const Cy_XString path(request.path.c_str());
-    // An item whose file has gone since the tree was read opens nothing:
-    // the output pane says so, as File > Open does.
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::path(request.path), error)) {
-        if (frame->GetOpenPort() != nullptr) {
-            CString line;
-            line.Format(open::kNotExistLine, u"This file", CString::FromUtf8(request.path).GetString());
-            frame->GetOpenPort()->AddOutputLine(line);
-        }
-        return OpenResult::Failed;
-    }
     switch (request.kind) {
     case OpenKind::FormView: {
+        // An item whose file has gone since the tree was read opens
+        // nothing: the output pane says so, as File > Open does.
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::path(request.path), error)) {
+            if (frame->GetOpenPort() != nullptr) {
+                CString line;
+                line.Format(open::kNotExistLine, u"This file", CString::FromUtf8(request.path).GetString());
+                frame->GetOpenPort()->AddOutputLine(line);
+            }
+            return OpenResult::Failed;
+        }
         // A form the designer cannot show opens as text, which is not a
         // form design view: the pane's follow-ups for one stop.
         CQDView* view = frame->OpenFormView(path, request.item, 0);
@@ -78,14 +72,10 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
         return dynamic_cast<CFormDesignView*>(view) != nullptr ? OpenResult::Opened : OpenResult::OpenedOtherView;
     }
     case OpenKind::TextView:
-    case OpenKind::TextViewClass: {
-        const char* format = EndsWith(request.path, ".js") ? "js" : EndsWith(request.path, ".jjs") ? "jjs" : "txt";
-        return frame->OpenTextView(path, Cy_XString(format), request.item) != nullptr ? OpenResult::OpenedOtherView
-                                                                                         : OpenResult::Failed;
-    }
+    case OpenKind::TextViewClass:
     case OpenKind::CssView:
-        return frame->OpenCssView(path, request.item) != nullptr ? OpenResult::OpenedOtherView : OpenResult::Failed;
     case OpenKind::File:
+        // By the file's extension, as File > Open opens it.
         return frame->OpenFile(path, request.item) ? OpenResult::OpenedOtherView : OpenResult::Failed;
     default:
         return OpenResult::Failed;

@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace pane_view_host_test {
 
@@ -146,7 +147,14 @@ TEST_F(PaneViewHost, ASelectedItemIsShownInThePropertyPane)
     tree.SelectItem(form, TRUE, TRUE);
     RunLoop();
     EXPECT_EQ(properties->GetShownProjectObject(), tree.GetItemData(form));
-    EXPECT_NE(properties->GetGrid().FindItem(CString(u"filepath"), 1), nullptr) << "the form file's rows";
+    // The file's facts as texts, its read-only flag as a Boolean.
+    const std::pair<const char16_t*, std::string> rows[] = {
+        {u"filename", "sample"}, {u"filepath", path}, {u"readonly", "false"}};
+    for (const auto& [name, value] : rows) {
+        CTiPropGridItem* row = properties->GetGrid().FindItem(CString(name), 1);
+        ASSERT_NE(row, nullptr) << CString(name).ToUtf8();
+        EXPECT_EQ(row->GetValue().ToUtf8(), value) << CString(name).ToUtf8();
+    }
 
     HTREEITEM project = tree.GetRootItem();
     ASSERT_NE(project, nullptr);
