@@ -176,7 +176,7 @@ void OnScreenTick(HWND, UINT, UINT_PTR timer, DWORD)
     // What reached the screen of the dialog, beside the headless picture.
     plat::WindowPixels pixels;
     scene.read = plat::ReadWindowPixels(hwnd, &pixels);
-    std::ifstream in(std::string(LUM_IDE_FIXTURES) + "/paste-special.png", std::ios::binary);
+    std::ifstream in(std::string(LUM_IDE_FIXTURES) + "/paste-options.png", std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     CBitmap reference;
     if (scene.read && reference.LoadFromMemory(bytes.data(), bytes.size()) && reference.GetWidth() == pixels.width &&
@@ -220,7 +220,7 @@ TEST(FormClipboardDisplay, ThePasteSpecialDialogOnScreen)
     scene.dialog = &dialog;
     const char* keep = std::getenv("LUM_KEEP_PICTURES");
     scene.picture = (keep ? std::string(keep) : std::filesystem::temp_directory_path().string()) +
-                    "/paste-special-gtk.png";
+                    "/paste-options-gtk.png";
     g_onScreen = &scene;
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, OnScreenTick);
     ASSERT_NE(timer, 0u);

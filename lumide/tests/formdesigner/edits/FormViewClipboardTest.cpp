@@ -532,7 +532,7 @@ TEST_F(FormViewClipboard, ThePasteSpecialDialog)
             EXPECT_EQ(ok.top, cancel.top);
             if (std::string(row.name) == "ok") {
                 ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-                wizardharness::ExpectReferencePicture(hwnd, "paste-special");
+                wizardharness::ExpectReferencePicture(hwnd, "paste-options");
             }
             // Event off, bind items on.
             ::SendMessageW(::GetDlgItem(hwnd, kIdPasteEvent), BM_CLICK, 0, 0);
