@@ -13,6 +13,9 @@
  *
  *   peer_gtk FORM-FILE [--png FILE]   (--png keeps the first paint's picture)
  *
+ * FORM-FILE may also be a form clipboard's document (root QdFormClipBoard,
+ * the components its children): the paste bench's peer.
+ *
  * Prints "peer: components N", "peer: first-paint-ms N",
  * "peer: repaint-ms N", "peer: load-rss-kb N" and "peer: rss-kb N" (the
  * same figures as lumide_formopen_bench). Needs a display (Xvfb). */
@@ -111,7 +114,9 @@ static GtkWidget *component_widget(xmlNode *node)
 static int build(GtkWidget *fixed, const char *path)
 {
     xmlDoc *document = xmlReadFile(path, NULL, XML_PARSE_NONET);
-    xmlNode *layout = document ? child(child(xmlDocGetRootElement(document), "Form"), "Layout") : NULL;
+    xmlNode *root = document ? xmlDocGetRootElement(document) : NULL;
+    /* A form clipboard's document holds the components at its root. */
+    xmlNode *layout = root && is(root, "QdFormClipBoard") ? root : child(child(root, "Form"), "Layout");
     if (!layout) {
         xmlFreeDoc(document);
         return -1;

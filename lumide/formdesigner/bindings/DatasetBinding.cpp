@@ -53,11 +53,14 @@ Cy_XString SelectForProperty(CQDPIDFormBase* form, Cy_Object* component, int typ
     return names.front();
 }
 
-// The end of a way that succeeded: the form layout focused, the tree
-// item marked bound, the group committed.
-void FinishBinding(CQDPIDFormBase* form, CTiObject* item, DatasetBindingPort& port)
+// The end of a way that succeeded: the form layout focused (the
+// selection reported again when asked), the tree item marked bound, the
+// group committed.
+void FinishBinding(CQDPIDFormBase* form, CTiObject* item, DatasetBindingPort& port, bool reportSelection = false)
 {
     form->SetFocusFormLayout();
+    if (reportSelection)
+        (void)form->OnUpdateSelection();
     if (item)
         port.SetTreeItemMarks(item, kBoundMark, 0);
     port.CommitUndoGroup();
@@ -239,9 +242,7 @@ int BindInnerDataset(CQDPIDFormBase* form, Cy_Object* component, Cy_Object* data
         (void)item->SetProperty(name.GetString(), Cy_Variant(value), port.UndoGroup(), 1, "", nullptr);
         port.RefreshPropertyRow(item, name.GetString());
     }
-    form->SetFocusFormLayout();
-    (void)form->OnUpdateSelection();
-    FinishBinding(form, item, port);
+    FinishBinding(form, item, port, true);
     return 0;
 }
 

@@ -268,33 +268,56 @@ Cy_Canvas* ContainerCanvasOf(Cy_PIDFormBase* designForm, Cy_Object* container)
 }
 
 // A pasted component placed on an earlier one moves by 8 to the right and
-// down, once for each child of the container it meets at its place; the
-// element's position is tried on each child, whose own position is put
-// back afterwards.
-void OffsetFromEqualPlaces(Cy_PIDFormBase* designForm, Cy_Object* target, _xmlNode* element)
+// down, once for each child of the container it meets at its place. The
+// element's position as the container's children read it is tried on a
+// child of each class (whose own position is put back afterwards) and kept
+// until the element moves: the same element on the same class in the same
+// container reads the same, so a paste into a full container does not try
+// it on every child. A child's own position text is read once a paste
+// (ownTexts: the children's, kept while the paste runs; the children keep
+// their places).
+using PositionTexts = std::map<Cy_Object*, Cy_XString>;
+void OffsetFromEqualPlaces(Cy_PIDFormBase* designForm, Cy_Object* target, _xmlNode* element, PositionTexts& ownTexts)
 {
     Cy_PVOIDArray children;
     designForm->GetAllVisualComponents(ContainerCanvasOf(designForm, target), children);
+    std::map<std::string, Cy_XString> triedByClass;
     for (int i = 0; i < children.GetSize(); ++i) {
         auto* child = static_cast<Cy_Object*>(children.GetAt(i));
         if (!child || child->GetParentObject() != target || designForm->IsTabPage(child))
             continue;
+        auto known = ownTexts.find(child);
+        if (known == ownTexts.end())
+            known = ownTexts.emplace(child, PositionText(child)).first;
+        const Cy_XString& own = known->second;
+        if (own.IsEmpty())
+            continue;
+        const std::string kind = child->GetTypeName() ? child->GetTypeName() : "";
+        auto tried = triedByClass.find(kind);
+        if (tried == triedByClass.end()) {
+            CTiPositionValueRecover keep(child);
+            if (!keep.Storage())
+                continue;
+            (void)CTiPositionUtil::ConvertPositionPropertyByNode(child, element);
+            tried = triedByClass.emplace(kind, PositionText(child)).first;
+            (void)keep.Recovery(1);
+        }
+        if (CompareStrNoCase(Text(own), Text(tried->second)) != 0)
+            continue;
         CTiPositionValueRecover keep(child);
         if (!keep.Storage())
             continue;
-        const Cy_XString own = PositionText(child);
         (void)CTiPositionUtil::ConvertPositionPropertyByNode(child, element);
-        const Cy_XString tried = PositionText(child);
-        if (!own.IsEmpty() && CompareStrNoCase(Text(own), Text(tried)) == 0) {
-            Cy_Rect rect = Cy_PIDFormBase::GetRect(child);
-            rect.left += kPasteOffset;
-            rect.right += kPasteOffset;
-            rect.top += kPasteOffset;
-            rect.bottom += kPasteOffset;
-            Cy_PIDFormBase::MovePosition(child, rect);
-            (void)CTiPositionUtil::ConvertNodeByPositionProperty(child, element);
-        }
+        Cy_Rect rect = Cy_PIDFormBase::GetRect(child);
+        rect.left += kPasteOffset;
+        rect.right += kPasteOffset;
+        rect.top += kPasteOffset;
+        rect.bottom += kPasteOffset;
+        Cy_PIDFormBase::MovePosition(child, rect);
+        (void)CTiPositionUtil::ConvertNodeByPositionProperty(child, element);
         (void)keep.Recovery(1);
+        // The element moved: what it reads as is to be tried anew.
+        triedByClass.clear();
     }
 }
 
@@ -542,6 +565,7 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
     bool initChanged = false;
     int binds = 0;
 
+    PositionTexts ownTexts;
     for (_xmlNode* element = first; element;) {
         _xmlNode* next = xmlNextElementSibling(element);
         if (IsElementNamed(element, "BindItem")) {
@@ -599,7 +623,7 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
         }
         const std::string id = Attr(element, "id");
         if (visible) {
-            OffsetFromEqualPlaces(designForm, target, element);
+            OffsetFromEqualPlaces(designForm, target, element, ownTexts);
             if (optionsApply)
                 ApplyOptions(element, map, options);
             // The child of the component's own tag is its initial-value

@@ -16,6 +16,7 @@
 #include "lumide/controls/tree/QDTreeCtrl.h"
 #include "lummfc/ole/COleDataObject.h"
 #include "lummfc/ole/COleDataSource.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinMenu.h"
 #include "tests/formdesigner/XmlNodeText.h"
 
@@ -501,6 +502,35 @@ TEST_F(DatasetDrops, AnAnimationAndAGestureSetFromTheInvisiblePane)
     EXPECT_EQ(host->SendMessage(2041, reinterpret_cast<WPARAM>(button), reinterpret_cast<LPARAM>(gestures)), 1);
     on->SetReadOnly(0);
     EXPECT_EQ(host->SendMessage(2040, reinterpret_cast<WPARAM>(button), 0), -1);
+}
+
+
+// The same through the drag loop: the explorer's record dragged over the
+// grid and let go there.
+TEST_F(DatasetDrops, ADragLoopOverTheViewReachesItsDropTarget)
+{
+    ASSERT_TRUE(drops->IsDropTarget());
+    // The first view lies under this one: out of the pointer's way.
+    view->ShowWindow(SW_HIDE);
+    drops->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    CPoint over = Over("Grid00");
+    POINT screen{over.x, over.y};
+    ASSERT_TRUE(::ClientToScreen(drops->GetSafeHwnd(), &screen));
+    const std::u16string record = model->GetTree().MakeDragRecordOf(globalDataset);
+    auto* source = new COleDataSource;
+    ASSERT_TRUE(source->CacheProcessRecord(CLIPFORMAT(QdsComponentClipboardFormat()), record.data(),
+                                           record.size() * sizeof(char16_t)));
+    plat::headless::MouseMove(screen.x + 300, screen.y + 300);
+    plat::headless::MouseDown(screen.x + 300, screen.y + 300);
+    for (MSG msg; ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);)
+        ::DispatchMessageW(&msg);
+    plat::headless::ScriptWhenBlocked([&] { plat::headless::MouseMove(screen.x + 2, screen.y + 2); });
+    plat::headless::ScriptWhenBlocked([&] { plat::headless::MouseMove(screen.x, screen.y); });
+    plat::headless::ScriptWhenBlocked([&] { plat::headless::MouseUp(screen.x, screen.y); });
+    EXPECT_EQ(source->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE), DWORD(DROPEFFECT_MOVE));
+    delete source;
+    EXPECT_EQ(Bound("Grid00"), "gds");
+    EXPECT_EQ(on->GetInvCompLayoutPtr()->GetDragObject(), nullptr);
 }
 
 }  // namespace dataset_binding_test

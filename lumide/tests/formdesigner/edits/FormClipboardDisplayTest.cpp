@@ -11,6 +11,7 @@
 #include "lumide/formdesigner/view/FormViewClipboardDialog.h"
 #include "lumide/options/COptDesign.h"
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
@@ -31,6 +32,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -150,12 +153,15 @@ TEST(FormClipboardDisplay, TheCopiedDocumentReachesTheDesktopClipboard)
 }
 
 // The Paste Special dialog on screen: a thread timer, once the dialog has
-// been shown a while, takes the screen's picture with ImageMagick's
-// import, unticks " Event" and confirms.
+// been shown a while, compares what reached the screen with the headless
+// picture, takes the screen's picture with ImageMagick's import, unticks
+// " Event" and confirms.
 struct OnScreen {
     CDlgPasteSpecial* dialog = nullptr;
     std::string picture;
     bool taken = false;
+    bool read = false;
+    long differing = -1;  // colour bytes unlike the headless picture; -1: other sizes
     int ticks = 0;
 };
 OnScreen* g_onScreen = nullptr;
@@ -167,6 +173,18 @@ void OnScreenTick(HWND, UINT, UINT_PTR timer, DWORD)
     if (!hwnd || ++scene.ticks < 5)
         return;
     KillTimer(nullptr, timer);
+    // What reached the screen of the dialog, beside the headless picture.
+    plat::WindowPixels pixels;
+    scene.read = plat::ReadWindowPixels(hwnd, &pixels);
+    std::ifstream in(std::string(LUM_IDE_FIXTURES) + "/paste-options.png", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CBitmap reference;
+    if (scene.read && reference.LoadFromMemory(bytes.data(), bytes.size()) && reference.GetWidth() == pixels.width &&
+        reference.GetHeight() == pixels.height) {
+        scene.differing = 0;
+        for (size_t i = 0; i < pixels.bgra.size(); ++i)
+            scene.differing += (i % 4 != 3) && reference.GetPixels()[i] != pixels.bgra[i];
+    }
     pid_t pid = -1;
     const char* args[] = {"import", "-window", "root", scene.picture.c_str(), nullptr};
     if (posix_spawnp(&pid, args[0], nullptr, nullptr, const_cast<char**>(args), environ) == 0) {
@@ -202,13 +220,15 @@ TEST(FormClipboardDisplay, ThePasteSpecialDialogOnScreen)
     scene.dialog = &dialog;
     const char* keep = std::getenv("LUM_KEEP_PICTURES");
     scene.picture = (keep ? std::string(keep) : std::filesystem::temp_directory_path().string()) +
-                    "/paste-special-gtk.png";
+                    "/paste-options-gtk.png";
     g_onScreen = &scene;
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, OnScreenTick);
     ASSERT_NE(timer, 0u);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     g_onScreen = nullptr;
     EXPECT_TRUE(scene.taken);
+    EXPECT_TRUE(scene.read);
+    EXPECT_EQ(scene.differing, 0);
     EXPECT_GT(std::filesystem::exists(scene.picture) ? std::filesystem::file_size(scene.picture) : 0u, 1000u);
     EXPECT_EQ(record.event, 0);
     EXPECT_EQ(record.normal, 1);

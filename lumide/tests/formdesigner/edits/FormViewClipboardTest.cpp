@@ -5,6 +5,7 @@
 // its place.
 #include "tests/formdesigner/view/FormViewScene.h"
 #include "tests/formdesigner/bindings/FormTreeViewScene.h"
+#include "tests/wizards/base/WizardHarness.h"
 
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
@@ -29,7 +30,6 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace form_view_clipboard_test {
@@ -486,7 +486,7 @@ TEST_F(FormViewClipboard, ARemovedBindItemIsUndoneInItsPlace)
 
 // The Paste Special dialog itself: its boxes start from the record, OK
 // writes them back, "Option Save" makes them the defaults, Cancel keeps
-// both; the picture is written beside the test's files.
+// both; its picture against the stored one.
 TEST_F(FormViewClipboard, ThePasteSpecialDialog)
 {
     COptPasteSpecial defaults;
@@ -532,11 +532,7 @@ TEST_F(FormViewClipboard, ThePasteSpecialDialog)
             EXPECT_EQ(ok.top, cancel.top);
             if (std::string(row.name) == "ok") {
                 ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-                plat::headless::Image image;
-                ASSERT_TRUE(plat::headless::GetComposedImage(hwnd, &image));
-                EXPECT_TRUE(plat::headless::SaveImagePng(image, Path("paste-special.png")));
-                if (const char* keep = std::getenv("LUM_KEEP_PICTURES"))
-                    EXPECT_TRUE(plat::headless::SaveImagePng(image, std::string(keep) + "/paste-special.png"));
+                wizardharness::ExpectReferencePicture(hwnd, "paste-options");
             }
             // Event off, bind items on.
             ::SendMessageW(::GetDlgItem(hwnd, kIdPasteEvent), BM_CLICK, 0, 0);
