@@ -53,16 +53,16 @@ int Cy_PIDFormBase::AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* compon
         return 0;
     if (!keep)
         (void)ClearTracker(nullptr);
+    // Kept marks look the same but the one that was the main selection:
+    // only it and the new mark are repainted (Select All adds hundreds).
+    Cy_Tracker* formerMain = keep ? GetMainTracker() : nullptr;
     (void)m_trackerList.Add(tracker.Get());
-    if (!keep) {
-        const Cy_Rect area = tracker->GetInvalidateRect();
-        InvalidateFormRect(&area);
-        return 1;
-    }
-    for (int i = 0; i < GetTrackerCount(); ++i) {
-        const Cy_Rect area = GetTracker(i)->GetInvalidateRect();
+    if (formerMain) {
+        const Cy_Rect area = formerMain->GetInvalidateRect();
         InvalidateFormRect(&area);
     }
+    const Cy_Rect area = tracker->GetInvalidateRect();
+    InvalidateFormRect(&area);
     return 1;
 }
 

@@ -12,6 +12,8 @@
 
 #include "lumdesignkit/project/CTiFileItem.h"
 
+#include <unordered_map>
+
 class CTiFDLItem : public CTiFileItem {
     CY_DECLARE_TYPE()
 public:
@@ -54,4 +56,8 @@ public:
 
 private:
     bool HasForm() const;
+    // Where each engine object's item was last found: a hint only, taken
+    // again when the tree item it names is gone or now holds another
+    // object (tree item handles are checked by the tree, never trusted).
+    mutable std::unordered_map<const Cy_Object*, HTREEITEM> m_itemHints;
 };
