@@ -11,6 +11,7 @@
 #include "lumdesignkit/util/TiMessages.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/dialog/DataExchange.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 
 #include <algorithm>
