@@ -50,6 +50,12 @@ public:
     CTiObject* FindObjectItem(HTREEITEM item, const char* dottedId) const;
     CTiObject* FindObjectItem(Cy_Object* object) const;
     CTiObject* FindParentItem(Cy_Object* object) const;
+    // The tree item just made for an object: FindObjectItem's first guess.
+    void NoteObjectItem(const Cy_Object* object, HTREEITEM item)
+    {
+        if (object && item)
+            m_itemHints[object] = item;
+    }
     // The element the object's element goes into ("Objects", a tab's
     // "Tabpages" or the parent's default layout), made with create.
     _xmlNode* FindParentNode(Cy_Object* object, bool create);
