@@ -314,8 +314,20 @@ CTiObject* CTiFDLItem::FindObjectItem(Cy_Object* object) const
     }
     CTiObject* found = tree->GetItemData(current);
     if (found && found->GetObject() == object)
-        m_itemHints[object] = current;
+        NoteObjectItem(object, current);
     return found;
+}
+
+void CTiFDLItem::NoteObjectItem(const Cy_Object* object, HTREEITEM item) const
+{
+    // Objects that went leave their hints behind; a long session of
+    // creations and Undo starts the hints again rather than keep them all.
+    constexpr size_t kMaxHints = 1 << 16;
+    if (!object || !item)
+        return;
+    if (m_itemHints.size() >= kMaxHints)
+        m_itemHints.clear();
+    m_itemHints[object] = item;
 }
 
 CTiObject* CTiFDLItem::FindParentItem(Cy_Object* object) const

@@ -51,11 +51,7 @@ public:
     CTiObject* FindObjectItem(Cy_Object* object) const;
     CTiObject* FindParentItem(Cy_Object* object) const;
     // The tree item just made for an object: FindObjectItem's first guess.
-    void NoteObjectItem(const Cy_Object* object, HTREEITEM item)
-    {
-        if (object && item)
-            m_itemHints[object] = item;
-    }
+    void NoteObjectItem(const Cy_Object* object, HTREEITEM item) const;
     // The element the object's element goes into ("Objects", a tab's
     // "Tabpages" or the parent's default layout), made with create.
     _xmlNode* FindParentNode(Cy_Object* object, bool create);
