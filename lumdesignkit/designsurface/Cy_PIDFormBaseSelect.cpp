@@ -53,20 +53,16 @@ int Cy_PIDFormBase::AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* compon
         return 0;
     if (!keep)
         (void)ClearTracker(nullptr);
+    // Kept marks look the same but the one that was the main selection:
+    // only it and the new mark are repainted (Select All adds hundreds).
+    Cy_Tracker* formerMain = keep ? GetMainTracker() : nullptr;
     (void)m_trackerList.Add(tracker.Get());
-    if (!keep) {
-        const Cy_Rect area = tracker->GetInvalidateRect();
-        InvalidateFormRect(&area);
-        return 1;
-    }
-    // The new tracker becomes the main selection; of the others only the
-    // one that was the main selection changes its look. Repainting every
-    // tracker on each addition made selecting n components cost n * n.
-    const int count = GetTrackerCount();
-    for (int i = count >= 2 ? count - 2 : 0; i < count; ++i) {
-        const Cy_Rect area = GetTracker(i)->GetInvalidateRect();
+    if (formerMain) {
+        const Cy_Rect area = formerMain->GetInvalidateRect();
         InvalidateFormRect(&area);
     }
+    const Cy_Rect area = tracker->GetInvalidateRect();
+    InvalidateFormRect(&area);
     return 1;
 }
 

@@ -278,6 +278,15 @@ CTiObject* CTiFDLItem::FindObjectItem(Cy_Object* object) const
     CTiTreeCtrl* tree = GetTreeCtrl();
     if (!tree || !object)
         return nullptr;
+    // The walk below asks the tree for every sibling's text: a form of many
+    // components would make each lookup as long as the form.
+    if (auto hint = m_itemHints.find(object); hint != m_itemHints.end()) {
+        CTiObject* known = tree->GetItemData(hint->second);
+        if (known && known->GetObject() == object &&
+            Cy_XString(known->GetName()).Compare(object->GetName() ? object->GetName() : "") == 0)
+            return known;
+        m_itemHints.erase(hint);
+    }
     std::vector<Cy_Object*> chain;
     // Containers of this engine answer to the form's class name as well, so
     // the walk stops at the designed form itself when the item knows it.
@@ -305,7 +314,22 @@ CTiObject* CTiFDLItem::FindObjectItem(Cy_Object* object) const
             return nullptr;
         current = found;
     }
-    return tree->GetItemData(current);
+    CTiObject* found = tree->GetItemData(current);
+    if (found && found->GetObject() == object)
+        NoteObjectItem(object, current);
+    return found;
+}
+
+void CTiFDLItem::NoteObjectItem(const Cy_Object* object, HTREEITEM item) const
+{
+    // Objects that went leave their hints behind; a long session of
+    // creations and Undo starts the hints again rather than keep them all.
+    constexpr size_t kMaxHints = 1 << 16;
+    if (!object || !item)
+        return;
+    if (m_itemHints.size() >= kMaxHints)
+        m_itemHints.clear();
+    m_itemHints[object] = item;
 }
 
 CTiObject* CTiFDLItem::FindParentItem(Cy_Object* object) const

@@ -12,6 +12,8 @@
 
 #include "lumdesignkit/project/CTiFileItem.h"
 
+#include <unordered_map>
+
 class CTiFDLItem : public CTiFileItem {
     CY_DECLARE_TYPE()
 public:
@@ -48,10 +50,16 @@ public:
     CTiObject* FindObjectItem(HTREEITEM item, const char* dottedId) const;
     CTiObject* FindObjectItem(Cy_Object* object) const;
     CTiObject* FindParentItem(Cy_Object* object) const;
+    // The tree item just made for an object: FindObjectItem's first guess.
+    void NoteObjectItem(const Cy_Object* object, HTREEITEM item) const;
     // The element the object's element goes into ("Objects", a tab's
     // "Tabpages" or the parent's default layout), made with create.
     _xmlNode* FindParentNode(Cy_Object* object, bool create);
 
 private:
     bool HasForm() const;
+    // Where each engine object's item was last found: a hint only, taken
+    // again when the tree item it names is gone or now holds another
+    // object (tree item handles are checked by the tree, never trusted).
+    mutable std::unordered_map<const Cy_Object*, HTREEITEM> m_itemHints;
 };

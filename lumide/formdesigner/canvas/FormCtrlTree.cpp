@@ -216,6 +216,7 @@ void CQDFormCtrl::AddObjectTreeItem(Cy_Object* object, _xmlNode* element)
     if (!data)
         return;
     data->SetObject(object, itemType);
+    m_pFDLItem->NoteObjectItem(object, added);
     if (HWND window = tree->GetSafeHwnd())
         (void)::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     // The containers between the form and the object, outermost first.
