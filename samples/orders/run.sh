@@ -5,8 +5,10 @@
 # start definition and stops the server when lumrun ends, on Ctrl-C too.
 # The exit status is lumrun's.
 #
-#   samples/orders/run.sh [--gtk] [--png DIR] [--db FILE] [LUMRUN-OPTION...]
+#   samples/orders/run.sh [--gtk] [--app DIR] [--png DIR] [--db FILE] [LUMRUN-OPTION...]
 #       --gtk       lumrun on the GTK back end (--backend gtk)
+#       --app DIR   serve and run the application in DIR (default: the
+#                   sample's app/; ide.sh's copy after a design session)
 #       --png DIR   lumrun writes its window images into DIR
 #       --db FILE   keep the orders in FILE (made with the sample rows if new)
 #       anything else is handed to lumrun before the address, e.g.
@@ -21,16 +23,20 @@ ready_seconds=15
 
 lumrun_options=()
 database=
+app=$here/app
 while [ $# -gt 0 ]; do
   case "$1" in
     --gtk) lumrun_options+=(--backend gtk) ;;
     --png)
       [ $# -ge 2 ] || { echo "run.sh: --png needs a folder" >&2; exit 2; }
       lumrun_options+=(--png "$2"); shift ;;
+    --app)
+      [ $# -ge 2 ] || { echo "run.sh: --app needs a folder" >&2; exit 2; }
+      app=$2; shift ;;
     --db)
       [ $# -ge 2 ] || { echo "run.sh: --db needs a file" >&2; exit 2; }
       database=$2; shift ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     --) shift; lumrun_options+=("$@"); break ;;
     *) lumrun_options+=("$1") ;;
   esac
@@ -40,6 +46,11 @@ done
 if [ ! -x "$lumrun" ]; then
   echo "run.sh: no lumrun at $lumrun (build it with scripts/build.sh, or set LUMRUN)" >&2
   exit 127
+fi
+
+if [ ! -f "$app/start.jadl" ]; then
+  echo "run.sh: $app holds no start.jadl" >&2
+  exit 2
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orders-run-XXXXXX") || exit 1
@@ -67,7 +78,7 @@ trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-/usr/bin/python3 "$here/server.py" --port 0 --db "$database" >"$scratch/server.out" &
+/usr/bin/python3 "$here/server.py" --port 0 --db "$database" --app "$app" >"$scratch/server.out" &
 server_pid=$!
 
 base=

@@ -2,10 +2,12 @@
 """Tests of run.sh with a stand-in for lumrun: the options it hands on
 and the address it gives, lumrun's exit status passed back, the server
 stopped and the scratch folder gone afterwards (on Ctrl-C too), and a
-database named by --db kept for the next run."""
+database named by --db kept for the next run, and --app serving another
+copy of the application."""
 
 import json
 import os
+import shutil
 import signal
 import socket
 import sqlite3
@@ -26,6 +28,8 @@ url = sys.argv[-1]
 base = url[:url.index("app/")]
 with urllib.request.urlopen(base + "svc/orders_list", timeout=10) as answer:
     listed = answer.read()
+with urllib.request.urlopen(url, timeout=10) as answer:
+    start = answer.read()
 mode = os.environ["FAKE_MODE"]
 if mode == "save":
     body = (b'<?xml version="1.0" encoding="utf-8"?>\r\n<Root>\r\n\t<Dataset id="orders">\r\n\t\t<ColumnInfo>\r\n'
@@ -42,6 +46,7 @@ if mode == "save":
         saved = answer.read().decode()
 with open(os.environ["FAKE_NOTES"], "w") as notes:
     json.dump({"args": sys.argv[1:], "listed": listed.count(b"\x1eN\x1f"), "scratch": os.listdir(os.environ["TMPDIR"]),
+               "start_tail": start[-40:].decode("utf-8", "replace"),
                "saved": saved if mode == "save" else None}, notes)
 if mode == "wait":
     time.sleep(60)
@@ -121,6 +126,19 @@ class RunTest(unittest.TestCase):
         _, stderr = process.communicate(timeout=30)
         self.assertEqual(process.returncode, 130, stderr)
         self.assertTrue(refused(self.port_of(self.read_notes())))
+        self.assertEqual(os.listdir(self.tmp), [])
+
+    def test_app_serves_and_runs_another_copy(self):
+        copy = os.path.join(self.folder, "copy")
+        shutil.copytree(os.path.join(os.path.dirname(HERE), "app"), copy)
+        with open(os.path.join(copy, "start.jadl"), "a", encoding="utf-8") as start:
+            start.write("<!-- the designed copy -->\n")
+        done = self.run_sh("exit", "--app", copy)
+        self.assertEqual(done.returncode, 7, done.stderr)
+        self.assertIn("<!-- the designed copy -->", self.read_notes()["start_tail"])
+        missing = self.run_sh("exit", "--app", os.path.join(self.folder, "none"))
+        self.assertEqual(missing.returncode, 2)
+        self.assertIn(b"holds no start.jadl", missing.stderr)
         self.assertEqual(os.listdir(self.tmp), [])
 
     def test_missing_lumrun_is_named(self):
