@@ -3,14 +3,19 @@
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/resources/KitResources.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/strings/CString.h"
 #include "platform/window/MessageBox.h"
+
+#include <algorithm>
 
 LUM_IMPLEMENT_DYNCREATE(CXTPToolBar, CXTPCommandBar)
 
@@ -97,6 +102,8 @@ BOOL CXTPToolBar::LoadToolBar(UINT nIDResource, BOOL bLoadIcons)
         return FALSE;
     m_nTableID = nIDResource;
     m_bTableIcons = bLoadIcons;
+    if (bLoadIcons)
+        LoadTableIcons(nIDResource, static_cast<const UINT*>(block->data), static_cast<int>(block->size));
     m_tableButtons.clear();
     // A button's caption is its command string's short form, until set.
     if (CFrameWnd* frame = GetFrameSite()) {
@@ -118,6 +125,26 @@ BOOL CXTPToolBar::LoadToolBar(UINT nIDResource, BOOL bLoadIcons)
     if (CFrameWnd* frame = GetDockingFrame())
         frame->RecalcLayout();
     return TRUE;
+}
+
+void CXTPToolBar::LoadTableIcons(UINT nIDResource, const UINT* pButtons, int nCount)
+{
+    const lummfc::ResourceBlock* block = lummfc::FindResourceBlockInModules(RT_BITMAP, MAKEINTRESOURCEW(nIDResource));
+    if (!block || !block->data)
+        return;
+    CBitmap strip;
+    if (!strip.LoadFromMemory(block->data, block->size) || strip.GetHeight() < 1)
+        return;
+    std::vector<UINT> commands;
+    for (int i = 0; i < nCount; ++i)
+        if (pButtons[i] != 0)
+            commands.push_back(pButtons[i]);
+    // A strip shorter than the table gives its cells to the first buttons.
+    const int cell = strip.GetHeight();
+    const int count = std::min(static_cast<int>(commands.size()), strip.GetWidth() / cell);
+    CXTPCommandBars* bars = GetCommandBars();
+    CXTPImageManager* images = bars ? bars->GetImageManager() : XTPImageManager();
+    images->SetIcons(strip, commands.data(), count, CSize(cell, cell));
 }
 
 void CXTPToolBar::Reset(BOOL bShowWarning)
