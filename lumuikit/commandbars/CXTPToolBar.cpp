@@ -8,14 +8,11 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/resources/KitResources.h"
-#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/strings/CString.h"
 #include "platform/window/MessageBox.h"
-
-#include <algorithm>
 
 LUM_IMPLEMENT_DYNCREATE(CXTPToolBar, CXTPCommandBar)
 
@@ -130,21 +127,17 @@ BOOL CXTPToolBar::LoadToolBar(UINT nIDResource, BOOL bLoadIcons)
 void CXTPToolBar::LoadTableIcons(UINT nIDResource, const UINT* pButtons, int nCount)
 {
     const lummfc::ResourceBlock* block = lummfc::FindResourceBlockInModules(RT_BITMAP, MAKEINTRESOURCEW(nIDResource));
-    if (!block || !block->data)
-        return;
-    CBitmap strip;
-    if (!strip.LoadFromMemory(block->data, block->size) || strip.GetHeight() < 1)
+    if (!block || !block->data || block->size == 0)
         return;
     std::vector<UINT> commands;
     for (int i = 0; i < nCount; ++i)
         if (pButtons[i] != 0)
             commands.push_back(pButtons[i]);
-    // A strip shorter than the table gives its cells to the first buttons.
-    const int cell = strip.GetHeight();
-    const int count = std::min(static_cast<int>(commands.size()), strip.GetWidth() / cell);
+    // Decoded when a button first asks for its icon: a hidden bar's strip
+    // costs nothing at start-up.
     CXTPCommandBars* bars = GetCommandBars();
     CXTPImageManager* images = bars ? bars->GetImageManager() : XTPImageManager();
-    images->SetIcons(strip, commands.data(), count, CSize(cell, cell));
+    images->SetIconsOnDemand(block->data, block->size, commands.data(), static_cast<int>(commands.size()));
 }
 
 void CXTPToolBar::Reset(BOOL bShowWarning)

@@ -23,7 +23,8 @@ public:
     // (RT_BITMAP), when there is one, gives the buttons their icons: cell
     // i (as wide as the bitmap is high) becomes the image manager's icon
     // of the table's i-th button, separators not counted. A table without
-    // a bitmap loads all the same. FALSE when there is no such table.
+    // a bitmap loads all the same. The strip is decoded when a button
+    // first asks for its icon. FALSE when there is no such table.
     virtual BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE);
     // Controls from an id table (0 a separator). The table is kept as
     // the bar's own for Reset.
