@@ -372,7 +372,13 @@ BOOL CXTPImageManager::SetIconsOnDemand(const void* data, size_t size, const UIN
 {
     if (data == nullptr || size == 0 || pCommands == nullptr || nCount <= 0 || szIcon.cx < 0)
         return FALSE;
-    m_waiting.push_back(Waiting{data, size, static_cast<int>(szIcon.cx), std::vector<UINT>(pCommands, pCommands + nCount)});
+    Waiting picture{data, size, static_cast<int>(szIcon.cx), std::vector<UINT>(pCommands, pCommands + nCount)};
+    // The same picture handed over again (a bar reset while hidden) waits once.
+    std::erase_if(m_waiting, [&picture](const Waiting& earlier) {
+        return earlier.data == picture.data && earlier.size == picture.size &&
+               earlier.cellWidth == picture.cellWidth && earlier.commands == picture.commands;
+    });
+    m_waiting.push_back(std::move(picture));
     return TRUE;
 }
 
