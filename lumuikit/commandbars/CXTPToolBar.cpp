@@ -3,8 +3,10 @@
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/resources/KitResources.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/CToolBar.h"
@@ -97,6 +99,8 @@ BOOL CXTPToolBar::LoadToolBar(UINT nIDResource, BOOL bLoadIcons)
         return FALSE;
     m_nTableID = nIDResource;
     m_bTableIcons = bLoadIcons;
+    if (bLoadIcons)
+        LoadTableIcons(nIDResource, static_cast<const UINT*>(block->data), static_cast<int>(block->size));
     m_tableButtons.clear();
     // A button's caption is its command string's short form, until set.
     if (CFrameWnd* frame = GetFrameSite()) {
@@ -118,6 +122,22 @@ BOOL CXTPToolBar::LoadToolBar(UINT nIDResource, BOOL bLoadIcons)
     if (CFrameWnd* frame = GetDockingFrame())
         frame->RecalcLayout();
     return TRUE;
+}
+
+void CXTPToolBar::LoadTableIcons(UINT nIDResource, const UINT* pButtons, int nCount)
+{
+    const lummfc::ResourceBlock* block = lummfc::FindResourceBlockInModules(RT_BITMAP, MAKEINTRESOURCEW(nIDResource));
+    if (!block || !block->data || block->size == 0)
+        return;
+    std::vector<UINT> commands;
+    for (int i = 0; i < nCount; ++i)
+        if (pButtons[i] != 0)
+            commands.push_back(pButtons[i]);
+    // Decoded when a button first asks for its icon: a hidden bar's strip
+    // costs nothing at start-up.
+    CXTPCommandBars* bars = GetCommandBars();
+    CXTPImageManager* images = bars ? bars->GetImageManager() : XTPImageManager();
+    images->SetIconsOnDemand(block->data, block->size, commands.data(), static_cast<int>(commands.size()));
 }
 
 void CXTPToolBar::Reset(BOOL bShowWarning)

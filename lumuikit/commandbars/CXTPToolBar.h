@@ -19,8 +19,12 @@ public:
     // with the window and CBRS_ style bits of dwStyle and window id nID.
     BOOL CreateToolBar(DWORD dwStyle, CWnd* pParentWnd, UINT nID = AFX_IDW_TOOLBAR);
     // Controls from the toolbar table nIDResource (see above); the bar id
-    // becomes nIDResource. bLoadIcons is kept for the image manager's
-    // sake. FALSE when there is no such table.
+    // becomes nIDResource. With bLoadIcons the bitmap of the same id
+    // (RT_BITMAP), when there is one, gives the buttons their icons: cell
+    // i (as wide as the bitmap is high) becomes the image manager's icon
+    // of the table's i-th button, separators not counted. A table without
+    // a bitmap loads all the same. The strip is decoded when a button
+    // first asks for its icon. FALSE when there is no such table.
     virtual BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE);
     // Controls from an id table (0 a separator). The table is kept as
     // the bar's own for Reset.
@@ -42,6 +46,7 @@ protected:
 
 private:
     BOOL BuildFromIds(const UINT* pButtons, int nCount);
+    void LoadTableIcons(UINT nIDResource, const UINT* pButtons, int nCount);
 
     // What Reset rebuilds from: the toolbar table (0 when none) and the
     // ids of the last id table.

@@ -277,6 +277,7 @@ CXTPImageManagerIcon* CXTPImageManager::IconFor(UINT nIDCommand, int nWidth, int
 
 BOOL CXTPImageManager::SetIcon(HICON hIcon, UINT nIDCommand, CSize szIcon, XTPImageState imageState)
 {
+    Resolve(nIDCommand);
     plat::IconPixels pixels;
     if (hIcon == nullptr || !plat::GetIconPixels(hIcon, pixels) || !ValidSide(pixels.width) ||
         !ValidSide(pixels.height))
@@ -295,6 +296,7 @@ BOOL CXTPImageManager::SetIcons(CImageList& imageList, const UINT* pCommands, in
 {
     if (!imageList.IsCreated() || nCount < 0 || imageList.GetImageCount() < nCount)
         return FALSE;
+    ResolveCommands(pCommands, nCount);
     const int sourceWidth = imageList.GetWidth();
     const int sourceHeight = imageList.GetHeight();
     const int width = ValidSide(szIcon.cx) ? szIcon.cx : sourceWidth;
@@ -312,6 +314,15 @@ BOOL CXTPImageManager::SetIcons(CImageList& imageList, const UINT* pCommands, in
 }
 
 BOOL CXTPImageManager::SetIcons(CBitmap& bmpIcons, const UINT* pCommands, int nCount, CSize szIcon,
+                                XTPImageState imageState, COLORREF clrMask)
+{
+    if (bmpIcons.IsEmpty() || nCount < 0)
+        return FALSE;
+    ResolveCommands(pCommands, nCount);
+    return CutStrip(bmpIcons, pCommands, nCount, szIcon, imageState, clrMask);
+}
+
+BOOL CXTPImageManager::CutStrip(CBitmap& bmpIcons, const UINT* pCommands, int nCount, CSize szIcon,
                                 XTPImageState imageState, COLORREF clrMask)
 {
     if (bmpIcons.IsEmpty() || nCount < 0)
@@ -356,8 +367,57 @@ BOOL CXTPImageManager::SetIcons(UINT nIDResBitmap, const UINT* pCommands, int nC
     return SetIcons(bitmap, pCommands, nCount, szIcon, imageState, clrMask);
 }
 
+BOOL CXTPImageManager::SetIconsOnDemand(const void* data, size_t size, const UINT* pCommands, int nCount,
+                                        CSize szIcon)
+{
+    if (data == nullptr || size == 0 || pCommands == nullptr || nCount <= 0 || szIcon.cx < 0)
+        return FALSE;
+    Waiting picture{data, size, static_cast<int>(szIcon.cx), std::vector<UINT>(pCommands, pCommands + nCount)};
+    // The same picture handed over again (a bar reset while hidden) waits once.
+    std::erase_if(m_waiting, [&picture](const Waiting& earlier) {
+        return earlier.data == picture.data && earlier.size == picture.size &&
+               earlier.cellWidth == picture.cellWidth && earlier.commands == picture.commands;
+    });
+    m_waiting.push_back(std::move(picture));
+    return TRUE;
+}
+
+void CXTPImageManager::ResolveCommands(const UINT* pCommands, int nCount)
+{
+    if (m_waiting.empty())
+        return;
+    for (int i = 0; i < nCount; ++i)
+        Resolve(CommandOf(pCommands, i));
+}
+
+void CXTPImageManager::Resolve(UINT nIDCommand, bool bAll) const
+{
+    if (m_waiting.empty())
+        return;
+    std::vector<Waiting> due;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        if (bAll || std::find(it->commands.begin(), it->commands.end(), nIDCommand) != it->commands.end()) {
+            due.push_back(std::move(*it));
+            it = m_waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Only a manager made non-const waits for pictures (SetIconsOnDemand).
+    auto* self = const_cast<CXTPImageManager*>(this);
+    for (Waiting& picture : due) {
+        CBitmap strip;
+        if (!strip.LoadFromMemory(picture.data, picture.size) || strip.GetHeight() < 1)
+            continue;
+        const int cell = picture.cellWidth > 0 ? picture.cellWidth : strip.GetHeight();
+        const int count = std::min(static_cast<int>(picture.commands.size()), strip.GetWidth() / cell);
+        self->CutStrip(strip, picture.commands.data(), count, CSize(cell, strip.GetHeight()), xtpImageNormal, CLR_NONE);
+    }
+}
+
 CXTPImageManagerIcon* CXTPImageManager::GetImage(UINT nIDCommand, int nWidth) const
 {
+    Resolve(nIDCommand);
     const auto command = m_icons.find(nIDCommand);
     if (command == m_icons.end() || command->second.empty())
         return nullptr;
@@ -375,16 +435,19 @@ BOOL CXTPImageManager::Lookup(UINT nIDCommand) const
 
 void CXTPImageManager::RemoveIcon(UINT nIDCommand)
 {
+    Resolve(nIDCommand);
     m_icons.erase(nIDCommand);
 }
 
 void CXTPImageManager::RemoveAll()
 {
+    m_waiting.clear();
     m_icons.clear();
 }
 
 int CXTPImageManager::GetCount() const
 {
+    Resolve(0, true);
     return static_cast<int>(m_icons.size());
 }
 

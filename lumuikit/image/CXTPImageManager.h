@@ -119,6 +119,16 @@ public:
     BOOL SetIcons(UINT nIDResBitmap, const UINT* pCommands, int nCount, CSize szIcon,
                   XTPImageState imageState = xtpImageNormal, COLORREF clrMask = CLR_NONE);
 
+    // The cells of a picture's bytes (PNG or another format the codecs
+    // read), as the icons of pCommands[i], decoded only when one of those
+    // commands' icons is first asked for (or another set touches one):
+    // toolbars hand their strips over at start-up, while most of them are
+    // hidden. The bytes must outlive the manager (a linked resource).
+    // Cells are szIcon.cx wide (the picture's height when 0); a picture
+    // with fewer cells gives its cells to the first commands. FALSE (and
+    // nothing kept) for a null picture or command list or a bad count.
+    BOOL SetIconsOnDemand(const void* data, size_t size, const UINT* pCommands, int nCount, CSize szIcon = CSize(0, 0));
+
     // The icon of the command whose width is nWidth, else the nearest
     // wider one, else the widest narrower; null when the command has none.
     CXTPImageManagerIcon* GetImage(UINT nIDCommand, int nWidth = 16) const;
@@ -135,6 +145,22 @@ public:
 
 private:
     CXTPImageManagerIcon* IconFor(UINT nIDCommand, int nWidth, int nHeight);
+    BOOL CutStrip(CBitmap& bmpIcons, const UINT* pCommands, int nCount, CSize szIcon, XTPImageState imageState,
+                  COLORREF clrMask);
+    // Decodes every waiting picture that holds an icon of the command (all
+    // of them for 0), oldest first, so a later set of the command wins.
+    void Resolve(UINT nIDCommand, bool bAll = false) const;
+    void ResolveCommands(const UINT* pCommands, int nCount);
+
+    // A picture waiting to be decoded: its bytes, cell width (0: its
+    // height) and the command of each cell.
+    struct Waiting {
+        const void* data;
+        size_t size;
+        int cellWidth;
+        std::vector<UINT> commands;
+    };
+    mutable std::vector<Waiting> m_waiting;
 
     // Command id -> width -> icon.
     std::map<UINT, std::map<int, std::unique_ptr<CXTPImageManagerIcon>>> m_icons;

@@ -8,6 +8,7 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumide/about/CAboutDlg.h"
 #include "lumide/options/ConfigFile.h"
+#include "lumide/project/pane/CBarProject.h"
 #include "lumide/resources/StudioIds.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/toolbars/lines/CQDToolBarLineButtons.h"
@@ -23,12 +24,16 @@
 #include "lumuikit/commandbars/CXTPMiniToolBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
+#include "lummfc/frame/CToolBar.h"
+#include "lummfc/gdi/CBitmap.h"
+#include "lummfc/resource/ResourceModule.h"
 #include "platform/print/Printing.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -365,6 +370,71 @@ TEST_F(FrameToolbars, TheApplicationPrintsAnEditorWithTheOptionsMargins)
     EXPECT_EQ(Frame()->GetSafeHwnd(), jobs.back().owner) << "the main frame owns the job";
     EXPECT_EQ(1u, jobs.back().pages.size());
     editor.DestroyWindow();
+}
+
+TEST_F(FrameToolbars, EveryTableButtonDrawsACellOfItsBarsBitmap)
+{
+    ASSERT_TRUE(Start());
+    CXTPImageManager* images = Frame()->GetCommandBars()->GetImageManager();
+    // The frame's bars (the Objects bar builds its own buttons) and the
+    // Properties and Project Explorer panes' bars: one 16 x 16 cell a
+    // button, so a table that gains a button without its cell is caught.
+    using namespace lumide;
+    constexpr UINT kExplorerBar = 325;
+    // The explorer pane registers its table when first made.
+    { CBarProject explorer(nullptr); }
+    for (UINT bar : {IDR_MAINFRAME, IDR_TOOLBAR_BUILD, IDR_TOOLBAR_ALIGN, IDR_TOOLBAR_TEXTSTYLE, IDR_TOOLBAR_DEBUG,
+                     IDR_TOOLBAR_BOOKMARK, IDR_TOOLBAR_CSS, IDR_TOOLBAR_PROPERTY, kExplorerBar}) {
+        const lummfc::ResourceBlock* strip = lummfc::FindResourceBlockInModules(RT_BITMAP, MAKEINTRESOURCEW(bar));
+        ASSERT_NE(nullptr, strip) << bar;
+        CBitmap cells;
+        ASSERT_TRUE(cells.LoadFromMemory(strip->data, strip->size)) << bar;
+        const lummfc::ResourceBlock* table = lummfc::FindResourceBlockInModules(RT_TOOLBAR, MAKEINTRESOURCEW(bar));
+        ASSERT_NE(nullptr, table) << bar;
+        const auto* ids = static_cast<const UINT*>(table->data);
+        const std::vector<UINT> buttons = [&] {
+            std::vector<UINT> out;
+            for (size_t i = 0; i < table->size; ++i)
+                if (ids[i] != 0)
+                    out.push_back(ids[i]);
+            return out;
+        }();
+        EXPECT_EQ(16, cells.GetHeight()) << bar;
+        EXPECT_EQ(16 * static_cast<int>(buttons.size()), cells.GetWidth()) << bar;
+        if (bar == IDR_TOOLBAR_PROPERTY || bar == kExplorerBar)
+            continue;
+        for (UINT id : buttons)
+            EXPECT_NE(nullptr, images->GetImage(id, 16)) << bar << " " << id;
+    }
+
+    // Drawn: the Standard bar's Open shows its folder (enabled) and Cut
+    // (nothing to cut) its greyed form, neither the bar's plain face.
+    CXTPToolBar* standard = Frame()->GetToolBar(u"Standard");
+    ASSERT_NE(nullptr, standard);
+    Frame()->RecalcLayout();
+    app->OnIdle(0);
+    Pump();
+    plat::headless::Image picture;
+    ASSERT_TRUE(plat::headless::GetComposedImage(standard->GetSafeHwnd(), &picture));
+    EXPECT_TRUE(plat::headless::SaveImagePng(picture, ::testing::TempDir() + "lumide-standard-bar.png"));
+    const auto colours = [&picture](const CRect& rc) {
+        int tinted = 0, grey = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) {
+                const uint8_t* px = &picture.bgra[(static_cast<size_t>(y) * picture.width + x) * 4];
+                const int spread = std::max({px[0], px[1], px[2]}) - std::min({px[0], px[1], px[2]});
+                tinted += spread > 60;
+                grey += spread < 8 && px[0] < 200;
+            }
+        return std::pair(tinted, grey);
+    };
+    const auto [openTinted, openGrey] = colours(standard->GetControls()->FindControl(57601)->GetRect());
+    EXPECT_GT(openTinted, 30) << "the folder's colours";
+    const CXTPControl* cut = standard->GetControls()->FindControl(57635);
+    ASSERT_FALSE(cut->GetEnabled());
+    const auto [cutTinted, cutGrey] = colours(cut->GetRect());
+    EXPECT_EQ(0, cutTinted) << "a disabled button's icon is greyed";
+    EXPECT_GT(cutGrey, 10) << "and drawn";
 }
 
 }  // namespace frame_toolbars_test

@@ -21,11 +21,13 @@
 #include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
 #include "lumuikit/image/CXTPImageManager.h"
+#include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/AcceleratorTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/image/PngWrite.h"
 #include "platform/window/Icon.h"
 
 #include <cstdlib>
@@ -786,6 +788,89 @@ TEST(ShortcutTexts, TextsAndKeysGoBothWays)
     for (const char16_t* bad : {u"Ctrl+", u"F25", u"F0", u"Fx", u"Ctrl+Shift", u"Hyper+A"})
         EXPECT_FALSE(CXTPShortcutManager::ParseShortcut(bad, accel)) << std::u16string_view(bad).size();
     EXPECT_TRUE(CXTPShortcutManager::FormatShortcut(ACCEL{FVIRTKEY, 0xE5, 1}).IsEmpty()) << "a key without a name";
+}
+
+// A toolbar's bitmap: a strip of square cells, one a button of its table
+// (separators not counted), each a flat colour with a clear top-left pixel.
+std::string ToolbarStrip(std::initializer_list<COLORREF> cells, int side = 16)
+{
+    const int width = side * static_cast<int>(cells.size());
+    std::vector<uint8_t> bgra(static_cast<size_t>(width) * side * 4);
+    int cell = 0;
+    for (COLORREF colour : cells) {
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                uint8_t* px = &bgra[(static_cast<size_t>(y) * width + cell * side + x) * 4];
+                const bool clear = x == 0 && y == 0;
+                px[0] = GetBValue(colour), px[1] = GetGValue(colour), px[2] = GetRValue(colour);
+                px[3] = clear ? 0 : 255;
+            }
+        ++cell;
+    }
+    return plat::EncodePng(bgra.data(), width, side, width * 4, plat::PixelOrder::BGRA, true);
+}
+
+// The colour of an icon's form at a pixel (CLR_INVALID without the form).
+COLORREF IconPixel(const CXTPImageManagerIcon* icon, XTPImageState state, int x, int y, int* alpha = nullptr)
+{
+    HICON handle = icon ? icon->CreateIcon(state) : nullptr;
+    plat::IconPixels pixels;
+    const bool read = handle && plat::GetIconPixels(handle, pixels);
+    if (handle)
+        ::DestroyIcon(handle);
+    if (!read || x >= pixels.width || y >= pixels.height)
+        return CLR_INVALID;
+    const uint8_t* px = &pixels.bgra[(static_cast<size_t>(y) * pixels.width + x) * 4];
+    if (alpha)
+        *alpha = px[3];
+    return RGB(px[2], px[1], px[0]);
+}
+
+TEST_F(CommandBarsFrame, ALoadedBarsButtonsTakeTheCellsOfItsBitmap)
+{
+    constexpr UINT kIconBar = 4803;
+    constexpr UINT kMore = 32107;
+    static const UINT rows[] = {kOne, 0, kTwo, kLocked, kMore};
+    static const std::string strip = ToolbarStrip({RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 220)});
+    HINSTANCE module = lummfc::GetApplicationModule();
+    lummfc::RegisterResource(module, RT_TOOLBAR, MAKEINTRESOURCEW(kIconBar), rows, std::size(rows));
+    lummfc::RegisterResource(module, RT_BITMAP, MAKEINTRESOURCEW(kIconBar), strip.data(), strip.size());
+    CXTPImageManager* images = bars->GetImageManager();
+    EXPECT_TRUE(images->IsEmpty()) << "the scene's bar has no bitmap and loaded without icons";
+
+    CXTPToolBar* bar = bars->Add(u"Icons", xtpBarTop);
+    ASSERT_TRUE(bar->LoadToolBar(kIconBar));
+    ASSERT_EQ(4, bar->GetControlCount());
+    // Cell i is the i-th button's, the separator skipped; the strip has
+    // no cell for the fourth button.
+    int alpha = -1;
+    EXPECT_EQ(RGB(200, 0, 0), IconPixel(bar->GetControl(0)->GetImage(16), xtpImageNormal, 8, 8));
+    EXPECT_EQ(RGB(0, 160, 0), IconPixel(bar->GetControl(1)->GetImage(16), xtpImageNormal, 8, 8));
+    EXPECT_EQ(RGB(0, 0, 220), IconPixel(bar->GetControl(2)->GetImage(16), xtpImageNormal, 8, 8));
+    IconPixel(images->GetImage(kOne), xtpImageNormal, 0, 0, &alpha);
+    EXPECT_EQ(0, alpha) << "the picture's alpha is kept";
+    EXPECT_EQ(nullptr, bar->GetControl(3)->GetImage(16));
+    EXPECT_EQ(3, images->GetCount());
+
+    // Drawn: an enabled button shows its icon, the disabled one the kit's
+    // greyed form.
+    frame->RecalcLayout();
+    app->OnIdle(0);
+    Pump();
+    ASSERT_FALSE(bar->GetControl(2)->GetEnabled());
+    EXPECT_EQ(RGB(200, 0, 0), PixelAt(bar->GetSafeHwnd(), bar->GetControl(0)->GetRect().CenterPoint()));
+    const COLORREF greyed = PixelAt(bar->GetSafeHwnd(), bar->GetControl(2)->GetRect().CenterPoint());
+    EXPECT_NE(RGB(0, 0, 220), greyed);
+    EXPECT_TRUE(GetRValue(greyed) == GetGValue(greyed) && GetGValue(greyed) == GetBValue(greyed))
+        << std::hex << greyed;
+    SavePicture(frame->GetSafeHwnd(), "toolbar_icons.png");
+
+    // Without bLoadIcons the table loads and the bitmap is left alone.
+    images->RemoveAll();
+    CXTPToolBar* plain = bars->Add(u"Plain", xtpBarTop);
+    ASSERT_TRUE(plain->LoadToolBar(kIconBar, FALSE));
+    EXPECT_EQ(4, plain->GetControlCount());
+    EXPECT_TRUE(images->IsEmpty());
 }
 
 }  // namespace CommandBarsTest_ns

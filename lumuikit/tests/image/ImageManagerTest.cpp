@@ -4,6 +4,7 @@
 #include "lumuikit/image/CXTPImageManager.h"
 
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/image/PngWrite.h"
 #include "platform/window/Headless.h"
 #include "platform/window/Icon.h"
 #include "platform/window/WinUser.h"
@@ -148,6 +149,69 @@ TEST_F(ImageManagerKit, IconsCutFromImageListsAndKeyedBitmaps)
     EXPECT_EQ(dc.GetPixel(4, 0), RGB(255, 255, 255)) << "the magenta column is transparent";
     ::DestroyIcon(first);
     ::DestroyIcon(second);
+}
+
+// A PNG strip of opaque flat 16 x 16 cells.
+std::string FlatStrip(std::initializer_list<COLORREF> cells)
+{
+    const int width = 16 * static_cast<int>(cells.size());
+    std::vector<uint8_t> bgra(static_cast<size_t>(width) * 16 * 4, 255);
+    int cell = 0;
+    for (COLORREF colour : cells) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                uint8_t* px = &bgra[(static_cast<size_t>(y) * width + cell * 16 + x) * 4];
+                px[0] = GetBValue(colour), px[1] = GetGValue(colour), px[2] = GetRValue(colour);
+            }
+        ++cell;
+    }
+    return plat::EncodePng(bgra.data(), width, 16, width * 4, plat::PixelOrder::BGRA, true);
+}
+
+TEST_F(ImageManagerKit, PicturesOnDemandKeepTheOrderOfSets)
+{
+    static const std::string redGreen = FlatStrip({RGB(200, 0, 0), RGB(0, 160, 0)});
+    static const std::string blue = FlatStrip({RGB(0, 0, 220)});
+    static const std::string garbage = "not a picture at all";
+    const auto colour = [this](CXTPImageManager& manager, UINT id) {
+        CXTPImageManagerIcon* icon = manager.GetImage(id);
+        if (icon == nullptr)
+            return CLR_INVALID;
+        icon->Draw(&dc, CPoint(0, 0));
+        return dc.GetPixel(8, 8);
+    };
+    CXTPImageManager manager;
+    const UINT ids[] = {10, 11, 12};
+    EXPECT_FALSE(manager.SetIconsOnDemand(nullptr, 4, ids, 2));
+    EXPECT_FALSE(manager.SetIconsOnDemand(redGreen.data(), redGreen.size(), ids, 0));
+    EXPECT_TRUE(manager.IsEmpty());
+
+    // A later set of a waiting command wins over the waiting picture; a
+    // picture handed over later wins over an earlier one; the picture's
+    // missing third cell leaves command 12 without an icon.
+    ASSERT_TRUE(manager.SetIconsOnDemand(redGreen.data(), redGreen.size(), ids, 3));
+    HICON yellow = SolidIcon(16, RGB(220, 220, 0));
+    ASSERT_TRUE(manager.SetIcon(yellow, 11));
+    ::DestroyIcon(yellow);
+    ASSERT_TRUE(manager.SetIconsOnDemand(blue.data(), blue.size(), ids, 1));
+    EXPECT_EQ(RGB(0, 0, 220), colour(manager, 10));
+    EXPECT_EQ(RGB(220, 220, 0), colour(manager, 11));
+    EXPECT_EQ(CLR_INVALID, colour(manager, 12));
+    EXPECT_EQ(2, manager.GetCount());
+
+    // Bytes that are no picture are taken (nothing is decoded yet) and
+    // give no icon when asked; RemoveIcon and RemoveAll drop waiting ones.
+    const UINT more[] = {20, 21};
+    ASSERT_TRUE(manager.SetIconsOnDemand(garbage.data(), garbage.size(), more, 1));
+    EXPECT_FALSE(manager.Lookup(20));
+    ASSERT_TRUE(manager.SetIconsOnDemand(redGreen.data(), redGreen.size(), more, 2));
+    manager.RemoveIcon(20);
+    EXPECT_FALSE(manager.Lookup(20));
+    EXPECT_EQ(RGB(0, 160, 0), colour(manager, 21));
+    ASSERT_TRUE(manager.SetIconsOnDemand(redGreen.data(), redGreen.size(), more, 2));
+    manager.RemoveAll();
+    EXPECT_FALSE(manager.Lookup(21));
+    EXPECT_TRUE(manager.IsEmpty());
 }
 
 TEST(ImageManagerResourceKit, PngResourcesLoadWithTheirAlpha)
