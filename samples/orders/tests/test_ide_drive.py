@@ -144,7 +144,8 @@ class IdeDesignsTheSample(unittest.TestCase):
     def test_gtk_the_same_design_saves_the_same_bytes(self):
         # The driver on the GTK back end: its rectangles are the screen's
         # and its input goes through the GTK windows; the saved form is the
-        # headless run's, byte for byte.
+        # headless run's, byte for byte, and lumetra's picture of the
+        # generated sample is the headless one.
         self.drive(OPEN + DESIGN)
         with open(self.form, "rb") as saved:
             headless = saved.read()
@@ -157,6 +158,9 @@ class IdeDesignsTheSample(unittest.TestCase):
         self.assertEqual(shown["frame"][:2], (0, 0))
         with open(self.form, "rb") as saved:
             self.assertEqual(saved.read(), headless)
+        # The runtime host draws the generated sample's main window in a GTK
+        # window as it does headless.
+        self.generate_and_load()
 
     def run_lumrun(self):
         server = subprocess.Popen([sys.executable, os.path.join(SAMPLE, "server.py"), "--port", "0", "--db",
@@ -217,6 +221,9 @@ class IdeDesignsTheSample(unittest.TestCase):
         with open(said_path, encoding="utf-8", errors="replace") as said_file:
             said = said_file.read()
         self.assertTrue(written, "lumetra wrote no picture of its main window: " + said)
+        # (Its own lines are buffered and go with it; the window layer says
+        # at once when it falls back to the headless back end.)
+        self.assertNotIn("using the headless back end", said)
         self.assertNotIn("not in the least framework", said)
         self.assertNotIn("Uncaught", said)
         self.compare_picture(picture, GENERATED, "lumetra-generated-mainframe.png", "lumetra's")
