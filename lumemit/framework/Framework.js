@@ -93,6 +93,7 @@ var application = __least({
         this._url = url;
         if ('_arg_compurl' in this)
             _arg_compurl = this._arg_compurl;
+        __loadComponents(url);
         var build = __runScript(url);
         build.call(this);
         this.on_loadGlobalVariables();
@@ -114,6 +115,9 @@ var application = __least({
     // The theme's script is the full framework's: the least one draws its
     // own default look.
     loadTheme: function () {},
+    // So are style sheets: their addresses are kept, their rules unread.
+    _css: [],
+    loadCss: function (url) { this._css.push(String(url)); },
     loadIncludeScript: function () {},
     createMainFrame: function (name, position, left, top, width, height, right, bottom, parent) {
         this.mainframe = new MainFrame(name, position, left, top, width, height, right, bottom, parent);
@@ -141,7 +145,13 @@ var application = __least({
         });
         if (frame.on_createBodyFrame)
             frame.on_createBodyFrame();
-        if (frame.frame)
+        var top = frame._titlebar ? __bar(w, 0, frame._width, 28, frame.titletext, 0x2F5F8FFF, 0xFFFFFFFF, true) : 0;
+        var bottom = frame._statusbar ? 24 : 0;
+        if (bottom)
+            __bar(w, frame._height - bottom, frame._width, bottom, frame._statustext, 0xDDE3EAFF, 0x202020FF, false);
+        if (frame.frame && (top || bottom))
+            frame.frame._openAt(w, 0, top, frame._width, frame._height - top - bottom);
+        else if (frame.frame)
             frame.frame._open(w, frame._width, frame._height);
         lumetra.__refreshDirtyRect(w);
         lumetra.__initApplication();
@@ -164,11 +174,57 @@ function MainFrame(name, position, left, top, width, height, right, bottom, pare
     this.titletext = '';
     this.frame = null;
     this.on_createBodyFrame = null;
+    this._titlebar = false;
+    this._statusbar = false;
+    this._statustext = '';
     return __least(this, 'MainFrame');
 }
 __mix(MainFrame.prototype, {
     set_titletext: function (text) { this.titletext = text; },
+    // The title and status bars are drawn only when asked for.
+    set_showtitlebar: function (value) { this._titlebar = String(value) === 'true'; },
+    set_showstatusbar: function (value) { this._statusbar = String(value) === 'true'; },
+    set_statustext: function (text) { this._statustext = text === null || text === undefined ? '' : String(text); },
     addChild: function (name, child) { this[name] = child; }
+});
+// A bar across the main window: its colour and one line of text.
+function __bar(window, top, width, height, text, background, color, bold) {
+    var bar = lumetra.__createControlElementHandle(null, window, 0, top, width, height);
+    lumetra.__appendElementHandle(0, bar);
+    lumetra.__setElementHandleBackgroundColor(bar, background);
+    var line = lumetra.__createTextElementHandle(null, window, 8, 0, width - 16, height);
+    lumetra.__appendElementHandle(bar, line);
+    lumetra.__setElementHandleFont(line, 'DejaVu Sans', 10, bold);
+    lumetra.__setElementHandleColor(line, color);
+    lumetra.__setElementHandleAlign(line, 'left', 'middle');
+    lumetra.__setElementHandleText(line, text === null || text === undefined ? '' : String(text));
+    return height;
+}
+
+// Frames side by side: "352,*" gives the first frame 352 pixels and the
+// next the rest of the width.
+function HFrameSet(name, position, left, top, width, height, right, bottom, parent) {
+    this.name = name;
+    this.separatesize = '';
+    this._frames = [];
+    return __least(this, 'HFrameSet');
+}
+__mix(HFrameSet.prototype, {
+    set_separatesize: function (sizes) { this.separatesize = String(sizes); },
+    addChild: function (name, frame) {
+        this[name] = frame;
+        this._frames.push(frame);
+    },
+    _open: function (window, width, height) { this._openAt(window, 0, 0, width, height); },
+    _openAt: function (window, left, top, width, height) {
+        var sizes = this.separatesize.split(','), at = 0;
+        for (var i = 0; i < this._frames.length; ++i) {
+            var last = i === this._frames.length - 1;
+            var size = sizes[i] === undefined || sizes[i] === '*' || last ? width - at : __number(sizes[i]);
+            this._frames[i]._openAt(window, left + at, top, Math.max(size, 0), height);
+            at += size;
+        }
+    }
 });
 
 function ChildFrame(name, position, left, top, width, height, right, bottom, formurl, parent) {
@@ -183,11 +239,12 @@ __mix(ChildFrame.prototype, {
     set_formurl: function (url) { this.formurl = url; },
     set_titletext: function (text) { this.titletext = text; },
     set_showtitlebar: function (value) { this.showtitlebar = String(value) === 'true'; },
-    _open: function (window, width, height) {
+    _open: function (window, width, height) { this._openAt(window, 0, 0, width, height); },
+    _openAt: function (window, left, top, width, height) {
         var build = __runScript(application._formScriptUrl(this.formurl));
         var form = new Form();
         form._window = window;
-        form._handle = lumetra.__createControlElementHandle(form, window, 0, 0, width, height);
+        form._handle = lumetra.__createControlElementHandle(form, window, left, top, width, height);
         lumetra.__appendElementHandle(0, form._handle);
         lumetra.__setElementHandleBackgroundColor(form._handle, 0xF0F0F0FF);
         build.call(form);
@@ -245,6 +302,9 @@ __mix(Form.prototype, {
             this[names[i]] = members[names[i]];
     },
     loadIncludeScript: function () {},
+    // The forms it opens later are the full framework's business.
+    _addPreloadList: function () {},
+    getSetter: function (name) { return __setter(this, name); },
     show: function () {
         if (this._window)
             lumetra.__refreshDirtyRect(this._window);
@@ -280,6 +340,7 @@ __mix(Dataset.prototype, {
             this.rows.push(values);
         }
     },
+    set_useclientlayout: function (value) { this.useclientlayout = String(value) === 'true'; },
     getRowCount: function () { return this.rows.length; },
     getColumn: function (row, column) {
         var values = this.rows[row];
@@ -306,9 +367,13 @@ function BindItem(name, compid, propid, datasetid, columnid) {
 }
 __mix(BindItem.prototype, {
     _attach: function (form) { this._form = form; },
+    // "divOrder.edtCustomer": a component inside a container of the form.
     bind: function () {
         var dataset = application._datasets[this.datasetid];
-        var component = this._form && this._form[this.compid];
+        var component = this._form;
+        this.compid.split('.').forEach(function (part) {
+            component = component && part in component ? component[part] : null;
+        });
         if (!dataset || !component || !('_bindTo' in component))
             throw new Error('not in the least framework: bind of ' + this.compid + ' to ' + this.datasetid);
         component._bindTo(dataset, this.columnid);
@@ -335,6 +400,10 @@ function __Component(self, kind, name, position, left, top, width, height) {
     self._textHandle = 0;
     self._form = null;
     self._events = {};
+    self._parts = [];
+    // A name an object lacks reads as a function that throws: the values
+    // the plain setters keep read as empty until set.
+    __plainSetters.forEach(function (name) { self[name] = ''; });
     return __least(self, kind);
 }
 var __ComponentMembers = {
@@ -343,6 +412,7 @@ var __ComponentMembers = {
         this._build(form);
         lumetra.__appendElementHandle(form._handle, this._handle);
         this._showText();
+        this._render();
     },
     _showText: function () {
         if (this._textHandle)
@@ -378,6 +448,178 @@ function __defineComponent(kind, build, members) {
     __mix(component.prototype, members || {});
     lumetra[kind] = component;
     return component;
+}
+
+// The setters the generated forms call that only keep their value; a
+// component that draws it renders anew.
+var __plainSetters = ['align', 'binddataset', 'codecolumn', 'columncount', 'cssclass', 'datacolumn', 'dateformat',
+                     'editformat', 'falsevalue', 'innerdataset', 'inputfilter', 'locale', 'mask', 'maxlength',
+                     'readonly', 'tabindex', 'taborder', 'tabstop', 'truevalue', 'type', 'url', 'viewcount'];
+__plainSetters.forEach(function (name) {
+    __ComponentMembers['set_' + name] = function (value) {
+        this[name] = value === null || value === undefined ? '' : String(value);
+        this._render();
+    };
+});
+// getSetter(name).set(value): the setter of that name, or the position.
+function __setter(object, name) {
+    return {
+        set: function (value) {
+            if (('set_' + name) in object)
+                return object['set_' + name](value);
+            object[name] = value;
+            if (name === 'left' || name === 'top' || name === 'width' || name === 'height')
+                object.move(name === 'left' ? value : object._left, name === 'top' ? value : object._top,
+                            name === 'width' ? value : object._width, name === 'height' ? value : object._height);
+        }
+    };
+}
+__mix(__ComponentMembers, {
+    getSetter: function (name) { return __setter(this, name); },
+    addLayout: function (name, layout) {
+        if (layout.fn)
+            layout.fn.call(this, this);
+    },
+    // Drawn anew from the component's values; the plain ones draw once.
+    _render: function () {}
+});
+
+// The component classes of the least framework, each in its script of the
+// component folder. The start file's component list may have run some
+// already; the rest load before the application's script runs.
+var __leastComponents = ['Static', 'Button', 'Edit', 'Div', 'Combo', 'MaskEdit', 'Calendar', 'Radio', 'CheckBox',
+                         'Tab', 'Grid', 'Chart'];
+function __loadComponents(url) {
+    var folder = typeof _arg_compurl !== 'undefined' && _arg_compurl ? String(_arg_compurl)
+                                                                       : __resolve(url, './lumetra14lib/component/');
+    if (folder.charAt(0) === '/')
+        folder = 'file://' + folder;
+    if (folder.charAt(folder.length - 1) !== '/')
+        folder += '/';
+    __leastComponents.forEach(function (kind) {
+        if (!(kind in lumetra))
+            lumetra.__executeScript(__loadText(folder + kind + '.js'), folder + kind + '.js');
+    });
+}
+
+// The parts the components draw with: a box with a border, a line of
+// text, a component's parts made anew at each rendering.
+var __lineColor = 0x7A8796FF;
+function __drawBox(owner, window, parent, left, top, width, height, background, border) {
+    var handle = lumetra.__createControlElementHandle(owner, window, left, top, width, height);
+    lumetra.__appendElementHandle(parent, handle);
+    if (background !== undefined && background !== null)
+        lumetra.__setElementHandleBackgroundColor(handle, background);
+    if (border !== undefined && border !== null)
+        lumetra.__setElementHandleBorder(handle, 'solid', 1, border);
+    return handle;
+}
+function __drawText(owner, window, parent, left, top, width, height, text, align, color, bold) {
+    var handle = lumetra.__createTextElementHandle(owner, window, left, top, width, height);
+    lumetra.__appendElementHandle(parent, handle);
+    lumetra.__setElementHandleFont(handle, 'DejaVu Sans', 10, !!bold);
+    lumetra.__setElementHandleColor(handle, color === undefined || color === null ? 0x202020FF : color);
+    lumetra.__setElementHandleAlign(handle, align || 'left', 'middle');
+    lumetra.__setElementHandleText(handle, text === null || text === undefined ? '' : String(text));
+    return handle;
+}
+// The handles a component drew at its last rendering go; a new one is
+// kept to go at the next.
+function __dropParts(component) {
+    (component._parts || []).forEach(function (part) {
+        lumetra.__unlinkElementHandle(part.parent, part.handle);
+        lumetra.__destroyElementHandle(part.parent, part.handle);
+    });
+    component._parts = [];
+}
+function __keepPart(component, parent, handle) {
+    component._parts.push({parent: parent, handle: handle});
+    return handle;
+}
+// The white field with a border the value components share.
+function __buildField(form) {
+    this._window = form._window;
+    this._handle = lumetra.__createControlElementHandle(this, form._window, this._left, this._top, this._width,
+                                                        this._height);
+    lumetra.__setElementHandleBackgroundColor(this._handle, 0xFFFFFFFF);
+    lumetra.__setElementHandleBorder(this._handle, 'solid', 1, __lineColor);
+}
+// The form a component is in (through its containers).
+function __formOf(component) {
+    var form = component;
+    while (form && !('_is_form' in form && form._is_form))
+        form = form._form;
+    return form || null;
+}
+// A dataset by name: the component's form's first, then the application's.
+function __findDataset(component, name) {
+    var form = __formOf(component);
+    if (form && name && name in form && '_setContents' in form[name] && 'rows' in form[name])
+        return form[name];
+    return (name && application._datasets[name]) || null;
+}
+// The inner dataset's data text for a code.
+function __codeText(component, code) {
+    var dataset = __findDataset(component, component.innerdataset);
+    if (!dataset)
+        return String(code);
+    for (var row = 0; row < dataset.rows.length; ++row)
+        if (String(dataset.rows[row][component.codecolumn]) === String(code))
+            return dataset.rows[row][component.datacolumn];
+    return '';
+}
+// A component bound to a dataset column: it shows the column of the
+// current row (empty with none), and its value set writes it.
+var __bound = {
+    _bindTo: function (dataset, column) {
+        this._dataset = dataset;
+        this._column = column;
+        var value = dataset.getColumn(dataset.rowposition, column);
+        this._value = value === null || value === undefined ? '' : String(value);
+        this._render();
+    },
+    set_value: function (value) {
+        this._value = value === null || value === undefined ? '' : String(value);
+        if (this._dataset)
+            this._dataset.setColumn(this._dataset.rowposition, this._column, this._value);
+        this._render();
+    }
+};
+// "#,##0" and "#,##0.00": grouped digits and as many decimals.
+function __numberText(value, mask) {
+    if (value === '' || isNaN(parseFloat(value)))
+        return String(value);
+    var point = String(mask || '').indexOf('.'), decimals = point < 0 ? 0 : mask.length - point - 1;
+    var parts = parseFloat(value).toFixed(decimals).split('.');
+    parts[0] = parts[0].replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+    return parts.join('.');
+}
+// "20261231" as "2026-12-31" ("yyyy-MM-dd", the one format drawn).
+function __dateText(value) {
+    return String(value).replace(/^(\d{4})(\d{2})(\d{2})$/, '$1-$2-$3');
+}
+// A field's text and, for a drop-down, its button at the right.
+function __drawField(textOf, drop) {
+    return function () {
+        if (!this._handle)
+            return;
+        __dropParts(this);
+        var button = drop ? this._height : 0;
+        var right = /^right/.test(this.align || '');
+        __keepPart(this, this._handle, __drawText(this, this._window, this._handle, 4, 0, this._width - 8 - button,
+                                           this._height, textOf.call(this, this._value), right ? 'right' : 'left'));
+        if (drop) {
+            var box = __keepPart(this, this._handle, __drawBox(this, this._window, this._handle, this._width - button, 0,
+                                                       button, this._height, 0xDDE3EAFF, __lineColor));
+            __drawText(this, this._window, box, 0, 0, button, this._height, '\u25BE', 'center');
+        }
+    };
+}
+function __mixed(first, second) {
+    var both = {};
+    __mix(both, first);
+    __mix(both, second);
+    return both;
 }
 
 // The component classes the type definition registers: the runtime has

@@ -9,7 +9,8 @@ right; a Static is dragged from the toolbox onto the form; Ctrl+S saves. A secon
 of the IDE shows the four changes and has no undo history. Then lumrun
 runs the saved sample against its server (its picture against the
 reference kept here), and lumemit generates it into a folder whose
-start.json the runtime host loads with the least framework (-FJ, -CJ).
+start.json the runtime host loads with the least framework (-FJ, -CJ),
+its main window's picture against reference/generated.png.
 
     test_ide_drive.py DRIVE LUMRUN LUMEMIT LUMETRA_DRIVER LIBRARY
 
@@ -30,6 +31,7 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.dirname(HERE)
 REFERENCE = os.path.join(HERE, "reference", "designed.png")
+GENERATED = os.path.join(HERE, "reference", "generated.png")
 DRIVE = LUMRUN = LUMEMIT = LUMETRA = LIBRARY = None
 
 # The frame is made larger first, so that the form shows down to its
@@ -142,7 +144,8 @@ class IdeDesignsTheSample(unittest.TestCase):
     def test_gtk_the_same_design_saves_the_same_bytes(self):
         # The driver on the GTK back end: its rectangles are the screen's
         # and its input goes through the GTK windows; the saved form is the
-        # headless run's, byte for byte.
+        # headless run's, byte for byte, and lumetra's picture of the
+        # generated sample is the headless one.
         self.drive(OPEN + DESIGN)
         with open(self.form, "rb") as saved:
             headless = saved.read()
@@ -155,6 +158,9 @@ class IdeDesignsTheSample(unittest.TestCase):
         self.assertEqual(shown["frame"][:2], (0, 0))
         with open(self.form, "rb") as saved:
             self.assertEqual(saved.read(), headless)
+        # The runtime host draws the generated sample's main window in a GTK
+        # window as it does headless.
+        self.generate_and_load()
 
     def run_lumrun(self):
         server = subprocess.Popen([sys.executable, os.path.join(SAMPLE, "server.py"), "--port", "0", "--db",
@@ -176,15 +182,8 @@ class IdeDesignsTheSample(unittest.TestCase):
             except subprocess.TimeoutExpired:
                 server.kill()
                 server.wait()
-        picture = os.path.join(shots, "mainframe.png")
-        if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
-            shutil.copyfile(picture, REFERENCE)
-        with open(picture, "rb") as shown, open(REFERENCE, "rb") as kept:
-            same = shown.read() == kept.read()
-        if not same:
-            kept_copy = os.path.join(tempfile.gettempdir(), "lumide-designed-mainframe.png")
-            shutil.copyfile(picture, kept_copy)
-            self.fail("lumrun's picture differs from %s (kept as %s)" % (REFERENCE, kept_copy))
+        self.compare_picture(os.path.join(shots, "mainframe.png"), REFERENCE, "lumide-designed-mainframe.png",
+                             "lumrun's")
 
     def generate_and_load(self):
         output = os.path.join(self.scratch, "output")
@@ -198,16 +197,60 @@ class IdeDesignsTheSample(unittest.TestCase):
         for change in ("Static00", "ACME Corp", "248", "240"):
             self.assertIn(change, generated)
         # The runtime host loads the start file with the least framework, as
-        # the IDE's launch points it there; the sample asks for more than
-        # that framework has, and the runtime says which member by name.
-        run = subprocess.run([LUMETRA, "--png", os.path.join(self.scratch, "lumetra.png"), "--close-splash", "2", "--",
-                              "-K", "start", "-S", "file://" + start, "-FJ", os.path.join(LIBRARY, "framework") + "/",
-                              "-CJ", os.path.join(LIBRARY, "component") + "/"],
-                             cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=120)
-        said = run.stdout + run.stderr
-        self.assertEqual(run.returncode, 0, said)
-        self.assertIn("not in the least framework: application.loadCss", said)
+        # the IDE's launch points it there, and draws the main window: the
+        # frame set's two forms, the entry form with the four changes. Its
+        # driver writes the picture once it has settled; the application
+        # has no way out of its own, so the test ends it then.
+        picture = os.path.join(self.scratch, "lumetra.png")
+        said_path = os.path.join(self.scratch, "lumetra.txt")
+        with open(said_path, "w") as said_file:
+            host = subprocess.Popen([LUMETRA, "--png", picture, "--", "-K", "start", "-S", "file://" + start,
+                                     "-FJ", os.path.join(LIBRARY, "framework") + "/",
+                                     "-CJ", os.path.join(LIBRARY, "component") + "/"],
+                                    cwd=self.scratch, env=self.env, stdout=said_file, stderr=subprocess.STDOUT)
+            try:
+                written = self.wait_for_png(picture, host, 120)
+            finally:
+                if host.poll() is None:
+                    host.terminate()
+                try:
+                    host.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    host.kill()
+                    host.wait()
+        with open(said_path, encoding="utf-8", errors="replace") as said_file:
+            said = said_file.read()
+        self.assertTrue(written, "lumetra wrote no picture of its main window: " + said)
+        # (Its own lines are buffered and go with it; the window layer says
+        # at once when it falls back to the headless back end.)
+        self.assertNotIn("using the headless back end", said)
+        self.assertNotIn("not in the least framework", said)
+        self.assertNotIn("Uncaught", said)
+        self.compare_picture(picture, GENERATED, "lumetra-generated-mainframe.png", "lumetra's")
 
+    @staticmethod
+    def wait_for_png(picture, process, seconds):
+        """True once the picture is whole (its IEND chunk written)."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if os.path.isfile(picture):
+                with open(picture, "rb") as shown:
+                    if shown.read().endswith(b"IEND\xaeB`\x82"):
+                        return True
+            if process.poll() is not None:
+                return False
+            time.sleep(0.2)
+        return False
+
+    def compare_picture(self, picture, reference, kept_name, whose):
+        if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+            shutil.copyfile(picture, reference)
+        with open(picture, "rb") as shown, open(reference, "rb") as kept:
+            same = shown.read() == kept.read()
+        if not same:
+            kept_copy = os.path.join(tempfile.gettempdir(), kept_name)
+            shutil.copyfile(picture, kept_copy)
+            self.fail("%s picture differs from %s (kept as %s)" % (whose, reference, kept_copy))
 
 if __name__ == "__main__":
     DRIVE, LUMRUN, LUMEMIT, LUMETRA, LIBRARY = (os.path.abspath(p) for p in sys.argv[1:6])
