@@ -336,6 +336,7 @@ protected:
     void OnSubEditEnd(UINT id);
     void OnSubLayoutNames();
     void OnUpdateSubLayoutNames(CCmdUI* pCmdUI);
+    void OnUpdateWindowListNames(CCmdUI* pCmdUI);
     void OnLayoutResize(UINT id);
     void OnUpdateLayoutResize(CCmdUI* pCmdUI);
     void OnUpdateSelectResize(CCmdUI* pCmdUI);

@@ -298,6 +298,10 @@ public:
     {
         if (Site().setLayoutRecord)
             Site().setLayoutRecord(layout, isDefault);
+        // The view follows the sub layout shown, for the commands that a
+        // layout other than the default one disables.
+        if (m_view.m_subLayout.component)
+            m_view.m_subLayout.layoutName = isDefault ? Cy_XString("default") : sublayouts::DisplayName(layout);
     }
     void CommitUndoGroup() override
     {
@@ -337,8 +341,15 @@ void CFormDesignView::OnSubLayoutEdit()
 {
     CQDPIDFormBase* form = GetDesignForm();
     Cy_Object* first = form && form->GetSelectedCompCount() > 0 ? form->GetSelectedComp(0) : nullptr;
-    if (SubLayoutTabs* tabs = first ? GetSubLayoutTabs() : nullptr)
-        (void)tabs->StartSubLayoutEdit(first, 1);
+    SubLayoutTabs* tabs = first ? GetSubLayoutTabs() : nullptr;
+    if (!tabs || !tabs->StartSubLayoutEdit(first, 1))
+        return;
+    CTiObject* container = m_pCanvas->GetSubEditItem();
+    Cy_Object* target = container ? container->GetObject() : nullptr;
+    if (!target || !container->GetNode())
+        return;
+    const bool onForm = dynamic_cast<Cy_FormBase*>(target->GetParentObject()) != nullptr;
+    BeginSubLayoutEdit(container->GetNode(), onForm, tabs->GetCurrentSubLayoutName());
 }
 
 void CFormDesignView::OnSubLayoutCommand(UINT id)

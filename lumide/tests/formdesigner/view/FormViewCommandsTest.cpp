@@ -503,6 +503,16 @@ TEST_F(FormViewCommands, DesignModesThroughTheCommands)
     Send(*view, 34691);
     EXPECT_EQ(form->IsShowSubLayoutName(), 1);
     EXPECT_EQ(Checked(*view, 34691), 1);
+    // The window-list placeholder toggles the same display, on the design
+    // page only.
+    EXPECT_EQ(Checked(*view, 35000), 1);
+    Send(*view, 35000);
+    EXPECT_EQ(form->IsShowSubLayoutName(), 0);
+    EXPECT_EQ(Checked(*view, 35000), 0);
+    EXPECT_EQ(Enabled(*view, 35000), 1);
+    view->ShowPage(kSourcePage);
+    EXPECT_EQ(Enabled(*view, 35000), 0);
+    view->ShowPage(kDesignPage);
 }
 
 }  // namespace form_design_view_test

@@ -281,6 +281,24 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
     EXPECT_EQ(view->GetCanvasHost()->GetLayoutTab().GetItemCount(), 5) << "default, Sub1, Wide, Wide_00, +";
 }
 
+TEST_F(FormViewLayoutCommands, SubLayoutEditTellsTheViewWhichLayoutIsShown)
+{
+    Select({"D"});
+    SendCommand(*view, kCmdSubLayoutEdit);
+    ASSERT_TRUE(view->IsSubLayoutEdited());
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown()) << "the default sub layout";
+    SubLayoutTabs* tabs = view->GetSubLayoutTabs();
+    tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
+    EXPECT_TRUE(view->IsNonDefaultLayoutShown()) << "Sub1";
+    tabs->SelectSubLayoutByName(Cy_XString());
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown()) << "back on the default";
+    tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
+    SendCommand(*view, kCmdSubEditCancel);
+    EXPECT_FALSE(view->GetCanvasHost()->IsSubEditing());
+    EXPECT_FALSE(view->IsSubLayoutEdited());
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown()) << "the edit ended on Sub1";
+}
+
 TEST_F(FormViewLayoutCommands, ResizeCommandsNeedANamedLayout)
 {
     // On the default layout every resize command leaves the document alone.
