@@ -24,6 +24,7 @@
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutPositions.h"
 #include "lumide/formdesigner/layouts/SubLayoutTabs.h"
+#include "lumide/wizards/ui/layout/DlgNewLayoutPopup.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -282,7 +283,27 @@ public:
     bool RunAddDialog(CTiObject* container, _xmlNode* layout, const Cy_XString& proposed, int width,
                       int height) override
     {
-        return m_view.m_addSubLayoutDialog && m_view.m_addSubLayoutDialog(container, layout, proposed, width, height);
+        if (m_view.m_addSubLayoutDialog)
+            return m_view.m_addSubLayoutDialog(container, layout, proposed, width, height);
+        // The popup fills a stand-in element: its Cancel frees the element
+        // it was given, while the tabs take the new one out themselves.
+        _xmlNode* holder = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Layouts"));
+        _xmlNode* filled = holder ? xmlNewChild(holder, nullptr, reinterpret_cast<const xmlChar*>("Layout"), nullptr)
+                                  : nullptr;
+        bool accepted = false;
+        if (filled) {
+            CDlgNewSubLayoutPopup popup(&m_view);
+            popup.SetOwner(container);
+            popup.SetNewLayout(filled);
+            popup.SetStartSize(std::max(width, 1), std::max(height, 1));
+            accepted = popup.DoModal() == IDOK;
+            if (accepted && holder->children == filled)
+                for (const char* name : {"name", "width", "height"})
+                    if (const char* value = Cy_XmlNode(filled).GetAttrStr(name))
+                        (void)XmlNode_SetAttrStr(layout, name, value);
+        }
+        xmlFreeNode(holder);
+        return accepted;
     }
     bool RunTemplateDialog(CTiObject* container) override
     {
