@@ -565,6 +565,16 @@ public:
     void OnSubLayoutCommand(UINT id);
     // The form's named layout the layout bar shows; null for the default.
     _xmlNode* ShownNamedLayout() const;
+    // The form's list dialogs, modal over its file item: the layout list
+    // (34682) and the hot key list (34672). Each writes its changes into
+    // the form itself; empty, the command does nothing.
+    struct ListDialogs {
+        std::function<INT_PTR(CTiFDLItem* item)> layoutList;
+        std::function<INT_PTR(CTiFDLItem* item)> hotKeyList;
+    };
+    static ListDialogs& GetListDialogs();
+    void OnLayoutList();
+    void OnHotKeyList();
 
 private:
     class SubLayoutViewPort;

@@ -42,6 +42,7 @@ enum : UINT {
     kCmdSelectAutoResize = 34767,
     kCmdSelectCustomResize = 34768,
     kCmdLayoutList = 34682,
+    kCmdHotKeyList = 34672,
     kCmdContainerLayoutFirst = 34887,
     kCmdContainerLayoutLast = 34986,
     kCmdRulerPixel = 34686,

@@ -399,6 +399,27 @@ void CFormDesignView::OnSubLayoutCommand(UINT id)
     }
 }
 
+CFormDesignView::ListDialogs& CFormDesignView::GetListDialogs()
+{
+    static ListDialogs dialogs;
+    return dialogs;
+}
+
+void CFormDesignView::OnLayoutList()
+{
+    CTiFDLItem* item = GetFDLItem();
+    // A stale button of a read-only form opens nothing.
+    if (item && IsWritable() && GetListDialogs().layoutList)
+        (void)GetListDialogs().layoutList(item);
+}
+
+void CFormDesignView::OnHotKeyList()
+{
+    CTiFDLItem* item = GetFDLItem();
+    if (item && IsSetUp() && OnDesignPage() && GetListDialogs().hotKeyList)
+        (void)GetListDialogs().hotKeyList(item);
+}
+
 // ---- layout resize ---------------------------------------------------------------------
 
 _xmlNode* CFormDesignView::ShownNamedLayout() const
