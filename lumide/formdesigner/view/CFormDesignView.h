@@ -181,6 +181,7 @@ public:
     Cy_XString GetCompositeCompId(CQDPIDFormBase* form) override;
     Cy_XString GetServiceId() const override;
     CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
+    void OnSubEditEnded() override { EndSubLayoutEdit(); }
 
     // --- CQdZoomView -------------------------------------------------------------
     CQdZoomForm* GetZoomForm() override;

@@ -336,6 +336,15 @@ TEST_F(FormViewLayoutCommands, SubLayoutEditTellsTheViewWhichLayoutIsShown)
     EXPECT_FALSE(view->GetCanvasHost()->IsSubEditing());
     EXPECT_FALSE(view->IsSubLayoutEdited());
     EXPECT_FALSE(view->IsNonDefaultLayoutShown()) << "the edit ended on Sub1";
+
+    // Ended by the surface itself (its Escape), the same.
+    Select({"D"});
+    SendCommand(*view, kCmdSubLayoutEdit);
+    tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
+    ASSERT_TRUE(view->IsNonDefaultLayoutShown());
+    ASSERT_EQ(view->GetCanvasHost()->CancelSubEdit(), 1);
+    EXPECT_FALSE(view->IsSubLayoutEdited());
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown());
 }
 
 TEST_F(FormViewLayoutCommands, ResizeCommandsNeedANamedLayout)
