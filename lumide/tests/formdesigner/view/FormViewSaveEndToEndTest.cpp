@@ -5,7 +5,8 @@
 // text "Save" from a grid row; two Undos and two Redos come back to the
 // same document. The source page then differs from the one before by the
 // new element alone, and the saved file is the byte-order mark and that
-// text with the script back in it, last, which xmllint accepts.
+// text with the script back in it, last, which xmllint accepts; the canvas
+// is compared with its reference picture.
 #include "tests/formdesigner/view/FormViewScene.h"
 #include "tests/designsurface/TiScreen.h"
 #include "tests/controls/ControlScenes.h"
@@ -256,6 +257,5 @@ TEST_F(FormViewSaveEndToEnd, ToolboxButtonSizedNamedUndoneRedoneAndSaved)
     (void)TiScreen::Repainted(form->GetFormBaseWnd(), at);
     plat::headless::Image shown;
     ASSERT_TRUE(plat::headless::GetComposedImage(form->GetWindowHandle(), &shown));
-    EXPECT_TRUE(plat::headless::SaveImagePng(
-        shown, (std::filesystem::temp_directory_path() / "lumide-formview-toolbox-save.png").string()));
+    controlscenes::ExpectReference(shown, "formview/toolbox-button-saved");
 }
