@@ -5,6 +5,7 @@
 #include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/paths/FileUrls.h"
+#include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include <strings.h>
@@ -85,6 +86,7 @@ void FillSaveAsTreeSteps(FormSaveSite& site, std::function<CBarProjectModel*()> 
         if (CBarProjectModel* project = model ? model() : nullptr)
             (void)MoveFormItemToGroup(*project, item, group, path);
     };
+    site.deleteRecoveryCopy = [](const CString& path) { (void)project::DeleteRecoveryFile(path.ToUtf8().c_str()); };
     site.keepOldFile = [model](const CString& path, const CString& group) {
         if (CBarProjectModel* project = model ? model() : nullptr)
             (void)AddKeptFormItem(*project, path, group);

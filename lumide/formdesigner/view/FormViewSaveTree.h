@@ -1,6 +1,7 @@
-// The project tree's side of Save As over the project model: the group a
-// form item lies in, the item moved into the group chosen for its new
-// file, and the old file kept in the project as an item of its own.
+// The project's side of Save As over the project model: the group a form
+// item lies in, the item moved into the group chosen for its new file, the
+// old file kept in the project as an item of its own and its recovery copy
+// deleted.
 #pragma once
 
 #include "lummfc/strings/CString.h"
@@ -29,7 +30,7 @@ bool MoveFormItemToGroup(lumide::project::CBarProjectModel& model, CTiFDLItem* i
 // loaded, the group sorted; null when the group is missing.
 HTREEITEM AddKeptFormItem(lumide::project::CBarProjectModel& model, const CString& path, const CString& group);
 // The save site's tree steps answered over the model that model gives
-// (none: the step does nothing).
+// (none: the step does nothing), and the old file's recovery copy deleted.
 void FillSaveAsTreeSteps(FormSaveSite& site, std::function<lumide::project::CBarProjectModel*()> model);
 
 }  // namespace lumide::formview

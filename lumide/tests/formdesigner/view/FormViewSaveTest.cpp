@@ -15,6 +15,7 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/recovery/AutoRecovery.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
@@ -706,12 +707,15 @@ TEST_F(FormViewSaveAsTreeTest, TheItemMovesAndTheOldFileStaysInItsGroup)
     ASSERT_NE(staleForm, nullptr);
     ASSERT_EQ(staleForm->Open(Cy_XString(chosenPath.c_str()), 127), 1);
 
+    const std::string recovery = Text(lumide::project::MakeRecoveryFilePath(formPath.c_str()));
+    std::ofstream(recovery, std::ios::binary) << "unsaved";
+
     view->SaveAs();
     EXPECT_EQ(dialogs, std::vector<std::string>{formPath + " | Base"}) << "the group above the item";
+    EXPECT_FALSE(fs::exists(recovery)) << "the old file's recovery copy";
     const std::string title = fs::path(formPath).stem().string();
     EXPECT_EQ(Children(other), std::vector<std::string>{"copy " + chosenPath + " (the view's)"});
     EXPECT_EQ(Children(base), std::vector<std::string>{title + " " + formPath + " (loaded)"});
-    EXPECT_EQ(project, std::vector<std::string>{"delete copy " + formPath});
     EXPECT_NE(ReadAll(formPath).find("version=\"1.5\""), std::string::npos) << "the old file as it was";
 }
 
