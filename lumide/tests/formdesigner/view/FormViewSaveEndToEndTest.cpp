@@ -1,4 +1,5 @@
-// The toolbox road end to end, headless: the design-time tools build the
+// The toolbox road end to end, headless (and on GTK under a display, the
+// drags as real X input through xdotool): the design-time tools build the
 // engine from a copy of the canvas's fixture project and a form view opens
 // its form (with a script). The Button tool is chosen, a button drawn by
 // an injected drag, sized to 120 x 40 by its corner handle and given the
@@ -19,6 +20,7 @@
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +106,8 @@ class FormViewSaveEndToEnd : public form_design_view_test::FormViewFixture {
 protected:
     void SetUp() override
     {
-        if (TiScreen::OnGtk())
-            GTEST_SKIP() << "the injected input is the headless back end's";
+        if (TiScreen::OnGtk() && !controlscenes::CanDriveXInput())
+            GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
         FormViewFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -255,7 +257,6 @@ TEST_F(FormViewSaveEndToEnd, ToolboxButtonSizedNamedUndoneRedoneAndSaved)
     // What the canvas shows after the edits.
     view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     (void)TiScreen::Repainted(form->GetFormBaseWnd(), at);
-    plat::headless::Image shown;
-    ASSERT_TRUE(plat::headless::GetComposedImage(form->GetWindowHandle(), &shown));
-    controlscenes::ExpectReference(shown, "formview/toolbox-button-saved");
+    // On the display, what it shows is held to the same picture.
+    controlscenes::ExpectShownReference(form->GetWindowHandle(), "formview/toolbox-button-saved");
 }
