@@ -14,6 +14,7 @@
 #include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
+#include "lumide/formdesigner/view/FormViewSaveTree.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -488,6 +489,7 @@ void FillSaveSite(lumide::formview::FormSaveSite& site)
         if (view != nullptr && CFormDesignView::Site().showFormProperties)
             CFormDesignView::Site().showFormProperties(view);
     };
+    lumide::formview::FillSaveAsTreeSteps(site, [] { return FormProjectModel(); });
 }
 
 // The format toolbar's end: the property pane's pseudo state and rows.

@@ -71,6 +71,8 @@ public:
     {
         return false;
     }
+    // The design form's sub-edit ended, however it was ended.
+    virtual void OnSubEditEnded() {}
 };
 
 struct FormCtrlSite {

@@ -223,6 +223,8 @@ LRESULT CQDFormCtrl::OnSubEditPositionChanged(WPARAM, LPARAM)
 
 LRESULT CQDFormCtrl::OnSubEditEnded(WPARAM wParam, LPARAM)
 {
+    if (m_pView)
+        m_pView->OnSubEditEnded();
     CTiObject* container = m_pSubEditItem;
     if (container)
         container->SetSubLayoutEdit(0);

@@ -181,6 +181,7 @@ public:
     Cy_XString GetCompositeCompId(CQDPIDFormBase* form) override;
     Cy_XString GetServiceId() const override;
     CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
+    void OnSubEditEnded() override { EndSubLayoutEdit(); }
 
     // --- CQdZoomView -------------------------------------------------------------
     CQdZoomForm* GetZoomForm() override;
@@ -336,6 +337,7 @@ protected:
     void OnSubEditEnd(UINT id);
     void OnSubLayoutNames();
     void OnUpdateSubLayoutNames(CCmdUI* pCmdUI);
+    void OnUpdateWindowListNames(CCmdUI* pCmdUI);
     void OnLayoutResize(UINT id);
     void OnUpdateLayoutResize(CCmdUI* pCmdUI);
     void OnUpdateSelectResize(CCmdUI* pCmdUI);
@@ -564,6 +566,16 @@ public:
     void OnSubLayoutCommand(UINT id);
     // The form's named layout the layout bar shows; null for the default.
     _xmlNode* ShownNamedLayout() const;
+    // The form's list dialogs, modal over its file item: the layout list
+    // (34682) and the hot key list (34672). Each writes its changes into
+    // the form itself; empty, the command does nothing.
+    struct ListDialogs {
+        std::function<INT_PTR(CTiFDLItem* item)> layoutList;
+        std::function<INT_PTR(CTiFDLItem* item)> hotKeyList;
+    };
+    static ListDialogs& GetListDialogs();
+    void OnLayoutList();
+    void OnHotKeyList();
 
 private:
     class SubLayoutViewPort;

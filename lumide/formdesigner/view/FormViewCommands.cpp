@@ -325,6 +325,8 @@ void CFormDesignView::OnSubEditEnd(UINT id)
         (void)m_pCanvas->CompleteSubEdit();
     else
         (void)m_pCanvas->CancelSubEdit();
+    if (!m_pCanvas->IsSubEditing())
+        EndSubLayoutEdit();
 }
 
 void CFormDesignView::OnSubLayoutNames()
@@ -338,6 +340,13 @@ void CFormDesignView::OnSubLayoutNames()
 void CFormDesignView::OnUpdateSubLayoutNames(CCmdUI* pCmdUI)
 {
     CQDPIDFormBase* form = GetDesignForm();
+    pCmdUI->SetCheck(form && form->IsShowSubLayoutName() ? 1 : 0);
+}
+
+void CFormDesignView::OnUpdateWindowListNames(CCmdUI* pCmdUI)
+{
+    CQDPIDFormBase* form = GetDesignForm();
+    pCmdUI->Enable(form && OnDesignPage());
     pCmdUI->SetCheck(form && form->IsShowSubLayoutName() ? 1 : 0);
 }
 

@@ -33,6 +33,8 @@ enum : UINT {
     kCmdSubEditApply = 34779,
     kCmdSubEditCancel = 34781,
     kCmdSubLayoutNames = 34691,
+    // The main menus' window-list placeholder, answered as the names' toggle.
+    kCmdWindowListNames = 35000,
     kCmdLayoutAutoResize = 34743,
     kCmdLayoutInitialize = 34748,
     kCmdLayoutCustomResize = 34758,
@@ -40,6 +42,7 @@ enum : UINT {
     kCmdSelectAutoResize = 34767,
     kCmdSelectCustomResize = 34768,
     kCmdLayoutList = 34682,
+    kCmdHotKeyList = 34672,
     kCmdContainerLayoutFirst = 34887,
     kCmdContainerLayoutLast = 34986,
     kCmdRulerPixel = 34686,

@@ -24,6 +24,7 @@
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutPositions.h"
 #include "lumide/formdesigner/layouts/SubLayoutTabs.h"
+#include "lumide/wizards/ui/layout/DlgNewLayoutPopup.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -282,7 +283,27 @@ public:
     bool RunAddDialog(CTiObject* container, _xmlNode* layout, const Cy_XString& proposed, int width,
                       int height) override
     {
-        return m_view.m_addSubLayoutDialog && m_view.m_addSubLayoutDialog(container, layout, proposed, width, height);
+        if (m_view.m_addSubLayoutDialog)
+            return m_view.m_addSubLayoutDialog(container, layout, proposed, width, height);
+        // The popup fills a stand-in element: its Cancel frees the element
+        // it was given, while the tabs take the new one out themselves.
+        _xmlNode* holder = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Layouts"));
+        _xmlNode* filled = holder ? xmlNewChild(holder, nullptr, reinterpret_cast<const xmlChar*>("Layout"), nullptr)
+                                  : nullptr;
+        bool accepted = false;
+        if (filled) {
+            CDlgNewSubLayoutPopup popup(&m_view);
+            popup.SetOwner(container);
+            popup.SetNewLayout(filled);
+            popup.SetStartSize(std::max(width, 1), std::max(height, 1));
+            accepted = popup.DoModal() == IDOK;
+            if (accepted && holder->children == filled)
+                for (const char* name : {"name", "width", "height"})
+                    if (const char* value = Cy_XmlNode(filled).GetAttrStr(name))
+                        (void)XmlNode_SetAttrStr(layout, name, value);
+        }
+        xmlFreeNode(holder);
+        return accepted;
     }
     bool RunTemplateDialog(CTiObject* container) override
     {
@@ -298,6 +319,10 @@ public:
     {
         if (Site().setLayoutRecord)
             Site().setLayoutRecord(layout, isDefault);
+        // The view follows the sub layout shown, for the commands that a
+        // layout other than the default one disables.
+        if (m_view.m_subLayout.component)
+            m_view.m_subLayout.layoutName = isDefault ? Cy_XString("default") : sublayouts::DisplayName(layout);
     }
     void CommitUndoGroup() override
     {
@@ -337,8 +362,15 @@ void CFormDesignView::OnSubLayoutEdit()
 {
     CQDPIDFormBase* form = GetDesignForm();
     Cy_Object* first = form && form->GetSelectedCompCount() > 0 ? form->GetSelectedComp(0) : nullptr;
-    if (SubLayoutTabs* tabs = first ? GetSubLayoutTabs() : nullptr)
-        (void)tabs->StartSubLayoutEdit(first, 1);
+    SubLayoutTabs* tabs = first ? GetSubLayoutTabs() : nullptr;
+    if (!tabs || !tabs->StartSubLayoutEdit(first, 1))
+        return;
+    CTiObject* container = m_pCanvas->GetSubEditItem();
+    Cy_Object* target = container ? container->GetObject() : nullptr;
+    if (!target || !container->GetNode())
+        return;
+    const bool onForm = dynamic_cast<Cy_FormBase*>(target->GetParentObject()) != nullptr;
+    BeginSubLayoutEdit(container->GetNode(), onForm, tabs->GetCurrentSubLayoutName());
 }
 
 void CFormDesignView::OnSubLayoutCommand(UINT id)
@@ -365,6 +397,27 @@ void CFormDesignView::OnSubLayoutCommand(UINT id)
     default:
         break;
     }
+}
+
+CFormDesignView::ListDialogs& CFormDesignView::GetListDialogs()
+{
+    static ListDialogs dialogs;
+    return dialogs;
+}
+
+void CFormDesignView::OnLayoutList()
+{
+    CTiFDLItem* item = GetFDLItem();
+    // A stale button of a read-only form opens nothing.
+    if (item && IsWritable() && GetListDialogs().layoutList)
+        (void)GetListDialogs().layoutList(item);
+}
+
+void CFormDesignView::OnHotKeyList()
+{
+    CTiFDLItem* item = GetFDLItem();
+    if (item && IsSetUp() && OnDesignPage() && GetListDialogs().hotKeyList)
+        (void)GetListDialogs().hotKeyList(item);
 }
 
 // ---- layout resize ---------------------------------------------------------------------

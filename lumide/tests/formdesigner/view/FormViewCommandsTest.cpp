@@ -227,6 +227,46 @@ TEST_F(FormViewCommands, ReadOnlyFormRefusesEveryArrangement)
         << "writable, the lefts line up";
 }
 
+// The list dialogs open over the form's item where their commands may act:
+// the layout list on a writable form, the hot key list on the design page.
+TEST_F(FormViewCommands, ListDialogsOpenOverTheFormItem)
+{
+    std::vector<std::string> opened;
+    CFormDesignView::GetListDialogs().layoutList = [&](CTiFDLItem* shown) {
+        opened.push_back(shown == view->GetFDLItem() ? "layouts" : "layouts of another item");
+        return INT_PTR(IDCANCEL);
+    };
+    CFormDesignView::GetListDialogs().hotKeyList = [&](CTiFDLItem* shown) {
+        opened.push_back(shown == view->GetFDLItem() ? "hot keys" : "hot keys of another item");
+        return INT_PTR(IDCANCEL);
+    };
+    struct Case {
+        bool readOnly;
+        int page;
+        UINT id;
+        const char* expected;
+    } cases[] = {
+        {false, kDesignPage, 34682, "layouts"},   {true, kDesignPage, 34682, ""},
+        {false, kSourcePage, 34682, "layouts"},   {false, kDesignPage, 34672, "hot keys"},
+        {true, kDesignPage, 34672, "hot keys"},   {false, kSourcePage, 34672, ""},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        view->SetReadOnly(c.readOnly ? TRUE : FALSE);
+        view->ApplyReadOnly();
+        view->ShowPage(c.page);
+        Send(*view, c.id);
+        EXPECT_EQ(opened.empty() ? std::string() : opened[0], c.expected) << c.id << " read-only " << c.readOnly
+                                                                           << " page " << c.page;
+        EXPECT_LE(opened.size(), 1u);
+    }
+    view->SetReadOnly(FALSE);
+    view->ApplyReadOnly();
+    view->ShowPage(kDesignPage);
+    CFormDesignView::GetListDialogs() = CFormDesignView::ListDialogs();
+    Send(*view, 34682);  // without a dialog the command does nothing
+}
+
 // ---- effects ------------------------------------------------------------------------
 
 TEST_F(FormViewCommands, ZoomCommands)
@@ -503,6 +543,16 @@ TEST_F(FormViewCommands, DesignModesThroughTheCommands)
     Send(*view, 34691);
     EXPECT_EQ(form->IsShowSubLayoutName(), 1);
     EXPECT_EQ(Checked(*view, 34691), 1);
+    // The window-list placeholder toggles the same display, on the design
+    // page only.
+    EXPECT_EQ(Checked(*view, 35000), 1);
+    Send(*view, 35000);
+    EXPECT_EQ(form->IsShowSubLayoutName(), 0);
+    EXPECT_EQ(Checked(*view, 35000), 0);
+    EXPECT_EQ(Enabled(*view, 35000), 1);
+    view->ShowPage(kSourcePage);
+    EXPECT_EQ(Enabled(*view, 35000), 0);
+    view->ShowPage(kDesignPage);
 }
 
 }  // namespace form_design_view_test

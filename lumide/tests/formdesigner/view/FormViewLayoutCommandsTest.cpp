@@ -14,6 +14,11 @@
 #include "lumide/formdesigner/layouts/SubLayoutTabs.h"
 #include "lumide/formdesigner/view/CDlgGetResizeScale.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
+#include "lumide/resources/LayoutPopupResources.h"
+#include "tests/wizards/base/WizardHarness.h"
+#include "platform/window/Headless.h"
+
+#include <filesystem>
 
 namespace form_design_view_test {
 
@@ -224,12 +229,46 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
     EXPECT_EQ(view->GetCanvasHost()->GetLayoutTab().GetItemCount(), 4) << "default, Sub1, Sub2, +";
     EXPECT_EQ(tabs->GetSubLayoutTabCaption(1, 1), Cy_XString("Sub1 [300x200]"));
 
-    // "Add Sub Layout" cancelled (no dialog set): nothing added, nothing recorded.
+    // "Add Sub Layout" in the view's own popup: proposed "SubLayout00" at
+    // the container's size; cancelled, nothing added, nothing recorded.
     ClearPending();
     const std::string before = DocumentText(*view);
+    std::u16string shownName, shownWidth;
+    const auto picture = std::filesystem::temp_directory_path() / "lumide-formview-addsublayout.png";
+    plat::headless::ScriptWhenBlocked([&] {
+        HWND popup = ::GetActiveWindow();
+        wizardharness::Pump();
+        plat::headless::Image shown;
+        if (plat::headless::GetComposedImage(popup, &shown))
+            (void)plat::headless::SaveImagePng(shown, picture.string());
+        char16_t text[64] = {};
+        ::GetDlgItemTextW(popup, lumide::kIdLayoutName, text, 64);
+        shownName = text;
+        ::GetDlgItemTextW(popup, lumide::kIdLayoutWidth, text, 64);
+        shownWidth = text;
+        (void)::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
     SendCommand(*view, kCmdSubLayoutAdd);
+    EXPECT_EQ(shownName, u"SubLayout00");
+    EXPECT_EQ(shownWidth, u"300");
     EXPECT_EQ(DocumentText(*view), before);
     EXPECT_EQ(Actions(), "");
+    // Accepted there: its name and size on the new element, its tab shown.
+    plat::headless::ScriptWhenBlocked([&] {
+        HWND popup = ::GetActiveWindow();
+        (void)::SetDlgItemTextW(popup, lumide::kIdLayoutName, u"Tall");
+        (void)::SetDlgItemTextW(popup, lumide::kIdLayoutWidth, u"120");
+        (void)::SetDlgItemTextW(popup, lumide::kIdLayoutHeight, u"400");
+        (void)::SendMessageW(popup, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    SendCommand(*view, kCmdSubLayoutAdd);
+    EXPECT_EQ(Names(div), "-,Sub1,Sub2,Tall");
+    EXPECT_EQ(Markup(sublayouts::FindLayout(div, Cy_XString("Tall"))), "<Layout name=\"Tall\" width=\"120\" height=\"400\"/>");
+    EXPECT_EQ(tabs->GetCurrentSubLayoutName(), Cy_XString("Tall"));
+    EXPECT_EQ(Actions(), "16");
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_EQ(Names(div), "-,Sub1,Sub2");
+    ClearPending();
 
     // Added through the dialog: the proposal, the new tab shown, action 16.
     std::string proposed;
@@ -279,6 +318,33 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
     SendCommand(*view, kCmdSubLayoutList);
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(view->GetCanvasHost()->GetLayoutTab().GetItemCount(), 5) << "default, Sub1, Wide, Wide_00, +";
+}
+
+TEST_F(FormViewLayoutCommands, SubLayoutEditTellsTheViewWhichLayoutIsShown)
+{
+    Select({"D"});
+    SendCommand(*view, kCmdSubLayoutEdit);
+    ASSERT_TRUE(view->IsSubLayoutEdited());
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown()) << "the default sub layout";
+    SubLayoutTabs* tabs = view->GetSubLayoutTabs();
+    tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
+    EXPECT_TRUE(view->IsNonDefaultLayoutShown()) << "Sub1";
+    tabs->SelectSubLayoutByName(Cy_XString());
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown()) << "back on the default";
+    tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
+    SendCommand(*view, kCmdSubEditCancel);
+    EXPECT_FALSE(view->GetCanvasHost()->IsSubEditing());
+    EXPECT_FALSE(view->IsSubLayoutEdited());
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown()) << "the edit ended on Sub1";
+
+    // Ended by the surface itself (its Escape), the same.
+    Select({"D"});
+    SendCommand(*view, kCmdSubLayoutEdit);
+    tabs->SelectSubLayoutByName(Cy_XString("Sub1"));
+    ASSERT_TRUE(view->IsNonDefaultLayoutShown());
+    ASSERT_EQ(view->GetCanvasHost()->CancelSubEdit(), 1);
+    EXPECT_FALSE(view->IsSubLayoutEdited());
+    EXPECT_FALSE(view->IsNonDefaultLayoutShown());
 }
 
 TEST_F(FormViewLayoutCommands, ResizeCommandsNeedANamedLayout)

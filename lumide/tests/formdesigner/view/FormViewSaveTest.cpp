@@ -2,6 +2,7 @@
 // to file bytes), the backup and the failures of the write, and the view's
 // save and Save As over the canvas fixture's form.
 #include "lumide/formdesigner/view/FormViewSave.h"
+#include "lumide/formdesigner/view/FormViewSaveTree.h"
 
 #include "tests/formdesigner/view/FormViewScene.h"
 
@@ -13,6 +14,8 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/options/ConfigFile.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/recovery/AutoRecovery.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
@@ -24,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -628,6 +632,91 @@ TEST_F(FormViewSaveAs13Test, AnOldFormIsAskedFirstAndRefreshedAfter)
     view->SaveAs();
     EXPECT_TRUE(project.empty());
     EXPECT_FALSE(fs::exists(chosenPath));
+}
+
+
+// Save As over the project model: the item moves into the chosen group,
+// where an item that named the new file goes, and the old file comes back
+// as an item of its own in the old group.
+class FormViewSaveAsTreeTest : public FormViewSaveAsTest {
+protected:
+    void SetUp() override
+    {
+        FormViewSaveAsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        model.emplace();
+        auto& tree = model->GetTree();
+        // The project's item with two services, the form in the first.
+        HTREEITEM projectItem = tree.InsertItem("project", 0, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+        base = tree.InsertItem("Base", 2, nullptr, 0, projectItem, TVI_LAST, 0);
+        other = tree.InsertItem("Other", 2, nullptr, 0, projectItem, TVI_LAST, 0);
+        HTREEITEM formTree = tree.InsertItem("form", 38, nullptr, 0, base, TVI_LAST, 0);
+        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->Open(Cy_XString(formPath.c_str()), 127), 1);
+        others.push_back(item);
+        item = opened;
+        host.fileItem = item.Get();
+        FillSaveAsTreeSteps(CFormDesignView::SaveSite(), [this] { return &*model; });
+    }
+    void TearDown() override
+    {
+        for (CFormDesignView* open : views)
+            if (::IsWindow(open->GetSafeHwnd()))
+                open->DestroyWindow();
+        views.clear();
+        item = nullptr;
+        others.clear();
+        model.reset();
+        FormViewSaveAsTest::TearDown();
+    }
+    // The group's children: label, and the file when the item has one.
+    std::vector<std::string> Children(HTREEITEM group)
+    {
+        auto& tree = model->GetTree();
+        std::vector<std::string> out;
+        for (HTREEITEM child = tree.GetChildItem(group); child; child = tree.GetNextSiblingItem(child)) {
+            auto* form = dynamic_cast<CTiFDLItem*>(tree.GetItemData(child));
+            std::string line = tree.GetItemText(child).GetString();
+            if (form && form->GetFile())
+                line += std::string(" ") + form->GetFile()->GetFileFullPath().GetString();
+            if (form == item.Get())
+                line += " (the view's)";
+            else if (form && form->GetDocument())
+                line += " (loaded)";
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    std::optional<lumide::project::CBarProjectModel> model;
+    HTREEITEM base = nullptr;
+    HTREEITEM other = nullptr;
+};
+
+TEST_F(FormViewSaveAsTreeTest, TheItemMovesAndTheOldFileStaysInItsGroup)
+{
+    CFormDesignView* view = OpenModified();
+    ASSERT_TRUE(view);
+    fs::create_directories(Path("Other"));
+    chosenPath = Path("Other/copy.jfdl");
+    std::ofstream(chosenPath, std::ios::binary) << FormText();
+    HTREEITEM stale = model->GetTree().InsertItem("copy", 38, nullptr, 0, other, TVI_LAST, 0);
+    auto* staleForm = dynamic_cast<CTiFDLItem*>(model->GetTree().GetItemData(stale));
+    ASSERT_NE(staleForm, nullptr);
+    ASSERT_EQ(staleForm->Open(Cy_XString(chosenPath.c_str()), 127), 1);
+
+    const std::string recovery = Text(lumide::project::MakeRecoveryFilePath(formPath.c_str()));
+    std::ofstream(recovery, std::ios::binary) << "unsaved";
+
+    view->SaveAs();
+    EXPECT_EQ(dialogs, std::vector<std::string>{formPath + " | Base"}) << "the group above the item";
+    EXPECT_FALSE(fs::exists(recovery)) << "the old file's recovery copy";
+    const std::string title = fs::path(formPath).stem().string();
+    EXPECT_EQ(Children(other), std::vector<std::string>{"copy " + chosenPath + " (the view's)"});
+    EXPECT_EQ(Children(base), std::vector<std::string>{title + " " + formPath + " (loaded)"});
+    EXPECT_NE(ReadAll(formPath).find("version=\"1.5\""), std::string::npos) << "the old file as it was";
 }
 
 }  // namespace form_view_save_test
