@@ -28,6 +28,7 @@
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lummfc/controls/CMenu.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
 
