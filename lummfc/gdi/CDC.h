@@ -294,8 +294,12 @@ protected:
     // Binds a window's back buffer: paint and client DCs call it.
     BOOL AttachWindow(HWND hwnd, bool paint);
     // Limits a window DC's visible part to the rectangles (client
-    // coordinates): a paint DC's update rectangles.
+    // coordinates): a paint DC's update rectangles, outside the visible
+    // children of a window that clips them (WS_CLIPCHILDREN).
     void LimitVisible(const RECT* rects, int count);
+    // Presents the whole visible part of a window DC (a paint's update
+    // outside the children), drawn or not.
+    void PresentVisible();
     // Presents what was drawn on a window DC since the last present, and
     // `also` (device pixels) when given.
     void PresentDrawn(const RECT* also = nullptr);

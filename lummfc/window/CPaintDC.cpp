@@ -30,9 +30,10 @@ CPaintDC::~CPaintDC()
 {
     if (!m_hWnd)
         return;
-    // The whole update is presented: what was not drawn shows the buffer
-    // as it was, which is what the window showed there.
-    PresentDrawn(&m_ps.rcPaint);
+    // The whole update outside the clipped children is presented: what was
+    // not drawn shows the buffer as it was, which is what the window
+    // showed there.
+    PresentVisible();
     if (IsWindow(m_hWnd))
         EndPaint(m_hWnd, &m_ps);
 }
