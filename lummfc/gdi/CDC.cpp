@@ -462,17 +462,6 @@ void CDC::LimitVisible(const RECT* rects, int count)
     FillVisible(s);
 }
 
-void CDC::PresentVisible()
-{
-    State& s = *m_state;
-    if (s.kind != DcKind::Window || !s.window)
-        return;
-    const RECT all = s.GetSurface().Bounds();
-    for (const RECT& r : s.base)
-        PresentWindowBuffer(*s.window, Intersect(r, all));
-    s.drawn = RECT{0, 0, 0, 0};
-}
-
 void CDC::PresentDrawn(const RECT* also)
 {
     State& s = *m_state;

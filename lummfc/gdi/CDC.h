@@ -297,9 +297,6 @@ protected:
     // coordinates): a paint DC's update rectangles, outside the visible
     // children of a window that clips them (WS_CLIPCHILDREN).
     void LimitVisible(const RECT* rects, int count);
-    // Presents the whole visible part of a window DC (a paint's update
-    // outside the children), drawn or not.
-    void PresentVisible();
     // Presents what was drawn on a window DC since the last present, and
     // `also` (device pixels) when given.
     void PresentDrawn(const RECT* also = nullptr);

@@ -132,11 +132,10 @@ void FillWindowBuffer(WindowBuffer& buffer, const RECT& area)
     }
 }
 
-void PresentWindowBuffer(WindowBuffer& buffer, const RECT& area)
+void PresentWindowBuffer(const WindowBuffer& buffer, const RECT& area)
 {
     if (area.right <= area.left || area.bottom <= area.top || buffer.pixels.empty())
         return;
-    FillWindowBuffer(buffer, area);
     plat::PresentWindow(buffer.hwnd, area, buffer.pixels.data(), buffer.width * 4, buffer.width, buffer.height,
                         false);
 }

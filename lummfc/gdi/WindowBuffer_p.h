@@ -5,14 +5,16 @@
 //
 // A buffer starts opaque black, but its memory is only written (and so
 // only faulted in) where something asks for it: the buffer is kept in
-// tiles, and a tile is filled the first time a DC may draw on it, read it
-// or present it. A window whose children cover it never touches the
-// pages beneath them.
+// tiles, and a tile is filled the first time a DC may draw on it or read
+// it. A window whose children cover it never writes the pages beneath
+// them. Until then the memory holds zeros, which a present shows as the
+// same black (a plain window's image is opaque).
 #pragma once
 
 #include "platform/window/WinDef.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <utility>
@@ -20,8 +22,9 @@
 
 namespace lummfc::gdi {
 
-// An allocator whose elements start unwritten: a large buffer's pages stay
-// untouched until they are first filled.
+// An allocator of zeroed memory whose elements are not written again: the
+// pages of a large buffer come zeroed from the system and stay untouched
+// until they are first filled.
 template <class T>
 struct UnwrittenAllocator {
     using value_type = T;
@@ -30,8 +33,13 @@ struct UnwrittenAllocator {
     UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept
     {
     }
-    T* allocate(size_t n) { return std::allocator<T>().allocate(n); }
-    void deallocate(T* p, size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    T* allocate(size_t n)
+    {
+        if (void* p = std::calloc(n, sizeof(T)))
+            return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, size_t) noexcept { std::free(p); }
     template <class U>
     void construct(U* p) noexcept
     {
@@ -67,9 +75,10 @@ struct WindowBuffer {
 // an empty client area.
 std::shared_ptr<WindowBuffer> WindowBufferOf(HWND hwnd);
 // Makes every pixel of area (device pixels, clipped to the buffer) hold
-// its value: the tiles it touches that were never filled become black.
+// its value: the tiles it touches that were never filled become opaque
+// black.
 void FillWindowBuffer(WindowBuffer& buffer, const RECT& area);
 // Puts the part of the buffer inside area (device pixels) on the window.
-void PresentWindowBuffer(WindowBuffer& buffer, const RECT& area);
+void PresentWindowBuffer(const WindowBuffer& buffer, const RECT& area);
 
 }  // namespace lummfc::gdi

@@ -30,10 +30,9 @@ CPaintDC::~CPaintDC()
 {
     if (!m_hWnd)
         return;
-    // The whole update outside the clipped children is presented: what was
-    // not drawn shows the buffer as it was, which is what the window
-    // showed there.
-    PresentVisible();
+    // The whole update is presented: what was not drawn shows the buffer
+    // as it was, which is what the window showed there.
+    PresentDrawn(&m_ps.rcPaint);
     if (IsWindow(m_hWnd))
         EndPaint(m_hWnd, &m_ps);
 }
