@@ -333,6 +333,47 @@ BOOL CDC::Attach(HDC dc)
     return TRUE;
 }
 
+namespace {
+
+// A window DC may draw on, and read, what its visible part and clip hold:
+// the buffer's tiles there are made to hold their pixels first.
+void FillVisible(CDC::State& s)
+{
+    if (s.kind != lummfc::gdi::DcKind::Window || !s.window)
+        return;
+    for (const RECT& r : s.base)
+        lummfc::gdi::FillWindowBuffer(*s.window, r);
+    if (s.a.clipSelected)
+        for (const RECT& r : s.a.clip)
+            lummfc::gdi::FillWindowBuffer(*s.window, r);
+}
+
+// Takes the window's visible children out of a window DC's visible part
+// when the window clips them (WS_CLIPCHILDREN): its paint never draws
+// under them.
+void ExcludeChildren(CDC::State& s)
+{
+    if (s.kind != lummfc::gdi::DcKind::Window || !s.hwnd || (GetWindowLongW(s.hwnd, GWL_STYLE) & WS_CLIPCHILDREN) == 0)
+        return;
+    for (HWND child = ::GetWindow(s.hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        RECT r{};
+        if (!GetWindowRect(child, &r))
+            continue;
+        POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        MapWindowPoints(nullptr, s.hwnd, corners, 2);
+        const RECT inClient{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+        if (lummfc::gdi::IsEmpty(inClient))
+            continue;
+        s.base = lummfc::gdi::SubtractRect(s.base, inClient);
+        if (s.a.clipSelected)
+            s.a.clip = lummfc::gdi::SubtractRect(s.a.clip, inClient);
+    }
+}
+
+}  // namespace
+
 BOOL CDC::AttachWindowHandle(HDC dc)
 {
     HWND hwnd = reinterpret_cast<HWND>(dc);
@@ -349,11 +390,13 @@ BOOL CDC::AttachWindowHandle(HDC dc)
         if (it != m.live.end() && !it->second.empty())
             live = it->second.back();
     }
-    if (!AttachWindow(hwnd, false))
+    const bool lent = live && live->IsWindowDC();
+    if (!AttachWindow(hwnd, lent))
         return FALSE;
-    if (live && live->IsWindowDC()) {
+    if (lent) {
         m_state->base = live->m_state->base;
         m_state->a = live->m_state->a;
+        FillVisible(*m_state);
     } else {
         m_state->presentAtOnce = true;
     }
@@ -375,7 +418,7 @@ HDC CDC::Detach()
     return dc;
 }
 
-BOOL CDC::AttachWindow(HWND hwnd, bool)
+BOOL CDC::AttachWindow(HWND hwnd, bool paint)
 {
     // No window, or the desktop: the screen's DC, which measures text
     // with the selected font and draws nowhere (its clip is empty).
@@ -390,6 +433,10 @@ BOOL CDC::AttachWindow(HWND hwnd, bool)
     m_state->base.clear();
     if (m_state->window)
         m_state->base.push_back(RECT{0, 0, m_state->window->width, m_state->window->height});
+    // A paint's DC is limited to the update next (LimitVisible); any other
+    // window DC may draw on the whole client area.
+    if (!paint)
+        FillVisible(*m_state);
     // The handle BeginPaint and GetDC answer for the window.
     m_hDC = m_hAttribDC = GetDC(hwnd);
     MapDc(this);
@@ -411,6 +458,8 @@ void CDC::LimitVisible(const RECT* rects, int count)
     }
     if (s.a.clipSelected)
         s.a.clip = IntersectRects(s.a.clip, BoundingBox(s.base));
+    ExcludeChildren(s);
+    FillVisible(s);
 }
 
 void CDC::PresentDrawn(const RECT* also)

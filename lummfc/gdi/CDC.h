@@ -294,7 +294,8 @@ protected:
     // Binds a window's back buffer: paint and client DCs call it.
     BOOL AttachWindow(HWND hwnd, bool paint);
     // Limits a window DC's visible part to the rectangles (client
-    // coordinates): a paint DC's update rectangles.
+    // coordinates): a paint DC's update rectangles, outside the visible
+    // children of a window that clips them (WS_CLIPCHILDREN).
     void LimitVisible(const RECT* rects, int count);
     // Presents what was drawn on a window DC since the last present, and
     // `also` (device pixels) when given.

@@ -3,6 +3,7 @@
 // colour and AlphaBlend. The source part is read into a buffer first, so
 // a blit within one surface reads before it writes.
 #include "gdi/DcState_p.h"
+#include "gdi/WindowBuffer_p.h"
 
 #include "platform/window/Icon.h"
 
@@ -43,6 +44,8 @@ SourcePixels ReadSource(const CDC::State& source, const RECT& device)
         return out;
     }
     const RECT inside = s.Empty() ? RECT{0, 0, 0, 0} : Intersect(device, s.Bounds());
+    if (source.kind == DcKind::Window && source.window)
+        FillWindowBuffer(*source.window, inside);
     for (int y = inside.top; y < inside.bottom; ++y)
         std::copy(s.Row(y) + inside.left, s.Row(y) + inside.right,
                   out.pixels.begin() + ptrdiff_t(y - device.top) * w + (inside.left - device.left));

@@ -35,18 +35,55 @@ void DropDeadWindows(BufferTable& t)
         it = IsWindow(it->first) ? std::next(it) : t.buffers.erase(it);
 }
 
+constexpr uint32_t kBlack = 0xFF000000u;
+
+void FillRows(WindowBuffer& buffer, const RECT& r, uint32_t value)
+{
+    for (int y = r.top; y < r.bottom; ++y) {
+        uint32_t* row = buffer.pixels.data() + size_t(y) * size_t(buffer.width);
+        std::fill(row + r.left, row + r.right, value);
+    }
+}
+
+RECT TileRect(const WindowBuffer& buffer, int tx, int ty)
+{
+    const int k = WindowBuffer::kTile;
+    return RECT{tx * k, ty * k, std::min((tx + 1) * k, buffer.width), std::min((ty + 1) * k, buffer.height)};
+}
+
+// A new size starts unfilled; the tiles the old buffer had filled keep
+// what they held where both sizes share them.
 bool Resize(WindowBuffer& buffer, int width, int height)
 {
-    std::vector<uint32_t> pixels;
+    const int k = WindowBuffer::kTile;
+    WindowBuffer next;
     try {
-        pixels.assign(size_t(width) * size_t(height), 0xFF000000u);
+        next.pixels.resize(size_t(width) * size_t(height));
+        next.tilesAcross = (width + k - 1) / k;
+        next.filled.assign(size_t(next.tilesAcross) * size_t((height + k - 1) / k), 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const int w = std::min(width, buffer.width), h = std::min(height, buffer.height);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&pixels[size_t(y) * width], &buffer.pixels[size_t(y) * buffer.width], size_t(w) * 4);
-    buffer.pixels = std::move(pixels);
+    next.width = width;
+    next.height = height;
+    const int tilesDown = buffer.tilesAcross > 0 ? int(buffer.filled.size()) / buffer.tilesAcross : 0;
+    for (int ty = 0; ty < tilesDown && ty * k < height; ++ty) {
+        for (int tx = 0; tx < buffer.tilesAcross && tx * k < width; ++tx) {
+            if (!buffer.filled[size_t(ty) * size_t(buffer.tilesAcross) + size_t(tx)])
+                continue;
+            FillRows(next, TileRect(next, tx, ty), kBlack);
+            const RECT kept = TileRect(buffer, tx, ty);
+            const int right = std::min<int>(kept.right, width), bottom = std::min<int>(kept.bottom, height);
+            for (int y = kept.top; y < bottom; ++y)
+                std::memcpy(&next.pixels[size_t(y) * size_t(width) + size_t(kept.left)],
+                            &buffer.pixels[size_t(y) * size_t(buffer.width) + size_t(kept.left)],
+                            size_t(right - kept.left) * 4);
+            next.filled[size_t(ty) * size_t(next.tilesAcross) + size_t(tx)] = 1;
+        }
+    }
+    buffer.pixels = std::move(next.pixels);
+    buffer.filled = std::move(next.filled);
+    buffer.tilesAcross = next.tilesAcross;
     buffer.width = width;
     buffer.height = height;
     return true;
@@ -75,6 +112,24 @@ std::shared_ptr<WindowBuffer> WindowBufferOf(HWND hwnd)
     if ((buffer.width != width || buffer.height != height) && !Resize(buffer, width, height))
         return nullptr;
     return it->second;
+}
+
+void FillWindowBuffer(WindowBuffer& buffer, const RECT& area)
+{
+    const int k = WindowBuffer::kTile;
+    const int left = std::max<int>(area.left, 0), top = std::max<int>(area.top, 0);
+    const int right = std::min<int>(area.right, buffer.width), bottom = std::min<int>(area.bottom, buffer.height);
+    if (right <= left || bottom <= top || buffer.tilesAcross <= 0)
+        return;
+    for (int ty = top / k; ty <= (bottom - 1) / k; ++ty) {
+        for (int tx = left / k; tx <= (right - 1) / k; ++tx) {
+            uint8_t& filled = buffer.filled[size_t(ty) * size_t(buffer.tilesAcross) + size_t(tx)];
+            if (!filled) {
+                FillRows(buffer, TileRect(buffer, tx, ty), kBlack);
+                filled = 1;
+            }
+        }
+    }
 }
 
 void PresentWindowBuffer(const WindowBuffer& buffer, const RECT& area)

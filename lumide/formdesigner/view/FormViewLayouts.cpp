@@ -29,6 +29,7 @@
 #include "lummfc/controls/CMenu.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
 

@@ -267,4 +267,45 @@ TEST_F(GdiWindowDC, DragImageFollowsThePointer)
     EXPECT_EQ(CImageList::GetDragImage(nullptr, nullptr), nullptr);
 }
 
+// A window that clips its children paints only around them: its own image
+// stays black beneath a visible child, and one that does not clip them
+// paints beneath it too. Pixels never painted read back black through any
+// DC, before and after the window grows.
+TEST_F(GdiWindowDC, APaintOfAWindowThatClipsItsChildrenLeavesThemOut)
+{
+    for (const bool clips : {true, false}) {
+        SCOPED_TRACE(clips ? "WS_CLIPCHILDREN" : "no WS_CLIPCHILDREN");
+        HWND parent = CreateWindowExW(0, u"GdiWindowDCTest", u"",
+                                      WS_POPUP | WS_VISIBLE | (clips ? WS_CLIPCHILDREN : 0), 10, 10, 40, 30, nullptr,
+                                      nullptr, nullptr, nullptr);
+        ASSERT_NE(parent, nullptr);
+        HWND child = CreateWindowExW(0, u"GdiWindowDCTest", u"", WS_CHILD | WS_VISIBLE, 10, 5, 20, 15, parent,
+                                     nullptr, nullptr, nullptr);
+        HWND hidden = CreateWindowExW(0, u"GdiWindowDCTest", u"", WS_CHILD, 0, 20, 10, 10, parent, nullptr,
+                                      nullptr, nullptr);
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(hidden, nullptr);
+        UpdateWindow(parent);
+        EXPECT_EQ(Shown(parent, 5, 5), g_paint);
+        EXPECT_EQ(Shown(parent, 39, 29), g_paint);
+        EXPECT_EQ(Shown(parent, 5, 25), g_paint);  // the hidden child leaves nothing out
+        EXPECT_EQ(Shown(parent, 15, 10), clips ? RGB(0, 0, 0) : g_paint);
+        EXPECT_EQ(Shown(parent, 29, 19), clips ? RGB(0, 0, 0) : g_paint);
+        {
+            CClientDC dc(parent);
+            EXPECT_EQ(dc.GetPixel(15, 10), clips ? RGB(0, 0, 0) : g_paint);
+        }
+        // Grown, the window keeps what it had and the new part is black.
+        SetWindowPos(parent, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+        {
+            CClientDC dc(parent);
+            EXPECT_EQ(dc.GetPixel(5, 5), g_paint);
+            EXPECT_EQ(dc.GetPixel(15, 10), clips ? RGB(0, 0, 0) : g_paint);
+            EXPECT_EQ(dc.GetPixel(150, 100), RGB(0, 0, 0));
+            EXPECT_EQ(dc.GetPixel(39, 100), RGB(0, 0, 0));
+        }
+        DestroyWindow(parent);
+    }
+}
+
 }  // namespace window_dc_test
