@@ -672,3 +672,105 @@ TEST_F(FormViewInput, AToolboxItemDroppedOnTheCanvasPlacesItsComponentThere)
 }
 
 }  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// The toolbox's item of a class, its pane shown first (View > Toolbox).
+CXTPTaskPanelGroupItem* ToolboxItem(CMainFrame& frame, const char16_t* caption)
+{
+    frame.SendMessage(WM_COMMAND, 3904);
+    CQDCompToolBox* box = frame.GetComponentToolBox();
+    for (int i = 0; box != nullptr && box->GetAt(0) != nullptr && i < box->GetAt(0)->GetItemCount(); ++i)
+        if (box->GetAt(0)->GetAt(i)->GetCaption() == CString(caption))
+            return box->GetAt(0)->GetAt(i);
+    return nullptr;
+}
+
+// A toolbox item let go over a container lands inside it, at the point
+// it was let go, as drawing it there would: in the Div, in the Tab's page
+// shown; elsewhere on the form. One drag for each IDE started.
+struct ToolboxDropCase {
+    int x, y;            // form coordinates of the drop
+    const char* made;    // dotted id of the new component
+    const char* parent;  // the container holding it (null: the form)
+};
+
+class ToolboxDrop : public FormViewInput, public ::testing::WithParamInterface<ToolboxDropCase> {};
+
+TEST_P(ToolboxDrop, LandsInTheContainerUnderThePoint)
+{
+    const ToolboxDropCase& c = GetParam();
+    CXTPTaskPanelGroupItem* button = ToolboxItem(*Frame(), u"Button");
+    Pump();
+    ASSERT_NE(button, nullptr);
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    POINT from = box->GetItemRect(button).CenterPoint();
+    ::ClientToScreen(box->GetSafeHwnd(), &from);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Rect base = form->GetBaseRect();
+    form->ConvertToBaseRect(base, 0, 1);
+    POINT to{LONG(base.left) + c.x, LONG(base.top) + c.y};
+    ::ClientToScreen(form->GetWindowHandle(), &to);
+    plat::headless::MouseMove(from.x, from.y);
+    plat::headless::MouseDown(from.x, from.y);
+    for (int k = 1; k <= 8; ++k)
+        plat::headless::MouseMove(from.x + (to.x - from.x) * k / 8, from.y + (to.y - from.y) * k / 8);
+    plat::headless::MouseUp(to.x, to.y);
+    Pump();
+    Cy_Object* made = form->GetObjectByIDList(Cy_XString(c.made));
+    ASSERT_NE(made, nullptr) << "the drop placed it in its container";
+    if (c.parent != nullptr) {
+        ASSERT_NE(made->GetParentObject(), nullptr);
+        EXPECT_STREQ(made->GetParentObject()->GetName(), c.parent);
+    }
+    // Its top-left corner where it was let go (a container's border moves
+    // what it holds by its width).
+    const Cy_Rect placed = form->GetRectRoot(made, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
+    EXPECT_NEAR(placed.left, c.x, 1);
+    EXPECT_NEAR(placed.top, c.y, 1);
+    EXPECT_EQ(placed.right - placed.left, form->GetDefaultCompWidth(Cy_XString("Button")));
+    ASSERT_EQ(form->GetTrackerCount(), 1);
+    EXPECT_EQ(form->GetTracker(0)->GetComponent(), made) << "the new button is the selection";
+    // One undo step takes it away again.
+    view->SendMessage(WM_COMMAND, 57643);  // Edit > Undo
+    Pump();
+    EXPECT_EQ(form->GetObjectByIDList(Cy_XString(c.made)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, ToolboxDrop,
+                         ::testing::Values(ToolboxDropCase{60, 120, "divBox.Button00", "divBox"},
+                                           ToolboxDropCase{330, 80, "tabPages.pageOne.Button00", "pageOne"},
+                                           ToolboxDropCase{300, 165, "Button00", nullptr}));
+
+// A double click on a toolbox item places its component in the active
+// form view at the centre of the form's part in sight; the toolbox pane
+// knows the view as its target.
+TEST_F(FormViewInput, AToolboxItemDoubleClickedInsertsItsComponent)
+{
+    CXTPTaskPanelGroupItem* button = ToolboxItem(*Frame(), u"Edit");
+    Pump();
+    ASSERT_NE(button, nullptr);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    const int before = form->GetComponentObjectCount();
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    POINT at = box->GetItemRect(button).CenterPoint();
+    ::ClientToScreen(box->GetSafeHwnd(), &at);
+    plat::headless::MouseMove(at.x, at.y);
+    plat::headless::Click(at.x, at.y);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    Cy_Object* made = form->GetObjectByIDList(Cy_XString("Edit00"));
+    ASSERT_NE(made, nullptr) << "the double click placed an Edit";
+    EXPECT_EQ(form->GetComponentObjectCount(), before + 1) << "on the form itself";
+    ASSERT_EQ(form->GetTrackerCount(), 1);
+    EXPECT_EQ(form->GetTracker(0)->GetComponent(), made);
+    EXPECT_TRUE(view->IsModified());
+    // Its top-left corner is inside the form.
+    const Cy_Rect placed = form->GetRect(made);
+    EXPECT_GE(placed.left, 0);
+    EXPECT_GE(placed.top, 0);
+    EXPECT_LT(placed.left, 520);
+    EXPECT_LT(placed.top, 360);
+}
+
+}  // namespace form_view_input_test
