@@ -12,6 +12,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
+#include "lumide/formdesigner/edits/ContentsEditors.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -771,6 +772,54 @@ TEST_F(FormViewInput, AToolboxItemDoubleClickedInsertsItsComponent)
     EXPECT_GE(placed.top, 0);
     EXPECT_LT(placed.left, 520);
     EXPECT_LT(placed.top, 360);
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// The contents editors' ends in the IDE: a form dataset double-clicked
+// in the invisible-object pane shows the dataset contents pane, the
+// setter writes through the property pane with the view's undo, and a
+// linked form opens in a view of its own.
+TEST_F(FormViewInput, TheContentsEditorsReachTheIdesPanesAndFrame)
+{
+    lumide::formedits::ContentsEditorSite& site = lumide::formedits::GetContentsEditorSite();
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* dataset = form->GetInvisibleObject(0);
+    ASSERT_NE(dataset, nullptr);
+    CXTPDockingPane* contents = Frame()->m_paneManager.FindPane(3918);
+    ASSERT_NE(contents, nullptr);
+    Frame()->m_paneManager.ClosePane(contents);
+    Pump();
+    ASSERT_TRUE(contents->IsClosed());
+    (void)view->GetCanvasHost()->SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(dataset), 0);
+    Pump();
+    EXPECT_FALSE(contents->IsClosed()) << "the dataset contents pane is shown";
+    ASSERT_TRUE(site.isDatasetContentsFocused);
+    EXPECT_TRUE(site.isDatasetContentsFocused()) << "the shown pane takes the focus";
+
+    Cy_Object* button = form->GetObjectByIDList(Cy_XString("btnOk"));
+    CTiObject* item = view->GetFDLItem()->FindObjectItem(button);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(site.setProperty);
+    EXPECT_TRUE(site.setProperty(item, "text", Cy_XString("Go")));
+    Cy_Variant shown;
+    (void)button->GetProperty(Cy_XString("text"), shown);
+    EXPECT_STREQ(shown.ToString().GetString(), "Go");
+    EXPECT_TRUE(view->IsModified());
+    view->SendMessage(WM_COMMAND, 57643);  // Edit > Undo
+    Pump();
+    (void)button->GetProperty(Cy_XString("text"), shown);
+    EXPECT_STREQ(shown.ToString().GetString(), "OK") << "one undo step";
+
+    std::ofstream(project + "/Base/other.jfdl", std::ios::binary) << form_view_assembly_test::kOtherForm;
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"OK");
+    ASSERT_TRUE(site.openFile);
+    site.openFile(Cy_XString((project + "/Base/other.jfdl").c_str()));
+    Pump();
+    EXPECT_NE(Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/other.jfdl"), 0, -1), nullptr);
 }
 
 }  // namespace form_view_input_test
