@@ -481,6 +481,19 @@ void FillViewSite(FormViewSite& site)
 // its linked form view's form again.
 void FillSaveSite(lumide::formview::FormSaveSite& site)
 {
+    // A component's module ("Base::panel.jfdl") through the project's
+    // services.
+    site.resolveModule = [](const Cy_XString& module, Cy_XString& path) {
+        CBarProjectModel* model = FormProjectModel();
+        return model != nullptr && module.GetLength() > 0 &&
+               model->ResolveServiceUrl(module.GetString(), &path, nullptr) == 1;
+    };
+    // A saved form that is a component of the type definition: the
+    // design-time engine builds its class again from the file.
+    site.reloadComponent = [](const Cy_XString& id) {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && id.GetLength() > 0)
+            (void)frame->GetPlatformGlobalTools().ModifyComponent(id.GetString(), nullptr);
+    };
     site.activateFrame = [](CFormDesignView* view) {
         CMainFrame* frame = GetMainFrame();
         CFrameWnd* owner = view != nullptr ? view->GetParentFrame() : nullptr;

@@ -13,6 +13,8 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/formdesigner/edits/ContentsEditors.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -79,6 +81,8 @@ protected:
         std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", project, std::filesystem::copy_options::recursive);
         if (!secondForm.empty())
             std::ofstream(project + "/Base/other.jfdl", std::ios::binary) << secondForm;
+        if (beforeStart)
+            beforeStart(project);
         if (!Start())
             return false;
         port = lumide::ProjectPanePort(*Frame());
@@ -115,6 +119,8 @@ protected:
 
     std::string project;
     lumide::ShellProjectPort* port = nullptr;
+    // Changes the copied project before the IDE opens it.
+    std::function<void(const std::string& folder)> beforeStart;
 };
 
 TEST_F(FormViewAssembly, FileOpenOfTheProjectsFormOpensItsDesignView)
@@ -823,3 +829,53 @@ TEST_F(FormViewInput, TheContentsEditorsReachTheIdesPanesAndFrame)
 }
 
 }  // namespace form_view_input_test
+
+namespace form_view_assembly_test {
+
+// A form that is a component of the type definition, saved in its view:
+// the design-time engine builds the component again from the file.
+TEST_F(FormViewAssembly, SavingAComponentsFormRebuildsTheComponent)
+{
+    beforeStart = [](const std::string& folder) {
+        const std::string path = folder + "/typedefinition.xml";
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const size_t end = text.find("  </Components>");
+        ASSERT_NE(end, std::string::npos);
+        text.insert(end, "    <Component id=\"Panel\" classname=\"Panel\" type=\"Composite\" module=\"Base::other.jfdl\"/>\n");
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    ASSERT_TRUE(OpenProject("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<FDL version=\"1.5\">\n"
+                            "  <Form id=\"other\" left=\"0\" top=\"0\" width=\"300\" height=\"200\">\n"
+                            "    <Layout>\n"
+                            "      <Button id=\"btnPanel\" left=\"10\" top=\"10\" width=\"90\" height=\"30\" text=\"OK\"/>\n"
+                            "    </Layout>\n"
+                            "  </Form>\n"
+                            "</FDL>\n"));
+    Cy_TypeDefinitionContext* context = Frame()->GetPlatformGlobalTools().GetTypeDefinitionContext();
+    ASSERT_NE(context, nullptr);
+    const Cy_ObjectPtrT<Cy_XmlComponent> before(context->GetXmlComponent("Panel"));
+    ASSERT_TRUE(before) << "the engine knows the component";
+    CFormDesignView* view = OpenForm("other.jfdl");
+    ASSERT_NE(view, nullptr);
+    Cy_Object* button = view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnPanel"));
+    CTiObject* item = button != nullptr ? view->GetFDLItem()->FindObjectItem(button) : nullptr;
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(lumide::formedits::GetContentsEditorSite().setProperty(item, "text", Cy_XString("Go")));
+    EXPECT_EQ(context->GetXmlComponent("Panel"), before.Get()) << "not before the save";
+    plat::headless::AnswerMessageBox(IDOK);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"OK");
+    Frame()->SendMessage(WM_COMMAND, 57603);
+    Pump();
+    std::ifstream in(project + "/Base/other.jfdl", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("text=\"Go\""), std::string::npos);
+    Cy_XmlComponent* after = context->GetXmlComponent("Panel");
+    EXPECT_NE(after, nullptr);
+    EXPECT_NE(after, before.Get()) << "built again after the save";
+}
+
+}  // namespace form_view_assembly_test
