@@ -512,6 +512,9 @@ public:
     // the next free id, the host told. Null when read only, for an unknown
     // or invisible class, or when the engine refuses.
     Cy_Object* CreateComponent(Cy_XString className, int x, int y, Cy_Object* parent);
+    // The same drop inside the innermost container at the base point that
+    // takes new objects (a Div, a Tab's page), as drawing there would.
+    Cy_Object* CreateComponentAt(Cy_XString className, Cy_Point point);
     // The common road: a form-space rectangle under parent (null: the
     // surface); with notify the host hears OnCreatedComponent.
     Cy_Object* CreateComponent(Cy_XString className, Cy_XString id, int left, int top, int right, int bottom,

@@ -222,6 +222,23 @@ Cy_Object* Cy_PIDFormBase::CreateComponent(Cy_XString className, int x, int y, C
     return CreateComponent(className, id, rect.left, rect.top, rect.right, rect.bottom, parent, 1);
 }
 
+Cy_Object* Cy_PIDFormBase::CreateComponentAt(Cy_XString className, Cy_Point point)
+{
+    if (m_bReadOnly)
+        return nullptr;
+    Cy_ClassObjectBase* classObject = FindClass(className);
+    if (!classObject || !::IsVisibleObject(classObject))
+        return nullptr;
+    Cy_Object* container = InsertTargetAt(point, point);
+    const Cy_Point origin = OriginOf(container);
+    Cy_Object* parent = container == this ? nullptr : container;
+    const int left = point.x - origin.x;
+    const int top = point.y - origin.y;
+    const Cy_XString id = GetNextID(className, GetCanvas(parent));
+    return CreateComponent(className, id, left, top, left + GetDefaultCompWidth(className),
+                           top + GetDefaultCompHeight(className), parent, 1);
+}
+
 Cy_Object* Cy_PIDFormBase::CreateComponent(Cy_XString className, Cy_XString id, int left, int top, int right,
                                            int bottom, Cy_Object* parent, int notify)
 {

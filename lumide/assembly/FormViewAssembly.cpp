@@ -11,6 +11,7 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/ContentsEditors.h"
 #include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
@@ -29,6 +30,7 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CBasicCompList.h"
@@ -52,6 +54,9 @@
 namespace {
 
 using lumide::project::CBarProjectModel;
+
+// The dataset contents editor's pane.
+constexpr UINT kDatasetContentsPaneId = 3918;
 
 CBarProjectModel* FormProjectModel()
 {
@@ -477,6 +482,19 @@ void FillViewSite(FormViewSite& site)
 // its linked form view's form again.
 void FillSaveSite(lumide::formview::FormSaveSite& site)
 {
+    // A component's module ("Base::panel.jfdl") through the project's
+    // services.
+    site.resolveModule = [](const Cy_XString& module, Cy_XString& path) {
+        CBarProjectModel* model = FormProjectModel();
+        return model != nullptr && module.GetLength() > 0 &&
+               model->ResolveServiceUrl(module.GetString(), &path, nullptr) == 1;
+    };
+    // A saved form that is a component of the type definition: the
+    // design-time engine builds its class again from the file.
+    site.reloadComponent = [](const Cy_XString& id) {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && id.GetLength() > 0)
+            (void)frame->GetPlatformGlobalTools().ModifyComponent(id.GetString(), nullptr);
+    };
     site.activateFrame = [](CFormDesignView* view) {
         CMainFrame* frame = GetMainFrame();
         CFrameWnd* owner = view != nullptr ? view->GetParentFrame() : nullptr;
@@ -506,6 +524,72 @@ void FillFormatSite(lumide::formmenus::FormatSite& site)
     site.refreshAllRows = [] {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
             (void)pane->GetGrid().ResetValues(false, false);
+    };
+}
+
+// The canvas of the open form view whose form holds a project item.
+CQDFormCtrl* CanvasHolding(CTiObject* item)
+{
+    if (item == nullptr)
+        return nullptr;
+    for (CFormDesignView* view : CFormDesignView::OpenViews()) {
+        CTiFDLItem* form = view->GetFDLItem();
+        if (form == nullptr)
+            continue;
+        if (static_cast<CTiObject*>(form) == item ||
+            (item->GetObject() != nullptr && form->FindObjectItem(item->GetObject()) == item))
+            return view->GetCanvasHost();
+    }
+    return nullptr;
+}
+
+// The contents editors' end where the IDE has them: the property pane's
+// setter and items button, the dataset contents pane, the frame's file
+// opening. The formats dialogs of the grid, splitter and chart, the
+// inner-dataset editor and the project pane's SQL editors stay empty, so
+// they answer as cancelled.
+void FillContentsEditorSite(lumide::formedits::ContentsEditorSite& site)
+{
+    // Written into the pending undo group of the canvas whose form holds
+    // the item, then an undo point: one step, as a row edit is.
+    site.setProperty = [](CTiObject* item, const char* property, const Cy_XString& value) {
+        CQDFormCtrl* canvas = CanvasHolding(item);
+        if (canvas == nullptr || property == nullptr)
+            return false;
+        const int result = item->SetProperty(property, Cy_Variant(value), canvas->GetPendingUndo(), 1, nullptr, nullptr);
+        if (result < 0) {
+            if (result == -5)
+                FormOutputLine(Cy_XString((std::string("'") + property + "' is not exist.").c_str()));
+            return false;
+        }
+        (void)canvas->SendMessage(QDFORM_MSG_UNDOPOINT);
+        return true;
+    };
+    site.isShownInPropertyPane = [](Cy_Object* object) {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr && object != nullptr && pane->GetGrid().m_pObject == object;
+    };
+    site.pressItemsButton = [] {
+        CBarProperty* pane = FormPropertyPane();
+        CTiPropGridItem* row = pane != nullptr ? pane->FindRowByPath(CString(u"items"), CString()) : nullptr;
+        CXTPPropertyGridInplaceButtons* buttons = row != nullptr ? row->GetInplaceButtons() : nullptr;
+        if (CXTPPropertyGridInplaceButton* button = buttons != nullptr ? buttons->Find(100) : nullptr)
+            row->OnInplaceButtonDown(button);
+    };
+    site.showDatasetContentsPane = [] {
+        if (CMainFrame* frame = GetMainFrame())
+            frame->m_paneManager.OnShowPane(kDatasetContentsPaneId);
+    };
+    site.isDatasetContentsFocused = [] {
+        CMainFrame* frame = GetMainFrame();
+        CWnd* pane = frame != nullptr ? frame->m_paneManager.GetPaneWindow(kDatasetContentsPaneId) : nullptr;
+        const HWND own = pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+        const HWND focus = ::GetFocus();
+        return own != nullptr && focus != nullptr && (focus == own || ::IsChild(own, focus));
+    };
+    site.openFile = [](const Cy_XString& path) {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && path.GetLength() > 0)
+            (void)frame->OpenFile(CString::FromUtf8(path.GetString()));
     };
 }
 
@@ -761,6 +845,7 @@ void InstallFormViews()
     FillFormatSite(formmenus::GetFormatSite());
     FillLayoutStripSite(CFormDesignView::StripSite());
     FillProjectItemMaker(CQDFormCtrl::Site());
+    FillContentsEditorSite(formedits::GetContentsEditorSite());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
@@ -775,6 +860,7 @@ void RemoveFormViews()
     CFormDesignView::SaveSite() = formview::FormSaveSite();
     formmenus::GetFormatSite() = formmenus::FormatSite();
     CFormDesignView::StripSite() = CFormDesignView::LayoutStripSite();
+    formedits::GetContentsEditorSite() = formedits::ContentsEditorSite();
     SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }

@@ -45,6 +45,7 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/ole/COleDropTarget.h"
 #include "lumide/formdesigner/view/FormViewClipboardDrops.h"
+#include "lumide/views/base/ToolBoxTarget.h"
 
 #include <functional>
 #include <memory>
@@ -78,7 +79,8 @@ class CFormDesignView : public CQDView,
                         public FormCtrlView,
                         public CQdZoomView,
                         public FormPreSaveCheck,
-                        public lumide::formview::FormPagesHost {
+                        public lumide::formview::FormPagesHost,
+                        public lumide::ToolBoxTarget {
     LUM_DECLARE_DYNCREATE(CFormDesignView)
 public:
     CFormDesignView();
@@ -754,5 +756,10 @@ public:
     // view's client area) with its class's default size and next free id,
     // selected, one undo step: as its tool and a click there would.
     BOOL DropToolboxItem(UINT command, CPoint point);
+    // A double-clicked toolbox item: its component dropped at the centre
+    // of the form's part in sight.
+    void InsertComponent(UINT commandId) override;
+    UINT GetInsertionTool() const override { return UINT(m_nToolboxCommand); }
+    bool IsEditingOtherLayout() const override;
 };
 

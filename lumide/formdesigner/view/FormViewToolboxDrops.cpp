@@ -8,6 +8,7 @@
 #include "lumuikit/docking/CXTPTaskPanel.h"
 #include "lummfc/ole/COleDataObject.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -49,9 +50,9 @@ BOOL CFormDesignView::DropToolboxItem(UINT command, CPoint point)
     Cy_Point base(at.x, at.y);
     form->ConvertToBasePoint(base, 1, 1);
     const Cy_XString className = Site().componentClasses()[command - UINT(kCmdToolFirst) - 1];
-    // Placed on the form (in sub-edit mode inside the container edited);
-    // an invisible class places nothing.
-    Cy_Object* made = form->CreateComponent(className, base.x, base.y, nullptr);
+    // Placed inside the container under the point (in sub-edit mode the
+    // container edited when none is); an invisible class places nothing.
+    Cy_Object* made = form->CreateComponentAt(className, base);
     if (made == nullptr)
         return FALSE;
     (void)form->ClearTracker();
@@ -59,4 +60,31 @@ BOOL CFormDesignView::DropToolboxItem(UINT command, CPoint point)
     (void)form->OnUpdateSelection();
     (void)form->OnUndoPoint();
     return TRUE;
+}
+
+void CFormDesignView::InsertComponent(UINT commandId)
+{
+    CQDPIDFormBase* form = GetDesignForm();
+    CWnd* window = m_pCanvas != nullptr ? m_pCanvas->GetDesignFormWnd() : nullptr;
+    if (form == nullptr || window == nullptr || window->GetSafeHwnd() == nullptr || !TakesToolboxItem(commandId))
+        return;
+    RECT client{};
+    (void)::GetClientRect(window->GetSafeHwnd(), &client);
+    Cy_Rect shown = form->GetBaseRect();
+    form->ConvertToBaseRect(shown, 0, 1);
+    const LONG left = std::max(client.left, LONG(shown.left));
+    const LONG top = std::max(client.top, LONG(shown.top));
+    const LONG right = std::min(client.right, LONG(shown.right));
+    const LONG bottom = std::min(client.bottom, LONG(shown.bottom));
+    if (right <= left || bottom <= top)
+        return;
+    POINT at{(left + right) / 2, (top + bottom) / 2};
+    (void)::ClientToScreen(window->GetSafeHwnd(), &at);
+    (void)::ScreenToClient(GetSafeHwnd(), &at);
+    (void)DropToolboxItem(commandId, CPoint(at.x, at.y));
+}
+
+bool CFormDesignView::IsEditingOtherLayout() const
+{
+    return IsNonDefaultLayoutShown();
 }

@@ -12,6 +12,9 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
+#include "lumide/formdesigner/edits/ContentsEditors.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -78,6 +81,8 @@ protected:
         std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", project, std::filesystem::copy_options::recursive);
         if (!secondForm.empty())
             std::ofstream(project + "/Base/other.jfdl", std::ios::binary) << secondForm;
+        if (beforeStart)
+            beforeStart(project);
         if (!Start())
             return false;
         port = lumide::ProjectPanePort(*Frame());
@@ -114,6 +119,8 @@ protected:
 
     std::string project;
     lumide::ShellProjectPort* port = nullptr;
+    // Changes the copied project before the IDE opens it.
+    std::function<void(const std::string& folder)> beforeStart;
 };
 
 TEST_F(FormViewAssembly, FileOpenOfTheProjectsFormOpensItsDesignView)
@@ -672,3 +679,203 @@ TEST_F(FormViewInput, AToolboxItemDroppedOnTheCanvasPlacesItsComponentThere)
 }
 
 }  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// The toolbox's item of a class, its pane shown first (View > Toolbox).
+CXTPTaskPanelGroupItem* ToolboxItem(CMainFrame& frame, const char16_t* caption)
+{
+    frame.SendMessage(WM_COMMAND, 3904);
+    CQDCompToolBox* box = frame.GetComponentToolBox();
+    for (int i = 0; box != nullptr && box->GetAt(0) != nullptr && i < box->GetAt(0)->GetItemCount(); ++i)
+        if (box->GetAt(0)->GetAt(i)->GetCaption() == CString(caption))
+            return box->GetAt(0)->GetAt(i);
+    return nullptr;
+}
+
+// A toolbox item let go over a container lands inside it, at the point
+// it was let go, as drawing it there would: in the Div, in the Tab's page
+// shown; elsewhere on the form. One drag for each IDE started.
+struct ToolboxDropCase {
+    int x, y;            // form coordinates of the drop
+    const char* made;    // dotted id of the new component
+    const char* parent;  // the container holding it (null: the form)
+};
+
+class ToolboxDrop : public FormViewInput, public ::testing::WithParamInterface<ToolboxDropCase> {};
+
+TEST_P(ToolboxDrop, LandsInTheContainerUnderThePoint)
+{
+    const ToolboxDropCase& c = GetParam();
+    CXTPTaskPanelGroupItem* button = ToolboxItem(*Frame(), u"Button");
+    Pump();
+    ASSERT_NE(button, nullptr);
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    POINT from = box->GetItemRect(button).CenterPoint();
+    ::ClientToScreen(box->GetSafeHwnd(), &from);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Rect base = form->GetBaseRect();
+    form->ConvertToBaseRect(base, 0, 1);
+    POINT to{LONG(base.left) + c.x, LONG(base.top) + c.y};
+    ::ClientToScreen(form->GetWindowHandle(), &to);
+    plat::headless::MouseMove(from.x, from.y);
+    plat::headless::MouseDown(from.x, from.y);
+    for (int k = 1; k <= 8; ++k)
+        plat::headless::MouseMove(from.x + (to.x - from.x) * k / 8, from.y + (to.y - from.y) * k / 8);
+    plat::headless::MouseUp(to.x, to.y);
+    Pump();
+    Cy_Object* made = form->GetObjectByIDList(Cy_XString(c.made));
+    ASSERT_NE(made, nullptr) << "the drop placed it in its container";
+    if (c.parent != nullptr) {
+        ASSERT_NE(made->GetParentObject(), nullptr);
+        EXPECT_STREQ(made->GetParentObject()->GetName(), c.parent);
+    }
+    // Its top-left corner where it was let go (a container's border moves
+    // what it holds by its width).
+    const Cy_Rect placed = form->GetRectRoot(made, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
+    EXPECT_NEAR(placed.left, c.x, 1);
+    EXPECT_NEAR(placed.top, c.y, 1);
+    EXPECT_EQ(placed.right - placed.left, form->GetDefaultCompWidth(Cy_XString("Button")));
+    ASSERT_EQ(form->GetTrackerCount(), 1);
+    EXPECT_EQ(form->GetTracker(0)->GetComponent(), made) << "the new button is the selection";
+    // One undo step takes it away again.
+    view->SendMessage(WM_COMMAND, 57643);  // Edit > Undo
+    Pump();
+    EXPECT_EQ(form->GetObjectByIDList(Cy_XString(c.made)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, ToolboxDrop,
+                         ::testing::Values(ToolboxDropCase{60, 120, "divBox.Button00", "divBox"},
+                                           ToolboxDropCase{330, 80, "tabPages.pageOne.Button00", "pageOne"},
+                                           ToolboxDropCase{300, 165, "Button00", nullptr}));
+
+// A double click on a toolbox item places its component in the active
+// form view at the centre of the form's part in sight; the toolbox pane
+// knows the view as its target.
+TEST_F(FormViewInput, AToolboxItemDoubleClickedInsertsItsComponent)
+{
+    CXTPTaskPanelGroupItem* button = ToolboxItem(*Frame(), u"Edit");
+    Pump();
+    ASSERT_NE(button, nullptr);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    const int before = form->GetComponentObjectCount();
+    CQDCompToolBox* box = Frame()->GetComponentToolBox();
+    POINT at = box->GetItemRect(button).CenterPoint();
+    ::ClientToScreen(box->GetSafeHwnd(), &at);
+    plat::headless::MouseMove(at.x, at.y);
+    plat::headless::Click(at.x, at.y);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    Cy_Object* made = form->GetObjectByIDList(Cy_XString("Edit00"));
+    ASSERT_NE(made, nullptr) << "the double click placed an Edit";
+    EXPECT_EQ(form->GetComponentObjectCount(), before + 1) << "on the form itself";
+    ASSERT_EQ(form->GetTrackerCount(), 1);
+    EXPECT_EQ(form->GetTracker(0)->GetComponent(), made);
+    EXPECT_TRUE(view->IsModified());
+    // Its top-left corner is inside the form.
+    const Cy_Rect placed = form->GetRect(made);
+    EXPECT_GE(placed.left, 0);
+    EXPECT_GE(placed.top, 0);
+    EXPECT_LT(placed.left, 520);
+    EXPECT_LT(placed.top, 360);
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// The contents editors' ends in the IDE: a form dataset double-clicked
+// in the invisible-object pane shows the dataset contents pane, the
+// setter writes through the property pane with the view's undo, and a
+// linked form opens in a view of its own.
+TEST_F(FormViewInput, TheContentsEditorsReachTheIdesPanesAndFrame)
+{
+    lumide::formedits::ContentsEditorSite& site = lumide::formedits::GetContentsEditorSite();
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* dataset = form->GetInvisibleObject(0);
+    ASSERT_NE(dataset, nullptr);
+    CXTPDockingPane* contents = Frame()->m_paneManager.FindPane(3918);
+    ASSERT_NE(contents, nullptr);
+    Frame()->m_paneManager.ClosePane(contents);
+    Pump();
+    ASSERT_TRUE(contents->IsClosed());
+    (void)view->GetCanvasHost()->SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(dataset), 0);
+    Pump();
+    EXPECT_FALSE(contents->IsClosed()) << "the dataset contents pane is shown";
+    ASSERT_TRUE(site.isDatasetContentsFocused);
+    EXPECT_TRUE(site.isDatasetContentsFocused()) << "the shown pane takes the focus";
+
+    Cy_Object* button = form->GetObjectByIDList(Cy_XString("btnOk"));
+    CTiObject* item = view->GetFDLItem()->FindObjectItem(button);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(site.setProperty);
+    EXPECT_TRUE(site.setProperty(item, "text", Cy_XString("Go")));
+    Cy_Variant shown;
+    (void)button->GetProperty(Cy_XString("text"), shown);
+    EXPECT_STREQ(shown.ToString().GetString(), "Go");
+    EXPECT_TRUE(view->IsModified());
+    view->SendMessage(WM_COMMAND, 57643);  // Edit > Undo
+    Pump();
+    (void)button->GetProperty(Cy_XString("text"), shown);
+    EXPECT_STREQ(shown.ToString().GetString(), "OK") << "one undo step";
+
+    std::ofstream(project + "/Base/other.jfdl", std::ios::binary) << form_view_assembly_test::kOtherForm;
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"OK");
+    ASSERT_TRUE(site.openFile);
+    site.openFile(Cy_XString((project + "/Base/other.jfdl").c_str()));
+    Pump();
+    EXPECT_NE(Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/other.jfdl"), 0, -1), nullptr);
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_assembly_test {
+
+// A form that is a component of the type definition, saved in its view:
+// the design-time engine builds the component again from the file.
+TEST_F(FormViewAssembly, SavingAComponentsFormRebuildsTheComponent)
+{
+    beforeStart = [](const std::string& folder) {
+        const std::string path = folder + "/typedefinition.xml";
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const size_t end = text.find("  </Components>");
+        ASSERT_NE(end, std::string::npos);
+        text.insert(end, "    <Component id=\"Panel\" classname=\"Panel\" type=\"Composite\" module=\"Base::other.jfdl\"/>\n");
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    ASSERT_TRUE(OpenProject("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<FDL version=\"1.5\">\n"
+                            "  <Form id=\"other\" left=\"0\" top=\"0\" width=\"300\" height=\"200\">\n"
+                            "    <Layout>\n"
+                            "      <Button id=\"btnPanel\" left=\"10\" top=\"10\" width=\"90\" height=\"30\" text=\"OK\"/>\n"
+                            "    </Layout>\n"
+                            "  </Form>\n"
+                            "</FDL>\n"));
+    Cy_TypeDefinitionContext* context = Frame()->GetPlatformGlobalTools().GetTypeDefinitionContext();
+    ASSERT_NE(context, nullptr);
+    const Cy_ObjectPtrT<Cy_XmlComponent> before(context->GetXmlComponent("Panel"));
+    ASSERT_TRUE(before) << "the engine knows the component";
+    CFormDesignView* view = OpenForm("other.jfdl");
+    ASSERT_NE(view, nullptr);
+    Cy_Object* button = view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnPanel"));
+    CTiObject* item = button != nullptr ? view->GetFDLItem()->FindObjectItem(button) : nullptr;
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(lumide::formedits::GetContentsEditorSite().setProperty(item, "text", Cy_XString("Go")));
+    EXPECT_EQ(context->GetXmlComponent("Panel"), before.Get()) << "not before the save";
+    plat::headless::AnswerMessageBox(IDOK);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"OK");
+    Frame()->SendMessage(WM_COMMAND, 57603);
+    Pump();
+    std::ifstream in(project + "/Base/other.jfdl", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("text=\"Go\""), std::string::npos);
+    Cy_XmlComponent* after = context->GetXmlComponent("Panel");
+    EXPECT_NE(after, nullptr);
+    EXPECT_NE(after, before.Get()) << "built again after the save";
+}
+
+}  // namespace form_view_assembly_test
