@@ -8,6 +8,10 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace lumide::formundo {
@@ -247,6 +251,126 @@ int RecordSubEditSwitch(CTiUndoItem*& pending, CTiUndoItemList& subEdit, Cy_Obje
     if (!pending->Add(1, __qd_action_design{kSubEditSwitch}, from, Cy_XString(""), fromPath, toPath, Cy_XString("")))
         return 0;
     return CommitGroup(pending, subEdit) == 0 ? 1 : 0;
+}
+
+namespace {
+
+constexpr int kValueAction = 3;
+constexpr int kInvValueAction = 23;
+
+bool IsPlainName(const std::string& name)
+{
+    return !name.empty() && name.find('.') == std::string::npos;
+}
+
+int PlaceOf(const std::vector<std::string>& names, const std::string& name)
+{
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+void SetMark(_xmlNode* property, const char* mark, const std::string& value)
+{
+    if (property)
+        (void)xmlSetProp(property, reinterpret_cast<const xmlChar*>(mark),
+                         reinterpret_cast<const xmlChar*>(value.c_str()));
+}
+
+std::string Mark(_xmlNode* property, const char* mark)
+{
+    xmlChar* value = property ? xmlGetProp(property, reinterpret_cast<const xmlChar*>(mark)) : nullptr;
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+}
+
+// The attribute moved to the place among the element's attributes (kept
+// where it is for a place past the end).
+void MoveAttribute(_xmlNode* element, xmlAttr* attribute, int place)
+{
+    xmlAttr* at = element->properties;
+    for (int i = 0; at && i < place; ++i)
+        at = at->next;
+    if (!at || at == attribute)
+        return;
+    if (attribute->prev)
+        attribute->prev->next = attribute->next;
+    else
+        element->properties = attribute->next;
+    if (attribute->next)
+        attribute->next->prev = attribute->prev;
+    attribute->prev = at->prev;
+    attribute->next = at;
+    if (at->prev)
+        at->prev->next = attribute;
+    else
+        element->properties = attribute;
+    at->prev = attribute;
+}
+
+}  // namespace
+
+std::vector<std::string> AttributeNames(_xmlNode* element)
+{
+    std::vector<std::string> names;
+    for (xmlAttr* at = element ? element->properties : nullptr; at; at = at->next)
+        names.emplace_back(reinterpret_cast<const char*>(at->name));
+    return names;
+}
+
+void NoteAttributePlaces(CTiUndoItem& group, int from, const std::vector<std::string>& before, _xmlNode* element)
+{
+    if (!element)
+        return;
+    const std::vector<std::string> after = AttributeNames(element);
+    for (int index = std::max(from, 0); index < group.Count(); ++index) {
+        const int action = group.GetAction(index);
+        if (action != kValueAction && action != kInvValueAction)
+            continue;
+        const Cy_XString recorded = group.GetXmlAttrID(index, 1);
+        const std::string name = recorded.GetString() ? recorded.GetString() : "";
+        // An id change renames the path the replay finds the element by.
+        if (!IsPlainName(name) || name == "id")
+            continue;
+        _xmlNode* pre = group.GetXmlPropNode(index, 1);
+        const int place = PlaceOf(before, name);
+        if (place < 0)
+            SetMark(pre, "Absent", "1");
+        else
+            SetMark(pre, "Place", std::to_string(place));
+        if (PlaceOf(after, name) < 0)
+            SetMark(group.GetXmlPropNode(index, 0), "Absent", "1");
+    }
+}
+
+void RestoreAttributePlace(const CTiUndoItem& group, int index, int pre, _xmlNode* element)
+{
+    _xmlNode* property = group.GetXmlPropNode(index, pre);
+    if (!element || !property)
+        return;
+    const Cy_XString recorded = group.GetXmlAttrID(index, pre);
+    const std::string name = recorded.GetString() ? recorded.GetString() : "";
+    if (!IsPlainName(name))
+        return;
+    const auto* attributeName = reinterpret_cast<const xmlChar*>(name.c_str());
+    if (Mark(property, "Absent") == "1") {
+        (void)xmlUnsetProp(element, attributeName);
+        return;
+    }
+    const std::string place = Mark(property, "Place");
+    xmlAttr* attribute = xmlHasProp(element, attributeName);
+    if (place.empty() || !attribute || attribute->parent != element)
+        return;
+    const long at = std::strtol(place.c_str(), nullptr, 10);
+    if (at >= 0 && at < 65536)
+        MoveAttribute(element, attribute, static_cast<int>(at));
+}
+
+bool LeftTheElement(const CTiUndoItem& group, int index)
+{
+    _xmlNode* pre = group.GetXmlPropNode(index, 1);
+    _xmlNode* post = group.GetXmlPropNode(index, 0);
+    return pre && post && Mark(pre, "Absent") == "1" && Mark(post, "Absent") == "1";
 }
 
 }  // namespace lumide::formundo

@@ -26,11 +26,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CTiUndoItem;
 class CTiUndoItemList;
 class Cy_Object;
 class Cy_PIDFormBase;
+struct _xmlNode;
 
 namespace lumide::formundo {
 
@@ -117,5 +119,26 @@ void DiscardSubEditUndo(CTiUndoItem& pending, CTiUndoItemList& main, CTiUndoItem
 // past it takes the group before along. 1 when recorded.
 int RecordSubEditSwitch(CTiUndoItem*& pending, CTiUndoItemList& subEdit, Cy_Object* from, const Cy_XString& fromPath,
                         const Cy_XString& toPath);
+
+// Attribute places of value records. A value record holds the engine's
+// values, which cannot tell an attribute the element lacked from one it
+// held with that value. The edit that records them marks each side's
+// <Property>: Absent="1" when the element had no such attribute on that
+// side, else (before side) Place="n", the attribute's place among the
+// element's attributes. Records without the marks replay as before.
+//
+// The names of the element's attributes in their order.
+std::vector<std::string> AttributeNames(_xmlNode* element);
+// Marks the value records (actions 3 and 23) from index from on whose
+// attribute is a plain name: before holds the element's attribute names
+// before the edit, element is the element after it.
+void NoteAttributePlaces(CTiUndoItem& group, int from, const std::vector<std::string>& before, _xmlNode* element);
+// After record index was applied to element (undo: pre 1, redo 0): an
+// attribute the side marks absent goes, one with a place goes back there.
+void RestoreAttributePlace(const CTiUndoItem& group, int index, int pre, _xmlNode* element);
+// Whether record index left its element as it was: the attribute absent
+// on both sides (an engine value set without writing the element). Its
+// replay sets the engine's value and keeps the element's attributes.
+bool LeftTheElement(const CTiUndoItem& group, int index);
 
 }  // namespace lumide::formundo

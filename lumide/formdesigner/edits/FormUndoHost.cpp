@@ -365,8 +365,22 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         // The component bears the id after the change while it is undone.
         if (undo && name.CompareNoCase("id") == 0)
             at = lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 1), group.GetXmlAttrVal(index, 0));
+        // An edit that never wrote the element: only the engine's value
+        // goes back, the attributes stay as they are.
+        CTiObject* before = lumide::formundo::LeftTheElement(group, index) ? ItemAtPath(at) : nullptr;
+        _xmlNode* element = before ? before->GetNode() : nullptr;
+        xmlAttr* kept = element ? xmlCopyPropList(element, element->properties) : nullptr;
         form->ApplyComponentValue(at, name, group.GetXmlAttrVal(index, pre), group.GetXmlPseudoStr(index),
                                   undo ? group.GetXmlFormats(index) : nullptr);
+        if (element && ItemAtPath(at) == before && before->GetNode() == element) {
+            xmlFreePropList(element->properties);
+            element->properties = kept;
+            return;
+        }
+        if (kept)
+            xmlFreePropList(kept);
+        if (CTiObject* item = ItemAtPath(at))
+            lumide::formundo::RestoreAttributePlace(group, index, pre, item->GetNode());
         return;
     }
     case kInvProperty: {
@@ -381,6 +395,8 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
                       : lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 0),
                                                             group.GetXmlAttrVal(index, 1));
         form->ApplyInvObjectValue(at, name, group.GetXmlAttrVal(index, pre));
+        if (CTiObject* item = ItemAtPath(at))
+            lumide::formundo::RestoreAttributePlace(group, index, pre, item->GetNode());
         return;
     }
     case kZOrder:
