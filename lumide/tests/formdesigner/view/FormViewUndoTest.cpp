@@ -1254,15 +1254,18 @@ TEST_F(FormViewUndoTest, RandomRunsGoBackAndForthByteForByte)
 // absent again or at its own place among the others.
 TEST_F(FormViewUndoTest, PropertyEditsGiveTheAttributesBackAsTheyWere)
 {
+    constexpr char kHead[] = R"(<Button id="Button00" left="100" top="10" width="80" height="30" )";
     struct Case {
         const char* caption;
         const char* value;
+        const char* element;  // Button00's attributes after the edit
     } cases[] = {
-        {"visible", "false"},
-        {"positiontype", "position2"},
-        {"positiontype", "position"},
-        {"text", ""},
-        {"style", "color:red;"},
+        {"visible", "false", R"(text="B" taborder="1" visible="false"/>)"},
+        // The engine's position type is set; the element is not written.
+        {"positiontype", "position2", R"(text="B" taborder="1"/>)"},
+        {"positiontype", "position", R"(text="B" taborder="1"/>)"},
+        {"text", "", R"(taborder="1"/>)"},
+        {"style", "color:red;", R"(text="B" taborder="1" style="color:red;"/>)"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.caption) + "=" + row.value);
@@ -1277,6 +1280,7 @@ TEST_F(FormViewUndoTest, PropertyEditsGiveTheAttributesBackAsTheyWere)
                                         reinterpret_cast<LPARAM>(&edit)),
                       0);
         });
+        EXPECT_NE(texts.b1.find(std::string(kHead) + row.element), std::string::npos) << texts.b1;
         EXPECT_EQ(texts.undone, texts.b0);
         EXPECT_EQ(texts.redone, texts.b1);
         ASSERT_EQ(view->Undo(), 1);
