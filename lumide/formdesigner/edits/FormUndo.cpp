@@ -7,6 +7,8 @@
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/options/COptDesign.h"
+#include "lumide/options/ConfigFile.h"
 
 #include <libxml/tree.h>
 
@@ -371,6 +373,17 @@ bool LeftTheElement(const CTiUndoItem& group, int index)
     _xmlNode* pre = group.GetXmlPropNode(index, 1);
     _xmlNode* post = group.GetXmlPropNode(index, 0);
     return pre && post && Mark(pre, "Absent") == "1" && Mark(post, "Absent") == "1";
+}
+
+int DesignUndoLimit()
+{
+    COptDesignGeneral& general = GetOptionItems().designGeneral;
+    if (general.undomax >= 1)
+        return general.undomax;
+    for (const lumide::ConfigAttr& row : general.Attrs())
+        if (row.number == &general.undomax)
+            return row.numberDefault;
+    return 1;
 }
 
 }  // namespace lumide::formundo

@@ -141,4 +141,9 @@ void RestoreAttributePlace(const CTiUndoItem& group, int index, int pre, _xmlNod
 // replay sets the engine's value and keeps the element's attributes.
 bool LeftTheElement(const CTiUndoItem& group, int index);
 
+// The undo limit of a form view's lists: the configured "undomax" of the
+// design options, or the option's own default while the options are
+// unread (the field is 0 then; no list holds fewer than one group).
+int DesignUndoLimit();
+
 }  // namespace lumide::formundo

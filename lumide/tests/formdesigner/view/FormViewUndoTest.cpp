@@ -420,6 +420,24 @@ TEST_F(FormViewUndoTest, CommitsFollowTheList)
     EXPECT_EQ(view->CanRedo(), 1);
 }
 
+// Before the design options are read the view still keeps the option's
+// default history, not one group.
+TEST_F(FormViewUndoTest, AViewBeforeTheOptionsAreReadKeepsItsHistory)
+{
+    ASSERT_EQ(GetOptionItems().designGeneral.undomax, 0);
+    EXPECT_EQ(view->GetDesignUndoList()->GetMaxUndo(), 1024);
+    view->ApplyOptions();
+    EXPECT_EQ(view->GetDesignUndoList()->GetMaxUndo(), 1024);
+    const std::string b0 = DocumentText(*view);
+    form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+    UndoPoint();
+    form->SetCompOrder(Cy_XString("Button00"), 1, 0);
+    UndoPoint();
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
+}
+
 // An id change recorded with the path of the id before it: Undo finds the
 // component under its new id and gives the old one back; Redo finds it
 // under the old one.
