@@ -386,4 +386,24 @@ int DesignUndoLimit()
     return 1;
 }
 
+void NoteElementPlace(CTiUndoItem& group, int index, _xmlNode* element)
+{
+    if (!element || !element->parent || index < 0 || index >= group.Count())
+        return;
+    int place = 0;
+    for (_xmlNode* at = element->parent->children; at && at != element; at = at->next)
+        if (at->type == XML_ELEMENT_NODE)
+            ++place;
+    SetMark(group.GetXmlUndoNode(index, 1), "Place", std::to_string(place));
+}
+
+int RecordedPlace(const CTiUndoItem& group, int index, int pre)
+{
+    const std::string place = Mark(group.GetXmlUndoNode(index, pre), "Place");
+    if (place.empty())
+        return -1;
+    const long at = std::strtol(place.c_str(), nullptr, 10);
+    return at >= 0 && at < (1L << 30) ? static_cast<int>(at) : -1;
+}
+
 }  // namespace lumide::formundo

@@ -146,4 +146,11 @@ bool LeftTheElement(const CTiUndoItem& group, int index);
 // unread (the field is 0 then; no list holds fewer than one group).
 int DesignUndoLimit();
 
+// The place of an element among its parent's elements, kept on the before
+// side of record index (Place="n" on its PreVal) so that Undo of its
+// removal puts it back there; RecordedPlace answers it for the side, or -1
+// for a record without one (put back last, as before).
+void NoteElementPlace(CTiUndoItem& group, int index, _xmlNode* element);
+int RecordedPlace(const CTiUndoItem& group, int index, int pre);
+
 }  // namespace lumide::formundo

@@ -542,7 +542,13 @@ void CQDFormCtrl::ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo)
                 break;
             }
     const bool appended = !old && restored;
-    PutBack(owner, old, restored);
+    // A removed layout goes back to the place it left, when the record
+    // knows it.
+    const int place = appended ? lumide::formundo::RecordedPlace(group, index, undo ? 1 : 0) : -1;
+    if (place >= 0)
+        (void)TiInsertCopyAt(owner, restored, place);
+    else
+        PutBack(owner, old, restored);
     if (formLayout && appended && Site().addProjectItem) {
         const std::string name = NameOf(restored);
         _xmlNode* made = name.empty() ? nullptr : LayoutNamed(owner, name);
