@@ -286,21 +286,25 @@ std::string Mark(_xmlNode* property, const char* mark)
     return text;
 }
 
-// The attribute moved to the place among the element's attributes (kept
-// where it is for a place past the end).
-void MoveAttribute(_xmlNode* element, xmlAttr* attribute, int place)
+}  // namespace
+
+void MoveAttributeTo(_xmlNode* element, _xmlAttr* attribute, int place)
 {
+    if (!element || !attribute || place < 0 || attribute->parent != element)
+        return;
     xmlAttr* at = element->properties;
     for (int i = 0; at && i < place; ++i)
         at = at->next;
     if (!at || at == attribute)
         return;
+    // Out of the list...
     if (attribute->prev)
         attribute->prev->next = attribute->next;
     else
         element->properties = attribute->next;
     if (attribute->next)
         attribute->next->prev = attribute->prev;
+    // ...and in again before the one at the place.
     attribute->prev = at->prev;
     attribute->next = at;
     if (at->prev)
@@ -309,8 +313,6 @@ void MoveAttribute(_xmlNode* element, xmlAttr* attribute, int place)
         element->properties = attribute;
     at->prev = attribute;
 }
-
-}  // namespace
 
 std::vector<std::string> AttributeNames(_xmlNode* element)
 {
@@ -360,12 +362,11 @@ void RestoreAttributePlace(const CTiUndoItem& group, int index, int pre, _xmlNod
         return;
     }
     const std::string place = Mark(property, "Place");
-    xmlAttr* attribute = xmlHasProp(element, attributeName);
-    if (place.empty() || !attribute || attribute->parent != element)
+    if (place.empty())
         return;
     const long at = std::strtol(place.c_str(), nullptr, 10);
     if (at >= 0 && at < 65536)
-        MoveAttribute(element, attribute, static_cast<int>(at));
+        MoveAttributeTo(element, xmlHasProp(element, attributeName), static_cast<int>(at));
 }
 
 bool LeftTheElement(const CTiUndoItem& group, int index)

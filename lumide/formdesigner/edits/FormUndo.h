@@ -32,6 +32,7 @@ class CTiUndoItem;
 class CTiUndoItemList;
 class Cy_Object;
 class Cy_PIDFormBase;
+struct _xmlAttr;
 struct _xmlNode;
 
 namespace lumide::formundo {
@@ -127,6 +128,9 @@ int RecordSubEditSwitch(CTiUndoItem*& pending, CTiUndoItemList& subEdit, Cy_Obje
 // side, else (before side) Place="n", the attribute's place among the
 // element's attributes. Records without the marks replay as before.
 //
+// The attribute moved to the place among the element's attributes (kept
+// where it is for a place below 0 or past the end).
+void MoveAttributeTo(_xmlNode* element, _xmlAttr* attribute, int place);
 // The names of the element's attributes in their order.
 std::vector<std::string> AttributeNames(_xmlNode* element);
 // Marks the value records (actions 3 and 23) from index from on whose

@@ -157,34 +157,6 @@ std::string LocalPath(const Cy_XString& path, const char* formName)
     return text;
 }
 
-// The attribute moved to the place among the element's attributes (kept
-// where it is for a place below 0 or past the end).
-void MoveAttributeTo(_xmlNode* element, xmlAttr* attribute, int place)
-{
-    if (!element || !attribute || place < 0 || attribute->parent != element)
-        return;
-    xmlAttr* at = element->properties;
-    for (int i = 0; at && i < place; ++i)
-        at = at->next;
-    if (!at || at == attribute)
-        return;
-    // Out of the list...
-    if (attribute->prev)
-        attribute->prev->next = attribute->next;
-    else
-        element->properties = attribute->next;
-    if (attribute->next)
-        attribute->next->prev = attribute->prev;
-    // ...and in again before the one at the place.
-    attribute->prev = at->prev;
-    attribute->next = at;
-    if (at->prev)
-        at->prev->next = attribute;
-    else
-        element->properties = attribute;
-    at->prev = attribute;
-}
-
 }  // namespace FormUndoHostDetail
 
 CTiUndoItemList* CQDFormCtrl::ActiveUndoList()
@@ -438,7 +410,7 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
             // A removed attribute goes back to its place, when the record
             // knows it.
             if (action == kUserPropRemoved)
-                MoveAttributeTo(element, written, group.GetSequence(index));
+                lumide::formundo::MoveAttributeTo(element, written, group.GetSequence(index));
         }
         return;
     }
