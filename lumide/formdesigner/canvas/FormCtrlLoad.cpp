@@ -18,6 +18,7 @@
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/CQDOptionsFileItem.h"
 
@@ -176,8 +177,7 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     (void)ApplyStyles(0);
     ApplyDesignOptions();
     if (CTiUndoItemList* design = m_pView->GetDesignUndoList()) {
-        const int undomax = GetOptionItems().designGeneral.undomax;
-        design->SetMaxUndo(undomax);
+        design->SetMaxUndo(lumide::formundo::DesignUndoLimit());
     }
 
     Cy_XString background;

@@ -399,7 +399,13 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
                 (void)CloseEditGroup(*this);
                 return 0;
             }
-            if (ApplyPropertyEdit(item, row) != 1) {
+            CTiUndoItem* pending = GetPendingUndo();
+            const int recordsBefore = pending ? pending->Count() : 0;
+            const std::vector<std::string> attributesBefore = formundo::AttributeNames(item->GetNode());
+            const int applied = ApplyPropertyEdit(item, row);
+            if (pending && pending == GetPendingUndo())
+                formundo::NoteAttributePlaces(*pending, recordsBefore, attributesBefore, item->GetNode());
+            if (applied != 1) {
                 AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
                 ++failed;
                 // No renumbering around a value the item never took.

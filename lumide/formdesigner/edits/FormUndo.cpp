@@ -7,7 +7,13 @@
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/options/COptDesign.h"
+#include "lumide/options/ConfigFile.h"
 
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace lumide::formundo {
@@ -247,6 +253,158 @@ int RecordSubEditSwitch(CTiUndoItem*& pending, CTiUndoItemList& subEdit, Cy_Obje
     if (!pending->Add(1, __qd_action_design{kSubEditSwitch}, from, Cy_XString(""), fromPath, toPath, Cy_XString("")))
         return 0;
     return CommitGroup(pending, subEdit) == 0 ? 1 : 0;
+}
+
+namespace {
+
+constexpr int kValueAction = 3;
+constexpr int kInvValueAction = 23;
+
+bool IsPlainName(const std::string& name)
+{
+    return !name.empty() && name.find('.') == std::string::npos;
+}
+
+int PlaceOf(const std::vector<std::string>& names, const std::string& name)
+{
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+void SetMark(_xmlNode* property, const char* mark, const std::string& value)
+{
+    if (property)
+        (void)xmlSetProp(property, reinterpret_cast<const xmlChar*>(mark),
+                         reinterpret_cast<const xmlChar*>(value.c_str()));
+}
+
+std::string Mark(_xmlNode* property, const char* mark)
+{
+    xmlChar* value = property ? xmlGetProp(property, reinterpret_cast<const xmlChar*>(mark)) : nullptr;
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+}
+
+}  // namespace
+
+void MoveAttributeTo(_xmlNode* element, _xmlAttr* attribute, int place)
+{
+    if (!element || !attribute || place < 0 || attribute->parent != element)
+        return;
+    xmlAttr* at = element->properties;
+    for (int i = 0; at && i < place; ++i)
+        at = at->next;
+    if (!at || at == attribute)
+        return;
+    // Out of the list...
+    if (attribute->prev)
+        attribute->prev->next = attribute->next;
+    else
+        element->properties = attribute->next;
+    if (attribute->next)
+        attribute->next->prev = attribute->prev;
+    // ...and in again before the one at the place.
+    attribute->prev = at->prev;
+    attribute->next = at;
+    if (at->prev)
+        at->prev->next = attribute;
+    else
+        element->properties = attribute;
+    at->prev = attribute;
+}
+
+std::vector<std::string> AttributeNames(_xmlNode* element)
+{
+    std::vector<std::string> names;
+    for (xmlAttr* at = element ? element->properties : nullptr; at; at = at->next)
+        names.emplace_back(reinterpret_cast<const char*>(at->name));
+    return names;
+}
+
+void NoteAttributePlaces(CTiUndoItem& group, int from, const std::vector<std::string>& before, _xmlNode* element)
+{
+    if (!element)
+        return;
+    const std::vector<std::string> after = AttributeNames(element);
+    for (int index = std::max(from, 0); index < group.Count(); ++index) {
+        const int action = group.GetAction(index);
+        if (action != kValueAction && action != kInvValueAction)
+            continue;
+        const Cy_XString recorded = group.GetXmlAttrID(index, 1);
+        const std::string name = recorded.GetString() ? recorded.GetString() : "";
+        // An id change renames the path the replay finds the element by.
+        if (!IsPlainName(name) || name == "id")
+            continue;
+        _xmlNode* pre = group.GetXmlPropNode(index, 1);
+        const int place = PlaceOf(before, name);
+        if (place < 0)
+            SetMark(pre, "Absent", "1");
+        else
+            SetMark(pre, "Place", std::to_string(place));
+        if (PlaceOf(after, name) < 0)
+            SetMark(group.GetXmlPropNode(index, 0), "Absent", "1");
+    }
+}
+
+void RestoreAttributePlace(const CTiUndoItem& group, int index, int pre, _xmlNode* element)
+{
+    _xmlNode* property = group.GetXmlPropNode(index, pre);
+    if (!element || !property)
+        return;
+    const Cy_XString recorded = group.GetXmlAttrID(index, pre);
+    const std::string name = recorded.GetString() ? recorded.GetString() : "";
+    if (!IsPlainName(name))
+        return;
+    const auto* attributeName = reinterpret_cast<const xmlChar*>(name.c_str());
+    if (Mark(property, "Absent") == "1") {
+        (void)xmlUnsetProp(element, attributeName);
+        return;
+    }
+    const std::string place = Mark(property, "Place");
+    if (place.empty())
+        return;
+    const long at = std::strtol(place.c_str(), nullptr, 10);
+    if (at >= 0 && at < 65536)
+        MoveAttributeTo(element, xmlHasProp(element, attributeName), static_cast<int>(at));
+}
+
+bool LeftTheElement(const CTiUndoItem& group, int index)
+{
+    _xmlNode* pre = group.GetXmlPropNode(index, 1);
+    _xmlNode* post = group.GetXmlPropNode(index, 0);
+    return pre && post && Mark(pre, "Absent") == "1" && Mark(post, "Absent") == "1";
+}
+
+int DesignUndoLimit()
+{
+    COptDesignGeneral& general = GetOptionItems().designGeneral;
+    if (general.undomax >= 1)
+        return general.undomax;
+    for (const lumide::ConfigAttr& row : general.Attrs())
+        if (row.number == &general.undomax)
+            return row.numberDefault;
+    return 1;
+}
+
+void NoteElementPlace(CTiUndoItem& group, int index, _xmlNode* element)
+{
+    if (!element || !element->parent || index < 0 || index >= group.Count())
+        return;
+    int place = 0;
+    for (_xmlNode* at = element->parent->children; at && at != element; at = at->next)
+        if (at->type == XML_ELEMENT_NODE)
+            ++place;
+    SetMark(group.GetXmlUndoNode(index, 1), "Place", std::to_string(place));
+}
+
+int RecordedPlace(const CTiUndoItem& group, int index, int pre)
+{
+    const std::string place = Mark(group.GetXmlUndoNode(index, pre), "Place");
+    if (place.empty())
+        return -1;
+    const long at = std::strtol(place.c_str(), nullptr, 10);
+    return at >= 0 && at < (1L << 30) ? static_cast<int>(at) : -1;
 }
 
 }  // namespace lumide::formundo

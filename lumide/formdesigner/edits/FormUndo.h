@@ -26,11 +26,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CTiUndoItem;
 class CTiUndoItemList;
 class Cy_Object;
 class Cy_PIDFormBase;
+struct _xmlAttr;
+struct _xmlNode;
 
 namespace lumide::formundo {
 
@@ -117,5 +120,41 @@ void DiscardSubEditUndo(CTiUndoItem& pending, CTiUndoItemList& main, CTiUndoItem
 // past it takes the group before along. 1 when recorded.
 int RecordSubEditSwitch(CTiUndoItem*& pending, CTiUndoItemList& subEdit, Cy_Object* from, const Cy_XString& fromPath,
                         const Cy_XString& toPath);
+
+// Attribute places of value records. A value record holds the engine's
+// values, which cannot tell an attribute the element lacked from one it
+// held with that value. The edit that records them marks each side's
+// <Property>: Absent="1" when the element had no such attribute on that
+// side, else (before side) Place="n", the attribute's place among the
+// element's attributes. Records without the marks replay as before.
+//
+// The attribute moved to the place among the element's attributes (kept
+// where it is for a place below 0 or past the end).
+void MoveAttributeTo(_xmlNode* element, _xmlAttr* attribute, int place);
+// The names of the element's attributes in their order.
+std::vector<std::string> AttributeNames(_xmlNode* element);
+// Marks the value records (actions 3 and 23) from index from on whose
+// attribute is a plain name: before holds the element's attribute names
+// before the edit, element is the element after it.
+void NoteAttributePlaces(CTiUndoItem& group, int from, const std::vector<std::string>& before, _xmlNode* element);
+// After record index was applied to element (undo: pre 1, redo 0): an
+// attribute the side marks absent goes, one with a place goes back there.
+void RestoreAttributePlace(const CTiUndoItem& group, int index, int pre, _xmlNode* element);
+// Whether record index left its element as it was: the attribute absent
+// on both sides (an engine value set without writing the element). Its
+// replay sets the engine's value and keeps the element's attributes.
+bool LeftTheElement(const CTiUndoItem& group, int index);
+
+// The undo limit of a form view's lists: the configured "undomax" of the
+// design options, or the option's own default while the options are
+// unread (the field is 0 then; no list holds fewer than one group).
+int DesignUndoLimit();
+
+// The place of an element among its parent's elements, kept on the before
+// side of record index (Place="n" on its PreVal) so that Undo of its
+// removal puts it back there; RecordedPlace answers it for the side, or -1
+// for a record without one (put back last, as before).
+void NoteElementPlace(CTiUndoItem& group, int index, _xmlNode* element);
+int RecordedPlace(const CTiUndoItem& group, int index, int pre);
 
 }  // namespace lumide::formundo

@@ -157,34 +157,6 @@ std::string LocalPath(const Cy_XString& path, const char* formName)
     return text;
 }
 
-// The attribute moved to the place among the element's attributes (kept
-// where it is for a place below 0 or past the end).
-void MoveAttributeTo(_xmlNode* element, xmlAttr* attribute, int place)
-{
-    if (!element || !attribute || place < 0 || attribute->parent != element)
-        return;
-    xmlAttr* at = element->properties;
-    for (int i = 0; at && i < place; ++i)
-        at = at->next;
-    if (!at || at == attribute)
-        return;
-    // Out of the list...
-    if (attribute->prev)
-        attribute->prev->next = attribute->next;
-    else
-        element->properties = attribute->next;
-    if (attribute->next)
-        attribute->next->prev = attribute->prev;
-    // ...and in again before the one at the place.
-    attribute->prev = at->prev;
-    attribute->next = at;
-    if (at->prev)
-        at->prev->next = attribute;
-    else
-        element->properties = attribute;
-    at->prev = attribute;
-}
-
 }  // namespace FormUndoHostDetail
 
 CTiUndoItemList* CQDFormCtrl::ActiveUndoList()
@@ -365,8 +337,22 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         // The component bears the id after the change while it is undone.
         if (undo && name.CompareNoCase("id") == 0)
             at = lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 1), group.GetXmlAttrVal(index, 0));
+        // An edit that never wrote the element: only the engine's value
+        // goes back, the attributes stay as they are.
+        CTiObject* before = lumide::formundo::LeftTheElement(group, index) ? ItemAtPath(at) : nullptr;
+        _xmlNode* element = before ? before->GetNode() : nullptr;
+        xmlAttr* kept = element ? xmlCopyPropList(element, element->properties) : nullptr;
         form->ApplyComponentValue(at, name, group.GetXmlAttrVal(index, pre), group.GetXmlPseudoStr(index),
                                   undo ? group.GetXmlFormats(index) : nullptr);
+        if (element && ItemAtPath(at) == before && before->GetNode() == element) {
+            xmlFreePropList(element->properties);
+            element->properties = kept;
+            return;
+        }
+        if (kept)
+            xmlFreePropList(kept);
+        if (CTiObject* item = ItemAtPath(at))
+            lumide::formundo::RestoreAttributePlace(group, index, pre, item->GetNode());
         return;
     }
     case kInvProperty: {
@@ -381,6 +367,8 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
                       : lumide::formundo::RenamedObjectPath(path, group.GetXmlAttrVal(index, 0),
                                                             group.GetXmlAttrVal(index, 1));
         form->ApplyInvObjectValue(at, name, group.GetXmlAttrVal(index, pre));
+        if (CTiObject* item = ItemAtPath(at))
+            lumide::formundo::RestoreAttributePlace(group, index, pre, item->GetNode());
         return;
     }
     case kZOrder:
@@ -422,7 +410,7 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
             // A removed attribute goes back to its place, when the record
             // knows it.
             if (action == kUserPropRemoved)
-                MoveAttributeTo(element, written, group.GetSequence(index));
+                lumide::formundo::MoveAttributeTo(element, written, group.GetSequence(index));
         }
         return;
     }
@@ -526,7 +514,13 @@ void CQDFormCtrl::ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo)
                 break;
             }
     const bool appended = !old && restored;
-    PutBack(owner, old, restored);
+    // A removed layout goes back to the place it left, when the record
+    // knows it.
+    const int place = appended ? lumide::formundo::RecordedPlace(group, index, undo ? 1 : 0) : -1;
+    if (place >= 0)
+        (void)TiInsertCopyAt(owner, restored, place);
+    else
+        PutBack(owner, old, restored);
     if (formLayout && appended && Site().addProjectItem) {
         const std::string name = NameOf(restored);
         _xmlNode* made = name.empty() ? nullptr : LayoutNamed(owner, name);

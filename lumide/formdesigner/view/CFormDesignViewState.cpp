@@ -12,6 +12,7 @@
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/formdesigner/view/FormViewTitle.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/views/script/CScriptEditor.h"
 #include "lummfc/frame/CFrameWnd.h"
@@ -114,7 +115,7 @@ void CFormDesignView::ApplyOptions()
     UpdateTitle();
     if (m_pCanvas && m_pCanvas->GetSafeHwnd())
         m_pCanvas->ApplyDesignOptions();
-    const int undomax = GetOptionItems().designGeneral.undomax;
+    const int undomax = lumide::formundo::DesignUndoLimit();
     m_designUndo.SetMaxUndo(undomax);
     m_subUndo.SetMaxUndo(undomax);
     if (ScriptEditor().GetSafeHwnd())

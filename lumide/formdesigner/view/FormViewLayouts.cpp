@@ -22,6 +22,7 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumide/wizards/ui/layout/DlgNewLayoutPopup.h"
@@ -567,7 +568,8 @@ void CFormDesignView::LayoutStripAnswers::RecordLayoutChange(_xmlNode* before, _
     CQDPIDFormBase* form = m_view.GetDesignForm();
     if (!undo || !form || !m_view.GetFDLItem())
         return;
-    (void)undo->Add(1, __qd_action_design(13), form, 0, before, after);
+    if (undo->Add(1, __qd_action_design(13), form, 0, before, after) == 1 && before && !after)
+        lumide::formundo::NoteElementPlace(*undo, undo->Count() - 1, before);
     (void)canvas->SendMessage(QDFORM_MSG_UNDOPOINT, 0, 0);
 }
 

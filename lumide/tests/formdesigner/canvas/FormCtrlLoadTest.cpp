@@ -129,7 +129,7 @@ TEST_F(FormCtrlLoad, UndoLimitAndLists)
         int limit;
     };
     MakeCanvas(false);
-    for (const Row& row : {Row{0, 1}, Row{40000, 32767}, Row{1024, 1024}}) {
+    for (const Row& row : {Row{0, 1024}, Row{1, 1}, Row{40000, 32767}, Row{1024, 1024}}) {
         SetDesignOptions({8, 1, 0, 1, 1, 1, 1, 1, 1, row.undomax});
         ASSERT_EQ(canvas->LoadForm(item.Get(), nullptr), 1);
         EXPECT_EQ(view.undo.GetMaxUndo(), row.limit) << row.undomax;

@@ -297,6 +297,39 @@ TEST_F(FormViewLayouts, AddingAndDeletingLayoutsInTheViewAreUndoneInOneStep)
     }
 }
 
+// A named layout deleted from the middle of the form's layouts comes back
+// at its own place on Undo, in both places a form keeps its layouts.
+TEST_F(FormViewLayouts, ADeletedLayoutComesBackAtItsPlace)
+{
+    constexpr char kButton[] =
+        "<Button id=\"A\" left=\"40\" top=\"30\" width=\"100\" height=\"40\" text=\"A\"/>";
+    const std::string named = "<Layout name=\"phone\" width=\"360\" height=\"640\"/>"
+                              "<Layout name=\"tablet\" width=\"800\" height=\"600\"/>";
+    const std::string bodies[] = {
+        std::string("    <Layout>") + kButton + "</Layout>" + named + "\n    <Bind/>\n",
+        std::string("    <Layouts><Layout>") + kButton + "</Layout>" + named + "</Layouts>\n    <Bind/>\n",
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body);
+        CFormDesignView* view = OpenWith(body.c_str());
+        ASSERT_NE(view, nullptr);
+        const std::string before = DocumentText(*view);
+        view->SetLayoutBarShown(1);
+        CDlgLayout& strip = view->GetLayoutBar();
+        strip.SelectLayoutByName(Cy_XString("phone"));
+        ASSERT_EQ(strip.GetSelectedIndex(), 1);
+        strip.SendMessage(WM_COMMAND, lumide::wizards::kCmdDeleteLayout, 0);
+        const std::string deleted = DocumentText(*view);
+        ASSERT_EQ(deleted.find("phone"), std::string::npos);
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), before);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), deleted);
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), before);
+    }
+}
+
 // The engine instance of a layout's screen, as the engine set is asked
 // for it: only when the screen differs from the one shown; and a pending
 // tab-order edit kept by Cancel keeps the tab before.

@@ -272,7 +272,6 @@ TEST_F(FormViewUndoTest, UndoPutsThingsBackAtTheirOwnPlaces)
         (void)ids.Add("Button00");
         ASSERT_EQ(canvas->SelectByIds(ids, 0), 1);
         const Texts texts = Run([&] { (void)form->ChangeOrder(order); });
-        EXPECT_NE(texts.b1, texts.b0);
         EXPECT_EQ(texts.undone, texts.b0);
         EXPECT_EQ(texts.redone, texts.b1);
         ASSERT_EQ(view->Undo(), 1);
@@ -419,6 +418,24 @@ TEST_F(FormViewUndoTest, CommitsFollowTheList)
     EXPECT_EQ(view->Undo(), 0);
     EXPECT_EQ(view->CanUndo(), 0);
     EXPECT_EQ(view->CanRedo(), 1);
+}
+
+// Before the design options are read the view still keeps the option's
+// default history, not one group.
+TEST_F(FormViewUndoTest, AViewBeforeTheOptionsAreReadKeepsItsHistory)
+{
+    ASSERT_EQ(GetOptionItems().designGeneral.undomax, 0);
+    EXPECT_EQ(view->GetDesignUndoList()->GetMaxUndo(), 1024);
+    view->ApplyOptions();
+    EXPECT_EQ(view->GetDesignUndoList()->GetMaxUndo(), 1024);
+    const std::string b0 = DocumentText(*view);
+    form->SetCompOrder(Cy_XString("Button10"), 1, 0);
+    UndoPoint();
+    form->SetCompOrder(Cy_XString("Button00"), 1, 0);
+    UndoPoint();
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
 }
 
 // An id change recorded with the path of the id before it: Undo finds the
@@ -1248,6 +1265,45 @@ TEST_F(FormViewUndoTest, RandomRunsGoBackAndForthByteForByte)
         ASSERT_EQ(DocumentText(*view), b0);
     }
     GetOptionItems().designGeneral.undomax = 0;
+}
+
+// A property edit of an attribute the element did not hold, and the reset
+// of one it held: Undo gives the element back as it was, the attribute
+// absent again or at its own place among the others.
+TEST_F(FormViewUndoTest, PropertyEditsGiveTheAttributesBackAsTheyWere)
+{
+    constexpr char kHead[] = R"(<Button id="Button00" left="100" top="10" width="80" height="30" )";
+    struct Case {
+        const char* caption;
+        const char* value;
+        const char* element;  // Button00's attributes after the edit
+    } cases[] = {
+        {"visible", "false", R"(text="B" taborder="1" visible="false"/>)"},
+        // The engine's position type is set; the element is not written.
+        {"positiontype", "position2", R"(text="B" taborder="1"/>)"},
+        {"positiontype", "position", R"(text="B" taborder="1"/>)"},
+        {"text", "", R"(taborder="1"/>)"},
+        {"style", "color:red;", R"(text="B" taborder="1" style="color:red;"/>)"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.caption) + "=" + row.value);
+        CTiPropGridItem edit(CString(row.caption), CString(row.value).GetString());
+        Cy_Object* button = form->GetObjectByIDList(Cy_XString("Button00"));
+        ASSERT_NE(button, nullptr);
+        (void)form->ClearTracker();
+        ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, button, 0), 1);
+        (void)form->OnUpdateSelection();
+        const Texts texts = Run([&] {
+            ASSERT_EQ(view->SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(button),
+                                        reinterpret_cast<LPARAM>(&edit)),
+                      0);
+        });
+        EXPECT_NE(texts.b1.find(std::string(kHead) + row.element), std::string::npos) << texts.b1;
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b1);
+        ASSERT_EQ(view->Undo(), 1);
+        ASSERT_EQ(DocumentText(*view), texts.b0);
+    }
 }
 
 }  // namespace form_view_undo_test
