@@ -29,3 +29,43 @@ median() {
   sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print -1; else if (NR % 2) print v[(NR + 1) / 2];
                                       else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+
+# The common start of a bench script, after it has set `here` and `root`:
+#   bench_setup NAME PROGRAM HELP_LAST_LINE "$@"
+# reads --rounds N (default 11) and --core K (default 3; Xvfb runs on the
+# core after it, x_core), prints the script's lines 2..HELP_LAST_LINE for
+# --help, refuses other options, checks that PROGRAM (ours) is there, and
+# makes the scratch folder that the exit trap removes with the X server.
+bench_setup() {
+  bench_name=$1 ours_program=$2
+  local help_last=$3
+  shift 3
+  rounds=11
+  core=3
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --rounds) rounds=$2; shift ;;
+      --core) core=$2; shift ;;
+      -h|--help) sed -n "2,${help_last}p" "$0"; exit 0 ;;
+      *) echo "$bench_name: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+  done
+  [ -x "$ours_program" ] || { echo "$bench_name: no program at $ours_program (build with -DLUM_BENCH=ON)" >&2; exit 127; }
+  x_core=$(( (core + 1) % $(nproc) ))
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}/${bench_name%.sh}-XXXXXX")
+  x_pid=
+  trap bench_finish EXIT
+}
+
+bench_finish() {
+  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+
+# bench_build_gtk_peer SOURCE: the GTK 3 peer SOURCE (beside the script, C
+# with libxml2) built into the scratch folder under its own name.
+bench_build_gtk_peer() {
+  cc -std=c11 -D_GNU_SOURCE -O2 -I"$here" "$here/$1" $(pkg-config --cflags --libs gtk+-3.0 libxml-2.0) \
+    -o "$scratch/$(basename "$1" .c)"
+}

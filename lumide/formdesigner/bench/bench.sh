@@ -16,29 +16,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
-ours_program=${FORMOPEN_BENCH:-$root/build/release/bin/lumide_formopen_bench}
 . "$root/scripts/bench-display.sh"
-rounds=11
-core=3
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --rounds) rounds=$2; shift ;;
-    --core) core=$2; shift ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
-    *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
-  esac
-  shift
-done
-[ -x "$ours_program" ] || { echo "bench.sh: no program at $ours_program (build with -DLUM_BENCH=ON)" >&2; exit 127; }
-x_core=$(( (core + 1) % $(nproc) ))
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/formopen-bench-XXXXXX")
-x_pid=
-finish() {
-  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap finish EXIT
-cc -std=c11 -D_GNU_SOURCE -O2 "$here/peer_gtk.c" $(pkg-config --cflags --libs gtk+-3.0 libxml-2.0) -o "$scratch/peer_gtk"
+bench_setup bench.sh "${FORMOPEN_BENCH:-$root/build/release/bin/lumide_formopen_bench}" 15 "$@"
+bench_build_gtk_peer peer_gtk.c
 sizes="500 250 1000"
 for n in $sizes; do python3 "$here/make_form.py" "$n" "$scratch/form$n" >/dev/null; done
 

@@ -14,29 +14,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
-ours_program=${FORMPASTE_BENCH:-$root/build/release/bin/lumide_formpaste_bench}
 . "$root/scripts/bench-display.sh"
-rounds=11
-core=3
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --rounds) rounds=$2; shift ;;
-    --core) core=$2; shift ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
-    *) echo "paste_bench.sh: unknown option $1" >&2; exit 2 ;;
-  esac
-  shift
-done
-[ -x "$ours_program" ] || { echo "paste_bench.sh: no program at $ours_program (build with -DLUM_BENCH=ON)" >&2; exit 127; }
-x_core=$(( (core + 1) % $(nproc) ))
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/formpaste-bench-XXXXXX")
-x_pid=
-finish() {
-  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap finish EXIT
-cc -std=c11 -D_GNU_SOURCE -O2 "$here/peer_gtk.c" $(pkg-config --cflags --libs gtk+-3.0 libxml-2.0) -o "$scratch/peer_gtk"
+bench_setup paste_bench.sh "${FORMPASTE_BENCH:-$root/build/release/bin/lumide_formpaste_bench}" 13 "$@"
+bench_build_gtk_peer peer_gtk.c
 python3 "$here/make_form.py" 500 "$scratch/form" >/dev/null
 
 bench_start_xvfb "$x_core" "$scratch"

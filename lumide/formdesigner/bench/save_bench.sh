@@ -13,22 +13,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
-ours_program=${FORMSAVE_BENCH:-$root/build/release/bin/lumide_formsave_bench}
-rounds=11
-core=3
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --rounds) rounds=$2; shift ;;
-    --core) core=$2; shift ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
-    *) echo "save_bench.sh: unknown option $1" >&2; exit 2 ;;
-  esac
-  shift
-done
-[ -x "$ours_program" ] || { echo "save_bench.sh: no program at $ours_program (build with -DLUM_BENCH=ON)" >&2; exit 127; }
+. "$root/scripts/bench-display.sh"
+bench_setup save_bench.sh "${FORMSAVE_BENCH:-$root/build/release/bin/lumide_formsave_bench}" 12 "$@"
 command -v xmllint >/dev/null || { echo "save_bench.sh: no xmllint" >&2; exit 127; }
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/formsave-bench-XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
 python3 "$here/make_form.py" 500 "$scratch/form" >/dev/null
 form=$scratch/form/Base/bench.jfdl
 

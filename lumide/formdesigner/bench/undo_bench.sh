@@ -17,30 +17,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
-ours_program=${FORMUNDO_BENCH:-$root/build/release/bin/lumide_formundo_bench}
 . "$root/scripts/bench-display.sh"
-rounds=11
-core=3
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --rounds) rounds=$2; shift ;;
-    --core) core=$2; shift ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
-    *) echo "undo_bench.sh: unknown option $1" >&2; exit 2 ;;
-  esac
-  shift
-done
-[ -x "$ours_program" ] || { echo "undo_bench.sh: no program at $ours_program (build with -DLUM_BENCH=ON)" >&2; exit 127; }
-x_core=$(( (core + 1) % $(nproc) ))
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/formundo-bench-XXXXXX")
-x_pid=
-finish() {
-  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap finish EXIT
-cc -std=c11 -D_GNU_SOURCE -O2 -I"$here" "$here/peer_gtk_undo.c" $(pkg-config --cflags --libs gtk+-3.0 libxml-2.0) \
-  -o "$scratch/peer_gtk_undo"
+bench_setup undo_bench.sh "${FORMUNDO_BENCH:-$root/build/release/bin/lumide_formundo_bench}" 16 "$@"
+bench_build_gtk_peer peer_gtk_undo.c
 sizes="500 250 1000"
 for n in $sizes; do python3 "$here/make_form.py" "$n" "$scratch/form$n" >/dev/null; done
 

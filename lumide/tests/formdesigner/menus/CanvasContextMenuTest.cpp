@@ -15,6 +15,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumide/formdesigner/menus/CanvasContextMenu.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
@@ -532,6 +533,9 @@ TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
 {
     if (std::string(plat::CurrentWindowBackend().Name()) != "headless")
         GTEST_SKIP() << "the scripted steps are the headless back end's";
+    // The picture is the menu's own: icons that bars loaded earlier in this
+    // process left in the shared image manager are taken out first.
+    XTPImageManager()->RemoveAll();
     Select({"Button00"});
     canvas->takeMini = false;
     canvas->trackForReal = true;
