@@ -572,5 +572,14 @@ public:
 protected:
     // 2038: an invisible object double-clicked opens what edits it; 0.
     LRESULT OnInvObjectDoubleClicked(WPARAM object, LPARAM);
+    // --- project drops onto the invisible-object pane (FormCtrlBinds.cpp) ---------
+public:
+    // The project explorer's tree through the binding site; null while no
+    // project is open.
+    const lumide::project::CQDTreeModel* GetProjectTree() override;
+    bool IsFormDesignView() override;
+    // The dropped service dataset copied into the form (CopyServiceDataset):
+    // the dataset object made, or null.
+    Cy_Object* CreateDropDataset(CTiObject* entry) override;
 };
 

@@ -12,6 +12,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/project/model/tree/CQDTreeModel.h"
 #include "lummfc/controls/CMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
@@ -260,4 +261,27 @@ LRESULT CQDFormCtrl::OnGestureSetDropped(WPARAM component, LPARAM gestureSet)
         return 0;
     return FormCtrlBindsDetail::NameOnComponent(*this, m_pFDLItem, target, dropped, Cy_XString("bindgestureset"),
                                                 Cy_XString("bindgestureset"));
+}
+
+const lumide::project::CQDTreeModel* CQDFormCtrl::GetProjectTree()
+{
+    return fb::Site().projectTree ? fb::Site().projectTree() : nullptr;
+}
+
+bool CQDFormCtrl::IsFormDesignView()
+{
+    return m_pView != nullptr && m_pView->IsFormDesignView();
+}
+
+Cy_Object* CQDFormCtrl::CreateDropDataset(CTiObject* entry)
+{
+    // A column entry stands for the dataset it lies in.
+    const lumide::project::CQDTreeModel* tree = GetProjectTree();
+    HTREEITEM item = entry ? entry->GetTreeItem() : nullptr;
+    if (tree && item && tree->GetItemType(item) == 14)
+        if (HTREEITEM parent = tree->GetParentItem(item))
+            if (CTiObject* dataset = tree->GetItemData(parent); dataset && tree->GetItemType(parent) == 13)
+                entry = dataset;
+    CTiObject* made = CopyServiceDataset(entry);
+    return made ? made->GetObject() : nullptr;
 }
