@@ -645,6 +645,9 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             if (auto* parent = dynamic_cast<Cy_FormBase*>(object->GetParentObject()))
                 (void)parent->ChangeChildID(oldId, Cy_XString(value.c_str()), object);
         }
+        // A renamed dataset: the layouts' "@old" references follow it.
+        if (IsDataset(object) && m_pDesignForm && !oldId.IsEmpty())
+            (void)RewriteDatasetReferences(0, m_pDesignForm.Get(), oldId, Cy_XString(object->GetName()));
         if (m_propertyPane.showItem)
             m_propertyPane.showItem(item);
         const Cy_XString newDotted = item->GetDottedID();

@@ -6,13 +6,17 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
 #include "tests/formdesigner/XmlNodeText.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +132,30 @@ struct EditorPort : fb::InnerDatasetPort {
     void CommitUndoGroup() override { ++commits; }
     void UpdateSourceFromDesign() override { ++sourceUpdates; }
 };
+
+// The same rename made in the property pane: the view's property edit
+// rewrites the references as it gives the dataset its new id.
+TEST_F(InnerDatasets, ARenameInThePropertyPaneRewritesTheReferences)
+{
+    const std::string b0 = DocumentText(*view);
+    CTiObject* dataset = view->GetFDLItem()->FindObjectItem("ds1");
+    ASSERT_NE(dataset, nullptr);
+    ASSERT_GE(form->GetSelectedInvItems().Add(dataset), 0);
+    auto row = std::make_unique<CTiPropGridItem>(CString(u"id"), CString(u"ds2").GetString());
+    row->SetEditType(6);
+    ASSERT_EQ(view->SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(form->GetInvObjByIDList(Cy_XString("ds1"))),
+                                reinterpret_cast<LPARAM>(row.get())),
+              0);
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<Dataset id=\"ds2\"/>"), std::string::npos) << after;
+    for (const char* line : {"<Combo id=\"Combo00\" left=\"10\" top=\"10\" width=\"100\" height=\"24\" innerdataset=\"@ds2\"",
+                             "<Combo id=\"Combo02\" left=\"5\" top=\"5\" width=\"100\" height=\"24\" innerdataset=\"@ds2\"",
+                             "<Combo id=\"Combo00\" innerdataset=\"@ds2\"", "innerdataset=\"ds1\"",
+                             "<Combo id=\"Combo01\" innerdataset=\"@ds10\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line;
+    EXPECT_EQ(after.find("\"@ds1\""), std::string::npos) << after;
+    EXPECT_NE(after, b0);
+}
 
 TEST_F(InnerDatasets, TheContentsEditorsResultBecomesTheInnerDataset)
 {
