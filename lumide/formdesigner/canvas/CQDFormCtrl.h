@@ -581,5 +581,9 @@ public:
     // The dropped service dataset copied into the form (CopyServiceDataset):
     // the dataset object made, or null.
     Cy_Object* CreateDropDataset(CTiObject* entry) override;
+    // The dataset contents editor over the component's inner dataset (the
+    // property of type 107 named), its result taken as InnerDatasets.h
+    // tells: 1 when the editor was shown, 0 otherwise.
+    int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
 };
 

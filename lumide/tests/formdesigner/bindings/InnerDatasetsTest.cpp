@@ -7,10 +7,12 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "tests/formdesigner/XmlNodeText.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +201,48 @@ TEST_F(InnerDatasets, TheContentsEditorsResultBecomesTheInnerDataset)
     EXPECT_EQ(port.stored, std::vector<std::string>{"innerdataset=innerdataset"});
     EXPECT_EQ(Property("Combo00", "codecolumn"), "");
     EXPECT_EQ(port.commits, 2);
+}
+
+// The canvas's own road from the contents editors: the IDE's dataset
+// contents editor through the binding site, its result in the combo's
+// `Dataset` child and its columns in the combo's properties, one Undo.
+TEST_F(InnerDatasets, TheCanvasOpensTheDatasetEditorForAnInnerDatasetProperty)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> answer{new Cy_XmlDoc()};
+    const std::string content = "<Dataset id=\"innerdataset\"><ColumnInfo><Column id=\"codecolumn\" type=\"STRING\"/>"
+                                "<Column id=\"datacolumn\" type=\"STRING\"/></ColumnInfo></Dataset>";
+    ASSERT_TRUE(answer->LoadXML(content.c_str(), int(content.size())));
+    int shown = 0;
+    bool confirm = false;
+    fb::Site().editDatasetContents = [&](Cy_Object* component, _xmlNode* element, _xmlNode*, _xmlNode*& result) {
+        ++shown;
+        EXPECT_EQ(component, Object("Combo01"));
+        EXPECT_EQ(element, view->GetFDLItem()->FindObjectItem("Combo01")->GetNode());
+        result = answer->GetRootNode();
+        return confirm;
+    };
+    CQDFormCtrl* canvas = view->GetCanvasHost();
+    const std::string b0 = DocumentText(*view);
+    EXPECT_EQ(canvas->OpenContentsEditor(Cy_XString(), Object("Combo01"), Cy_XString("innerdataset")), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(DocumentText(*view), b0) << "cancelled";
+
+    confirm = true;
+    EXPECT_EQ(canvas->OpenContentsEditor(Cy_XString(), Object("Combo01"), Cy_XString("innerdataset")), 1);
+    EXPECT_EQ(shown, 2);
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<Column id=\"datacolumn\" type=\"STRING\"/>"), std::string::npos) << after;
+    EXPECT_EQ(Property("Combo01", "codecolumn"), "codecolumn");
+    EXPECT_EQ(Property("Combo01", "datacolumn"), "datacolumn");
+    // The property holds the combo's own inner dataset (no text of an
+    // object value such as "true").
+    EXPECT_NE(after.find("<Combo id=\"Combo01\" left=\"10\" top=\"40\" width=\"100\" height=\"24\" innerdataset=\"\" "
+                         "codecolumn=\"codecolumn\" datacolumn=\"datacolumn\">"),
+              std::string::npos)
+        << after;
+    Cy_Object* inner = GetInnerDataset(Object("Combo01"), "innerdataset");
+    ASSERT_NE(inner, nullptr);
+    fb::Site().editDatasetContents = nullptr;
 }
 
 }  // namespace inner_datasets_test
