@@ -11,6 +11,7 @@
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/edits/FormCollections.h"
@@ -480,7 +481,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     const bool objectReference = editType == 114 || editType == 115 || editType == 116;
     if ((datasetReference || objectReference) && !value.empty())
         if (Cy_Object* chosen = ChosenObject(row, value))
-            newValue = Cy_Variant(chosen);
+            newValue = formbindings::ObjectValue(chosen);
 
     // The component's own inner dataset.
     if ((editType == 106 || editType == 107) && value == "innerdataset") {
@@ -493,7 +494,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         if (datasetElement) {
             Cy_XmlNode element(datasetElement);
             if (Cy_Object* inner = CreateInnerDataset(object, &element, caption.c_str()))
-                newValue = Cy_Variant(inner);
+                newValue = formbindings::ObjectValue(inner);
         }
     }
 

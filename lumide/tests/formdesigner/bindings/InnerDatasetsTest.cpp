@@ -5,6 +5,7 @@
 #include "tests/formdesigner/bindings/FormTreeViewScene.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
@@ -157,6 +158,30 @@ TEST_F(InnerDatasets, ARenameInThePropertyPaneRewritesTheReferences)
         EXPECT_NE(after.find(line), std::string::npos) << line;
     EXPECT_EQ(after.find("\"@ds1\""), std::string::npos) << after;
     EXPECT_NE(after, b0);
+}
+
+// A dataset chosen from the property pane's list: the combo's property
+// holds that dataset, written as its reference.
+TEST_F(InnerDatasets, ADatasetChosenInThePropertyPaneIsHeldByTheCombo)
+{
+    Cy_Object* combo = Object("Combo01");
+    Cy_Object* ds1 = form->GetInvObjByIDList(Cy_XString("ds1"));
+    ASSERT_NE(ds1, nullptr);
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, combo, 0), 1);
+    (void)form->OnUpdateSelection();
+    auto row = std::make_unique<CTiPropGridItem>(CString(u"innerdataset"), CString(u"ds1").GetString());
+    row->SetEditType(107);
+    ASSERT_NE(row->GetConstraints(), nullptr);
+    (void)row->GetConstraints()->AddConstraint(u"ds1", reinterpret_cast<DWORD_PTR>(ds1));
+    ASSERT_EQ(view->SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(combo), reinterpret_cast<LPARAM>(row.get())),
+              0);
+    Cy_Variant held;
+    ASSERT_GE(combo->GetProperty(Cy_XString("innerdataset"), held), 0);
+    EXPECT_EQ(held.Deref().ToObject(), ds1);
+    EXPECT_NE(DocumentText(*view).find("<Combo id=\"Combo01\" left=\"10\" top=\"40\" width=\"100\" height=\"24\" "
+                                       "innerdataset=\"@ds1\"/>"),
+              std::string::npos)
+        << DocumentText(*view);
 }
 
 TEST_F(InnerDatasets, TheContentsEditorsResultBecomesTheInnerDataset)
