@@ -1,5 +1,6 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
@@ -846,6 +847,7 @@ void InstallFormViews()
     FillLayoutStripSite(CFormDesignView::StripSite());
     FillProjectItemMaker(CQDFormCtrl::Site());
     FillContentsEditorSite(formedits::GetContentsEditorSite());
+    FillBindingSite(formbindings::Site());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });

@@ -134,6 +134,13 @@ void AddBindable(NamedObjects& out, CQDPIDFormBase* form, Cy_Object* object, con
 
 }  // namespace DatasetBindingDetail
 
+Cy_Variant ObjectValue(Cy_Object* object)
+{
+    Cy_Variant value;
+    (void)value.SetObject(object, 0);
+    return value;
+}
+
 using namespace DatasetBindingDetail;
 
 BindingSite& Site()
@@ -232,7 +239,7 @@ int BindInnerDataset(CQDPIDFormBase* form, Cy_Object* component, Cy_Object* data
         return -1;
     CTiObject* item = FirstSelectedItem(form);
     if (!item ||
-        item->SetProperty(property.GetString(), Cy_Variant(dataset), port.UndoGroup(), 1, "", nullptr) != 0)
+        item->SetProperty(property.GetString(), ObjectValue(dataset), port.UndoGroup(), 1, "", nullptr) != 0)
         return -1;
     port.RefreshPropertyRow(item, property.GetString());
     for (const auto& [name, value] : pairs) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 
 #include <functional>
@@ -118,8 +119,16 @@ struct BindingSite {
     // The project explorer's tree, which reads its own drag records; null
     // while no project is open.
     std::function<const lumide::project::CQDTreeModel*()> projectTree;
+    // The dataset contents editor over a component's element and its
+    // `Dataset` child (null when none): true on OK with the edited
+    // content's root (alive until the next call).
+    std::function<bool(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result)>
+        editDatasetContents;
 };
 BindingSite& Site();
+
+// The object as a property value (a bare pointer would become a boolean).
+Cy_Variant ObjectValue(Cy_Object* object);
 
 // The names of the properties of the type code in the property map of the
 // object's top super object, in map order: 0, or -1 for a null object.

@@ -1,6 +1,7 @@
 // InnerDatasets.h: the inner dataset's contents edit and the rewriting of
 // dataset references in layouts.
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
+#include "lumide/formdesigner/bindings/DatasetBinding.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_CompareStr.h"
@@ -212,7 +213,7 @@ int EditInnerDataset(CTiFDLItem* form, Cy_Object* component, const Cy_XString& p
         (void)port.StoreInitValue(item, property, name);
     } else if (port.IsNonDefaultLayoutShown()) {
         (void)port.StoreLayoutValue(item, property, name);
-    } else if (item->SetProperty(property.GetString(), Cy_Variant(inner), port.UndoGroup(), 1, "", nullptr) < 0) {
+    } else if (item->SetProperty(property.GetString(), ObjectValue(inner), port.UndoGroup(), 1, "", nullptr) < 0) {
         (void)component->DeleteChild(inner);
         return 0;
     }

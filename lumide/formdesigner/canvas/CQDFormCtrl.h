@@ -572,5 +572,18 @@ public:
 protected:
     // 2038: an invisible object double-clicked opens what edits it; 0.
     LRESULT OnInvObjectDoubleClicked(WPARAM object, LPARAM);
+    // --- project drops onto the invisible-object pane (FormCtrlBinds.cpp) ---------
+public:
+    // The project explorer's tree through the binding site; null while no
+    // project is open.
+    const lumide::project::CQDTreeModel* GetProjectTree() override;
+    bool IsFormDesignView() override;
+    // The dropped service dataset copied into the form (CopyServiceDataset):
+    // the dataset object made, or null.
+    Cy_Object* CreateDropDataset(CTiObject* entry) override;
+    // The dataset contents editor over the component's inner dataset (the
+    // property of type 107 named), its result taken as InnerDatasets.h
+    // tells: 1 when the editor was shown, 0 otherwise.
+    int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
 };
 

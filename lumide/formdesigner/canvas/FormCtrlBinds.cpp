@@ -12,6 +12,11 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/edits/FormInitValues.h"
+#include "lumide/formdesigner/edits/FormLayoutEdits.h"
+#include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/project/model/tree/CQDTreeModel.h"
 #include "lummfc/controls/CMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
@@ -260,4 +265,81 @@ LRESULT CQDFormCtrl::OnGestureSetDropped(WPARAM component, LPARAM gestureSet)
         return 0;
     return FormCtrlBindsDetail::NameOnComponent(*this, m_pFDLItem, target, dropped, Cy_XString("bindgestureset"),
                                                 Cy_XString("bindgestureset"));
+}
+
+const lumide::project::CQDTreeModel* CQDFormCtrl::GetProjectTree()
+{
+    return fb::Site().projectTree ? fb::Site().projectTree() : nullptr;
+}
+
+bool CQDFormCtrl::IsFormDesignView()
+{
+    return m_pView != nullptr && m_pView->IsFormDesignView();
+}
+
+Cy_Object* CQDFormCtrl::CreateDropDataset(CTiObject* entry)
+{
+    // A column entry stands for the dataset it lies in.
+    const lumide::project::CQDTreeModel* tree = GetProjectTree();
+    HTREEITEM item = entry ? entry->GetTreeItem() : nullptr;
+    if (tree && item && tree->GetItemType(item) == 14)
+        if (HTREEITEM parent = tree->GetParentItem(item))
+            if (CTiObject* dataset = tree->GetItemData(parent); dataset && tree->GetItemType(parent) == 13)
+                entry = dataset;
+    CTiObject* made = CopyServiceDataset(entry);
+    return made ? made->GetObject() : nullptr;
+}
+
+namespace FormCtrlBindsDetail {
+
+// The inner-dataset edit over the canvas: its pending group, the property
+// pane's mode and rows, the layout shown and the view's source page.
+class CanvasInnerDatasetPort : public fb::InnerDatasetPort {
+public:
+    CanvasInnerDatasetPort(CQDFormCtrl& canvas, bool namedLayout) : m_canvas(canvas), m_namedLayout(namedLayout) {}
+
+    bool EditContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override
+    {
+        return fb::Site().editDatasetContents && fb::Site().editDatasetContents(component, element, dataset, result);
+    }
+    int PropertyGridMode() override
+    {
+        const auto& initValues = m_canvas.GetPropertyPane().initValueMode;
+        return initValues && initValues() ? 4 : 0;
+    }
+    bool IsNonDefaultLayoutShown() override { return m_namedLayout; }
+    int StoreInitValue(CTiObject* item, const Cy_XString& name, const Cy_XString& value) override
+    {
+        lumide::formedits::CanvasEditSites sites(m_canvas);
+        return lumide::formedits::ApplyInitValueEdit(item, name, value, sites.initValue);
+    }
+    int StoreLayoutValue(CTiObject* item, const Cy_XString& name, const Cy_XString& value) override
+    {
+        lumide::formedits::CanvasEditSites sites(m_canvas);
+        return lumide::formedits::ApplyLayoutPropertyEdit(item, name, value, sites.layout);
+    }
+    CTiUndoItem* UndoGroup() override { return m_canvas.GetPendingUndo(); }
+    void CommitUndoGroup() override { (void)m_canvas.CommitUndoGroup(); }
+    void RefreshPropertyRow(const char* name) override
+    {
+        if (const auto& refresh = m_canvas.GetPropertyPane().refreshRow)
+            refresh(name);
+    }
+    void UpdateSourceFromDesign() override
+    {
+        if (auto* view = dynamic_cast<CFormDesignView*>(m_canvas.GetView()))
+            view->GetPages().UpdateSourceFromDesign();
+    }
+
+private:
+    CQDFormCtrl& m_canvas;
+    bool m_namedLayout;
+};
+
+}  // namespace FormCtrlBindsDetail
+
+int CQDFormCtrl::EditInnerDataset(Cy_Object* component, const Cy_XString& property)
+{
+    FormCtrlBindsDetail::CanvasInnerDatasetPort port(*this, IsNamedLayoutShown());
+    return fb::EditInnerDataset(m_pFDLItem, component, property, port);
 }

@@ -309,7 +309,8 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
         const Cy_ObjectMapPtr map = GetDerivedPropertyMap(target);
         for (int i = 0; i < CyObjMapCount(map); ++i)
             if (const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i); row && row->info.typeCode == fe::kInnerDatasetType)
-                return site.editInnerDataset ? site.editInnerDataset(target, property) : 0;
+                return site.editInnerDataset ? site.editInnerDataset(target, property)
+                                             : EditInnerDataset(target, property);
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/edits/FormCollections.h"
@@ -486,7 +487,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     const bool objectReference = editType == 114 || editType == 115 || editType == 116;
     if ((datasetReference || objectReference) && !value.empty())
         if (Cy_Object* chosen = ChosenObject(row, value))
-            newValue = Cy_Variant(chosen);
+            newValue = formbindings::ObjectValue(chosen);
 
     // The component's own inner dataset.
     if ((editType == 106 || editType == 107) && value == "innerdataset") {
@@ -499,7 +500,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         if (datasetElement) {
             Cy_XmlNode element(datasetElement);
             if (Cy_Object* inner = CreateInnerDataset(object, &element, caption.c_str()))
-                newValue = Cy_Variant(inner);
+                newValue = formbindings::ObjectValue(inner);
         }
     }
 
@@ -651,6 +652,9 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             if (auto* parent = dynamic_cast<Cy_FormBase*>(object->GetParentObject()))
                 (void)parent->ChangeChildID(oldId, Cy_XString(value.c_str()), object);
         }
+        // A renamed dataset: the layouts' "@old" references follow it.
+        if (IsDataset(object) && m_pDesignForm && !oldId.IsEmpty())
+            (void)RewriteDatasetReferences(0, m_pDesignForm.Get(), oldId, Cy_XString(object->GetName()));
         if (m_propertyPane.showItem)
             m_propertyPane.showItem(item);
         const Cy_XString newDotted = item->GetDottedID();

@@ -180,6 +180,12 @@ TEST_F(DatasetBinding, EachComponentTakesItsOwnWay)
     ASSERT_EQ(innerAsked.size(), 1u);
     EXPECT_EQ(innerAsked[0].first, Object("Combo00"));
     EXPECT_EQ(innerAsked[0].second, Dataset("ds1"));
+    // The property holds the dataset itself, written as its reference.
+    Cy_Variant held;
+    ASSERT_GE(Object("Combo00")->GetProperty(Cy_XString("innerdataset"), held), 0);
+    EXPECT_EQ(held.Deref().ToObject(), Dataset("ds1"));
+    EXPECT_NE(NodeText(Element("Combo00")).find("innerdataset=\"@ds1\""), std::string::npos)
+        << NodeText(Element("Combo00"));
     EXPECT_EQ(Property("Combo00", "codecolumn"), "code");
     EXPECT_EQ(Property("Combo00", "datacolumn"), "name");
     EXPECT_EQ(columnLists, (std::vector<std::string>{"codecolumn", "datacolumn"}));

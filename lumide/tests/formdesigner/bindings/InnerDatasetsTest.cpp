@@ -5,14 +5,21 @@
 #include "tests/formdesigner/bindings/FormTreeViewScene.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "tests/formdesigner/XmlNodeText.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +136,54 @@ struct EditorPort : fb::InnerDatasetPort {
     void UpdateSourceFromDesign() override { ++sourceUpdates; }
 };
 
+// The same rename made in the property pane: the view's property edit
+// rewrites the references as it gives the dataset its new id.
+TEST_F(InnerDatasets, ARenameInThePropertyPaneRewritesTheReferences)
+{
+    const std::string b0 = DocumentText(*view);
+    CTiObject* dataset = view->GetFDLItem()->FindObjectItem("ds1");
+    ASSERT_NE(dataset, nullptr);
+    ASSERT_GE(form->GetSelectedInvItems().Add(dataset), 0);
+    auto row = std::make_unique<CTiPropGridItem>(CString(u"id"), CString(u"ds2").GetString());
+    row->SetEditType(6);
+    ASSERT_EQ(view->SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(form->GetInvObjByIDList(Cy_XString("ds1"))),
+                                reinterpret_cast<LPARAM>(row.get())),
+              0);
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<Dataset id=\"ds2\"/>"), std::string::npos) << after;
+    for (const char* line : {"<Combo id=\"Combo00\" left=\"10\" top=\"10\" width=\"100\" height=\"24\" innerdataset=\"@ds2\"",
+                             "<Combo id=\"Combo02\" left=\"5\" top=\"5\" width=\"100\" height=\"24\" innerdataset=\"@ds2\"",
+                             "<Combo id=\"Combo00\" innerdataset=\"@ds2\"", "innerdataset=\"ds1\"",
+                             "<Combo id=\"Combo01\" innerdataset=\"@ds10\""})
+        EXPECT_NE(after.find(line), std::string::npos) << line;
+    EXPECT_EQ(after.find("\"@ds1\""), std::string::npos) << after;
+    EXPECT_NE(after, b0);
+}
+
+// A dataset chosen from the property pane's list: the combo's property
+// holds that dataset, written as its reference.
+TEST_F(InnerDatasets, ADatasetChosenInThePropertyPaneIsHeldByTheCombo)
+{
+    Cy_Object* combo = Object("Combo01");
+    Cy_Object* ds1 = form->GetInvObjByIDList(Cy_XString("ds1"));
+    ASSERT_NE(ds1, nullptr);
+    ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, combo, 0), 1);
+    (void)form->OnUpdateSelection();
+    auto row = std::make_unique<CTiPropGridItem>(CString(u"innerdataset"), CString(u"ds1").GetString());
+    row->SetEditType(107);
+    ASSERT_NE(row->GetConstraints(), nullptr);
+    (void)row->GetConstraints()->AddConstraint(u"ds1", reinterpret_cast<DWORD_PTR>(ds1));
+    ASSERT_EQ(view->SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(combo), reinterpret_cast<LPARAM>(row.get())),
+              0);
+    Cy_Variant held;
+    ASSERT_GE(combo->GetProperty(Cy_XString("innerdataset"), held), 0);
+    EXPECT_EQ(held.Deref().ToObject(), ds1);
+    EXPECT_NE(DocumentText(*view).find("<Combo id=\"Combo01\" left=\"10\" top=\"40\" width=\"100\" height=\"24\" "
+                                       "innerdataset=\"@ds1\"/>"),
+              std::string::npos)
+        << DocumentText(*view);
+}
+
 TEST_F(InnerDatasets, TheContentsEditorsResultBecomesTheInnerDataset)
 {
     CTiUndoItem group;
@@ -171,6 +226,48 @@ TEST_F(InnerDatasets, TheContentsEditorsResultBecomesTheInnerDataset)
     EXPECT_EQ(port.stored, std::vector<std::string>{"innerdataset=innerdataset"});
     EXPECT_EQ(Property("Combo00", "codecolumn"), "");
     EXPECT_EQ(port.commits, 2);
+}
+
+// The canvas's own road from the contents editors: the IDE's dataset
+// contents editor through the binding site, its result in the combo's
+// `Dataset` child and its columns in the combo's properties, one Undo.
+TEST_F(InnerDatasets, TheCanvasOpensTheDatasetEditorForAnInnerDatasetProperty)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> answer{new Cy_XmlDoc()};
+    const std::string content = "<Dataset id=\"innerdataset\"><ColumnInfo><Column id=\"codecolumn\" type=\"STRING\"/>"
+                                "<Column id=\"datacolumn\" type=\"STRING\"/></ColumnInfo></Dataset>";
+    ASSERT_TRUE(answer->LoadXML(content.c_str(), int(content.size())));
+    int shown = 0;
+    bool confirm = false;
+    fb::Site().editDatasetContents = [&](Cy_Object* component, _xmlNode* element, _xmlNode*, _xmlNode*& result) {
+        ++shown;
+        EXPECT_EQ(component, Object("Combo01"));
+        EXPECT_EQ(element, view->GetFDLItem()->FindObjectItem("Combo01")->GetNode());
+        result = answer->GetRootNode();
+        return confirm;
+    };
+    CQDFormCtrl* canvas = view->GetCanvasHost();
+    const std::string b0 = DocumentText(*view);
+    EXPECT_EQ(canvas->OpenContentsEditor(Cy_XString(), Object("Combo01"), Cy_XString("innerdataset")), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(DocumentText(*view), b0) << "cancelled";
+
+    confirm = true;
+    EXPECT_EQ(canvas->OpenContentsEditor(Cy_XString(), Object("Combo01"), Cy_XString("innerdataset")), 1);
+    EXPECT_EQ(shown, 2);
+    const std::string after = DocumentText(*view);
+    EXPECT_NE(after.find("<Column id=\"datacolumn\" type=\"STRING\"/>"), std::string::npos) << after;
+    EXPECT_EQ(Property("Combo01", "codecolumn"), "codecolumn");
+    EXPECT_EQ(Property("Combo01", "datacolumn"), "datacolumn");
+    // The property holds the combo's own inner dataset (no text of an
+    // object value such as "true").
+    EXPECT_NE(after.find("<Combo id=\"Combo01\" left=\"10\" top=\"40\" width=\"100\" height=\"24\" innerdataset=\"\" "
+                         "codecolumn=\"codecolumn\" datacolumn=\"datacolumn\">"),
+              std::string::npos)
+        << after;
+    Cy_Object* inner = GetInnerDataset(Object("Combo01"), "innerdataset");
+    ASSERT_NE(inner, nullptr);
+    fb::Site().editDatasetContents = nullptr;
 }
 
 }  // namespace inner_datasets_test

@@ -5,6 +5,7 @@
 // objects' double-click.
 #include "tests/formdesigner/script/ScriptViewScene.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/edits/ContentsEditors.h"

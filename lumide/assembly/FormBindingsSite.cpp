@@ -1,0 +1,94 @@
+// The binding site over the main frame (FormBindingsSite.h).
+#include "lumide/assembly/FormBindingsSite.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetArray.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
+
+namespace lumide {
+
+namespace {
+
+CBarProperty* BindingPropertyPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr
+               ? dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
+               : nullptr;
+}
+
+CTiPropGridItem* BindingRow(const char* name)
+{
+    CBarProperty* pane = BindingPropertyPane();
+    return pane != nullptr && name != nullptr && *name != '\0' ? pane->FindRowByPath(CString::FromUtf8(name), CString())
+                                                              : nullptr;
+}
+
+// The datasets of the default screen's design-time global context, in
+// its order, each name once.
+formbindings::NamedObjects DefaultScreenDatasets()
+{
+    formbindings::NamedObjects datasets;
+    const auto& platformGlobal = CQDFormCtrl::Site().platformGlobal;
+    Cy_PlatformGlobal* global = platformGlobal ? platformGlobal(Cy_XString()) : nullptr;
+    Cy_GlobalVariableContext* context = global != nullptr ? global->GetGlobalVariableContext() : nullptr;
+    const Cy_DatasetArray* globals = context != nullptr ? &context->GetDatasetList() : nullptr;
+    for (int i = 0; globals != nullptr && globals->Get() && i < (*globals)->GetCount(); ++i) {
+        const char* name = globals->GetNameAt(i);
+        Cy_Dataset* dataset = globals->GetDataset(i);
+        if (dataset == nullptr || name == nullptr || *name == '\0')
+            continue;
+        bool listed = false;
+        for (const auto& entry : datasets)
+            listed = listed || entry.first == Cy_XString(name);
+        if (!listed)
+            datasets.push_back({Cy_XString(name), dataset});
+    }
+    return datasets;
+}
+
+}  // namespace
+
+void FillBindingSite(formbindings::BindingSite& site)
+{
+    site.propertyRowType = [](const char* name) {
+        CTiPropGridItem* row = BindingRow(name);
+        return row != nullptr ? row->GetEditType() : 0;
+    };
+    site.setColumnList = [](const char* name, Cy_Object* dataset) {
+        CBarProperty* pane = BindingPropertyPane();
+        CTiPropGridItem* row = BindingRow(name);
+        if (pane != nullptr && row != nullptr && dataset != nullptr)
+            pane->GetGrid().SetColumnList(row, dataset);
+    };
+    site.globalDatasets = [] { return DefaultScreenDatasets(); };
+    site.currentPseudo = [] {
+        CBarProperty* pane = BindingPropertyPane();
+        const int status = pane != nullptr ? pane->GetSelectedStatus() : 1;
+        return status == 1 ? Cy_XString() : Cy_CSSObject::GetPseudoString(status);
+    };
+    site.projectTree = []() -> const lumide::project::CQDTreeModel* {
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+        if (pane == nullptr || pane->GetModel().GetProjectItem() == nullptr)
+            return nullptr;
+        return &pane->GetModel().GetTree();
+    };
+}
+
+void ClearBindingSite(formbindings::BindingSite& site)
+{
+    site = formbindings::BindingSite();
+}
+
+}  // namespace lumide
