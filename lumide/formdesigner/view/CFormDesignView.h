@@ -174,7 +174,7 @@ public:
 
     // --- FormCtrlView ----------------------------------------------------------
     int GetToolboxCommand() const override { return m_nToolboxCommand; }
-    void SetToolboxCommand(int command) override { m_nToolboxCommand = command; }
+    void SetToolboxCommand(int command) override;
     void ShowZoom(int percent) override { SetZoomDisplay(percent); }
     CWnd* GetZoomTab() override { return m_wndTabs.GetSafeHwnd() ? &m_wndTabs : nullptr; }
     CTiUndoItemList* GetDesignUndoList() override { return &m_designUndo; }
@@ -742,5 +742,12 @@ public:
     // view's client area) with its class's default size and next free id,
     // selected, one undo step: as its tool and a click there would.
     BOOL DropToolboxItem(UINT command, CPoint point);
+
+    // --- the toolbox showing the current tool (FormViewCommands.cpp) --------------------------
+private:
+    // The first toolbox group holding the tool gets it selected, so the
+    // toolbox shows "Select" again once a placed component has ended its
+    // tool.
+    void ShowToolInToolbox(UINT id);
 };
 

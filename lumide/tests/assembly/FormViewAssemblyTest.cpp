@@ -621,6 +621,11 @@ TEST_F(FormViewInput, AToolboxItemClickedThenDrawnOnTheCanvasPlacesItsComponent)
     Cy_Rect placed = form->GetRectRoot(made, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
     EXPECT_EQ(placed.right - placed.left, 100);
     EXPECT_EQ(placed.bottom - placed.top, 30);
+    // The placed component ends its tool: the view and the toolbox are
+    // back on "Select".
+    EXPECT_EQ(view->GetToolboxCommand(), 21000);
+    ASSERT_NE(box->GetAt(0)->GetSelectedItem(), nullptr);
+    EXPECT_EQ(box->GetAt(0)->GetSelectedItem()->GetID(), 21000);
 }
 
 }  // namespace form_view_input_test
@@ -669,6 +674,9 @@ TEST_F(FormViewInput, AToolboxItemDroppedOnTheCanvasPlacesItsComponentThere)
     ASSERT_EQ(form->GetTrackerCount(), 1);
     EXPECT_EQ(form->GetTracker(0)->GetComponent(), made) << "the new button is the selection";
     EXPECT_TRUE(view->IsModified());
+    EXPECT_EQ(view->GetToolboxCommand(), 21000);
+    ASSERT_NE(box->GetAt(0)->GetSelectedItem(), nullptr);
+    EXPECT_EQ(box->GetAt(0)->GetSelectedItem()->GetID(), 21000) << "the toolbox is back on Select";
 }
 
 }  // namespace form_view_input_test
