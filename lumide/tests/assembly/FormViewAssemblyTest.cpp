@@ -35,6 +35,8 @@
 #include "tests/TiBoxAnswer.h"
 #include "lumide/controls/tree/QDFilterTree.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -677,6 +679,34 @@ TEST_F(FormViewInput, AToolboxItemDroppedOnTheCanvasPlacesItsComponentThere)
     EXPECT_EQ(view->GetToolboxCommand(), 21000);
     ASSERT_NE(box->GetAt(0)->GetSelectedItem(), nullptr);
     EXPECT_EQ(box->GetAt(0)->GetSelectedItem()->GetID(), 21000) << "the toolbox is back on Select";
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// Alt+V with the focus on the canvas (a child dialog, which takes every
+// key of its own) opens the main frame's View menu, as it does with the
+// focus anywhere else.
+TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
+{
+    ClickAt(CentreOf("btnOk"));
+    ASSERT_TRUE(::IsChild(view->GetSafeHwnd(), ::GetFocus())) << "the canvas has the focus";
+    bool opened = false, toolbox = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
+        opened = popup != nullptr;
+        toolbox = popup != nullptr && popup->FindControl(3904) != nullptr;
+        plat::headless::KeyDown(VK_ESCAPE);
+        plat::headless::KeyUp(VK_ESCAPE);
+    });
+    plat::headless::KeyDown(VK_MENU);
+    plat::headless::KeyDown('V');
+    plat::headless::KeyUp('V');
+    plat::headless::KeyUp(VK_MENU);
+    Pump();
+    EXPECT_TRUE(opened) << "a menu opened";
+    EXPECT_TRUE(toolbox) << "it is View, holding Toolbox";
 }
 
 }  // namespace form_view_input_test
