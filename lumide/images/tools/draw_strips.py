@@ -440,7 +440,7 @@ def g_pointer(cv, t):
 # information gives image="n" (Grid 1, Button 2, ... Static 8, ...); 0 is
 # the select tool's pointer and 18 the icon of a component without one.
 COMPONENT_ICONS = {
-    0: (g_pointer, INK), 1: (g_grid, GREEN), 2: (g_button, BLUE), 3: (g_edit, BLUE), 4: (g_check, GREEN),
+    0: (g_pointer, BLUE), 1: (g_grid, GREEN), 2: (g_button, BLUE), 3: (g_edit, BLUE), 4: (g_check, GREEN),
     5: (g_combo, BLUE), 6: (g_list, TEAL), 7: (g_radio, GREEN), 8: (g_label, BLUE), 9: (g_slider, ORANGE),
     10: (g_tree, GREEN), 11: (g_tab, TEAL), 12: (g_calendar, RED), 13: (g_box, GREY), 14: (g_doc, BLUE),
     15: (g_chart, ORANGE), 16: (g_edit, PURPLE), 17: (g_box, BLUE), 18: (g_question, RED),
