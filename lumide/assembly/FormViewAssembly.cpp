@@ -192,6 +192,9 @@ void TieComponentItems(CTiTreeCtrl& tree, HTREEITEM parent, const std::string& p
                 Cy_Object* object = form.GetObjectByIDList(Cy_XString(below.c_str()));
                 if (object != nullptr && object != item->GetObject())
                     item->SetObject(object, int(QD_ITEM_COMPONENT));
+                // The form's lookups by object then start at the item.
+                if (object != nullptr && form.GetFDLItem() != nullptr)
+                    form.GetFDLItem()->NoteObjectItem(object, child);
             }
         }
         TieComponentItems(tree, child, below, form);

@@ -178,10 +178,18 @@ int CBarProjectModel::LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREE
         HTREEITEM item = AddFileItem(id.c_str(), child, type, folder);
         Cy_Object* object = engineForm ? engineForm->GetChildObject(id.c_str()) : nullptr;
         if (object && item)
-            if (CTiObject* project = m_tree.GetItemData(item))
+            if (CTiObject* project = m_tree.GetItemData(item)) {
                 project->SetObject(object, type);
+                form->NoteObjectItem(object, item);
+            }
     }
     return 1;
+}
+
+CTiFDLItem* CBarProjectModel::FormItemAbove(HTREEITEM item)
+{
+    HTREEITEM form = item ? m_tree.GetParentItem(item, kItemForm) : nullptr;
+    return form ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(form)) : nullptr;
 }
 
 int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth)
@@ -193,6 +201,7 @@ int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEIT
         return 0;
     Cy_PlatformGlobal* global = m_designTools ? m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
     Cy_Object* ownerObject = owner ? owner->GetObject() : nullptr;
+    CTiFDLItem* formItem = nullptr;
     for (_xmlNode* component = layout->children; component; component = component->next) {
         if (component->type != XML_ELEMENT_NODE)
             continue;
@@ -206,8 +215,17 @@ int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEIT
         if (!item)
             continue;
         CTiObject* project = m_tree.GetItemData(item);
-        if (Cy_Object* object = ownerObject ? ownerObject->GetChildObject(id.c_str()) : nullptr; object && project)
+        if (Cy_Object* object = ownerObject ? ownerObject->GetChildObject(id.c_str()) : nullptr; object && project) {
             project->SetObject(object, kItemComponent);
+            // The form's lookups by engine object start from where the
+            // item is: a tree loaded after the design form otherwise has
+            // each first lookup read every sibling's text, and an edit of
+            // all the components takes as long as the square of their count.
+            if (!formItem)
+                formItem = FormItemAbove(item);
+            if (formItem)
+                formItem->NoteObjectItem(object, item);
+        }
         MarkBoundComponent(project);
         if (CompareStr(className, "Tab") == 0) {
             LoadFormLayout(project, FirstChildNamed(component, "Tabpages"), item, depth + 1);

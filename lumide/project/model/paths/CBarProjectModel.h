@@ -311,6 +311,8 @@ public:
     int LoadFormBinds(CTiFDLItem* form, _xmlNode* binds, HTREEITEM formItem);
     // Bit 0 of the component's reserved data: something of it is bound.
     void MarkBoundComponent(CTiObject* object);
+    // The form file item a tree item stands below, or null.
+    CTiFDLItem* FormItemAbove(HTREEITEM item);
     // The functions and objects of a Script element under a "Script"
     // folder, in the text's order; 0 when the script does not parse.
     int LoadScriptVariables(CTiFileItem* owner, _xmlNode* script, HTREEITEM item, bool reload);

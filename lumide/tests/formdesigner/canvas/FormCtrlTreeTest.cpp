@@ -325,6 +325,30 @@ TEST_F(FormCtrlTree, ARestoredInvisibleIdRenamesThePanesEntry)
     EXPECT_STREQ(Cy_XmlNode(Child(Child(Form(), "Objects"), "Dataset")).GetAttrStr("id"), "dsMain");
 }
 
+// The tree is built after the canvas made the objects: the form item knows
+// each loaded item by its object from then on, so a lookup neither reads
+// every sibling again nor takes another item of the same name standing
+// before it.
+TEST_F(FormCtrlTree, ItemsLoadedAfterTheCanvasAreFoundByTheirObjects)
+{
+    Cy_Object* dataset = canvas->GetDesignForm()->GetInvisibleObject(Cy_XString("ds1"), 0);
+    ASSERT_NE(dataset, nullptr);
+    std::vector<std::pair<Cy_Object*, CTiObject*>> loaded = {{dataset, ItemOf("ds1")}};
+    for (const char* dotted : {"A", "Div00", "Div00.Div01.Button00", "Tab00.tabpage1"})
+        loaded.emplace_back(Engine(dotted), ItemOf(dotted));
+    lumide::project::CQDFilterTreeModel& tree = model->GetTree();
+    for (auto& [object, found] : loaded) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_NE(found, nullptr) << object->GetName();
+        ASSERT_EQ(found->GetObject(), object) << object->GetName();
+        const HTREEITEM other = tree.InsertItem(object->GetName(), found->GetItemType(), nullptr, 0,
+                                                tree.GetParentItem(found->GetTreeItem()), TVI_FIRST, 0);
+        ASSERT_NE(other, nullptr);
+    }
+    for (auto& [object, found] : loaded)
+        EXPECT_EQ(item->FindObjectItem(object), found) << object->GetName();
+}
+
 // A form item the project pane has not built a tree for.
 class FormCtrlBindsWithoutTree : public FormCtrlFixture {
 protected:
