@@ -333,8 +333,10 @@ void NoteAttributePlaces(CTiUndoItem& group, int from, const std::vector<std::st
             continue;
         const Cy_XString recorded = group.GetXmlAttrID(index, 1);
         const std::string name = recorded.GetString() ? recorded.GetString() : "";
-        // An id change renames the path the replay finds the element by.
-        if (!IsPlainName(name) || name == "id")
+        // An id change renames the path the replay finds the element by;
+        // a position text stands for the sides, which its replay writes
+        // again from the engine.
+        if (!IsPlainName(name) || name == "id" || name == "position" || name == "position1" || name == "position2")
             continue;
         _xmlNode* pre = group.GetXmlPropNode(index, 1);
         const int place = PlaceOf(before, name);
