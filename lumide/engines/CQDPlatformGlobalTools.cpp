@@ -163,6 +163,14 @@ int CQDPlatformGlobalTools::ReleasePlatformGlobal()
 void CQDPlatformGlobalTools::SetPaths(const Cy_XString& applicationPath, const Cy_XString& typeDefinitionPath,
                                       const Cy_XString& globalVariablesPath)
 {
+    // A held engine was made from the paths held now: the same three
+    // again keep it (and what was loaded into it since).
+    const auto same = [](const Cy_XString& a, const Cy_XString& b) {
+        return std::strcmp(a.GetString() ? a.GetString() : "", b.GetString() ? b.GetString() : "") == 0;
+    };
+    if (m_design.GetPlatformGlobal(nullptr, false) && same(applicationPath, m_applicationPath) &&
+        same(typeDefinitionPath, m_typeDefinitionPath) && same(globalVariablesPath, m_globalVariablesPath))
+        return;
     m_design.Release();
     m_applicationPath = applicationPath;
     m_typeDefinitionPath = typeDefinitionPath;

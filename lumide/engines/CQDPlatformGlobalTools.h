@@ -118,7 +118,8 @@ public:
     int ReloadGlobalDatasetContents(_xmlNode* node, const char* name);
 
     // The project's paths (full file paths; empty: none). The default
-    // engine is rebuilt from them on its next use.
+    // engine is rebuilt from them on its next use; a held one made from
+    // the same three paths (compared exactly) is kept.
     void SetPaths(const Cy_XString& applicationPath, const Cy_XString& typeDefinitionPath,
                   const Cy_XString& globalVariablesPath);
 

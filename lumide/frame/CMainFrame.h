@@ -260,8 +260,12 @@ public:
     // The frame's answers to the project explorer's hooks.
     lumide::project::ProjectFrame& GetProjectHooks();
     // The engines rebuilt from the open project's paths and its active
-    // application's screens.
+    // application's screens; a default engine made from the same paths is
+    // kept.
     void ConfigureDesignEngines();
+    // The default engine's set-up pointed at the open project's files with
+    // applicationPath as its application, before the engine is made.
+    void PointDesignEngines(const Cy_XString& applicationPath);
     // The Objects bar (a CQDCompToolBar) and its buttons rebuilt from the
     // project's component list.
     CQDCompToolBar* GetObjectsBar() const;

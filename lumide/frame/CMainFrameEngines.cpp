@@ -206,6 +206,13 @@ void FrameProjectHooks::OnProjectOpened(const char*)
     m_frame.RebuildComponentToolBox();
 }
 
+// The engine the open is about to make is made once, from the project's
+// files: the paths set at the open's end find it made from the same.
+void FrameProjectHooks::OnProjectFilesKnown(const char* applicationPath)
+{
+    m_frame.PointDesignEngines(Cy_XString(applicationPath ? applicationPath : ""));
+}
+
 // Every view goes before the project's engines and tree items do; the
 // save question was asked before the close began.
 void FrameProjectHooks::OnProjectClosing(bool) { m_frame.m_viewManager.CloseAllViews(); }
@@ -246,15 +253,20 @@ void CMainFrame::HandDesignTools()
     m_project->SetDesignTools(&GetPlatformGlobalTools().GetDesignTools());
 }
 
-void CMainFrame::ConfigureDesignEngines()
+void CMainFrame::PointDesignEngines(const Cy_XString& applicationPath)
 {
     CQDMultiPlatformGlobalTools& tools = GetPlatformGlobalTools();
     // The engines' module path is the folder the IDE's component modules
     // load from; their windows are hosted in the main window.
     tools.SetInstallFolder(Cy_XString(plat::ModuleFolder().c_str()));
     tools.SetMainWindow(GetSafeHwnd());
-    tools.SetPaths(Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()),
-                   m_openPort->GetTypeDefinitionPath(), m_openPort->GetGlobalVariablesPath());
+    tools.SetPaths(applicationPath, m_openPort->GetTypeDefinitionPath(), m_openPort->GetGlobalVariablesPath());
+}
+
+void CMainFrame::ConfigureDesignEngines()
+{
+    CQDMultiPlatformGlobalTools& tools = GetPlatformGlobalTools();
+    PointDesignEngines(Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()));
     (void)tools.GetPlatformGlobal(1);
     (void)tools.ConfigureScreens();
 }

@@ -88,6 +88,7 @@ public:
     void GenerateApplication(const char*) override {}
     void SetTitle(const char* title) override;
     void OnProjectOpened(const char* path) override;
+    void OnProjectFilesKnown(const char* applicationPath) override;
     void OnProjectClosing(bool reopening) override;
     void OnProjectClosed(bool reopening) override;
     bool OpenTextView(const char* path, const char* kind) override;

@@ -24,6 +24,7 @@
 #include <libxml/tree.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,28 @@ TEST_F(GlobalTools, MadeOnceAndAFailureToldOnce)
     // Nothing here leaves design mode.
     EXPECT_EQ(Tools().ReleasePlatformGlobal(), 1);
     EXPECT_EQ(Cy_PlatformApp::IsDesignMode(), 1);
+}
+
+// Setting the paths the held engine was made from keeps it; any path that
+// differs (in case too) makes the next use build another.
+TEST_F(GlobalTools, TheSamePathsKeepTheHeldEngine)
+{
+    Use(td, globals);
+    Cy_PlatformGlobal* first = Tools().GetPlatformGlobal();
+    ASSERT_NE(first, nullptr);
+    first->AddRef();  // held here, so that no later engine can take its address
+    Use(td, globals);
+    EXPECT_EQ(Tools().GetPlatformGlobal(0), first) << "kept";
+
+    const std::string renamed = Path("p/TD.xml");
+    std::filesystem::copy_file(td, renamed);
+    Use(renamed, globals);
+    EXPECT_EQ(Tools().GetPlatformGlobal(0), nullptr) << "released";
+    Cy_PlatformGlobal* second = Tools().GetPlatformGlobal();
+    EXPECT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_STREQ(Tools().GetTypeDefinitionPath().GetString(), renamed.c_str());
+    first->Release();
 }
 
 TEST_F(GlobalTools, GlobalVariablesThatDoNotLoadAreTold)

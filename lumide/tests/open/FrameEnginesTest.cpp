@@ -96,6 +96,37 @@ TEST_F(FrameEngines, TheFrameOwnsTheEnginesAndBuildsOnePerScreenOnOpen)
     EXPECT_EQ(tools.GetScreenCount(), 0) << "released with the project";
 }
 
+// Told the application before the open makes its engine, the frame has
+// it made from the project's files once: the open's end keeps it, unless
+// another application ended up active.
+TEST_F(FrameEngines, TheEngineMadeFromTheProjectsFilesIsKeptAtTheOpensEnd)
+{
+    StartWithProject();
+    CQDMultiPlatformGlobalTools& tools = Frame()->GetPlatformGlobalTools();
+    const struct {
+        const char* told;
+        const char* active;
+        bool kept;
+    } cases[] = {{"/p/app.jadl", "/p/app.jadl", true}, {"/p/app.jadl", "/p/other.jadl", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.active);
+        Frame()->GetProjectHooks().OnProjectFilesKnown(c.told);
+        // As the open asks for it, between the two.
+        Cy_PlatformGlobal* made = tools.GetDesignTools().GetPlatformGlobal(nullptr, true);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetHostWindowHandle(), Frame()->GetSafeHwnd());
+        EXPECT_STREQ(tools.GetApplicationPath().GetString(), c.told);
+        made->AddRef();  // its address stays its own
+        explorer.applicationPath = c.active;
+        Frame()->GetProjectHooks().OnProjectOpened("/p/app.jprj");
+        EXPECT_EQ(tools.GetPlatformGlobal(0) == made, c.kept);
+        EXPECT_NE(tools.GetPlatformGlobal(0), nullptr);
+        EXPECT_STREQ(tools.GetApplicationPath().GetString(), c.active);
+        Frame()->GetProjectHooks().OnProjectClosed(false);
+        made->Release();
+    }
+}
+
 TEST_F(FrameEngines, ClosingTheProjectClosesEveryView)
 {
     StartWithProject();

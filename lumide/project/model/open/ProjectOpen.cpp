@@ -91,6 +91,23 @@ public:
     }
 };
 
+// The url of the application an open makes active when it loads: the ADL
+// named by active_adl, else the first.
+std::string ActiveAdlUrl(_xmlNode* root)
+{
+    const std::string active = AttributeOf(root, "active_adl");
+    std::string first;
+    for (_xmlNode* adl = root ? root->children : nullptr; adl; adl = adl->next) {
+        if (!IsElementNamedNoCase(adl, "ADL") || AttributeOf(adl, "url").empty())
+            continue;
+        if (CompareStrNoCase(AttributeOf(adl, "id").c_str(), active.c_str()) == 0)
+            return AttributeOf(adl, "url");
+        if (first.empty())
+            first = AttributeOf(adl, "url");
+    }
+    return first;
+}
+
 } // namespace
 
 void CBarProjectModel::SetStatus(const char* text)
@@ -190,6 +207,8 @@ int CBarProjectModel::OpenProjectContents(const char* path)
         return 0;
     }
     LoadGlobalVariables(globalsPath, item);
+    if (m_frame)
+        m_frame->OnProjectFilesKnown(AbsoluteInProject(ActiveAdlUrl(m_projectItem->GetNode()).c_str()).GetString());
     if (!m_designTools || !m_designTools->GetPlatformGlobal(nullptr, true))
         return 0;
     if (m_frame)
@@ -281,6 +300,9 @@ int CBarProjectModel::WriteProjectFile(const char* projectPath, const char* id, 
     SetAttributeText(adl, "url", RelativeToFile(projectPath, adlPath ? adlPath : ""));
     SetAttributeText(AppendElement(root, "TypeDefinition"), "url", typedefUrl ? typedefUrl : "");
     SetAttributeText(AppendElement(root, "GlobalVariables"), "url", globalsUrl ? globalsUrl : "");
+    // Written in the shape the open's upgrade gives it, so that the open
+    // that follows finds nothing to write again.
+    (void)UpgradeProjectElement(root);
     Cy_XString text;
     if (!SaveDOM(document.Get(), text))
         return -1;

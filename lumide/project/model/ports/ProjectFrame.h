@@ -87,6 +87,11 @@ public:
     // 47 as a script) moved to the text: a definition, a found text, in
     // the form's script with script set.
     virtual void GoToSource(const char*, int, const char*, bool) {}
+    // An opening project's type definition and global variables are
+    // loaded and its design engine is about to be made: the application
+    // it will make active (its full path) is known, so the engine can be
+    // set up for the project's files from the start.
+    virtual void OnProjectFilesKnown(const char*) {}
 };
 
 } // namespace lumide::project

@@ -118,6 +118,14 @@ int SetProjectVersion(_xmlNode* root)
     return 1;
 }
 
+int UpgradeProjectElement(_xmlNode* root)
+{
+    int changed = ConvertRunEnvToUseAjax(root);
+    changed |= RenumberComponentImages(root);
+    changed |= SetProjectVersion(root);
+    return changed;
+}
+
 int UpgradeProjectFile(const char* path)
 {
     ProjectDocument document(path);
@@ -125,10 +133,7 @@ int UpgradeProjectFile(const char* path)
         return 0;
     if (!document.IsParsed())
         return 1;
-    _xmlNode* root = document.Root();
-    int changed = ConvertRunEnvToUseAjax(root);
-    changed |= RenumberComponentImages(root);
-    changed |= SetProjectVersion(root);
+    const int changed = UpgradeProjectElement(document.Root());
     // A file already in the upgraded shape is left alone: writing the same
     // bytes again costs a flushed write at every open and fails in a folder
     // the user may only read.

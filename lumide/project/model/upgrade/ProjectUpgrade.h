@@ -37,6 +37,9 @@ int ConvertRunEnvToUseAjax(_xmlNode* root);
 // Below 1.3: component image numbers above 61 move up by one.
 int RenumberComponentImages(_xmlNode* root);
 int SetProjectVersion(_xmlNode* root);
+// The three steps on a project element in memory; nonzero when one of
+// them changed it.
+int UpgradeProjectElement(_xmlNode* root);
 // Reads the project file, runs the three steps, writes it back when one
 // changed it. 1 when read (and written), 0 when it cannot be read or
 // written; a file that does not parse is left alone with 1.
