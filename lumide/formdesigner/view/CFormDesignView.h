@@ -761,5 +761,14 @@ public:
     void InsertComponent(UINT commandId) override;
     UINT GetInsertionTool() const override { return UINT(m_nToolboxCommand); }
     bool IsEditingOtherLayout() const override;
+
+    // --- the frame's Copy, Cut and Paste (FormViewClipboard.cpp) -------------------------------
+protected:
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnUpdateEditCut(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
 };
 
