@@ -12,6 +12,10 @@
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPMenuBar.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
@@ -19,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <vector>
 
 namespace lumide::drive {
 namespace {
@@ -130,6 +135,117 @@ bool ComponentRect(CMainFrame* frame, const std::string& id, RECT& out)
     return client.right > client.left && client.bottom > client.top && ClientToScreenRect(window, client, out);
 }
 
+bool CaptionIs(CQDFilterTree& tree, HTREEITEM item, const std::string& caption)
+{
+    const Cy_XString text = tree.GetItemText(item);
+    return caption == (text.GetString() ? text.GetString() : "");
+}
+
+// The item that parts[k..] names below item's level: parts[k] one of the
+// items from first on, each later part a child of the one before.
+HTREEITEM FollowPath(CQDFilterTree& tree, HTREEITEM first, const std::vector<std::string>& parts, size_t k)
+{
+    for (HTREEITEM item = first; item != nullptr; item = tree.GetNextSiblingItem(item))
+        if (CaptionIs(tree, item, parts[k])) {
+            if (k + 1 == parts.size())
+                return item;
+            if (HTREEITEM found = FollowPath(tree, tree.GetChildItem(item), parts, k + 1))
+                return found;
+        }
+    return nullptr;
+}
+
+// A path's first part may be at any depth: the first item, depth first
+// and in order, from which the whole path follows.
+HTREEITEM FindTreePath(CQDFilterTree& tree, HTREEITEM first, const std::vector<std::string>& parts)
+{
+    for (HTREEITEM item = first; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        if (CaptionIs(tree, item, parts[0])) {
+            if (parts.size() == 1)
+                return item;
+            if (HTREEITEM found = FollowPath(tree, tree.GetChildItem(item), parts, 1))
+                return found;
+        }
+        if (HTREEITEM below = FindTreePath(tree, tree.GetChildItem(item), parts))
+            return below;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> SplitPath(const std::string& path)
+{
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        const size_t slash = path.find('/', from);
+        parts.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+        if (slash == std::string::npos)
+            return parts;
+        from = slash + 1;
+    }
+}
+
+bool TreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
+{
+    CBarProject* pane = lumide::FrameProjectPane(*frame);
+    if (pane == nullptr || !::IsWindowVisible(pane->GetSafeHwnd()))
+        return false;
+    CQDFilterTree& tree = pane->GetTree();
+    const std::vector<std::string> parts = SplitPath(path);
+    HTREEITEM item = FindTreePath(tree, tree.GetRootItem(), parts);
+    if (item == nullptr)
+        return false;
+    // Its parents expanded and the item scrolled in, as a user would
+    // before pointing at it; the rectangle is its caption's.
+    tree.EnsureVisible(item);
+    tree.UpdateWindow();
+    RECT rect{};
+    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+        return false;
+    HWND shown = tree.IsFilteredVisible() ? tree.GetFilteredTree().GetSafeHwnd() : tree.GetSafeHwnd();
+    return ClientToScreenRect(shown, rect, out);
+}
+
+// A menu caption as it reads: no mnemonic marks, no shortcut text.
+CString PlainCaption(const CString& caption)
+{
+    CString plain;
+    for (int i = 0; i < caption.GetLength(); ++i) {
+        if (caption[i] == u'\t')
+            break;
+        if (caption[i] == u'&' && i + 1 < caption.GetLength())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+bool ControlRectByCaption(CXTPCommandBar* bar, const CString& caption, RECT& out)
+{
+    if (bar == nullptr || !::IsWindowVisible(bar->GetSafeHwnd()))
+        return false;
+    for (int i = 0; i < bar->GetControlCount(); ++i) {
+        CXTPControl* control = bar->GetControl(i);
+        if (control == nullptr || !control->IsVisible() || PlainCaption(control->GetCaption()) != caption)
+            continue;
+        const CRect rect = control->GetRect();
+        return !rect.IsRectEmpty() && ClientToScreenRect(bar->GetSafeHwnd(), rect, out);
+    }
+    return false;
+}
+
+// menu:View is the menu bar's item; menu:View/Toolbox an item of the
+// menu open now (a step runs while it is open).
+bool MenuItemRect(CMainFrame* frame, const std::string& path, RECT& out)
+{
+    CXTPCommandBars* bars = frame->GetCommandBars();
+    if (bars == nullptr)
+        return false;
+    const std::vector<std::string> parts = SplitPath(path);
+    if (parts.size() == 1)
+        return ControlRectByCaption(bars->GetMenuBar(), CString::FromUtf8(parts[0]), out);
+    return parts.size() == 2 && ControlRectByCaption(CXTPCommandBars::GetOpenPopup(), CString::FromUtf8(parts[1]), out);
+}
+
 }  // namespace
 
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
@@ -152,6 +268,10 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return ToolboxItemRect(frame, CString::FromUtf8(name.substr(8)), out);
     if (name.rfind("property:", 0) == 0)
         return PropertyRowRect(frame, CString::FromUtf8(name.substr(9)), out);
+    if (name.rfind("tree:", 0) == 0 && name.size() > 5)
+        return TreeItemRect(frame, name.substr(5), out);
+    if (name.rfind("menu:", 0) == 0 && name.size() > 5)
+        return MenuItemRect(frame, name.substr(5), out);
     return ComponentRect(frame, name, out);
 }
 

@@ -14,7 +14,11 @@ namespace lumide::drive {
 // NAME's rectangle in screen coordinates: an area of the IDE (frame,
 // canvas, project, properties, toolbox, output), a toolbox item
 // ("toolbox:Static", by caption), a property row's value
-// ("property:text", the row scrolled into view first), or a component of
+// ("property:text", the row scrolled into view first), a project-tree
+// item by the captions shown ("tree:Form/entry.jfdl": the first found
+// anywhere, then its children; its parents expanded and it scrolled into
+// view first), a menu-bar item ("menu:View") or an item of the menu open
+// now ("menu:View/Toolbox"), by captions without their mnemonic marks, or a component of
 // the active form view by its id ("form" the form itself). False when
 // there is no such thing or it is not shown.
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out);

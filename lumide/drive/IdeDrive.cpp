@@ -12,6 +12,7 @@
 //                        command line or File > Open would
 //   click NAME           click NAME's centre (NAME@X,Y: X,Y from its
 //                        top-left corner)
+//   dblclick NAME        the same, twice at once: a double click
 //   rect NAME            print NAME=LEFT,TOP,RIGHT,BOTTOM on the screen
 //   type TEXT            type TEXT (UTF-8)
 //   key NAME             press a key: ENTER, TAB, ESCAPE, a letter, F1..F12,
@@ -32,7 +33,10 @@
 // NAME is a component of the active form view by its id (dotted for one
 // inside a container; "form" the form itself), or an area of the IDE:
 // frame, canvas (the active view), project, properties, toolbox, output,
-// toolbox:CAPTION (a toolbox item), property:NAME (a property row's value).
+// toolbox:CAPTION (a toolbox item), property:NAME (a property row's value),
+// tree:CAPTION/CAPTION... (a project-tree item by the captions shown),
+// menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM (an item of the menu
+// open now).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/FormViewAssembly.h"
@@ -237,6 +241,10 @@ void RunStep(const Step& step)
         POINT at;
         if (!PointOf(argument, at, why) || !lumide::drive::Click(at))
             Fail(step, why.empty() ? "the click was refused" : why);
+    } else if (step.verb == "dblclick") {
+        POINT at;
+        if (!PointOf(argument, at, why) || !lumide::drive::Click(at) || !lumide::drive::Click(at))
+            Fail(step, why.empty() ? "the double click was refused" : why);
     } else if (step.verb == "rect") {
         RECT rect;
         if (!lumide::drive::ScreenRectOf(frame, argument, rect))
@@ -327,7 +335,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
-        else if (step.verb != "open" && step.verb != "click" && step.verb != "rect" && step.verb != "type" &&
+        else if (step.verb != "open" && step.verb != "click" && step.verb != "dblclick" && step.verb != "rect" &&
+                 step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait") {
             why = "unknown step " + step.verb;

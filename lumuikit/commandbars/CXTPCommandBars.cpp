@@ -382,18 +382,21 @@ BOOL CXTPCommandBars::PreTranslateFrameMessage(MSG* pMsg)
     if (!menu || !menu->GetSafeHwnd() || !menu->IsVisible() || pMsg->message != WM_SYSKEYDOWN)
         return FALSE;
     const auto key = static_cast<UINT>(pMsg->wParam);
-    if (key == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0) {
-        const int first = menu->FindNextSelectable(-1, 1);
-        if (first < 0)
-            return FALSE;
-        menu->TrackPopup(first, TRUE);
-        return TRUE;
-    }
+    if (key == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0)
+        return OnKeyMenu(0);
     const bool alt = ::GetKeyState(VK_MENU) < 0;
     const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
     if (!alt || !letter || ::GetKeyState(VK_CONTROL) < 0)
         return FALSE;
-    const int item = menu->FindMnemonic(static_cast<char16_t>(key));
+    return OnKeyMenu(static_cast<char16_t>(key));
+}
+
+BOOL CXTPCommandBars::OnKeyMenu(char16_t ch)
+{
+    CXTPMenuBar* menu = GetMenuBar();
+    if (!menu || !menu->GetSafeHwnd() || !menu->IsVisible())
+        return FALSE;
+    const int item = ch == 0 ? menu->FindNextSelectable(-1, 1) : menu->FindMnemonic(ch);
     if (item < 0)
         return FALSE;
     menu->TrackPopup(item, TRUE);

@@ -124,6 +124,10 @@ public:
     // The site's messages before its accelerators: Alt, F10 and the menu
     // bar's mnemonics; TRUE when taken.
     BOOL PreTranslateFrameMessage(MSG* pMsg);
+    // The frame's keyboard menu (WM_SYSCOMMAND SC_KEYMENU, as a focused
+    // child's Alt+letter or F10 ends there): the menu bar's item of the
+    // mnemonic ch opened, or its first item for 0; TRUE when one opened.
+    BOOL OnKeyMenu(char16_t ch);
 
     // ---- look ----
     CXTPPaintManager* GetPaintManager() const;

@@ -7,6 +7,7 @@ LUM_IMPLEMENT_DYNCREATE(CXTPMDIFrameWnd, CMDIFrameWnd)
 
 LUM_BEGIN_MESSAGE_MAP(CXTPMDIFrameWnd, CMDIFrameWnd)
     LUM_ON_WM_DESTROY()
+    LUM_ON_MESSAGE(WM_SYSCOMMAND, OnSysCommandMessage)
 LUM_END_MESSAGE_MAP()
 
 CXTPMDIFrameWnd::CXTPMDIFrameWnd() = default;
@@ -46,6 +47,14 @@ BOOL CXTPMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
     if (CMDIFrameWnd::PreTranslateMessage(pMsg))
         return TRUE;
     return m_pCommandBars && m_pCommandBars->PreTranslateFrameMessage(pMsg);
+}
+
+LRESULT CXTPMDIFrameWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
+{
+    if ((wParam & 0xFFF0) == SC_KEYMENU && m_pCommandBars &&
+        m_pCommandBars->OnKeyMenu(static_cast<char16_t>(lParam)))
+        return 0;
+    return DefWindowProc(WM_SYSCOMMAND, wParam, lParam);
 }
 
 void CXTPMDIFrameWnd::OnDestroy()

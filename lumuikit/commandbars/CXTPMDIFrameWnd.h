@@ -29,6 +29,8 @@ public:
 
 protected:
     void OnDestroy();
+    // SC_KEYMENU opens the menu bar (a child's Alt+letter or F10).
+    LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
     LUM_DECLARE_MESSAGE_MAP()
 
     CXTPCommandBars* m_pCommandBars = nullptr;

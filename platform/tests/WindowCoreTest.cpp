@@ -489,3 +489,40 @@ TEST_F(WindowCore, EdgeAndLayoutStylesAreKept)
     EXPECT_EQ(GetWindowLongPtrW(child, GWL_EXSTYLE) & both, both);
     DestroyWindow(top);
 }
+
+namespace {
+
+// Alt+letter and F10 that no window took end at the top-level window as
+// its keyboard menu (SC_KEYMENU with the character, 0 for F10), from
+// however deep a child had the focus.
+TEST_F(WindowCore, UntakenMenuKeysOfAChildReachTheTopLevelWindowsMenu)
+{
+    constexpr LPARAM kAlt = LPARAM(1) << 29;
+    struct Row {
+        const char* what;
+        UINT message;
+        WPARAM key;
+        LPARAM flags;
+        std::vector<Msg> atTop;  // hwnd filled in below
+    };
+    HWND top = Top(0, 0, 100, 100);
+    HWND inner = Child(Child(top, 0, 0, 80, 80), 0, 0, 50, 50);
+    const Row rows[] = {
+        {"Alt+V's character", WM_SYSCHAR, 'v', kAlt | 1, {{top, WM_SYSCOMMAND, SC_KEYMENU, 'v'}}},
+        {"a system character without Alt", WM_SYSCHAR, 'v', 1, {}},
+        {"F10", WM_SYSKEYDOWN, VK_F10, 1, {{top, WM_SYSCOMMAND, SC_KEYMENU, 0}}},
+        {"Alt+V's key (its character does it)", WM_SYSKEYDOWN, 'V', kAlt | 1, {}},
+    };
+    for (const Row& row : rows) {
+        Log().Take();
+        SendMessageW(inner, row.message, row.key, row.flags);
+        std::vector<Msg> seen;
+        for (const Msg& m : Log().Take({WM_SYSCOMMAND}))
+            if (m.hwnd == top)
+                seen.push_back(m);
+        EXPECT_EQ(seen, row.atTop) << row.what;
+    }
+    DestroyWindow(top);
+}
+
+}  // namespace

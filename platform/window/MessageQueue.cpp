@@ -945,6 +945,16 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (HIWORD(static_cast<uintptr_t>(lParam)) & KF_ALTDOWN)) {
             Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+        } else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0) {
+            // F10 that no window took opens its top-level window's menu.
+            Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
+        return 0;
+    case WM_SYSCHAR:
+        // Alt+letter that no window took: the top-level window's menu
+        // mnemonic.
+        if (HIWORD(static_cast<uintptr_t>(lParam)) & KF_ALTDOWN) {
+            Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, wParam);
         }
         return 0;
     case WM_IME_COMPOSITION: {

@@ -176,7 +176,7 @@ public:
 
     // --- FormCtrlView ----------------------------------------------------------
     int GetToolboxCommand() const override { return m_nToolboxCommand; }
-    void SetToolboxCommand(int command) override { m_nToolboxCommand = command; }
+    void SetToolboxCommand(int command) override;
     void ShowZoom(int percent) override { SetZoomDisplay(percent); }
     CWnd* GetZoomTab() override { return m_wndTabs.GetSafeHwnd() ? &m_wndTabs : nullptr; }
     CTiUndoItemList* GetDesignUndoList() override { return &m_designUndo; }
@@ -761,6 +761,13 @@ public:
     void InsertComponent(UINT commandId) override;
     UINT GetInsertionTool() const override { return UINT(m_nToolboxCommand); }
     bool IsEditingOtherLayout() const override;
+
+    // --- the toolbox showing the current tool (FormViewCommands.cpp) --------------------------
+private:
+    // The first toolbox group holding the tool gets it selected, so the
+    // toolbox shows "Select" again once a placed component has ended its
+    // tool.
+    void ShowToolInToolbox(UINT id);
 
     // --- the frame's Copy, Cut and Paste (FormViewClipboard.cpp) -------------------------------
 protected:

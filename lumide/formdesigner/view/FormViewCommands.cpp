@@ -625,13 +625,7 @@ void CFormDesignView::ChooseComponentTool(UINT id)
             control && UINT(control->GetID()) == id)
             id = kCmdToolFirst;
     // 2. The first toolbox group that has the tool shows it chosen.
-    if (CXTPTaskPanel* toolbox = Site().componentToolbox ? Site().componentToolbox() : nullptr)
-        for (int i = 0; i < toolbox->GetGroupCount(); ++i)
-            if (CXTPTaskPanelGroup* group = toolbox->GetAt(i))
-                if (CXTPTaskPanelGroupItem* item = group->FindItem(id)) {
-                    group->SetSelectedItem(item);
-                    break;
-                }
+    ShowToolInToolbox(id);
     // 3. and 4.
     m_nToolboxCommand = int(id);
     const size_t count = classes.size();
@@ -641,6 +635,23 @@ void CFormDesignView::ChooseComponentTool(UINT id)
         StartInserting(Cy_XString("dataset"));
     else
         EndInserting();
+}
+
+void CFormDesignView::ShowToolInToolbox(UINT id)
+{
+    if (CXTPTaskPanel* toolbox = Site().componentToolbox ? Site().componentToolbox() : nullptr)
+        for (int i = 0; i < toolbox->GetGroupCount(); ++i)
+            if (CXTPTaskPanelGroup* group = toolbox->GetAt(i))
+                if (CXTPTaskPanelGroupItem* item = group->FindItem(id)) {
+                    group->SetSelectedItem(item);
+                    break;
+                }
+}
+
+void CFormDesignView::SetToolboxCommand(int command)
+{
+    m_nToolboxCommand = command;
+    ShowToolInToolbox(UINT(command));
 }
 
 void CFormDesignView::StartInserting(const Cy_XString& className)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lummfc/strings/CString.h"
+#include "platform/window/WinControls.h"
 
 #include <functional>
 

@@ -430,12 +430,40 @@ def one(fn, size=16, *args):
 
 # The components' icons: the controls first, the rest by kind; image 18
 # is the icon of a component without one of its own.
+def g_pointer(cv, t):
+    for y in range(2, 12):
+        cv.fill(4, y, 4 + (y - 2) * 0.7, y + 1, t)
+    cv.line(7, 10, 10, 14, t, 2)
+
+
+# Image n of the components' strip is the icon the shipped component
+# information gives image="n" (Grid 1, Button 2, ... Static 8, ...); 0 is
+# the select tool's pointer and 18 the icon of a component without one.
+COMPONENT_ICONS = {
+    0: (g_pointer, BLUE), 1: (g_grid, GREEN), 2: (g_button, BLUE), 3: (g_edit, BLUE), 4: (g_check, GREEN),
+    5: (g_combo, BLUE), 6: (g_list, TEAL), 7: (g_radio, GREEN), 8: (g_label, BLUE), 9: (g_slider, ORANGE),
+    10: (g_tree, GREEN), 11: (g_tab, TEAL), 12: (g_calendar, RED), 13: (g_box, GREY), 14: (g_doc, BLUE),
+    15: (g_chart, ORANGE), 16: (g_edit, PURPLE), 17: (g_box, BLUE), 18: (g_question, RED),
+    19: (g_db, BLUE), 20: (g_diamond, PURPLE), 21: (g_chart, PURPLE), 22: (g_progress, GREEN),
+    23: (g_menu, BLUE), 24: (g_image, GREEN), 25: (g_box, ORANGE), 26: (g_window, PURPLE),
+    27: (g_menu, PURPLE), 28: (g_slider, GREY), 29: (g_film, ORANGE), 30: (g_calendar, BLUE),
+    31: (g_form, BLUE), 32: (g_form, TEAL), 33: (g_window, BLUE), 34: (g_tray, GREY), 35: (g_slider, BLUE),
+    36: (g_film, PURPLE), 38: (g_db, GREEN), 39: (g_film, TEAL), 40: (g_film, GREEN), 42: (g_star, PURPLE),
+    43: (g_folder, None), 44: (g_doc, GREY), 45: (g_gear, BLUE), 46: (g_gear, GREEN), 47: (g_doc, GREEN),
+    48: (g_arrow, BLUE, "u"), 49: (g_arrow, BLUE, "d"), 50: (g_star, ORANGE), 51: (g_globe, BLUE),
+    52: (g_key, GREY), 53: (g_letter, BLUE, "S"), 54: (g_mail, ORANGE), 55: (g_play, GREEN),
+    56: (g_box, PURPLE), 57: (g_form, PURPLE), 62: (g_link, TEAL),
+}
+
+
 def components():
-    names = [g_window, g_button, g_edit, g_label, g_check, g_radio, g_combo, g_list, g_grid, g_tree,
-             g_image, g_tab, g_progress, g_slider, g_chart, g_calendar, g_menu, g_film]
-    out = [one(fn, 16, TINTS[n % len(TINTS)]) for n, fn in enumerate(names)]
-    out.append(one(g_question, 16, RED))
-    out += general(63 - len(out), 11)
+    out = []
+    for n in range(63):
+        if n in COMPONENT_ICONS:
+            fn, *args = COMPONENT_ICONS[n]
+            out.append(one(fn, 16, *args))
+        else:
+            out += general(1, n)
     return out
 
 

@@ -38,6 +38,8 @@
 #include "tests/TiBoxAnswer.h"
 #include "lumide/controls/tree/QDFilterTree.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -628,6 +630,11 @@ TEST_F(FormViewInput, AToolboxItemClickedThenDrawnOnTheCanvasPlacesItsComponent)
     Cy_Rect placed = form->GetRectRoot(made, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
     EXPECT_EQ(placed.right - placed.left, 100);
     EXPECT_EQ(placed.bottom - placed.top, 30);
+    // The placed component ends its tool: the view and the toolbox are
+    // back on "Select".
+    EXPECT_EQ(view->GetToolboxCommand(), 21000);
+    ASSERT_NE(box->GetAt(0)->GetSelectedItem(), nullptr);
+    EXPECT_EQ(box->GetAt(0)->GetSelectedItem()->GetID(), 21000);
 }
 
 }  // namespace form_view_input_test
@@ -676,6 +683,37 @@ TEST_F(FormViewInput, AToolboxItemDroppedOnTheCanvasPlacesItsComponentThere)
     ASSERT_EQ(form->GetTrackerCount(), 1);
     EXPECT_EQ(form->GetTracker(0)->GetComponent(), made) << "the new button is the selection";
     EXPECT_TRUE(view->IsModified());
+    EXPECT_EQ(view->GetToolboxCommand(), 21000);
+    ASSERT_NE(box->GetAt(0)->GetSelectedItem(), nullptr);
+    EXPECT_EQ(box->GetAt(0)->GetSelectedItem()->GetID(), 21000) << "the toolbox is back on Select";
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// Alt+V with the focus on the canvas (a child dialog, which takes every
+// key of its own) opens the main frame's View menu, as it does with the
+// focus anywhere else.
+TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
+{
+    ClickAt(CentreOf("btnOk"));
+    ASSERT_TRUE(::IsChild(view->GetSafeHwnd(), ::GetFocus())) << "the canvas has the focus";
+    bool opened = false, toolbox = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
+        opened = popup != nullptr;
+        toolbox = popup != nullptr && popup->FindControl(3904) != nullptr;
+        plat::headless::KeyDown(VK_ESCAPE);
+        plat::headless::KeyUp(VK_ESCAPE);
+    });
+    plat::headless::KeyDown(VK_MENU);
+    plat::headless::KeyDown('V');
+    plat::headless::KeyUp('V');
+    plat::headless::KeyUp(VK_MENU);
+    Pump();
+    EXPECT_TRUE(opened) << "a menu opened";
+    EXPECT_TRUE(toolbox) << "it is View, holding Toolbox";
 }
 
 }  // namespace form_view_input_test

@@ -13,10 +13,13 @@
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumide/controls/tree/QDFilterTree.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lummfc/controls/CScrollBar.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
+
+#include <libxml/tree.h>
 
 namespace ControlScenesTest {
 
@@ -108,6 +111,45 @@ TEST_F(ControlScenes, CaptionsGroupBoxEditAndToolbox)
     edit.UnsubclassWindow();
     caption.UnsubclassWindow();
     group.UnsubclassWindow();
+}
+
+// The toolbox over the IDE's image list 0, its components numbered as the
+// shipped component information numbers their images: each shows its
+// own icon (Static its label, Combo its drop-down box, Grid its grid).
+TEST_F(ControlScenes, ToolboxItemsShowTheirComponentsIcons)
+{
+    CQDImageListArray lists;
+    ASSERT_TRUE(lists.BuildImageLists());
+    CQDCompToolBox toolbox;
+    toolbox.SetToolBoxImages(lists.GetImageList(0));
+    ASSERT_TRUE(toolbox.CreateToolBox(3406, &holder));
+    toolbox.MoveWindow(4, 4, 150, 220);
+    const struct {
+        const char* name;
+        const char* image;
+    } components[] = {{"Static", "8"}, {"Combo", "5"}, {"Grid", "1"}, {"Button", "2"}, {"Edit", "3"},
+                      {"CheckBox", "4"}, {"Radio", "7"}, {"Calendar", "12"}, {"Tab", "11"}, {"Chart", "15"}};
+    CBasicCompList list;
+    for (const auto& component : components) {
+        xmlNodePtr entry = xmlNewNode(nullptr, BAD_CAST "Component");
+        xmlNodePtr information = xmlNewNode(nullptr, BAD_CAST "ComponentInfo");
+        xmlNewProp(entry, BAD_CAST "id", BAD_CAST component.name);
+        xmlNewProp(entry, BAD_CAST "classname", BAD_CAST component.name);
+        xmlNewProp(information, BAD_CAST "image", BAD_CAST component.image);
+        ASSERT_GE(list.AddComponent(entry, information, 0), 0);
+        xmlFreeNode(entry);
+        xmlFreeNode(information);
+    }
+    struct NoShell : CQDToolBoxShell {
+        int GetClassGroup(const CString&) override { return 6; }
+        int GetComponentClassKind(const CString&) override { return 1; }
+        CString GetUserClassKindText(const CString&) override { return CString(); }
+        bool ShowSupportedOnly() override { return false; }
+    } shell;
+    toolbox.RebuildToolBox(list, shell);
+    Pump();
+    ExpectReferencePicture(toolbox.GetSafeHwnd(), "scenes/toolbox-icons");
+    toolbox.DestroyWindow();
 }
 
 }  // namespace ControlScenesTest

@@ -5,13 +5,14 @@ input, saved byte for byte as the headless design saves it.
 The IDE's scripted host (lumide_drive) runs twice on scratch copies of the
 sample. Headless it carries out the design steps of test_ide_drive.py as
 injected input. On GTK, under an X server (xvfb-run), it opens the project
-and the entry form the same way, then only prints the screen rectangles of
-what to touch and runs its loop while xdotool does the rest as a user
-would: a click on edtCustomer on the surface, its value and width typed
-into the property pane's rows (each committed by Enter), btnSave dragged
-16 pixels right, View > Toolbox from the menu bar, the toolbox's Static
-dragged onto the form, Ctrl+S over the surface. The two saved forms are
-the same bytes.
+the same way, then only prints the screen rectangles of what to touch and
+runs its loop while xdotool does the rest as a user would: a double click
+on the entry form's project-tree item, a click on edtCustomer on the
+surface, its value and width typed into the property pane's rows (each
+committed by Enter), btnSave dragged 16 pixels right, View > Toolbox from
+the menu bar (at the rectangles the host prints for the menu's items), the
+toolbox's Static dragged onto the form, Ctrl+S over the surface. The two
+saved forms are the same bytes.
 
     test_ide_gtk.py DRIVE
 
@@ -32,10 +33,10 @@ DRIVE = None
 # The host runs its loop this long for the X input of one step (the input
 # itself takes well under a second).
 WINDOW = ["run", "2500", "settle"]
-# The View menu's title and its Toolbox item, from the frame's top left
-# corner (the menu bar drawn with the bundled fonts).
-VIEW_MENU = (77, 13)
-TOOLBOX_ITEM = (115, 176)
+# The headless run's opening steps up to the project; the GTK run opens
+# the entry form from the project tree instead of its last "open".
+OPEN_PROJECT = headless.OPEN[:headless.OPEN.index("app/forms/entry.jfdl") - 1]
+ENTRY_ITEM = "tree:Form/entry"
 # Where the Static is dropped, from the form's top left corner: the
 # headless design's point (its "form@X,Y").
 DROP = next(tuple(int(v) for v in word[len("form@"):].split(",")) for word in headless.DESIGN
@@ -102,10 +103,11 @@ class IdeDesignsTheSampleOnGtk(unittest.TestCase):
     def design_on_gtk(self):
         folder, environment = self.copy("gtk")
         environment.pop("LUM_WINDOW_BACKEND", None)
-        steps = (["--backend", "gtk"] + headless.OPEN +
+        steps = (["--backend", "gtk"] + OPEN_PROJECT + ["rect", ENTRY_ITEM] + WINDOW +
                  ["rect", "edtCustomer"] + WINDOW + ["rect", "property:value"] + WINDOW +
                  ["rect", "property:width"] + WINDOW + ["rect", "btnSave"] + WINDOW +
-                 ["rect", "frame"] + WINDOW + ["rect", "toolbox:Static", "rect", "form"] + WINDOW +
+                 ["rect", "menu:View"] + WINDOW + ["rect", "menu:View/Toolbox"] + WINDOW +
+                 ["rect", "toolbox:Static", "rect", "form"] + WINDOW +
                  ["rect", "canvas"] + WINDOW + ["quit"])
         host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=environment, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
@@ -120,6 +122,11 @@ class IdeDesignsTheSampleOnGtk(unittest.TestCase):
 
             # Keys go to the window under the pointer (there is no window
             # manager): each step's keys are pressed where it clicked.
+            x, y = centre(rect(ENTRY_ITEM))
+            xdotool("mousemove", x, y)
+            time.sleep(0.2)
+            xdotool("click", "--repeat", 2, "--delay", 80, 1)
+            time.sleep(0.4)
             click(*centre(rect("edtCustomer")))
             click(*centre(rect("property:value")))
             xdotool("type", "--delay", "30", "ACME Corp")
@@ -129,9 +136,8 @@ class IdeDesignsTheSampleOnGtk(unittest.TestCase):
             xdotool("key", "Return")
             x, y = centre(rect("btnSave"))
             drag((x, y), (x + 16, y))
-            frame = rect("frame")
-            click(frame[0] + VIEW_MENU[0], frame[1] + VIEW_MENU[1])
-            click(frame[0] + TOOLBOX_ITEM[0], frame[1] + TOOLBOX_ITEM[1])
+            click(*centre(rect("menu:View")))
+            click(*centre(rect("menu:View/Toolbox")))
             static = centre(rect("toolbox:Static"))
             form = rect("form")
             drag(static, (form[0] + DROP[0], form[1] + DROP[1]))

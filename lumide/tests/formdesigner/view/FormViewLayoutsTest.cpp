@@ -11,6 +11,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "platform/window/WindowBackend.h"
 
 namespace form_design_view_test {
 
@@ -383,19 +384,22 @@ TEST_F(FormViewLayouts, ATabsScreenPicksItsEngineAndAPendingEditCanKeepTheTab)
     EXPECT_EQ(keysOf(0), std::vector<std::string>{"Desktop Target"}) << "no such screen: the launch target";
     EXPECT_EQ(keysOf(0), std::vector<std::string>{}) << "the same tab again: no switch";
 
-    // A tab-order edit pending: "Save changes?" answered Cancel keeps Default.
-    ASSERT_EQ(view->GetCanvasHost()->BeginTabOrderEdit(), 1);
-    TiBoxAnswer::ResetBoxes();
-    TiBoxAnswer::AnswerBox(u"Cancel");
-    (void)strip.GetTabCtrl().SetCurSel(1);
-    NMHDR header{strip.GetTabCtrl().GetSafeHwnd(), CDlgLayout::kTabsId, TCN_SELCHANGE};
-    (void)strip.SendMessage(WM_NOTIFY, CDlgLayout::kTabsId, reinterpret_cast<LPARAM>(&header));
-    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
-    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].text, u"Save changes?");
-    EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].caption, u"Confirm");
-    EXPECT_EQ(strip.GetSelectedIndex(), 0);
-    EXPECT_EQ(strip.GetTabCtrl().GetCurSel(), 0);
-    EXPECT_EQ(view->IsNamedLayoutMode(), 0);
+    // A tab-order edit pending: "Save changes?" answered Cancel keeps Default
+    // (the answer is a scripted step of the headless back end).
+    if (std::string(plat::CurrentWindowBackend().Name()) == "headless") {
+        ASSERT_EQ(view->GetCanvasHost()->BeginTabOrderEdit(), 1);
+        TiBoxAnswer::ResetBoxes();
+        TiBoxAnswer::AnswerBox(u"Cancel");
+        (void)strip.GetTabCtrl().SetCurSel(1);
+        NMHDR header{strip.GetTabCtrl().GetSafeHwnd(), CDlgLayout::kTabsId, TCN_SELCHANGE};
+        (void)strip.SendMessage(WM_NOTIFY, CDlgLayout::kTabsId, reinterpret_cast<LPARAM>(&header));
+        ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+        EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].text, u"Save changes?");
+        EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].caption, u"Confirm");
+        EXPECT_EQ(strip.GetSelectedIndex(), 0);
+        EXPECT_EQ(strip.GetTabCtrl().GetCurSel(), 0);
+        EXPECT_EQ(view->IsNamedLayoutMode(), 0);
+    }
     CQDFormCtrl::Site().platformGlobal = engines;
     view->SetScreenKeySources(nullptr);
 }
