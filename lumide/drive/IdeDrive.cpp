@@ -26,6 +26,8 @@
 //                        dragging its corner would (X,Y,W,H: and put its
 //                        top-left corner at X,Y)
 //   run MS               run the loop for MS milliseconds
+//   wait FILE            run the loop until FILE exists (another program
+//                        says it is done with this one), at most a minute
 //   quit                 close the main frame as the user would
 //
 // NAME is a component of the active form view by its id (dotted for one
@@ -92,6 +94,7 @@ struct Waiting {
     uint64_t virtualUntil = 0;
     int quiet = 0;
     Clock::time_point quietSince;
+    std::string file;  // wait FILE: the file awaited
 } g_wait;
 
 CMainFrame* Frame()
@@ -189,6 +192,13 @@ void BeginWait(bool settle, int ms)
 bool WaitOver()
 {
     const auto now = Clock::now();
+    if (!g_wait.file.empty()) {
+        if (access(g_wait.file.c_str(), F_OK) == 0)
+            return true;
+        if (now >= g_wait.limit)
+            Fail(g_steps[g_next - 1], "no " + g_wait.file + " within a minute");
+        return false;
+    }
     if (!g_wait.settle)
         return g_headless ? plat::headless::Now() >= g_wait.virtualUntil : now >= g_wait.until;
     if (now >= g_wait.limit) {
@@ -215,6 +225,9 @@ void RunStep(const Step& step)
         BeginWait(true, 0);
     } else if (step.verb == "run") {
         BeginWait(false, std::atoi(argument.c_str()));
+    } else if (step.verb == "wait") {
+        BeginWait(false, 0);
+        g_wait.file = argument.empty() ? std::string(".") : argument;
     } else if (step.verb == "open") {
         char* full = realpath(argument.c_str(), nullptr);
         if (full == nullptr)
@@ -325,7 +338,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
         else if (step.verb != "open" && step.verb != "click" && step.verb != "dblclick" && step.verb != "rect" &&
                  step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "run" && step.verb != "size" &&
-                 step.verb != "command") {
+                 step.verb != "command" && step.verb != "wait") {
             why = "unknown step " + step.verb;
             return false;
         }

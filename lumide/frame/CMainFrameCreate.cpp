@@ -56,6 +56,7 @@ const struct {
     {32815, u"F5"},       {34300, u"F6"},      {33020, u"Shift+F5"}, {33023, u"F10"},
     {33022, u"F11"},      {33024, u"Shift+F11"}, {33081, u"Ctrl+F5"}, {25047, u"Ctrl+F6"},
     {32919, u"/"},        {32920, u"Alt+/"},
+    {57635, u"Ctrl+X"},   {57634, u"Ctrl+C"},  {57637, u"Ctrl+V"},
 };
 
 // The class of a toolbar of the frame's table; the kit's own for the bars

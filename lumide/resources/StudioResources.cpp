@@ -165,6 +165,10 @@ const ACCEL kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'H', 32799},
     {FVIRTKEY | FCONTROL, 'D', 25043},
     {FVIRTKEY | FCONTROL, 'B', 34370},
+    // Cut, Copy and Paste, taken by whatever has the focus.
+    {FVIRTKEY | FCONTROL, 'X', 57635},
+    {FVIRTKEY | FCONTROL, 'C', 57634},
+    {FVIRTKEY | FCONTROL, 'V', 57637},
 };
 
 // Toolbar rows: command ids, 0 a separator. The Standard bar's file group

@@ -768,5 +768,14 @@ private:
     // toolbox shows "Select" again once a placed component has ended its
     // tool.
     void ShowToolInToolbox(UINT id);
+
+    // --- the frame's Copy, Cut and Paste (FormViewClipboard.cpp) -------------------------------
+protected:
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnUpdateEditCut(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
 };
 

@@ -128,6 +128,13 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_UPDATE_COMMAND_UI_RANGE(25300, 25305, OnUpdateFormat)
     // The layout strip's Add Layout, also before the strip is shown.
     LUM_ON_COMMAND(lumide::wizards::kCmdAddLayout, OnAddFormLayout)
+    // Edit > Copy, Cut and Paste and their keys (FormViewClipboard.cpp).
+    LUM_ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    LUM_ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    LUM_ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
     LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdBindDatasetFirst, lumide::formbindings::kCmdBindDatasetLast,
                          OnBindDatasetCommand)
     LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdCreateAndBindFirst, lumide::formbindings::kCmdCreateAndBindLast,

@@ -24,6 +24,7 @@
 #include "lumide/formdesigner/view/FormViewClipboardDialog.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/options/ConfigFile.h"
+#include "lummfc/object/CCmdUI.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
@@ -357,4 +358,21 @@ void CFormDesignView::OnBindInfoEntry(UINT id)
     if (!form || !m_pCanvas || index >= m_pCanvas->BindInfoEntries().size())
         return;
     (void)fb::SelectBindInfoEntry(form, m_pCanvas->BindInfoEntries()[index]);
+}
+
+// ---- the frame's commands ------------------------------------------------------------------------
+
+void CFormDesignView::OnEditCopy() { (void)Copy(); }
+
+void CFormDesignView::OnEditCut() { (void)Cut(); }
+
+void CFormDesignView::OnEditPaste() { (void)Paste(); }
+
+void CFormDesignView::OnUpdateEditCopy(CCmdUI* pCmdUI) { pCmdUI->Enable(IsSetUp() && CanCopy() != 0); }
+
+void CFormDesignView::OnUpdateEditCut(CCmdUI* pCmdUI) { pCmdUI->Enable(IsSetUp() && CanCut() != 0); }
+
+void CFormDesignView::OnUpdateEditPaste(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsSetUp() && OnDesignPage() && CanPaste() != 0);
 }

@@ -85,7 +85,10 @@ TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
                                          {32789, u"Ctrl+G"},
                                          {32799, u"Ctrl+H"},
                                          {25043, u"Ctrl+D"},
-                                         {34370, u"Ctrl+B"}}) {
+                                         {34370, u"Ctrl+B"},
+                                         {57635, u"Ctrl+X"},
+                                         {57634, u"Ctrl+C"},
+                                         {57637, u"Ctrl+V"}}) {
         ASSERT_TRUE(shortcuts->FindDefaultAccelerator(command, key)) << command;
         EXPECT_EQ(CString(shown), key) << command;
     }
