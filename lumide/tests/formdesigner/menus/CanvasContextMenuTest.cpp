@@ -20,6 +20,7 @@
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "platform/window/Clipboard.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMenu.h"
@@ -534,8 +535,13 @@ TEST_F(CanvasContextMenu, PictureOfTheComponentMenu)
     if (std::string(plat::CurrentWindowBackend().Name()) != "headless")
         GTEST_SKIP() << "the scripted steps are the headless back end's";
     // The picture is the menu's own: icons that bars loaded earlier in this
-    // process left in the shared image manager are taken out first.
+    // process left in the shared image manager are taken out first, and the
+    // clipboard is emptied (Paste shows disabled).
     XTPImageManager()->RemoveAll();
+    if (::OpenClipboard(nullptr)) {
+        (void)::EmptyClipboard();
+        (void)::CloseClipboard();
+    }
     Select({"Button00"});
     canvas->takeMini = false;
     canvas->trackForReal = true;
