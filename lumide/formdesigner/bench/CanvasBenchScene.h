@@ -3,7 +3,8 @@
 // make it for a project of plain components), a plain frame shown on the
 // window back end in force holding a canvas host over its client area,
 // and a form file read into its item as the project pane reads it and
-// loaded onto the canvas. Header only: each bench is one program.
+// loaded onto the canvas; with it the timing and screen read-back the
+// benches share. Header only: each bench is one program.
 #pragma once
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
@@ -17,11 +18,17 @@
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace canvas_bench {
+
+inline double NowMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 inline void Pump()
 {
@@ -30,6 +37,33 @@ inline void Pump()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// The pixels that differ from the top-left one (a blank paint has none).
+inline long Differing(const plat::WindowPixels& pixels)
+{
+    long differing = 0;
+    for (size_t i = 0; i + 3 < pixels.bgra.size(); i += 4)
+        differing += pixels.bgra[i] != pixels.bgra[0] || pixels.bgra[i + 1] != pixels.bgra[1] ||
+                     pixels.bgra[i + 2] != pixels.bgra[2];
+    return differing;
+}
+
+// What reached the screen of the window, served until its paint is there;
+// the differing pixels, -1 when the screen could not be read.
+inline long ReadScreen(HWND window, plat::WindowPixels& pixels)
+{
+    if (!plat::ReadWindowPixels(window, &pixels) || pixels.bgra.size() < 4)
+        return -1;
+    return Differing(pixels);
+}
+
+// The frame painted now, every child with it; what reached the screen.
+inline long PaintAndRead(CWnd& frame, plat::WindowPixels& pixels)
+{
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    return ReadScreen(frame.GetSafeHwnd(), pixels);
 }
 
 // What reached the screen as a binary PPM, to look at.
@@ -66,9 +100,9 @@ public:
         CQDPIDFormBase::Site() = CQDFormSite();
     }
 
-    // The engine, the frame of that size and its canvas; null, or what
+    // The design-time engine with the component library; null, or what
     // failed.
-    const char* Start(const char16_t* title, const char16_t* profileName, int width, int height)
+    const char* StartEngine(const char16_t* profileName)
     {
         LumRegisterControlClasses();
         lumide::RegisterIdeResources();
@@ -83,12 +117,22 @@ public:
             return "no design-time engine with the component library";
         CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return m_global.Get(); };
         CQDPIDFormBase::Site().defaultGlobal = [this] { return m_global.Get(); };
+        return nullptr;
+    }
+
+    // The engine, the frame of that size and its canvas over the given
+    // view (the scene's own when null); null, or what failed.
+    const char* Start(const char16_t* title, const char16_t* profileName, int width, int height,
+                      FormCtrlView* view = nullptr)
+    {
+        if (const char* failed = StartEngine(profileName))
+            return failed;
         if (!frame.CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0))
             return "no frame window";
         canvas = std::make_unique<CQDFormCtrl>(&frame);
         if (!canvas->Create(QDFORMCTRL_DIALOG, &frame))
             return "no canvas host";
-        canvas->SetView(&m_view);
+        canvas->SetView(view ? view : &m_view);
         CRect client;
         frame.GetClientRect(&client);
         canvas->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);

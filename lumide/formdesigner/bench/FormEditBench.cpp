@@ -16,74 +16,24 @@
 //
 // Prints "ours: components N", "ours: colour-ms N" and "ours: drag-ms N";
 // exits 1 with the reason when a step fails.
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
-#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
-#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/bench/CanvasBenchScene.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
-#include "lumide/resources/IdeResources.h"
-#include "lummfc/app/CAppProfile.h"
-#include "lummfc/controls/ControlClasses.h"
-#include "platform/module/Module.h"
-#include "platform/window/WinUser.h"
 
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using canvas_bench::NowMs;
+using canvas_bench::PaintAndRead;
+
 constexpr int kFrameWidth = 1260;
 constexpr int kFrameHeight = 980;
-
-double NowMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void Pump()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-// The pixels that differ from the top-left one (a blank paint has none).
-long Differing(const plat::WindowPixels& pixels)
-{
-    long differing = 0;
-    for (size_t i = 0; i + 3 < pixels.bgra.size(); i += 4)
-        differing += pixels.bgra[i] != pixels.bgra[0] || pixels.bgra[i + 1] != pixels.bgra[1] ||
-                     pixels.bgra[i + 2] != pixels.bgra[2];
-    return differing;
-}
-
-// What reached the screen of the window, served until its paint is there;
-// the differing pixels, -1 when the screen could not be read.
-long ReadScreen(HWND window, plat::WindowPixels& pixels)
-{
-    if (!plat::ReadWindowPixels(window, &pixels) || pixels.bgra.size() < 4)
-        return -1;
-    return Differing(pixels);
-}
-
-// The frame painted now, every child with it; what reached the screen.
-long PaintAndRead(CWnd& frame, plat::WindowPixels& pixels)
-{
-    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
-    return ReadScreen(frame.GetSafeHwnd(), pixels);
-}
 
 int Fail(const char* what)
 {
@@ -91,48 +41,21 @@ int Fail(const char* what)
     return 1;
 }
 
-// The form view as a canvas in the bench sees it.
-class BenchView : public FormCtrlView {
-public:
-    CTiUndoItemList* GetDesignUndoList() override { return &undo; }
-    Cy_XString GetServiceId() const override { return Cy_XString("Base"); }
-    CTiUndoItemList undo;
-};
-
 constexpr UINT kPropertyChanged = 3024;
 
 int Run(const std::string& project)
 {
-    LumRegisterControlClasses();
-    lumide::RegisterIdeResources();
-    CAppProfile profile;
-    profile.SetRegistryKey(u"Lumetra");
-    profile.m_pszProfileName = u"FormEditBench";
-    CQDFormCtrl::Site().profile = [&profile] { return &profile; };
-    Cy_PlatformApp::SetDesignMode(1);
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal());
-    global->SetDesignMode(1);
-    plat::ModuleHandle widgets = plat::LoadModule("lumwidgets");
-    if (global->InitClassRegistry() != 0 || !widgets || global->RegisterModuleClasses(widgets) != 0)
-        return Fail("no design-time engine with the component library");
-    CQDFormCtrl::Site().platformGlobal = [&global](const Cy_XString&) { return global.Get(); };
-    CQDPIDFormBase::Site().defaultGlobal = [&global] { return global.Get(); };
-
-    CWnd frame;
-    if (!frame.CreateEx(0, nullptr, u"Form edit bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                        CRect(0, 0, kFrameWidth, kFrameHeight), nullptr, 0))
-        return Fail("no frame window");
-    auto canvas = std::make_unique<CQDFormCtrl>(&frame);
-    if (!canvas->Create(QDFORMCTRL_DIALOG, &frame))
-        return Fail("no canvas host");
-    BenchView view;
-    canvas->SetView(&view);
-    CRect client;
-    frame.GetClientRect(&client);
-    canvas->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
+    // The project model outlives the scene: the canvas goes before the
+    // items it shows.
+    std::unique_ptr<lumide::project::CBarProjectModel> model;
+    canvas_bench::Scene scene;
+    if (const char* failed = scene.Start(u"Form edit bench", u"FormEditBench", kFrameWidth, kFrameHeight))
+        return Fail(failed);
+    CWnd& frame = scene.frame;
+    CQDFormCtrl* canvas = scene.canvas.get();
 
     // The form item with its project tree, as the project pane opens it.
-    auto model = std::make_unique<lumide::project::CBarProjectModel>();
+    model = std::make_unique<lumide::project::CBarProjectModel>();
     const HTREEITEM formTree = model->GetTree().InsertItem("bench.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
     auto* item = dynamic_cast<CTiFDLItem*>(model->GetTree().GetItemData(formTree));
     if (!item || item->Open(Cy_XString((project + "/Base/bench.jfdl").c_str()), 127) != 1)
@@ -180,12 +103,6 @@ int Run(const std::string& project)
 
     std::printf("ours: components %d\nours: colour-ms %.1f\nours: drag-ms %.1f\n", count, colour, drag);
     std::fflush(stdout);
-    canvas->DestroyWindow();
-    canvas.reset();
-    model.reset();
-    frame.DestroyWindow();
-    CQDFormCtrl::Site() = FormCtrlSite();
-    CQDPIDFormBase::Site() = CQDFormSite();
     return 0;
 }
 

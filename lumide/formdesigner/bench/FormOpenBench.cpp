@@ -19,7 +19,6 @@
 // and "ours: rss-kb N"; exits 1 with the reason when a step fails.
 #include "lumide/formdesigner/bench/CanvasBenchScene.h"
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -27,13 +26,12 @@
 
 namespace {
 
+using canvas_bench::NowMs;
+using canvas_bench::PaintAndRead;
+using canvas_bench::ReadScreen;
+
 constexpr int kFrameWidth = 1260;
 constexpr int kFrameHeight = 980;
-
-double NowMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 long ResidentKb()
 {
@@ -41,33 +39,6 @@ long ResidentKb()
     std::ifstream statm("/proc/self/statm");
     statm >> pages >> resident;
     return resident * 4;
-}
-
-// The pixels that differ from the top-left one (a blank paint has none).
-long Differing(const plat::WindowPixels& pixels)
-{
-    long differing = 0;
-    for (size_t i = 0; i + 3 < pixels.bgra.size(); i += 4)
-        differing += pixels.bgra[i] != pixels.bgra[0] || pixels.bgra[i + 1] != pixels.bgra[1] ||
-                     pixels.bgra[i + 2] != pixels.bgra[2];
-    return differing;
-}
-
-// What reached the screen of the window, served until its paint is there;
-// the differing pixels, -1 when the screen could not be read.
-long ReadScreen(HWND window, plat::WindowPixels& pixels)
-{
-    if (!plat::ReadWindowPixels(window, &pixels) || pixels.bgra.size() < 4)
-        return -1;
-    return Differing(pixels);
-}
-
-// The frame painted now, every child with it; what reached the screen.
-long PaintAndRead(CWnd& frame, plat::WindowPixels& pixels)
-{
-    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    canvas_bench::Pump();
-    return ReadScreen(frame.GetSafeHwnd(), pixels);
 }
 
 int Fail(const char* what)

@@ -17,21 +17,11 @@
 // "ours: paste-ms N" and, of that time, where the copy and the making of
 // the components ended ("ours: copied-at-ms N", "ours: made-at-ms N");
 // exits 1 with the reason when a step fails.
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/formdesigner/bench/CanvasBenchScene.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
-#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
-#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
-#include "lumide/resources/IdeResources.h"
-#include "lummfc/app/CAppProfile.h"
-#include "lummfc/controls/ControlClasses.h"
-#include "platform/module/Module.h"
-#include "platform/window/WinUser.h"
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -42,6 +32,9 @@ namespace fc = lumide::formclipboard;
 
 namespace {
 
+using canvas_bench::NowMs;
+using canvas_bench::PaintAndRead;
+
 constexpr int kFrameWidth = 1260;
 constexpr int kFrameHeight = 980;
 constexpr char kEmptyForm[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -51,59 +44,11 @@ constexpr char kEmptyForm[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                               "  </Form>\n"
                               "</FDL>\n";
 
-double NowMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void Pump()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-// The pixels that differ from the top-left one (a blank paint has none).
-long Differing(const plat::WindowPixels& pixels)
-{
-    long differing = 0;
-    for (size_t i = 0; i + 3 < pixels.bgra.size(); i += 4)
-        differing += pixels.bgra[i] != pixels.bgra[0] || pixels.bgra[i + 1] != pixels.bgra[1] ||
-                     pixels.bgra[i + 2] != pixels.bgra[2];
-    return differing;
-}
-
-long PaintAndRead(CWnd& frame, plat::WindowPixels& pixels)
-{
-    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
-    if (!plat::ReadWindowPixels(frame.GetSafeHwnd(), &pixels) || pixels.bgra.size() < 4)
-        return -1;
-    return Differing(pixels);
-}
-
-void WritePicture(const plat::WindowPixels& pixels, const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << pixels.width << ' ' << pixels.height << "\n255\n";
-    for (size_t i = 0; i + 3 < pixels.bgra.size(); i += 4)
-        out << char(pixels.bgra[i + 2]) << char(pixels.bgra[i + 1]) << char(pixels.bgra[i]);
-}
-
 int Fail(const char* what)
 {
     std::fprintf(stderr, "lumide_formpaste_bench: %s\n", what);
     return 1;
 }
-
-class BenchView : public FormCtrlView {
-public:
-    CTiUndoItemList* GetDesignUndoList() override { return &undo; }
-    Cy_XString GetServiceId() const override { return Cy_XString("Base"); }
-    CTiUndoItemList undo;
-};
 
 // The paste as the form view makes it, without a dialog: records into the
 // second canvas's pending group, closed at the end.
@@ -121,7 +66,7 @@ private:
 
 struct Host {
     std::unique_ptr<CQDFormCtrl> canvas;
-    BenchView view;
+    canvas_bench::BenchView view;
     Cy_ObjectPtrT<CTiFDLItem> item;
 };
 
@@ -140,20 +85,9 @@ bool MakeHost(Host& host, CWnd& frame, const std::string& file)
 
 int Run(const std::string& project, const char* textFile, const char* picture)
 {
-    LumRegisterControlClasses();
-    lumide::RegisterIdeResources();
-    CAppProfile profile;
-    profile.SetRegistryKey(u"Lumetra");
-    profile.m_pszProfileName = u"FormPasteBench";
-    CQDFormCtrl::Site().profile = [&profile] { return &profile; };
-    Cy_PlatformApp::SetDesignMode(1);
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal());
-    global->SetDesignMode(1);
-    plat::ModuleHandle widgets = plat::LoadModule("lumwidgets");
-    if (global->InitClassRegistry() != 0 || !widgets || global->RegisterModuleClasses(widgets) != 0)
-        return Fail("no design-time engine with the component library");
-    CQDFormCtrl::Site().platformGlobal = [&global](const Cy_XString&) { return global.Get(); };
-    CQDPIDFormBase::Site().defaultGlobal = [&global] { return global.Get(); };
+    canvas_bench::Scene scene;
+    if (const char* failed = scene.StartEngine(u"FormPasteBench"))
+        return Fail(failed);
 
     // The source form in a frame of its own, off to the side.
     CWnd sourceFrame;
@@ -204,7 +138,7 @@ int Run(const std::string& project, const char* textFile, const char* picture)
         std::ofstream(textFile, std::ios::binary) << (text.GetString() ? text.GetString() : "");
     }
     if (picture)
-        WritePicture(pixels, picture);
+        canvas_bench::WritePicture(pixels, picture);
     std::printf("ours: components %zu\nours: paste-ms %.1f\nours: copied-at-ms %.1f\nours: made-at-ms %.1f\n",
                 made.components.size(), pasted, copied, made_ms);
     std::fflush(stdout);
@@ -215,8 +149,6 @@ int Run(const std::string& project, const char* textFile, const char* picture)
     }
     frame.DestroyWindow();
     sourceFrame.DestroyWindow();
-    CQDFormCtrl::Site() = FormCtrlSite();
-    CQDPIDFormBase::Site() = CQDFormSite();
     return 0;
 }
 

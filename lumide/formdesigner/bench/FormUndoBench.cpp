@@ -20,24 +20,14 @@
 // "ours: delete-ms N", "ours: delete-undo-ms N" and "ours: components N";
 // exits 1 with the reason when a step fails.
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
-#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
-#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/bench/CanvasBenchScene.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
-#include "lumide/resources/IdeResources.h"
-#include "lummfc/app/CAppProfile.h"
-#include "lummfc/controls/ControlClasses.h"
-#include "platform/module/Module.h"
-#include "platform/window/WinUser.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -45,30 +35,18 @@
 
 namespace {
 
+using canvas_bench::NowMs;
+
 constexpr int kFrameWidth = 1260;
 constexpr int kFrameHeight = 980;
 constexpr int kDrag = 40;
-
-double NowMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void Pump()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 // The form's pending repaint served and what reached the screen read back:
 // false when the screen could not be read.
 bool Painted(CQDPIDFormBase& form, CWnd& frame)
 {
     ::UpdateWindow(form.GetWindowHandle());
-    Pump();
+    canvas_bench::Pump();
     plat::WindowPixels pixels;
     return plat::ReadWindowPixels(frame.GetSafeHwnd(), &pixels) && pixels.bgra.size() >= 4;
 }
@@ -106,44 +84,23 @@ std::string DocumentText(CQDFormCtrl& canvas)
 
 int Run(const std::string& project)
 {
-    LumRegisterControlClasses();
-    lumide::RegisterIdeResources();
-    CAppProfile profile;
-    profile.SetRegistryKey(u"Lumetra");
-    profile.m_pszProfileName = u"FormUndoBench";
-    CQDFormCtrl::Site().profile = [&profile] { return &profile; };
-    Cy_PlatformApp::SetDesignMode(1);
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal());
-    global->SetDesignMode(1);
-    plat::ModuleHandle widgets = plat::LoadModule("lumwidgets");
-    if (global->InitClassRegistry() != 0 || !widgets || global->RegisterModuleClasses(widgets) != 0)
-        return Fail("no design-time engine with the component library");
-    CQDFormCtrl::Site().platformGlobal = [&global](const Cy_XString&) { return global.Get(); };
-    CQDPIDFormBase::Site().defaultGlobal = [&global] { return global.Get(); };
-
-    // The project tree the form's objects are listed in, as the pane has it.
+    // The project tree the form's objects are listed in, as the pane has
+    // it; it and the view outlive the scene's canvas.
     std::optional<lumide::project::CBarProjectModel> model;
+    BenchView view;
+    view.undo.SetMaxUndo(1024);
+    canvas_bench::Scene scene;
+    if (const char* failed = scene.Start(u"Form undo bench", u"FormUndoBench", kFrameWidth, kFrameHeight, &view))
+        return Fail(failed);
     model.emplace();
     CQDFormCtrl::Site().addProjectItem = [&model](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
         return model->AddFileItem(text, element, type, folder);
     };
     CQDFormCtrl::Site().deleteProjectItem = [&model](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
-
-    CWnd frame;
-    if (!frame.CreateEx(0, nullptr, u"Form undo bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                        CRect(0, 0, kFrameWidth, kFrameHeight), nullptr, 0))
-        return Fail("no frame window");
-    auto canvas = std::make_unique<CQDFormCtrl>(&frame);
-    if (!canvas->Create(QDFORMCTRL_DIALOG, &frame))
-        return Fail("no canvas host");
-    BenchView view;
-    view.undo.SetMaxUndo(1024);
-    canvas->SetView(&view);
-    CRect client;
-    frame.GetClientRect(&client);
-    canvas->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
+    CWnd& frame = scene.frame;
+    CQDFormCtrl* canvas = scene.canvas.get();
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
+    canvas_bench::Pump();
 
     // 1. The open.
     double started = NowMs();
@@ -210,12 +167,6 @@ int Run(const std::string& project)
                 "ours: delete-undo-ms %.1f\nours: components %d\n",
                 open, moveUndo, selectAll, deleted, deleteUndo, components);
     std::fflush(stdout);
-    canvas->DestroyWindow();
-    canvas.reset();
-    model.reset();
-    frame.DestroyWindow();
-    CQDFormCtrl::Site() = FormCtrlSite();
-    CQDPIDFormBase::Site() = CQDFormSite();
     return 0;
 }
 

@@ -1,5 +1,5 @@
 /* The property-edit bench's peer: the same form file shown as GTK 3
- * widgets (as peer_gtk.c builds them: a GtkFixed in a window of 1260 x
+ * widgets (as peer_gtk_form.h builds them: a GtkFixed in a window of 1260 x
  * 980), to set the design canvas's edits against. After the first paint,
  * each timed until what reached the screen was read back:
  *   1. one colour for every widget of the form: one CSS provider
@@ -11,141 +11,7 @@
  *
  * Prints "peer: components N", "peer: colour-ms N" and "peer: drag-ms N"
  * (the same figures as lumide_formedit_bench). Needs a display (Xvfb). */
-#include <gtk/gtk.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <time.h>
-
-enum { kWidth = 1260, kHeight = 980, kOffset = 30 };
-
-static int components = 0;
-static gboolean painted = FALSE;
-
-static double now_ms(void)
-{
-    struct timespec at;
-    clock_gettime(CLOCK_MONOTONIC, &at);
-    return at.tv_sec * 1e3 + at.tv_nsec / 1e6;
-}
-
-static int number(xmlNode *node, const char *name)
-{
-    xmlChar *value = xmlGetProp(node, (const xmlChar *)name);
-    const int result = value ? atoi((const char *)value) : 0;
-    xmlFree(value);
-    return result;
-}
-
-static int is(xmlNode *node, const char *name)
-{
-    return node->type == XML_ELEMENT_NODE && strcmp((const char *)node->name, name) == 0;
-}
-
-static xmlNode *child(xmlNode *node, const char *name)
-{
-    for (xmlNode *at = node ? node->children : NULL; at; at = at->next)
-        if (is(at, name))
-            return at;
-    return NULL;
-}
-
-static GtkWidget *button(xmlNode *node)
-{
-    xmlChar *text = xmlGetProp(node, (const xmlChar *)"text");
-    GtkWidget *widget = gtk_button_new_with_label(text ? (const char *)text : "");
-    xmlFree(text);
-    ++components;
-    return widget;
-}
-
-/* The widget of one component of the form's Layout; NULL for a kind the
- * bench's forms do not hold. */
-static GtkWidget *component_widget(xmlNode *node)
-{
-    if (is(node, "Button"))
-        return button(node);
-    GtkWidget *widget = NULL;
-    if (is(node, "Edit")) {
-        widget = gtk_entry_new();
-        gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
-        xmlChar *value = xmlGetProp(node, (const xmlChar *)"value");
-        gtk_entry_set_text(GTK_ENTRY(widget), value ? (const char *)value : "");
-        xmlFree(value);
-    } else if (is(node, "Static")) {
-        xmlChar *text = xmlGetProp(node, (const xmlChar *)"text");
-        widget = gtk_label_new(text ? (const char *)text : "");
-        gtk_label_set_xalign(GTK_LABEL(widget), 0);
-        xmlFree(text);
-    } else if (is(node, "Div")) {
-        widget = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 3);
-        for (xmlNode *at = child(node, "Layout") ? child(node, "Layout")->children : NULL; at; at = at->next)
-            if (is(at, "Button"))
-                gtk_box_pack_start(GTK_BOX(widget), button(at), TRUE, TRUE, 0);
-    }
-    if (widget)
-        ++components;
-    return widget;
-}
-
-/* Every component of the form file in the fixed; -1 when it is no form. */
-static int build(GtkWidget *fixed, const char *path)
-{
-    xmlDoc *document = xmlReadFile(path, NULL, XML_PARSE_NONET);
-    xmlNode *layout = document ? child(child(xmlDocGetRootElement(document), "Form"), "Layout") : NULL;
-    if (!layout) {
-        xmlFreeDoc(document);
-        return -1;
-    }
-    for (xmlNode *node = layout->children; node; node = node->next) {
-        GtkWidget *widget = node->type == XML_ELEMENT_NODE ? component_widget(node) : NULL;
-        if (!widget)
-            continue;
-        gtk_widget_set_size_request(widget, number(node, "width"), number(node, "height"));
-        gtk_fixed_put(GTK_FIXED(fixed), widget, kOffset + number(node, "left"), kOffset + number(node, "top"));
-    }
-    xmlFreeDoc(document);
-    return 0;
-}
-
-static gboolean note_paint(GtkWidget *window, cairo_t *cr, gpointer data)
-{
-    (void)window;
-    (void)cr;
-    (void)data;
-    painted = TRUE;
-    return FALSE;
-}
-
-/* Served until the window's next paint is on the screen; the pixels of
- * the screen that differ from the window's top-left one, -1 when none
- * could be read. */
-static long paint_and_read(GtkWidget *window, const char *png)
-{
-    painted = FALSE;
-    gtk_widget_queue_draw(window);
-    while (!painted)
-        gtk_main_iteration();
-    GdkWindow *native = gtk_widget_get_window(window);
-    gdk_display_sync(gdk_window_get_display(native));
-    GdkPixbuf *pixels = gdk_pixbuf_get_from_window(native, 0, 0, kWidth, kHeight);
-    if (!pixels)
-        return -1;
-    const guchar *data = gdk_pixbuf_get_pixels(pixels);
-    const int stride = gdk_pixbuf_get_rowstride(pixels), step = gdk_pixbuf_get_n_channels(pixels);
-    long differing = 0;
-    for (int y = 0; y < gdk_pixbuf_get_height(pixels); ++y)
-        for (int x = 0; x < gdk_pixbuf_get_width(pixels); ++x) {
-            const guchar *at = data + y * stride + x * step;
-            differing += at[0] != data[0] || at[1] != data[1] || at[2] != data[2];
-        }
-    if (png && !gdk_pixbuf_save(pixels, png, "png", NULL, NULL))
-        fprintf(stderr, "peer_gtk: %s was not written\n", png);
-    g_object_unref(pixels);
-    return differing;
-}
+#include "peer_gtk_form.h"
 
 struct moved {
     GtkWidget *fixed;
@@ -168,13 +34,8 @@ int main(int argc, char **argv)
         return 2;
     }
     gtk_init(&argc, &argv);
-    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), "Form edit bench");
-    gtk_window_set_default_size(GTK_WINDOW(window), kWidth, kHeight);
-    gtk_window_move(GTK_WINDOW(window), 0, 0);
-    GtkWidget *fixed = gtk_fixed_new();
-    gtk_container_add(GTK_CONTAINER(window), fixed);
-    g_signal_connect_after(window, "draw", G_CALLBACK(note_paint), NULL);
+    GtkWidget *fixed = NULL;
+    GtkWidget *window = form_window("Form edit bench", &fixed);
     if (build(fixed, argv[1]) != 0) {
         fprintf(stderr, "peer_edits_gtk: %s holds no form layout\n", argv[1]);
         return 1;

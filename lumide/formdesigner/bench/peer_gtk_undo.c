@@ -1,17 +1,15 @@
 /* The form-undo bench's peer: the form-open bench's GTK 3 program
- * (peer_gtk.c, whose widget building it shares) holding the same form's
- * widgets in its GtkFixed, each moved 40 pixels to the right as the drag
- * of a whole selection would; then, timed: every widget moved back to the
- * place recorded for it (gtk_fixed_move) and the window painted once, what
- * reached the screen read back.
+ * (peer_gtk.c; the widget building both share is peer_gtk_form.h)
+ * holding the same form's widgets in its GtkFixed, each moved 40 pixels
+ * to the right as the drag of a whole selection would; then, timed: every
+ * widget moved back to the place recorded for it (gtk_fixed_move) and the
+ * window painted once, what reached the screen read back.
  *
  *   peer_gtk_undo FORM-FILE
  *
  * Prints "peer: components N" and "peer: move-undo-ms N". Needs a display
  * (Xvfb). */
-#define main peer_gtk_open_main
-#include "peer_gtk.c"
-#undef main
+#include "peer_gtk_form.h"
 
 enum { kDrag = 40 };
 
@@ -27,13 +25,8 @@ int main(int argc, char **argv)
         return 2;
     }
     gtk_init(&argc, &argv);
-    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), "Form undo bench");
-    gtk_window_set_default_size(GTK_WINDOW(window), kWidth, kHeight);
-    gtk_window_move(GTK_WINDOW(window), 0, 0);
-    GtkWidget *fixed = gtk_fixed_new();
-    gtk_container_add(GTK_CONTAINER(window), fixed);
-    g_signal_connect_after(window, "draw", G_CALLBACK(note_paint), NULL);
+    GtkWidget *fixed = NULL;
+    GtkWidget *window = form_window("Form undo bench", &fixed);
     gtk_widget_show_all(window);
     if (build(fixed, argv[1]) != 0) {
         fprintf(stderr, "peer_gtk_undo: %s holds no form layout\n", argv[1]);

@@ -4,7 +4,7 @@
 // Add Layout popup brings the strip; the Phone tab draws the form through
 // the Phone screen's engine at the layout's positions; Copy & Add and
 // Delete from the strip's context menu; the saved file's bytes.
-#include "tests/app/StudioScene.h"
+#include "tests/assembly/IdeProjectScene.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
@@ -86,41 +86,15 @@ constexpr char kSaved[] =
 
 using layoutpopupsteps::AddLayoutAs;
 
-class FormLayoutStripEndToEnd : public studio_scene::StudioScene {
+class FormLayoutStripEndToEnd : public ide_project_scene::IdeProjectScene {
 protected:
-    void SetUp() override
-    {
-        StudioScene::SetUp();
-        lumide::InstallProjectPane();
-        lumide::InstallViewHost();
-        lumide::InstallFormViews();
-    }
-    void TearDown() override
-    {
-        if (Frame() != nullptr)
-            Frame()->m_viewManager.CloseAllViews();
-        lumide::RemoveFormViews();
-        lumide::RemoveViewHost();
-        lumide::RemoveProjectPane();
-        StudioScene::TearDown();
-    }
     CFormDesignView* OpenProjectAndForm()
     {
         folder = Folder("project");
-        std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", folder, std::filesystem::copy_options::recursive);
-        std::ofstream(folder + "/sample.jadl", std::ios::binary) << kApplication;
-        std::ofstream(folder + "/theme/phone.jtheme", std::ios::binary) << "";
-        if (!Start())
-            return nullptr;
-        lumide::ShellProjectPort* port = lumide::ProjectPanePort(*Frame());
-        if (port == nullptr)
-            return nullptr;
-        Frame()->SetProjectPort(port);
-        plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/sample.jadl").str()});
-        TiBoxAnswer::ResetBoxes();
-        Frame()->SendMessage(WM_COMMAND, 32923);
-        Pump();
-        if (port->IsProjectOpen() == FALSE)
+        if (OpenFixtureProject(folder, [](const std::string& copied) {
+                std::ofstream(copied + "/sample.jadl", std::ios::binary) << kApplication;
+                std::ofstream(copied + "/theme/phone.jtheme", std::ios::binary) << "";
+            }) == nullptr)
             return nullptr;
         // The fixture's form is of the previous version: one warning.
         TiBoxAnswer::AnswerBox(u"OK");

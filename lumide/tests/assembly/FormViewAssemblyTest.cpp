@@ -3,7 +3,7 @@
 // the canvas's fixture project, and File > Open of its form opens a
 // CFormDesignView with the form drawn; the frame's broadcasts reach every
 // open form view.
-#include "tests/app/StudioScene.h"
+#include "tests/assembly/IdeProjectScene.h"
 
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
@@ -54,48 +54,21 @@
 
 namespace form_view_assembly_test {
 
-using studio_scene::StudioScene;
-
-class FormViewAssembly : public StudioScene {
+class FormViewAssembly : public ide_project_scene::IdeProjectScene {
 protected:
-    void SetUp() override
-    {
-        StudioScene::SetUp();
-        lumide::InstallProjectPane();
-        lumide::InstallViewHost();
-        lumide::InstallFormViews();
-    }
-    void TearDown() override
-    {
-        if (Frame() != nullptr)
-            Frame()->m_viewManager.CloseAllViews();
-        lumide::RemoveFormViews();
-        lumide::RemoveViewHost();
-        lumide::RemoveProjectPane();
-        StudioScene::TearDown();
-    }
     // The canvas's fixture project copied, a second form beside the
     // first when asked, the IDE started on the pane's port and the
     // application opened as the project.
     bool OpenProject(const std::string& secondForm = std::string())
     {
         project = Folder("project");
-        std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", project, std::filesystem::copy_options::recursive);
-        if (!secondForm.empty())
-            std::ofstream(project + "/Base/other.jfdl", std::ios::binary) << secondForm;
-        if (beforeStart)
-            beforeStart(project);
-        if (!Start())
-            return false;
-        port = lumide::ProjectPanePort(*Frame());
-        if (port == nullptr)
-            return false;
-        Frame()->SetProjectPort(port);
-        plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/sample.jadl").str()});
-        TiBoxAnswer::ResetBoxes();
-        Frame()->SendMessage(WM_COMMAND, 32923);
-        Pump();
-        return port->IsProjectOpen() != FALSE;
+        port = OpenFixtureProject(project, [this, &secondForm](const std::string& folder) {
+            if (!secondForm.empty())
+                std::ofstream(folder + "/Base/other.jfdl", std::ios::binary) << secondForm;
+            if (beforeStart)
+                beforeStart(folder);
+        });
+        return port != nullptr;
     }
     // File > Open of a form of the project; its view, or null.
     CFormDesignView* OpenForm(const std::string& name)

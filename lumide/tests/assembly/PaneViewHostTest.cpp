@@ -4,7 +4,7 @@
 // drawn), a second Enter brings the same view up, and an item of a file
 // that is not there opens nothing and leaves the frame as it was; a
 // selection in the tree shows its object's rows in the property pane.
-#include "tests/app/StudioScene.h"
+#include "tests/assembly/IdeProjectScene.h"
 
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
@@ -31,42 +31,15 @@
 
 namespace pane_view_host_test {
 
-using studio_scene::StudioScene;
-
-class PaneViewHost : public StudioScene {
+class PaneViewHost : public ide_project_scene::IdeProjectScene {
 protected:
-    void SetUp() override
-    {
-        StudioScene::SetUp();
-        lumide::InstallProjectPane();
-        lumide::InstallViewHost();
-        lumide::InstallFormViews();
-    }
-    void TearDown() override
-    {
-        if (Frame() != nullptr)
-            Frame()->m_viewManager.CloseAllViews();
-        lumide::RemoveFormViews();
-        lumide::RemoveViewHost();
-        lumide::RemoveProjectPane();
-        StudioScene::TearDown();
-    }
     bool OpenProject()
     {
         folder = Folder("project");
-        std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", folder, std::filesystem::copy_options::recursive);
-        if (!Start())
+        if (OpenFixtureProject(folder) == nullptr)
             return false;
-        lumide::ShellProjectPort* port = lumide::ProjectPanePort(*Frame());
         pane = lumide::FrameProjectPane(*Frame());
-        if (port == nullptr || pane == nullptr)
-            return false;
-        Frame()->SetProjectPort(port);
-        plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/sample.jadl").str()});
-        TiBoxAnswer::ResetBoxes();
-        Frame()->SendMessage(WM_COMMAND, 32923);
-        Pump();
-        return port->IsProjectOpen() != FALSE;
+        return pane != nullptr;
     }
     // The program's loop: each message is offered to the windows'
     // pre-translation first, where the tree takes Enter.

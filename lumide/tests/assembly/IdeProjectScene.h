@@ -1,0 +1,65 @@
+// The IDE with the program's assembly (the project pane, the view host,
+// the form views' template and sites) over the studio scene, and the
+// canvas's fixture project copied into the scene's folder and opened as
+// the project, as File > Open Project opens it.
+#pragma once
+
+#include "tests/app/StudioScene.h"
+
+#include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
+#include "lumide/frame/FramePorts.h"
+#include "lumide/views/CQDViewManager.h"
+#include "platform/window/HeadlessScript.h"
+#include "tests/TiBoxAnswer.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace ide_project_scene {
+
+class IdeProjectScene : public studio_scene::StudioScene {
+protected:
+    void SetUp() override
+    {
+        StudioScene::SetUp();
+        lumide::InstallProjectPane();
+        lumide::InstallViewHost();
+        lumide::InstallFormViews();
+    }
+    void TearDown() override
+    {
+        if (Frame() != nullptr)
+            Frame()->m_viewManager.CloseAllViews();
+        lumide::RemoveFormViews();
+        lumide::RemoveViewHost();
+        lumide::RemoveProjectPane();
+        StudioScene::TearDown();
+    }
+    // The fixture project copied to folder, changed there by change when
+    // given, the IDE started on the pane's port and the application
+    // opened as the project; the port, or null when the project is not
+    // open.
+    lumide::ShellProjectPort* OpenFixtureProject(const std::string& folder,
+                                                 const std::function<void(const std::string&)>& change = {})
+    {
+        std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", folder, std::filesystem::copy_options::recursive);
+        if (change)
+            change(folder);
+        if (!Start())
+            return nullptr;
+        lumide::ShellProjectPort* port = lumide::ProjectPanePort(*Frame());
+        if (port == nullptr)
+            return nullptr;
+        Frame()->SetProjectPort(port);
+        plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/sample.jadl").str()});
+        TiBoxAnswer::ResetBoxes();
+        Frame()->SendMessage(WM_COMMAND, 32923);
+        Pump();
+        return port->IsProjectOpen() != FALSE ? port : nullptr;
+    }
+};
+
+}  // namespace ide_project_scene
