@@ -33,6 +33,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/value/Cy_VariantArray.h"
 #include "lumwidgets/Container/Cy_Div.h"
 #include "lumwidgets/Container/Cy_PopupDiv.h"
 #include "lumwidgets/Tab/Cy_Tab.h"
