@@ -16,6 +16,8 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/options/COptDesign.h"
+#include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,33 @@ TEST_F(FormComponentsTest, ACompositeFromTheToolboxCarriesItsFormsOwnAttributes)
         EXPECT_EQ(layoutOfCard(), "narrow");
         EXPECT_EQ(view->Undo(), 1);
     }
+}
+
+// A composite pasted from the clipboard is made from the copied element:
+// its form takes the layout of the size written there ("narrow" for
+// 100 x 40), not the one it was built at.
+TEST_F(FormComponentsTest, APastedCompositeTakesTheLayoutOfItsSize)
+{
+    COptPasteSpecial& options = GetOptionItems().pasteSpecial;
+    const COptPasteSpecial kept = options;
+    options.pasteoptionnormal = options.pasteoptionstyle = options.pasteoptionuser = 1;
+    ASSERT_NE(form->CreateComponent(Cy_XString("Card"), 250, 200, nullptr), nullptr);
+    (void)form->OnUndoPoint();
+    (void)form->ClearTracker(nullptr);
+    (void)form->AddTracker(CYTRCK_COMPONENT, nullptr, form->GetObjectByIDList(Cy_XString("Card00")), 0);
+    ASSERT_EQ(view->Copy(), 1);
+    ASSERT_EQ(view->Paste(), 1);
+    options = kept;
+    Cy_Object* pasted = form->GetObjectByIDList(Cy_XString("Card01"));
+    ASSERT_NE(pasted, nullptr);
+    auto* pastedForm = CyObjectAs<Cy_FormBase>(pasted->GetSuperObject());
+    ASSERT_NE(pastedForm, nullptr);
+    EXPECT_STREQ(pastedForm->GetCurrentLayoutName().GetString(), "narrow");
+    const std::string text = DocumentText(*view);
+    EXPECT_NE(text.find("<Card id=\"Card01\" titletext=\"Card\" taborder=\"2\" text=\"Card00\" left=\"258\" top=\"208\" "
+                        "width=\"100\" height=\"40\" accent=\"teal\" caption=\"Totals\"/>"),
+              std::string::npos)
+        << text;
 }
 
 // A script class "Badge" on top of the Button class, as a script declares
