@@ -212,6 +212,46 @@ TEST_F(FormComponentsTest, APastedCompositeTakesTheLayoutOfItsSize)
         << text;
 }
 
+// The form holding a composite when it opens.
+constexpr char kCardLine[] =
+    "      <Card id=\"Card00\" left=\"250\" top=\"200\" width=\"100\" height=\"40\" accent=\"red\"/>\n";
+
+class FormComponentsHeldTest : public FormComponentsTest {
+protected:
+    std::string FormText() const override
+    {
+        std::string text = kForm;
+        text.insert(text.find("    </Layout>\n  </Form>"), kCardLine);
+        return text;
+    }
+};
+
+// A composite the form already holds comes with the form, its form marked
+// as a composite's: deleting it and undoing the deletion gives the
+// document back byte for byte, and Redo takes it away again.
+TEST_F(FormComponentsHeldTest, ACompositeOfTheFormIsDeletedAndComesBack)
+{
+    Cy_Object* card = form->GetObjectByIDList(Cy_XString("Card00"));
+    ASSERT_NE(card, nullptr);
+    auto* cardForm = CyObjectAs<Cy_FormBase>(card->GetSuperObject());
+    ASSERT_NE(cardForm, nullptr);
+    EXPECT_TRUE(cardForm->IsCompositeInstance());
+    const Texts texts = Run([&] {
+        form->DeleteObject(Cy_XString("Card00"));
+        (void)form->OnUndoPoint();
+    });
+    EXPECT_NE(texts.b0.find(kCardLine), std::string::npos);
+    std::string expected = texts.b0;
+    expected.erase(expected.find(kCardLine), std::strlen(kCardLine));
+    EXPECT_EQ(texts.b1, expected);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    EXPECT_EQ(view->Undo(), 1);
+    Cy_Object* back = form->GetObjectByIDList(Cy_XString("Card00"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(back).Width(), 100);
+}
+
 // A script class "Badge" on top of the Button class, as a script declares
 // it: accessor properties (a getter, a setter, both), which its instances
 // store, and a plain member and methods, which they do not.
