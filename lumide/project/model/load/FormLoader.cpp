@@ -196,13 +196,14 @@ bool CBarProjectModel::KnowsComponentClass(Cy_PlatformGlobal* global, const char
 {
     if (global->GetClassObjectManager().Find(id))
         return true;
-    // A class the type definition declares is known once asked for: its
-    // module loads on the way (a Grid's, before any form showed one).
+    // A class the type definition declares in a module of the system's
+    // own is known once asked for: its module loads on the way (a Grid's,
+    // before any form showed one).
     for (int i = 0; id && *id && m_designTools && i < m_components.GetCount(); ++i) {
         const _BASIC_COMP_INFO_* entry = m_components.Items(i);
         if (entry && CompareStr(entry->id, id) == 0)
-            return !entry->module.IsEmpty() && m_designTools->LoadComponentModule(entry->module) &&
-                   global->GetClassObjectManager().Find(id);
+            return CompareStrNoCase(entry->type, "BIN") == 0 && !entry->module.IsEmpty() &&
+                   m_designTools->LoadComponentModule(entry->module) && global->GetClassObjectManager().Find(id);
     }
     return false;
 }
