@@ -3,9 +3,11 @@
 // "Datasets" (12) of datasets (13), "Variables" (15) of variables (16),
 // "Images" (17) of images (18) and "Objects" (19) of every other element
 // (20), each in file order. Images are loaded on their own, as the
-// project's opening and refresh reload them after the rest. The items of
-// the other kinds get their engine objects once there is an engine: at
-// once when the tree is loaded again, after the engine is made on an open.
+// project's opening and refresh reload them after the rest. Datasets and
+// variables get their engine objects once there is an engine: at once
+// when the tree is loaded again, after the engine is made on an open.
+// Objects of other classes stay without (the pane's engine may not know
+// their classes, and would report each as missing).
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
@@ -140,8 +142,8 @@ int CBarProjectModel::CreateGlobalItemObjects()
         for (HTREEITEM item = m_tree.GetChildItem(folder); item; item = m_tree.GetNextSiblingItem(item)) {
             const int type = m_tree.GetItemType(item);
             CTiObject* project = m_tree.GetItemData(item);
-            if ((type == kItemDataset || type == kItemVariable || type == kItemObject) && project &&
-                !project->GetObject() && CreateItemObject(item, type, parent))
+            if ((type == kItemDataset || type == kItemVariable) && project && !project->GetObject() &&
+                CreateItemObject(item, type, parent))
                 ++made;
         }
     }

@@ -792,8 +792,8 @@ private:
 
 public:
     // ---- engine objects of the global variables (load/GlobalVariablesLoader.cpp) ----
-    // Each dataset, variable and object item of the global variables that
-    // has no engine object gets one from the screenless design-time engine,
+    // Each dataset and variable item of the global variables that has no
+    // engine object gets one from the screenless design-time engine,
     // below the engine's "application" object, as the form views and the
     // property pane need (a dataset dragged from here onto a form is bound
     // by its object). Nothing without an engine; the number made.
