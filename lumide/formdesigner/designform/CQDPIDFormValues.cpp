@@ -74,12 +74,14 @@ _xmlNode* FormatsElement(_xmlNode* gridElement)
 }
 
 // The formats element replaced by the root of the parsed text; a text that
-// does not parse leaves the element as it is.
+// does not parse leaves the element as it is. Blank text between the
+// elements is dropped, as the binding that first wrote them drops it, so
+// that a replayed edit saves the bytes the edit saved.
 void ReplaceByParsed(_xmlNode* formats, const Cy_XString& text)
 {
     if (!formats || text.IsEmpty())
         return;
-    _xmlDoc* parsed = CyXmlReadMemory(text.GetString(), text.GetLength(), nullptr, true);
+    _xmlDoc* parsed = CyXmlReadMemory(text.GetString(), text.GetLength(), nullptr, false);
     if (!parsed)
         return;
     (void)ReplaceByCopy(formats, xmlDocGetRootElement(parsed));

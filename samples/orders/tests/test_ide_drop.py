@@ -9,8 +9,7 @@ is bound at once, its binddataset the dataset's id and its Formats the ones
 the grid makes from the dataset's columns, the rest of the form as it was.
 Edit > Undo and a save write the form of before, byte for byte as the
 designer writes it (the bytes of a save after a move of stTitle and its
-undo); Edit > Redo and a save the bound form again (the same elements; the
-formats come back in the grid's own spacing). Both a global dataset
+undo); Edit > Redo and a save the bound form's bytes again. Both a global dataset
 (dsTotals) and one of the form's own (dsCategory) are dragged.
 
 The same drag by real X input on the GTK back end (xdotool, under an X
@@ -179,9 +178,7 @@ class DatasetDroppedOnTheGrid(unittest.TestCase):
                 grid.insert(0, formats_of(columns))
                 self.assertEqual(designed.element_text(tree_of(bound)), designed.element_text(expected))
                 self.assertEqual(undone, before)
-                # (Redo writes the grid's formats text as the grid spells
-                # it, its indentation kept: the same form, other blanks.)
-                self.assertEqual(designed.element_text(tree_of(redone)), designed.element_text(expected))
+                self.assertEqual(redone, bound)
         self.passed = True
 
     def bound_on_gtk(self, item):
