@@ -22,9 +22,10 @@ struct SourcePixels {
     std::vector<uint32_t> pixels;
     bool ok = false;
 
-    uint32_t At(int x, int y) const
+    uint32_t At(int x, int y) const { return *Address(x, y); }
+    const uint32_t* Address(int x, int y) const
     {
-        return pixels[size_t(y - area.top) * size_t(area.right - area.left) + size_t(x - area.left)];
+        return &pixels[size_t(y - area.top) * size_t(area.right - area.left) + size_t(x - area.left)];
     }
 };
 
@@ -179,8 +180,18 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
     const SourcePixels pixels = ReadSource(*source->m_state, from);
     if (!pixels.ok)
         return w <= 0 || h <= 0;
-    const BrushSampler brush = SamplerOfSelected(*m_state);
     const int dx = from.left - dest.left, dy = from.top - dest.top;
+    if (rop == SRCCOPY) {
+        // A plain copy takes the source words as they are: whole rows.
+        ForEachVisibleRect(*m_state, dest, [&](const Surface& surface, const RECT& r) {
+            for (int y = r.top; y < r.bottom; ++y) {
+                const uint32_t* row = pixels.Address(r.left + dx, y + dy);
+                std::copy(row, row + (r.right - r.left), surface.Row(y) + r.left);
+            }
+        });
+        return TRUE;
+    }
+    const BrushSampler brush = SamplerOfSelected(*m_state);
     ForEachVisiblePixel(*m_state, dest, [&](int px, int py, uint32_t& d) {
         d = Combine(rop, brush, px, py, pixels.At(px + dx, py + dy), d);
     });

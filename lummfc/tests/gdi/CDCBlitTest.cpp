@@ -1,5 +1,6 @@
-// Pixel work of CDC: COLORREF byte order, raster operations, nearest-pixel
-// stretching, key-colour and alpha blits, and the XOR focus frame.
+// Pixel work of CDC: COLORREF byte order, raster operations, plain copies,
+// nearest-pixel stretching, key-colour and alpha blits, and the XOR focus
+// frame.
 #include "GdiFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,30 @@ TEST(GdiBlit, RasterOperationsCombinePatternSourceAndDestination)
         EXPECT_EQ(dest.At(0, 0), c.want) << std::hex << c.rop;
         dest.dc.SelectStockObject(WHITE_BRUSH);
     }
+}
+
+// A copy moves each source pixel to its place, offset on both axes, and
+// only inside the clip (here with a hole in its middle); the source's
+// parts outside its surface come as opaque black.
+TEST(GdiBlit, ACopyMovesTheSourceRowsInsideTheClip)
+{
+    MemoryCanvas source(6, 4);
+    const auto colour = [](int x, int y) { return RGB(40 * x, 60 * y, 7 + x * y); };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            source.dc.SetPixel(x, y, colour(x, y));
+    const COLORREF back = RGB(1, 2, 3);
+    MemoryCanvas dest(9, 6, back);
+    dest.dc.ExcludeClipRect(3, 2, 4, 3);
+    ASSERT_TRUE(dest.dc.BitBlt(1, 1, 6, 4, &source.dc, 2, 1, SRCCOPY));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const int sx = x - 1 + 2, sy = y - 1 + 1;
+            COLORREF want = back;
+            if (x >= 1 && x < 7 && y >= 1 && y < 5 && !(x == 3 && y == 2))
+                want = sx < 6 && sy < 4 ? colour(sx, sy) : RGB(0, 0, 0);
+            EXPECT_EQ(dest.At(x, y), want) << x << "," << y;
+        }
 }
 
 TEST(GdiBlit, DrawFocusRectTwiceRestoresEveryByte)
