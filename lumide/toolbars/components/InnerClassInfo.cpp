@@ -14,18 +14,6 @@ using GroupFn = int32_t (*)(int32_t);
 
 constexpr int kDefaultGroup = 6;
 
-} // namespace
-
-const std::vector<const char*>& InnerClassLibraries()
-{
-    static const std::vector<const char*> libraries = {
-        "lumbase",   "lumdata",     "lumcore",     "lumwidgets", "Tyrse",    "lumexport",     "lumplot",
-        "lumolehost", "lumplotole", "lumjavahost", "lumsheet",   "lumdevice", "lumolewidgets"};
-    return libraries;
-}
-
-namespace {
-
 // Appends the rows of one library that loads through load and has the five
 // class exports; a library without them is let go again.
 void AppendLibraryClasses(const char* library, InnerClassCatalog::Loader load, InnerClassList& list)
@@ -61,10 +49,12 @@ const _BINARY_COMP_INFO_* FindClass(const InnerClassList& list, size_t from, con
 
 } // namespace
 
-int GetClassGroup(const InnerClassList& list, const Cy_XString& name)
+const std::vector<const char*>& InnerClassLibraries()
 {
-    const _BINARY_COMP_INFO_* info = FindClass(list, 0, name);
-    return info ? info->group : kDefaultGroup;
+    static const std::vector<const char*> libraries = {
+        "lumbase",   "lumdata",     "lumcore",     "lumwidgets", "Tyrse",    "lumexport",     "lumplot",
+        "lumolehost", "lumplotole", "lumjavahost", "lumsheet",   "lumdevice", "lumolewidgets"};
+    return libraries;
 }
 
 InnerClassCatalog::InnerClassCatalog(std::vector<const char*> libraries, Loader load)

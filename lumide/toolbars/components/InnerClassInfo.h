@@ -25,10 +25,6 @@ using InnerClassList = std::vector<std::unique_ptr<_BINARY_COMP_INFO_>>;
 // library, are left out.
 const std::vector<const char*>& InnerClassLibraries();
 
-// The group of the first listed class of that name (case matters), 6 when
-// none.
-int GetClassGroup(const InnerClassList& list, const Cy_XString& name);
-
 // The class list read lazily, library by library in the list's order. A
 // class's group is the one of its first listed row, as in the full list:
 // the rows read so far are every row of the libraries before the next one,
@@ -46,6 +42,8 @@ public:
     explicit InnerClassCatalog(std::vector<const char*> libraries = InnerClassLibraries(),
                                Loader load = plat::LoadModule);
 
+    // The group of the first listed class of that name (case matters), 6
+    // when none.
     int GetClassGroup(const Cy_XString& name);
     // Every library read.
     const InnerClassList& GetAll();
