@@ -134,6 +134,29 @@ TEST(GdiBlit, ACopyMovesTheSourceRowsInsideTheClip)
         }
 }
 
+// A copy within one DC (a scroll) reads the source as it was before the
+// copy began, in either direction of overlap.
+TEST(GdiBlit, ACopyOntoItsOwnSourceMovesThePixelsAsTheyWere)
+{
+    const auto colour = [](int x, int y) { return RGB(20 * x, 30 * y, 5); };
+    const struct Row {
+        int x, y, sourceX, sourceY;
+    } rows[] = {{1, 0, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {2, 1, 0, 0}};
+    for (const Row& row : rows) {
+        MemoryCanvas canvas(8, 5);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 8; ++x)
+                canvas.dc.SetPixel(x, y, colour(x, y));
+        ASSERT_TRUE(canvas.dc.BitBlt(row.x, row.y, 6, 4, &canvas.dc, row.sourceX, row.sourceY, SRCCOPY));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool moved = x >= row.x && x < row.x + 6 && y >= row.y && y < row.y + 4;
+                const COLORREF want = moved ? colour(x - row.x + row.sourceX, y - row.y + row.sourceY) : colour(x, y);
+                EXPECT_EQ(canvas.At(x, y), want) << row.x << row.y << row.sourceX << row.sourceY << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(GdiBlit, DrawFocusRectTwiceRestoresEveryByte)
 {
     MemoryCanvas canvas(20, 12);
