@@ -1,7 +1,7 @@
-// Corner tables, each built once on its first use: each pixel of a corner gets the
-// share of its area inside the corner's shape (16 × 16 samples), except for
-// the smallest corners, whose rows were tuned by eye and are kept as they
-// are.
+// Corner tables, each built once on its first use: each pixel of a corner
+// gets the share of its area inside the corner's shape (16 × 16 samples),
+// except for the smallest corners, whose rows were tuned by eye and are
+// kept as they are.
 #include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
 
 #include <algorithm>
