@@ -264,7 +264,7 @@ CTiObject* CTiFDLItem::FindObjectItem(HTREEITEM item, const char* dottedId) cons
         HTREEITEM base = first ? item : ChildOfType(tree, current, kLayoutFolder);
         if (!base)
             base = current;
-        HTREEITEM found = ChildNamed(tree, base, segment.c_str(), false);
+        HTREEITEM found = ChildNamedHinted(tree, base, segment.c_str());
         if (!found)
             return nullptr;
         current = found;
@@ -330,6 +330,49 @@ void CTiFDLItem::NoteObjectItem(const Cy_Object* object, HTREEITEM item) const
     if (m_itemHints.size() >= kMaxHints)
         m_itemHints.clear();
     m_itemHints[object] = item;
+}
+
+namespace {
+
+std::string NameHintKey(HTREEITEM base, const char* name)
+{
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(base));
+    key += '\x1f';
+    key += name ? name : "";
+    return key;
+}
+
+} // namespace
+
+HTREEITEM CTiFDLItem::ChildNamedHinted(CTiTreeCtrl* tree, HTREEITEM base, const char* name) const
+{
+    constexpr size_t kMaxHints = 1 << 16;
+    const std::string key = NameHintKey(base, name);
+    if (auto hint = m_nameHints.find(key); hint != m_nameHints.end()) {
+        CTiObject* known = tree->GetItemData(hint->second);
+        if (known && tree->GetParentItem(hint->second) == base && CompareStr(known->GetName(), name) == 0)
+            return hint->second;
+        m_nameHints.erase(hint);
+    }
+    if (m_nameHints.size() >= kMaxHints)
+        m_nameHints.clear();
+    // The whole walk is noted, the first child of each name kept (ids are
+    // unique among a container's children; of two that share one, the
+    // first is the one the walk answers).
+    HTREEITEM found = nullptr;
+    std::vector<std::pair<std::string, HTREEITEM>> seen;
+    for (HTREEITEM child = tree->GetChildItem(base); child; child = tree->GetNextSiblingItem(child)) {
+        CTiObject* data = tree->GetItemData(child);
+        if (!data)
+            continue;
+        const char* own = data->GetName();
+        seen.emplace_back(NameHintKey(base, own), child);
+        if (!found && CompareStr(own, name) == 0)
+            found = child;
+    }
+    for (auto at = seen.rbegin(); at != seen.rend(); ++at)
+        m_nameHints.insert_or_assign(std::move(at->first), at->second);
+    return found;
 }
 
 CTiObject* CTiFDLItem::FindParentItem(Cy_Object* object) const
