@@ -796,6 +796,8 @@ private:
         std::unordered_map<const Cy_Object*, Entry> marks;
         int bare = 0;
         bool taken = false;
+        // Counts a mark that now stands last in the list.
+        void Append(Cy_Tracker* tracker);
     };
     const TrackerIndex& Trackers() const;
     void NoteTrackerAdded(Cy_Tracker* tracker);

@@ -124,6 +124,18 @@ void Cy_PIDFormBase::UpdateTrackerPosition()
             (void)tracker->UpdateTrackerPosition();
 }
 
+void Cy_PIDFormBase::TrackerIndex::Append(Cy_Tracker* tracker)
+{
+    Cy_Object* component = tracker ? tracker->GetComponent() : nullptr;
+    if (!component) {
+        ++bare;
+        return;
+    }
+    Entry& entry = marks[component];
+    if (entry.count++ == 0)
+        entry.first = tracker;
+}
+
 const Cy_PIDFormBase::TrackerIndex& Cy_PIDFormBase::Trackers() const
 {
     TrackerIndex& index = m_trackerIndex;
@@ -131,34 +143,16 @@ const Cy_PIDFormBase::TrackerIndex& Cy_PIDFormBase::Trackers() const
         return index;
     index.marks.clear();
     index.bare = 0;
-    for (int i = 0; i < GetTrackerCount(); ++i) {
-        Cy_Tracker* tracker = GetTracker(i);
-        Cy_Object* component = tracker ? tracker->GetComponent() : nullptr;
-        if (!component) {
-            ++index.bare;
-            continue;
-        }
-        TrackerIndex::Entry& entry = index.marks[component];
-        if (entry.count++ == 0)
-            entry.first = tracker;
-    }
+    for (int i = 0; i < GetTrackerCount(); ++i)
+        index.Append(GetTracker(i));
     index.taken = true;
     return index;
 }
 
 void Cy_PIDFormBase::NoteTrackerAdded(Cy_Tracker* tracker)
 {
-    TrackerIndex& index = m_trackerIndex;
-    if (!index.taken)
-        return;
-    Cy_Object* component = tracker ? tracker->GetComponent() : nullptr;
-    if (!component) {
-        ++index.bare;
-        return;
-    }
-    TrackerIndex::Entry& entry = index.marks[component];
-    if (entry.count++ == 0)
-        entry.first = tracker;
+    if (m_trackerIndex.taken)
+        m_trackerIndex.Append(tracker);
 }
 
 void Cy_PIDFormBase::NoteTrackerRemoving(Cy_Tracker* tracker)

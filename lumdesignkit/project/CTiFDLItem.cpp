@@ -212,14 +212,16 @@ HTREEITEM ChildOfType(CTiTreeCtrl* tree, HTREEITEM item, int type)
     return nullptr;
 }
 
-HTREEITEM ChildNamed(CTiTreeCtrl* tree, HTREEITEM base, const char* name, bool byEngineName)
+// The child of base by its engine object's name (its element's id while
+// the object has none; the tree object's own name without an object).
+HTREEITEM ChildNamed(CTiTreeCtrl* tree, HTREEITEM base, const char* name)
 {
     for (HTREEITEM child = tree->GetChildItem(base); child; child = tree->GetNextSiblingItem(child)) {
         CTiObject* data = tree->GetItemData(child);
         if (!data)
             continue;
         const char* own = data->GetName();
-        if (byEngineName && data->GetObject()) {
+        if (data->GetObject()) {
             const char* engine = data->GetObject()->GetName();
             // The element's id outlives the comparison.
             const Cy_XString id = engine && *engine ? Cy_XString() : data->GetAttrStr("id");
@@ -304,11 +306,11 @@ CTiObject* CTiFDLItem::FindObjectItem(Cy_Object* object) const
             return nullptr;
         if (HTREEITEM layout = ChildOfType(tree, current, kLayoutFolder))
             current = layout;
-        HTREEITEM found = ChildNamed(tree, current, step->GetName(), true);
+        HTREEITEM found = ChildNamed(tree, current, step->GetName());
         for (HTREEITEM sibling = current; !found && !tree->GetChildItem(current) && sibling;) {
             sibling = tree->GetNextSiblingItem(sibling);
             if (sibling && tree->GetItemType(sibling) == kLayoutFolder)
-                found = ChildNamed(tree, sibling, step->GetName(), true);
+                found = ChildNamed(tree, sibling, step->GetName());
         }
         if (!found)
             return nullptr;
