@@ -779,6 +779,9 @@ public:
     // A mark's component changed: the index of the marks is taken afresh
     // when next asked.
     void ForgetTrackerIndex() const { m_trackerIndex.taken = false; }
+    // Every mark of the component placed again on it
+    // (Cy_Tracker::UpdateTrackerComponent); 0 when it has none.
+    int UpdateTrackersOf(Cy_Object* component);
 
 private:
     // The marks by component, so that the queries on a selection of

@@ -190,6 +190,26 @@ Cy_Tracker* Cy_PIDFormBase::FindTracker(const Cy_Object* component) const
     return found == index.marks.end() ? nullptr : found->second.first;
 }
 
+int Cy_PIDFormBase::UpdateTrackersOf(Cy_Object* component)
+{
+    Cy_Tracker* only = nullptr;
+    if (component) {
+        const TrackerIndex& index = Trackers();
+        const auto found = index.marks.find(component);
+        if (found == index.marks.end())
+            return 0;
+        if (found->second.count == 1)
+            only = found->second.first;
+    }
+    if (only)
+        return only->UpdateTrackerComponent(component);
+    int updated = 0;
+    for (int i = 0; component && i < GetTrackerCount(); ++i)
+        if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent() == component)
+            updated = tracker->UpdateTrackerComponent(component) || updated;
+    return updated;
+}
+
 // --- selected components ------------------------------------------------------------------
 
 Cy_Object* Cy_PIDFormBase::GetSelectedComp(int index) const

@@ -74,6 +74,9 @@ TEST_F(PIDSelection, QueriesFollowEveryChangeOfTheMarks)
     ASSERT_NE(first, second);
     EXPECT_EQ(surface->FindTracker(a), first);
     EXPECT_EQ(surface->GetSelectedCompCount(), 3);
+    EXPECT_EQ(surface->UpdateTrackersOf(a), 1);
+    EXPECT_EQ(surface->UpdateTrackersOf(b), 1);
+    EXPECT_EQ(surface->UpdateTrackersOf(c), 0);
     EXPECT_EQ(surface->ClearTracker(first), 1);
     EXPECT_EQ(surface->FindTracker(a), second);
     EXPECT_EQ(surface->GetSelectedComp(1), a);
