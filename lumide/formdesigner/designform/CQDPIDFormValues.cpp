@@ -17,7 +17,6 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumdata/Cy_Dataset.h"
-#include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
@@ -201,9 +200,7 @@ void CQDPIDFormBase::ApplyComponentValue(const Cy_XString& path, const Cy_XStrin
 
     const int selected = IsSelectedComp(component);
     if (selected)
-        for (int i = 0; i < GetTrackerCount(); ++i)
-            if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent() == component)
-                (void)tracker->UpdateTrackerComponent(component);
+        (void)UpdateTrackersOf(component);
     if (selected || (component == this && GetSelectedCompCount() == 0))
         RefreshComponentRows(component, name);
 }
