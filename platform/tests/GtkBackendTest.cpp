@@ -55,6 +55,7 @@ std::vector<UINT> g_seen;
 std::vector<UINT> g_ime;
 std::vector<SIZE> g_sizes;
 std::vector<POINT> g_moves;
+std::vector<LPARAM> g_keyMenus;
 
 LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -66,6 +67,8 @@ LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         g_ime.push_back((lParam & GCS_RESULTSTR) ? 0x20000 : 0x10000);
     if (message == WM_SIZE)
         g_sizes.push_back(SIZE{LONG(LOWORD(lParam)), LONG(HIWORD(lParam))});
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU)
+        g_keyMenus.push_back(lParam);
     if (message == WM_MOUSEMOVE)
         g_moves.push_back(POINT{LONG(int16_t(LOWORD(lParam))), LONG(int16_t(HIWORD(lParam)))});
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -812,6 +815,46 @@ TEST_F(GtkBackendTest, ShiftedDigitKeysOfTheKeyboardTypeWhatTheyShow)
     }
 }
 #endif
+
+// Alt pressed and let go alone on the X server's keyboard (xdotool) opens
+// the top-level window's menu (SC_KEYMENU 0) from the focused child; Alt
+// with Shift opens nothing.
+TEST_F(GtkBackendTest, ALoneAltOfTheKeyboardOpensTheMenu)
+{
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs xdotool";
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"alt", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    HWND child = CreateWindowExW(0, u"GtkBackendTest", u"", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(child);
+    SetActiveWindow(top);
+    SetFocus(child);
+    Serve(top, 20);
+    const struct {
+        const char* keys;
+        std::vector<LPARAM> menus;
+    } rows[] = {
+        {"Alt_L", {0}},
+        {"alt+shift", {}},
+    };
+    for (const auto& row : rows) {
+        g_keyMenus.clear();
+        std::atomic<bool> done{false};
+        const std::string command = std::string("xdotool mousemove 350 350 sleep 0.2 key ") + row.keys;
+        std::thread typer([&] {
+            (void)std::system(command.c_str());
+            done = true;
+        });
+        while (!done)
+            Serve(top, 5);
+        typer.join();
+        Serve(top, 30);
+        EXPECT_EQ(g_keyMenus, row.menus) << row.keys;
+    }
+    DestroyWindow(top);
+}
 
 TEST_F(GtkBackendTest, TextGoesBothWaysThroughTheDesktopsClipboard)
 {

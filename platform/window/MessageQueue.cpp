@@ -122,6 +122,9 @@ void NoteRetrieved(ThreadQueue& q, const MSG& m)
 {
     q.lastMessageTime = m.time;
     q.lastMessagePos = PackedPos(m.pt);
+    // Step 3 of the lone Alt (ThreadQueue).
+    q.altReleasedAlone = q.altReleasing;
+    q.altReleasing = false;
 }
 
 // Input seen without taking it (PM_NOREMOVE): the message it would become,
@@ -169,6 +172,10 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
         return Got::Failed;
     }
     const bool take = (remove & PM_REMOVE) != 0;
+    if (take) {
+        // The message retrieved last is gone (step 3 of the lone Alt).
+        Current().altReleasedAlone = false;
+    }
     bool polled = false;
     for (;;) {
         ThreadQueue& q = Current();
@@ -221,6 +228,7 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
                 *out = m;
                 return Got::Message;
             }
+            Current().altReleasing = false;
             cooked = true;
             break;
         }
@@ -947,6 +955,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
         } else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0) {
             // F10 that no window took opens its top-level window's menu.
+            Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
+        return 0;
+    case WM_SYSKEYUP:
+        // A lone Alt that no window took opens the menu as F10 does.
+        if ((wParam == VK_MENU || wParam == VK_LMENU || wParam == VK_RMENU) && TakeAltReleasedAlone()) {
             Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
         }
         return 0;

@@ -667,26 +667,37 @@ namespace form_view_input_test {
 
 // Alt+V with the focus on the canvas (a child dialog, which takes every
 // key of its own) opens the main frame's View menu, as it does with the
-// focus anywhere else.
+// focus anywhere else; Alt pressed and let go alone opens the first menu,
+// File.
 TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
 {
-    ClickAt(CentreOf("btnOk"));
-    ASSERT_TRUE(::IsChild(view->GetSafeHwnd(), ::GetFocus())) << "the canvas has the focus";
-    bool opened = false, toolbox = false;
-    plat::headless::ScriptWhenBlocked([&] {
-        CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
-        opened = popup != nullptr;
-        toolbox = popup != nullptr && popup->FindControl(3904) != nullptr;
-        plat::headless::KeyDown(VK_ESCAPE);
-        plat::headless::KeyUp(VK_ESCAPE);
-    });
-    plat::headless::KeyDown(VK_MENU);
-    plat::headless::KeyDown('V');
-    plat::headless::KeyUp('V');
-    plat::headless::KeyUp(VK_MENU);
-    Pump();
-    EXPECT_TRUE(opened) << "a menu opened";
-    EXPECT_TRUE(toolbox) << "it is View, holding Toolbox";
+    const struct {
+        const char* what;
+        std::vector<UINT> keys;  // pressed in order, let go in reverse
+        UINT holds;              // a command of the menu that opens
+    } rows[] = {
+        {"Alt+V: View, holding Toolbox", {VK_MENU, 'V'}, 3904},
+        {"Alt alone: File, holding Save", {VK_MENU}, 57603},
+    };
+    for (const auto& row : rows) {
+        ClickAt(CentreOf("btnOk"));
+        ASSERT_TRUE(::IsChild(view->GetSafeHwnd(), ::GetFocus())) << "the canvas has the focus";
+        bool opened = false, holds = false;
+        plat::headless::ScriptWhenBlocked([&] {
+            CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
+            opened = popup != nullptr;
+            holds = popup != nullptr && popup->FindControl(int(row.holds)) != nullptr;
+            plat::headless::KeyDown(VK_ESCAPE);
+            plat::headless::KeyUp(VK_ESCAPE);
+        });
+        for (UINT key : row.keys)
+            plat::headless::KeyDown(key);
+        for (auto key = row.keys.rbegin(); key != row.keys.rend(); ++key)
+            plat::headless::KeyUp(*key);
+        Pump();
+        EXPECT_TRUE(opened) << row.what;
+        EXPECT_TRUE(holds) << row.what;
+    }
 }
 
 }  // namespace form_view_input_test
