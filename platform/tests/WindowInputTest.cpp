@@ -416,20 +416,23 @@ TEST_F(WindowInput, ALoneAltOpensTheTopLevelWindowsMenu)
         DestroyWindow(top);
     }
 
-    // A window that takes Alt's key-up itself keeps the menu shut, and a
-    // key-up sent later, not typed, opens nothing either.
-    plat::headless::Reset();
-    HWND top = Top(0, 0, 100, 100);
-    Pump();
-    plat::headless::KeyDown(VK_MENU);
-    plat::headless::KeyUp(VK_MENU);
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        if (msg.message != WM_SYSKEYUP)
-            DispatchMessageW(&msg);
-    SendMessageW(top, WM_SYSKEYUP, VK_MENU, LPARAM(0xC0000001));
-    EXPECT_TRUE(Log().Take({WM_SYSCOMMAND}).empty());
-    DestroyWindow(top);
+    // A window (or an open menu's loop) that takes Alt's key-down or
+    // key-up itself keeps the menu shut, and a key-up sent later, not
+    // typed, opens nothing either.
+    for (const UINT taken : {UINT(WM_SYSKEYDOWN), UINT(WM_SYSKEYUP)}) {
+        plat::headless::Reset();
+        HWND top = Top(0, 0, 100, 100);
+        Pump();
+        plat::headless::KeyDown(VK_MENU);
+        plat::headless::KeyUp(VK_MENU);
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (msg.message != taken)
+                DispatchMessageW(&msg);
+        SendMessageW(top, WM_SYSKEYUP, VK_MENU, LPARAM(0xC0000001));
+        EXPECT_TRUE(Log().Take({WM_SYSCOMMAND}).empty()) << (taken == WM_SYSKEYDOWN ? "key-down" : "key-up");
+        DestroyWindow(top);
+    }
 }
 
 // The messages of `log` whose numbers are in `only`, in order.

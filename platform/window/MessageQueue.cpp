@@ -122,7 +122,7 @@ void NoteRetrieved(ThreadQueue& q, const MSG& m)
 {
     q.lastMessageTime = m.time;
     q.lastMessagePos = PackedPos(m.pt);
-    // Step 3 of the lone Alt (ThreadQueue).
+    // Step 4 of the lone Alt (ThreadQueue).
     q.altReleasedAlone = q.altReleasing;
     q.altReleasing = false;
 }
@@ -173,7 +173,7 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
     }
     const bool take = (remove & PM_REMOVE) != 0;
     if (take) {
-        // The message retrieved last is gone (step 3 of the lone Alt).
+        // The message retrieved last is gone (step 4 of the lone Alt).
         Current().altReleasedAlone = false;
     }
     bool polled = false;
@@ -951,7 +951,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (HIWORD(static_cast<uintptr_t>(lParam)) & KF_ALTDOWN)) {
+        if ((wParam == VK_MENU || wParam == VK_LMENU || wParam == VK_RMENU) &&
+            !(HIWORD(static_cast<uintptr_t>(lParam)) & KF_REPEAT)) {
+            NoteAltDownDefaulted();
+        } else if (wParam == VK_F4 && (HIWORD(static_cast<uintptr_t>(lParam)) & KF_ALTDOWN)) {
             Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
         } else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0) {
             // F10 that no window took opens its top-level window's menu.

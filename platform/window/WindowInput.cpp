@@ -401,7 +401,7 @@ HWND HitTarget(HWND hwnd, POINT pt, LRESULT* hit)
 
 bool IsAltKey(WPARAM vk) { return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU; }
 
-// Steps 1 and 2 of the lone Alt (ThreadQueue), for each input as the thread
+// Steps 1 and 3 of the lone Alt (ThreadQueue), for each input as the thread
 // takes it.
 void NoteAltAlone(ThreadQueue& q, const InputEvent& ev)
 {
@@ -422,13 +422,21 @@ void NoteAltAlone(ThreadQueue& q, const InputEvent& ev)
         const bool held = (ev.keys[VK_CONTROL] | ev.keys[VK_LBUTTON] | ev.keys[VK_RBUTTON] | ev.keys[VK_MBUTTON] |
                            ev.keys[VK_XBUTTON1] | ev.keys[VK_XBUTTON2]) & 0x80;
         q.altAlone = held == 0;
+        q.altDefaulted = false;
     } else if (up) {
-        q.altReleasing = q.altAlone && ev.message == WM_SYSKEYUP;
+        q.altReleasing = q.altAlone && q.altDefaulted && ev.message == WM_SYSKEYUP;
         q.altAlone = false;
     }
 }
 
 }  // namespace
+
+void NoteAltDownDefaulted()
+{
+    State& s = S();
+    std::lock_guard<std::mutex> held(s.lock);
+    Current().altDefaulted = true;
+}
 
 bool TakeAltReleasedAlone()
 {

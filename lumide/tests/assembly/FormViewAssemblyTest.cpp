@@ -669,16 +669,18 @@ namespace form_view_input_test {
 // Alt+V with the focus on the canvas (a child dialog, which takes every
 // key of its own) opens the main frame's View menu, as it does with the
 // focus anywhere else; Alt pressed and let go alone opens the first menu,
-// File.
+// File, and closes it again the same way without opening it anew.
 TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
 {
     const struct {
         const char* what;
         std::vector<UINT> keys;  // pressed in order, let go in reverse
         UINT holds;              // a command of the menu that opens
+        UINT closer;             // the key that closes it
     } rows[] = {
-        {"Alt+V: View, holding Toolbox", {VK_MENU, 'V'}, 3904},
-        {"Alt alone: File, holding Save", {VK_MENU}, 57603},
+        {"Alt+V: View, holding Toolbox", {VK_MENU, 'V'}, 3904, VK_ESCAPE},
+        {"Alt alone: File, holding Save", {VK_MENU}, 57603, VK_ESCAPE},
+        {"Alt alone, closed by Alt alone", {VK_MENU}, 57603, VK_MENU},
     };
     for (const auto& row : rows) {
         ClickAt(CentreOf("btnOk"));
@@ -688,9 +690,14 @@ TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
             CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
             opened = popup != nullptr;
             holds = popup != nullptr && popup->FindControl(int(row.holds)) != nullptr;
-            plat::headless::KeyDown(VK_ESCAPE);
-            plat::headless::KeyUp(VK_ESCAPE);
+            plat::headless::KeyDown(row.closer);
+            plat::headless::KeyUp(row.closer);
         });
+        // A menu opened a second time would wait with nothing scripted:
+        // the wait fails instead, and is counted.
+        static bool blockedAgain;
+        blockedAgain = false;
+        plat::headless::SetFailureHook([](const char*) { blockedAgain = true; });
         for (UINT key : row.keys)
             plat::headless::KeyDown(key);
         for (auto key = row.keys.rbegin(); key != row.keys.rend(); ++key)
@@ -698,6 +705,8 @@ TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
         Pump();
         EXPECT_TRUE(opened) << row.what;
         EXPECT_TRUE(holds) << row.what;
+        plat::headless::SetFailureHook(nullptr);
+        EXPECT_FALSE(blockedAgain) << row.what << ": the menu opened again";
     }
 }
 
