@@ -944,6 +944,11 @@ SHORT GetKeyState(int virtualKey)
     return KeyStateIn(CurrentIfMade(), virtualKey);
 }
 
+bool plat::TakeLoneAltRelease()
+{
+    return plat::win::TakeAltReleasedAlone();
+}
+
 void plat::GetKeyStates(const int* keys, SHORT* states, int count)
 {
     if (!keys || !states)

@@ -684,6 +684,9 @@ TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
     };
     for (const auto& row : rows) {
         ClickAt(CentreOf("btnOk"));
+        // The surface itself, as a click gives it (a closed menu gives the
+        // focus back to the window before it).
+        ::SetFocus(view->GetDesignForm()->GetWindowHandle());
         ASSERT_TRUE(::IsChild(view->GetSafeHwnd(), ::GetFocus())) << "the canvas has the focus";
         bool opened = false, holds = false;
         plat::headless::ScriptWhenBlocked([&] {
@@ -702,7 +705,13 @@ TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
             plat::headless::KeyDown(key);
         for (auto key = row.keys.rbegin(); key != row.keys.rend(); ++key)
             plat::headless::KeyUp(*key);
-        Pump();
+        // Through the program's pre-translation, as its loop runs them.
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
         EXPECT_TRUE(opened) << row.what;
         EXPECT_TRUE(holds) << row.what;
         plat::headless::SetFailureHook(nullptr);
