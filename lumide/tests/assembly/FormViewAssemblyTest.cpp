@@ -9,6 +9,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
@@ -764,6 +765,23 @@ TEST_F(EditMenuKeys, OnTheCanvasTheyAreTheFormViewsCommands)
     // Every component but the tab pages: btnOk, edtName, divBox and its
     // edtInner, tabPages, grdRows.
     EXPECT_EQ(form->GetTrackerCount(), 6) << "Ctrl+A";
+}
+
+// In the form's invisible-object pane Del never deletes the components
+// selected on the surface.
+TEST_F(EditMenuKeys, InTheInvisibleObjectPaneDelLeavesTheSurfacesSelection)
+{
+    ClickAt(CentreOf("btnOk"));
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* dataset = form->GetInvisibleObject(0);
+    ASSERT_NE(dataset, nullptr);
+    CBarInvisibleObject* objects = view->GetCanvasHost()->GetInvisiblePane();
+    ASSERT_NE(objects, nullptr);
+    objects->SelectItemByData(dataset);
+    objects->List().SetFocus();
+    Pump();
+    Press({VK_DELETE});
+    EXPECT_NE(Component("btnOk"), nullptr) << "the surface's selection stays";
 }
 
 // In a text editor of a pane (a property row's value, a project item's
