@@ -122,7 +122,7 @@ void NoteRetrieved(ThreadQueue& q, const MSG& m)
 {
     q.lastMessageTime = m.time;
     q.lastMessagePos = PackedPos(m.pt);
-    // Step 4 of the lone Alt (ThreadQueue).
+    // A lone Alt's key-up counts for its own message only (ThreadQueue).
     q.altReleasedAlone = q.altReleasing;
     q.altReleasing = false;
 }
@@ -173,7 +173,7 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
     }
     const bool take = (remove & PM_REMOVE) != 0;
     if (take) {
-        // The message retrieved last is gone (step 4 of the lone Alt).
+        // The message retrieved last is gone, and a lone Alt's key-up with it.
         Current().altReleasedAlone = false;
     }
     bool polled = false;

@@ -401,8 +401,8 @@ HWND HitTarget(HWND hwnd, POINT pt, LRESULT* hit)
 
 bool IsAltKey(WPARAM vk) { return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU; }
 
-// Steps 1 and 3 of the lone Alt (ThreadQueue), for each input as the thread
-// takes it.
+// Notes for each input, as the thread takes it, whether Alt stays alone and
+// whether its key-up ends a lone Alt (ThreadQueue).
 void NoteAltAlone(ThreadQueue& q, const InputEvent& ev)
 {
     q.altReleasing = false;

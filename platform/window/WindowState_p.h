@@ -330,9 +330,9 @@ bool TakeTimerMessage(ThreadQueue& q, HWND filter, UINT minMsg, UINT maxMsg, boo
 // window).
 bool CookInput(const InputEvent& ev, MSG* out);
 
-// The lone Alt's steps 2 and 5 (ThreadQueue), for DefWindowProc: the
-// calling thread's Alt key-down reached it; whether the message the thread
-// took last is the key-up of a lone Alt (answered once).
+// For DefWindowProc (the lone Alt, ThreadQueue): the calling thread's Alt
+// key-down reached it; whether the message the thread took last is the
+// key-up of a lone Alt (answered once).
 void NoteAltDownDefaulted();
 bool TakeAltReleasedAlone();
 
