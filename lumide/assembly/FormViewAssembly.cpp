@@ -23,6 +23,7 @@
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/upgrade/ProjectUpgrade.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
@@ -131,6 +132,11 @@ void FillCanvasSite(FormCtrlSite& site)
         return frame != nullptr ? frame->FilterInputWhileDatasetEditing(window, message) : 0;
     };
     site.addMessage = [](const Cy_XString& line) { FormOutputLine(line); };
+    // A definition older than the current format is converted, with the
+    // user's consent and a backup, before the canvas takes it: what the
+    // designer saves afterwards is of the current format and opens again
+    // without the previous version's warning.
+    site.confirmUpgrade = [](CTiFDLItem* item) { return lumide::project::UpgradeFormItem(item); };
 }
 
 // The design form's end: the frame's window, status panes, component
