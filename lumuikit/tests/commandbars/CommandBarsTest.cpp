@@ -175,6 +175,44 @@ TEST_F(CommandBarsFrame, UpdateHandlersRunOnIdleAndOnlyEnabledButtonsSend)
     EXPECT_TRUE(frame->commands.empty());
 }
 
+// A window of the frame's client area (a pane) with its own commands and a
+// toolbar of its own.
+constexpr UINT kPaneOnly = 32190;
+constexpr UINT kNobodys = 32191;
+class BarPane : public CWnd {
+public:
+    CXTPToolBar bar;
+
+protected:
+    void OnPaneOnly() {}
+    void OnUpdateOne(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    LUM_DECLARE_MESSAGE_MAP()
+};
+LUM_BEGIN_MESSAGE_MAP(BarPane, CWnd)
+    LUM_ON_COMMAND(kPaneOnly, OnPaneOnly)
+    LUM_ON_UPDATE_COMMAND_UI(kOne, OnUpdateOne)
+LUM_END_MESSAGE_MAP()
+
+// The controls of a toolbar placed in a pane follow the pane's commands
+// first, then the frame's; what neither handles is disabled.
+TEST_F(CommandBarsFrame, APanesToolbarIsUpdatedThroughThePaneThenTheFrame)
+{
+    BarPane pane;
+    ASSERT_TRUE(pane.Create(nullptr, u"pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), frame, 0x3456));
+    ASSERT_TRUE(pane.bar.CreateToolBar(WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, &pane, 0xE801));
+    const UINT ids[] = {kPaneOnly, kOne, kOpen, kNobodys};
+    ASSERT_TRUE(pane.bar.SetButtons(ids, int(std::size(ids))));
+    pane.bar.MoveWindow(0, 0, 300, 30);
+    app->OnIdle(0);
+    struct Row {
+        UINT id;
+        bool enabled;
+    };
+    for (const Row& row : {Row{kPaneOnly, true}, Row{kOne, false}, Row{kOpen, true}, Row{kNobodys, false}})
+        EXPECT_EQ(row.enabled, pane.bar.FindControl(int(row.id))->GetEnabled() != FALSE) << row.id;
+    pane.DestroyWindow();
+}
+
 TEST_F(CommandBarsFrame, ACommandMayRemoveTheBarThatSentIt)
 {
     CXTPToolBar* standard = Standard();
