@@ -328,6 +328,47 @@ TEST_F(CommandBarsFrame, TheSiteMakesSpecialControlsAndACombosPickIsNotified)
     EXPECT_EQ(1, combo->FindStringExact(-1, u"BETA & GAMMA"));
 }
 
+// An editable combo takes typing over its text: the text follows the keys,
+// Enter hands it to the site as a pick does, and a focus moving away ends
+// the typing with the text kept; the arrow still drops the list.
+TEST_F(CommandBarsFrame, AnEditableCombosTextIsTyped)
+{
+    frame->comboForFind = true;
+    CXTPToolBar* bar = bars->Add(u"Build", xtpBarTop);
+    ASSERT_TRUE(bar->LoadToolBar(kToolbarId));
+    auto* combo = dynamic_cast<CXTPControlComboBox*>(bar->FindControl(kFind));
+    ASSERT_NE(nullptr, combo);
+    combo->SetDropDownListStyle(FALSE);
+    frame->RecalcLayout();
+    Pump();
+    CRect text = combo->GetRect();
+    bar->ClientToScreen(&text);
+    plat::headless::Click(text.left + 10, text.CenterPoint().y);
+    Pump();
+    ASSERT_TRUE(combo->IsFocused());
+    ASSERT_TRUE(plat::headless::Characters(u"gam"));
+    Pump();
+    EXPECT_EQ(CString(u"gam"), combo->GetEditText());
+    ASSERT_TRUE(plat::headless::KeyDown(VK_RETURN));
+    ASSERT_TRUE(plat::headless::KeyUp(VK_RETURN));
+    Pump();
+    EXPECT_EQ(std::vector<int>{-1}, frame->comboPicks) << "Enter notifies the site once";
+    EXPECT_TRUE(combo->IsFocused()) << "and the typing goes on";
+
+    frame->SetFocus();
+    Pump();
+    EXPECT_FALSE(combo->IsFocused());
+    EXPECT_EQ(CString(u"gam"), combo->GetEditText()) << "kept as the typing ended";
+    // Typed again and ended by Escape: the text stays what was typed.
+    combo->SetFocused(TRUE);
+    ASSERT_TRUE(plat::headless::Characters(u"beta & gamma"));
+    ASSERT_TRUE(plat::headless::KeyDown(VK_ESCAPE));
+    Pump();
+    EXPECT_FALSE(combo->IsFocused());
+    EXPECT_EQ(1, combo->GetCurSel()) << "the typed text is an entry's";
+    bars->Remove(bar);
+}
+
 TEST_F(CommandBarsFrame, ContextMenusAreFoundByIdAndTracked)
 {
     const int commands[] = {int(kOpen), -1, int(kFind)};
