@@ -260,9 +260,10 @@ void CXTPControlComboBox::OnClick(BOOL bKeyboard, CPoint pt)
         CXTPControl::OnClick(bKeyboard, pt);
         return;
     }
-    // The text part of an editable combo takes typing; the arrow drops
-    // the list.
-    if (!m_bDropDownList && !bKeyboard && pt.x < m_rcControl.right - kComboArrowWidth) {
+    // The text part of an editable combo over an entry list takes typing;
+    // the arrow drops the list (a combo over a bar of its own, a gallery,
+    // drops it wherever it is clicked).
+    if (!m_bDropDownList && !m_pCommandBar && !bKeyboard && pt.x < m_rcControl.right - kComboArrowWidth) {
         SetFocused(TRUE);
         return;
     }

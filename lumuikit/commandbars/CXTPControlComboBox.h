@@ -93,7 +93,8 @@ private:
     // ---- typing into an editable combo ----
 public:
     // An editable combo takes typing in a box over its text (made by a
-    // click on the text, or here with TRUE); the text follows each key,
+    // click on the text of one over an entry list, or here with TRUE);
+    // the text follows each key,
     // Enter notifies the site as a choice does (CBN_XTP_EXECUTE), Escape
     // and a focus moving elsewhere end the typing. FALSE ends it.
     void SetFocused(BOOL bFocused);
