@@ -192,6 +192,12 @@ void CXTPControlComboBox::SetEditText(LPCWSTR lpszText)
     m_strEditText = lpszText ? lpszText : u"";
     if (m_bDropDownList)
         m_nCurSel = FindStringExact(-1, m_strEditText);
+    // A text set while the user types replaces what the box shows.
+    if (m_pInplaceEdit && m_pInplaceEdit->GetSafeHwnd()) {
+        m_pInplaceEdit->SetWindowText(m_strEditText);
+        const auto end = static_cast<WPARAM>(m_strEditText.GetLength());
+        m_pInplaceEdit->SendMessage(EM_SETSEL, end, static_cast<LPARAM>(end));
+    }
     RedrawParent();
 }
 

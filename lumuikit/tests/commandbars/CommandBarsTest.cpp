@@ -354,6 +354,10 @@ TEST_F(CommandBarsFrame, AnEditableCombosTextIsTyped)
     Pump();
     EXPECT_EQ(std::vector<int>{-1}, frame->comboPicks) << "Enter notifies the site once";
     EXPECT_TRUE(combo->IsFocused()) << "and the typing goes on";
+    combo->SetEditText(u"ga");
+    EXPECT_EQ(CString(u"ga"), combo->GetEditText()) << "a text set while typing is the box's";
+    ASSERT_TRUE(plat::headless::Characters(u"m"));
+    Pump();
 
     frame->SetFocus();
     Pump();
