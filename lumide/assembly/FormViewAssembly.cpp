@@ -32,6 +32,8 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
@@ -349,6 +351,18 @@ public:
         return form != nullptr ? dynamic_cast<Cy_FormBase*>(form->GetFormInstance()) : nullptr;
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    // The initial-value, event and bind buttons of the pane's bar: for a
+    // visual object of the active view's form.
+    bool IsDesignObjectVisual() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        if (frame == nullptr || view == nullptr || frame->m_viewManager.GetActiveView() != view)
+            return false;
+        Cy_Object* object = m_pane.GetGrid().m_pObject;
+        return object != nullptr &&
+               (IsVisibleObject(object) == 1 || object->IsInstanceOf(Cy_VisualObject::_TypeCode()) != 0);
+    }
 
 private:
     CBarProperty& m_pane;

@@ -40,6 +40,8 @@
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -408,6 +410,25 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     EXPECT_FALSE(site.isProjectPaneWindow(pane->GetSafeHwnd()));
     slots.showItem(nullptr);
     EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
+}
+
+// The pane's bar over the selected button: the sorts and modes a visual
+// component of the active form view offers are all enabled on idle.
+TEST_F(FormViewPanes, TheBarsButtonsAreEnabledForTheSelectedButton)
+{
+    Frame()->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    CXTPToolBar& bar = pane->GetToolBar();
+    struct Row {
+        int id;
+        bool checked;
+    };
+    for (const Row& row : {Row{32876, true}, Row{32875, false}, Row{32878, true}, Row{34565, false},
+                           Row{32877, false}, Row{34561, false}}) {
+        CXTPControl* button = bar.FindControl(row.id);
+        ASSERT_NE(button, nullptr) << row.id;
+        EXPECT_TRUE(button->GetEnabled()) << row.id;
+        EXPECT_EQ(button->GetChecked() != FALSE, row.checked) << row.id;
+    }
 }
 
 TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
