@@ -4,12 +4,11 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 
 #include <libxml/tree.h>
-
-#include <cstring>
 
 namespace lumide {
 
@@ -26,21 +25,13 @@ std::optional<std::vector<CString>> PaneExplorerBar::GetServicePrefixes()
     CTiTypedefItem* typedefItem = m_pane.GetModel().GetTypedefItem();
     Cy_XmlDoc* document = typedefItem != nullptr ? typedefItem->GetDocument() : nullptr;
     _xmlNode* root = document != nullptr ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
-    _xmlNode* services = nullptr;
-    for (_xmlNode* child = root != nullptr ? root->children : nullptr; child != nullptr && services == nullptr;
-         child = child->next)
-        if (child->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(child->name), "Services") == 0)
-            services = child;
+    _xmlNode* services = project::FirstChildNamed(root, "Services");
     if (services == nullptr)
         return std::nullopt;
     std::vector<CString> prefixes;
-    for (_xmlNode* child = services->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        xmlChar* prefix = xmlGetProp(child, BAD_CAST "prefixid");
-        prefixes.push_back(CString::FromUtf8(prefix != nullptr ? reinterpret_cast<const char*>(prefix) : ""));
-        xmlFree(prefix);
-    }
+    for (_xmlNode* child = services->children; child != nullptr; child = child->next)
+        if (child->type == XML_ELEMENT_NODE)
+            prefixes.push_back(CString::FromUtf8(project::AttributeOf(child, "prefixid")));
     return prefixes;
 }
 
