@@ -35,7 +35,8 @@ CXTPControlComboBox::CXTPControlComboBox()
 
 CXTPControlComboBox::~CXTPControlComboBox()
 {
-    SetFocused(FALSE);
+    if (m_pInplaceEdit)
+        ForgetInplaceEdit();
     if (m_pCommandBar)
         m_pCommandBar->InternalRelease();
 }
@@ -350,6 +351,18 @@ public:
             PostMessage(WM_CLOSE);
     }
 
+    // The combo goes first: the box touches it no more and goes after its
+    // messages.
+    void Forget()
+    {
+        m_finished = true;
+        m_combo.m_pInplaceEdit = nullptr;
+        if (GetSafeHwnd())
+            PostMessage(WM_CLOSE);
+        else
+            delete this;
+    }
+
 protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     {
@@ -426,6 +439,11 @@ void CXTPControlComboBox::SetFocused(BOOL bFocused)
     box->SetWindowText(m_strEditText);
     box->SetSel(0, -1);
     box->SetFocus();
+}
+
+void CXTPControlComboBox::ForgetInplaceEdit()
+{
+    static_cast<XTPComboInplaceEdit*>(m_pInplaceEdit)->Forget();
 }
 
 BOOL CXTPControlComboBox::IsFocused() const

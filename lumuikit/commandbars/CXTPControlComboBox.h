@@ -102,5 +102,6 @@ public:
 
 private:
     friend class XTPComboInplaceEdit;
-    CWnd* m_pInplaceEdit = nullptr;  // the box while typing, owned here
+    void ForgetInplaceEdit();
+    CWnd* m_pInplaceEdit = nullptr;  // the box while typing
 };

@@ -370,7 +370,11 @@ TEST_F(CommandBarsFrame, AnEditableCombosTextIsTyped)
     Pump();
     EXPECT_FALSE(combo->IsFocused());
     EXPECT_EQ(1, combo->GetCurSel()) << "the typed text is an entry's";
+    // The bar removed while its combo is typed into: the box goes after it.
+    combo->SetFocused(TRUE);
+    ASSERT_TRUE(combo->IsFocused());
     bars->Remove(bar);
+    Pump();
 }
 
 TEST_F(CommandBarsFrame, ContextMenusAreFoundByIdAndTracked)
