@@ -413,6 +413,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "lumide_drive: there is no \"%s\" window back end\n", backend);
         return 1;
     }
+    // GTK without a display starts, shows nothing and would let the
+    // script pass unseen.
+    if (!g_headless && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        std::fprintf(stderr, "lumide_drive: the GTK back end has no display (DISPLAY and WAYLAND_DISPLAY are "
+                             "unset); not running unseen\n");
+        return 1;
+    }
 
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();

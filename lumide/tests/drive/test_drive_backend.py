@@ -1,6 +1,7 @@
 """lumide_drive asked for the GTK back end where the window layer cannot
-load it (its module is not beside the platform library) ends with a clear
-reason and status 1, instead of running the script headless unseen.
+load it (its module is not beside the platform library), or where there
+is no display, ends with a clear reason and status 1, instead of running
+the script headless or unseen.
 
     test_drive_backend.py LUMIDE_DRIVE PLATFORM_LIBRARY
 """
@@ -30,6 +31,16 @@ class GtkBackendMissing(unittest.TestCase):
         self.assertEqual(run.returncode, 1, run.stderr)
         self.assertIn("lumide_drive: the GTK back end could not be loaded (module liblumwindowgtk.so missing "
                       "or failing in " + folder + "); not running headless in its place\n", run.stderr)
+
+    def test_no_display_fails_the_run(self):
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "LUM_WINDOW_BACKEND"):
+            env.pop(name, None)
+        run = subprocess.run([DRIVE, "--backend", "gtk", "settle"], env=env, capture_output=True, text=True,
+                             timeout=120)
+        self.assertEqual(run.returncode, 1, run.stderr)
+        self.assertIn("lumide_drive: the GTK back end has no display (DISPLAY and WAYLAND_DISPLAY are unset); "
+                      "not running unseen\n", run.stderr)
 
 
 if __name__ == "__main__":
