@@ -42,6 +42,8 @@
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -75,10 +77,10 @@ protected:
     // File > Open of a form of the project; its view, or null.
     CFormDesignView* OpenForm(const std::string& name)
     {
-        // The fixture's form is of the previous version: the designer
-        // warns once as it opens it.
+        // The fixture's form is of a previous version: the designer asks
+        // once to convert it as it opens it.
         TiBoxAnswer::ResetBoxes();
-        TiBoxAnswer::AnswerBox(u"OK");
+        TiBoxAnswer::AnswerBox(u"&Yes");
         plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/Base/" + name).str()});
         Frame()->SendMessage(WM_COMMAND, 57601);
         Pump();
@@ -106,8 +108,8 @@ TEST_F(FormViewAssembly, FileOpenOfTheProjectsFormOpensItsDesignView)
     CFormDesignView* view = OpenForm("sample.jfdl");
     ASSERT_NE(view, nullptr) << "template 129 makes the form view";
     EXPECT_EQ(1, Frame()->m_viewManager.GetFrameCount());
-    ASSERT_EQ(1u, TiBoxAnswer::BoxesShown().size()) << "the old format's warning, once";
-    EXPECT_EQ(u"lumetra razori 14", TiBoxAnswer::BoxesShown()[0].caption);
+    ASSERT_EQ(1u, TiBoxAnswer::BoxesShown().size()) << "the old format's question, once";
+    EXPECT_EQ(u"Warning", TiBoxAnswer::BoxesShown()[0].caption);
     CQDPIDFormBase* form = view->GetDesignForm();
     ASSERT_NE(form, nullptr) << "the form is on the design page";
     EXPECT_EQ(5, form->GetComponentObjectCount());
@@ -412,6 +414,25 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
 }
 
+// The pane's bar over the selected button: the sorts and modes a visual
+// component of the active form view offers are all enabled on idle.
+TEST_F(FormViewPanes, TheBarsButtonsAreEnabledForTheSelectedButton)
+{
+    Frame()->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    CXTPToolBar& bar = pane->GetToolBar();
+    struct Row {
+        int id;
+        bool checked;
+    };
+    for (const Row& row : {Row{32876, true}, Row{32875, false}, Row{32878, true}, Row{34565, false},
+                           Row{32877, false}, Row{34561, false}}) {
+        CXTPControl* button = bar.FindControl(row.id);
+        ASSERT_NE(button, nullptr) << row.id;
+        EXPECT_TRUE(button->GetEnabled()) << row.id;
+        EXPECT_EQ(button->GetChecked() != FALSE, row.checked) << row.id;
+    }
+}
+
 TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
 {
     EXPECT_EQ(TypeText("Go"), 1);
@@ -432,28 +453,57 @@ TEST_F(FormViewPanes, FileSaveWritesTheEditedFormThroughTheView)
     const auto seen = [&](const plat::headless::MessageBoxShown& shown) {
         boxes.push_back(CString(shown.caption.c_str()).ToUtf8() + ": " + CString(shown.text.c_str()).ToUtf8());
     };
-    // The form is of the previous version: the save tells it is upgraded.
+    // The form was converted as it opened: the save asks nothing more.
     plat::headless::AnswerMessageBox(IDOK, seen);
     TiBoxAnswer::ResetBoxes();
-    TiBoxAnswer::AnswerBox(u"OK");
     Frame()->SendMessage(WM_COMMAND, 57603);
     Pump();
     const std::string saved = FileText();
     EXPECT_EQ(saved.rfind("\xEF\xBB\xBF", 0), 0u);
     EXPECT_NE(saved.find("text=\"Go\""), std::string::npos) << saved;
-    EXPECT_NE(saved.find("<FDL version=\"1.4\">"), std::string::npos) << "saved in the current format";
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("Information: ", 0), 0u) << boxes[0];
-    // The upgraded item is refreshed in the project: the form, now 1.4,
-    // opens again with the previous version's warning.
-    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
-    EXPECT_NE(CString(TiBoxAnswer::BoxesShown()[0].text.c_str()).ToUtf8().find("is FDL of the QDStudio 9.2 version"),
-              std::string::npos);
+    EXPECT_NE(saved.find("<FDL version=\"1.5\">"), std::string::npos) << "saved in the current format";
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
     CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/sample.jfdl"), 0, -1);
     ASSERT_NE(frame, nullptr);
     auto* shown = dynamic_cast<CFormDesignView*>(frame->GetActiveView());
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->IsModified());
+}
+
+// A form of a previous version is converted once, when it is first
+// opened, with a backup of the file as it was; what the IDE saved then
+// opens again without a question or a warning.
+TEST_F(FormViewPanes, AFormTheIdeSavedOpensAgainWithoutAWarning)
+{
+    const std::string path = project + "/Base/sample.jfdl";
+    std::ifstream backup(path + ".xbak", std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(backup)), std::istreambuf_iterator<char>());
+    EXPECT_NE(before.find("<FDL version=\"1.3\">"), std::string::npos) << "the backup is the file as it was";
+    EXPECT_NE(FileText().find("<FDL version=\"1.5\">"), std::string::npos) << "converted as it opened";
+
+    ASSERT_EQ(TypeText("Go"), 1);
+    Frame()->SendMessage(WM_COMMAND, 57603);
+    Pump();
+    ASSERT_NE(FileText().find("text=\"Go\""), std::string::npos);
+    Frame()->m_viewManager.CloseAllViews();
+    Pump();
+    ASSERT_TRUE(CFormDesignView::OpenViews().empty());
+
+    std::vector<std::string> boxes;
+    plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
+        boxes.push_back(CString(box.text.c_str()).ToUtf8());
+    });
+    TiBoxAnswer::ResetBoxes();
+    plat::headless::AnswerFileDialog({CString::FromUtf8(path).str()});
+    Frame()->SendMessage(WM_COMMAND, 57601);
+    Pump();
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(path), 0, -1);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(dynamic_cast<CFormDesignView*>(frame->GetActiveView()), nullptr);
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty())
+        << CString(TiBoxAnswer::BoxesShown()[0].text.c_str()).ToUtf8();
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
 }
 
 }  // namespace form_view_pane_test
