@@ -739,7 +739,10 @@ void CFormDesignView::OnEditDelete()
             (void)::SendMessageW(window, WM_KEYDOWN, VK_DELETE, 0);
         return;
     }
-    (void)form->DeleteComponent();
+    // The canvas host knows where the focus is: the invisible-object pane
+    // deletes its own selection, the form its components.
+    if (CQDFormCtrl* canvas = GetCanvasHost())
+        (void)canvas->DeleteSelection();
 }
 
 void CFormDesignView::OnUpdateEditDelete(CCmdUI* pCmdUI)

@@ -17,6 +17,7 @@
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include <gtest/gtest.h>
@@ -503,6 +504,30 @@ TEST_F(FormViewUndoTest, TheDeleteCommandMakesOneGroup)
     EXPECT_NE(ItemOf("Button00"), nullptr);
     ASSERT_EQ(view->Redo(), 1);
     EXPECT_EQ(DocumentText(*view), b1);
+}
+
+// The Delete command with the invisible-object pane focused deletes the
+// pane's selection, not the components selected on the canvas.
+TEST_F(FormViewUndoTest, TheDeleteCommandFollowsTheFocusedPane)
+{
+    const std::string b0 = DocumentText(*view);
+    Cy_XStrArray ids;
+    (void)ids.Add("Button00");
+    ASSERT_EQ(canvas->SelectByIds(ids, 0), 1);
+    CBarInvisibleObject* pane = canvas->GetInvisiblePane();
+    ASSERT_TRUE(pane && pane->List().GetSafeHwnd());
+    ASSERT_GE(pane->List().GetItemCount(), 1);
+    (void)pane->List().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    (void)::SetFocus(pane->List().GetSafeHwnd());
+    ASSERT_EQ(::GetFocus(), pane->List().GetSafeHwnd());
+    (void)view->OnCmdMsg(32778, CN_COMMAND, nullptr, nullptr);
+    const std::string b1 = DocumentText(*view);
+    std::string expected = b0;
+    const std::string objects = "<Objects>\n      <Dataset id=\"ds1\"/>\n    </Objects>";
+    ASSERT_NE(expected.find(objects), std::string::npos);
+    EXPECT_EQ(b1, expected.replace(expected.find(objects), objects.size(), "<Objects/>"));
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), b0);
 }
 
 // A tab from the toolbox brings its Tabpages child (a grid its Formats,
