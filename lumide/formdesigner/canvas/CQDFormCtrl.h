@@ -585,5 +585,11 @@ public:
     // property of type 107 named), its result taken as InnerDatasets.h
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
+
+    // --- dataset contents and renames undone (edits/FormUndoHost.cpp) -------------
+private:
+    // The element of the component a contents record names (the form's
+    // own name names the form); null when none.
+    _xmlNode* ContentsOwnerOf(const Cy_XString& path) const;
 };
 

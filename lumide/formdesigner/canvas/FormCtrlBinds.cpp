@@ -15,6 +15,7 @@
 #include "lumide/formdesigner/edits/FormInitValues.h"
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
 #include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/project/model/tree/CQDTreeModel.h"
 #include "lummfc/controls/CMenu.h"
@@ -26,6 +27,8 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 
 namespace fb = lumide::formbindings;
@@ -300,6 +303,11 @@ public:
 
     bool EditContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override
     {
+        // The element's attributes as the edit found them: Undo takes away
+        // those the property values it sets add.
+        m_element = element;
+        m_attributesBefore = lumide::formundo::AttributeNames(element);
+        m_recordsBefore = m_canvas.GetPendingUndo() ? m_canvas.GetPendingUndo()->Count() : 0;
         return fb::Site().editDatasetContents && fb::Site().editDatasetContents(component, element, dataset, result);
     }
     int PropertyGridMode() override
@@ -319,7 +327,12 @@ public:
         return lumide::formedits::ApplyLayoutPropertyEdit(item, name, value, sites.layout);
     }
     CTiUndoItem* UndoGroup() override { return m_canvas.GetPendingUndo(); }
-    void CommitUndoGroup() override { (void)m_canvas.CommitUndoGroup(); }
+    void CommitUndoGroup() override
+    {
+        if (CTiUndoItem* pending = m_canvas.GetPendingUndo(); pending && m_element)
+            lumide::formundo::NoteAttributePlaces(*pending, m_recordsBefore, m_attributesBefore, m_element);
+        (void)m_canvas.CommitUndoGroup();
+    }
     void RefreshPropertyRow(const char* name) override
     {
         if (const auto& refresh = m_canvas.GetPropertyPane().refreshRow)
@@ -334,6 +347,9 @@ public:
 private:
     CQDFormCtrl& m_canvas;
     bool m_namedLayout;
+    _xmlNode* m_element = nullptr;
+    std::vector<std::string> m_attributesBefore;
+    int m_recordsBefore = 0;
 };
 
 }  // namespace FormCtrlBindsDetail

@@ -282,6 +282,17 @@ CTiObject* CQDFormCtrl::ItemAtPath(const Cy_XString& path) const
     return local.empty() ? m_pFDLItem : m_pFDLItem->FindObjectItem(local.c_str());
 }
 
+_xmlNode* CQDFormCtrl::ContentsOwnerOf(const Cy_XString& path) const
+{
+    if (!m_pDesignForm || !m_pFDLItem)
+        return nullptr;
+    Cy_Object* object = m_pDesignForm->GetObjectByIDList(path);
+    if (!object && !path.IsEmpty() && CompareStrNoCase(path, m_pDesignForm->GetName()) == 0)
+        object = m_pDesignForm.Get();
+    CTiObject* item = object ? m_pFDLItem->FindObjectItem(object) : nullptr;
+    return item ? item->GetNode() : nullptr;
+}
+
 void CQDFormCtrl::ApplyUndoRecord(CTiUndoItem& group, int index, int undo)
 {
     using namespace FormUndoHostDetail;
@@ -584,14 +595,35 @@ void CQDFormCtrl::ReplaceComponentRecord(CTiUndoItem& group, int index, int undo
 {
     using namespace FormUndoHostDetail;
     _xmlNode* stored = group.GetXmlNode(index, undo ? 1 : 0);
-    if (!stored)
-        return;
     const Cy_XString path = group.GetIDList(index);
-    // Contents: the component's child of the copy's tag.
+    // Contents: the component's child of the copy's tag. A record of a
+    // child the edit made holds nothing before it: Undo takes the child
+    // away and Redo makes it again.
     if (group.GetAction(index) == kContents) {
-        m_pDesignForm->ReplaceComponentNode(path, stored);
+        _xmlNode* other = group.GetXmlNode(index, undo ? 0 : 1);
+        _xmlNode* owner = ContentsOwnerOf(path);
+        _xmlNode* copy = stored ? stored : other;
+        const char* tag = copy ? reinterpret_cast<const char*>(copy->name) : nullptr;
+        if (owner && tag && !lumide::formnodes::SameTag(owner, tag)) {
+            _xmlNode* child = lumide::formnodes::ChildTagged(owner, tag);
+            if (!stored) {
+                if (child) {
+                    xmlUnlinkNode(child);
+                    xmlFreeNode(child);
+                }
+                return;
+            }
+            if (!child) {
+                (void)TiInsertCopyAt(owner, stored, 1 << 30);
+                return;
+            }
+        }
+        if (stored)
+            m_pDesignForm->ReplaceComponentNode(path, stored);
         return;
     }
+    if (!stored)
+        return;
     // A whole element's record names no object: the element is the one
     // that stands as the other side's copy.
     _xmlNode* element = ElementLike(m_pFDLItem->GetNode(), group.GetXmlNode(index, undo ? 0 : 1));

@@ -207,11 +207,11 @@ TEST_F(InnerDatasets, TheContentsEditorsResultBecomesTheInnerDataset)
     _xmlNode* dataset = xmlFirstElementChild(element);
     ASSERT_NE(dataset, nullptr);
     EXPECT_EQ(NodeText(dataset), NodeText(port.answer->GetRootNode()));
-    // The contents record first: an empty dataset before, the new one
-    // after.
+    // The contents record first: nothing before (the combo had no
+    // dataset), the new one after.
     ASSERT_GE(group.Count(), 1);
     EXPECT_EQ(group.GetAction(0), 6);
-    EXPECT_EQ(NodeText(group.GetXmlNode(0, 1)), "<Dataset/>");
+    EXPECT_EQ(group.GetXmlNode(0, 1), nullptr);
     EXPECT_EQ(NodeText(group.GetXmlNode(0, 0)), NodeText(dataset));
     // The columns' ids went into the properties of the same names.
     EXPECT_EQ(Property("Combo01", "codecolumn"), "codecolumn");
@@ -268,6 +268,69 @@ TEST_F(InnerDatasets, TheCanvasOpensTheDatasetEditorForAnInnerDatasetProperty)
     Cy_Object* inner = GetInnerDataset(Object("Combo01"), "innerdataset");
     ASSERT_NE(inner, nullptr);
     fb::Site().editDatasetContents = nullptr;
+}
+
+}  // namespace inner_datasets_test
+
+namespace inner_datasets_test {
+
+// The canvas's road twice over a combo that had no inner dataset, with the
+// editor's answer with or without the inner dataset's own id: one `Dataset`
+// child, one inner dataset object found again by the second edit, no
+// reference to a nameless dataset; Undo of each edit gives the bytes
+// before it, Redo the bytes after it.
+TEST_F(InnerDatasets, AnInnerDatasetEditUndoesToTheBytesBefore)
+{
+    struct Case {
+        const char* name;
+        const char* root;
+    } cases[] = {{"own id", "<Dataset id=\"innerdataset\">"}, {"no id", "<Dataset>"}, {"other id", "<Dataset id=\"x\">"}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        view = OpenThroughTree((std::string("design") + std::to_string(&row - cases)).c_str());
+        ASSERT_NE(view, nullptr);
+        form = view->GetDesignForm();
+        Cy_ObjectPtrT<Cy_XmlDoc> answer{new Cy_XmlDoc()};
+        int edit = 0;
+        fb::Site().editDatasetContents = [&](Cy_Object*, _xmlNode*, _xmlNode*, _xmlNode*& result) {
+            const std::string content = std::string(row.root) + "<ColumnInfo><Column id=\"codecolumn\" type=\"STRING\"/>" +
+                                        "</ColumnInfo><Rows><Row><Col id=\"codecolumn\">" + std::to_string(++edit) +
+                                        "</Col></Row></Rows></Dataset>";
+            EXPECT_TRUE(answer->LoadXML(content.c_str(), int(content.size())));
+            result = answer->GetRootNode();
+            return true;
+        };
+        CQDFormCtrl* canvas = view->GetCanvasHost();
+        _xmlNode* element = view->GetFDLItem()->FindObjectItem("Combo01")->GetNode();
+        auto datasetChildren = [&] {
+            int count = 0;
+            for (_xmlNode* child = xmlFirstElementChild(element); child; child = xmlNextElementSibling(child))
+                count += xmlStrcmp(child->name, reinterpret_cast<const xmlChar*>("Dataset")) == 0;
+            return count;
+        };
+        const std::string b0 = DocumentText(*view);
+        ASSERT_EQ(canvas->OpenContentsEditor(Cy_XString(), Object("Combo01"), Cy_XString("innerdataset")), 1);
+        const std::string b1 = DocumentText(*view);
+        Cy_Object* inner = GetInnerDataset(Object("Combo01"), "innerdataset");
+        ASSERT_NE(inner, nullptr);
+        ASSERT_EQ(canvas->OpenContentsEditor(Cy_XString(), Object("Combo01"), Cy_XString("innerdataset")), 1);
+        const std::string b2 = DocumentText(*view);
+        EXPECT_EQ(datasetChildren(), 1);
+        EXPECT_EQ(GetInnerDataset(Object("Combo01"), "innerdataset"), inner);
+        EXPECT_EQ(b2.find("undefined"), std::string::npos) << b2;
+        EXPECT_NE(b2.find("<Dataset id=\"innerdataset\">"), std::string::npos) << b2;
+        EXPECT_NE(b2.find("<Col id=\"codecolumn\">2</Col>"), std::string::npos) << b2;
+
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b1);
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b0);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), b1);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), b2);
+        fb::Site().editDatasetContents = nullptr;
+    }
 }
 
 }  // namespace inner_datasets_test
