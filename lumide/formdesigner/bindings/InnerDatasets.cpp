@@ -115,9 +115,11 @@ int Rewrite(CTiFDLItem* form, int mode, Cy_Object* object, const std::string& ol
         _xmlNode* entry = EntryIn(layout, element, id);
         if (entry && Attr(entry, "innerdataset") == oldRef) {
             found = true;
-            if (mode == 0)
+            if (mode == 0) {
+                port.WillRewrite(parent, layout);
                 (void)xmlSetProp(entry, reinterpret_cast<const xmlChar*>("innerdataset"),
                                  reinterpret_cast<const xmlChar*>(newRef.c_str()));
+            }
         }
         if (mode == 1)
             break;

@@ -586,7 +586,13 @@ public:
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
 
-    // --- dataset contents and renames undone (edits/FormUndoHost.cpp) -------------
+    // --- dataset contents and renames undone (edits/FormUndoHost.cpp,
+    // FormCtrlBinds.cpp) ---------------------------------------------------------
+public:
+    // A dataset renamed on the surface: the bind items naming it and the
+    // layouts' references "@old" follow, recorded in the pending group.
+    void FollowDatasetRename(const Cy_XString& oldId, const Cy_XString& newId);
+
 private:
     // The element of the component a contents record names (the form's
     // own name names the form); null when none.

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -330,6 +331,73 @@ TEST_F(InnerDatasets, AnInnerDatasetEditUndoesToTheBytesBefore)
         ASSERT_EQ(view->Redo(), 1);
         EXPECT_EQ(DocumentText(*view), b2);
         fb::Site().editDatasetContents = nullptr;
+    }
+}
+
+}  // namespace inner_datasets_test
+
+namespace inner_datasets_test {
+
+// ds1 renamed ds2 in the property pane and on the surface: the layouts'
+// "@ds1" and the bind item's datasetid follow; one Undo gives the bytes
+// before, Redo the bytes after, both ways twice.
+TEST_F(InnerDatasets, ARenamedDatasetUndoesWithItsReferences)
+{
+    const std::string text =
+        FormWith("FDL", "1.5",
+                 (std::string(kLayouts) + "    <Bind>\n"
+                                          "      <BindItem id=\"item0\" compid=\"Combo01\" propid=\"value\" "
+                                          "datasetid=\"ds1\" columnid=\"a\"/>\n"
+                                          "      <BindItem id=\"item1\" compid=\"Combo00\" propid=\"value\" "
+                                          "datasetid=\"ds10\" columnid=\"a\"/>\n"
+                                          "    </Bind>\n")
+                     .c_str());
+    struct Road {
+        const char* name;
+        std::function<void(CFormDesignView&, CQDPIDFormBase&)> rename;
+    } roads[] = {
+        {"property pane",
+         [](CFormDesignView& on, CQDPIDFormBase& design) {
+             ASSERT_GE(design.GetSelectedInvItems().Add(on.GetFDLItem()->FindObjectItem("ds1")), 0);
+             auto row = std::make_unique<CTiPropGridItem>(CString(u"id"), CString(u"ds2").GetString());
+             row->SetEditType(6);
+             ASSERT_EQ(on.SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(design.GetInvObjByIDList(Cy_XString("ds1"))),
+                                      reinterpret_cast<LPARAM>(row.get())),
+                       0);
+         }},
+        {"surface",
+         [](CFormDesignView& on, CQDPIDFormBase& design) {
+             ASSERT_EQ(design.SetInvSelection(0), 1);
+             ASSERT_GE(design.GetSelectedInvItems().Add(on.GetFDLItem()->FindObjectItem("ds1")), 0);
+             design.GetInvObjByIDList(Cy_XString("ds1"))->SetName("ds2");
+             (void)design.OnUpdateInvProperty(Cy_XString("id"));
+             (void)design.OnUndoPoint();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        view = OpenThroughTree((std::string("renamed") + std::to_string(&road - roads)).c_str(), text);
+        ASSERT_NE(view, nullptr);
+        form = view->GetDesignForm();
+        const std::string b0 = DocumentText(*view);
+        road.rename(*view, *form);
+        const std::string b1 = DocumentText(*view);
+        std::string expected = b0;
+        for (const char* from : {"<Dataset id=\"ds1\"/>", "height=\"24\" innerdataset=\"@ds1\"/>\n      <Combo id=\"Combo01\"",
+                                 "top=\"5\" width=\"100\" height=\"24\" innerdataset=\"@ds1\"",
+                                 "<Combo id=\"Combo00\" innerdataset=\"@ds1\"", "datasetid=\"ds1\""}) {
+            const size_t at = expected.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            const size_t one = expected.find("ds1\"", at) + 2;
+            expected[one] = '2';
+        }
+        EXPECT_EQ(b1, expected);
+        for (int twice = 0; twice < 2; ++twice) {
+            ASSERT_EQ(view->Undo(), 1);
+            EXPECT_EQ(DocumentText(*view), b0);
+            ASSERT_EQ(view->Redo(), 1);
+            EXPECT_EQ(DocumentText(*view), b1);
+        }
     }
 }
 

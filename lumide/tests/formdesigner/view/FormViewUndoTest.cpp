@@ -365,8 +365,9 @@ TEST_F(FormViewUndoTest, ADatasetComesAndGoes)
     EXPECT_EQ(texts.redone, texts.b1);
 }
 
-// A dataset's id changed on the surface: its element's id, recorded; Undo
-// finds it under the new id and gives the old one back, Redo the reverse.
+// A dataset's id changed on the surface: its element's id and the bind
+// items naming it, recorded; Undo finds it under the new id and gives the
+// old one back, Redo the reverse.
 TEST_F(FormViewUndoTest, ADatasetIdChangeComesAndGoes)
 {
     ASSERT_EQ(form->SetInvSelection(0), 1);
@@ -379,8 +380,11 @@ TEST_F(FormViewUndoTest, ADatasetIdChangeComesAndGoes)
         (void)form->OnUpdateInvProperty(Cy_XString("id"));
         UndoPoint();
     });
-    EXPECT_EQ(texts.b1, Without(texts.b0, "<Dataset id=\"ds1\"/>").insert(texts.b0.find("<Dataset id=\"ds1\"/>"),
-                                                                          "<Dataset id=\"dsOrders\"/>"));
+    std::string expected = texts.b0;
+    for (const std::string from : {"<Dataset id=\"ds1\"", "datasetid=\"ds1\""})
+        for (size_t at = expected.find(from); at != std::string::npos; at = expected.find(from, at))
+            expected.replace(at + from.size() - 4, 3, "dsOrders");
+    EXPECT_EQ(texts.b1, expected);
     EXPECT_EQ(texts.undone, texts.b0);
     EXPECT_EQ(texts.redone, texts.b1);
     EXPECT_NE(form->GetInvObjByIDList(Cy_XString("dsOrders")), nullptr);
