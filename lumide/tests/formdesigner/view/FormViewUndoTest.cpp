@@ -18,6 +18,7 @@
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
+#include "tests/formdesigner/XmlNodeText.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -1102,6 +1103,62 @@ TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
         EXPECT_EQ(texts.redone, texts.b1);
         EXPECT_EQ(view->Undo(), 1);
     }
+}
+
+// A BLOB column turned back into text: each of its cells' Base64 decoded;
+// a cell that is no Base64 of text keeps its text and one output line
+// names it. The other column's cells stay.
+TEST_F(FormViewUndoTest, ABlobColumnDecodesItsCellsOrNamesThem)
+{
+    _xmlNode* element = ItemOf("ds1")->GetNode();
+    const char* content = "<Dataset><ColumnInfo><Column id=\"a\" type=\"BLOB\"/><Column id=\"b\" type=\"BLOB\"/></ColumnInfo>"
+                          "<Rows><Row><Col id=\"b\">YWJj</Col><Col id=\"a\">YWJj</Col></Row>"
+                          "<Row><Col id=\"a\">7ZWc</Col></Row>"
+                          "<Row><Col id=\"a\">not base64!</Col></Row>"
+                          "<Row><Col id=\"a\">/w==</Col></Row>"
+                          "<Row><Col id=\"a\">AA==</Col></Row>"
+                          "<Row><Col id=\"a\"> YW\nJj </Col></Row>"
+                          "<Row><Col id=\"a\">YQ=</Col></Row>"
+                          "<Row><Col id=\"a\">YQ==YQ==</Col></Row>"
+                          "<Row><Col id=\"a\"/></Row></Rows></Dataset>";
+    _xmlDoc* doc = xmlReadMemory(content, int(std::strlen(content)), nullptr, nullptr, 0);
+    ASSERT_NE(doc, nullptr);
+    for (_xmlNode* part = xmlFirstElementChild(xmlDocGetRootElement(doc)); part; part = xmlNextElementSibling(part))
+        (void)xmlAddChild(element, xmlDocCopyNode(part, element->doc, 1));
+    xmlFreeDoc(doc);
+    // The contents editor made the column a BLOB one, its cells already
+    // encoded; Undo makes it text again.
+    ASSERT_EQ(canvas->GetPendingUndo()->Add(24, __qd_action_basic{33}, Cy_XString("ds1.Col0"), Cy_XString("type"),
+                                            Cy_XString("STRING"), Cy_XString("BLOB"), 0),
+              1);
+    ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    m_output.lines.clear();
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(formdesigner_test::NodeText(xmlLastElementChild(element)),
+              "<Rows><Row><Col id=\"b\">YWJj</Col><Col id=\"a\">abc</Col></Row>"
+              "<Row><Col id=\"a\">\xED\x95\x9C</Col></Row>"
+              "<Row><Col id=\"a\">not base64!</Col></Row>"
+              "<Row><Col id=\"a\">/w==</Col></Row>"
+              "<Row><Col id=\"a\">AA==</Col></Row>"
+              "<Row><Col id=\"a\">abc</Col></Row>"
+              "<Row><Col id=\"a\">YQ=</Col></Row>"
+              "<Row><Col id=\"a\">YQ==YQ==</Col></Row>"
+              "<Row><Col id=\"a\"/></Row></Rows>");
+    std::vector<std::string> lines;
+    for (const model_test_support::Line& line : m_output.lines)
+        lines.push_back(line.text);
+    const std::vector<std::string> expected = {
+        "The value of column 'a' in row 2 of dataset 'ds1' is not valid Base64 and keeps its text.",
+        "The value of column 'a' in row 3 of dataset 'ds1' is not valid Base64 and keeps its text.",
+        "The value of column 'a' in row 4 of dataset 'ds1' is not valid Base64 and keeps its text.",
+        "The value of column 'a' in row 6 of dataset 'ds1' is not valid Base64 and keeps its text.",
+        "The value of column 'a' in row 7 of dataset 'ds1' is not valid Base64 and keeps its text."};
+    EXPECT_EQ(lines, expected);
+    // Redo encodes every cell again: nothing is lost either way.
+    ASSERT_EQ(view->Redo(), 1);
+    const std::string redone = formdesigner_test::NodeText(xmlLastElementChild(element));
+    EXPECT_NE(redone.find("<Col id=\"a\">7ZWc</Col>"), std::string::npos) << redone;
+    EXPECT_NE(redone.find("<Col id=\"a\">bm90IGJhc2U2NCE=</Col>"), std::string::npos) << redone;
 }
 
 // A group that switched the sub-edit container goes back to the container
