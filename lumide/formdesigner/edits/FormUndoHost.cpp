@@ -768,9 +768,11 @@ void DropColumn(_xmlNode* column, _xmlNode* rows)
     Drop(column);
 }
 
+// A name that is no XML name would be written as it is, and the form
+// definition could not be read again: such a record changes nothing.
 void SetOrUnset(_xmlNode* element, const std::string& name, const std::string& value)
 {
-    if (!element || name.empty())
+    if (!element || name.empty() || xmlValidateName(reinterpret_cast<const xmlChar*>(name.c_str()), 0) != 0)
         return;
     if (value.empty())
         (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()));

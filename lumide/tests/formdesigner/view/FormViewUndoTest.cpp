@@ -1161,6 +1161,31 @@ TEST_F(FormViewUndoTest, ABlobColumnDecodesItsCellsOrNamesThem)
     EXPECT_NE(redone.find("<Col id=\"a\">bm90IGJhc2U2NCE=</Col>"), std::string::npos) << redone;
 }
 
+// A column or constant-column record naming no XML attribute changes
+// nothing either way: the form definition stays one that reads back.
+TEST_F(FormViewUndoTest, AContentsRecordOfNoAttributeNameWritesNothing)
+{
+    _xmlNode* element = ItemOf("ds1")->GetNode();
+    const char* content = "<ColumnInfo><ConstColumn id=\"k\" value=\"1\"/><Column id=\"a\" type=\"STRING\"/></ColumnInfo>";
+    _xmlDoc* doc = xmlReadMemory(content, int(std::strlen(content)), nullptr, nullptr, 0);
+    ASSERT_NE(doc, nullptr);
+    (void)xmlAddChild(element, xmlDocCopyNode(xmlDocGetRootElement(doc), element->doc, 1));
+    xmlFreeDoc(doc);
+    for (const char* path : {"ds1.Col0", "ds1.Const0"})
+        for (const char* name : {"va?lue", "a b", "1x", "x=\"y\""}) {
+            SCOPED_TRACE(std::string(path) + " " + name);
+            const int kind = std::strcmp(path, "ds1.Col0") == 0 ? 24 : 23;
+            const Texts texts = Run([&] {
+                ASSERT_EQ(canvas->GetPendingUndo()->Add(kind, __qd_action_basic{33}, Cy_XString(path), Cy_XString(name),
+                                                        Cy_XString("1"), Cy_XString("2"), 0),
+                          1);
+                ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+            });
+            EXPECT_EQ(texts.undone, texts.b0);
+            EXPECT_EQ(texts.redone, texts.b0);
+        }
+}
+
 // A group that switched the sub-edit container goes back to the container
 // left, and takes the group before it along; redo does the same forwards.
 TEST_F(FormViewUndoTest, ASubEditSwitchUndoesWithTheGroupBeforeIt)
