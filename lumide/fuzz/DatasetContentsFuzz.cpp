@@ -209,8 +209,11 @@ struct Scene {
             _xmlNode* element = item->FindObjectItem(id)->GetNode();
             form->ApplyInvObjectContents(Cy_XString(id), xmlFirstElementChild(element) ? element : nullptr);
         }
-        if (DocumentText(canvas) != original)
+        if (DocumentText(canvas) != original) {
+            if (std::getenv("LUM_FUZZ_SHOW"))
+                std::fprintf(stderr, "%s\n----\n%s\n", original.c_str(), DocumentText(canvas).c_str());
             __builtin_trap();
+        }
     }
     static Process& Process()
     {

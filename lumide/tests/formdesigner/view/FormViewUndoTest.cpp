@@ -1105,6 +1105,27 @@ TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
     }
 }
 
+// A dataset whose last part of its contents goes (the column list it had
+// none of before, undone) stays the form's dataset of its name: the
+// form's items still know it, and Redo gives its contents back.
+TEST_F(FormViewUndoTest, ADatasetEmptiedByUndoKeepsItsName)
+{
+    Cy_Object* dataset = form->GetInvObjByIDList(Cy_XString("ds1"));
+    ASSERT_NE(dataset, nullptr);
+    _xmlNode* element = ItemOf("ds1")->GetNode();
+    const Texts texts = Run([&] {
+        _xmlNode* info = xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("ColumnInfo"), nullptr);
+        ASSERT_EQ(canvas->GetPendingUndo()->Add(22, __qd_action_basic{31}, dataset, 0, nullptr, info, 0), 1);
+        ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    });
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_STREQ(dataset->GetName(), "ds1");
+    EXPECT_EQ(dataset->GetParentObject(), form);
+    EXPECT_EQ(item->FindObjectItem(dataset), ItemOf("ds1"));
+}
+
 // A BLOB column turned back into text: each of its cells' Base64 decoded;
 // a cell that is no Base64 of text keeps its text and one output line
 // names it. The other column's cells stay.
