@@ -6,9 +6,10 @@
 // and any sequences, through the three operations (an element inserted,
 // an element removed, an attribute or a cell value set). Checked after
 // every record: the form definition is still a document that reads back
-// to the same text, and the engine's dataset read its contents again
-// without harm. One canvas serves the whole run: each input starts from
-// the elements of the objects a path may name, put back as they were.
+// to the same text, and the engine's datasets read their contents again
+// and stay the form's, under their ids. One canvas serves the whole run:
+// each input starts from the elements of the objects a path may name, put
+// back as they were.
 //
 // Input: a run of records, each a flags byte (kind = 22 + flags % 5,
 // operation = 31 + flags / 5 % 3, replayed as Undo when flags / 15 is
@@ -290,6 +291,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              reinterpret_cast<const xmlChar*>(path.c_str()));
         }
         canvas.ApplyUndoRecord(group, 0, undo);
+        // The datasets stay the form's, under their ids.
+        for (const char* id : {"ds", "empty"}) {
+            Cy_Object* object = scene->form->GetInvObjByIDList(Cy_XString(id));
+            if (!object || !object->GetName() || std::strcmp(object->GetName(), id) != 0 ||
+                object->GetParentObject() != scene->form)
+                __builtin_trap();
+        }
         const std::string text = DocumentText(canvas);
         if (!ReadsBack(text)) {
             if (std::getenv("LUM_FUZZ_SHOW"))
