@@ -25,6 +25,7 @@ namespace InnerDatasetsDetail {
 constexpr int kInnerDatasetTypeCode = 107;
 constexpr uint32_t kInnerDatasetFlags = 0x2000;
 constexpr int kContentsAction = 6;
+constexpr char kInnerDatasetId[] = "innerdataset";
 
 std::string Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
 
@@ -114,9 +115,11 @@ int Rewrite(CTiFDLItem* form, int mode, Cy_Object* object, const std::string& ol
         _xmlNode* entry = EntryIn(layout, element, id);
         if (entry && Attr(entry, "innerdataset") == oldRef) {
             found = true;
-            if (mode == 0)
+            if (mode == 0) {
+                port.WillRewrite(parent, layout);
                 (void)xmlSetProp(entry, reinterpret_cast<const xmlChar*>("innerdataset"),
                                  reinterpret_cast<const xmlChar*>(newRef.c_str()));
+            }
         }
         if (mode == 1)
             break;
@@ -185,30 +188,34 @@ int EditInnerDataset(CTiFDLItem* form, Cy_Object* component, const Cy_XString& p
         return 1;
     if (!result)
         return 0;
-    // The record holds the content before (an empty `Dataset` when there
-    // was none) and after.
-    _xmlNode* before = dataset ? xmlCopyNode(dataset, 1)
-                               : xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Dataset"));
-    if (!dataset)
+    // The record holds the content before (nothing when there was no
+    // `Dataset`, so that Undo takes the child away again) and after.
+    const bool made = !dataset;
+    _xmlNode* before = dataset ? xmlCopyNode(dataset, 1) : nullptr;
+    if (made)
         dataset = xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Dataset"), nullptr);
-    if (!dataset) {
+    if (!dataset || (!made && !before)) {
         xmlFreeNode(before);
         return 0;
     }
     CopyContents(dataset, result);
-    if (CTiUndoItem* group = port.UndoGroup(); group && before)
+    // The engine finds a component's inner dataset by this id only: under
+    // any other id every edit would make another one.
+    (void)xmlSetProp(dataset, reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>(kInnerDatasetId));
+    if (CTiUndoItem* group = port.UndoGroup())
         (void)group->Add(1, __qd_action_design{kContentsAction}, component, 0, before, dataset);
-    if (before)
-        xmlFreeNode(before);
+    xmlFreeNode(before);
 
+    // In the ordinary mode the property takes the dataset below, recorded,
+    // so the record holds the value it had before.
+    const bool ordinary = port.PropertyGridMode() == 0 && !port.IsNonDefaultLayoutShown();
     Cy_XmlNode datasetNode(dataset);
     Cy_Object* inner = GetInnerDataset(component, property.GetString());
     if (!inner)
-        inner = CreateInnerDataset(component, &datasetNode, property.GetString());
+        inner = CreateInnerDataset(component, &datasetNode, ordinary ? nullptr : property.GetString());
     if (!inner)
         return 0;
     const Cy_XString name(inner->GetName());
-    const bool ordinary = port.PropertyGridMode() == 0 && !port.IsNonDefaultLayoutShown();
     if (port.PropertyGridMode() == 4) {
         (void)port.StoreInitValue(item, property, name);
     } else if (port.IsNonDefaultLayoutShown()) {

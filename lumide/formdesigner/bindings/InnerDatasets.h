@@ -29,6 +29,10 @@ public:
     virtual Cy_Object* ShownObject() { return nullptr; }
     virtual Cy_XString ShownInnerDataset() { return Cy_XString(); }
     virtual void ShowInnerDataset(const Cy_XString& /*id*/) {}
+    // Mode 0 is about to rewrite a reference in this layout of the
+    // container (told before each rewrite): the moment to keep a copy of
+    // the layout as it was, for Undo.
+    virtual void WillRewrite(Cy_Object* /*container*/, _xmlNode* /*layout*/) {}
 };
 
 // The references "@old" to a dataset in the `innerdataset` values of the

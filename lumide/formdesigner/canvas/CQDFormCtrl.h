@@ -592,5 +592,17 @@ protected:
     // itself when it was made from an element), its container laid out
     // again.
     void FitComposite(Cy_Object* composite, bool fromElement);
+
+    // --- dataset contents and renames undone (edits/FormUndoHost.cpp,
+    // FormCtrlBinds.cpp) ---------------------------------------------------------
+public:
+    // A dataset renamed on the surface: the bind items naming it and the
+    // layouts' references "@old" follow, recorded in the pending group.
+    void FollowDatasetRename(const Cy_XString& oldId, const Cy_XString& newId);
+
+private:
+    // The element of the component a contents record names (the form's
+    // own name names the form); null when none.
+    _xmlNode* ContentsOwnerOf(const Cy_XString& path) const;
 };
 

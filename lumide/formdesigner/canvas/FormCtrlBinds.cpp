@@ -6,6 +6,7 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumbase/text/Cy_XStrArray.h"
@@ -15,6 +16,7 @@
 #include "lumide/formdesigner/edits/FormInitValues.h"
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
 #include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/project/model/tree/CQDTreeModel.h"
 #include "lummfc/controls/CMenu.h"
@@ -26,6 +28,8 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 
 namespace fb = lumide::formbindings;
@@ -177,14 +181,73 @@ LRESULT CQDFormCtrl::OnDatasetDropped(WPARAM component, LPARAM dataset)
     return BindDatasetToComponent(target, dropped, Cy_XString()) == 0 ? 0 : -1;
 }
 
+namespace FormCtrlBindsDetail {
+
+// Each layout a rewrite changes, as it was: recorded afterwards as that
+// layout's change of its container (action 10), so that Undo puts the
+// references back and Redo rewrites them again.
+class RecordingReferencePort : public fb::DatasetReferencePort {
+public:
+    ~RecordingReferencePort() override
+    {
+        for (const Kept& kept : m_kept)
+            xmlFreeNode(kept.before);
+    }
+    void WillRewrite(Cy_Object* container, _xmlNode* layout) override
+    {
+        for (const Kept& kept : m_kept)
+            if (kept.layout == layout)
+                return;
+        if (_xmlNode* copy = xmlCopyNode(layout, 1))
+            m_kept.push_back({container, layout, copy});
+    }
+    void Record(CTiUndoItem* group) const
+    {
+        for (const Kept& kept : m_kept)
+            if (group)
+                (void)group->Add(1, __qd_action_design{kLayoutChanged}, kept.container, 0, kept.before, kept.layout);
+    }
+
+private:
+    static constexpr int kLayoutChanged = 10;
+    struct Kept {
+        Cy_Object* container;
+        _xmlNode* layout;
+        _xmlNode* before;
+    };
+    std::vector<Kept> m_kept;
+};
+
+}  // namespace FormCtrlBindsDetail
+
 int CQDFormCtrl::RewriteDatasetReferences(int mode, Cy_Object* object, const Cy_XString& oldId, const Cy_XString& newId)
 {
-    fb::DatasetReferencePort port;
+    FormCtrlBindsDetail::RecordingReferencePort port;
     const int found = fb::RewriteDatasetReferences(m_pFDLItem, mode, object, oldId, newId, port);
+    port.Record(m_pUndoItem);
     // The property pane's inner dataset row reads its value again.
     if (found && mode == 0 && CQDPIDFormBase::Site().refreshPropertyRow)
         CQDPIDFormBase::Site().refreshPropertyRow("innerdataset");
     return found;
+}
+
+void CQDFormCtrl::FollowDatasetRename(const Cy_XString& oldId, const Cy_XString& newId)
+{
+    if (!m_pFDLItem || !m_pDesignForm || oldId.IsEmpty() || newId.IsEmpty() || oldId.Compare(newId) == 0)
+        return;
+    lumide::formedits::PendingUndoRecorder recorder(*this);
+    std::vector<_xmlNode*> bound;
+    for (_xmlNode* bind = m_pFDLItem->GetBindNode() ? xmlFirstElementChild(m_pFDLItem->GetBindNode()) : nullptr; bind;
+         bind = xmlNextElementSibling(bind)) {
+        xmlChar* dataset = xmlGetProp(bind, reinterpret_cast<const xmlChar*>("datasetid"));
+        if (xmlStrcmp(bind->name, reinterpret_cast<const xmlChar*>("BindItem")) == 0 && dataset &&
+            xmlStrcmp(dataset, reinterpret_cast<const xmlChar*>(oldId.GetString())) == 0)
+            bound.push_back(bind);
+        xmlFree(dataset);
+    }
+    for (_xmlNode* item : bound)
+        (void)fb::SetBindItemAttribute(m_pFDLItem, item, "datasetid", newId.GetString(), &recorder);
+    (void)RewriteDatasetReferences(0, m_pDesignForm.Get(), oldId, newId);
 }
 
 // ---- drops ------------------------------------------------------------------------------------------
@@ -300,6 +363,11 @@ public:
 
     bool EditContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override
     {
+        // The element's attributes as the edit found them: Undo takes away
+        // those the property values it sets add.
+        m_element = element;
+        m_attributesBefore = lumide::formundo::AttributeNames(element);
+        m_recordsBefore = m_canvas.GetPendingUndo() ? m_canvas.GetPendingUndo()->Count() : 0;
         return fb::Site().editDatasetContents && fb::Site().editDatasetContents(component, element, dataset, result);
     }
     int PropertyGridMode() override
@@ -319,7 +387,12 @@ public:
         return lumide::formedits::ApplyLayoutPropertyEdit(item, name, value, sites.layout);
     }
     CTiUndoItem* UndoGroup() override { return m_canvas.GetPendingUndo(); }
-    void CommitUndoGroup() override { (void)m_canvas.CommitUndoGroup(); }
+    void CommitUndoGroup() override
+    {
+        if (CTiUndoItem* pending = m_canvas.GetPendingUndo(); pending && m_element)
+            lumide::formundo::NoteAttributePlaces(*pending, m_recordsBefore, m_attributesBefore, m_element);
+        (void)m_canvas.CommitUndoGroup();
+    }
     void RefreshPropertyRow(const char* name) override
     {
         if (const auto& refresh = m_canvas.GetPropertyPane().refreshRow)
@@ -334,6 +407,9 @@ public:
 private:
     CQDFormCtrl& m_canvas;
     bool m_namedLayout;
+    _xmlNode* m_element = nullptr;
+    std::vector<std::string> m_attributesBefore;
+    int m_recordsBefore = 0;
 };
 
 }  // namespace FormCtrlBindsDetail

@@ -306,10 +306,12 @@ void CQDPIDFormBase::ApplyInvObjectContents(const Cy_XString& path, _xmlNode* co
         (void)dataset->RunOnCreated();
     } else {
         // Nothing recorded: the dataset and its element lose their contents,
-        // the element keeps its id and other attributes.
+        // the element keeps its id and other attributes, the dataset its
+        // name and its form (a whole reset would take those too, and the
+        // form's items would no longer know the dataset).
         if (element)
             Cy_XmlNode(element).ClearChildList();
-        dataset->Clear();
+        (void)dataset->ClearLayout(0);
     }
     if (Site().datasetContentsRestored)
         Site().datasetContentsRestored(item);

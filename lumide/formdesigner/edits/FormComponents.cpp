@@ -671,6 +671,8 @@ LRESULT CQDFormCtrl::OnInvObjectPropertyChanged(WPARAM wParam, LPARAM)
             (void)m_pUndoItem->Add(1, __qd_action_design{23}, object, *name, Cy_XString(old.c_str()), now,
                                    Cy_XString(""));
         (void)item->SetAttrStr(name->GetString(), now.GetString() ? now.GetString() : "");
+        if (name->CompareNoCase("id") == 0 && object->IsInstanceOf("Dataset"))
+            FollowDatasetRename(Cy_XString(old.c_str()), now);
         if (name->CompareNoCase("id") == 0 && !Cy_PIDFormBase::IsVisibleObject(object) && m_pInvisiblePane &&
             m_pInvisiblePane->GetSafeHwnd())
             m_pInvisiblePane->UpdateItem(object);

@@ -21,6 +21,7 @@
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
 #include "lumide/formdesigner/edits/FormTabOrder.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
+#include "lumide/formdesigner/invisible/InvisibleObjectRules.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -653,6 +654,12 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
                 m_pDesignForm->InvalidateForm();
             if (auto* parent = dynamic_cast<Cy_FormBase*>(object->GetParentObject()))
                 (void)parent->ChangeChildID(oldId, Cy_XString(value.c_str()), object);
+        } else if (m_pDesignForm && !oldId.IsEmpty()) {
+            // The form's table of invisible objects finds it under its new
+            // id (as Undo looks for it), and the invisible-object pane
+            // shows that id.
+            (void)lumide::invisible::RekeyInvisibleObject(m_pDesignForm.Get(), object, oldId.GetString());
+            (void)OnInvObjectIdChanged(reinterpret_cast<WPARAM>(object), 0);
         }
         // A renamed dataset: the layouts' "@old" references follow it.
         if (IsDataset(object) && m_pDesignForm && !oldId.IsEmpty())

@@ -20,6 +20,7 @@
 #include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormNodes_p.h"
@@ -280,6 +281,17 @@ CTiObject* CQDFormCtrl::ItemAtPath(const Cy_XString& path) const
         return nullptr;
     const std::string local = LocalPath(path, m_pDesignForm->GetName());
     return local.empty() ? m_pFDLItem : m_pFDLItem->FindObjectItem(local.c_str());
+}
+
+_xmlNode* CQDFormCtrl::ContentsOwnerOf(const Cy_XString& path) const
+{
+    if (!m_pDesignForm || !m_pFDLItem)
+        return nullptr;
+    Cy_Object* object = m_pDesignForm->GetObjectByIDList(path);
+    if (!object && !path.IsEmpty() && CompareStrNoCase(path, m_pDesignForm->GetName()) == 0)
+        object = m_pDesignForm.Get();
+    CTiObject* item = object ? m_pFDLItem->FindObjectItem(object) : nullptr;
+    return item ? item->GetNode() : nullptr;
 }
 
 void CQDFormCtrl::ApplyUndoRecord(CTiUndoItem& group, int index, int undo)
@@ -584,14 +596,35 @@ void CQDFormCtrl::ReplaceComponentRecord(CTiUndoItem& group, int index, int undo
 {
     using namespace FormUndoHostDetail;
     _xmlNode* stored = group.GetXmlNode(index, undo ? 1 : 0);
-    if (!stored)
-        return;
     const Cy_XString path = group.GetIDList(index);
-    // Contents: the component's child of the copy's tag.
+    // Contents: the component's child of the copy's tag. A record of a
+    // child the edit made holds nothing before it: Undo takes the child
+    // away and Redo makes it again.
     if (group.GetAction(index) == kContents) {
-        m_pDesignForm->ReplaceComponentNode(path, stored);
+        _xmlNode* other = group.GetXmlNode(index, undo ? 0 : 1);
+        _xmlNode* owner = ContentsOwnerOf(path);
+        _xmlNode* copy = stored ? stored : other;
+        const char* tag = copy ? reinterpret_cast<const char*>(copy->name) : nullptr;
+        if (owner && tag && !lumide::formnodes::SameTag(owner, tag)) {
+            _xmlNode* child = lumide::formnodes::ChildTagged(owner, tag);
+            if (!stored) {
+                if (child) {
+                    xmlUnlinkNode(child);
+                    xmlFreeNode(child);
+                }
+                return;
+            }
+            if (!child) {
+                (void)TiInsertCopyAt(owner, stored, 1 << 30);
+                return;
+            }
+        }
+        if (stored)
+            m_pDesignForm->ReplaceComponentNode(path, stored);
         return;
     }
+    if (!stored)
+        return;
     // A whole element's record names no object: the element is the one
     // that stands as the other side's copy.
     _xmlNode* element = ElementLike(m_pFDLItem->GetNode(), group.GetXmlNode(index, undo ? 0 : 1));
@@ -735,9 +768,11 @@ void DropColumn(_xmlNode* column, _xmlNode* rows)
     Drop(column);
 }
 
+// A name that is no XML name would be written as it is, and the form
+// definition could not be read again: such a record changes nothing.
 void SetOrUnset(_xmlNode* element, const std::string& name, const std::string& value)
 {
-    if (!element || name.empty())
+    if (!element || name.empty() || xmlValidateName(reinterpret_cast<const xmlChar*>(name.c_str()), 0) != 0)
         return;
     if (value.empty())
         (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()));
@@ -759,11 +794,93 @@ void SetText(_xmlNode* element, const std::string& text)
             xmlFreeNode(node);
 }
 
-// A column's cells when its type goes from or to BLOB: Base64 text and the
-// bytes it stands for trade places.
-void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob)
+// Whether the bytes are text an element can hold: UTF-8 of characters
+// that XML allows (no other control characters, no surrogates).
+bool IsXmlText(const std::string& bytes)
 {
-    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row))
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = at + bytes.size();
+    while (at < end) {
+        const unsigned char lead = *at;
+        int more = 0;
+        uint32_t code = lead;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            code = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            more = lead <= 0xEF ? 2 : -1;
+            code = lead & 0x0F;
+        } else if (lead >= 0xC2) {
+            more = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (more < 0 || end - at <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((at[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (at[i] & 0x3F);
+        }
+        // Overlong forms, surrogates, and what lies past the last plane.
+        if ((more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+            (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
+            return false;
+        if (code < 0x20 && code != 0x09 && code != 0x0A && code != 0x0D)
+            return false;
+        at += more + 1;
+    }
+    return true;
+}
+
+// The text a BLOB cell stands for: its Base64 (blanks between the digits
+// allowed, the padding only at the end) decoded to text an element can
+// hold; false, out untouched, for anything else.
+bool DecodeBlobCell(const std::string& cell, std::string& out)
+{
+    std::string digits;
+    size_t padding = 0;
+    for (const char c : cell) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        if (c == '=') {
+            ++padding;
+            continue;
+        }
+        if (padding || CyBase64DigitValue(static_cast<unsigned char>(c)) < 0)
+            return false;
+        digits += c;
+    }
+    if (padding > 2 || digits.size() % 4 == 1 || (padding && (digits.size() + padding) % 4 != 0))
+        return false;
+    Cy_Buffer bytes;
+    (void)bytes.DecodeBase64(digits.c_str(), int(digits.size()));
+    std::string text(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
+    if (!IsXmlText(text))
+        return false;
+    out.swap(text);
+    return true;
+}
+
+// The output pane's line naming a BLOB cell that stays as it is.
+void AddKeptCellLine(const std::string& dataset, const std::string& column, int row)
+{
+    const std::string text = "The value of column '" + column + "' in row " + std::to_string(row) + " of dataset '" +
+                             dataset + "' is not valid Base64 and keeps its text.";
+    if (lumide::IdeOutputLines* output = lumide::IdeState::Get().output)
+        output->AddMessage(0, 0, Cy_XString(text.c_str()));
+    else if (CQDFormCtrl::Site().addMessage)
+        CQDFormCtrl::Site().addMessage(Cy_XString(text.c_str()));
+}
+
+// A column's cells when its type goes from or to BLOB: Base64 text and the
+// text it stands for trade places. A cell that does not decode keeps its
+// text, and a line in the output pane names it.
+void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob, const std::string& dataset)
+{
+    int index = 0;
+    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row), ++index)
         for (_xmlNode* cell = xmlFirstElementChild(row); cell; cell = xmlNextElementSibling(cell)) {
             if (xmlStrcmp(cell->name, reinterpret_cast<const xmlChar*>("Col")) != 0 ||
                 lumide::formnodes::ElementAttr(cell, "id") != id)
@@ -774,10 +891,10 @@ void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob)
             if (toBlob) {
                 const Cy_Buffer bytes(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
                 SetText(cell, Text(bytes.EncodeBase64()));
+            } else if (std::string decoded; DecodeBlobCell(text, decoded)) {
+                SetText(cell, decoded);
             } else {
-                Cy_Buffer bytes;
-                if (bytes.DecodeBase64(text.c_str(), int(text.size())))
-                    SetText(cell, std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength())));
+                AddKeptCellLine(dataset, id, index);
             }
         }
 }
@@ -828,7 +945,7 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
                     const bool wasBlob = CompareStrNoCase(old.c_str(), "BLOB") == 0;
                     const bool isBlob = CompareStrNoCase(value.c_str(), "BLOB") == 0;
                     if (wasBlob != isBlob)
-                        ConvertBlobCells(rows, lumide::formnodes::ElementAttr(element, "id"), isBlob);
+                        ConvertBlobCells(rows, lumide::formnodes::ElementAttr(element, "id"), isBlob, parts[at]);
                 }
             }
         } else if (kind == kRow) {

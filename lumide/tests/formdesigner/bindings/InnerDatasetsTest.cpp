@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,11 +208,11 @@ TEST_F(InnerDatasets, TheContentsEditorsResultBecomesTheInnerDataset)
     _xmlNode* dataset = xmlFirstElementChild(element);
     ASSERT_NE(dataset, nullptr);
     EXPECT_EQ(NodeText(dataset), NodeText(port.answer->GetRootNode()));
-    // The contents record first: an empty dataset before, the new one
-    // after.
+    // The contents record first: nothing before (the combo had no
+    // dataset), the new one after.
     ASSERT_GE(group.Count(), 1);
     EXPECT_EQ(group.GetAction(0), 6);
-    EXPECT_EQ(NodeText(group.GetXmlNode(0, 1)), "<Dataset/>");
+    EXPECT_EQ(group.GetXmlNode(0, 1), nullptr);
     EXPECT_EQ(NodeText(group.GetXmlNode(0, 0)), NodeText(dataset));
     // The columns' ids went into the properties of the same names.
     EXPECT_EQ(Property("Combo01", "codecolumn"), "codecolumn");
@@ -268,6 +269,136 @@ TEST_F(InnerDatasets, TheCanvasOpensTheDatasetEditorForAnInnerDatasetProperty)
     Cy_Object* inner = GetInnerDataset(Object("Combo01"), "innerdataset");
     ASSERT_NE(inner, nullptr);
     fb::Site().editDatasetContents = nullptr;
+}
+
+}  // namespace inner_datasets_test
+
+namespace inner_datasets_test {
+
+// The canvas's road twice over a combo that had no inner dataset, with the
+// editor's answer with or without the inner dataset's own id: one `Dataset`
+// child, one inner dataset object found again by the second edit, no
+// reference to a nameless dataset; Undo of each edit gives the bytes
+// before it, Redo the bytes after it.
+TEST_F(InnerDatasets, AnInnerDatasetEditUndoesToTheBytesBefore)
+{
+    struct Case {
+        const char* name;
+        const char* root;
+    } cases[] = {{"own id", "<Dataset id=\"innerdataset\">"}, {"no id", "<Dataset>"}, {"other id", "<Dataset id=\"x\">"}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        view = OpenThroughTree((std::string("design") + std::to_string(&row - cases)).c_str());
+        ASSERT_NE(view, nullptr);
+        form = view->GetDesignForm();
+        Cy_ObjectPtrT<Cy_XmlDoc> answer{new Cy_XmlDoc()};
+        int edit = 0;
+        fb::Site().editDatasetContents = [&](Cy_Object*, _xmlNode*, _xmlNode*, _xmlNode*& result) {
+            const std::string content = std::string(row.root) + "<ColumnInfo><Column id=\"codecolumn\" type=\"STRING\"/>" +
+                                        "</ColumnInfo><Rows><Row><Col id=\"codecolumn\">" + std::to_string(++edit) +
+                                        "</Col></Row></Rows></Dataset>";
+            EXPECT_TRUE(answer->LoadXML(content.c_str(), int(content.size())));
+            result = answer->GetRootNode();
+            return true;
+        };
+        CQDFormCtrl* canvas = view->GetCanvasHost();
+        _xmlNode* element = view->GetFDLItem()->FindObjectItem("Combo01")->GetNode();
+        auto datasetChildren = [&] {
+            int count = 0;
+            for (_xmlNode* child = xmlFirstElementChild(element); child; child = xmlNextElementSibling(child))
+                count += xmlStrcmp(child->name, reinterpret_cast<const xmlChar*>("Dataset")) == 0;
+            return count;
+        };
+        const std::string b0 = DocumentText(*view);
+        ASSERT_EQ(canvas->OpenContentsEditor(Cy_XString(), Object("Combo01"), Cy_XString("innerdataset")), 1);
+        const std::string b1 = DocumentText(*view);
+        Cy_Object* inner = GetInnerDataset(Object("Combo01"), "innerdataset");
+        ASSERT_NE(inner, nullptr);
+        ASSERT_EQ(canvas->OpenContentsEditor(Cy_XString(), Object("Combo01"), Cy_XString("innerdataset")), 1);
+        const std::string b2 = DocumentText(*view);
+        EXPECT_EQ(datasetChildren(), 1);
+        EXPECT_EQ(GetInnerDataset(Object("Combo01"), "innerdataset"), inner);
+        EXPECT_EQ(b2.find("undefined"), std::string::npos) << b2;
+        EXPECT_NE(b2.find("<Dataset id=\"innerdataset\">"), std::string::npos) << b2;
+        EXPECT_NE(b2.find("<Col id=\"codecolumn\">2</Col>"), std::string::npos) << b2;
+
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b1);
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b0);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), b1);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), b2);
+        fb::Site().editDatasetContents = nullptr;
+    }
+}
+
+}  // namespace inner_datasets_test
+
+namespace inner_datasets_test {
+
+// ds1 renamed ds2 in the property pane and on the surface: the layouts'
+// "@ds1" and the bind item's datasetid follow; one Undo gives the bytes
+// before, Redo the bytes after, both ways twice.
+TEST_F(InnerDatasets, ARenamedDatasetUndoesWithItsReferences)
+{
+    const std::string text =
+        FormWith("FDL", "1.5",
+                 (std::string(kLayouts) + "    <Bind>\n"
+                                          "      <BindItem id=\"item0\" compid=\"Combo01\" propid=\"value\" "
+                                          "datasetid=\"ds1\" columnid=\"a\"/>\n"
+                                          "      <BindItem id=\"item1\" compid=\"Combo00\" propid=\"value\" "
+                                          "datasetid=\"ds10\" columnid=\"a\"/>\n"
+                                          "    </Bind>\n")
+                     .c_str());
+    struct Road {
+        const char* name;
+        std::function<void(CFormDesignView&, CQDPIDFormBase&)> rename;
+    } roads[] = {
+        {"property pane",
+         [](CFormDesignView& on, CQDPIDFormBase& design) {
+             ASSERT_GE(design.GetSelectedInvItems().Add(on.GetFDLItem()->FindObjectItem("ds1")), 0);
+             auto row = std::make_unique<CTiPropGridItem>(CString(u"id"), CString(u"ds2").GetString());
+             row->SetEditType(6);
+             ASSERT_EQ(on.SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(design.GetInvObjByIDList(Cy_XString("ds1"))),
+                                      reinterpret_cast<LPARAM>(row.get())),
+                       0);
+         }},
+        {"surface",
+         [](CFormDesignView& on, CQDPIDFormBase& design) {
+             ASSERT_EQ(design.SetInvSelection(0), 1);
+             ASSERT_GE(design.GetSelectedInvItems().Add(on.GetFDLItem()->FindObjectItem("ds1")), 0);
+             design.GetInvObjByIDList(Cy_XString("ds1"))->SetName("ds2");
+             (void)design.OnUpdateInvProperty(Cy_XString("id"));
+             (void)design.OnUndoPoint();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        view = OpenThroughTree((std::string("renamed") + std::to_string(&road - roads)).c_str(), text);
+        ASSERT_NE(view, nullptr);
+        form = view->GetDesignForm();
+        const std::string b0 = DocumentText(*view);
+        road.rename(*view, *form);
+        const std::string b1 = DocumentText(*view);
+        std::string expected = b0;
+        for (const char* from : {"<Dataset id=\"ds1\"/>", "height=\"24\" innerdataset=\"@ds1\"/>\n      <Combo id=\"Combo01\"",
+                                 "top=\"5\" width=\"100\" height=\"24\" innerdataset=\"@ds1\"",
+                                 "<Combo id=\"Combo00\" innerdataset=\"@ds1\"", "datasetid=\"ds1\""}) {
+            const size_t at = expected.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            const size_t one = expected.find("ds1\"", at) + 2;
+            expected[one] = '2';
+        }
+        EXPECT_EQ(b1, expected);
+        for (int twice = 0; twice < 2; ++twice) {
+            ASSERT_EQ(view->Undo(), 1);
+            EXPECT_EQ(DocumentText(*view), b0);
+            ASSERT_EQ(view->Redo(), 1);
+            EXPECT_EQ(DocumentText(*view), b1);
+        }
+    }
 }
 
 }  // namespace inner_datasets_test

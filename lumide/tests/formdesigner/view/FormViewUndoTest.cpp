@@ -19,6 +19,7 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
+#include "tests/formdesigner/XmlNodeText.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -366,8 +367,9 @@ TEST_F(FormViewUndoTest, ADatasetComesAndGoes)
     EXPECT_EQ(texts.redone, texts.b1);
 }
 
-// A dataset's id changed on the surface: its element's id, recorded; Undo
-// finds it under the new id and gives the old one back, Redo the reverse.
+// A dataset's id changed on the surface: its element's id and the bind
+// items naming it, recorded; Undo finds it under the new id and gives the
+// old one back, Redo the reverse.
 TEST_F(FormViewUndoTest, ADatasetIdChangeComesAndGoes)
 {
     ASSERT_EQ(form->SetInvSelection(0), 1);
@@ -380,8 +382,11 @@ TEST_F(FormViewUndoTest, ADatasetIdChangeComesAndGoes)
         (void)form->OnUpdateInvProperty(Cy_XString("id"));
         UndoPoint();
     });
-    EXPECT_EQ(texts.b1, Without(texts.b0, "<Dataset id=\"ds1\"/>").insert(texts.b0.find("<Dataset id=\"ds1\"/>"),
-                                                                          "<Dataset id=\"dsOrders\"/>"));
+    std::string expected = texts.b0;
+    for (const std::string from : {"<Dataset id=\"ds1\"", "datasetid=\"ds1\""})
+        for (size_t at = expected.find(from); at != std::string::npos; at = expected.find(from, at))
+            expected.replace(at + from.size() - 4, 3, "dsOrders");
+    EXPECT_EQ(texts.b1, expected);
     EXPECT_EQ(texts.undone, texts.b0);
     EXPECT_EQ(texts.redone, texts.b1);
     EXPECT_NE(form->GetInvObjByIDList(Cy_XString("dsOrders")), nullptr);
@@ -1123,6 +1128,108 @@ TEST_F(FormViewUndoTest, DatasetContentsGoBackAndForth)
         EXPECT_EQ(texts.redone, texts.b1);
         EXPECT_EQ(view->Undo(), 1);
     }
+}
+
+// A dataset whose last part of its contents goes (the column list it had
+// none of before, undone) stays the form's dataset of its name: the
+// form's items still know it, and Redo gives its contents back.
+TEST_F(FormViewUndoTest, ADatasetEmptiedByUndoKeepsItsName)
+{
+    Cy_Object* dataset = form->GetInvObjByIDList(Cy_XString("ds1"));
+    ASSERT_NE(dataset, nullptr);
+    _xmlNode* element = ItemOf("ds1")->GetNode();
+    const Texts texts = Run([&] {
+        _xmlNode* info = xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("ColumnInfo"), nullptr);
+        ASSERT_EQ(canvas->GetPendingUndo()->Add(22, __qd_action_basic{31}, dataset, 0, nullptr, info, 0), 1);
+        ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    });
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_STREQ(dataset->GetName(), "ds1");
+    EXPECT_EQ(dataset->GetParentObject(), form);
+    EXPECT_EQ(item->FindObjectItem(dataset), ItemOf("ds1"));
+}
+
+// A BLOB column turned back into text: each of its cells' Base64 decoded;
+// a cell that is no Base64 of text keeps its text and one output line
+// names it. The other column's cells stay.
+TEST_F(FormViewUndoTest, ABlobColumnDecodesItsCellsOrNamesThem)
+{
+    _xmlNode* element = ItemOf("ds1")->GetNode();
+    const char* content = "<Dataset><ColumnInfo><Column id=\"a\" type=\"BLOB\"/><Column id=\"b\" type=\"BLOB\"/></ColumnInfo>"
+                          "<Rows><Row><Col id=\"b\">YWJj</Col><Col id=\"a\">YWJj</Col></Row>"
+                          "<Row><Col id=\"a\">7ZWc</Col></Row>"
+                          "<Row><Col id=\"a\">not base64!</Col></Row>"
+                          "<Row><Col id=\"a\">/w==</Col></Row>"
+                          "<Row><Col id=\"a\">AA==</Col></Row>"
+                          "<Row><Col id=\"a\"> YW\nJj </Col></Row>"
+                          "<Row><Col id=\"a\">YQ=</Col></Row>"
+                          "<Row><Col id=\"a\">YQ==YQ==</Col></Row>"
+                          "<Row><Col id=\"a\"/></Row></Rows></Dataset>";
+    _xmlDoc* doc = xmlReadMemory(content, int(std::strlen(content)), nullptr, nullptr, 0);
+    ASSERT_NE(doc, nullptr);
+    for (_xmlNode* part = xmlFirstElementChild(xmlDocGetRootElement(doc)); part; part = xmlNextElementSibling(part))
+        (void)xmlAddChild(element, xmlDocCopyNode(part, element->doc, 1));
+    xmlFreeDoc(doc);
+    // The contents editor made the column a BLOB one, its cells already
+    // encoded; Undo makes it text again.
+    ASSERT_EQ(canvas->GetPendingUndo()->Add(24, __qd_action_basic{33}, Cy_XString("ds1.Col0"), Cy_XString("type"),
+                                            Cy_XString("STRING"), Cy_XString("BLOB"), 0),
+              1);
+    ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    m_output.lines.clear();
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(formdesigner_test::NodeText(xmlLastElementChild(element)),
+              "<Rows><Row><Col id=\"b\">YWJj</Col><Col id=\"a\">abc</Col></Row>"
+              "<Row><Col id=\"a\">\xED\x95\x9C</Col></Row>"
+              "<Row><Col id=\"a\">not base64!</Col></Row>"
+              "<Row><Col id=\"a\">/w==</Col></Row>"
+              "<Row><Col id=\"a\">AA==</Col></Row>"
+              "<Row><Col id=\"a\">abc</Col></Row>"
+              "<Row><Col id=\"a\">YQ=</Col></Row>"
+              "<Row><Col id=\"a\">YQ==YQ==</Col></Row>"
+              "<Row><Col id=\"a\"/></Row></Rows>");
+    std::vector<std::string> lines;
+    for (const model_test_support::Line& line : m_output.lines)
+        lines.push_back(line.text);
+    const std::vector<std::string> expected = {
+        "The value of column 'a' in row 2 of dataset 'ds1' is not valid Base64 and keeps its text.",
+        "The value of column 'a' in row 3 of dataset 'ds1' is not valid Base64 and keeps its text.",
+        "The value of column 'a' in row 4 of dataset 'ds1' is not valid Base64 and keeps its text.",
+        "The value of column 'a' in row 6 of dataset 'ds1' is not valid Base64 and keeps its text.",
+        "The value of column 'a' in row 7 of dataset 'ds1' is not valid Base64 and keeps its text."};
+    EXPECT_EQ(lines, expected);
+    // Redo encodes every cell again: nothing is lost either way.
+    ASSERT_EQ(view->Redo(), 1);
+    const std::string redone = formdesigner_test::NodeText(xmlLastElementChild(element));
+    EXPECT_NE(redone.find("<Col id=\"a\">7ZWc</Col>"), std::string::npos) << redone;
+    EXPECT_NE(redone.find("<Col id=\"a\">bm90IGJhc2U2NCE=</Col>"), std::string::npos) << redone;
+}
+
+// A column or constant-column record naming no XML attribute changes
+// nothing either way: the form definition stays one that reads back.
+TEST_F(FormViewUndoTest, AContentsRecordOfNoAttributeNameWritesNothing)
+{
+    _xmlNode* element = ItemOf("ds1")->GetNode();
+    const char* content = "<ColumnInfo><ConstColumn id=\"k\" value=\"1\"/><Column id=\"a\" type=\"STRING\"/></ColumnInfo>";
+    _xmlDoc* doc = xmlReadMemory(content, int(std::strlen(content)), nullptr, nullptr, 0);
+    ASSERT_NE(doc, nullptr);
+    (void)xmlAddChild(element, xmlDocCopyNode(xmlDocGetRootElement(doc), element->doc, 1));
+    xmlFreeDoc(doc);
+    for (const char* path : {"ds1.Col0", "ds1.Const0"})
+        for (const char* name : {"va?lue", "a b", "1x", "x=\"y\""}) {
+            SCOPED_TRACE(std::string(path) + " " + name);
+            const int kind = std::strcmp(path, "ds1.Col0") == 0 ? 24 : 23;
+            const Texts texts = Run([&] {
+                ASSERT_EQ(canvas->GetPendingUndo()->Add(kind, __qd_action_basic{33}, Cy_XString(path), Cy_XString(name),
+                                                        Cy_XString("1"), Cy_XString("2"), 0),
+                          1);
+                ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+            });
+            EXPECT_EQ(texts.undone, texts.b0);
+            EXPECT_EQ(texts.redone, texts.b0);
+        }
 }
 
 // A group that switched the sub-edit container goes back to the container
