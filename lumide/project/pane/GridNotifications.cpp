@@ -39,7 +39,6 @@ constexpr int kActionAdded = 9;
 constexpr int kActionDeleted = 10;
 constexpr unsigned kVerbAddApplicationProperty = 100;
 constexpr UINT kMsgPropertyDescription = 0xBD4;
-constexpr UINT kMsgDesignObjectsChanged = 0x84F;
 // Property-info flag of a property that is never edited in the grid.
 constexpr uint32_t kReadOnlyInfoFlag = 0x40;
 

@@ -21,7 +21,7 @@ using namespace lumide::project;
 namespace {
 
 constexpr int kTablesFolder = 76, kTable = 77, kField = 78, kKeyField = 79, kIndex = 81, kTrigger = 83;
-constexpr int kViewsFolder = 84, kView = 85, kCollationsFolder = 86, kCollation = 87;
+constexpr int kViewsFolder = 84, kView = 85, kCollation = 87;
 
 // The object array a property holds, or null.
 Cy_ObjectArrayObject* ArrayProperty(Cy_Object* owner, const char* name, Cy_Variant& holder)
