@@ -7,7 +7,8 @@
 // reached the undo list: one Undo gives the form definition back, every
 // element with the same attributes and values in the same order of
 // elements (an attribute Undo adds may only state the value the component
-// has anyway), so the next edit starts from the same document.
+// has anyway), so the next edit starts from the same document; an edit
+// that recorded nothing left the document as it was.
 //
 // Input: a run of edits, each a flags byte (bits 0-2 the selection of A, B
 // and D.E; bit 3 a style row; bit 4 the questions answered OK; bit 5 the
@@ -300,13 +301,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 }
                 (void)form->OnUpdateSelection();
                 Rows rows(id, value, style);
-                const int groups = view.design.Count();
+                // The undone group before stays in the list for Redo until this
+                // one replaces it: only the cursor tells whether a group came.
+                const int cursor = view.design.GetCurrentPos();
+                const std::string before = DocumentText(canvas);
                 const LRESULT result = canvas.SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(first),
                                                           reinterpret_cast<LPARAM>(rows.last));
                 if (result != 0 && result != -1)
                     __builtin_trap();
-                if (view.design.Count() == groups)
+                // An edit that recorded nothing changed nothing.
+                if (view.design.GetCurrentPos() == cursor) {
+                    if (DocumentText(canvas) != before) {
+                        if (std::getenv("LUM_FUZZ_SHOW"))
+                            std::fprintf(stderr, "%s\n----\n%s\n", before.c_str(), DocumentText(canvas).c_str());
+                        __builtin_trap();
+                    }
                     continue;
+                }
                 if (std::getenv("LUM_FUZZ_SHOW"))
                     for (CTiUndoItem* group = view.design.GetUndoItem(); group && group == view.design.GetUndoItem();
                          group = nullptr)
