@@ -576,12 +576,19 @@ void Cy_PIDFormBase::SetCompOrder(Cy_XString path, int kind, int reverse)
 // The children of a container, bottom (0) to top. Selected children go to
 // the front or back keeping their own order, or one place on, where a
 // selected run at the top (or bottom) stays together. Each container's own
-// children are ordered within it.
+// children are ordered within it. A container's client canvas, which holds
+// its children, belongs to the container's own object: it is no selected
+// child of the container, whose own move it would repeat.
 void Cy_PIDFormBase::ApplyOrder(Cy_Canvas* container, int order)
 {
+    Cy_Object* own = container->GetAttachedObject();
+    auto isSelected = [this, own](Cy_Canvas* child) {
+        Cy_Object* object = child ? child->GetAttachedObject() : nullptr;
+        return object && object != own && FindTracker(object);
+    };
     std::vector<Cy_ObjectPtrT<Cy_Canvas>> selected;
     for (int i = 0; i < container->GetChildCount(); ++i)
-        if (Cy_Canvas* child = container->GetChildCanvas(i); child && FindTracker(child->GetAttachedObject()))
+        if (Cy_Canvas* child = container->GetChildCanvas(i); isSelected(child))
             selected.emplace_back(child);
     auto told = [&](Cy_Canvas* child, _CYPIDORDERTYPE type) { (void)OnZOrderChanged(child->GetAttachedObject(), type); };
     switch (order) {
@@ -605,7 +612,7 @@ void Cy_PIDFormBase::ApplyOrder(Cy_Canvas* container, int order)
         for (int k = 0; k < count; ++k) {
             const int i = forward ? count - 1 - k : k;
             Cy_Canvas* child = container->GetChildCanvas(i);
-            if (!child || !FindTracker(child->GetAttachedObject())) {
+            if (!isSelected(child)) {
                 blocked = false;
                 continue;
             }
