@@ -175,8 +175,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int step = 0; step < kMostSteps && at < end; ++step)
             if (std::string failed = run.Step(); !failed.empty())
                 Fail(failed);
-        if (std::string failed = run.Finish(); !failed.empty())
+        if (std::string failed = run.Finish(); !failed.empty()) {
+            if (std::getenv("LUM_FUZZ_SHOW"))
+                std::fprintf(stderr, "last state:\n%s\nnow:\n%s\n", run.LastText().c_str(),
+                             SavedText(*scene.view).c_str());
             Fail(failed);
+        }
         if (std::getenv("LUM_FUZZ_SHOW"))
             std::fprintf(stderr, "steps %s\n%s\n", run.Trail().c_str(), run.LastText().c_str());
     }

@@ -128,6 +128,7 @@ public:
             const bool inside = div && Choose(2) == 0;
             const int x = inside ? 10 + Choose(60) : 230 + Choose(120);
             const int y = inside ? 30 + Choose(40) : 170 + Choose(100);
+            m_trail += (inside ? "in@" : "@") + std::to_string(x) + "," + std::to_string(y) + " ";
             (void)form->CreateComponent(Cy_XString("Button"), x, y, inside ? div : nullptr);
             (void)form->OnUndoPoint();
             break;
@@ -145,7 +146,9 @@ public:
                 (void)ids.Add(someItem->GetDottedID());
                 if (canvas->SelectByIds(ids, 0) != 1)
                     return Failed("the component was not selected");
-                (void)form->ChangeOrder(kOrders[Choose(4)]);
+                const int order = kOrders[Choose(4)];
+                m_trail += "order" + std::to_string(order) + " ";
+                (void)form->ChangeOrder(order);
             }
             break;
         case 3:
