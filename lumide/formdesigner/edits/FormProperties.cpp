@@ -368,6 +368,13 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             ++failed;
             continue;
         }
+        // An object is known by its id: an emptied one is no reset to the
+        // class's default, which would leave the object nameless.
+        if (value.empty() && NoCaseEqual(name, "id")) {
+            AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+            ++failed;
+            continue;
+        }
         if (visual && name == "positiontype" && m_propertyPane.setRowReadOnly) {
             const bool second = value == "position2";
             m_propertyPane.setRowReadOnly("position1", second ? 1 : 0);
