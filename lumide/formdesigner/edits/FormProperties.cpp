@@ -368,9 +368,11 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             ++failed;
             continue;
         }
-        // An object is known by its id: an emptied one is no reset to the
-        // class's default, which would leave the object nameless.
-        if (value.empty() && NoCaseEqual(name, "id")) {
+        // An object is known by its id, and a component by the dotted path
+        // of ids down to it: an emptied id is no reset to the class's
+        // default, which would leave the object nameless, and an id holds
+        // no dot.
+        if (NoCaseEqual(name, "id") && (value.empty() || value.find('.') != std::string::npos)) {
             AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
             ++failed;
             continue;

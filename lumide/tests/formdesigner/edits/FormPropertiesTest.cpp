@@ -293,23 +293,25 @@ TEST_F(FormProperties, RefusedValuesAreReportedPerItem)
     EXPECT_EQ(DocumentText(*view), before);
 }
 
-// An emptied id is refused, as the pane's own edit or an initial value: it
-// once reset the component's id to the class's empty default, and Undo
-// found no component by the old id to give it back to.
-TEST_F(FormProperties, AnEmptiedIdIsRefused)
+// An emptied id, or one with a dot, is refused, as the pane's own edit or
+// an initial value: the empty one reset the component's id to the class's
+// empty default, the dotted one split its path in two, and Undo found no
+// component by the path to give the old id back to.
+TEST_F(FormProperties, EmptiedAndDottedIdsAreRefused)
 {
     Select("A");
-    for (const bool initValues : {false, true}) {
-        SCOPED_TRACE(initValues);
-        output.lines.clear();
-        canvas->GetPropertyPane().initValueMode = [initValues] { return initValues; };
-        EXPECT_EQ(Send(Get("A"), Row("id", "")), -1);
-        EXPECT_EQ(output.lines,
-                  (std::vector<std::string>{"0 16611 Fail to set property 'id' of 'A'. Invalid value ''."}));
-        EXPECT_EQ(Groups(), 0);
-        EXPECT_EQ(DocumentText(*view), before);
-        EXPECT_NE(Get("A"), nullptr);
-    }
+    for (const bool initValues : {false, true})
+        for (const char* id : {"", "a.b", "."}) {
+            SCOPED_TRACE(std::string(initValues ? "initial value " : "") + "'" + id + "'");
+            output.lines.clear();
+            canvas->GetPropertyPane().initValueMode = [initValues] { return initValues; };
+            EXPECT_EQ(Send(Get("A"), Row("id", id)), -1);
+            EXPECT_EQ(output.lines, (std::vector<std::string>{"0 16611 Fail to set property 'id' of 'A'. Invalid value '" +
+                                                              std::string(id) + "'."}));
+            EXPECT_EQ(Groups(), 0);
+            EXPECT_EQ(DocumentText(*view), before);
+            EXPECT_NE(Get("A"), nullptr);
+        }
 }
 
 TEST_F(FormProperties, TypedTabOrderShiftsTheSiblings)
