@@ -102,9 +102,10 @@ TEST_F(PIDZOrder, ChildrenOfADivMoveWithinIt)
     EXPECT_EQ(surface->Calls("OnZOrderChanged"), Names{"OnZOrderChanged btn01 1"});
 }
 
-// A selected Div moves one step and is told once: the client canvas of its
-// own object, which holds its children, is no child of its to order, and
-// stays where it is among the Div's canvases.
+// A selected Div moves one component on and is told once: the client
+// canvas of its own object, which holds its children, is no child of its
+// to order and stays where it is among the Div's canvases, and the
+// surface's own canvases between two components are stepped over.
 
 TEST_F(PIDZOrder, ASelectedDivMovesOneStepAndIsToldOnce)
 {
@@ -128,6 +129,9 @@ TEST_F(PIDZOrder, ASelectedDivMovesOneStepAndIsToldOnce)
     } const rows[] = {
         {4, {"btn00", "sta00", "edt00", "tab00", "div00"}, {"OnZOrderChanged div00 3"}},
         {8, {"btn00", "sta00", "edt00", "div00", "tab00"}, {"OnZOrderChanged div00 4"}},
+        // The surface's own parts between edt00 and div00 are no place.
+        {8, {"btn00", "sta00", "div00", "edt00", "tab00"}, {"OnZOrderChanged div00 4"}},
+        {4, {"btn00", "sta00", "edt00", "div00", "tab00"}, {"OnZOrderChanged div00 3"}},
     };
     for (const Row& row : rows) {
         Select({div});
