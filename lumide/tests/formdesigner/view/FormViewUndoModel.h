@@ -11,7 +11,10 @@
 //   2. Undo answers whether there was a state before and gives its bytes,
 //      Redo likewise for the state after;
 //   3. at the end, Undo until nothing is left gives the first bytes and
-//      Redo until nothing is left the bytes after the last group.
+//      Redo until nothing is left the bytes after the last group;
+//   4. after every step the engine holds the components in the order of
+//      their elements, container by container (the order commands work on
+//      the engine's order and move the elements after it).
 //
 // A failure is a text naming the rule broken and the steps taken so far.
 #pragma once
@@ -19,6 +22,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -80,6 +84,57 @@ inline std::string SavedText(CFormDesignView& view)
     return text.GetString();
 }
 
+// The ids of the components in the default layouts, depth first, each
+// container before what it holds.
+inline void ElementOrder(_xmlNode* owner, std::vector<std::string>& ids)
+{
+    for (_xmlNode* layout = xmlFirstElementChild(owner); layout; layout = xmlNextElementSibling(layout)) {
+        if (xmlStrcmp(layout->name, reinterpret_cast<const xmlChar*>("Layout")) != 0 ||
+            xmlHasProp(layout, reinterpret_cast<const xmlChar*>("name")))
+            continue;
+        for (_xmlNode* element = xmlFirstElementChild(layout); element; element = xmlNextElementSibling(element)) {
+            xmlChar* id = xmlGetProp(element, reinterpret_cast<const xmlChar*>("id"));
+            ids.emplace_back(id ? reinterpret_cast<const char*>(id) : "");
+            xmlFree(id);
+            ElementOrder(element, ids);
+        }
+        return;
+    }
+}
+
+// The components of the design form as the engine lists them: depth first,
+// bottom to top, tab pages left out.
+inline std::vector<Cy_Object*> EngineComponents(CQDPIDFormBase& form)
+{
+    Cy_PVOIDArray all;
+    form.GetAllVisualComponents(static_cast<Cy_Canvas*>(form.GetRootCanvas()), all);
+    std::vector<Cy_Object*> components;
+    for (int i = 0; i < all.GetSize(); ++i)
+        if (auto* component = static_cast<Cy_Object*>(all.GetAt(i)); component && !form.IsTabPage(component))
+            components.push_back(component);
+    return components;
+}
+
+// The ids of the components in the engine's drawing order: a container's
+// canvases bottom to top, each component before what it holds; a client
+// canvas of the container's own object stands for its children, the
+// container's own parts (scroll bars, the step control) are left out.
+inline void CanvasOrder(Cy_Canvas* container, std::vector<std::string>& ids)
+{
+    for (int i = 0; container && i < container->GetChildCount(); ++i) {
+        Cy_Canvas* child = container->GetChildCanvas(i);
+        Cy_Object* object = child ? child->GetAttachedObject() : nullptr;
+        if (!object || child->IsNCChild() || (child->GetStatus() & CY_CANVAS_SUBWINDOW))
+            continue;
+        if (object == container->GetAttachedObject()) {
+            CanvasOrder(child, ids);
+        } else if (object->IsInstanceOf(Cy_Component::_TypeCode())) {
+            ids.emplace_back(object->GetName() ? object->GetName() : "");
+            CanvasOrder(child, ids);
+        }
+    }
+}
+
 class UndoModelRun {
 public:
     // A number from 0 to n - 1.
@@ -93,6 +148,60 @@ public:
     // One step: empty, or what went wrong.
     std::string Step()
     {
+        std::string failed = Play();
+        return failed.empty() ? SameOrder("") : failed;
+    }
+
+    // Rule 3: empty, or what went wrong. The view is left at the last state.
+    std::string Finish()
+    {
+        for (int guard = 0; m_view.CanUndo() && guard < kMostGroups; ++guard)
+            if (m_view.Undo() != 1)
+                return Failed("Undo refused while it could undo");
+        if (SavedText(m_view) != m_states.front())
+            return Failed("Undo to the start gave other bytes");
+        if (std::string failed = SameOrder(" at the start"); !failed.empty())
+            return failed;
+        for (int guard = 0; m_view.CanRedo() && guard < kMostGroups; ++guard)
+            if (m_view.Redo() != 1)
+                return Failed("Redo refused while it could redo");
+        if (SavedText(m_view) != m_states.back())
+            return Failed("Redo to the end gave other bytes");
+        return SameOrder(" at the end");
+    }
+
+    const std::string& FirstText() const { return m_states.front(); }
+    const std::string& LastText() const { return m_states.back(); }
+    const std::string& Trail() const { return m_trail; }
+
+private:
+    static constexpr int kMostGroups = 100000;
+
+    // Rule 4.
+    std::string SameOrder(const char* when)
+    {
+        CQDFormCtrl* canvas = m_view.GetCanvasHost();
+        CQDPIDFormBase* form = canvas ? canvas->GetDesignForm() : nullptr;
+        if (!form)
+            return Failed("no design form");
+        std::vector<std::string> engine;
+        CanvasOrder(form->GetRootCanvas(), engine);
+        std::vector<std::string> elements;
+        ElementOrder(m_item.GetNode(), elements);
+        if (engine == elements)
+            return std::string();
+        std::string text;
+        for (const auto* list : {&engine, &elements}) {
+            text += text.empty() ? " (engine" : "; elements";
+            for (const std::string& id : *list)
+                text += " " + id;
+        }
+        return Failed((std::string("the engine's order is not the elements'") + when).c_str()) + text + ")";
+    }
+
+    // One step of rules 1 and 2.
+    std::string Play()
+    {
         CQDFormCtrl* canvas = m_view.GetCanvasHost();
         CQDPIDFormBase* form = canvas ? canvas->GetDesignForm() : nullptr;
         CTiUndoItemList* list = m_view.GetDesignUndoList();
@@ -100,12 +209,7 @@ public:
             return Failed("no design form");
         const int cursor = list->GetCurrentPos();
         const std::string before = SavedText(m_view);
-        Cy_PVOIDArray all;
-        form->GetAllVisualComponents(static_cast<Cy_Canvas*>(form->GetRootCanvas()), all);
-        std::vector<Cy_Object*> components;
-        for (int i = 0; i < all.GetSize(); ++i)
-            if (auto* component = static_cast<Cy_Object*>(all.GetAt(i)); component && !form->IsTabPage(component))
-                components.push_back(component);
+        const std::vector<Cy_Object*> components = EngineComponents(*form);
         Cy_Object* some = components.empty() ? nullptr : components[size_t(Choose(int(components.size())))];
         CTiObject* someItem = some ? m_item.FindObjectItem(some) : nullptr;
         const int kind = Choose(7);
@@ -177,29 +281,6 @@ public:
         ++m_at;
         return std::string();
     }
-
-    // Rule 3: empty, or what went wrong. The view is left at the last state.
-    std::string Finish()
-    {
-        for (int guard = 0; m_view.CanUndo() && guard < kMostGroups; ++guard)
-            if (m_view.Undo() != 1)
-                return Failed("Undo refused while it could undo");
-        if (SavedText(m_view) != m_states.front())
-            return Failed("Undo to the start gave other bytes");
-        for (int guard = 0; m_view.CanRedo() && guard < kMostGroups; ++guard)
-            if (m_view.Redo() != 1)
-                return Failed("Redo refused while it could redo");
-        if (SavedText(m_view) != m_states.back())
-            return Failed("Redo to the end gave other bytes");
-        return std::string();
-    }
-
-    const std::string& FirstText() const { return m_states.front(); }
-    const std::string& LastText() const { return m_states.back(); }
-    const std::string& Trail() const { return m_trail; }
-
-private:
-    static constexpr int kMostGroups = 100000;
 
     int Choose(int n) { return n > 1 ? m_pick(n) : 0; }
     std::string Failed(const char* what) const { return std::string(what) + " after steps " + m_trail; }

@@ -1133,6 +1133,37 @@ TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
 }
 
 
+// A component made again by Undo or Redo takes its element's place among
+// the engine's components: the canvases of the form's own parts (the step
+// control between Button00 and Div00) are no places, so the element's
+// index is none among the canvases.
+TEST_F(FormViewUndoTest, ComponentsMadeAgainKeepTheElementsOrder)
+{
+    auto orders = [&] {
+        std::vector<std::string> engine, elements;
+        form_view_undo_model::CanvasOrder(form->GetRootCanvas(), engine);
+        form_view_undo_model::ElementOrder(item->GetNode(), elements);
+        return std::make_pair(engine, elements);
+    };
+    const auto start = orders();
+    ASSERT_EQ(start.first, start.second);
+    ASSERT_NE(form->CreateComponent(Cy_XString("Button"), 250, 200, nullptr), nullptr);
+    UndoPoint();
+    const auto made = orders();
+    ASSERT_EQ(made.first, made.second);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(orders(), start);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(orders(), made);
+    for (const char* id : {"Button10", "Button00", "Div00", "Button01"}) {
+        SCOPED_TRACE(id);
+        form->DeleteObject(Cy_XString(id));
+        UndoPoint();
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(orders(), made);
+    }
+}
+
 // Random runs of the model run's steps (FormViewUndoModel.h), fourteen a
 // run, each from the first bytes with a fresh list.
 TEST_F(FormViewUndoTest, RandomRunsGoBackAndForthByteForByte)
