@@ -314,6 +314,23 @@ TEST_F(FormProperties, EmptiedAndDottedIdsAreRefused)
         }
 }
 
+// A user attribute whose name is a property's in another case: Undo of the
+// "Style" it wrote once took the element's own style away with it.
+TEST_F(FormProperties, AUserAttributeNamedLikeAPropertyUndoesAlone)
+{
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("style", "color:red;")), 0);
+    const std::string styled = DocumentText(*view);
+    ASSERT_NE(styled.find("style=\"color:red;\""), std::string::npos);
+    for (const char* value : {"", "x"}) {
+        SCOPED_TRACE(value);
+        ASSERT_EQ(Send(Get("A"), Row("Style", value)), 0);
+        EXPECT_NE(DocumentText(*view).find("style=\"color:red;\""), std::string::npos);
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), styled);
+    }
+}
+
 TEST_F(FormProperties, TypedTabOrderShiftsTheSiblings)
 {
     Select("D");
