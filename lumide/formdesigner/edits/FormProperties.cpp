@@ -269,6 +269,15 @@ bool IsAttributePath(const std::string& id)
 
 bool NoCaseEqual(const std::string& a, const char* b) { return Cy_XString(a.c_str()).CompareNoCase(b) == 0; }
 
+// Whether another object of the item's container bears the id.
+bool IdTakenBySibling(CTiObject* item, const std::string& id)
+{
+    Cy_Object* object = item->GetObject();
+    Cy_Object* owner = object ? object->GetParentObject() : nullptr;
+    Cy_Object* found = owner ? owner->GetChildObject(id.c_str()) : nullptr;
+    return found && found != object;
+}
+
 using lumide::formnodes::ElementAttr;
 
 bool IsElement(_xmlNode* node, const char* name)
@@ -370,9 +379,11 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
         }
         // An object is known by its id, and a component by the dotted path
         // of ids down to it: an emptied id is no reset to the class's
-        // default, which would leave the object nameless, and an id holds
-        // no dot.
-        if (NoCaseEqual(name, "id") && (value.empty() || value.find('.') != std::string::npos)) {
+        // default, which would leave the object nameless, an id holds no
+        // dot, and no two objects of a container share one (the pane asks
+        // for the first selected item only).
+        if (NoCaseEqual(name, "id") &&
+            (value.empty() || value.find('.') != std::string::npos || IdTakenBySibling(item, value))) {
             AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
             ++failed;
             continue;

@@ -293,11 +293,13 @@ TEST_F(FormProperties, RefusedValuesAreReportedPerItem)
     EXPECT_EQ(DocumentText(*view), before);
 }
 
-// An emptied id, or one with a dot, is refused, as the pane's own edit or
-// an initial value: the empty one reset the component's id to the class's
-// empty default, the dotted one split its path in two, and Undo found no
-// component by the path to give the old id back to.
-TEST_F(FormProperties, EmptiedAndDottedIdsAreRefused)
+// An emptied id, one with a dot or one another component bears is refused,
+// as the pane's own edit or an initial value: the empty one reset the
+// component's id to the class's empty default, the dotted one split its
+// path in two, the shared one made two components of one path, and Undo
+// found no component by the path, or the wrong one, to give the old id
+// back to.
+TEST_F(FormProperties, EmptiedDottedAndSharedIdsAreRefused)
 {
     Select("A");
     for (const bool initValues : {false, true})
@@ -312,6 +314,17 @@ TEST_F(FormProperties, EmptiedAndDottedIdsAreRefused)
             EXPECT_EQ(DocumentText(*view), before);
             EXPECT_NE(Get("A"), nullptr);
         }
+    // One id for two selected components: the first takes it, the second
+    // would share it and is refused; one Undo gives both back.
+    canvas->GetPropertyPane().initValueMode = [] { return false; };
+    output.lines.clear();
+    Select("B", 1);
+    EXPECT_EQ(Send(Get("A"), Row("id", "Z")), -1);
+    EXPECT_EQ(output.lines, (std::vector<std::string>{"0 16611 Fail to set property 'id' of 'B'. Invalid value 'Z'."}));
+    EXPECT_NE(Get("Z"), nullptr);
+    EXPECT_NE(Get("B"), nullptr);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
 }
 
 // A user attribute whose name is a property's in another case: Undo of the
