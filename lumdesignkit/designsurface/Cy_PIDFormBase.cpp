@@ -389,6 +389,7 @@ void Cy_PIDFormBase::DestroyDesignWindow()
         s_numberStrip = nullptr;
     m_pNumberStrip = nullptr;
     m_trackerList = Cy_ObjectArray();
+    NoteTrackerListEmpty();
     m_pPressedTracker = nullptr;
     if (m_pFormWnd) {
         const Cy_ObjectPtrT<Cy_PIDFormBaseWnd> window(m_pFormWnd);

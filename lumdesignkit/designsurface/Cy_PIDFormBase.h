@@ -37,6 +37,7 @@
 #include "lumdesignkit/designsurface/snap/Cy_MagneticManager.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class Cy_BackGround;
@@ -772,4 +773,39 @@ private:
     // The number glyph strip of the last Init, for DrawTextW everywhere.
     static inline Cy_ImageLoadInfoList* s_numberStrip = nullptr;
     Cy_ImageLoadInfoList* m_pNumberStrip = nullptr;  // the host's, as this surface loaded it
+
+    // ---- the tracker list's index ----
+public:
+    // A mark's component changed: the index of the marks is taken afresh
+    // when next asked.
+    void ForgetTrackerIndex() const { m_trackerIndex.taken = false; }
+    // Every mark of the component placed again on it
+    // (Cy_Tracker::UpdateTrackerComponent); 0 when it has none.
+    int UpdateTrackersOf(Cy_Object* component);
+
+private:
+    // The marks by component, so that the queries on a selection of
+    // hundreds (is this component marked, the n-th marked component, how
+    // many) do not walk the list each time: per component its first mark
+    // and how many it has, and how many marks have no component (the
+    // form's). Kept up as marks are added at the end or removed; any other
+    // change (the list replaced, a mark given another component) has it
+    // taken afresh from the list.
+    struct TrackerIndex {
+        struct Entry {
+            Cy_Tracker* first = nullptr;
+            int count = 0;
+        };
+        std::unordered_map<const Cy_Object*, Entry> marks;
+        int bare = 0;
+        bool taken = false;
+        // Counts a mark that now stands last in the list.
+        void Append(Cy_Tracker* tracker);
+    };
+    const TrackerIndex& Trackers() const;
+    void NoteTrackerAdded(Cy_Tracker* tracker);
+    // Before the mark leaves the list (the list may hold its last count).
+    void NoteTrackerRemoving(Cy_Tracker* tracker);
+    void NoteTrackerListEmpty();
+    mutable TrackerIndex m_trackerIndex;
 };

@@ -533,6 +533,7 @@ void Cy_PIDFormBase::DeleteObject(Cy_XString path)
 void Cy_PIDFormBase::ResetSelectionToForm()
 {
     m_trackerList = Cy_ObjectArray();
+    NoteTrackerListEmpty();
     m_pPressedTracker = nullptr;
     InvalidateForm();
     (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);

@@ -22,6 +22,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
 #include "lumdesignkit/util/CTiPositionKeeper.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "platform/window/WinUser.h"
 
 #include <cmath>
@@ -439,7 +440,9 @@ void Cy_PIDFormBase::MovePosition(Cy_Object* object, Cy_Rect rect)
     // Relative and percent positions keep their kind through the move.
     CTiPositionUnitRecover units(object);
     (void)units.Storage();
-    if (auto* component = CyObjectAs<Cy_Component>(object)) {
+    // A script class's or a composite's instance moves the component it
+    // wraps (a composite's form), which holds the geometry.
+    if (auto* component = Ti_object_safe_cast(object)) {
         (void)component->OnMovePosition(rect);
         (void)component->ResetPosition2ByPosition();
     } else {

@@ -57,6 +57,7 @@ int Cy_PIDFormBase::AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* compon
     // only it and the new mark are repainted (Select All adds hundreds).
     Cy_Tracker* formerMain = keep ? GetMainTracker() : nullptr;
     (void)m_trackerList.Add(tracker.Get());
+    NoteTrackerAdded(tracker.Get());
     if (formerMain) {
         const Cy_Rect area = formerMain->GetInvalidateRect();
         InvalidateFormRect(&area);
@@ -76,6 +77,7 @@ int Cy_PIDFormBase::DeleteTracker(Cy_Object* component)
         InvalidateFormRect(&area);
         if (m_pPressedTracker == tracker)
             m_pPressedTracker = nullptr;
+        NoteTrackerRemoving(tracker);
         (void)m_trackerList.Get()->RemoveAt(i, 1);
         if (GetTrackerCount() == 0)
             (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
@@ -89,6 +91,7 @@ int Cy_PIDFormBase::ClearTracker(Cy_Tracker* tracker)
     if (!tracker) {
         m_pPressedTracker = nullptr;
         m_trackerList = Cy_ObjectArray();
+        NoteTrackerListEmpty();
         InvalidateForm();
         return 1;
     }
@@ -96,6 +99,7 @@ int Cy_PIDFormBase::ClearTracker(Cy_Tracker* tracker)
         if (GetTracker(i) == tracker) {
             if (m_pPressedTracker == tracker)
                 m_pPressedTracker = nullptr;
+            NoteTrackerRemoving(tracker);
             (void)m_trackerList.Get()->RemoveAt(i, 1);
             return 1;
         }
@@ -120,18 +124,101 @@ void Cy_PIDFormBase::UpdateTrackerPosition()
             (void)tracker->UpdateTrackerPosition();
 }
 
+void Cy_PIDFormBase::TrackerIndex::Append(Cy_Tracker* tracker)
+{
+    Cy_Object* component = tracker ? tracker->GetComponent() : nullptr;
+    if (!component) {
+        ++bare;
+        return;
+    }
+    Entry& entry = marks[component];
+    if (entry.count++ == 0)
+        entry.first = tracker;
+}
+
+const Cy_PIDFormBase::TrackerIndex& Cy_PIDFormBase::Trackers() const
+{
+    TrackerIndex& index = m_trackerIndex;
+    if (index.taken)
+        return index;
+    index.marks.clear();
+    index.bare = 0;
+    for (int i = 0; i < GetTrackerCount(); ++i)
+        index.Append(GetTracker(i));
+    index.taken = true;
+    return index;
+}
+
+void Cy_PIDFormBase::NoteTrackerAdded(Cy_Tracker* tracker)
+{
+    if (m_trackerIndex.taken)
+        m_trackerIndex.Append(tracker);
+}
+
+void Cy_PIDFormBase::NoteTrackerRemoving(Cy_Tracker* tracker)
+{
+    TrackerIndex& index = m_trackerIndex;
+    if (!index.taken)
+        return;
+    Cy_Object* component = tracker ? tracker->GetComponent() : nullptr;
+    if (!component) {
+        --index.bare;
+        return;
+    }
+    const auto found = index.marks.find(component);
+    if (found == index.marks.end())
+        index.taken = false;
+    else if (--found->second.count == 0)
+        index.marks.erase(found);
+    else if (found->second.first == tracker)
+        index.taken = false;  // which of its other marks comes first, the list says
+}
+
+void Cy_PIDFormBase::NoteTrackerListEmpty()
+{
+    m_trackerIndex.marks.clear();
+    m_trackerIndex.bare = 0;
+    m_trackerIndex.taken = true;
+}
+
 Cy_Tracker* Cy_PIDFormBase::FindTracker(const Cy_Object* component) const
 {
+    if (!component)
+        return nullptr;
+    const TrackerIndex& index = Trackers();
+    const auto found = index.marks.find(component);
+    return found == index.marks.end() ? nullptr : found->second.first;
+}
+
+int Cy_PIDFormBase::UpdateTrackersOf(Cy_Object* component)
+{
+    Cy_Tracker* only = nullptr;
+    if (component) {
+        const TrackerIndex& index = Trackers();
+        const auto found = index.marks.find(component);
+        if (found == index.marks.end())
+            return 0;
+        if (found->second.count == 1)
+            only = found->second.first;
+    }
+    if (only)
+        return only->UpdateTrackerComponent(component);
+    int updated = 0;
     for (int i = 0; component && i < GetTrackerCount(); ++i)
         if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent() == component)
-            return tracker;
-    return nullptr;
+            updated = tracker->UpdateTrackerComponent(component) || updated;
+    return updated;
 }
 
 // --- selected components ------------------------------------------------------------------
 
 Cy_Object* Cy_PIDFormBase::GetSelectedComp(int index) const
 {
+    // Without marks of no component the n-th mark holds the n-th component.
+    if (Trackers().bare == 0) {
+        Cy_Tracker* tracker = index >= 0 && index < GetTrackerCount() ? GetTracker(index) : nullptr;
+        return tracker ? tracker->GetComponent() : nullptr;
+    }
     for (int i = 0, seen = 0; i < GetTrackerCount(); ++i) {
         Cy_Tracker* tracker = GetTracker(i);
         if (!tracker || !tracker->GetComponent())
@@ -144,11 +231,7 @@ Cy_Object* Cy_PIDFormBase::GetSelectedComp(int index) const
 
 int Cy_PIDFormBase::GetSelectedCompCount() const
 {
-    int count = 0;
-    for (int i = 0; i < GetTrackerCount(); ++i)
-        if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent())
-            ++count;
-    return count;
+    return GetTrackerCount() - Trackers().bare;
 }
 
 Cy_Object* Cy_PIDFormBase::GetMainSelectedComp() const
@@ -171,8 +254,10 @@ int Cy_PIDFormBase::ChangeSelectionToMainComponent(Cy_Object* component)
         if (tracker->GetComponent() != component)
             continue;
         const Cy_Rect oldMain = GetMainTracker()->GetInvalidateRect();
+        NoteTrackerRemoving(tracker.Get());
         (void)m_trackerList.Get()->RemoveAt(i, 1);
         (void)m_trackerList.Add(tracker.Get());
+        NoteTrackerAdded(tracker.Get());
         const Cy_Rect moved = tracker->GetInvalidateRect();
         InvalidateFormRect(&oldMain);
         InvalidateFormRect(&moved);

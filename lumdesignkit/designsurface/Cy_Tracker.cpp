@@ -75,10 +75,10 @@ int Cy_Tracker::SetTracker(int type, Cy_PIDLayout* layout, Cy_Object* component,
     if (type == kComponent) {
         if (!component)
             return 0;
-        m_pComponent = component;
+        SetComponent(component);
         m_rcTracker = surface->GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
     } else if (type == kObject) {
-        m_pComponent = component;
+        SetComponent(component);
         return 1;
     } else {
         Cy_SubEditLayout* subEdit = surface->GetSubEditLayoutPtr();
@@ -87,7 +87,7 @@ int Cy_Tracker::SetTracker(int type, Cy_PIDLayout* layout, Cy_Object* component,
         auto* grid = CyObjectAs<Cy_GridLayout>(layout);
         if (!grid)
             return 0;
-        m_pComponent = nullptr;
+        SetComponent(nullptr);
         m_rcTracker = grid->GetFormRect();
         if (Cy_StepLayout* steps = surface->GetStepLayoutPtr()) {
             if (steps->GetCurrentStep() >= steps->GetStepCount())
@@ -101,6 +101,14 @@ int Cy_Tracker::SetTracker(int type, Cy_PIDLayout* layout, Cy_Object* component,
     }
     CalcNodeRects(WindowRect(), m_nHandleSize, m_rcNodes);
     return 1;
+}
+
+void Cy_Tracker::SetComponent(Cy_Object* component)
+{
+    // The surface finds its marks by component.
+    if (component != m_pComponent && m_pSurface)
+        m_pSurface->ForgetTrackerIndex();
+    m_pComponent = component;
 }
 
 int Cy_Tracker::UpdateTrackerPosition()
@@ -122,7 +130,7 @@ int Cy_Tracker::UpdateTrackerComponent(Cy_Object* component)
 {
     if (!component)
         return 0;
-    m_pComponent = component;
+    SetComponent(component);
     (void)UpdateTrackerPosition();
     return 1;
 }

@@ -85,6 +85,8 @@ private:
     void RememberInvalidateRect();
     void DrawNodes(Cy_Painter& painter, int mode);
     void DrawNode(Cy_Painter& painter, const Cy_Rect& rect, int mode, int anchor);
+    // Every change of the component goes through here: the surface is told.
+    void SetComponent(Cy_Object* component);
 
     Cy_PIDFormBase* m_pSurface = nullptr;  // the surface owns its marks
     Cy_PIDLayout* m_pLayout = nullptr;      // not counted

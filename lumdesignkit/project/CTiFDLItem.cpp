@@ -212,14 +212,16 @@ HTREEITEM ChildOfType(CTiTreeCtrl* tree, HTREEITEM item, int type)
     return nullptr;
 }
 
-HTREEITEM ChildNamed(CTiTreeCtrl* tree, HTREEITEM base, const char* name, bool byEngineName)
+// The child of base by its engine object's name (its element's id while
+// the object has none; the tree object's own name without an object).
+HTREEITEM ChildNamed(CTiTreeCtrl* tree, HTREEITEM base, const char* name)
 {
     for (HTREEITEM child = tree->GetChildItem(base); child; child = tree->GetNextSiblingItem(child)) {
         CTiObject* data = tree->GetItemData(child);
         if (!data)
             continue;
         const char* own = data->GetName();
-        if (byEngineName && data->GetObject()) {
+        if (data->GetObject()) {
             const char* engine = data->GetObject()->GetName();
             // The element's id outlives the comparison.
             const Cy_XString id = engine && *engine ? Cy_XString() : data->GetAttrStr("id");
@@ -264,7 +266,7 @@ CTiObject* CTiFDLItem::FindObjectItem(HTREEITEM item, const char* dottedId) cons
         HTREEITEM base = first ? item : ChildOfType(tree, current, kLayoutFolder);
         if (!base)
             base = current;
-        HTREEITEM found = ChildNamed(tree, base, segment.c_str(), false);
+        HTREEITEM found = ChildNamedHinted(tree, base, segment.c_str());
         if (!found)
             return nullptr;
         current = found;
@@ -304,11 +306,11 @@ CTiObject* CTiFDLItem::FindObjectItem(Cy_Object* object) const
             return nullptr;
         if (HTREEITEM layout = ChildOfType(tree, current, kLayoutFolder))
             current = layout;
-        HTREEITEM found = ChildNamed(tree, current, step->GetName(), true);
+        HTREEITEM found = ChildNamed(tree, current, step->GetName());
         for (HTREEITEM sibling = current; !found && !tree->GetChildItem(current) && sibling;) {
             sibling = tree->GetNextSiblingItem(sibling);
             if (sibling && tree->GetItemType(sibling) == kLayoutFolder)
-                found = ChildNamed(tree, sibling, step->GetName(), true);
+                found = ChildNamed(tree, sibling, step->GetName());
         }
         if (!found)
             return nullptr;
@@ -330,6 +332,49 @@ void CTiFDLItem::NoteObjectItem(const Cy_Object* object, HTREEITEM item) const
     if (m_itemHints.size() >= kMaxHints)
         m_itemHints.clear();
     m_itemHints[object] = item;
+}
+
+namespace {
+
+std::string NameHintKey(HTREEITEM base, const char* name)
+{
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(base));
+    key += '\x1f';
+    key += name ? name : "";
+    return key;
+}
+
+} // namespace
+
+HTREEITEM CTiFDLItem::ChildNamedHinted(CTiTreeCtrl* tree, HTREEITEM base, const char* name) const
+{
+    constexpr size_t kMaxHints = 1 << 16;
+    const std::string key = NameHintKey(base, name);
+    if (auto hint = m_nameHints.find(key); hint != m_nameHints.end()) {
+        CTiObject* known = tree->GetItemData(hint->second);
+        if (known && tree->GetParentItem(hint->second) == base && CompareStr(known->GetName(), name) == 0)
+            return hint->second;
+        m_nameHints.erase(hint);
+    }
+    if (m_nameHints.size() >= kMaxHints)
+        m_nameHints.clear();
+    // The whole walk is noted, the first child of each name kept (ids are
+    // unique among a container's children; of two that share one, the
+    // first is the one the walk answers).
+    HTREEITEM found = nullptr;
+    std::vector<std::pair<std::string, HTREEITEM>> seen;
+    for (HTREEITEM child = tree->GetChildItem(base); child; child = tree->GetNextSiblingItem(child)) {
+        CTiObject* data = tree->GetItemData(child);
+        if (!data)
+            continue;
+        const char* own = data->GetName();
+        seen.emplace_back(NameHintKey(base, own), child);
+        if (!found && CompareStr(own, name) == 0)
+            found = child;
+    }
+    for (auto at = seen.rbegin(); at != seen.rend(); ++at)
+        m_nameHints.insert_or_assign(std::move(at->first), at->second);
+    return found;
 }
 
 CTiObject* CTiFDLItem::FindParentItem(Cy_Object* object) const

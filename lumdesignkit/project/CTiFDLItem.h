@@ -12,6 +12,7 @@
 
 #include "lumdesignkit/project/CTiFileItem.h"
 
+#include <string>
 #include <unordered_map>
 
 class CTiFDLItem : public CTiFileItem {
@@ -62,4 +63,13 @@ private:
     // again when the tree item it names is gone or now holds another
     // object (tree item handles are checked by the tree, never trusted).
     mutable std::unordered_map<const Cy_Object*, HTREEITEM> m_itemHints;
+
+    // ---- children by name ----
+    // The child of base whose tree object bears the name (exactly): a walk
+    // of base's children notes where each name stands, so finding every
+    // component of a container in turn walks its children once, not once
+    // per component. Each noted item is checked against the tree before it
+    // is answered (still a child of base, its object still of that name).
+    HTREEITEM ChildNamedHinted(CTiTreeCtrl* tree, HTREEITEM base, const char* name) const;
+    mutable std::unordered_map<std::string, HTREEITEM> m_nameHints;
 };

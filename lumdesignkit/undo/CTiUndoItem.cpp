@@ -437,12 +437,36 @@ int CTiUndoItem::Add(__qd_act_area area, __qd_action_gridctse action, Cy_XString
 
 int CTiUndoItem::Count() const
 {
+    return static_cast<int>(Actions().size());
+}
+
+const std::vector<_xmlNode*>& CTiUndoItem::Actions() const
+{
     _xmlNode* root = Root();
-    return root ? Cy_XmlNode(root).GetChildCount() : 0;
+    if (!root) {
+        m_actions.clear();
+        m_actionsTaken = false;
+        return m_actions;
+    }
+    if (!m_actionsTaken || root != m_actionsRoot || root->children != m_actionsFirst) {
+        m_actions.clear();
+        for (_xmlNode* action = Cy_XmlNode(root).GetFirstChild(); action; action = Cy_XmlNode(action).GetNext())
+            m_actions.push_back(action);
+    } else if (root->last != m_actionsLast) {
+        _xmlNode* action = m_actions.empty() ? Cy_XmlNode(root).GetFirstChild() : Cy_XmlNode(m_actions.back()).GetNext();
+        for (; action; action = Cy_XmlNode(action).GetNext())
+            m_actions.push_back(action);
+    }
+    m_actionsRoot = root;
+    m_actionsFirst = root->children;
+    m_actionsLast = root->last;
+    m_actionsTaken = true;
+    return m_actions;
 }
 
 void CTiUndoItem::ClearActList()
 {
+    ForgetActions();
     if (_xmlNode* root = Root())
         Cy_XmlNode(root).RemoveAllChild(root);
 }
@@ -457,6 +481,7 @@ void CTiUndoItem::CopyUndoItem(CTiUndoItem* other)
     _xmlNode* root = Root();
     if (!other || other == this || !root || !other->Root())
         return;
+    ForgetActions();
     Cy_XmlNode target(root);
     target.Clear(root);
     Cy_XmlNode(other->Root()).CopyAllTo(&target);
@@ -488,6 +513,7 @@ int CTiUndoItem::LoadXML(const char* text, int length)
     if (!root || CompareStr(Cy_XmlNode(root).GetName(), "UndoItemList") != 0)
         return 0;
     m_document = parsed;
+    ForgetActions();
     return 1;
 }
 
@@ -498,8 +524,8 @@ int CTiUndoItem::SaveXML(Cy_XString& text) const
 
 _xmlNode* CTiUndoItem::Action(int index) const
 {
-    _xmlNode* root = Root();
-    return root && index >= 0 ? Cy_XmlNode(root).GetChild(index) : nullptr;
+    const std::vector<_xmlNode*>& actions = Actions();
+    return index >= 0 && static_cast<size_t>(index) < actions.size() ? actions[static_cast<size_t>(index)] : nullptr;
 }
 
 const char* CTiUndoItem::Attribute(int index, const char* name) const

@@ -17,6 +17,8 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 
+#include <vector>
+
 struct _xmlNode;
 class Cy_XmlDoc;
 class Cy_XmlNode;
@@ -118,4 +120,20 @@ private:
     CPtrArray* m_cellList = nullptr;
     Cy_ObjectPtrT<Cy_XmlDoc> m_document;
     int m_locked = 0;
+
+    // ---- the actions by index ----
+    // The "Undo" elements in order, so that a walk over a group by index
+    // (Count, then every index) reads each element once. Only this class
+    // adds or removes the root's children; callers of GetRootNode edit the
+    // attributes of the records they find. The list is taken again when
+    // this class emptied or replaced them, or when the root's first child
+    // is no longer the one it started from; an action appended since (the
+    // root's last child moved on) joins the list.
+    const std::vector<_xmlNode*>& Actions() const;
+    void ForgetActions() const { m_actionsTaken = false; }
+    mutable std::vector<_xmlNode*> m_actions;
+    mutable _xmlNode* m_actionsRoot = nullptr;
+    mutable _xmlNode* m_actionsFirst = nullptr;
+    mutable _xmlNode* m_actionsLast = nullptr;
+    mutable bool m_actionsTaken = false;
 };

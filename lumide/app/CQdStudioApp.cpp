@@ -269,9 +269,10 @@ void CQdStudioApp::ProcessStartCommandLine()
     const std::u16string& text = path.str();
     const size_t dot = text.rfind(u'.');
     const CString extension = dot == std::u16string::npos ? CString() : CString(text.substr(dot + 1));
-    // What opens now may read the data files the start left for later.
-    if (exists)
-        WriteRemainingDataFiles();
+    // The data files the start left for later stay so: what opens now and
+    // reads one of them writes them first (the comment catalogue), the
+    // os-device list's reader has its own fallback, and nothing else a
+    // project or form reads is among them.
     // Files named after the first (a project's forms, say) open after it,
     // in their order.
     const auto openFollowing = [this, frame, &info] {
@@ -302,7 +303,6 @@ void CQdStudioApp::ProcessStartCommandLine()
     const CQdOptionItems& options = GetOptionItems();
     const std::string last = options.envGeneral.lastproject.GetString();
     if (options.startUp.autoopen && !last.empty() && std::filesystem::exists(last, error)) {
-        WriteRemainingDataFiles();
         frame->GetProjectPort()->OpenProject(CString(last));
     }
     if (exists)

@@ -23,6 +23,7 @@
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/upgrade/ProjectUpgrade.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
@@ -31,6 +32,8 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
@@ -131,6 +134,11 @@ void FillCanvasSite(FormCtrlSite& site)
         return frame != nullptr ? frame->FilterInputWhileDatasetEditing(window, message) : 0;
     };
     site.addMessage = [](const Cy_XString& line) { FormOutputLine(line); };
+    // A definition older than the current format is converted, with the
+    // user's consent and a backup, before the canvas takes it: what the
+    // designer saves afterwards is of the current format and opens again
+    // without the previous version's warning.
+    site.confirmUpgrade = [](CTiFDLItem* item) { return lumide::project::UpgradeFormItem(item); };
 }
 
 // The design form's end: the frame's window, status panes, component
@@ -343,6 +351,18 @@ public:
         return form != nullptr ? dynamic_cast<Cy_FormBase*>(form->GetFormInstance()) : nullptr;
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    // The initial-value, event and bind buttons of the pane's bar: for a
+    // visual object of the active view's form.
+    bool IsDesignObjectVisual() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        if (frame == nullptr || view == nullptr || frame->m_viewManager.GetActiveView() != view)
+            return false;
+        Cy_Object* object = m_pane.GetGrid().m_pObject;
+        return object != nullptr &&
+               (IsVisibleObject(object) == 1 || object->IsInstanceOf(Cy_VisualObject::_TypeCode()) != 0);
+    }
 
 private:
     CBarProperty& m_pane;

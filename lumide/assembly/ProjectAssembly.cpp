@@ -1,10 +1,12 @@
 // The project pane's factory and its launch site (ProjectAssembly.h).
 #include "lumide/assembly/ProjectAssembly.h"
 
+#include "lumide/assembly/PaneExplorerBar.h"
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/PaneViewHost.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/FrameEngines.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/model/engines/DesignEngines.h"
@@ -71,7 +73,8 @@ protected:
             m_frame = frame->GetSafeHwnd();
             frame->SetLaunchToolbarSite(&m_site);
             frame->SetOpenPort(&m_open);
-            GetModel().SetFrame(&frame->GetProjectHooks());
+            m_hooks = std::make_unique<ExplorerFrameHooks>(*frame, *this);
+            GetModel().SetFrame(m_hooks.get());
             frame->SetProjectPort(&m_port);
             m_recoverList.SetParent(frame);
         }
@@ -113,8 +116,30 @@ private:
     lumide::PaneOpenPort m_open;
     HWND m_frame = nullptr;
     lumide::AutoRecoverList m_recoverList;
-    // The tree's items open their views through the frame.
-    lumide::PaneViewHost m_viewHost;
+    // The frame's project hooks, and the explorer toolbar's service
+    // groups made again as a project opens or closes.
+    class ExplorerFrameHooks : public lumide::FrameProjectHooks {
+    public:
+        ExplorerFrameHooks(CMainFrame& frame, CBarProject& pane) : FrameProjectHooks(frame), m_pane(pane) {}
+        void OnProjectOpened(const char* path) override
+        {
+            FrameProjectHooks::OnProjectOpened(path);
+            lumide::RefillExplorerServiceGroups(&m_pane);
+        }
+        void OnProjectClosed(bool reopening) override
+        {
+            FrameProjectHooks::OnProjectClosed(reopening);
+            lumide::RefillExplorerServiceGroups(&m_pane);
+        }
+
+    private:
+        CBarProject& m_pane;
+    };
+    std::unique_ptr<ExplorerFrameHooks> m_hooks;
+    // The pane's bar is the explorer toolbar; the tree's items open their
+    // views through the frame and the find box answers from the bar.
+    lumide::PaneExplorerBar m_explorerBar{*this};
+    lumide::ExplorerPaneHost m_viewHost{m_explorerBar};
 };
 
 }  // namespace

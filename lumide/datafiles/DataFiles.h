@@ -30,8 +30,9 @@ void WriteDefaultDataFiles();
 // does not read: WriteStartDataFiles writes the configuration file and the
 // default theme now and leaves the rest to WriteRemainingDataFiles, which
 // writes them once, whoever calls it first (the application after its
-// first paint, before that the comment catalogue or a file opened from
-// the command line; the os-device list's reader has its own fallback).
+// first paint, before that the comment catalogue, whose file is among
+// them; the os-device list's reader has its own fallback). A project or
+// form opened from the command line reads none of them.
 // Each file is written whole or not at all, as always.
 void WriteStartDataFiles();
 void WriteRemainingDataFiles();

@@ -48,6 +48,7 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "platform/image/PngWrite.h"
+#include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
@@ -399,6 +400,26 @@ int main(int argc, char** argv)
     }
     const char* backend = std::getenv("LUM_WINDOW_BACKEND");
     g_headless = backend == nullptr || *backend == '\0' || std::strcmp(backend, "headless") == 0;
+    // The window layer falls back to its headless back end when the one
+    // asked for cannot start (the GTK module missing or failing to load);
+    // a script meant for a display must not then run unseen.
+    if (!g_headless && std::strcmp(plat::CurrentWindowBackend().Name(), backend) != 0) {
+        if (std::strcmp(backend, "gtk") == 0)
+            std::fprintf(stderr,
+                         "lumide_drive: the GTK back end could not be loaded (module %s missing or failing "
+                         "in %s); not running headless in its place\n",
+                         plat::ModuleFileName(plat::kGtkWindowModule).c_str(), plat::ModuleFolder().c_str());
+        else
+            std::fprintf(stderr, "lumide_drive: there is no \"%s\" window back end\n", backend);
+        return 1;
+    }
+    // GTK without a display starts, shows nothing and would let the
+    // script pass unseen.
+    if (!g_headless && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        std::fprintf(stderr, "lumide_drive: the GTK back end has no display (DISPLAY and WAYLAND_DISPLAY are "
+                             "unset); not running unseen\n");
+        return 1;
+    }
 
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();

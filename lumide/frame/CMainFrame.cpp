@@ -3,6 +3,7 @@
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/controls/pane/QDPane.h"
+#include "lumide/frame/FocusCommands.h"
 #include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
@@ -121,7 +122,8 @@ void CMainFrame::SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwn
 
 // Routing of every command and update request: the launch commands'
 // substitutes; the clipboard commands straight to the project explorer
-// while its tree has the focus; comment and uncomment first to the focused
+// while its tree has the focus, and with the focus commands straight to an
+// edit field that has it; comment and uncomment first to the focused
 // window; then the kit's routing (active document, view, the frame's own
 // map), the frame's own commands (CMainFrameCommands.cpp); what is left
 // goes to its owner by id.
@@ -134,6 +136,15 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     if (clipboard && m_project->TreeHasFocus()) {
         lumide::ICommandOwnerTarget* explorer = m_owners[static_cast<int>(lumide::CommandOwner::ProjectExplorer)];
         return explorer != nullptr && explorer->OnOwnerCommand(nID, nCode, pExtra, pHandlerInfo);
+    }
+    // An edit field with the focus (a property row's value, a project
+    // item's name) cuts, pastes, deletes, selects and undoes its own text:
+    // the keys the Edit menu shows never reach the active document past it.
+    if (lumide::IsFocusCommand(nID)) {
+        const lumide::FocusTarget focus = lumide::ClassifyFocus(::GetFocus());
+        if (focus.kind == lumide::FocusKind::Edit)
+            return pHandlerInfo != nullptr ||
+                   lumide::RouteFocusCommand(focus, nID, nCode, pExtra, m_project->IsProjectOpen() != FALSE);
     }
     if (nID == 32919 || nID == 32920) {
         CWnd* focus = CWnd::FromHandlePermanent(::GetFocus());

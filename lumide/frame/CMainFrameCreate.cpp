@@ -57,6 +57,7 @@ const struct {
     {33022, u"F11"},      {33024, u"Shift+F11"}, {33081, u"Ctrl+F5"}, {25047, u"Ctrl+F6"},
     {32919, u"/"},        {32920, u"Alt+/"},
     {57635, u"Ctrl+X"},   {57634, u"Ctrl+C"},  {57637, u"Ctrl+V"},
+    {57643, u"Ctrl+Z"},   {57644, u"Ctrl+Y"},  {57642, u"Ctrl+A"}, {32778, u"Del"},
 };
 
 // The class of a toolbar of the frame's table; the kit's own for the bars

@@ -1,5 +1,7 @@
 // The upgrade of an older configuration file (ConfigFile.h):
-//   - version 1.4 or higher: saved again unchanged;
+//   - version 1.4 or higher: saved again unchanged, which writes the file
+//     only when its text is not already the saved text (the first start's
+//     copy of the default is, but for the UTF-8 mark a save puts first);
 //   - exactly "1.3": version 1.4, and a "Plugin" entry in the component
 //     group when none is there;
 //   - any other version, or none: the default configuration with the old
@@ -9,6 +11,8 @@
 // once it is written whole, so a failure keeps every setting.
 #include "lumide/options/ConfigFile.h"
 
+#include "lumbase/io/Cy_File.h"
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/util/TiFdlXml.h"
@@ -17,6 +21,7 @@
 #include "lumide/base/IdeState.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -126,6 +131,20 @@ int SaveItem(CTiFileItem& item, const Cy_XString& path)
     return 0;
 }
 
+// Whether the file already holds the text a save of its document writes;
+// the UTF-8 mark a save puts first may be missing (the reader takes either).
+bool HoldsSavedText(CTiFileItem& item, const Cy_XString& path)
+{
+    Cy_XString text;
+    Cy_Buffer bytes;
+    if (!SaveDOM(item.GetDocument(), text) || Cy_File::ReadFile(path, bytes) < 0)
+        return false;
+    std::string_view file(reinterpret_cast<const char*>(bytes.GetData()), static_cast<size_t>(bytes.GetLength()));
+    if (file.substr(0, 3) == "\xEF\xBB\xBF")
+        file.remove_prefix(3);
+    return file == std::string_view(text.GetString(), static_cast<size_t>(text.GetLength()));
+}
+
 void AddPluginEntry(_xmlNode* root)
 {
     _xmlNode* group = FindChildNoCase(root, "ComponentInfoGroup");
@@ -205,6 +224,6 @@ int UpgradeConfigureFile(const Cy_XString& path)
         return SaveItem(*item, path);
     }
     if (!version.IsEmpty() && version.ToDouble() >= 1.4)
-        return SaveItem(*item, path);
+        return HoldsSavedText(*item, path) ? 1 : SaveItem(*item, path);
     return MigrateInFull(root, path);
 }

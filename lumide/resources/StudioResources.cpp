@@ -169,6 +169,11 @@ const ACCEL kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'X', 57635},
     {FVIRTKEY | FCONTROL, 'C', 57634},
     {FVIRTKEY | FCONTROL, 'V', 57637},
+    // Undo, Redo, Select All and Delete, likewise.
+    {FVIRTKEY | FCONTROL, 'Z', 57643},
+    {FVIRTKEY | FCONTROL, 'Y', 57644},
+    {FVIRTKEY | FCONTROL, 'A', 57642},
+    {FVIRTKEY, VK_DELETE, 32778},
 };
 
 // Toolbar rows: command ids, 0 a separator. The Standard bar's file group

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 using namespace lummfc::gdi;
@@ -22,13 +23,16 @@ struct SourcePixels {
     std::vector<uint32_t> pixels;
     bool ok = false;
 
-    uint32_t At(int x, int y) const
+    uint32_t At(int x, int y) const { return *Address(x, y); }
+    const uint32_t* Address(int x, int y) const
     {
-        return pixels[size_t(y - area.top) * size_t(area.right - area.left) + size_t(x - area.left)];
+        return &pixels[size_t(y - area.top) * size_t(area.right - area.left) + size_t(x - area.left)];
     }
 };
 
 constexpr uint32_t kOutside = 0xFF000000u;
+// The most pixels a blit reads from its source.
+constexpr int64_t kMaxSourcePixels = int64_t(1) << 28;
 
 SourcePixels ReadSource(const CDC::State& source, const RECT& device)
 {
@@ -36,7 +40,7 @@ SourcePixels ReadSource(const CDC::State& source, const RECT& device)
     const Surface s = source.GetSurface();
     out.area = device;
     const int64_t w = int64_t(device.right) - device.left, h = int64_t(device.bottom) - device.top;
-    if (w <= 0 || h <= 0 || w * h > (int64_t(1) << 28))
+    if (w <= 0 || h <= 0 || w * h > kMaxSourcePixels)
         return out;
     try {
         out.pixels.assign(size_t(w * h), kOutside);
@@ -51,6 +55,53 @@ SourcePixels ReadSource(const CDC::State& source, const RECT& device)
                   out.pixels.begin() + ptrdiff_t(y - device.top) * w + (inside.left - device.left));
     out.ok = true;
     return out;
+}
+
+// The bytes a surface's rows span.
+std::pair<const char*, const char*> MemoryOf(const Surface& s)
+{
+    const char* first = reinterpret_cast<const char*>(s.Row(0));
+    const char* last = reinterpret_cast<const char*>(s.Row(s.height - 1) + s.width);
+    return first < last ? std::pair{first, last} : std::pair{last, first};
+}
+
+// Whether two surfaces may share memory (a window's and its child's, or a
+// DC's own): a copy between them reads the source whole first.
+bool MayOverlap(const Surface& a, const Surface& b)
+{
+    if (a.Empty() || b.Empty())
+        return false;
+    const auto [a0, a1] = MemoryOf(a);
+    const auto [b0, b1] = MemoryOf(b);
+    return a0 < b1 && b0 < a1;
+}
+
+// A copy from a surface apart from the destination's, straight from the
+// source's rows: what ReadSource would give, each visible row in three
+// runs (the source's words, and opaque black beside them where the
+// rectangle leaves the source's surface).
+void CopyApart(CDC::State& dc, const RECT& dest, const CDC::State& source, const RECT& from)
+{
+    const Surface s = source.GetSurface();
+    const RECT inside = s.Empty() ? RECT{0, 0, 0, 0} : Intersect(from, s.Bounds());
+    if (source.kind == DcKind::Window && source.window)
+        FillWindowBuffer(*source.window, inside);
+    const int dx = from.left - dest.left, dy = from.top - dest.top;
+    ForEachVisibleRect(dc, dest, [&](const Surface& surface, const RECT& r) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            uint32_t* row = surface.Row(y);
+            const int sy = y + dy;
+            if (sy < inside.top || sy >= inside.bottom || IsEmpty(inside)) {
+                std::fill(row + r.left, row + r.right, kOutside);
+                continue;
+            }
+            const int begin = std::clamp(inside.left - dx, int(r.left), int(r.right));
+            const int end = std::clamp(inside.right - dx, begin, int(r.right));
+            std::fill(row + r.left, row + begin, kOutside);
+            std::copy(s.Row(sy) + begin + dx, s.Row(sy) + end + dx, row + begin);
+            std::fill(row + end, row + r.right, kOutside);
+        }
+    });
 }
 
 // A span mapped from destination to source: sizes made positive, with
@@ -176,11 +227,29 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
     const RECT dest = Normalized(m_state->DeviceRect(RectOfSize(x, y, width, height)));
     const int w = dest.right - dest.left, h = dest.bottom - dest.top;
     const RECT from = SourceDevice(*source->m_state, sourceX, sourceY, w, h);
+    if (w <= 0 || h <= 0)
+        return TRUE;
+    // A plain copy takes the source words as they are, whole rows of them,
+    // straight from a source apart from the destination.
+    if (rop == SRCCOPY && int64_t(w) * h <= kMaxSourcePixels &&
+        !MayOverlap(source->m_state->GetSurface(), m_state->GetSurface())) {
+        CopyApart(*m_state, dest, *source->m_state, from);
+        return TRUE;
+    }
     const SourcePixels pixels = ReadSource(*source->m_state, from);
     if (!pixels.ok)
-        return w <= 0 || h <= 0;
-    const BrushSampler brush = SamplerOfSelected(*m_state);
+        return FALSE;
     const int dx = from.left - dest.left, dy = from.top - dest.top;
+    if (rop == SRCCOPY) {
+        ForEachVisibleRect(*m_state, dest, [&](const Surface& surface, const RECT& r) {
+            for (int y = r.top; y < r.bottom; ++y) {
+                const uint32_t* row = pixels.Address(r.left + dx, y + dy);
+                std::copy(row, row + (r.right - r.left), surface.Row(y) + r.left);
+            }
+        });
+        return TRUE;
+    }
+    const BrushSampler brush = SamplerOfSelected(*m_state);
     ForEachVisiblePixel(*m_state, dest, [&](int px, int py, uint32_t& d) {
         d = Combine(rop, brush, px, py, pixels.At(px + dx, py + dy), d);
     });

@@ -208,8 +208,12 @@ int CImageList::Add(const CBitmap& bitmap, COLORREF mask)
     Data* d = DataOf();
     if (!d || bitmap.IsEmpty())
         return -1;
+    // The strip's size is read once: each read asks the bitmap's owner
+    // under its lock.
+    const int width = bitmap.GetWidth();
+    const int rows = std::min(d->cy, bitmap.GetHeight());
     // As many whole images as fit: a strip narrower than one gives none.
-    const int count = bitmap.GetWidth() / d->cx;
+    const int count = width / d->cx;
     if (count <= 0)
         return -1;
     const int first = GetImageCount();
@@ -219,9 +223,9 @@ int CImageList::Add(const CBitmap& bitmap, COLORREF mask)
     const bool keepAlpha = (d->flags & ILC_COLOR32) && bitmap.HasAlpha();
     for (int n = 0; n < count; ++n) {
         Pixels image(size_t(d->cx) * d->cy * 4, 0);
-        for (int y = 0; y < std::min(d->cy, bitmap.GetHeight()); ++y)
-            for (int x = 0; x < d->cx && n * d->cx + x < bitmap.GetWidth(); ++x) {
-                const uint8_t* from = &source[(size_t(y) * bitmap.GetWidth() + n * d->cx + x) * 4];
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < d->cx && n * d->cx + x < width; ++x) {
+                const uint8_t* from = &source[(size_t(y) * width + n * d->cx + x) * 4];
                 uint8_t* to = &image[(size_t(y) * d->cx + x) * 4];
                 std::memcpy(to, from, 4);
                 if (!keepAlpha)
@@ -242,13 +246,15 @@ int CImageList::Add(CBitmap* bitmap, CBitmap* mask)
         return first;
     // The mask's non-black pixels mark what is transparent.
     const uint8_t* m = mask->GetPixels();
+    const int width = mask->GetWidth();
+    const int rows = std::min(d->cy, mask->GetHeight());
     for (int i = first; i < GetImageCount(); ++i)
-        for (int y = 0; y < std::min(d->cy, mask->GetHeight()); ++y)
+        for (int y = 0; y < rows; ++y)
             for (int x = 0; x < d->cx; ++x) {
                 const int mx = (i - first) * d->cx + x;
-                if (mx >= mask->GetWidth())
+                if (mx >= width)
                     continue;
-                const uint8_t* p = m + (size_t(y) * mask->GetWidth() + mx) * 4;
+                const uint8_t* p = m + (size_t(y) * width + mx) * 4;
                 if (p[0] | p[1] | p[2])
                     std::memset(&d->images[size_t(i)][(size_t(y) * d->cx + x) * 4], 0, 4);
             }

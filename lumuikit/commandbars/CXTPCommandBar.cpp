@@ -2,6 +2,7 @@
 // drawing through the paint manager, the mouse (hot and pressed
 // controls), and the update of its controls through routing.
 #include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "XTPOwnerRouting_p.h"
 
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
@@ -533,6 +534,14 @@ INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
 
 void CXTPCommandBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
+    // A bar placed in a pane or a dialog serves that window's commands:
+    // the window is asked before the frame the idle pass names.
+    CWnd* site = GetOwnerSite();
+    if (site && site != pTarget && !LUM_DYNAMIC_DOWNCAST(CFrameWnd, site)) {
+        XTPOwnerRouting routing(site, pTarget);
+        UpdateControls(&routing, bDisableIfNoHndler);
+        return;
+    }
     UpdateControls(pTarget, bDisableIfNoHndler);
 }
 

@@ -12,6 +12,8 @@
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CXTPPropExchange.h"
 #include "XTPPopupTracker_p.h"
+#include "lummfc/controls/CEdit.h"
+#include "lummfc/gdi/GdiCalls.h"
 #include "lummfc/gdi/CDC.h"
 
 #include <algorithm>
@@ -33,6 +35,8 @@ CXTPControlComboBox::CXTPControlComboBox()
 
 CXTPControlComboBox::~CXTPControlComboBox()
 {
+    if (m_pInplaceEdit)
+        ForgetInplaceEdit();
     if (m_pCommandBar)
         m_pCommandBar->InternalRelease();
 }
@@ -176,6 +180,11 @@ void CXTPControlComboBox::ModifyListBoxStyle(DWORD dwRemove, DWORD dwAdd)
 
 CString CXTPControlComboBox::GetEditText() const
 {
+    if (m_pInplaceEdit && m_pInplaceEdit->GetSafeHwnd()) {
+        CString typed;
+        m_pInplaceEdit->GetWindowText(typed);
+        return typed;
+    }
     return m_strEditText;
 }
 
@@ -184,6 +193,12 @@ void CXTPControlComboBox::SetEditText(LPCWSTR lpszText)
     m_strEditText = lpszText ? lpszText : u"";
     if (m_bDropDownList)
         m_nCurSel = FindStringExact(-1, m_strEditText);
+    // A text set while the user types replaces what the box shows.
+    if (m_pInplaceEdit && m_pInplaceEdit->GetSafeHwnd()) {
+        m_pInplaceEdit->SetWindowText(m_strEditText);
+        const auto end = static_cast<WPARAM>(m_strEditText.GetLength());
+        m_pInplaceEdit->SendMessage(EM_SETSEL, end, static_cast<LPARAM>(end));
+    }
     RedrawParent();
 }
 
@@ -252,6 +267,13 @@ void CXTPControlComboBox::OnClick(BOOL bKeyboard, CPoint pt)
         CXTPControl::OnClick(bKeyboard, pt);
         return;
     }
+    // The text part of an editable combo over an entry list takes typing;
+    // the arrow drops the list (a combo over a bar of its own, a gallery,
+    // drops it wherever it is clicked).
+    if (!m_bDropDownList && !m_pCommandBar && !bKeyboard && pt.x < m_rcControl.right - kComboArrowWidth) {
+        SetFocused(TRUE);
+        return;
+    }
     InternalAddRef();
     const int chosen = ShowDropDown();
     if (chosen >= 0 && m_pParent) {
@@ -304,4 +326,127 @@ void CXTPControlComboBox::DoPropExchange(CXTPPropExchange* pPX)
     PX_Int(pPX, u"DropDownWidth", m_nDropDownWidth, 0);
     if (pPX->IsLoading() && (m_nDropDownWidth < 0 || m_nDropDownWidth > 4096))
         m_nDropDownWidth = 0;
+}
+
+// ---- typing into an editable combo ----
+
+// The box over an editable combo's text. Enter hands the text on as a
+// choice, Escape and a focus leaving end the typing; the box is destroyed
+// after its messages, never inside one.
+class XTPComboInplaceEdit : public CEdit {
+public:
+    explicit XTPComboInplaceEdit(CXTPControlComboBox& combo) : m_combo(combo) {}
+
+    // Ends the typing: the text kept, the box gone once its message ends.
+    void Finish()
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        GetWindowText(m_combo.m_strEditText);
+        m_combo.m_nCurSel = m_combo.FindStringExact(-1, m_combo.m_strEditText);
+        m_combo.m_pInplaceEdit = nullptr;
+        m_combo.RedrawParent();
+        if (GetSafeHwnd())
+            PostMessage(WM_CLOSE);
+    }
+
+    // The combo goes first: the box touches it no more and goes after its
+    // messages.
+    void Forget()
+    {
+        m_finished = true;
+        m_combo.m_pInplaceEdit = nullptr;
+        if (GetSafeHwnd())
+            PostMessage(WM_CLOSE);
+        else
+            delete this;
+    }
+
+protected:
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        if (nChar == VK_RETURN && !m_finished) {
+            // Handed on while the box still has the focus: the site's
+            // answer (a search, say) may move it.
+            m_combo.m_strEditText = m_combo.GetEditText();
+            m_combo.OnExecute();
+            return;
+        }
+        if (nChar == VK_ESCAPE) {
+            Finish();
+            return;
+        }
+        CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    }
+    void OnKillFocus(CWnd* pNewWnd)
+    {
+        CEdit::OnKillFocus(pNewWnd);
+        Finish();
+    }
+    UINT OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_HASSETSEL | DLGC_WANTCHARS; }
+    LRESULT OnClose(WPARAM, LPARAM)
+    {
+        DestroyWindow();
+        return 0;
+    }
+    void PostNcDestroy() override
+    {
+        // Gone with its bar before it finished: the combo forgets it.
+        if (!m_finished && m_combo.m_pInplaceEdit == this)
+            m_combo.m_pInplaceEdit = nullptr;
+        delete this;
+    }
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    CXTPControlComboBox& m_combo;
+    bool m_finished = false;
+};
+
+LUM_BEGIN_MESSAGE_MAP(XTPComboInplaceEdit, CEdit)
+    LUM_ON_WM_KEYDOWN()
+    LUM_ON_WM_KILLFOCUS()
+    LUM_ON_WM_GETDLGCODE()
+    LUM_ON_MESSAGE(WM_CLOSE, OnClose)
+LUM_END_MESSAGE_MAP()
+
+void CXTPControlComboBox::SetFocused(BOOL bFocused)
+{
+    auto* typing = static_cast<XTPComboInplaceEdit*>(m_pInplaceEdit);
+    if (!bFocused) {
+        if (typing) {
+            typing->Finish();
+            // Without its window's messages to come, the box goes now.
+            if (!typing->GetSafeHwnd())
+                delete typing;
+        }
+        return;
+    }
+    CXTPCommandBar* parent = m_pParent;
+    if (typing || m_bDropDownList || !m_bEnabled || !parent || !parent->GetSafeHwnd())
+        return;
+    CRect rc = m_rcControl;
+    rc.DeflateRect(2, 2);
+    rc.right -= kComboArrowWidth;
+    auto* box = new XTPComboInplaceEdit(*this);
+    if (!box->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rc, parent, 0)) {
+        delete box;
+        return;
+    }
+    m_pInplaceEdit = box;
+    box->SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+    box->SetWindowText(m_strEditText);
+    box->SetSel(0, -1);
+    box->SetFocus();
+}
+
+void CXTPControlComboBox::ForgetInplaceEdit()
+{
+    static_cast<XTPComboInplaceEdit*>(m_pInplaceEdit)->Forget();
+}
+
+BOOL CXTPControlComboBox::IsFocused() const
+{
+    return m_pInplaceEdit && m_pInplaceEdit->GetSafeHwnd() && ::GetFocus() == m_pInplaceEdit->GetSafeHwnd();
 }

@@ -89,4 +89,19 @@ protected:
 private:
     // Tracks the combo's own drop-down bar; whether a choice became the text.
     bool TrackOwnDropDown(CWnd* pSite);
+
+    // ---- typing into an editable combo ----
+public:
+    // An editable combo takes typing in a box over its text (made by a
+    // click on the text of one over an entry list, or here with TRUE);
+    // the text follows each key,
+    // Enter notifies the site as a choice does (CBN_XTP_EXECUTE), Escape
+    // and a focus moving elsewhere end the typing. FALSE ends it.
+    void SetFocused(BOOL bFocused);
+    BOOL IsFocused() const;
+
+private:
+    friend class XTPComboInplaceEdit;
+    void ForgetInplaceEdit();
+    CWnd* m_pInplaceEdit = nullptr;  // the box while typing
 };

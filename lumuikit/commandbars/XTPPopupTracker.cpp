@@ -2,6 +2,7 @@
 // queue; mouse and key input goes to the open bars, everything else is
 // dispatched as the pump would.
 #include "XTPPopupTracker_p.h"
+#include "XTPOwnerRouting_p.h"
 
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -17,33 +18,6 @@
 namespace {
 
 thread_local XTPPopupTracker* t_current = nullptr;
-
-// The owner's routing for the update pass: the owner first, then (for an
-// owner that is no frame) the frame it lies in.
-class OwnerRouting : public CCmdTarget {
-public:
-    explicit OwnerRouting(HWND owner) : m_owner(CWnd::FromHandlePermanent(owner))
-    {
-        if (m_owner && !LUM_DYNAMIC_DOWNCAST(CFrameWnd, m_owner))
-            m_frame = m_owner->GetParentFrame();
-    }
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
-    {
-        if (m_owner && m_owner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-            return TRUE;
-        return m_frame && m_frame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    }
-    // Only a frame's own rule disables what nobody handles.
-    BOOL DisableIfNoHandler() const
-    {
-        auto* frame = m_owner ? LUM_DYNAMIC_DOWNCAST(CFrameWnd, m_owner) : nullptr;
-        return frame ? frame->m_bAutoMenuEnable : FALSE;
-    }
-
-private:
-    CWnd* m_owner = nullptr;
-    CFrameWnd* m_frame = nullptr;
-};
 
 bool IsMouseMessage(UINT message)
 {
@@ -157,7 +131,7 @@ void XTPPopupTracker::UpdateBar(CXTPPopupBar* pBar)
     // asked whether it runs (none would disable a control being moved).
     if (pBar->GetCommandBars() && pBar->GetCommandBars()->IsCustomizeMode())
         return;
-    OwnerRouting routing(m_hOwner);
+    XTPOwnerRouting routing(CWnd::FromHandlePermanent(m_hOwner));
     pBar->UpdateControls(&routing, routing.DisableIfNoHandler());
     ::SendMessageW(m_hOwner, WM_XTP_INITCOMMANDSPOPUP, 0, reinterpret_cast<LPARAM>(pBar));
 }

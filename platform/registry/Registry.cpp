@@ -211,8 +211,13 @@ uint32_t ChangeValues(HKEY handle, Change change)
     KeyData stored;
     if (uint32_t error = Load(handle, KEY_SET_VALUE, key, folder, stored))
         return error;
+    const KeyData before = stored;
     if (uint32_t error = change(stored))
         return error;
+    // A change that leaves the key as it was (a value set to what it
+    // holds) has nothing to write: the file already says it.
+    if (stored == before)
+        return ERROR_SUCCESS;
     return WriteKey(folder, stored);
 }
 

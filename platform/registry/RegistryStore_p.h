@@ -21,11 +21,15 @@ struct Value {
     std::u16string name;
     uint32_t type = 0;
     std::vector<uint8_t> data;
+
+    bool operator==(const Value&) const = default;
 };
 
 struct KeyData {
     std::u16string name;
     std::vector<Value> values;
+
+    bool operator==(const KeyData&) const = default;
 };
 
 // Largest key file read or written; more is ERROR_BADDB on reading and

@@ -4,7 +4,7 @@
 // the GTK thread or another one; a child window cut to its region) and the
 // layer's read-back
 // answers the screen, key events GDK reports for a window reach it as key and
-// character messages, GTK's input method composes as the IME does on
+// character messages (keys pressed on the X server's keyboard too), GTK's input method composes as the IME does on
 // Windows, text goes both ways through the desktop's clipboard, and the
 // monitors are GDK's.
 #include "platform/error/LastError.h"
@@ -21,12 +21,17 @@
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
+#ifdef LUM_HAVE_XTEST
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#endif
 // X11's headers make None and Bool macros; gtest uses both as names.
 #undef None
 #undef Bool
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <dlfcn.h>
 #include <cstdlib>
@@ -50,6 +55,7 @@ std::vector<UINT> g_seen;
 std::vector<UINT> g_ime;
 std::vector<SIZE> g_sizes;
 std::vector<POINT> g_moves;
+std::vector<LPARAM> g_keyMenus;
 
 LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -61,6 +67,8 @@ LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         g_ime.push_back((lParam & GCS_RESULTSTR) ? 0x20000 : 0x10000);
     if (message == WM_SIZE)
         g_sizes.push_back(SIZE{LONG(LOWORD(lParam)), LONG(HIWORD(lParam))});
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU)
+        g_keyMenus.push_back(lParam);
     if (message == WM_MOUSEMOVE)
         g_moves.push_back(POINT{LONG(int16_t(LOWORD(lParam))), LONG(int16_t(HIWORD(lParam)))});
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -648,7 +656,7 @@ TEST_F(GtkBackendTest, KeyEventsReachTheWindow)
     DestroyWindow(hwnd);
 }
 
-// The punctuation keys get the virtual key of the US layout's key when
+// The digit and punctuation keys get the virtual key of the US layout's key when
 // that key makes the same character with the same Shift (so the layer's
 // characters stay the layout's), the keypad's operators always; a
 // character of another layout's key comes as the character only, and with
@@ -680,7 +688,15 @@ TEST_F(GtkBackendTest, PunctuationKeysComeAsTheirVirtualKeys)
         {0, GDK_KEY_KP_Subtract, {0x10000 | VK_SUBTRACT, '-'}},
         // '+' without Shift is another layout's key: its character only.
         {0, GDK_KEY_plus, {'+'}},
-        {GDK_KEY_Shift_L, GDK_KEY_asterisk, {0x10000 | VK_SHIFT, '*'}},
+        // The digit row, with and without Shift.
+        {0, GDK_KEY_7, {0x10000 | '7', '7'}},
+        {GDK_KEY_Shift_L, GDK_KEY_exclam, {0x10000 | VK_SHIFT, 0x10000 | '1', '!'}},
+        {GDK_KEY_Shift_L, GDK_KEY_asterisk, {0x10000 | VK_SHIFT, 0x10000 | '8', '*'}},
+        {GDK_KEY_Shift_L, GDK_KEY_parenright, {0x10000 | VK_SHIFT, 0x10000 | '0', ')'}},
+        // A digit with Shift (the French layout's digit row): the digit,
+        // not the US key's symbol.
+        {GDK_KEY_Shift_L, GDK_KEY_1, {0x10000 | VK_SHIFT, '1'}},
+        {GDK_KEY_Shift_L, GDK_KEY_9, {0x10000 | VK_SHIFT, '9'}},
         // The IDE's zoom key.
         {GDK_KEY_Control_L, GDK_KEY_equal, {0x10000 | VK_CONTROL, 0x10000 | VK_OEM_PLUS}},
     };
@@ -699,6 +715,145 @@ TEST_F(GtkBackendTest, PunctuationKeysComeAsTheirVirtualKeys)
         EXPECT_EQ(g_seen, c.seen) << gdk_keyval_name(c.keyval);
     }
     DestroyWindow(hwnd);
+}
+
+#if defined(GDK_WINDOWING_X11) && defined(LUM_HAVE_XTEST)
+// Keys pressed on the X server's keyboard, as a hand presses them (xdotool
+// and XTEST): Shift with the digit keys types their symbols, each after its
+// digit key's key-down as on Windows, and a key whose Shift level is a
+// digit (the French layout's digit row; here a spare key made "& 1") types
+// the digit. Once with the window's input method closed (the layer makes
+// the characters) and once open (the input method does).
+TEST_F(GtkBackendTest, ShiftedDigitKeysOfTheKeyboardTypeWhatTheyShow)
+{
+    // The back end opens the display with the first window.
+    DestroyWindow(CreateWindowExW(0, u"GtkBackendTest", u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+    if (!GDK_IS_X11_DISPLAY(gdk_display_get_default()))
+        GTEST_SKIP() << "the keys are pressed on an X server";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs xdotool";
+    struct Server {
+        Display* display = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
+        KeyCode spare = 0;
+        ~Server()
+        {
+            if (!display)
+                return;
+            if (spare) {
+                KeySym nothing[2] = {NoSymbol, NoSymbol};
+                XChangeKeyboardMapping(display, spare, 2, nothing, 1);
+            }
+            XCloseDisplay(display);
+        }
+    } server;
+    ASSERT_TRUE(server.display);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(server.display, &event, &error, &major, &minor))
+        GTEST_SKIP() << "the X server has no XTEST";
+    // The spare key is taken from the top, away from the one xdotool
+    // borrows for characters the keyboard lacks.
+    int low = 0, high = 0;
+    XDisplayKeycodes(server.display, &low, &high);
+    for (int code = high; code > low && !server.spare; --code) {
+        int width = 0;
+        KeySym* symbols = XGetKeyboardMapping(server.display, KeyCode(code), 1, &width);
+        const bool empty = std::all_of(symbols, symbols + width, [](KeySym k) { return k == NoSymbol; });
+        XFree(symbols);
+        if (empty)
+            server.spare = KeyCode(code);
+    }
+    ASSERT_NE(server.spare, 0);
+    KeySym french[2] = {XK_ampersand, XK_1};
+    XChangeKeyboardMapping(server.display, server.spare, 2, french, 1);
+    XSync(server.display, False);
+    const KeyCode shift = XKeysymToKeycode(server.display, XK_Shift_L);
+
+    for (const bool composing : {false, true}) {
+        HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"typed", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100,
+                                    nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(hwnd);
+        SetActiveWindow(hwnd);
+        SetFocus(hwnd);
+        HIMC himc = ImmGetContext(hwnd);
+        ImmSetOpenStatus(himc, composing ? TRUE : FALSE);
+        // Keys go to the window under the pointer (no window manager).
+        XWarpPointer(server.display, 0, XDefaultRootWindow(server.display), 0, 0, 0, 0, 350, 350);
+        XSync(server.display, False);
+        Serve(hwnd, 20);
+        g_seen.clear();
+        std::atomic<bool> typed{false};
+        std::thread typer([&typed] {
+            (void)std::system("xdotool type --delay 40 '!@#$%'");
+            typed = true;
+        });
+        while (!typed)
+            Serve(hwnd, 5);
+        typer.join();
+        XTestFakeKeyEvent(server.display, shift, True, 0);
+        XTestFakeKeyEvent(server.display, server.spare, True, 0);
+        XTestFakeKeyEvent(server.display, server.spare, False, 0);
+        XTestFakeKeyEvent(server.display, shift, False, 0);
+        XSync(server.display, False);
+        std::u16string text;
+        std::vector<UINT> digitKeys;
+        for (int round = 0; round < 100 && text.size() < 6; ++round) {
+            Serve(hwnd, 5);
+            text.clear();
+            digitKeys.clear();
+            for (UINT seen : g_seen)
+                if (!(seen & 0x10000))
+                    text += char16_t(seen);
+                else if ((seen & 0xFFFF) >= '0' && (seen & 0xFFFF) <= '9')
+                    digitKeys.push_back(seen & 0xFFFF);
+        }
+        const char* road = composing ? "through the input method" : "made by the layer";
+        EXPECT_EQ(text, u"!@#$%1") << road;
+        if (!composing)
+            EXPECT_EQ(digitKeys, (std::vector<UINT>{'1', '2', '3', '4', '5'})) << road;
+        ImmReleaseContext(hwnd, himc);
+        DestroyWindow(hwnd);
+    }
+}
+#endif
+
+// Alt pressed and let go alone on the X server's keyboard (xdotool) opens
+// the top-level window's menu (SC_KEYMENU 0) from the focused child; Alt
+// with Shift opens nothing.
+TEST_F(GtkBackendTest, ALoneAltOfTheKeyboardOpensTheMenu)
+{
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs xdotool";
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"alt", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    HWND child = CreateWindowExW(0, u"GtkBackendTest", u"", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(child);
+    SetActiveWindow(top);
+    SetFocus(child);
+    Serve(top, 20);
+    const struct {
+        const char* keys;
+        std::vector<LPARAM> menus;
+    } rows[] = {
+        {"Alt_L", {0}},
+        {"alt+shift", {}},
+    };
+    for (const auto& row : rows) {
+        g_keyMenus.clear();
+        std::atomic<bool> done{false};
+        const std::string command = std::string("xdotool mousemove 350 350 sleep 0.2 key ") + row.keys;
+        std::thread typer([&] {
+            (void)std::system(command.c_str());
+            done = true;
+        });
+        while (!done)
+            Serve(top, 5);
+        typer.join();
+        Serve(top, 30);
+        EXPECT_EQ(g_keyMenus, row.menus) << row.keys;
+    }
+    DestroyWindow(top);
 }
 
 TEST_F(GtkBackendTest, TextGoesBothWaysThroughTheDesktopsClipboard)

@@ -181,6 +181,40 @@ TEST_F(RegistryTest, ValuesKeepTheirTypesAndBytesInPrivateFiles)
     EXPECT_EQ(left, std::vector<std::string>{".values"});
 }
 
+// Setting a value to what it already holds writes nothing; any change of
+// its bytes or type replaces the key's file (under a new inode).
+TEST_F(RegistryTest, AValueSetToWhatItHoldsLeavesTheFileAlone)
+{
+    HKEY key = Create(HKEY_CURRENT_USER, u"Software\\Lumetra");
+    Set(key, u"state", REG_BINARY, {1, 2, 3});
+    const std::string file = Store("CurrentUser") + "/software/lumetra/.values";
+    const struct Row {
+        const char16_t* name;
+        uint32_t type;
+        std::vector<uint8_t> bytes;
+        bool written;
+    } rows[] = {
+        {u"state", REG_BINARY, {1, 2, 3}, false},
+        {u"STATE", REG_BINARY, {1, 2, 3}, false},
+        {u"state", REG_BINARY, {1, 2, 4}, true},
+        {u"state", REG_NONE, {1, 2, 4}, true},
+        {u"state", REG_NONE, {1, 2, 4}, false},
+        {u"other", REG_NONE, {1, 2, 4}, true},
+    };
+    for (const Row& row : rows) {
+        struct stat before {};
+        ASSERT_EQ(stat(file.c_str(), &before), 0);
+        Set(key, row.name, row.type, row.bytes);
+        struct stat after {};
+        ASSERT_EQ(stat(file.c_str(), &after), 0);
+        EXPECT_EQ(before.st_ino != after.st_ino, row.written) << int(row.bytes.back()) << " " << row.type;
+        uint32_t type = 0;
+        EXPECT_EQ(Get(key, row.name, &type), row.bytes);
+        EXPECT_EQ(type, row.type);
+    }
+    RegCloseKey(key);
+}
+
 TEST_F(RegistryTest, QueriesTellSizesAndMissingValues)
 {
     HKEY key = Create(HKEY_CURRENT_USER, u"Q");

@@ -1,6 +1,6 @@
 // Input: double clicks, the order of activation, focus and capture
-// messages, a click on a disabled window, mouse tracking, key state and the
-// characters keys make.
+// messages, a click on a disabled window, mouse tracking, key state, the
+// characters keys make and the menu a lone Alt opens.
 #include "WindowTestSupport.h"
 
 using namespace wintest;
@@ -361,6 +361,78 @@ TEST_F(WindowInput, KeysGiveStateAndCharacters)
     EXPECT_EQ(m.lParam, 0x001C0001);
     EXPECT_EQ(MapVirtualKeyW((static_cast<UINT>(m.lParam) >> 16) & 0xFF, MAPVK_VSC_TO_VK), VK_RETURN);
     EXPECT_EQ(MapVirtualKeyW(VK_HANGUL, MAPVK_VK_TO_VSC), 0x72u);
+}
+
+// A lone Alt, pressed and released with nothing between, opens the
+// top-level window's menu as F10 does (SC_KEYMENU 0, on the release), from
+// the focused child; another key, a button or Ctrl between or around it
+// makes it an Alt combination, which opens nothing of its own.
+TEST_F(WindowInput, ALoneAltOpensTheTopLevelWindowsMenu)
+{
+    enum Step { AltDown, AltUp, ShiftDown, ShiftUp, CtrlDown, CtrlUp, VDown, VUp, Press, Release };
+    struct Row {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<LPARAM> menus;  // the SC_KEYMENU parameters the top-level window gets
+    };
+    const Row rows[] = {
+        {"Alt alone", {AltDown, AltUp}, {0}},
+        {"Alt held long (repeats)", {AltDown, AltDown, AltDown, AltUp}, {0}},
+        {"twice", {AltDown, AltUp, AltDown, AltUp}, {0, 0}},
+        {"Alt+V: the mnemonic only", {AltDown, VDown, VUp, AltUp}, {'v'}},
+        {"Alt+Shift", {AltDown, ShiftDown, ShiftUp, AltUp}, {}},
+        {"Shift held around Alt", {ShiftDown, AltDown, ShiftUp, AltUp}, {}},
+        {"Ctrl+Alt (AltGr)", {CtrlDown, AltDown, AltUp, CtrlUp}, {}},
+        {"a click while Alt is down", {AltDown, Press, Release, AltUp}, {}},
+        {"Alt while a button is down", {Press, AltDown, AltUp, Release}, {}},
+    };
+    for (const Row& row : rows) {
+        plat::headless::Reset();
+        HWND top = Top(0, 0, 100, 100);
+        HWND inner = Child(Child(top, 0, 0, 80, 80), 0, 0, 50, 50);
+        SetFocus(inner);
+        Pump();
+        Log().Take();
+        for (Step step : row.steps) {
+            switch (step) {
+            case AltDown: plat::headless::KeyDown(VK_MENU); break;
+            case AltUp: plat::headless::KeyUp(VK_MENU); break;
+            case ShiftDown: plat::headless::KeyDown(VK_SHIFT); break;
+            case ShiftUp: plat::headless::KeyUp(VK_SHIFT); break;
+            case CtrlDown: plat::headless::KeyDown(VK_CONTROL); break;
+            case CtrlUp: plat::headless::KeyUp(VK_CONTROL); break;
+            case VDown: plat::headless::KeyDown('V'); break;
+            case VUp: plat::headless::KeyUp('V'); break;
+            case Press: plat::headless::MouseDown(20, 20); break;
+            case Release: plat::headless::MouseUp(20, 20); break;
+            }
+            Pump();
+        }
+        std::vector<LPARAM> menus;
+        for (const Msg& m : Log().Take({WM_SYSCOMMAND}))
+            if (m.hwnd == top && (m.wParam & 0xFFF0) == SC_KEYMENU)
+                menus.push_back(m.lParam);
+        EXPECT_EQ(menus, row.menus) << row.what;
+        DestroyWindow(top);
+    }
+
+    // A window (or an open menu's loop) that takes Alt's key-down or
+    // key-up itself keeps the menu shut, and a key-up sent later, not
+    // typed, opens nothing either.
+    for (const UINT taken : {UINT(WM_SYSKEYDOWN), UINT(WM_SYSKEYUP)}) {
+        plat::headless::Reset();
+        HWND top = Top(0, 0, 100, 100);
+        Pump();
+        plat::headless::KeyDown(VK_MENU);
+        plat::headless::KeyUp(VK_MENU);
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (msg.message != taken)
+                DispatchMessageW(&msg);
+        SendMessageW(top, WM_SYSKEYUP, VK_MENU, LPARAM(0xC0000001));
+        EXPECT_TRUE(Log().Take({WM_SYSCOMMAND}).empty()) << (taken == WM_SYSKEYDOWN ? "key-down" : "key-up");
+        DestroyWindow(top);
+    }
 }
 
 // The messages of `log` whose numbers are in `only`, in order.

@@ -122,6 +122,9 @@ void NoteRetrieved(ThreadQueue& q, const MSG& m)
 {
     q.lastMessageTime = m.time;
     q.lastMessagePos = PackedPos(m.pt);
+    // A lone Alt's key-up counts for its own message only (ThreadQueue).
+    q.altReleasedAlone = q.altReleasing;
+    q.altReleasing = false;
 }
 
 // Input seen without taking it (PM_NOREMOVE): the message it would become,
@@ -169,6 +172,10 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
         return Got::Failed;
     }
     const bool take = (remove & PM_REMOVE) != 0;
+    if (take) {
+        // The message retrieved last is gone, and a lone Alt's key-up with it.
+        Current().altReleasedAlone = false;
+    }
     bool polled = false;
     for (;;) {
         ThreadQueue& q = Current();
@@ -221,6 +228,7 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
                 *out = m;
                 return Got::Message;
             }
+            Current().altReleasing = false;
             cooked = true;
             break;
         }
@@ -943,10 +951,19 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (HIWORD(static_cast<uintptr_t>(lParam)) & KF_ALTDOWN)) {
+        if ((wParam == VK_MENU || wParam == VK_LMENU || wParam == VK_RMENU) &&
+            !(HIWORD(static_cast<uintptr_t>(lParam)) & KF_REPEAT)) {
+            NoteAltDownDefaulted();
+        } else if (wParam == VK_F4 && (HIWORD(static_cast<uintptr_t>(lParam)) & KF_ALTDOWN)) {
             Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
         } else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0) {
             // F10 that no window took opens its top-level window's menu.
+            Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
+        return 0;
+    case WM_SYSKEYUP:
+        // A lone Alt that no window took opens the menu as F10 does.
+        if ((wParam == VK_MENU || wParam == VK_LMENU || wParam == VK_RMENU) && TakeAltReleasedAlone()) {
             Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
         }
         return 0;

@@ -358,6 +358,14 @@ DWORD SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 // asks for the modifier keys).
 void GetKeyStates(const int* keys, SHORT* states, int count);
 
+// Whether the message the calling thread retrieved last is the key-up of a
+// lone Alt: pressed and let go with no other key or button in between, its
+// key-down seen by DefWindowProc (a menu's loop that took the key-down, to
+// close, made it no lone Alt). Answered once: DefWindowProc asks it for
+// WM_SYSKEYUP and opens the top-level window's menu; a host whose windows
+// take the key-up themselves asks it as it pre-translates.
+bool TakeLoneAltRelease();
+
 // The X11 window id behind a window, for code that embeds another
 // toolkit's window in it: that of the top-level window that shows hwnd,
 // with hwnd's client origin in it in *origin (when given). 0 under the

@@ -399,7 +399,54 @@ HWND HitTarget(HWND hwnd, POINT pt, LRESULT* hit)
     return hwnd;
 }
 
+bool IsAltKey(WPARAM vk) { return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU; }
+
+// Notes for each input, as the thread takes it, whether Alt stays alone and
+// whether its key-up ends a lone Alt (ThreadQueue).
+void NoteAltAlone(ThreadQueue& q, const InputEvent& ev)
+{
+    q.altReleasing = false;
+    if (ev.kind == InputEvent::Mouse) {
+        if (ev.message != WM_MOUSEMOVE && ev.message != WM_MOUSEWHEEL && ev.message != WM_MOUSEHWHEEL)
+            q.altAlone = false;
+        return;
+    }
+    const bool down = ev.message == WM_KEYDOWN || ev.message == WM_SYSKEYDOWN;
+    const bool up = ev.message == WM_KEYUP || ev.message == WM_SYSKEYUP;
+    if (ev.kind != InputEvent::Key || !IsAltKey(ev.wParam)) {
+        q.altAlone = false;
+        return;
+    }
+    const bool repeat = (ev.lParam & (LPARAM(1) << 30)) != 0;
+    if (down && !repeat) {
+        const bool held = (ev.keys[VK_CONTROL] | ev.keys[VK_LBUTTON] | ev.keys[VK_RBUTTON] | ev.keys[VK_MBUTTON] |
+                           ev.keys[VK_XBUTTON1] | ev.keys[VK_XBUTTON2]) & 0x80;
+        q.altAlone = held == 0;
+        q.altDefaulted = false;
+    } else if (up) {
+        q.altReleasing = q.altAlone && q.altDefaulted && ev.message == WM_SYSKEYUP;
+        q.altAlone = false;
+    }
+}
+
 }  // namespace
+
+void NoteAltDownDefaulted()
+{
+    State& s = S();
+    std::lock_guard<std::mutex> held(s.lock);
+    Current().altDefaulted = true;
+}
+
+bool TakeAltReleasedAlone()
+{
+    State& s = S();
+    std::lock_guard<std::mutex> held(s.lock);
+    ThreadQueue& q = Current();
+    const bool alone = q.altReleasedAlone;
+    q.altReleasedAlone = false;
+    return alone;
+}
 
 bool CookInput(const InputEvent& ev, MSG* out)
 {
@@ -412,6 +459,7 @@ bool CookInput(const InputEvent& ev, MSG* out)
         std::lock_guard<std::mutex> held(s.lock);
         ThreadQueue& q = Current();
         q.keyState.Store(ev.keys);
+        NoteAltAlone(q, ev);
         if (ev.kind != InputEvent::Mouse) {
             // Keys go where the focus is when they are taken.
             const bool alt = (ev.keys[VK_MENU] & 0x80) != 0;
@@ -894,6 +942,11 @@ SHORT KeyStateIn(const ThreadQueue* q, int virtualKey)
 SHORT GetKeyState(int virtualKey)
 {
     return KeyStateIn(CurrentIfMade(), virtualKey);
+}
+
+bool plat::TakeLoneAltRelease()
+{
+    return plat::win::TakeAltReleasedAlone();
 }
 
 void plat::GetKeyStates(const int* keys, SHORT* states, int count)

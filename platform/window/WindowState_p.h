@@ -155,6 +155,25 @@ struct ThreadQueue {
     DWORD lastMessageTime = 0;
     DWORD lastMessagePos = 0;
     KeyStateTable keyState;
+    // A lone Alt (pressed and released with no other key or button in
+    // between) opens the menu as F10 does:
+    // 1. Alt's first key-down, with no Ctrl and no button held, sets
+    //    altAlone and clears altDefaulted; any other key or a button, down
+    //    or up, clears altAlone.
+    // 2. DefWindowProc's WM_SYSKEYDOWN of Alt sets altDefaulted: a window
+    //    or a menu's loop that takes the key-down itself (an open menu
+    //    closes on it) keeps the release from opening the menu.
+    // 3. Alt's key-up (a system key-up) moves altAlone && altDefaulted
+    //    into altReleasing.
+    // 4. Each message the thread retrieves moves altReleasing into
+    //    altReleasedAlone, and the next retrieval clears it: it holds for
+    //    the key-up's message only.
+    // 5. DefWindowProc's WM_SYSKEYUP of Alt takes altReleasedAlone and
+    //    sends the top-level window SC_KEYMENU 0.
+    bool altAlone = false;
+    bool altDefaulted = false;
+    bool altReleasing = false;
+    bool altReleasedAlone = false;
 };
 
 struct MouseTracking {
@@ -310,6 +329,12 @@ bool TakeTimerMessage(ThreadQueue& q, HWND filter, UINT minMsg, UINT maxMsg, boo
 // when the event yields no message (eaten by activation or a disabled
 // window).
 bool CookInput(const InputEvent& ev, MSG* out);
+
+// For DefWindowProc (the lone Alt, ThreadQueue): the calling thread's Alt
+// key-down reached it; whether the message the thread took last is the
+// key-up of a lone Alt (answered once).
+void NoteAltDownDefaulted();
+bool TakeAltReleasedAlone();
 
 // A child window stopped showing over `covered` (its rectangle in its
 // parent's client coordinates, lock held): the parent and the siblings

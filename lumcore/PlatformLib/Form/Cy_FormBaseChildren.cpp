@@ -27,6 +27,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 
 #include <libxml/tree.h>
 
@@ -168,6 +169,13 @@ Cy_Object* Cy_FormBase::CreateComponentObject(const Cy_XmlNode* node, const Cy_O
         }
         own->SetBaseObject(this);
         (void)own->CreateComponentInstance(instance.Get(), parentObject, instance.Get(), GetBaseForm());
+    } else if (auto* wrapper = CyObjectAs<Cy_UserInstanceCreator>(instance.Get())) {
+        // A script class's instance has no definition of its own to be
+        // built from: it reads the element as the class reads its own.
+        Cy_XmlNode element(node->GetNode());
+        (void)wrapper->LoadObject(parentObject, element);
+        (void)wrapper->LoadContents(element);
+        (void)wrapper->ApplyCSSObject(nullptr);
     }
     (void)form->AddChild(instance->GetName() ? instance->GetName() : "", instance.Get());
     return instance.Get();

@@ -1,12 +1,13 @@
-// Corner tables, built once on first use: each pixel of a corner gets the
-// share of its area inside the corner's shape (16 × 16 samples), except for
-// the smallest corners, whose rows were tuned by eye and are kept as they
-// are.
+// Corner tables, each built once on its first use: each pixel of a corner
+// gets the share of its area inside the corner's shape (16 × 16 samples),
+// except for the smallest corners, whose rows were tuned by eye and are
+// kept as they are.
 #include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
-#include <functional>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -30,37 +31,64 @@ const TunedRow kTunedRows[] = {
     {3, 2, 0, {128}},
 };
 
+// Each table is built on its first use, under one lock; a built table is
+// published through its slot's pointer and never changes or moves again.
+// Building all of them costs a start milliseconds (a million and more
+// samples) for the few sizes it draws.
 class Tables {
 public:
-    Tables()
+    const Cy_VGCornerTable* Fill(int r)
     {
-        for (int r = 1; r <= 24; ++r)
-            fill_[r] = Build(0, r, r, r, [r](double x, double y) { return Inside(x, y, r, r); });
-        for (int r = 1; r <= 8; ++r)
-            ring_[r] = Build(1, r, r + 1, r + 1, [r](double x, double y) {
-                return Inside(x, y, r + 1, r + 1) && !Inside(x, y, r + 1, r);
-            });
-        // A frame's outer corner is its centre line's corner (half the width
-        // in) rounded or cut by half the width: (w + 1) / 2 rows.
-        for (int w = 1; w <= 8; ++w) {
-            const double h = w / 2.0;
-            const int n = (w + 1) / 2;
-            frame_[1][w] = Build(2, w, n, n, [h](double x, double y) {
-                const double dx = std::min(x - h, 0.0), dy = std::min(y - h, 0.0);
-                return dx * dx + dy * dy <= h * h;
-            });
-            frame_[2][w] = Build(3, w, n, n, [h](double x, double y) { return x + y >= h; });
-        }
+        if (r < 1 || r > 24)
+            return nullptr;
+        return Get(fill_[r], [&] { return Build(0, r, r, r, [r](double x, double y) { return Inside(x, y, r, r); }); });
     }
-
-    const Cy_VGCornerTable* Fill(int r) const { return r >= 1 && r <= 24 ? &fill_[r] : nullptr; }
-    const Cy_VGCornerTable* Ring(int r) const { return r >= 1 && r <= 8 ? &ring_[r] : nullptr; }
-    const Cy_VGCornerTable* Frame(int join, int w) const
+    const Cy_VGCornerTable* Ring(int r)
     {
-        return (join == 1 || join == 2) && w >= 1 && w <= 8 ? &frame_[join][w] : nullptr;
+        if (r < 1 || r > 8)
+            return nullptr;
+        return Get(ring_[r], [&] {
+            return Build(1, r, r + 1, r + 1,
+                         [r](double x, double y) { return Inside(x, y, r + 1, r + 1) && !Inside(x, y, r + 1, r); });
+        });
+    }
+    // A frame's outer corner is its centre line's corner (half the width
+    // in) rounded or cut by half the width: (w + 1) / 2 rows.
+    const Cy_VGCornerTable* Frame(int join, int w)
+    {
+        if ((join != 1 && join != 2) || w < 1 || w > 8)
+            return nullptr;
+        const double h = w / 2.0;
+        const int n = (w + 1) / 2;
+        if (join == 1)
+            return Get(frame_[1][w], [&] {
+                return Build(2, w, n, n, [h](double x, double y) {
+                    const double dx = std::min(x - h, 0.0), dy = std::min(y - h, 0.0);
+                    return dx * dx + dy * dy <= h * h;
+                });
+            });
+        return Get(frame_[2][w], [&] { return Build(3, w, n, n, [h](double x, double y) { return x + y >= h; }); });
     }
 
 private:
+    struct Slot {
+        std::atomic<const Cy_VGCornerTable*> ready{nullptr};
+        Cy_VGCornerTable table = {};
+    };
+
+    template <class Make>
+    const Cy_VGCornerTable* Get(Slot& slot, Make make)
+    {
+        if (const Cy_VGCornerTable* table = slot.ready.load(std::memory_order_acquire))
+            return table;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const Cy_VGCornerTable* table = slot.ready.load(std::memory_order_relaxed))
+            return table;
+        slot.table = make();
+        slot.ready.store(&slot.table, std::memory_order_release);
+        return &slot.table;
+    }
+
     // Inside the circle of the given radius whose centre is (centre, centre).
     static bool Inside(double x, double y, int centre, int radius)
     {
@@ -68,7 +96,8 @@ private:
         return dx * dx + dy * dy <= double(radius) * radius;
     }
 
-    Cy_VGCornerTable Build(int kind, int size, int rows, int columns, const std::function<bool(double, double)>& inside)
+    template <class Shape>
+    Cy_VGCornerTable Build(int kind, int size, int rows, int columns, const Shape& inside)
     {
         std::vector<Cy_VGCornerRow>& out = rows_.emplace_back();
         for (int y = 0; y < rows; ++y) {
@@ -98,16 +127,18 @@ private:
         return Cy_VGCornerTable{int32_t(out.size()), out.data()};
     }
 
+    std::mutex mutex_;
+    // Grown under the lock; a deque keeps what it holds in place.
     std::deque<std::vector<uint8_t>> bytes_;
     std::deque<std::vector<Cy_VGCornerRow>> rows_;
-    Cy_VGCornerTable fill_[25] = {};
-    Cy_VGCornerTable ring_[9] = {};
-    Cy_VGCornerTable frame_[3][9] = {};
+    Slot fill_[25];
+    Slot ring_[9];
+    Slot frame_[3][9];
 };
 
-const Tables& TheTables()
+Tables& TheTables()
 {
-    static const Tables tables;
+    static Tables tables;
     return tables;
 }
 

@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 
 CY_IMPLEMENT_TYPE(Cy_ClassObject, Cy_ClassObjectBase, "ClassObject")
 
@@ -280,6 +281,22 @@ int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* 
     }
     const FormNesting nesting(counts ? instance : nullptr);
     instance->SetClassObjectBase(this);
+    // A composite component wraps a form built from its definition (the
+    // base class read it): the form stands where the instance stands, keeps
+    // the rectangle it was built at and takes its layouts from the
+    // instance's size.
+    if (m_componentType == CY_COMPTYPE_COMPOSITE && !instance->GetSuperObject())
+        if (Cy_ClassObject* base = AsPlatformClass(GetBaseClassObject())) {
+            Cy_ObjectPtrT<Cy_FormBase> form = base->CreateFormInstance(nullptr, GetPlatformGlobal(), nullptr);
+            if (form) {
+                form->SetParentObject(parent);
+                const Cy_Position* position = form->GetPositionValue();
+                form->SetCompositeInstance(position ? position->GetRect() : Cy_Rect());
+                form->SetLayoutStyleLinked(3);
+                instance->SetSuperObject(form.Get());
+                instance->SetParentObject(parent);
+            }
+        }
     if (m_definitionNode) {
         Cy_XmlNode node(m_definitionNode);
         if (instance->IsInstanceOf("Component")) {

@@ -112,8 +112,10 @@ int32_t Cy_UserClassCreator::CreateComponentInstance(Cy_Object* instance, Cy_Obj
     }
     auto* wrapper = static_cast<Cy_UserInstanceCreator*>(instance);
     // Held for the whole build: the constructor and the members run script
-    // that may drop the caller's reference.
-    Cy_ObjectPtr hold(wrapper);
+    // that may drop the caller's reference. An instance just made and held
+    // by no one yet (a form completes one before it files it) is not taken:
+    // letting that first count go would delete it under the caller.
+    Cy_ObjectPtr hold(wrapper->GetRefCount() > 0 ? wrapper : nullptr);
     wrapper->SetClassObjectBase(this);
     wrapper->SetOuterObject(third);
     wrapper->SetRunBaseObject(fourth);

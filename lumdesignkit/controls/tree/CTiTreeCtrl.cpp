@@ -110,8 +110,10 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
     HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
     if (!item)
         return nullptr;
-    if (m_bPlainItemData)
-        return NumberItem(item);
+    if (m_bPlainItemData) {
+        OnItemPlaced(NumberItem(item), parent);
+        return item;
+    }
     TiTreeItemData* record = m_records.Allocate();
     if (!record) {
         CTreeCtrl::DeleteItem(item);
@@ -132,7 +134,8 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
         CTreeCtrl::DeleteItem(item);
         return nullptr;
     }
-    return NumberItem(item);
+    OnItemPlaced(NumberItem(item), parent);
+    return item;
 }
 
 HTREEITEM CTiTreeCtrl::NumberItem(HTREEITEM item)
@@ -301,7 +304,10 @@ BOOL CTiTreeCtrl::SetItemData(HTREEITEM item, CTiObject* object)
 
 BOOL CTiTreeCtrl::SetItemText(HTREEITEM item, LPCWSTR text)
 {
-    return item && GetSafeHwnd() ? CTreeCtrl::SetItemText(item, text) : FALSE;
+    if (!item || !GetSafeHwnd() || !CTreeCtrl::SetItemText(item, text))
+        return FALSE;
+    OnItemPlaced(item, CTreeCtrl::GetParentItem(item));
+    return TRUE;
 }
 
 int CTiTreeCtrl::SetItemText(HTREEITEM item, const char* text)
@@ -681,6 +687,7 @@ BOOL CTiTreeCtrl::ChangeItemParent_Helper(HTREEITEM oldItem, HTREEITEM newItem)
     if (!CTreeCtrl::SetItemData(newItem, data))
         return FALSE;
     CTreeCtrl::SetItemData(oldItem, 0);
+    OnItemPlaced(newItem, CTreeCtrl::GetParentItem(newItem));
     const int type = GetItemType(newItem);
     CTreeCtrl::SetItemImage(newItem, type, type);
     if (type == 0)
@@ -730,5 +737,8 @@ HTREEITEM CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTR
 {
     if (!item || item == TVI_ROOT || !GetSafeHwnd())
         return nullptr;
-    return MoveItem(item, newParent ? newParent : TVI_ROOT, after ? after : TVI_LAST) ? item : nullptr;
+    if (!MoveItem(item, newParent ? newParent : TVI_ROOT, after ? after : TVI_LAST))
+        return nullptr;
+    OnItemPlaced(item, newParent);
+    return item;
 }

@@ -171,6 +171,12 @@ protected:
     // Called for each item about to go, children before their parent,
     // while the item and its record can still be read.
     virtual void OnDeletingItem(HTREEITEM) {}
+    // Called once an item stands under parent (null or TVI_ROOT for the
+    // top) with its present label and record: each insert, each new text,
+    // each move (a copying move calls it for every new item it makes; the
+    // old items it lets go are not heard of). With OnDeletingItem an owner
+    // can keep the tree's labels in an index of its own.
+    virtual void OnItemPlaced(HTREEITEM /*item*/, HTREEITEM /*parent*/) {}
     LUM_DECLARE_MESSAGE_MAP()
 
     TiTreeItemData* RecordOf(HTREEITEM item) const;

@@ -60,6 +60,50 @@ TEST_F(PIDSelection, TheLastMarkIsTheMainSelection)
     EXPECT_EQ(surface->GetMainTracker()->GetTrackerType(), CYTRCK_FORM);
 }
 
+// The queries answer as the list stands through every change of it: a
+// component marked twice (its first mark answers, then the other once
+// the first goes), a mark given another component, a mark of no
+// component among the others, the list emptied.
+TEST_F(PIDSelection, QueriesFollowEveryChangeOfTheMarks)
+{
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, a, 0), 1);
+    Cy_Tracker* first = surface->FindTracker(a);
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, b, 1), 1);
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, a, 1), 1);
+    Cy_Tracker* second = surface->GetMainTracker();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(surface->FindTracker(a), first);
+    EXPECT_EQ(surface->GetSelectedCompCount(), 3);
+    EXPECT_EQ(surface->UpdateTrackersOf(a), 1);
+    EXPECT_EQ(surface->UpdateTrackersOf(b), 1);
+    EXPECT_EQ(surface->UpdateTrackersOf(c), 0);
+    EXPECT_EQ(surface->ClearTracker(first), 1);
+    EXPECT_EQ(surface->FindTracker(a), second);
+    EXPECT_EQ(surface->GetSelectedComp(1), a);
+
+    EXPECT_EQ(second->UpdateTrackerComponent(c), 1);
+    EXPECT_EQ(surface->IsSelectedComp(a), 0);
+    EXPECT_EQ(surface->FindTracker(c), second);
+    EXPECT_EQ(surface->GetSelectedComp(1), c);
+
+    ASSERT_EQ(surface->AddTracker(CYTRCK_FORM, surface->GetGridLayoutPtr(), nullptr, 1), 1);
+    EXPECT_EQ(surface->GetTrackerCount(), 3);
+    EXPECT_EQ(surface->GetSelectedCompCount(), 2);
+    EXPECT_EQ(surface->GetSelectedComp(1), c);
+    EXPECT_EQ(surface->GetSelectedComp(2), nullptr);
+    EXPECT_EQ(surface->ChangeSelectionToMainComponent(b), 1);
+    EXPECT_EQ(surface->GetSelectedComp(0), c);
+    EXPECT_EQ(surface->GetSelectedComp(1), b);
+    EXPECT_EQ(surface->FindTracker(b), surface->GetMainTracker());
+
+    EXPECT_EQ(surface->ClearTracker(), 1);
+    EXPECT_EQ(surface->GetSelectedCompCount(), 0);
+    EXPECT_EQ(surface->FindTracker(b), nullptr);
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, b, 1), 1);
+    EXPECT_EQ(surface->GetSelectedComp(0), b);
+    EXPECT_EQ(surface->IsSelectedComp(c), 0);
+}
+
 TEST_F(PIDSelection, HandlesOfEveryMarkBeforeAnyBody)
 {
     Cy_Tracker* hit = nullptr;

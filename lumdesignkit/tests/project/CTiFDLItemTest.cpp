@@ -8,6 +8,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 #include "tests/TiDesignForm.h"
 #include "tests/TiRecordingWindow.h"
 #include "tests/TiTestObjects.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <libxml/tree.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +180,49 @@ TEST(CTiFDLItemTree, FindItemsAndParentNodes)
     EXPECT_EQ(divElement, made->parent);
     for (auto& item : items)
         item->SetObject(nullptr, QD_ITEM_COMPONENT);
+}
+
+HWND g_watchedTree = nullptr;
+int g_sentToTree = 0;
+
+LRESULT CountSentToTree(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (reinterpret_cast<const CWPSTRUCT*>(lParam)->hwnd == g_watchedTree)
+        ++g_sentToTree;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Finding every component of a container by dotted id walks its children
+// once: each later lookup asks the tree a few questions, not one per
+// sibling before it. What the walk noted is checked against the tree: an
+// item gone is not found, and a new item of its name is.
+TEST(CTiFDLItemTree, DottedLookupsWalkAContainerOnce)
+{
+    TiDesignForm design;
+    ASSERT_TRUE(design.Open(kNested));
+    CTiFDLItem* form = design.FormItem();
+    CTiTreeCtrl& tree = design.Tree();
+    HTREEITEM layout = tree.InsertItem("Layout", QD_ITEM_LAYOUT, nullptr, form->GetTreeItem());
+    constexpr int kCount = 300;
+    std::vector<HTREEITEM> made;
+    auto name = [](int i) { return "btn" + std::to_string(i); };
+    for (int i = 0; i < kCount; ++i)
+        made.push_back(tree.InsertItem(name(i).c_str(), QD_ITEM_COMPONENT, nullptr, layout));
+    g_watchedTree = tree.GetSafeHwnd();
+    g_sentToTree = 0;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &CountSentToTree, nullptr, GetCurrentThreadId());
+    for (int i = kCount - 1; i >= 0; --i)
+        EXPECT_EQ(tree.GetItemData(made[size_t(i)]), form->FindObjectItem(name(i).c_str())) << i;
+    UnhookWindowsHookEx(hook);
+    // A walk per lookup sends over kCount * kCount / 2.
+    EXPECT_LT(g_sentToTree, 20 * kCount);
+
+    tree.DeleteItem(made[7]);
+    EXPECT_EQ(nullptr, form->FindObjectItem("btn7"));
+    HTREEITEM again = tree.InsertItem("btn7", QD_ITEM_COMPONENT, nullptr, layout);
+    EXPECT_EQ(tree.GetItemData(again), form->FindObjectItem("btn7"));
+    EXPECT_EQ(tree.GetItemData(made[8]), form->FindObjectItem("btn8"));
+    EXPECT_EQ(nullptr, form->FindObjectItem("btn300"));
 }
 
 } // namespace

@@ -196,4 +196,45 @@ TEST_F(CTiUndoItemTest, CopyJoinAndLoad)
     EXPECT_EQ(0, loaded.Count());
 }
 
+// Reads by index between changes of every kind answer as the group
+// stands: actions appended one at a time and joined from another group,
+// the list copied over, emptied and loaded.
+TEST_F(CTiUndoItemTest, ReadsByIndexFollowEveryChange)
+{
+    CTiUndoItem group, other;
+    auto subActions = [](const CTiUndoItem& of) {
+        std::string out;
+        for (int i = 0; i < of.Count(); ++i)
+            out += std::to_string(of.GetSubAction(i));
+        return out;
+    };
+    EXPECT_EQ("", subActions(group));
+    EXPECT_EQ(-3, group.GetGridBand(0));
+    ASSERT_EQ(1, group.Add(1, D8, button.Get(), 1));
+    EXPECT_EQ("1", subActions(group));
+    ASSERT_EQ(1, group.Add(1, D8, div.Get(), 2));
+    EXPECT_EQ("12", subActions(group));
+    EXPECT_STREQ("f.d", group.GetIDList(1));
+    ASSERT_EQ(1, other.Add(1, D8, button.Get(), 9));
+    EXPECT_EQ("9", subActions(other));
+    group.AddUndoItem(&other);
+    EXPECT_EQ("129", subActions(group));
+    other.CopyUndoItem(&group);
+    EXPECT_EQ("129", subActions(other));
+    ASSERT_EQ(1, group.Add(1, D8, button.Get(), 4));
+    EXPECT_EQ("1294", subActions(group));
+    EXPECT_EQ(-1, group.GetSequence(4));
+    group.ClearActList();
+    EXPECT_EQ("", subActions(group));
+    EXPECT_EQ(-1, group.GetSequence(0));
+    ASSERT_EQ(1, group.Add(1, D8, div.Get(), 5));
+    EXPECT_EQ("5", subActions(group));
+    Cy_XString text;
+    ASSERT_EQ(1, other.SaveXML(text));
+    ASSERT_EQ(1, group.LoadXML(text, text.GetLength()));
+    EXPECT_EQ("129", subActions(group));
+    ASSERT_EQ(1, group.Add(1, D8, div.Get(), 7));
+    EXPECT_EQ("1297", subActions(group));
+}
+
 } // namespace

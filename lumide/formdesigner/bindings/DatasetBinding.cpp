@@ -35,10 +35,14 @@ bool Listed(const NamedObjects& list, const Cy_XString& name)
 }
 
 // The component's first selected project object: the one edits go to.
-CTiObject* FirstSelectedItem(CQDPIDFormBase* form)
+// Null unless it stands for the component: a component without an item
+// of its own leaves the items of the selection before in the list (the
+// form's, whose element the edits would have gone to).
+CTiObject* FirstSelectedItem(CQDPIDFormBase* form, Cy_Object* component)
 {
     const CTiObjectList& items = form->GetSelectedItems();
-    return items.GetCount() > 0 ? static_cast<CTiObject*>(items.GetAt(0)) : nullptr;
+    auto* first = items.GetCount() > 0 ? static_cast<CTiObject*>(items.GetAt(0)) : nullptr;
+    return first && first->GetObject() == component ? first : nullptr;
 }
 
 // The first property of the type code, selecting the component alone on
@@ -198,7 +202,7 @@ int BindGridDataset(CQDPIDFormBase* form, Cy_Object* component, Cy_Object* datas
     const Cy_XString property = SelectForProperty(form, component, kGridDatasetType);
     if (property.IsEmpty())
         return -1;
-    CTiObject* item = FirstSelectedItem(form);
+    CTiObject* item = FirstSelectedItem(form, component);
     if (!item ||
         item->SetProperty(property.GetString(), Cy_Variant(Cy_XString(dataset->GetName())), port.UndoGroup(), 1, "",
                           nullptr) < 0)
@@ -237,7 +241,7 @@ int BindInnerDataset(CQDPIDFormBase* form, Cy_Object* component, Cy_Object* data
     std::vector<std::pair<Cy_XString, Cy_XString>> pairs;
     if (!port.AskInnerBinding(component, dataset, pairs))
         return -1;
-    CTiObject* item = FirstSelectedItem(form);
+    CTiObject* item = FirstSelectedItem(form, component);
     if (!item ||
         item->SetProperty(property.GetString(), ObjectValue(dataset), port.UndoGroup(), 1, "", nullptr) != 0)
         return -1;

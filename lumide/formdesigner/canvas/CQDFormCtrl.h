@@ -585,5 +585,12 @@ public:
     // property of type 107 named), its result taken as InnerDatasets.h
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
+
+    // --- composite components made on the form (edits/FormComponents.cpp) ---------
+protected:
+    // A composite just written: its form re-sized (and the composite
+    // itself when it was made from an element), its container laid out
+    // again.
+    void FitComposite(Cy_Object* composite, bool fromElement);
 };
 

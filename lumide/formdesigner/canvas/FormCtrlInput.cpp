@@ -46,6 +46,12 @@ BOOL CQDFormCtrl::PreTranslateMessage(MSG* pMsg)
     // every accelerator of the IDE.
     if (m_pDesignForm && m_pDesignForm->IsFocusInplaceEditLayout())
         return CQDResizeDialog::PreTranslateMessage(pMsg);
+    // A lone Alt opens the frame's menu as F10 does; its key-up would go to
+    // the dialog keys and on to the surface, which keeps it.
+    if (pMsg->message == WM_SYSKEYUP && pMsg->wParam == VK_MENU && plat::TakeLoneAltRelease()) {
+        ::SendMessageW(::GetAncestor(m_hWnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return TRUE;
+    }
     const bool keyDown = pMsg->message == WM_KEYDOWN;
     if (keyDown && pMsg->wParam == VK_F2)
         return CQDResizeDialog::PreTranslateMessage(pMsg);

@@ -76,11 +76,17 @@ int32_t CQDPIDFormBase::OnRecalcLayout()
 
 void CQDPIDFormBase::OnSizeFormBaseComponent(Cy_Object* object)
 {
-    CTiObject* item = m_bSizeNotify && object ? ItemOf(object) : nullptr;
-    if (!item || IsSubEditedItem(object))
+    // A composite's form has no item of its own: the composite wrapping it
+    // has, and holds its step.
+    Cy_Object* owner = object;
+    if (Cy_Object* derived = object ? object->GetDerivedObject() : nullptr;
+        derived && derived != object && derived->IsInstanceOf(Cy_CompositeInstanceCreator::_TypeCode()))
+        owner = derived;
+    CTiObject* item = m_bSizeNotify && owner ? ItemOf(owner) : nullptr;
+    if (!item || IsSubEditedItem(owner))
         return;
     // A tab page's step belongs to its tab.
-    Cy_Object* stepOwner = IsTabPage(object) && object->GetParentObject() ? object->GetParentObject() : object;
+    Cy_Object* stepOwner = IsTabPage(object) && object->GetParentObject() ? object->GetParentObject() : owner;
     const Cy_XString stepName("positionstep");
     Cy_Variant kept;
     (void)stepOwner->GetProperty(stepName, kept);

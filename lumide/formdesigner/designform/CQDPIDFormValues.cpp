@@ -17,7 +17,6 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumdata/Cy_Dataset.h"
-#include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
@@ -74,12 +73,14 @@ _xmlNode* FormatsElement(_xmlNode* gridElement)
 }
 
 // The formats element replaced by the root of the parsed text; a text that
-// does not parse leaves the element as it is.
+// does not parse leaves the element as it is. Blank text between the
+// elements is dropped, as the binding that first wrote them drops it, so
+// that a replayed edit saves the bytes the edit saved.
 void ReplaceByParsed(_xmlNode* formats, const Cy_XString& text)
 {
     if (!formats || text.IsEmpty())
         return;
-    _xmlDoc* parsed = CyXmlReadMemory(text.GetString(), text.GetLength(), nullptr, true);
+    _xmlDoc* parsed = CyXmlReadMemory(text.GetString(), text.GetLength(), nullptr, false);
     if (!parsed)
         return;
     (void)ReplaceByCopy(formats, xmlDocGetRootElement(parsed));
@@ -200,9 +201,7 @@ void CQDPIDFormBase::ApplyComponentValue(const Cy_XString& path, const Cy_XStrin
 
     const int selected = IsSelectedComp(component);
     if (selected)
-        for (int i = 0; i < GetTrackerCount(); ++i)
-            if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent() == component)
-                (void)tracker->UpdateTrackerComponent(component);
+        (void)UpdateTrackersOf(component);
     if (selected || (component == this && GetSelectedCompCount() == 0))
         RefreshComponentRows(component, name);
 }

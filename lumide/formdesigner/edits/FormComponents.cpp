@@ -22,13 +22,19 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/util/CTiPositionKeeper.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/layouts/LayoutPositions.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormNodes_p.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/value/Cy_VariantArray.h"
 #include "lumwidgets/Container/Cy_Div.h"
 #include "lumwidgets/Container/Cy_PopupDiv.h"
 #include "lumwidgets/Tab/Cy_Tab.h"
@@ -99,41 +105,145 @@ void SetAttr(_xmlNode* element, const char* name, const std::string& value)
     (void)xmlSetProp(element, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value.c_str()));
 }
 
+// The property maps a component's element is written from: its own, then
+// those of its super objects (a composite's form, a script class's
+// platform object), each with the object that owns it.
+struct OwnedMap {
+    Cy_Object* owner;
+    const Cy_ObjectMapPtr* map;
+};
+
+std::vector<OwnedMap> PropertyMapsOf(Cy_Object* object)
+{
+    std::vector<OwnedMap> maps;
+    for (Cy_Object* at = object; at && maps.size() < kMaxNesting; at = at->GetSuperObject()) {
+        maps.push_back({at, &at->GetObjPropertyMap()});
+        if (at->GetSuperObject() == at)
+            break;
+    }
+    return maps;
+}
+
+const _MAP_OBJPROP_INFO* FindPropertyRow(const std::vector<OwnedMap>& maps, const char* name, size_t from = 0)
+{
+    for (size_t m = from; m < maps.size(); ++m)
+        for (int i = 0; i < CyObjMapCount(*maps[m].map); ++i) {
+            const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*maps[m].map, i);
+            if (row && row->item.name && CompareStrNoCase(row->item.name, name) == 0)
+                return row;
+        }
+    return nullptr;
+}
+
+bool HasPropertyRow(const std::vector<OwnedMap>& maps, const char* name) { return FindPropertyRow(maps, name); }
+
+// A row's default text; a wrapper's row that forwards to the object it
+// wraps has that object's default.
+const char* DefaultTextOf(const std::vector<OwnedMap>& maps, size_t owner, const _MAP_OBJPROP_INFO* row)
+{
+    if (row->info.defaultText && *row->info.defaultText)
+        return row->info.defaultText;
+    const _MAP_OBJPROP_INFO* below = FindPropertyRow(maps, row->item.name, owner + 1);
+    return below ? below->info.defaultText : row->info.defaultText;
+}
+
+// The accessor properties a script class declares (functions of the
+// getter, setter and accessor kinds among its members) are stored with the
+// instance: one attribute each, the instance's value as text. Its plain
+// members and methods are not. A value the instance cannot read is stored
+// empty.
+void WriteScriptClassProperties(Cy_Object* object, _xmlNode* element)
+{
+    if (!object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode()))
+        return;
+    auto* userClass = dynamic_cast<Cy_UserClassObject*>(object->GetClassObjectBase());
+    auto* members = userClass ? dynamic_cast<Cy_VariableArrayObject*>(
+                                    userClass->GetUserObject(Cy_UserClassObject::kTemplateSlot))
+                              : nullptr;
+    for (int i = 0; members && i < members->GetCount(); ++i) {
+        const Cy_Variable* entry = members->GetPtrAt(i);
+        Cy_Object* held = entry ? entry->value.Deref().ToObject() : nullptr;
+        auto* function = held && held->IsInstanceOf(Cy_JFunctionObject::_TypeCode())
+                             ? static_cast<Cy_JFunctionObject*>(held)
+                             : nullptr;
+        const int kind = function ? function->GetFunctionKind() : -1;
+        if (kind < CY_JFUNC_GETTER || kind > CY_JFUNC_ACCESSOR || entry->name.IsEmpty())
+            continue;
+        // A property with a setter only has no value to read back.
+        Cy_Variant value;
+        if (kind != CY_JFUNC_SETTER)
+            (void)object->GetProperty(entry->name, value);
+        const std::string text = value.IsEmpty() ? "" : Str(value.Deref().ToString().GetString());
+        SetAttr(element, entry->name.GetString(), text);
+    }
+}
+
+// A composite component's element keeps what its form's own Form element
+// declares beyond the properties the component and its form know (values
+// the form's script reads back, say): each such attribute as written there.
+void WriteCompositeFormAttributes(Cy_Object* object, const std::vector<OwnedMap>& maps, _xmlNode* element)
+{
+    if (!object->IsInstanceOf(Cy_CompositeInstanceCreator::_TypeCode()))
+        return;
+    auto* composite = CyObjectAs<Cy_ClassObject>(object->GetClassObjectBase());
+    auto* base = composite ? CyObjectAs<Cy_ClassObject>(composite->GetBaseClassObject()) : nullptr;
+    _xmlNode* root = base ? base->GetDefinitionNode() : nullptr;
+    _xmlNode* form = root && SameTag(root, "Form") ? root : ChildTagged(root, "Form");
+    for (xmlAttr* at = form ? form->properties : nullptr; at; at = at->next) {
+        const char* name = reinterpret_cast<const char*>(at->name);
+        if (!name || !*name || CompareStrNoCase(name, "id") == 0 || HasPropertyRow(maps, name))
+            continue;
+        xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(at));
+        SetAttr(element, name, value ? reinterpret_cast<const char*>(value) : "");
+        xmlFree(value);
+    }
+}
+
 // The element of a component new on the form: its id, then every value
-// its property rows hold that differs from the row's default, the style
-// values gathered into one "style" text ("name:value; " each).
+// its property rows (and those of its super objects) hold that differs
+// from the row's default, the style values gathered into one "style" text
+// ("name:value; " each).
 void WriteNewComponent(Cy_Object* object, _xmlNode* element)
 {
     SetAttr(element, "id", Str(object->GetName()));
     std::string style;
-    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
-    for (int i = 0; i < CyObjMapCount(map); ++i) {
-        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
-        if (!row || !row->item.name || (row->info.flags & kUnwrittenRows))
-            continue;
-        const char* name = row->item.name;
-        if (std::strcmp(name, "id") == 0 || std::strcmp(name, "style") == 0 || std::strcmp(name, "formats") == 0)
-            continue;
-        Cy_Variant value;
-        if (object->GetProperty(Cy_XString(name), value) < 0 || value.IsEmptyOrNull())
-            continue;
-        Cy_Object* held = value.GetObjectRaw();
-        if (row->info.category == kStyleGroup) {
-            if (held && held->ChkDefault())
+    const std::vector<OwnedMap> maps = PropertyMapsOf(object);
+    for (size_t m = 0; m < maps.size(); ++m) {
+        const OwnedMap& owned = maps[m];
+        for (int i = 0; i < CyObjMapCount(*owned.map); ++i) {
+            const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*owned.map, i);
+            if (!row || !row->item.name || (row->info.flags & kUnwrittenRows))
                 continue;
-        } else if (held) {
-            // An object value without a source element has nothing to copy.
-            continue;
+            const char* name = row->item.name;
+            if (std::strcmp(name, "id") == 0 || std::strcmp(name, "style") == 0 || std::strcmp(name, "formats") == 0)
+                continue;
+            // A row of a super object that the component's own rows already
+            // wrote (a composite's position rows are its form's).
+            if (owned.owner != object && xmlHasProp(element, reinterpret_cast<const xmlChar*>(name)))
+                continue;
+            Cy_Variant value;
+            if (object->GetProperty(Cy_XString(name), value) < 0 || value.IsEmptyOrNull())
+                continue;
+            Cy_Object* held = value.GetObjectRaw();
+            if (row->info.category == kStyleGroup) {
+                if (held && held->ChkDefault())
+                    continue;
+            } else if (held) {
+                // An object value without a source element has nothing to copy.
+                continue;
+            }
+            const std::string text = Str(value.ToString().GetString());
+            const char* defaultText = DefaultTextOf(maps, m, row);
+            if (text.empty() || text == "undefined" || (defaultText && CompareStrNoCase(text.c_str(), defaultText) == 0))
+                continue;
+            if (row->info.category == kStyleGroup)
+                style += std::string(name) + ":" + text + "; ";
+            else
+                SetAttr(element, name, text);
         }
-        const std::string text = Str(value.ToString().GetString());
-        if (text.empty() || text == "undefined" ||
-            (row->info.defaultText && CompareStrNoCase(text.c_str(), row->info.defaultText) == 0))
-            continue;
-        if (row->info.category == kStyleGroup)
-            style += std::string(name) + ":" + text + "; ";
-        else
-            SetAttr(element, name, text);
     }
+    WriteScriptClassProperties(object, element);
+    WriteCompositeFormAttributes(object, maps, element);
     if (!style.empty())
         SetAttr(element, "style", style);
 }
@@ -176,7 +286,24 @@ LRESULT CQDFormCtrl::OnComponentCreated(WPARAM wParam, LPARAM lParam)
         (void)m_pUndoItem->Add(1, __qd_action_design{kCreated}, object, TiElementPosition(element), nullptr, element);
     if (sequence >= 0)
         PlaceCanvasAsElement(object, element);
+    if (object->IsInstanceOf(Cy_CompositeInstanceCreator::_TypeCode()))
+        FitComposite(object, m_replay.element || (source && source->GetNode()));
     return 0;
+}
+
+void CQDFormCtrl::FitComposite(Cy_Object* composite, bool fromElement)
+{
+    // The composite's form takes the layout its new size calls for; one
+    // made from an element is sized as that element says, and a container
+    // lays itself out again around it.
+    if (Cy_Object* form = composite->GetSuperObject())
+        m_pDesignForm->OnSizeFormBaseComponent(form);
+    if (fromElement)
+        m_pDesignForm->OnSizeFormBaseComponent(composite);
+    Cy_Object* parent = composite->GetParentObject();
+    if (parent && parent != m_pDesignForm.Get())
+        if (auto* container = Ti_object_safe_cast(parent))
+            (void)container->RecalcLayout(4);
 }
 
 _xmlNode* CQDFormCtrl::WriteNewComponentElement(Cy_Object* object, _xmlNode* parent)

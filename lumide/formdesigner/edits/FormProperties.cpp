@@ -30,6 +30,8 @@
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
@@ -688,8 +690,14 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     } else if (calendarType) {
         Cy_Variant position;
         (void)item->GetProperty("position1", position, "");
-        if (position.ToString().Compare(calendarPosition) != 0 && m_pDesignForm)
+        if (position.ToString().Compare(calendarPosition) != 0 && m_pDesignForm) {
+            // The calendar sized itself by its rectangle only; its edges
+            // (left, top, width, height), which the definition takes, are
+            // brought to that rectangle as a move on the canvas does.
+            if (auto* rect = dynamic_cast<Cy_Position*>(position.GetObjectRaw()))
+                Cy_PIDFormBase::MovePosition(object, rect->GetRect());
             (void)m_pDesignForm->OnUpdateProperty(Cy_XString("position1"), Cy_XString());
+        }
     }
     if (caption == "visible")
         for (Cy_Object* up = object->GetParentObject(); up; up = up->GetParentObject())

@@ -777,5 +777,9 @@ protected:
     void OnUpdateEditCopy(CCmdUI* pCmdUI);
     void OnUpdateEditCut(CCmdUI* pCmdUI);
     void OnUpdateEditPaste(CCmdUI* pCmdUI);
+
+    // --- Select All's state: always offered (FormViewCommands.cpp) -----------------------------
+protected:
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
 };
 

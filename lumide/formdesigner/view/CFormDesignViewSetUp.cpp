@@ -141,6 +141,7 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
                          OnBindDatasetCommand)
     LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdBindInnerFirst, lumide::formbindings::kCmdBindInnerLast,
                          OnBindInnerDatasetCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kCmdSelectAll, OnUpdateEditSelectAll)
 LUM_END_MESSAGE_MAP()
 
 namespace {

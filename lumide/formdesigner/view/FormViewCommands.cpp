@@ -464,6 +464,8 @@ void CFormDesignView::OnEditSelectAll()
             kept += form->AddTracker(CYTRCK_COMPONENT, nullptr, component, kept > 0 ? 1 : 0);
 }
 
+void CFormDesignView::OnUpdateEditSelectAll(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
 void CFormDesignView::OnEditInnerDataset()
 {
     CQDPIDFormBase* form = GetDesignForm();

@@ -156,11 +156,12 @@ void CBarProject::DoDataExchange(CDataExchange* pDX)
 BOOL CBarProject::OnInitDialog()
 {
     CQDPane::OnInitDialog();
-    if (!m_wndToolBar.CreateToolBar(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBRS_TOOLTIPS | CBRS_ALIGN_TOP, this,
-                                    kExplorerToolBarId) ||
-        !m_wndToolBar.LoadToolBar(kExplorerToolBarResource))
+    CXTPToolBar& bar = ExplorerBar();
+    if (!bar.CreateToolBar(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBRS_TOOLTIPS | CBRS_ALIGN_TOP, this,
+                           kExplorerToolBarId) ||
+        !bar.LoadToolBar(kExplorerToolBarResource))
         return FALSE;
-    m_wndToolBar.SetPaintManager(new CXTPCommandBarsOffice2013Theme());
+    bar.SetPaintManager(new CXTPCommandBarsOffice2013Theme());
     m_wndTree.CreateFilteredCopy(this);
     m_wndTree.ModifyStyle(WS_BORDER, TVS_EDITLABELS);
     m_wndTree.ModifyStyleEx(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE, 0);
@@ -175,11 +176,11 @@ void CBarProject::OnSize(UINT nType, int cx, int cy)
     m_cy = cy;
     CQDPane::OnSize(nType, cx, cy);
     int top = 0;
-    if (m_wndToolBar.GetSafeHwnd()) {
-        const CSize size = m_wndToolBar.CalcDockingLayout(cx, CBRS_ORIENT_HORZ);
+    if (CXTPToolBar& bar = ExplorerBar(); bar.GetSafeHwnd()) {
+        const CSize size = bar.CalcDockingLayout(cx, CBRS_ORIENT_HORZ);
         top = size.cy;
-        m_wndToolBar.MoveWindow(0, 0, cx, top);
-        m_wndToolBar.Invalidate();
+        bar.MoveWindow(0, 0, cx, top);
+        bar.Invalidate();
     }
     if (m_wndTree.GetSafeHwnd()) {
         m_wndTree.MoveWindow(0, top, cx, cy - top);

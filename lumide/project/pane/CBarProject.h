@@ -23,6 +23,7 @@
 #include "lumide/project/pane/PaneHost.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,7 +72,7 @@ public:
     ProjectPaneHost* GetHost() const { return m_pHost; }
     CBarProjectModel& GetModel() { return m_model; }
     CQDFilterTree& GetTree() { return m_wndTree; }
-    CXTPToolBar& GetExplorerToolBar() { return m_wndToolBar; }
+    CXTPToolBar& GetExplorerToolBar() { return ExplorerBar(); }
 
     // 1 when the focus window is the pane or lies inside it.
     BOOL HasFocus() const;
@@ -349,4 +350,15 @@ private:
     int m_cy = 0;
 
     ProjectPaneHost& Host() const { return m_pHost ? *m_pHost : m_noHost; }
+
+    // ---- the explorer toolbar the program gives ----
+public:
+    // The bar made over the tree in place of the pane's plain one (the
+    // program's explorer toolbar with its find box); given before the
+    // pane's window is made.
+    void UseExplorerToolBar(std::unique_ptr<CXTPToolBar> bar) { m_pExplorerBar = std::move(bar); }
+
+private:
+    CXTPToolBar& ExplorerBar() { return m_pExplorerBar ? *m_pExplorerBar : m_wndToolBar; }
+    std::unique_ptr<CXTPToolBar> m_pExplorerBar;
 };

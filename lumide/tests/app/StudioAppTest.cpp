@@ -57,8 +57,8 @@ TEST_F(StudioApp, WithoutASplashTheStartDoesNotPause)
 }
 
 // The start writes the configuration it reads and leaves the other data
-// files until its first paint is done (the first idle), unless what it
-// opens from the command line may read them first.
+// files until its first paint is done (the first idle), also when it opens
+// a project from the command line (a reader of one writes them first).
 class StudioAppDataFiles : public StudioScene {
 protected:
     bool AllWritten(bool expected)
@@ -84,11 +84,14 @@ TEST_F(StudioAppDataFiles, ThoseTheStartDoesNotReadAreWrittenAfterTheFirstPaint)
     AllWritten(true);
 }
 
-TEST_F(StudioAppDataFiles, AFileFromTheCommandLineOpensWithThemWritten)
+TEST_F(StudioAppDataFiles, AFileFromTheCommandLineOpensBeforeTheyAreWritten)
 {
     WriteFile("work/a.jprj");
     ASSERT_TRUE(Start({Folder("work/a.jprj")}));
     EXPECT_EQ(1u, project.opened.size());
+    AllWritten(false);
+    Pump();
+    app->OnIdle(0);
     AllWritten(true);
 }
 

@@ -66,7 +66,7 @@ protected:
         Pump();
         ASSERT_TRUE(port->IsProjectOpen());
         TiBoxAnswer::ResetBoxes();
-        TiBoxAnswer::AnswerBox(u"OK");
+        TiBoxAnswer::AnswerBox(u"&Yes");  // convert the fixture's older form
         plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/Base/sample.jfdl").str()});
         Frame()->SendMessage(WM_COMMAND, 57601);
         Pump();
@@ -204,9 +204,7 @@ TEST_F(FormBindingsDrops, AServiceDatasetDroppedOnTheInvisiblePaneIsCopiedAndSav
     EXPECT_TRUE(view->IsModified());
 
     // Saved with the form; the service's own dataset is untouched.
-    plat::headless::AnswerMessageBox(IDOK);
     TiBoxAnswer::ResetBoxes();
-    TiBoxAnswer::AnswerBox(u"OK");
     Frame()->SendMessage(WM_COMMAND, 57603);
     Pump();
     const std::string saved = FileText();

@@ -53,7 +53,7 @@ constexpr char kApplication[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 // The form as saved: the new layout in the shape the designer saves a form.
 constexpr char kSaved[] =
     "\xEF\xBB\xBF" "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-    "<FDL version=\"1.4\">\n"
+    "<FDL version=\"1.5\">\n"
     "  <Form id=\"sample\" left=\"0\" top=\"0\" width=\"520\" height=\"360\">\n"
     "    <Layouts>\n"
     "      <Layout>\n"
@@ -96,8 +96,8 @@ protected:
                 std::ofstream(copied + "/theme/phone.jtheme", std::ios::binary) << "";
             }) == nullptr)
             return nullptr;
-        // The fixture's form is of the previous version: one warning.
-        TiBoxAnswer::AnswerBox(u"OK");
+        // The fixture's form is of a previous version: one question.
+        TiBoxAnswer::AnswerBox(u"&Yes");
         plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/Base/sample.jfdl").str()});
         Frame()->SendMessage(WM_COMMAND, 57601);
         Pump();

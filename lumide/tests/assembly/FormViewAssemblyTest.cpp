@@ -9,6 +9,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
@@ -29,6 +30,7 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include <libxml/tree.h>
+#include <initializer_list>
 #include <iterator>
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
@@ -40,6 +42,8 @@
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -73,10 +77,10 @@ protected:
     // File > Open of a form of the project; its view, or null.
     CFormDesignView* OpenForm(const std::string& name)
     {
-        // The fixture's form is of the previous version: the designer
-        // warns once as it opens it.
+        // The fixture's form is of a previous version: the designer asks
+        // once to convert it as it opens it.
         TiBoxAnswer::ResetBoxes();
-        TiBoxAnswer::AnswerBox(u"OK");
+        TiBoxAnswer::AnswerBox(u"&Yes");
         plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/Base/" + name).str()});
         Frame()->SendMessage(WM_COMMAND, 57601);
         Pump();
@@ -104,8 +108,8 @@ TEST_F(FormViewAssembly, FileOpenOfTheProjectsFormOpensItsDesignView)
     CFormDesignView* view = OpenForm("sample.jfdl");
     ASSERT_NE(view, nullptr) << "template 129 makes the form view";
     EXPECT_EQ(1, Frame()->m_viewManager.GetFrameCount());
-    ASSERT_EQ(1u, TiBoxAnswer::BoxesShown().size()) << "the old format's warning, once";
-    EXPECT_EQ(u"lumetra razori 14", TiBoxAnswer::BoxesShown()[0].caption);
+    ASSERT_EQ(1u, TiBoxAnswer::BoxesShown().size()) << "the old format's question, once";
+    EXPECT_EQ(u"Warning", TiBoxAnswer::BoxesShown()[0].caption);
     CQDPIDFormBase* form = view->GetDesignForm();
     ASSERT_NE(form, nullptr) << "the form is on the design page";
     EXPECT_EQ(5, form->GetComponentObjectCount());
@@ -410,6 +414,25 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
 }
 
+// The pane's bar over the selected button: the sorts and modes a visual
+// component of the active form view offers are all enabled on idle.
+TEST_F(FormViewPanes, TheBarsButtonsAreEnabledForTheSelectedButton)
+{
+    Frame()->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    CXTPToolBar& bar = pane->GetToolBar();
+    struct Row {
+        int id;
+        bool checked;
+    };
+    for (const Row& row : {Row{32876, true}, Row{32875, false}, Row{32878, true}, Row{34565, false},
+                           Row{32877, false}, Row{34561, false}}) {
+        CXTPControl* button = bar.FindControl(row.id);
+        ASSERT_NE(button, nullptr) << row.id;
+        EXPECT_TRUE(button->GetEnabled()) << row.id;
+        EXPECT_EQ(button->GetChecked() != FALSE, row.checked) << row.id;
+    }
+}
+
 TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
 {
     EXPECT_EQ(TypeText("Go"), 1);
@@ -430,28 +453,57 @@ TEST_F(FormViewPanes, FileSaveWritesTheEditedFormThroughTheView)
     const auto seen = [&](const plat::headless::MessageBoxShown& shown) {
         boxes.push_back(CString(shown.caption.c_str()).ToUtf8() + ": " + CString(shown.text.c_str()).ToUtf8());
     };
-    // The form is of the previous version: the save tells it is upgraded.
+    // The form was converted as it opened: the save asks nothing more.
     plat::headless::AnswerMessageBox(IDOK, seen);
     TiBoxAnswer::ResetBoxes();
-    TiBoxAnswer::AnswerBox(u"OK");
     Frame()->SendMessage(WM_COMMAND, 57603);
     Pump();
     const std::string saved = FileText();
     EXPECT_EQ(saved.rfind("\xEF\xBB\xBF", 0), 0u);
     EXPECT_NE(saved.find("text=\"Go\""), std::string::npos) << saved;
-    EXPECT_NE(saved.find("<FDL version=\"1.4\">"), std::string::npos) << "saved in the current format";
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("Information: ", 0), 0u) << boxes[0];
-    // The upgraded item is refreshed in the project: the form, now 1.4,
-    // opens again with the previous version's warning.
-    ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
-    EXPECT_NE(CString(TiBoxAnswer::BoxesShown()[0].text.c_str()).ToUtf8().find("is FDL of the QDStudio 9.2 version"),
-              std::string::npos);
+    EXPECT_NE(saved.find("<FDL version=\"1.5\">"), std::string::npos) << "saved in the current format";
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
     CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/sample.jfdl"), 0, -1);
     ASSERT_NE(frame, nullptr);
     auto* shown = dynamic_cast<CFormDesignView*>(frame->GetActiveView());
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->IsModified());
+}
+
+// A form of a previous version is converted once, when it is first
+// opened, with a backup of the file as it was; what the IDE saved then
+// opens again without a question or a warning.
+TEST_F(FormViewPanes, AFormTheIdeSavedOpensAgainWithoutAWarning)
+{
+    const std::string path = project + "/Base/sample.jfdl";
+    std::ifstream backup(path + ".xbak", std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(backup)), std::istreambuf_iterator<char>());
+    EXPECT_NE(before.find("<FDL version=\"1.3\">"), std::string::npos) << "the backup is the file as it was";
+    EXPECT_NE(FileText().find("<FDL version=\"1.5\">"), std::string::npos) << "converted as it opened";
+
+    ASSERT_EQ(TypeText("Go"), 1);
+    Frame()->SendMessage(WM_COMMAND, 57603);
+    Pump();
+    ASSERT_NE(FileText().find("text=\"Go\""), std::string::npos);
+    Frame()->m_viewManager.CloseAllViews();
+    Pump();
+    ASSERT_TRUE(CFormDesignView::OpenViews().empty());
+
+    std::vector<std::string> boxes;
+    plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
+        boxes.push_back(CString(box.text.c_str()).ToUtf8());
+    });
+    TiBoxAnswer::ResetBoxes();
+    plat::headless::AnswerFileDialog({CString::FromUtf8(path).str()});
+    Frame()->SendMessage(WM_COMMAND, 57601);
+    Pump();
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(path), 0, -1);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(dynamic_cast<CFormDesignView*>(frame->GetActiveView()), nullptr);
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty())
+        << CString(TiBoxAnswer::BoxesShown()[0].text.c_str()).ToUtf8();
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
 }
 
 }  // namespace form_view_pane_test
@@ -667,26 +719,191 @@ namespace form_view_input_test {
 
 // Alt+V with the focus on the canvas (a child dialog, which takes every
 // key of its own) opens the main frame's View menu, as it does with the
-// focus anywhere else.
+// focus anywhere else; Alt pressed and let go alone opens the first menu,
+// File, and closes it again the same way without opening it anew.
 TEST_F(FormViewInput, AltAndAMenusMnemonicOnTheCanvasOpenThatMenu)
+{
+    const struct {
+        const char* what;
+        std::vector<UINT> keys;  // pressed in order, let go in reverse
+        UINT holds;              // a command of the menu that opens
+        UINT closer;             // the key that closes it
+    } rows[] = {
+        {"Alt+V: View, holding Toolbox", {VK_MENU, 'V'}, 3904, VK_ESCAPE},
+        {"Alt alone: File, holding Save", {VK_MENU}, 57603, VK_ESCAPE},
+        {"Alt alone, closed by Alt alone", {VK_MENU}, 57603, VK_MENU},
+    };
+    for (const auto& row : rows) {
+        ClickAt(CentreOf("btnOk"));
+        // The surface itself, as a click gives it (a closed menu gives the
+        // focus back to the window before it).
+        ::SetFocus(view->GetDesignForm()->GetWindowHandle());
+        ASSERT_TRUE(::IsChild(view->GetSafeHwnd(), ::GetFocus())) << "the canvas has the focus";
+        bool opened = false, holds = false;
+        plat::headless::ScriptWhenBlocked([&] {
+            CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
+            opened = popup != nullptr;
+            holds = popup != nullptr && popup->FindControl(int(row.holds)) != nullptr;
+            plat::headless::KeyDown(row.closer);
+            plat::headless::KeyUp(row.closer);
+        });
+        // A menu opened a second time would wait with nothing scripted:
+        // the wait fails instead, and is counted.
+        static bool blockedAgain;
+        blockedAgain = false;
+        plat::headless::SetFailureHook([](const char*) { blockedAgain = true; });
+        for (UINT key : row.keys)
+            plat::headless::KeyDown(key);
+        for (auto key = row.keys.rbegin(); key != row.keys.rend(); ++key)
+            plat::headless::KeyUp(*key);
+        // Through the program's pre-translation, as its loop runs them.
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        EXPECT_TRUE(opened) << row.what;
+        EXPECT_TRUE(holds) << row.what;
+        plat::headless::SetFailureHook(nullptr);
+        EXPECT_FALSE(blockedAgain) << row.what << ": the menu opened again";
+    }
+}
+
+}  // namespace form_view_input_test
+
+namespace form_view_input_test {
+
+// The Edit menu's keys as the menu shows them (Del, Ctrl+Z, Ctrl+Y,
+// Ctrl+A), pressed as the user presses them: through the program's
+// pre-translation, where the frame's accelerators are.
+class EditMenuKeys : public FormViewInput {
+protected:
+    void Press(std::initializer_list<UINT> keys)
+    {
+        for (UINT key : keys)
+            plat::headless::KeyDown(key);
+        for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
+            plat::headless::KeyUp(*key);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+    }
+    Cy_Object* Component(const char* id) { return view->GetDesignForm()->GetObjectByIDList(Cy_XString(id)); }
+};
+
+// With the canvas focused they are the form view's Delete, Undo, Redo and
+// Select All.
+TEST_F(EditMenuKeys, OnTheCanvasTheyAreTheFormViewsCommands)
 {
     ClickAt(CentreOf("btnOk"));
     ASSERT_TRUE(::IsChild(view->GetSafeHwnd(), ::GetFocus())) << "the canvas has the focus";
-    bool opened = false, toolbox = false;
-    plat::headless::ScriptWhenBlocked([&] {
-        CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
-        opened = popup != nullptr;
-        toolbox = popup != nullptr && popup->FindControl(3904) != nullptr;
-        plat::headless::KeyDown(VK_ESCAPE);
-        plat::headless::KeyUp(VK_ESCAPE);
-    });
-    plat::headless::KeyDown(VK_MENU);
-    plat::headless::KeyDown('V');
-    plat::headless::KeyUp('V');
-    plat::headless::KeyUp(VK_MENU);
+    Press({VK_DELETE});
+    EXPECT_EQ(Component("btnOk"), nullptr) << "Del";
+    Press({VK_CONTROL, 'Z'});
+    EXPECT_NE(Component("btnOk"), nullptr) << "Ctrl+Z";
+    Press({VK_CONTROL, 'Y'});
+    EXPECT_EQ(Component("btnOk"), nullptr) << "Ctrl+Y";
+    Press({VK_CONTROL, 'Z'});
+    ASSERT_NE(Component("btnOk"), nullptr);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    ASSERT_EQ(form->GetTrackerCount(), 1);
+    Press({VK_CONTROL, 'A'});
+    // Every component but the tab pages: btnOk, edtName, divBox and its
+    // edtInner, tabPages, grdRows.
+    EXPECT_EQ(form->GetTrackerCount(), 6) << "Ctrl+A";
+}
+
+// In the form's invisible-object pane Del never deletes the components
+// selected on the surface.
+TEST_F(EditMenuKeys, InTheInvisibleObjectPaneDelLeavesTheSurfacesSelection)
+{
+    ClickAt(CentreOf("btnOk"));
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* dataset = form->GetInvisibleObject(0);
+    ASSERT_NE(dataset, nullptr);
+    CBarInvisibleObject* objects = view->GetCanvasHost()->GetInvisiblePane();
+    ASSERT_NE(objects, nullptr);
+    objects->SelectItemByData(dataset);
+    objects->List().SetFocus();
     Pump();
-    EXPECT_TRUE(opened) << "a menu opened";
-    EXPECT_TRUE(toolbox) << "it is View, holding Toolbox";
+    Press({VK_DELETE});
+    EXPECT_NE(Component("btnOk"), nullptr) << "the surface's selection stays";
+}
+
+// In a text editor of a pane (a property row's value, a project item's
+// name) the same keys, and Cut and Paste, edit its text; the form, with
+// a component selected and a deletion to undo, is left alone.
+TEST_F(EditMenuKeys, InAPanesTextEditorTheyEditItsText)
+{
+    // The whole frame on the screen, its panes in reach.
+    Frame()->MoveWindow(0, 0, 1280, 1000);
+    Pump();
+    const struct {
+        const char* editor;
+        const char* before;  // its text as it opens
+        std::function<void()> open;
+    } rows[] = {
+        {"a property row's value", "OK",
+         [this] {
+             CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
+             ASSERT_NE(row, nullptr);
+             CRect value = row->GetValueRect();
+             pane->GetGrid().GetGridView().ClientToScreen(&value);
+             ClickAt(value.CenterPoint());
+         }},
+        {"a project item's name", "sample",
+         [this] {
+             CQDFilterTree& tree = lumide::FrameProjectPane(*Frame())->GetTree();
+             for (HTREEITEM item = tree.GetChildItem(tree.GetRootItem()); item; item = tree.GetNextSiblingItem(item))
+                 if (tree.GetItemType(item) == lumide::project::kItemApplication)
+                     tree.SelectItem(item, TRUE, TRUE);
+             tree.SetFocus();
+             Press({VK_F2});
+         }},
+    };
+    for (const auto& row : rows) {
+        ClickAt(CentreOf("edtName"));
+        Press({VK_DELETE});
+        ASSERT_EQ(Component("edtName"), nullptr) << row.editor;
+        ClickAt(CentreOf("btnOk"));
+        row.open();
+        const HWND edit = ::GetFocus();
+        char16_t name[16] = {};
+        ASSERT_GT(::GetClassNameW(edit, name, 16), 0) << row.editor;
+        ASSERT_EQ(std::u16string(name), u"Edit") << row.editor << " has the focus";
+        const auto text = [edit] {
+            char16_t buffer[64] = {};
+            ::GetWindowTextW(edit, buffer, 64);
+            return CString(buffer).ToUtf8();
+        };
+        ASSERT_EQ(text(), row.before) << row.editor;
+        const std::string typed = std::string(row.before) + "ay";
+        Press({VK_END});
+        plat::headless::Characters(u"ay");
+        Press({});
+        ASSERT_EQ(text(), typed) << row.editor;
+        Press({VK_CONTROL, 'A'});
+        Press({VK_CONTROL, 'X'});
+        EXPECT_EQ(text(), "") << row.editor << ": Ctrl+A then Ctrl+X";
+        Press({VK_CONTROL, 'V'});
+        EXPECT_EQ(text(), typed) << row.editor << ": Ctrl+V";
+        Press({VK_CONTROL, 'A'});
+        Press({VK_DELETE});
+        EXPECT_EQ(text(), "") << row.editor << ": Ctrl+A then Del";
+        Press({VK_CONTROL, 'Z'});
+        EXPECT_EQ(text(), typed) << row.editor << ": Ctrl+Z";
+        EXPECT_NE(Component("btnOk"), nullptr) << row.editor << ": the selected button stays";
+        EXPECT_EQ(Component("edtName"), nullptr) << row.editor << ": the form's deletion stays";
+        // The editor left as it was, the deletion undone on the canvas.
+        Press({VK_ESCAPE});
+        ClickAt(CentreOf("btnOk"));
+        Press({VK_CONTROL, 'Z'});
+        ASSERT_NE(Component("edtName"), nullptr) << row.editor;
+    }
 }
 
 }  // namespace form_view_input_test

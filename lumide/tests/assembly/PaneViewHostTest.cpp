@@ -59,10 +59,10 @@ protected:
         CQDFilterTree& tree = pane->GetTree();
         tree.SelectItem(item, TRUE, TRUE);
         tree.SetFocus();
-        // The fixture's form is of the previous version: the designer
-        // warns once as it opens it.
+        // The fixture's form is of a previous version: the designer asks
+        // once to convert it as it opens it.
         TiBoxAnswer::ResetBoxes();
-        TiBoxAnswer::AnswerBox(u"OK");
+        TiBoxAnswer::AnswerBox(u"&Yes");
         ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_RETURN, 0x001C0001);
         RunLoop();
     }

@@ -119,6 +119,57 @@ TEST_F(CompToolBar, ClassListHoldsEveryRowOfTheLoadableLibraries)
     EXPECT_NE(ClassOfGroup(bar, 4), nullptr); // the frames
 }
 
+// The libraries a catalogue asked its loader for, in order.
+std::vector<std::string>& Asked()
+{
+    static std::vector<std::string> asked;
+    return asked;
+}
+
+plat::ModuleHandle RecordingLoad(const char* library)
+{
+    Asked().emplace_back(library);
+    return plat::LoadModule(library);
+}
+
+TEST(InnerClassCatalog, ReadsTheLibrariesOnlyAsFarAsANameNeeds)
+{
+    Asked().clear();
+    const std::vector<const char*> libraries = {"lumwidgets", "nosuchlibrary", "lumsheet", "lumplot"};
+    InnerClassCatalog catalogue(libraries, RecordingLoad);
+    using Names = std::vector<std::string>;
+    const Names every = {"lumwidgets", "nosuchlibrary", "lumsheet", "lumplot"};
+    const struct Row {
+        const char* name;
+        int group;
+        Names asked;
+    } rows[] = {
+        {"Dataset", 1, {"lumwidgets"}},
+        {"Form", 5, {"lumwidgets"}},
+        // Read through the library that does not load.
+        {"Grid", 6, {"lumwidgets", "nosuchlibrary", "lumsheet"}},
+        {"Dataset", 1, {"lumwidgets", "nosuchlibrary", "lumsheet"}},
+        {"Chart", 6, every},
+        {"NoSuchClass", 6, every},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(catalogue.GetClassGroup(Cy_XString(row.name)), row.group) << row.name;
+        EXPECT_EQ(Asked(), row.asked) << row.name;
+    }
+
+    // Read whole, the lazy list holds what reading every library at once
+    // gives, row for row.
+    InnerClassCatalog eager(libraries);
+    const InnerClassList& all = eager.GetAll();
+    const InnerClassList& lazy = catalogue.GetAll();
+    ASSERT_EQ(lazy.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_STREQ(lazy[i]->name.GetString(), all[i]->name.GetString()) << i;
+        EXPECT_EQ(lazy[i]->group, all[i]->group) << i;
+    }
+    EXPECT_EQ(Asked().size(), libraries.size()) << "nothing read twice";
+}
+
 TEST_F(CompToolBar, WithoutAProjectOnlySelect)
 {
     bar.RefillComponentToolBar();

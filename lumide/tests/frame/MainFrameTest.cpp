@@ -88,7 +88,11 @@ TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
                                          {34370, u"Ctrl+B"},
                                          {57635, u"Ctrl+X"},
                                          {57634, u"Ctrl+C"},
-                                         {57637, u"Ctrl+V"}}) {
+                                         {57637, u"Ctrl+V"},
+                                         {57643, u"Ctrl+Z"},
+                                         {57644, u"Ctrl+Y"},
+                                         {57642, u"Ctrl+A"},
+                                         {32778, u"Del"}}) {
         ASSERT_TRUE(shortcuts->FindDefaultAccelerator(command, key)) << command;
         EXPECT_EQ(CString(shown), key) << command;
     }

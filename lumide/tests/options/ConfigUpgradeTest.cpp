@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace config_upgrade_test {
 
 using model_test_support::ModelTest;
@@ -58,6 +60,34 @@ TEST_F(ConfigUpgradeTest, CurrentVersionsAreSavedAgainUnchanged)
                                  "\">\n  <ComponentInfoGroup/>\n  <Options a=\"1\"/>\n</Configure>\n");
         EXPECT_EQ(1, Upgrade(text)) << version;
         EXPECT_EQ(text, Read(ConfigPath()));
+    }
+}
+
+// A current file that already reads as its save is left as it is (the
+// first start's copy of the default lacks only the UTF-8 mark); any other
+// text of it is saved again.
+TEST_F(ConfigUpgradeTest, ACurrentFileIsWrittenOnlyWhenItsSaveChangesIt)
+{
+    const std::string body = "<Configure version=\"1.4\">\n  <ComponentInfoGroup/>\n  <Options a=\"1\"/>\n</Configure>\n";
+    const std::string saved = Saved(body);
+    struct Row {
+        std::string text;
+        bool written;
+    } rows[] = {
+        {saved, false},
+        {saved.substr(3), false},
+        {"<Configure version=\"1.4\"><ComponentInfoGroup/><Options a=\"1\"/></Configure>", true},
+    };
+    for (const Row& row : rows) {
+        Write("lumetra_configure.xml", row.text);
+        struct stat before {};
+        ASSERT_EQ(0, ::stat(ConfigPath().c_str(), &before));
+        EXPECT_EQ(1, UpgradeConfigureFile()) << row.text;
+        struct stat after {};
+        ASSERT_EQ(0, ::stat(ConfigPath().c_str(), &after));
+        // A save replaces the file whole, under a new inode.
+        EXPECT_EQ(row.written, before.st_ino != after.st_ino) << row.text;
+        EXPECT_EQ(row.written ? saved : row.text, Read(ConfigPath()));
     }
 }
 

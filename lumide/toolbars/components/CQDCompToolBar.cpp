@@ -40,15 +40,6 @@ CQDCompToolBar::CQDCompToolBar() = default;
 
 CQDCompToolBar::~CQDCompToolBar() = default;
 
-const InnerClassList& CQDCompToolBar::GetInnerClasses() const
-{
-    if (!m_classesRead) {
-        m_classesRead = true;
-        ::LoadInnerClassInfo(m_classes);
-    }
-    return m_classes;
-}
-
 BOOL CQDCompToolBar::LoadToolBar(UINT nIDResource, BOOL)
 {
     SetBarID(nIDResource);

@@ -59,8 +59,9 @@ public:
 
     // The bar id set and "Select" added; no toolbar table is read.
     BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE) override;
-    int GetClassGroup(const Cy_XString& name) const { return ::GetClassGroup(GetInnerClasses(), name); }
-    const InnerClassList& GetInnerClasses() const;
+    // Reads the component libraries only as far as the name needs.
+    int GetClassGroup(const Cy_XString& name) const { return m_classes.GetClassGroup(name); }
+    const InnerClassList& GetInnerClasses() const { return m_classes.GetAll(); }
 
     // The component buttons rebuilt from the site's component list.
     void RefillComponentToolBar();
@@ -77,8 +78,7 @@ private:
     bool IsExcluded(const Cy_XString& className) const;
     void SetButtonIcon(CXTPControl* control, const _BASIC_COMP_INFO_& entry);
 
-    mutable InnerClassList m_classes;
-    mutable bool m_classesRead = false;
+    mutable InnerClassCatalog m_classes;
     CQDCompToolBarSite* m_pSite = nullptr;
     std::map<int, int> m_buttonImages;
 };

@@ -14,6 +14,39 @@ using GroupFn = int32_t (*)(int32_t);
 
 constexpr int kDefaultGroup = 6;
 
+// Appends the rows of one library that loads through load and has the five
+// class exports; a library without them is let go again.
+void AppendLibraryClasses(const char* library, InnerClassCatalog::Loader load, InnerClassList& list)
+{
+    plat::ModuleHandle module = load(library);
+    if (!module)
+        return;
+    auto count = reinterpret_cast<CountFn>(plat::GetProcAddress(module, "GetInnerClassMapCount"));
+    auto name = reinterpret_cast<NameFn>(plat::GetProcAddress(module, "GetInnerClassName"));
+    auto group = reinterpret_cast<GroupFn>(plat::GetProcAddress(module, "GetInnerClassGroup"));
+    if (!count || !name || !group || !plat::GetProcAddress(module, "CreateInnerClass") ||
+        !plat::GetProcAddress(module, "GetInnerClassStatEx")) {
+        plat::FreeModule(module);
+        return;
+    }
+    for (int i = 0; i < count(); ++i) {
+        auto info = std::make_unique<_BINARY_COMP_INFO_>();
+        const char* text = name(i);
+        info->name = Cy_XString(text ? text : "");
+        info->group = group(i);
+        list.push_back(std::move(info));
+    }
+}
+
+const _BINARY_COMP_INFO_* FindClass(const InnerClassList& list, size_t from, const Cy_XString& name)
+{
+    for (size_t i = from; i < list.size(); ++i) {
+        if (CompareStr(list[i]->name.GetString(), name.GetString()) == 0)
+            return list[i].get();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const std::vector<const char*>& InnerClassLibraries()
@@ -24,35 +57,33 @@ const std::vector<const char*>& InnerClassLibraries()
     return libraries;
 }
 
-void LoadInnerClassInfo(InnerClassList& list)
+InnerClassCatalog::InnerClassCatalog(std::vector<const char*> libraries, Loader load)
+    : m_libraries(std::move(libraries)), m_load(load)
 {
-    for (const char* library : InnerClassLibraries()) {
-        plat::ModuleHandle module = plat::LoadModule(library);
-        if (!module)
-            continue;
-        auto count = reinterpret_cast<CountFn>(plat::GetProcAddress(module, "GetInnerClassMapCount"));
-        auto name = reinterpret_cast<NameFn>(plat::GetProcAddress(module, "GetInnerClassName"));
-        auto group = reinterpret_cast<GroupFn>(plat::GetProcAddress(module, "GetInnerClassGroup"));
-        if (!count || !name || !group || !plat::GetProcAddress(module, "CreateInnerClass") ||
-            !plat::GetProcAddress(module, "GetInnerClassStatEx")) {
-            plat::FreeModule(module);
-            continue;
-        }
-        for (int i = 0; i < count(); ++i) {
-            auto info = std::make_unique<_BINARY_COMP_INFO_>();
-            const char* text = name(i);
-            info->name = Cy_XString(text ? text : "");
-            info->group = group(i);
-            list.push_back(std::move(info));
-        }
-    }
 }
 
-int GetClassGroup(const InnerClassList& list, const Cy_XString& name)
+bool InnerClassCatalog::ReadNext()
 {
-    for (const auto& info : list) {
-        if (CompareStr(info->name.GetString(), name.GetString()) == 0)
+    if (m_next >= m_libraries.size())
+        return false;
+    AppendLibraryClasses(m_libraries[m_next++], m_load, m_rows);
+    return true;
+}
+
+int InnerClassCatalog::GetClassGroup(const Cy_XString& name)
+{
+    size_t from = 0;
+    do {
+        if (const _BINARY_COMP_INFO_* info = FindClass(m_rows, from, name))
             return info->group;
-    }
+        from = m_rows.size();
+    } while (ReadNext());
     return kDefaultGroup;
+}
+
+const InnerClassList& InnerClassCatalog::GetAll()
+{
+    while (ReadNext()) {
+    }
+    return m_rows;
 }

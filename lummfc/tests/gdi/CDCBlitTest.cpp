@@ -1,5 +1,6 @@
-// Pixel work of CDC: COLORREF byte order, raster operations, nearest-pixel
-// stretching, key-colour and alpha blits, and the XOR focus frame.
+// Pixel work of CDC: COLORREF byte order, raster operations, plain copies,
+// nearest-pixel stretching, key-colour and alpha blits, and the XOR focus
+// frame.
 #include "GdiFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,53 @@ TEST(GdiBlit, RasterOperationsCombinePatternSourceAndDestination)
         ASSERT_TRUE(dest.dc.BitBlt(0, 0, 1, 1, &source.dc, 0, 0, c.rop)) << std::hex << c.rop;
         EXPECT_EQ(dest.At(0, 0), c.want) << std::hex << c.rop;
         dest.dc.SelectStockObject(WHITE_BRUSH);
+    }
+}
+
+// A copy moves each source pixel to its place, offset on both axes, and
+// only inside the clip (here with a hole in its middle); the source's
+// parts outside its surface come as opaque black.
+TEST(GdiBlit, ACopyMovesTheSourceRowsInsideTheClip)
+{
+    MemoryCanvas source(6, 4);
+    const auto colour = [](int x, int y) { return RGB(40 * x, 60 * y, 7 + x * y); };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            source.dc.SetPixel(x, y, colour(x, y));
+    const COLORREF back = RGB(1, 2, 3);
+    MemoryCanvas dest(9, 6, back);
+    dest.dc.ExcludeClipRect(3, 2, 4, 3);
+    ASSERT_TRUE(dest.dc.BitBlt(1, 1, 6, 4, &source.dc, 2, 1, SRCCOPY));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const int sx = x - 1 + 2, sy = y - 1 + 1;
+            COLORREF want = back;
+            if (x >= 1 && x < 7 && y >= 1 && y < 5 && !(x == 3 && y == 2))
+                want = sx < 6 && sy < 4 ? colour(sx, sy) : RGB(0, 0, 0);
+            EXPECT_EQ(dest.At(x, y), want) << x << "," << y;
+        }
+}
+
+// A copy within one DC (a scroll) reads the source as it was before the
+// copy began, in either direction of overlap.
+TEST(GdiBlit, ACopyOntoItsOwnSourceMovesThePixelsAsTheyWere)
+{
+    const auto colour = [](int x, int y) { return RGB(20 * x, 30 * y, 5); };
+    const struct Row {
+        int x, y, sourceX, sourceY;
+    } rows[] = {{1, 0, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {2, 1, 0, 0}};
+    for (const Row& row : rows) {
+        MemoryCanvas canvas(8, 5);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 8; ++x)
+                canvas.dc.SetPixel(x, y, colour(x, y));
+        ASSERT_TRUE(canvas.dc.BitBlt(row.x, row.y, 6, 4, &canvas.dc, row.sourceX, row.sourceY, SRCCOPY));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool moved = x >= row.x && x < row.x + 6 && y >= row.y && y < row.y + 4;
+                const COLORREF want = moved ? colour(x - row.x + row.sourceX, y - row.y + row.sourceY) : colour(x, y);
+                EXPECT_EQ(canvas.At(x, y), want) << row.x << row.y << row.sourceX << row.sourceY << " at " << x << "," << y;
+            }
     }
 }
 

@@ -175,6 +175,44 @@ TEST_F(CommandBarsFrame, UpdateHandlersRunOnIdleAndOnlyEnabledButtonsSend)
     EXPECT_TRUE(frame->commands.empty());
 }
 
+// A window of the frame's client area (a pane) with its own commands and a
+// toolbar of its own.
+constexpr UINT kPaneOnly = 32190;
+constexpr UINT kNobodys = 32191;
+class BarPane : public CWnd {
+public:
+    CXTPToolBar bar;
+
+protected:
+    void OnPaneOnly() {}
+    void OnUpdateOne(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    LUM_DECLARE_MESSAGE_MAP()
+};
+LUM_BEGIN_MESSAGE_MAP(BarPane, CWnd)
+    LUM_ON_COMMAND(kPaneOnly, OnPaneOnly)
+    LUM_ON_UPDATE_COMMAND_UI(kOne, OnUpdateOne)
+LUM_END_MESSAGE_MAP()
+
+// The controls of a toolbar placed in a pane follow the pane's commands
+// first, then the frame's; what neither handles is disabled.
+TEST_F(CommandBarsFrame, APanesToolbarIsUpdatedThroughThePaneThenTheFrame)
+{
+    BarPane pane;
+    ASSERT_TRUE(pane.Create(nullptr, u"pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), frame, 0x3456));
+    ASSERT_TRUE(pane.bar.CreateToolBar(WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, &pane, 0xE801));
+    const UINT ids[] = {kPaneOnly, kOne, kOpen, kNobodys};
+    ASSERT_TRUE(pane.bar.SetButtons(ids, int(std::size(ids))));
+    pane.bar.MoveWindow(0, 0, 300, 30);
+    app->OnIdle(0);
+    struct Row {
+        UINT id;
+        bool enabled;
+    };
+    for (const Row& row : {Row{kPaneOnly, true}, Row{kOne, false}, Row{kOpen, true}, Row{kNobodys, false}})
+        EXPECT_EQ(row.enabled, pane.bar.FindControl(int(row.id))->GetEnabled() != FALSE) << row.id;
+    pane.DestroyWindow();
+}
+
 TEST_F(CommandBarsFrame, ACommandMayRemoveTheBarThatSentIt)
 {
     CXTPToolBar* standard = Standard();
@@ -288,6 +326,55 @@ TEST_F(CommandBarsFrame, TheSiteMakesSpecialControlsAndACombosPickIsNotified)
     EXPECT_TRUE(frame->commands.empty()) << "a combo notifies, it sends no command";
     EXPECT_EQ(-1, combo->SetCurSel(5));
     EXPECT_EQ(1, combo->FindStringExact(-1, u"BETA & GAMMA"));
+}
+
+// An editable combo takes typing over its text: the text follows the keys,
+// Enter hands it to the site as a pick does, and a focus moving away ends
+// the typing with the text kept; the arrow still drops the list.
+TEST_F(CommandBarsFrame, AnEditableCombosTextIsTyped)
+{
+    frame->comboForFind = true;
+    CXTPToolBar* bar = bars->Add(u"Build", xtpBarTop);
+    ASSERT_TRUE(bar->LoadToolBar(kToolbarId));
+    auto* combo = dynamic_cast<CXTPControlComboBox*>(bar->FindControl(kFind));
+    ASSERT_NE(nullptr, combo);
+    combo->SetDropDownListStyle(FALSE);
+    frame->RecalcLayout();
+    Pump();
+    CRect text = combo->GetRect();
+    bar->ClientToScreen(&text);
+    plat::headless::Click(text.left + 10, text.CenterPoint().y);
+    Pump();
+    ASSERT_TRUE(combo->IsFocused());
+    ASSERT_TRUE(plat::headless::Characters(u"gam"));
+    Pump();
+    EXPECT_EQ(CString(u"gam"), combo->GetEditText());
+    ASSERT_TRUE(plat::headless::KeyDown(VK_RETURN));
+    ASSERT_TRUE(plat::headless::KeyUp(VK_RETURN));
+    Pump();
+    EXPECT_EQ(std::vector<int>{-1}, frame->comboPicks) << "Enter notifies the site once";
+    EXPECT_TRUE(combo->IsFocused()) << "and the typing goes on";
+    combo->SetEditText(u"ga");
+    EXPECT_EQ(CString(u"ga"), combo->GetEditText()) << "a text set while typing is the box's";
+    ASSERT_TRUE(plat::headless::Characters(u"m"));
+    Pump();
+
+    frame->SetFocus();
+    Pump();
+    EXPECT_FALSE(combo->IsFocused());
+    EXPECT_EQ(CString(u"gam"), combo->GetEditText()) << "kept as the typing ended";
+    // Typed again and ended by Escape: the text stays what was typed.
+    combo->SetFocused(TRUE);
+    ASSERT_TRUE(plat::headless::Characters(u"beta & gamma"));
+    ASSERT_TRUE(plat::headless::KeyDown(VK_ESCAPE));
+    Pump();
+    EXPECT_FALSE(combo->IsFocused());
+    EXPECT_EQ(1, combo->GetCurSel()) << "the typed text is an entry's";
+    // The bar removed while its combo is typed into: the box goes after it.
+    combo->SetFocused(TRUE);
+    ASSERT_TRUE(combo->IsFocused());
+    bars->Remove(bar);
+    Pump();
 }
 
 TEST_F(CommandBarsFrame, ContextMenusAreFoundByIdAndTracked)

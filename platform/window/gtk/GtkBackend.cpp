@@ -60,17 +60,15 @@ using plat_gtk::ToUtf16;
 using plat_gtk::ToUtf8;
 
 // Virtual keys of the keys whose characters the layer makes itself
-// (TranslateMessage, from the US layout) or that make none; the punctuation
-// keys follow (PunctuationKeyOf). Keys not listed reach the window as their
-// characters only.
+// (TranslateMessage, from the US layout) or that make none; the digit and
+// punctuation keys follow (CharacterKeyOf). Keys not listed reach the
+// window as their characters only.
 UINT VirtualKeyOf(guint keyval)
 {
     if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z)
         return 'A' + (keyval - GDK_KEY_a);
     if (keyval >= GDK_KEY_A && keyval <= GDK_KEY_Z)
         return 'A' + (keyval - GDK_KEY_A);
-    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9)
-        return '0' + (keyval - GDK_KEY_0);
     if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24)
         return VK_F1 + (keyval - GDK_KEY_F1);
     switch (keyval) {
@@ -108,27 +106,32 @@ UINT VirtualKeyOf(guint keyval)
     }
 }
 
-// The punctuation keys of the US layout and their characters without and
-// with Shift, as the layer's TranslateMessage makes them.
-struct PunctuationKey {
+// The digit and punctuation keys of the US layout and their characters
+// without and with Shift, as the layer's TranslateMessage makes them.
+struct CharacterKey {
     UINT virtualKey;
     char plain;
     char shifted;
 };
-constexpr PunctuationKey kPunctuationKeys[] = {
+constexpr CharacterKey kCharacterKeys[] = {
+    {'1', '1', '!'},          {'2', '2', '@'},         {'3', '3', '#'},          {'4', '4', '$'},
+    {'5', '5', '%'},          {'6', '6', '^'},         {'7', '7', '&'},          {'8', '8', '*'},
+    {'9', '9', '('},          {'0', '0', ')'},
     {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
     {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
     {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},    {VK_OEM_7, '\'', '"'},
 };
 
-// The virtual key of a punctuation key: the US layout's key that makes the
-// same character with the same Shift, so the characters the layer makes
-// from it are the ones the key shows. Another layout's key ('+' without
-// Shift, say) has none and reaches the window as its character only.
-UINT PunctuationKeyOf(guint keyval, bool shift)
+// The virtual key of a digit or punctuation key: the US layout's key that
+// makes the same character with the same Shift, so the characters the
+// layer makes from it are the ones the key shows ('!' with Shift is the
+// key '1', as on Windows). Another layout's key ('+' without Shift, or a
+// digit with Shift as the French layout's digit row gives them) has none
+// and reaches the window as its character only.
+UINT CharacterKeyOf(guint keyval, bool shift)
 {
     const gunichar c = gdk_keyval_to_unicode(keyval);
-    for (const PunctuationKey& key : kPunctuationKeys)
+    for (const CharacterKey& key : kCharacterKeys)
         if (c == gunichar(static_cast<unsigned char>(shift ? key.shifted : key.plain)))
             return key.virtualKey;
     return 0;
@@ -1327,7 +1330,7 @@ private:
         }
         UINT vk = VirtualKeyOf(key->keyval);
         if (!vk)
-            vk = PunctuationKeyOf(key->keyval, (key->state & GDK_SHIFT_MASK) != 0);
+            vk = CharacterKeyOf(key->keyval, (key->state & GDK_SHIFT_MASK) != 0);
         const UINT scan = key->hardware_keycode > 8 ? key->hardware_keycode - 8 : 0;
         if (vk) {
             if (press)

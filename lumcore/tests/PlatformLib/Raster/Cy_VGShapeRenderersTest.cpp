@@ -135,6 +135,38 @@ TEST(CornerTables, DocumentedRows)
     }
 }
 
+// Every table's rows, folded into one FNV-1a digest of their offsets,
+// counts and bytes, stay as they were when all were built at once; the
+// tables are built one by one as they are first asked for, in any order.
+TEST(CornerTables, EveryTableKeepsItsRows)
+{
+    uint64_t digest = 1469598103934665603ull;
+    const auto mix = [&digest](uint64_t value) {
+        digest ^= value;
+        digest *= 1099511628211ull;
+    };
+    const auto add = [&mix](const Cy_VGCornerTable* table) {
+        ASSERT_NE(table, nullptr);
+        mix(uint64_t(table->rowCount));
+        for (int i = 0; i < table->rowCount; ++i) {
+            mix(uint64_t(table->rows[i].offset));
+            mix(uint64_t(table->rows[i].count));
+            for (int j = 0; j < table->rows[i].count; ++j)
+                mix(table->rows[i].bytes[j]);
+        }
+    };
+    for (int r = 1; r <= 24; ++r)
+        add(Cy_VGRoundFillTable(r));
+    for (int r = 1; r <= 8; ++r)
+        add(Cy_VGRingTable(r));
+    for (int join = 1; join <= 2; ++join)
+        for (int w = 1; w <= 8; ++w)
+            add(Cy_VGFrameTable(join, w));
+    EXPECT_EQ(digest, 2130369533252993704ull);
+    // Asked again, a table is the same one.
+    EXPECT_EQ(Cy_VGRingTable(3), Cy_VGRingTable(3));
+}
+
 TEST(RoundRectRenderer, CornersMirroredFromTheTable)
 {
     Cy_VGRoundRectRenderer r;

@@ -211,6 +211,22 @@ TEST(Cy_UserInstanceCreatorTest, CreateComponentInstanceRunsConstructorAndMember
     EXPECT_EQ(other.root->GetChildCount(), 1);
 }
 
+// A form completes an instance before it files it: the build must not
+// let go of a count it never had (the instance would be gone under the
+// form).
+TEST(Cy_UserInstanceCreatorTest, AnInstanceNoOneHoldsYetOutlivesItsBuild)
+{
+    Wrapped w;
+    Cy_ObjectPtrT<HolderComponent> form(new HolderComponent);
+    Cy_Object* fresh = w.userClass->CreateInstanceObject();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(fresh->GetRefCount(), 0);
+    EXPECT_EQ(w.userClass->CreateComponentInstance(fresh, form, fresh, form), 0);
+    EXPECT_EQ(fresh->GetRefCount(), 0);
+    const Cy_ObjectPtr filed(fresh);
+    EXPECT_EQ(fresh->GetClassObjectBase(), w.userClass.Get());
+}
+
 TEST(Cy_UserInstanceCreatorTest, OwnChildrenComeBeforeTheRootsChildren)
 {
     Wrapped w;

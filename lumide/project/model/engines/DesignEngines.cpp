@@ -254,6 +254,23 @@ void DesignEngines::ClearDatasetFilter(const char* id)
     }
 }
 
+bool DesignEngines::LoadComponentModule(const char* name)
+{
+    if (!name || !*name)
+        return false;
+    for (const std::string& loaded : m_moduleNames)
+        if (CompareStrNoCase(loaded.c_str(), name) == 0)
+            return true;
+    plat::ModuleHandle module = plat::LoadModule(name);
+    if (!module)
+        return false;
+    m_moduleNames.emplace_back(name);
+    m_modules.push_back(module);
+    for (const Engine& engine : m_engines)
+        (void)engine.global->RegisterModuleClasses(module);
+    return true;
+}
+
 int DesignEngines::AddComponent(_xmlNode* component)
 {
     Cy_PlatformGlobal* global = GetPlatformGlobal(nullptr, true);

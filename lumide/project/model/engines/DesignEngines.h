@@ -96,6 +96,11 @@ private:
     std::vector<Cy_PlatformGlobal*> m_retired;
     std::vector<SystemError> m_errors;
     std::function<bool(Cy_PlatformGlobal*)> m_screenlessSetup;
+
+public:
+    // The module loaded once, its classes registered with the engines
+    // started and with those started later; true when it is loaded.
+    bool LoadComponentModule(const char* name) override;
 };
 
 } // namespace lumide::project

@@ -78,11 +78,13 @@ HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char
         const auto found = m_childIndex.find(IndexKey(type, wanted));
         return found == m_childIndex.end() ? nullptr : found->second;
     }
-    for (HTREEITEM child = m_tree.GetChildItem(parent); child; child = m_tree.GetNextSiblingItem(child)) {
-        if (m_tree.GetItemType(child) == type && TextsMatch(type, m_tree.GetItemText(child).GetString(), wanted))
-            return child;
-    }
-    return nullptr;
+    if (!parent)
+        return nullptr;
+    // Every text that matches is the same label without case, so the
+    // tree's label index names the few children worth a look.
+    return m_tree.FindChildWhere(parent, wanted, [&](HTREEITEM child) {
+        return m_tree.GetItemType(child) == type && TextsMatch(type, m_tree.GetItemText(child).GetString(), wanted);
+    });
 }
 
 HTREEITEM CBarProjectModel::FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element)

@@ -192,6 +192,22 @@ CTiFDLItem* CBarProjectModel::FormItemAbove(HTREEITEM item)
     return form ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(form)) : nullptr;
 }
 
+bool CBarProjectModel::KnowsComponentClass(Cy_PlatformGlobal* global, const char* id)
+{
+    if (global->GetClassObjectManager().Find(id))
+        return true;
+    // A class the type definition declares in a module of the system's
+    // own is known once asked for: its module loads on the way (a Grid's,
+    // before any form showed one).
+    for (int i = 0; id && *id && m_designTools && i < m_components.GetCount(); ++i) {
+        const _BASIC_COMP_INFO_* entry = m_components.Items(i);
+        if (entry && CompareStr(entry->id, id) == 0)
+            return CompareStrNoCase(entry->type, "BIN") == 0 && !entry->module.IsEmpty() &&
+                   m_designTools->LoadComponentModule(entry->module) && global->GetClassObjectManager().Find(id);
+    }
+    return false;
+}
+
 int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth)
 {
     if (!layout || depth > kMaxLayoutDepth)
@@ -208,7 +224,7 @@ int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEIT
         // With an engine, components of classes it does not know are left
         // out; without one every element stands for its class.
         const char* className = ElementNameOf(component);
-        if (global && !global->GetClassObjectManager().Find(className))
+        if (global && !KnowsComponentClass(global, className))
             continue;
         const std::string id = AttributeOf(component, "id");
         HTREEITEM item = AddFileItem(id.c_str(), component, kItemComponent, folder);

@@ -3,7 +3,11 @@
 // "Datasets" (12) of datasets (13), "Variables" (15) of variables (16),
 // "Images" (17) of images (18) and "Objects" (19) of every other element
 // (20), each in file order. Images are loaded on their own, as the
-// project's opening and refresh reload them after the rest.
+// project's opening and refresh reload them after the rest. Datasets and
+// variables get their engine objects once there is an engine: at once
+// when the tree is loaded again, after the engine is made on an open.
+// Objects of other classes stay without (the pane's engine may not know
+// their classes, and would report each as missing).
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
@@ -17,6 +21,7 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/project/CTiSmallItems.h"
@@ -119,7 +124,30 @@ int CBarProjectModel::LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsI
         HTREEITEM folder = FindOrAddChildFolder(globalsItem, category.folderType, category.folderText, nullptr);
         AddFileItem(AttributeOf(element, "id").c_str(), element, category.itemType, folder);
     }
+    (void)CreateGlobalItemObjects();
     return 1;
+}
+
+int CBarProjectModel::CreateGlobalItemObjects()
+{
+    HTREEITEM globals = m_globalvarsItem ? m_globalvarsItem->GetTreeItem() : nullptr;
+    Cy_PlatformGlobal* engine = globals && m_designTools ? m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
+    if (!engine)
+        return 0;
+    Cy_Variant application;
+    Cy_Object* parent =
+        engine->GetProperty(Cy_XString("application"), application) >= 0 ? application.Deref().ToObject() : nullptr;
+    int made = 0;
+    for (HTREEITEM folder = m_tree.GetChildItem(globals); folder; folder = m_tree.GetNextSiblingItem(folder)) {
+        for (HTREEITEM item = m_tree.GetChildItem(folder); item; item = m_tree.GetNextSiblingItem(item)) {
+            const int type = m_tree.GetItemType(item);
+            CTiObject* project = m_tree.GetItemData(item);
+            if ((type == kItemDataset || type == kItemVariable) && project && !project->GetObject() &&
+                CreateItemObject(item, type, parent))
+                ++made;
+        }
+    }
+    return made;
 }
 
 int CBarProjectModel::LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem)

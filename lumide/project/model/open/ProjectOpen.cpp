@@ -211,6 +211,9 @@ int CBarProjectModel::OpenProjectContents(const char* path)
         m_frame->OnProjectFilesKnown(AbsoluteInProject(ActiveAdlUrl(m_projectItem->GetNode()).c_str()).GetString());
     if (!m_designTools || !m_designTools->GetPlatformGlobal(nullptr, true))
         return 0;
+    // The global variables were read before there was an engine to make
+    // their objects.
+    (void)CreateGlobalItemObjects();
     if (m_frame)
         m_frame->RebuildToolbox();
     _xmlNode* services = m_typedefItem ? FirstChildNamed(m_typedefItem->GetNode(), "Services") : nullptr;

@@ -26,6 +26,7 @@
 
 struct _xmlNode;
 class Cy_ApplicationObject;
+class Cy_PlatformGlobal;
 class CTiADLItem;
 class CTiFDLItem;
 class CTiFileItem;
@@ -788,6 +789,20 @@ private:
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
     AutoRecoverChooser* m_recoverChooser = nullptr;
+
+public:
+    // ---- engine objects of the global variables (load/GlobalVariablesLoader.cpp) ----
+    // Each dataset and variable item of the global variables that has no
+    // engine object gets one from the screenless design-time engine,
+    // below the engine's "application" object, as the form views and the
+    // property pane need (a dataset dragged from here onto a form is bound
+    // by its object). Nothing without an engine; the number made.
+    int CreateGlobalItemObjects();
+    // ---- component classes of the forms' elements (load/FormLoader.cpp) ----
+    // Whether the engine knows the class of a form's element (its tag, the
+    // component's id): registered, or declared by the type definition and
+    // registered once its module was loaded.
+    bool KnowsComponentClass(Cy_PlatformGlobal* global, const char* id);
 };
 
 } // namespace lumide::project

@@ -44,6 +44,10 @@ public:
     virtual void UpdateGlobalItem(_xmlNode*, const char*, const char*, const char*) {}
     // The global dataset of the id shows every row again in every engine.
     virtual void ClearDatasetFilter(const char*) {}
+    // A component module the type definition names (by name, "lumsheet"),
+    // loaded with its classes registered in every engine, now and later;
+    // false when it cannot be loaded or the engines take no modules.
+    virtual bool LoadComponentModule(const char*) { return false; }
 };
 
 } // namespace lumide::project

@@ -128,7 +128,6 @@ HTREEITEM CQDFilterTreeModel::InsertItem(const char* text, int type, _xmlNode* n
                                          HTREEITEM after, CTiObject* object)
 {
     HTREEITEM item = CQDTreeModel::InsertItem(text, type, node, index, parent, after, object);
-    m_labels.Add(parent, item, text);
     if (m_shown) {
         bool top = !parent || parent == TVI_ROOT;
         HTREEITEM copyParent = top ? TVI_ROOT : FindFilteredItem(nullptr, parent);
@@ -152,6 +151,13 @@ void CQDFilterTreeModel::OnDeletingItem(HTREEITEM item)
     CQDTreeModel::OnDeletingItem(item);
 }
 
+void CQDFilterTreeModel::OnItemPlaced(HTREEITEM item, HTREEITEM parent)
+{
+    // Keyed by the label the tree gives back, the one a sibling walk reads.
+    m_labels.Add(parent, item, GetItemText(item).GetString());
+    CQDTreeModel::OnItemPlaced(item, parent);
+}
+
 void CQDFilterTreeModel::DeleteAllItems()
 {
     m_selBeforeFilter = m_selInFilter = nullptr;
@@ -165,25 +171,47 @@ int CQDFilterTreeModel::SetItemText(HTREEITEM item, const char* text)
 {
     if (HTREEITEM copy = FindFilteredItem(nullptr, item))
         m_pCopy->SetItemText(copy, text);
-    const int set = CQDTreeModel::SetItemText(item, text);
-    if (set)
-        m_labels.Rename(item, text);
-    return set;
+    return CQDTreeModel::SetItemText(item, text);
 }
 
 HTREEITEM CQDFilterTreeModel::FindChildByLabel(HTREEITEM parent, const char* text, int type) const
 {
+    return FindChildWhere(parent, text, [&](HTREEITEM child) { return type < 0 || GetItemType(child) == type; });
+}
+
+HTREEITEM CQDFilterTreeModel::FindChildWhere(HTREEITEM parent, const char* text,
+                                             const std::function<bool(HTREEITEM)>& accepts) const
+{
     const char* wanted = text ? text : "";
-    auto matches = [&](HTREEITEM child) {
-        return (type < 0 || GetItemType(child) == type) && CompareStrNoCase(GetItemText(child).GetString(), wanted) == 0;
+    const HTREEITEM under = parent == TVI_ROOT ? nullptr : parent;
+    auto labelled = [&](HTREEITEM child) {
+        return CompareStrNoCase(GetItemText(child).GetString(), wanted) == 0;
     };
-    // The index's item is checked: a label changed past the model, or a
-    // sibling of the label it never saw, sends the search to the siblings.
-    HTREEITEM known = m_labels.FindOnly(parent, wanted);
-    if (known && matches(known))
-        return known;
-    for (HTREEITEM child = GetChildItem(parent ? parent : TVI_ROOT); child; child = GetNextSiblingItem(child))
-        if (matches(child))
+    const std::vector<HTREEITEM>* indexed = m_labels.ItemsOf(under, wanted);
+    if (!indexed)
+        return nullptr;
+    // Each item the index names is checked against the tree (a handle it
+    // still holds for an item gone past it sends the search to the
+    // siblings); when one at most of them is taken, the tree's order has
+    // nothing to decide.
+    const std::vector<HTREEITEM> known = *indexed;
+    HTREEITEM taken = nullptr;
+    int takers = 0;
+    bool checked = true;
+    for (HTREEITEM item : known) {
+        if (!GetItemRecord(item) || GetParentItem(item) != under || !labelled(item)) {
+            checked = false;
+            break;
+        }
+        if (accepts(item)) {
+            taken = item;
+            ++takers;
+        }
+    }
+    if (checked && takers <= 1)
+        return taken;
+    for (HTREEITEM child = GetChildItem(under ? under : TVI_ROOT); child; child = GetNextSiblingItem(child))
+        if (labelled(child) && accepts(child))
             return child;
     return nullptr;
 }

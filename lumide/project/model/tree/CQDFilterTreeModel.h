@@ -20,6 +20,8 @@
 
 #include "lumdesignkit/controls/tree/TiItemTable.h"
 
+#include <functional>
+
 namespace lumide::project {
 
 class CQDFilterTreeModel : public CQDTreeModel {
@@ -75,9 +77,17 @@ public:
     // when type >= 0, whose type is type: through the label index, else
     // by walking the siblings.
     HTREEITEM FindChildByLabel(HTREEITEM parent, const char* text, int type = -1) const;
+    // The first child of parent whose label is text without case and that
+    // accepts takes. The label index knows every label of the full tree,
+    // so only the children it holds under the label are asked; the
+    // siblings are walked in order only when several of those are taken
+    // (the first decides) or one is no longer what the index says.
+    HTREEITEM FindChildWhere(HTREEITEM parent, const char* text,
+                             const std::function<bool(HTREEITEM)>& accepts) const;
 
 protected:
     void OnDeletingItem(HTREEITEM item) override;
+    void OnItemPlaced(HTREEITEM item, HTREEITEM parent) override;
 
 private:
     // The copy, whose deletions drop their entries from the tables.
@@ -106,7 +116,8 @@ private:
     HTREEITEM m_copySelected = nullptr;  // in the copy
     HTREEITEM m_selBeforeFilter = nullptr;
     HTREEITEM m_selInFilter = nullptr;
-    // The full tree's items inserted and renamed through this model.
+    // The full tree's items by parent and label, kept from the tree's
+    // notices (OnItemPlaced, OnDeletingItem).
     LabelIndex m_labels;
 };
 

@@ -1,7 +1,8 @@
-// The tree model's label index: a key per item, and per key the item when
-// it is the only one (see LabelIndex.h).
+// The tree model's label index: a key per item, and per key its items
+// (see LabelIndex.h).
 #include "lumide/project/model/tree/LabelIndex.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace lumide::project {
@@ -26,8 +27,7 @@ void LabelIndex::Add(HTREEITEM parent, HTREEITEM item, const char* text)
         return;
     Remove(item);
     Key key = KeyOf(parent, text);
-    Entry& entry = m_entries[key];
-    entry.only = entry.count++ == 0 ? item : nullptr;
+    m_entries[key].push_back(item);
     m_keys.emplace(item, std::move(key));
 }
 
@@ -46,12 +46,12 @@ void LabelIndex::Remove(HTREEITEM item)
     if (found == m_keys.end())
         return;
     const auto entry = m_entries.find(found->second);
-    // Of several items under one key, which is left is not known: the
-    // siblings decide again.
-    if (entry != m_entries.end() && --entry->second.count <= 0)
-        m_entries.erase(entry);
-    else if (entry != m_entries.end())
-        entry->second.only = nullptr;
+    if (entry != m_entries.end()) {
+        std::vector<HTREEITEM>& items = entry->second;
+        items.erase(std::remove(items.begin(), items.end(), item), items.end());
+        if (items.empty())
+            m_entries.erase(entry);
+    }
     m_keys.erase(found);
 }
 
@@ -63,8 +63,14 @@ void LabelIndex::Clear()
 
 HTREEITEM LabelIndex::FindOnly(HTREEITEM parent, const char* text) const
 {
+    const std::vector<HTREEITEM>* items = ItemsOf(parent, text);
+    return items && items->size() == 1 ? items->front() : nullptr;
+}
+
+const std::vector<HTREEITEM>* LabelIndex::ItemsOf(HTREEITEM parent, const char* text) const
+{
     const auto found = m_entries.find(KeyOf(parent, text));
-    return found == m_entries.end() ? nullptr : found->second.only;
+    return found == m_entries.end() ? nullptr : &found->second;
 }
 
 } // namespace lumide::project

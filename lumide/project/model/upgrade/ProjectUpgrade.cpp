@@ -171,7 +171,7 @@ int ConfirmUpgradeWithBackup(const char* path)
     Cy_Buffer bytes;
     if (CTiFile::ReadFile(path, bytes) < 0 || CTiFile::ReplaceFile(backup.c_str(), bytes.GetData(), size_t(bytes.GetLength())) != 0) {
         Line(0, kIdsFailToCopyFile, kFailToCopyFileText, path);
-        return 0;
+        return -1;
     }
     Line(2, 0, kBackupSavedText, backup.c_str());
     return 1;
@@ -187,7 +187,7 @@ int UpgradeTypeDefinitionFile(const char* path)
     _xmlNode* root = document.Root();
     if (GetVersionOf(root) >= 1.1)
         return 1;
-    if (!ConfirmUpgradeWithBackup(path))
+    if (ConfirmUpgradeWithBackup(path) <= 0)
         return 0;
     ResetTypeDefinitionModules(root);
     return document.Write(path) ? 1 : 0;

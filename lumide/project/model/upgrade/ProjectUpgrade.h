@@ -88,7 +88,8 @@ int UpgradeFormItem(CTiFileItem* item);
 int ConvertFormGraphicStyles(CTiObject* object, const char* version);
 
 // Asks to convert path; on Yes copies it to path + ".xbak" and reports
-// the backup. 0 on No, or when the backup failed (reported, 16606).
+// the backup: 1. 0 on No; -1 when the backup failed (reported, 16606):
+// nothing is converted without it.
 int ConfirmUpgradeWithBackup(const char* path);
 
 } // namespace lumide::project

@@ -8,6 +8,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -510,6 +511,29 @@ TEST_F(DatasetDrops, AnAnimationAndAGestureSetFromTheInvisiblePane)
     EXPECT_EQ(host->SendMessage(2040, reinterpret_cast<WPARAM>(button), 0), -1);
 }
 
+
+// A component the project tree has no item for, the form selected before:
+// the selection's items still hold the form's, and nothing is written to
+// the form's element in the component's stead.
+TEST_F(DatasetBinding, AComponentWithoutItsItemWritesNothing)
+{
+    (void)form->ClearTracker(nullptr);
+    (void)form->AddTracker(2, form->GetGridLayoutPtr(), nullptr, 0);
+    (void)form->OnUpdateSelection();
+    ASSERT_EQ(form->GetSelectedItems().GetCount(), 1);
+    const char* ids[] = {"Grid00", "Combo00"};  // the grid's way and the inner binding's
+    for (const char* id : ids) {
+        CTiObject* item = view->GetFDLItem()->FindObjectItem(id);
+        ASSERT_NE(item, nullptr);
+        item->GetTreeCtrl()->DeleteItem(item->GetTreeItem());
+    }
+    const std::string before = NodeText(view->GetFDLItem()->GetNode());
+    for (const char* id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(canvas->BindDatasetToComponent(Object(id), Dataset("ds1"), Cy_XString()), -1);
+        EXPECT_EQ(NodeText(view->GetFDLItem()->GetNode()), before);
+    }
+}
 
 // The same through the drag loop: the explorer's record dragged over the
 // grid and let go there.

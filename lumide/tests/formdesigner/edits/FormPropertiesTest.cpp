@@ -759,6 +759,9 @@ TEST_F(FormPropertiesWidgets, InnerDatasetColumnsAndCalendarType)
     Cy_Variant place;
     ASSERT_GE(ItemOf("cal")->GetProperty("position1", place, ""), 0);
     EXPECT_EQ(std::string(place.ToString().GetString()), "absolute 150 20 270 44");
+    // The definition holds the size the canvas shows.
+    EXPECT_EQ(Attr("cal", "width"), "120");
+    EXPECT_EQ(Attr("cal", "height"), "24");
 }
 
 }  // namespace form_properties_test

@@ -11,10 +11,13 @@
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingPorts.h"
 
+#include "platform/window/WinUser.h"
+
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -181,6 +184,65 @@ TEST_F(ProjectAddFileItem, TheChildIndexAnswersAsTheWalk)
         EXPECT_EQ(model.AddFileItem("b", nullptr, 38, service), added);
     }
     EXPECT_EQ(tree.GetItemCount(service), 5);
+}
+
+HWND g_watchedTree = nullptr;
+int g_sentToTree = 0;
+
+LRESULT CountSentToTree(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (reinterpret_cast<const CWPSTRUCT*>(lParam)->hwnd == g_watchedTree)
+        ++g_sentToTree;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Beside hundreds of siblings, no scope open, an item is found or added
+// with a few questions to the tree, not one per sibling: each case of the
+// walk's rules (a match of the type and exact text, the same text of
+// another type, case by type, the empty text, a text that moved away by a
+// rename or a move) answers as the walk would.
+TEST_F(ProjectAddFileItem, BesideManySiblingsTheTreeIsAskedAFewTimes)
+{
+    auto& tree = model.GetTree();
+    HTREEITEM service = tree.InsertItem("S", 2, nullptr, 0, root);
+    HTREEITEM other = tree.InsertItem("T", 2, nullptr, 0, root);
+    constexpr int kCount = 400;
+    std::vector<HTREEITEM> made;
+    for (int i = 0; i < kCount; ++i)
+        made.push_back(model.AddFileItem(("f" + std::to_string(i)).c_str(), nullptr, 38, service));
+    HTREEITEM folder = model.AddFileItem("Lay", nullptr, 39, service);
+    HTREEITEM renamed = made[10], moved = made[20];
+    tree.SetItemText(renamed, "g10");
+    ASSERT_EQ(tree.ChangeItemParent(moved, other, TVI_LAST), moved);
+    struct Row {
+        const char* text;
+        int type;
+        HTREEITEM expected;  // null: a new item
+    } rows[] = {
+        {"f5", 38, made[5]},         {"f399", 38, made[399]}, {"F5", 38, nullptr}, {"f5", 47, nullptr},
+        {"lay", 39, folder},         {"", 38, nullptr},       {"", 38, nullptr},   {"g10", 38, renamed},
+        {"f10", 38, nullptr},        {"f20", 38, nullptr},
+    };
+    g_watchedTree = tree.GetSafeHwnd();
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &CountSentToTree, nullptr, GetCurrentThreadId());
+    HTREEITEM empty = nullptr;
+    for (const Row& row : rows) {
+        g_sentToTree = 0;
+        HTREEITEM got = model.AddFileItem(row.text, nullptr, row.type, service);
+        // The second empty text finds the first.
+        HTREEITEM expected = row.expected ? row.expected : (*row.text ? nullptr : empty);
+        if (expected)
+            EXPECT_EQ(got, expected) << row.text << " " << row.type;
+        else
+            EXPECT_TRUE(got && std::find(made.begin(), made.end(), got) == made.end()) << row.text;
+        if (!*row.text)
+            empty = got;
+        // A walk of the siblings sends two or more a sibling.
+        EXPECT_LT(g_sentToTree, 40) << row.text << " " << row.type;
+    }
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(tree.GetItemCount(service), kCount + 5);  // the folder in, one moved out, five new
+    EXPECT_EQ(model.AddFileItem("f20", nullptr, 38, other), moved);
 }
 
 } // namespace add_file_item_test

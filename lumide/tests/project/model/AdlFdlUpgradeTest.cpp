@@ -13,6 +13,8 @@
 #include "tests/TiBoxAnswer.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -183,6 +185,23 @@ TEST_F(ProjectFormUpgrade, YesBacksUpConvertsSavesAndReports)
     Cy_XString text;
     ASSERT_EQ(SaveDOM(item->GetDocument(), text), 1);
     EXPECT_NE(std::string(text.GetString()).find("<Form id=\"f\">"), std::string::npos);
+}
+
+// A backup that cannot be written is reported and nothing is converted
+// without it, but the form still opens as it is (a folder the user may
+// only read keeps its forms viewable).
+TEST_F(ProjectFormUpgrade, AFailedBackupLeavesTheFormAsItIsAndOpen)
+{
+    std::string path = Write("Base/a.jfdl", kOldForm);
+    std::filesystem::create_directory(path + ".xbak");  // no file can take its place
+    CTiFileItem* item = OpenItem(path, 38, "Form");
+    TiBoxAnswer::AnswerBox(u"&Yes");
+    EXPECT_EQ(UpgradeFormItem(item), 1);
+    EXPECT_NE(item->m_flag2, kFileItemUpgradeRefused);
+    EXPECT_EQ(Read(path), kOldForm);
+    ASSERT_EQ(m_output.lines.size(), 1u);
+    EXPECT_EQ(m_output.lines[0].text, "Fail to copy file : \"" + path + "\"");
+    EXPECT_EQ(m_output.lines[0].kind, 0);
 }
 
 TEST_F(ProjectFormUpgrade, A14FormGetsOnlyThePositions)

@@ -4,6 +4,9 @@
 // " #" after a bound component) equals the checked-in one, also after a
 // close and a reopen, nothing is asked, and every file of the sample keeps
 // its bytes.
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdesignkit/project/CTiGlobalvarsItem.h"
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
@@ -99,6 +102,32 @@ TEST_F(OrdersSampleExplorer, OpenedAsProjectClosedAndReopened)
     for (const auto& line : m_output.lines)
         lines.push_back(line.text);
     EXPECT_TRUE(lines.empty()) << (lines.empty() ? "" : lines.front());
+}
+
+// The IDE's project pane makes its engines with the widgets module alone:
+// the list form's Grid and Chart, whose classes only the type definition
+// declares, stand in the tree all the same, and each global dataset stands
+// on an engine dataset of its own columns, below the engine's application
+// (a dataset dragged from there onto a form is bound by that object).
+TEST_F(OrdersSampleExplorer, ThePanesOwnEnginesShowTheSameTreeAndTheGlobalDatasets)
+{
+    DesignEngines widgetsOnly;
+    model.SetDesignTools(&widgetsOnly);
+    ASSERT_EQ(model.OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
+    const std::string dump = Dump();
+    EXPECT_EQ(dump, Expected("tree.txt", dump));
+
+    CTiTreeCtrl& tree = model.GetTree();
+    HTREEITEM datasets = tree.GetChildItem(model.GetGlobalvarsItem()->GetTreeItem());
+    std::vector<std::string> seen;
+    for (HTREEITEM item = tree.GetChildItem(datasets); item; item = tree.GetNextSiblingItem(item)) {
+        auto* dataset = dynamic_cast<Cy_Dataset*>(tree.GetItemData(item)->GetObject());
+        ASSERT_NE(dataset, nullptr) << tree.GetItemText(item).GetString();
+        EXPECT_NE(dynamic_cast<Cy_ApplicationObject*>(dataset->GetParentObject()), nullptr);
+        seen.push_back(std::string(dataset->GetName()) + " " + std::to_string(dataset->GetRawColCount()));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"dsOrders 10", "dsTotals 4"}));
+    model.CloseProject(false);
 }
 
 } // namespace orders_sample_test

@@ -60,17 +60,17 @@ TEST_F(UndoMirror, TheOnlyGlobalImageTakesItsFolderAlong)
     HTREEITEM globals = Find(kItemGlobals);
     model.GetTree().SelectItem(globals);
     ASSERT_EQ(model.AddGlobalImageFiles({folder + "/Base/logo.png"}), 1);
-    // (" *" after GlobalVariables: the file is modified; after logo: its
-    // item holds its engine object.)
+    // (" *" after GlobalVariables: the file is modified; after ds and logo:
+    // their items hold their engine objects.)
     ExpectSteps(globals,
                 "11 GlobalVariables *\n"
                 "  12 Datasets\n"
-                "    13 ds\n"
+                "    13 ds *\n"
                 "  17 Images\n"
                 "    18 logo *\n",
                 "11 GlobalVariables\n"
                 "  12 Datasets\n"
-                "    13 ds\n");
+                "    13 ds *\n");
 }
 
 TEST_F(UndoMirror, RenamedGlobalDatasetComesBackInTreeAndEngine)
@@ -103,9 +103,9 @@ TEST_F(UndoMirror, RemovedDatasetComesBackUnderItsFolder)
     const std::string removed = Dump(globals);
     EXPECT_EQ(removed.find("ds"), std::string::npos);
     ASSERT_EQ(File(globals)->Undo(), 1);
-    // Back in its place, now with its engine object made.
+    // Back in its place, with its engine object as the open made it.
     EXPECT_EQ(Dump(globals), "11 GlobalVariables\n  12 Datasets\n    13 ds *\n      14 c\n  17 Images\n    18 logo\n");
-    EXPECT_EQ(before, "11 GlobalVariables\n  12 Datasets\n    13 ds\n      14 c\n  17 Images\n    18 logo\n");
+    EXPECT_EQ(before, "11 GlobalVariables\n  12 Datasets\n    13 ds *\n      14 c\n  17 Images\n    18 logo\n");
     EXPECT_TRUE(Globals()->FindDatasetObject(Cy_XString("ds")));
     ASSERT_EQ(File(globals)->Redo(), 1);
     EXPECT_EQ(Dump(globals), removed);
