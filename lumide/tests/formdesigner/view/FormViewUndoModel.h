@@ -1,7 +1,7 @@
 // The model run of the form view's Undo and Redo, played by its test with
 // seeded random numbers and by its fuzz target with the input's bytes.
-// Each step is an edit over the form kForm (a button from the toolbox on the
-// form or in Div00, a deletion, one of the four order commands, a user
+// Each step is an edit over the form kForm (a button from the toolbox on
+// the form or in Div00, a deletion, one of the four order commands, a user
 // property added or removed) or an Undo or Redo, checked against a model
 // of the document's saved bytes:
 //
@@ -170,7 +170,6 @@ public:
         return SameOrder(" at the end");
     }
 
-    const std::string& FirstText() const { return m_states.front(); }
     const std::string& LastText() const { return m_states.back(); }
     const std::string& Trail() const { return m_trail; }
 
