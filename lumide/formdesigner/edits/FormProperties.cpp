@@ -458,6 +458,9 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     Cy_Object* object = item->GetObject();
     const std::string caption = Utf8(row->GetName());
     std::string id = Utf8(row->GetPropID(1));
+    // The id row in any case is the id: the element's attribute is "id".
+    if (NoCaseEqual(id, "id"))
+        id = "id";
     const std::string plainId = Utf8(row->GetPropID(0));
     const std::string value = Utf8(row->GetValue());
     if (!IsAttributePath(id))
@@ -569,7 +572,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         calendarPosition = position.ToString();
     }
     Cy_XString oldId;
-    if (caption == "id") {
+    if (NoCaseEqual(caption, "id")) {
         Cy_Variant current;
         (void)item->GetProperty(id.c_str(), current, "");
         oldId = current.ToString();
@@ -605,7 +608,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     // them as it takes the id, unrecorded; each is recorded here instead.
     std::vector<_xmlNode*> boundItems;
     auto* formItem = dynamic_cast<CTiFDLItem*>(item->GetFDLItem());
-    if (caption == "id" && formItem)
+    if (NoCaseEqual(caption, "id") && formItem)
         for (_xmlNode* bind = formItem->GetBindNode() ? formItem->GetBindNode()->children : nullptr; bind;
              bind = bind->next)
             if (IsElement(bind, "BindItem") && ElementAttr(bind, "compid") == oldDotted.GetString())
@@ -667,7 +670,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         m_propertyPane.attachQuery)
         m_propertyPane.attachQuery(item);
 
-    if (caption == "id") {
+    if (NoCaseEqual(caption, "id")) {
         if (IsVisualObject(object)) {
             if (m_pDesignForm)
                 m_pDesignForm->InvalidateForm();

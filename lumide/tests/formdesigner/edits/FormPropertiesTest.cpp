@@ -344,6 +344,18 @@ TEST_F(FormProperties, AUserAttributeNamedLikeAPropertyUndoesAlone)
     }
 }
 
+// The id row in another case renames the component as the id row does:
+// the bind items that follow it are recorded, and one Undo gives them back.
+TEST_F(FormProperties, AnIdRowInAnotherCaseRenamesAsTheIdRow)
+{
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("Id", "A2")), 0);
+    EXPECT_NE(Get("A2"), nullptr);
+    EXPECT_NE(DocumentText(*view).find("compid=\"A2\""), std::string::npos);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
 TEST_F(FormProperties, TypedTabOrderShiftsTheSiblings)
 {
     Select("D");
