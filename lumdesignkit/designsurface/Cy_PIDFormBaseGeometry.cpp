@@ -578,13 +578,26 @@ void Cy_PIDFormBase::SetCompOrder(Cy_XString path, int kind, int reverse)
 
 // The children of a container, bottom (0) to top. Selected children go to
 // the front or back keeping their own order, or one place on, where a
-// selected run at the top (or bottom) stays together. Each container's own
-// children are ordered within it.
+// selected run at the top (or bottom) stays together. A place is a
+// component's: the container's own parts (its client canvas, which holds
+// its children and bears its own object, the step control, scroll bars)
+// are stepped over, neither moved as a child nor counted as a place, so
+// that the engine's order of the components stays that of their elements,
+// which move one component on. Each container's own children are ordered
+// within it.
 void Cy_PIDFormBase::ApplyOrder(Cy_Canvas* container, int order)
 {
+    Cy_Object* own = container->GetAttachedObject();
+    auto isPart = [own](Cy_Canvas* child) {
+        Cy_Object* object = child ? child->GetAttachedObject() : nullptr;
+        return !object || object == own || child->IsNCChild() || (child->GetStatus() & CY_CANVAS_SUBWINDOW);
+    };
+    auto isSelected = [this, &isPart](Cy_Canvas* child) {
+        return !isPart(child) && FindTracker(child->GetAttachedObject());
+    };
     std::vector<Cy_ObjectPtrT<Cy_Canvas>> selected;
     for (int i = 0; i < container->GetChildCount(); ++i)
-        if (Cy_Canvas* child = container->GetChildCanvas(i); child && FindTracker(child->GetAttachedObject()))
+        if (Cy_Canvas* child = container->GetChildCanvas(i); isSelected(child))
             selected.emplace_back(child);
     auto told = [&](Cy_Canvas* child, _CYPIDORDERTYPE type) { (void)OnZOrderChanged(child->GetAttachedObject(), type); };
     switch (order) {
@@ -603,22 +616,33 @@ void Cy_PIDFormBase::ApplyOrder(Cy_Canvas* container, int order)
     case 4:
     case 8: {
         const bool forward = order == 4;
+        const int way = forward ? 1 : -1;
         const int count = container->GetChildCount();
         bool blocked = false;
         for (int k = 0; k < count; ++k) {
             const int i = forward ? count - 1 - k : k;
             Cy_Canvas* child = container->GetChildCanvas(i);
-            if (!child || !FindTracker(child->GetAttachedObject())) {
+            if (isPart(child))
+                continue;
+            if (!isSelected(child)) {
                 blocked = false;
                 continue;
             }
-            if (blocked || i == (forward ? count - 1 : 0)) {
+            int next = -1;
+            for (int j = i + way; j >= 0 && j < count && next < 0; j += way)
+                if (!isPart(container->GetChildCanvas(j)))
+                    next = j;
+            if (blocked || next < 0) {
                 blocked = true;
                 continue;
             }
+            // Past the parts between and the next component; a part that
+            // keeps a zone of its own stops the canvas before it.
             const Cy_ObjectPtrT<Cy_Canvas> held(child);
-            (void)(forward ? child->BringToNext() : child->BringToPrev());
-            told(child, forward ? CYPIDORDER_FORWARD : CYPIDORDER_BACKWARD);
+            for (int steps = (next - i) * way; steps > 0; --steps)
+                (void)(forward ? child->BringToNext() : child->BringToPrev());
+            if (container->GetChildCanvas(next) == child)
+                told(child, forward ? CYPIDORDER_FORWARD : CYPIDORDER_BACKWARD);
         }
         break;
     }

@@ -7,16 +7,20 @@
 // reached the undo list: one Undo gives the form definition back, every
 // element with the same attributes and values in the same order of
 // elements (an attribute Undo adds may only state the value the component
-// has anyway), so the next edit starts from the same document.
+// has anyway), so the next edit starts from the same document; an edit
+// that recorded nothing left the document as it was.
 //
 // Input: a run of edits, each a flags byte (bits 0-2 the selection of A, B
-// and D.E; bit 3 a style row; bit 4 the questions answered OK; bit 5 the
-// initial-value mode), then a line holding the dotted id and a line
-// holding the value (bytes outside printable ASCII become '?').
+// and D.E; bit 3 a style row, which the row of a style property of the
+// first selected component is anyway; bit 4 the questions answered OK;
+// bit 5 the initial-value mode), then a line holding the dotted id and a
+// line holding the value (bytes outside printable ASCII become '?').
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
@@ -282,10 +286,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 const uint8_t flags = *at++;
                 const std::string id = Line(at, end);
                 std::string value = Line(at, end);
-                const bool style = (flags & 8) != 0;
-                // The pane takes every ";" out of a style value first.
-                if (style || id.rfind("style", 0) == 0)
-                    value.erase(std::remove(value.begin(), value.end(), ';'), value.end());
                 answer = (flags & 16) ? IDOK : IDCANCEL;
                 initValues = (flags & 32) != 0;
 
@@ -299,14 +299,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                         first = object;
                 }
                 (void)form->OnUpdateSelection();
+                // A style property's row is a style row, as the pane shows it.
+                const std::string top = id.substr(0, id.find('.'));
+                const _MAP_OBJPROP_INFO* property = first ? CTiObject::FindPropInfo(first, top.c_str()) : nullptr;
+                const bool style = (flags & 8) != 0 || (property && (TiRowKinds(property, false) & TI_ROW_STYLE));
+                // The pane takes every ";" out of a style value first.
+                if (style || id.rfind("style", 0) == 0)
+                    value.erase(std::remove(value.begin(), value.end(), ';'), value.end());
                 Rows rows(id, value, style);
-                const int groups = view.design.Count();
+                // The undone group before stays in the list for Redo until this
+                // one replaces it: only the cursor tells whether a group came.
+                const int cursor = view.design.GetCurrentPos();
+                const std::string before = DocumentText(canvas);
                 const LRESULT result = canvas.SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(first),
                                                           reinterpret_cast<LPARAM>(rows.last));
                 if (result != 0 && result != -1)
                     __builtin_trap();
-                if (view.design.Count() == groups)
+                // An edit that recorded nothing changed nothing.
+                if (view.design.GetCurrentPos() == cursor) {
+                    if (DocumentText(canvas) != before) {
+                        if (std::getenv("LUM_FUZZ_SHOW"))
+                            std::fprintf(stderr, "%s\n----\n%s\n", before.c_str(), DocumentText(canvas).c_str());
+                        __builtin_trap();
+                    }
                     continue;
+                }
                 if (std::getenv("LUM_FUZZ_SHOW"))
                     for (CTiUndoItem* group = view.design.GetUndoItem(); group && group == view.design.GetUndoItem();
                          group = nullptr)

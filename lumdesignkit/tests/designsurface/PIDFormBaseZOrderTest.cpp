@@ -102,4 +102,44 @@ TEST_F(PIDZOrder, ChildrenOfADivMoveWithinIt)
     EXPECT_EQ(surface->Calls("OnZOrderChanged"), Names{"OnZOrderChanged btn01 1"});
 }
 
+// A selected Div moves one component on and is told once: the client
+// canvas of its own object, which holds its children, is no child of its
+// to order and stays where it is among the Div's canvases, and the
+// surface's own canvases between two components are stepped over.
+
+TEST_F(PIDZOrder, ASelectedDivMovesOneStepAndIsToldOnce)
+{
+    ASSERT_EQ(surface->ClearFDL(), 0);
+    ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("everything.jfdl")), 1);
+    Cy_Object* div = surface->GetComponentObject(Cy_XString("div00"));
+    ASSERT_NE(div, nullptr);
+    ASSERT_EQ(Root(), (Names{"btn00", "sta00", "edt00", "div00", "tab00"}));
+    Cy_Canvas* own = Cy_PIDFormBase::GetCanvas(div);
+    auto parts = [own] {
+        std::vector<Cy_Canvas*> canvases;
+        for (int i = 0; i < own->GetChildCount(); ++i)
+            canvases.push_back(own->GetChildCanvas(i));
+        return canvases;
+    };
+    const std::vector<Cy_Canvas*> before = parts();
+    struct Row {
+        int order;
+        Names expected;
+        Names told;
+    } const rows[] = {
+        {4, {"btn00", "sta00", "edt00", "tab00", "div00"}, {"OnZOrderChanged div00 3"}},
+        {8, {"btn00", "sta00", "edt00", "div00", "tab00"}, {"OnZOrderChanged div00 4"}},
+        // The surface's own parts between edt00 and div00 are no place.
+        {8, {"btn00", "sta00", "div00", "edt00", "tab00"}, {"OnZOrderChanged div00 4"}},
+        {4, {"btn00", "sta00", "edt00", "div00", "tab00"}, {"OnZOrderChanged div00 3"}},
+    };
+    for (const Row& row : rows) {
+        Select({div});
+        surface->SetOrder(row.order);
+        EXPECT_EQ(Root(), row.expected) << row.order;
+        EXPECT_EQ(surface->Calls("OnZOrderChanged"), row.told) << row.order;
+        EXPECT_EQ(parts(), before) << row.order;
+    }
+}
+
 }  // namespace PIDFormBaseZOrderTest

@@ -435,8 +435,8 @@ private:
     void ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo);
     void RestoreInitValueRecord(CTiUndoItem& group, int index, int undo);
     void ReplayBindRecord(CTiUndoItem& group, int index, int insert);
-    // The engine component moved among its siblings to the element's place.
-    static void PlaceComponentAt(Cy_Object* object, int sequence);
+    // The engine component moved among its siblings to its element's place.
+    static void PlaceCanvasAsElement(Cy_Object* object, _xmlNode* element);
     ReplayedElement m_replay;
 
     // --- the clipboard's flag, bind marks and the bind popup (FormCtrlBinds.cpp)

@@ -172,8 +172,9 @@ void CQDPIDFormBase::ApplyComponentValue(const Cy_XString& path, const Cy_XStrin
     (void)item->SetProperty(name, written, nullptr, 1, pseudo.GetString() ? pseudo.GetString() : "", nullptr);
     if (name.CompareNoCase("positiontype") == 0)
         (void)CTiPositionUtil::ConvertNodeByPositionType(component, item->GetNode());
-    // A component without style values has no `style` attribute.
-    if (name.CompareNoCase("style") == 0 && value.IsEmpty())
+    // A component without style values has no `style` attribute. Attribute
+    // names keep their case: a user's own "Style" is another attribute.
+    if (name.Compare("style") == 0 && value.IsEmpty())
         (void)Cy_XmlNode(item->GetNode()).RemoveAttribute("style");
     if (isId)
         if (Cy_FormBase* parent = CyObjectAs<Cy_FormBase>(component->GetParentObject()))

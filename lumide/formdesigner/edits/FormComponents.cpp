@@ -285,7 +285,7 @@ LRESULT CQDFormCtrl::OnComponentCreated(WPARAM wParam, LPARAM lParam)
     if (m_pUndoItem)
         (void)m_pUndoItem->Add(1, __qd_action_design{kCreated}, object, TiElementPosition(element), nullptr, element);
     if (sequence >= 0)
-        PlaceComponentAt(object, sequence);
+        PlaceCanvasAsElement(object, element);
     if (object->IsInstanceOf(Cy_CompositeInstanceCreator::_TypeCode()))
         FitComposite(object, m_replay.element || (source && source->GetNode()));
     return 0;

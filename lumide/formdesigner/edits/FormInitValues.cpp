@@ -31,6 +31,27 @@ bool IsStyleName(const Cy_XString& name)
     return std::string(Text(name)).rfind("style.", 0) == 0;
 }
 
+// Whether an InitValue element states any value: an attribute of its own
+// (the form's values), or one other than the id of an entry below it (a
+// tab's entry and its pages' holders name their pages only by id).
+bool HoldsValue(_xmlNode* initValue)
+{
+    if (initValue->properties)
+        return true;
+    std::vector<_xmlNode*> open{initValue};
+    while (!open.empty()) {
+        _xmlNode* node = open.back();
+        open.pop_back();
+        for (_xmlNode* child = xmlFirstElementChild(node); child; child = xmlNextElementSibling(child)) {
+            for (xmlAttr* attribute = child->properties; attribute; attribute = attribute->next)
+                if (xmlStrcmp(attribute->name, reinterpret_cast<const xmlChar*>("id")) != 0)
+                    return true;
+            open.push_back(child);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int SetInitValueProperty(CTiObject* item, const Cy_XString& name, const Cy_XString& value, _xmlNode* initEntry,
@@ -95,6 +116,14 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
         Cy_XmlNode(node.GetParent()).RemoveChild(entry);
         if (site.style.markRow)
             site.style.markRow("id", 0);
+    }
+    // An InitValue made here that holds no value (the edit emptied a value
+    // the entry never had, or its style composed to nothing) goes again,
+    // unrecorded: the edit changed nothing.
+    if (!before && !HoldsValue(initValue)) {
+        xmlUnlinkNode(initValue);
+        xmlFreeNode(initValue);
+        return 1;
     }
     // The record names the host: Undo puts the element back on the element
     // of the record's object.

@@ -272,6 +272,15 @@ bool IsAttributePath(const std::string& id)
 
 bool NoCaseEqual(const std::string& a, const char* b) { return Cy_XString(a.c_str()).CompareNoCase(b) == 0; }
 
+// Whether another object of the item's container bears the id.
+bool IdTakenBySibling(CTiObject* item, const std::string& id)
+{
+    Cy_Object* object = item->GetObject();
+    Cy_Object* owner = object ? object->GetParentObject() : nullptr;
+    Cy_Object* found = owner ? owner->GetChildObject(id.c_str()) : nullptr;
+    return found && found != object;
+}
+
 using lumide::formnodes::ElementAttr;
 
 bool IsElement(_xmlNode* node, const char* name)
@@ -371,6 +380,17 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             ++failed;
             continue;
         }
+        // An object is known by its id, and a component by the dotted path
+        // of ids down to it: an emptied id is no reset to the class's
+        // default, which would leave the object nameless, an id holds no
+        // dot, and no two objects of a container share one (the pane asks
+        // for the first selected item only).
+        if (NoCaseEqual(name, "id") &&
+            (value.empty() || value.find('.') != std::string::npos || IdTakenBySibling(item, value))) {
+            AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+            ++failed;
+            continue;
+        }
         if (visual && name == "positiontype" && m_propertyPane.setRowReadOnly) {
             const bool second = value == "position2";
             m_propertyPane.setRowReadOnly("position1", second ? 1 : 0);
@@ -439,6 +459,9 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     Cy_Object* object = item->GetObject();
     const std::string caption = Utf8(row->GetName());
     std::string id = Utf8(row->GetPropID(1));
+    // The id row in any case is the id: the element's attribute is "id".
+    if (NoCaseEqual(id, "id"))
+        id = "id";
     const std::string plainId = Utf8(row->GetPropID(0));
     const std::string value = Utf8(row->GetValue());
     if (!IsAttributePath(id))
@@ -550,7 +573,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         calendarPosition = position.ToString();
     }
     Cy_XString oldId;
-    if (caption == "id") {
+    if (NoCaseEqual(caption, "id")) {
         Cy_Variant current;
         (void)item->GetProperty(id.c_str(), current, "");
         oldId = current.ToString();
@@ -586,7 +609,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     // them as it takes the id, unrecorded; each is recorded here instead.
     std::vector<_xmlNode*> boundItems;
     auto* formItem = dynamic_cast<CTiFDLItem*>(item->GetFDLItem());
-    if (caption == "id" && formItem)
+    if (NoCaseEqual(caption, "id") && formItem)
         for (_xmlNode* bind = formItem->GetBindNode() ? formItem->GetBindNode()->children : nullptr; bind;
              bind = bind->next)
             if (IsElement(bind, "BindItem") && ElementAttr(bind, "compid") == oldDotted.GetString())
@@ -648,7 +671,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         m_propertyPane.attachQuery)
         m_propertyPane.attachQuery(item);
 
-    if (caption == "id") {
+    if (NoCaseEqual(caption, "id")) {
         if (IsVisualObject(object)) {
             if (m_pDesignForm)
                 m_pDesignForm->InvalidateForm();

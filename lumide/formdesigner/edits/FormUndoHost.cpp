@@ -209,46 +209,17 @@ LRESULT CQDFormCtrl::OnSubEditCanceled(WPARAM, LPARAM)
     return 0;
 }
 
-void CQDFormCtrl::PlaceComponentAt(Cy_Object* object, int sequence)
+// The engine's order follows the elements': the canvas goes right after
+// the canvas of the element before it (or, first of all, right before the
+// one after it), whatever other canvases its parent holds (its client
+// canvas, the step control, scroll bars), which an index among the
+// elements would count as places.
+void CQDFormCtrl::PlaceCanvasAsElement(Cy_Object* object, _xmlNode* element)
 {
-    using namespace FormUndoHostDetail;
-    Cy_Canvas* canvas = object ? Cy_PIDFormBase::GetCanvas(object) : nullptr;
-    Cy_Canvas* parent = canvas ? canvas->GetParent() : nullptr;
-    if (!parent || sequence < 0)
-        return;
-    int from = -1;
-    for (int i = 0; i < parent->GetChildCount(); ++i)
-        if (parent->GetChildCanvas(i) == canvas)
-            from = i;
-    if (from >= 0 && sequence < parent->GetChildCount() && from != sequence)
-        (void)parent->MoveChild(from, sequence);
-}
-
-void CQDFormCtrl::MoveBackInOrder(const Cy_XString& path, int place)
-{
-    using namespace FormUndoHostDetail;
-    CTiObject* item = ItemAtPath(path);
-    _xmlNode* element = item ? item->GetNode() : nullptr;
-    _xmlNode* parent = element ? element->parent : nullptr;
-    Cy_Object* object = item ? item->GetObject() : nullptr;
-    Cy_Canvas* canvas = object ? Cy_PIDFormBase::GetCanvas(object) : nullptr;
+    Cy_Canvas* canvas = object && element ? Cy_PIDFormBase::GetCanvas(object) : nullptr;
     Cy_Canvas* holder = canvas ? canvas->GetParent() : nullptr;
-    if (!parent || !holder)
+    if (!holder)
         return;
-    const int from = TiElementPosition(element);
-    if (from != place) {
-        // Past the element being moved, the place counts one further.
-        _xmlNode* moved = TiInsertCopyAt(parent, element, place > from ? place + 1 : place);
-        if (!moved)
-            return;
-        xmlUnlinkNode(element);
-        xmlFreeNode(element);
-        (void)RebindChildNodes(item, moved);
-        element = moved;
-    }
-    // The engine's order follows the elements': the canvas goes right
-    // after the canvas of the element before it (or, first of all, right
-    // before the one after it), whatever other canvases its parent holds.
     auto indexOf = [holder](Cy_Canvas* child) {
         for (int i = 0; child && i < holder->GetChildCount(); ++i)
             if (holder->GetChildCanvas(i) == child)
@@ -271,6 +242,30 @@ void CQDFormCtrl::MoveBackInOrder(const Cy_XString& path, int place)
         to = now < next ? next - 1 : next;
     if (now >= 0 && to >= 0 && to != now)
         (void)holder->MoveChild(now, to);
+}
+
+void CQDFormCtrl::MoveBackInOrder(const Cy_XString& path, int place)
+{
+    using namespace FormUndoHostDetail;
+    CTiObject* item = ItemAtPath(path);
+    _xmlNode* element = item ? item->GetNode() : nullptr;
+    _xmlNode* parent = element ? element->parent : nullptr;
+    Cy_Object* object = item ? item->GetObject() : nullptr;
+    Cy_Canvas* canvas = object ? Cy_PIDFormBase::GetCanvas(object) : nullptr;
+    if (!parent || !canvas || !canvas->GetParent())
+        return;
+    const int from = TiElementPosition(element);
+    if (from != place) {
+        // Past the element being moved, the place counts one further.
+        _xmlNode* moved = TiInsertCopyAt(parent, element, place > from ? place + 1 : place);
+        if (!moved)
+            return;
+        xmlUnlinkNode(element);
+        xmlFreeNode(element);
+        (void)RebindChildNodes(item, moved);
+        element = moved;
+    }
+    PlaceCanvasAsElement(object, element);
     m_pDesignForm->InvalidateForm();
 }
 

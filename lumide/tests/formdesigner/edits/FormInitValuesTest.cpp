@@ -84,6 +84,32 @@ TEST_F(FormInitValuesScene, AValueGoesToTheEntryAndAnEntryLeftWithItsIdAloneGoes
     EXPECT_EQ(InitValue("d0"), R"(<InitValue><Edit id="e1" value="inner"/></InitValue>)");
 }
 
+// An edit that writes nothing (an emptied value the entry never held, a
+// style part that composes to nothing) into a host that had no InitValue
+// leaves none behind and records nothing: an empty element would be saved
+// with the form and an Undo step would take back nothing.
+TEST_F(FormInitValuesScene, AnEditThatWritesNothingLeavesNoInitValue)
+{
+    struct Row {
+        const char* item;
+        const char* host;
+        const char* name;
+        const char* value;
+    } rows[] = {{"d0.e1", "d0", "value", ""}, {"d0.e1", "d0", "style.or", "re"}, {"e0", "", "value", ""},
+                {"e0", "", "style.or", ""}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.item) + " " + row.name + "=" + row.value);
+        recorder.lines.clear();
+        EXPECT_EQ(ApplyInitValueEdit(scene.Item(row.item), Cy_XString(row.name), Cy_XString(row.value), site), 1);
+        EXPECT_EQ(InitValue(row.host), "none");
+        EXPECT_TRUE(recorder.lines.empty()) << recorder.lines.front();
+    }
+    // A value written and then emptied keeps the element the first edit made.
+    ASSERT_EQ(ApplyInitValueEdit(scene.Item("d0.e1"), Cy_XString("value"), Cy_XString("x"), site), 1);
+    ASSERT_EQ(ApplyInitValueEdit(scene.Item("d0.e1"), Cy_XString("value"), Cy_XString(), site), 1);
+    EXPECT_EQ(InitValue("d0"), "<InitValue/>");
+}
+
 TEST_F(FormInitValuesScene, ADatasetReferenceIsWrittenWithAnAtSignAndTheOwnInnerDatasetNamesItsColumns)
 {
     EXPECT_EQ(ApplyInitValueEdit(scene.Item("l0"), Cy_XString("innerdataset"), Cy_XString("ds1"), site), 1);

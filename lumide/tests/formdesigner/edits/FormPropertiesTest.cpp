@@ -293,6 +293,69 @@ TEST_F(FormProperties, RefusedValuesAreReportedPerItem)
     EXPECT_EQ(DocumentText(*view), before);
 }
 
+// An emptied id, one with a dot or one another component bears is refused,
+// as the pane's own edit or an initial value: the empty one reset the
+// component's id to the class's empty default, the dotted one split its
+// path in two, the shared one made two components of one path, and Undo
+// found no component by the path, or the wrong one, to give the old id
+// back to.
+TEST_F(FormProperties, EmptiedDottedAndSharedIdsAreRefused)
+{
+    Select("A");
+    for (const bool initValues : {false, true})
+        for (const char* id : {"", "a.b", "."}) {
+            SCOPED_TRACE(std::string(initValues ? "initial value " : "") + "'" + id + "'");
+            output.lines.clear();
+            canvas->GetPropertyPane().initValueMode = [initValues] { return initValues; };
+            EXPECT_EQ(Send(Get("A"), Row("id", id)), -1);
+            EXPECT_EQ(output.lines, (std::vector<std::string>{"0 16611 Fail to set property 'id' of 'A'. Invalid value '" +
+                                                              std::string(id) + "'."}));
+            EXPECT_EQ(Groups(), 0);
+            EXPECT_EQ(DocumentText(*view), before);
+            EXPECT_NE(Get("A"), nullptr);
+        }
+    // One id for two selected components: the first takes it, the second
+    // would share it and is refused; one Undo gives both back.
+    canvas->GetPropertyPane().initValueMode = [] { return false; };
+    output.lines.clear();
+    Select("B", 1);
+    EXPECT_EQ(Send(Get("A"), Row("id", "Z")), -1);
+    EXPECT_EQ(output.lines, (std::vector<std::string>{"0 16611 Fail to set property 'id' of 'B'. Invalid value 'Z'."}));
+    EXPECT_NE(Get("Z"), nullptr);
+    EXPECT_NE(Get("B"), nullptr);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
+// A user attribute whose name is a property's in another case: Undo of the
+// "Style" it wrote once took the element's own style away with it.
+TEST_F(FormProperties, AUserAttributeNamedLikeAPropertyUndoesAlone)
+{
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("style", "color:red;")), 0);
+    const std::string styled = DocumentText(*view);
+    ASSERT_NE(styled.find("style=\"color:red;\""), std::string::npos);
+    for (const char* value : {"", "x"}) {
+        SCOPED_TRACE(value);
+        ASSERT_EQ(Send(Get("A"), Row("Style", value)), 0);
+        EXPECT_NE(DocumentText(*view).find("style=\"color:red;\""), std::string::npos);
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), styled);
+    }
+}
+
+// The id row in another case renames the component as the id row does:
+// the bind items that follow it are recorded, and one Undo gives them back.
+TEST_F(FormProperties, AnIdRowInAnotherCaseRenamesAsTheIdRow)
+{
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("Id", "A2")), 0);
+    EXPECT_NE(Get("A2"), nullptr);
+    EXPECT_NE(DocumentText(*view).find("compid=\"A2\""), std::string::npos);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), before);
+}
+
 TEST_F(FormProperties, TypedTabOrderShiftsTheSiblings)
 {
     Select("D");

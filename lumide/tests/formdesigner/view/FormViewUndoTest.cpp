@@ -2,6 +2,7 @@
 // engine: each edit saves the document before (B0), after (B1), after Undo
 // and after Redo; Undo gives B0 back byte for byte and Redo B1.
 #include "tests/formdesigner/view/FormViewScene.h"
+#include "tests/formdesigner/view/FormViewUndoModel.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/text/Cy_XStrArray.h"
@@ -36,37 +37,7 @@ namespace form_view_undo_test {
 
 using namespace form_design_view_test;
 
-constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
-<FDL version="1.5">
-  <Form id="design" titletext="Orders" left="0" top="0" width="400" height="300">
-    <Objects>
-      <Dataset id="ds1"/>
-    </Objects>
-    <Layout>
-      <Button id="Button10" left="10" top="10" width="80" height="30" text="A" taborder="0"/>
-      <Button id="Button00" left="100" top="10" width="80" height="30" text="B" taborder="1"/>
-      <Div id="Div00" left="10" top="60" width="200" height="100" taborder="2">
-        <Layout width="200">
-          <Edit id="Edit01" left="5" top="5" width="100" height="24" taborder="0"/>
-        </Layout>
-      </Div>
-    </Layout>
-    <Layout name="phone" width="200" height="300">
-      <Button id="Button10" left="1" top="1"/>
-      <Button id="Button00" left="5" top="5"/>
-    </Layout>
-    <InitValue>
-      <Button id="Button10" text="first"/>
-      <Button id="Button00" text="init"/>
-    </InitValue>
-    <Bind>
-      <BindItem id="item1" compid="Div00.Edit01" propid="value" datasetid="ds1" columnid="a"/>
-      <BindItem id="item0" compid="Button00" propid="text" datasetid="ds1" columnid="b"/>
-      <BindItem id="item2" compid="Div00" propid="text" datasetid="ds1" columnid="c"/>
-      <BindItem id="item3" compid="Button10" propid="text" datasetid="ds1" columnid="d"/>
-    </Bind>
-  </Form>
-</FDL>)";
+using form_view_undo_model::kForm;
 
 class FormViewUndoTest : public FormViewFixture {
 protected:
@@ -1294,102 +1265,51 @@ TEST_F(FormViewUndoTest, IdsInUseAreThoseOfTheSelectionsContainer)
 }
 
 
-// Random runs of edits over the form, against a model of the document's
-// states: every edit that pushes a group adds the bytes after it (and
-// drops the states a redo could still reach), Undo must give the state
-// before, Redo the one after, and an edit that pushes nothing changes
-// nothing. At the end Undo until nothing is left gives the first bytes
-// and Redo until nothing is left the bytes after the last group. The
-// edits: buttons from the toolbox on the form or in Div00, deletions, the
-// four order commands, user properties added and removed.
+// A component made again by Undo or Redo takes its element's place among
+// the engine's components: the canvases of the form's own parts (the step
+// control between Button00 and Div00) are no places, so the element's
+// index is none among the canvases.
+TEST_F(FormViewUndoTest, ComponentsMadeAgainKeepTheElementsOrder)
+{
+    auto orders = [&] {
+        std::vector<std::string> engine, elements;
+        form_view_undo_model::CanvasOrder(form->GetRootCanvas(), engine);
+        form_view_undo_model::ElementOrder(item->GetNode(), elements);
+        return std::make_pair(engine, elements);
+    };
+    const auto start = orders();
+    ASSERT_EQ(start.first, start.second);
+    ASSERT_NE(form->CreateComponent(Cy_XString("Button"), 250, 200, nullptr), nullptr);
+    UndoPoint();
+    const auto made = orders();
+    ASSERT_EQ(made.first, made.second);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(orders(), start);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(orders(), made);
+    for (const char* id : {"Button10", "Button00", "Div00", "Button01"}) {
+        SCOPED_TRACE(id);
+        form->DeleteObject(Cy_XString(id));
+        UndoPoint();
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(orders(), made);
+    }
+}
+
+// Random runs of the model run's steps (FormViewUndoModel.h), fourteen a
+// run, each from the first bytes with a fresh list.
 TEST_F(FormViewUndoTest, RandomRunsGoBackAndForthByteForByte)
 {
     GetOptionItems().designGeneral.undomax = 1024;
     view->GetDesignUndoList()->SetMaxUndo(1024);
     const std::string b0 = DocumentText(*view);
-    static constexpr int kOrders[] = {1, 2, 4, 8};
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        auto pick = [&](int n) { return int(random() % uint32_t(n)); };
-        std::vector<std::string> states{DocumentText(*view)};
-        size_t at = 0;
-        std::string trail;
-        for (int step = 0; step < 14 && !HasFailure(); ++step) {
-            CTiUndoItemList& list = *view->GetDesignUndoList();
-            const int cursor = list.GetCurrentPos();
-            const std::string before = DocumentText(*view);
-            Cy_PVOIDArray all;
-            form->GetAllVisualComponents(static_cast<Cy_Canvas*>(form->GetRootCanvas()), all);
-            std::vector<Cy_Object*> components;
-            for (int i = 0; i < all.GetSize(); ++i)
-                if (auto* component = static_cast<Cy_Object*>(all.GetAt(i)); component && !form->IsTabPage(component))
-                    components.push_back(component);
-            Cy_Object* some = components.empty() ? nullptr : components[size_t(pick(int(components.size())))];
-            CTiObject* someItem = some ? item->FindObjectItem(some) : nullptr;
-            const int kind = pick(7);
-            trail += std::to_string(kind) + (some ? std::string(":") + some->GetName() : "") + " ";
-            if (kind == 5 || kind == 6) {
-                const bool undo = kind == 5;
-                const int applied = undo ? view->Undo() : view->Redo();
-                ASSERT_EQ(applied, undo ? at > 0 : at + 1 < states.size()) << trail;
-                if (applied)
-                    at = undo ? at - 1 : at + 1;
-                ASSERT_EQ(DocumentText(*view), states[at]) << trail;
-                continue;
-            }
-            switch (kind) {
-            case 0: {
-                Cy_Object* div = form->GetObjectByIDList(Cy_XString("Div00"));
-                const bool inside = div && pick(2) == 0;
-                (void)form->CreateComponent(Cy_XString("Button"), inside ? 10 + pick(60) : 230 + pick(120),
-                                            inside ? 30 + pick(40) : 170 + pick(100), inside ? div : nullptr);
-                UndoPoint();
-                break;
-            }
-            case 1:
-                if (some) {
-                    form->DeleteObject(someItem ? someItem->GetDottedID() : Cy_XString(some->GetName()));
-                    UndoPoint();
-                }
-                break;
-            case 2:
-                if (someItem) {
-                    Cy_XStrArray ids;
-                    (void)ids.Add(someItem->GetDottedID());
-                    ASSERT_EQ(canvas->SelectByIds(ids, 0), 1);
-                    (void)form->ChangeOrder(kOrders[pick(4)]);
-                }
-                break;
-            case 3:
-                if (someItem)
-                    (void)canvas->OnUserPropertyAdded(someItem, Cy_XString(("u" + std::to_string(pick(3))).c_str()));
-                break;
-            default:
-                if (someItem)
-                    for (const char* name : {"u0", "u1", "u2"})
-                        if (xmlHasProp(someItem->GetNode(), reinterpret_cast<const xmlChar*>(name))) {
-                            (void)canvas->OnUserPropertyRemoved(someItem, Cy_XString(name));
-                            break;
-                        }
-                break;
-            }
-            ASSERT_EQ(canvas->GetPendingUndo()->Count(), 0) << trail;
-            const std::string after = DocumentText(*view);
-            if (list.GetCurrentPos() == cursor) {
-                ASSERT_EQ(after, before) << trail;
-                continue;
-            }
-            states.resize(at + 1);
-            states.push_back(after);
-            ++at;
-        }
-        for (int guard = 0; view->CanUndo() && guard < 1000; ++guard)
-            ASSERT_EQ(view->Undo(), 1);
-        EXPECT_EQ(DocumentText(*view), b0) << trail;
-        for (int guard = 0; view->CanRedo() && guard < 1000; ++guard)
-            ASSERT_EQ(view->Redo(), 1);
-        EXPECT_EQ(DocumentText(*view), states.back()) << trail;
+        form_view_undo_model::UndoModelRun run(*view, *item.Get(), [&](int n) { return int(random() % uint32_t(n)); });
+        for (int step = 0; step < 14; ++step)
+            ASSERT_EQ(run.Step(), "");
+        ASSERT_EQ(run.Finish(), "");
         // The next run starts from the first bytes again, with a fresh list.
         while (view->CanUndo())
             (void)view->Undo();
