@@ -17,7 +17,6 @@
 // lines: the path, the attribute name, the value before, the value after
 // and the stored element's XML (bytes outside printable ASCII become '?').
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
@@ -26,10 +25,8 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
-#include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lumide/fuzz/FuzzDesignEngine.h"
 #include "platform/debug/KeptForever.h"
-#include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -78,27 +75,10 @@ constexpr char kForm[] =
 
 constexpr size_t kMostRecords = 32;
 
-class ViewOfTheCanvas : public FormCtrlView {
-public:
-    CTiUndoItemList* GetDesignUndoList() override { return &design; }
-    CTiUndoItemList* GetSubEditUndoList() override { return &subEdit; }
-    CTiUndoItemList design;
-    CTiUndoItemList subEdit;
-};
-
 struct Process {
     Process()
     {
-        LumRegisterControlClasses();
-        lumide::RegisterIdeResources();
-        Cy_PlatformApp::SetDesignMode(1);
-        global = plat::KeptForever(new Cy_PlatformGlobal());
-        global->AddRef();
-        global->SetDesignMode(1);
-        (void)global->InitClassRegistry();
-        if (plat::ModuleHandle module = plat::LoadModule("lumwidgets"))
-            (void)global->RegisterModuleClasses(module);
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return global; };
+        global = lumide_fuzz::StartCanvasEngine();
         // The output pane's lines (cells kept as they were) go nowhere.
         CQDFormCtrl::Site().addMessage = [](const Cy_XString&) {};
         // The form is written once; every input opens it afresh.
@@ -230,7 +210,7 @@ struct Scene {
     lumide::project::CBarProjectModel model;
     CTiFDLItem* item = nullptr;
     CWnd frame;
-    ViewOfTheCanvas view;
+    lumide_fuzz::UndoListsView view;
     CQDFormCtrl canvas{&frame};
     CQDPIDFormBase* form = nullptr;
     Cy_Object* dataset = nullptr;

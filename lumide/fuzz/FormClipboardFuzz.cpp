@@ -9,14 +9,13 @@
 // item of the form has exactly its five attributes in order.
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
+#include "lumide/fuzz/FuzzDesignEngine.h"
 #include "platform/debug/KeptForever.h"
-#include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -39,13 +38,7 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="f" left="0" top="0" wid
 struct Process {
     Process()
     {
-        Cy_PlatformApp::SetDesignMode(1);
-        global = plat::KeptForever(new Cy_PlatformGlobal());
-        global->AddRef();
-        global->SetDesignMode(1);
-        (void)global->InitClassRegistry();
-        if (plat::ModuleHandle module = plat::LoadModule("lumwidgets"))
-            (void)global->RegisterModuleClasses(module);
+        global = lumide_fuzz::MakeDesignGlobal();
     }
     Cy_PlatformGlobal* global = nullptr;
 };

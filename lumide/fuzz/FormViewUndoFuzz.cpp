@@ -15,7 +15,6 @@
 #include "tests/formdesigner/view/FormViewUndoModel.h"
 
 #include "fuzz/FuzzScratch.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -23,13 +22,11 @@
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
-#include "lumide/resources/IdeResources.h"
 #include "lumide/views/base/ViewHost.h"
+#include "lumide/fuzz/FuzzDesignEngine.h"
 #include "lummfc/app/CAppProfile.h"
-#include "lummfc/controls/ControlClasses.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "platform/debug/KeptForever.h"
-#include "platform/module/Module.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
@@ -69,21 +66,12 @@ struct Scene {
         std::filesystem::create_directories(folder + "/config");
         ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        LumRegisterControlClasses();
-        lumide::RegisterIdeResources();
-        Cy_PlatformApp::SetDesignMode(1);
-        global = new Cy_PlatformGlobal();
-        global->AddRef();
-        global->SetDesignMode(1);
-        (void)global->InitClassRegistry();
-        if (plat::ModuleHandle module = plat::LoadModule("lumwidgets"))
-            (void)global->RegisterModuleClasses(module);
+        global = lumide_fuzz::StartCanvasEngine();
         GetOptionItems().designGeneral.undomax = 1024;
 
         profile.SetRegistryKey(u"Lumetra");
         profile.m_pszProfileName = u"FormViewUndoFuzz";
         CQDFormCtrl::Site().profile = [this] { return &profile; };
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return global; };
         CQDFormCtrl::Site().currentApplication = [this] { return application; };
         CQDFormCtrl::Site().confirmUpgrade = [](CTiFDLItem*) { return 1; };
         CQDFormCtrl::Site().addMessage = [](const Cy_XString&) {};

@@ -4,14 +4,11 @@
 // loaded onto a canvas host in a plain frame, over one engine with the
 // widget classes kept for the process. Every load must end with 0 or 1; a second load of the
 // same item reuses the form object.
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
-#include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lumide/fuzz/FuzzDesignEngine.h"
 #include "platform/debug/KeptForever.h"
-#include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -46,16 +43,7 @@ class ViewOfTheCanvas : public FormCtrlView {};
 struct Process {
     Process()
     {
-        LumRegisterControlClasses();
-        lumide::RegisterIdeResources();
-        Cy_PlatformApp::SetDesignMode(1);
-        global = plat::KeptForever(new Cy_PlatformGlobal());
-        global->AddRef();
-        global->SetDesignMode(1);
-        (void)global->InitClassRegistry();
-        if (plat::ModuleHandle module = plat::LoadModule("lumwidgets"))
-            (void)global->RegisterModuleClasses(module);
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return global; };
+        global = lumide_fuzz::StartCanvasEngine();
     }
     Cy_PlatformGlobal* global = nullptr;
 };

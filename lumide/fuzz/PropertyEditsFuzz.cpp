@@ -15,7 +15,6 @@
 // first selected component is anyway; bit 4 the questions answered OK;
 // bit 5 the initial-value mode), then a line holding the dotted id and a
 // line holding the value (bytes outside printable ASCII become '?').
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
@@ -28,10 +27,8 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
-#include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lumide/fuzz/FuzzDesignEngine.h"
 #include "platform/debug/KeptForever.h"
-#include "platform/module/Module.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
@@ -78,27 +75,10 @@ constexpr UINT kMsgPropertyChanged = 3024;
 constexpr size_t kMostEdits = 16;
 constexpr size_t kMostParts = 8;
 
-class ViewOfTheCanvas : public FormCtrlView {
-public:
-    CTiUndoItemList* GetDesignUndoList() override { return &design; }
-    CTiUndoItemList* GetSubEditUndoList() override { return &subEdit; }
-    CTiUndoItemList design;
-    CTiUndoItemList subEdit;
-};
-
 struct Process {
     Process()
     {
-        LumRegisterControlClasses();
-        lumide::RegisterIdeResources();
-        Cy_PlatformApp::SetDesignMode(1);
-        global = plat::KeptForever(new Cy_PlatformGlobal());
-        global->AddRef();
-        global->SetDesignMode(1);
-        (void)global->InitClassRegistry();
-        if (plat::ModuleHandle module = plat::LoadModule("lumwidgets"))
-            (void)global->RegisterModuleClasses(module);
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return global; };
+        global = lumide_fuzz::StartCanvasEngine();
         // The form is written once; every input opens it afresh.
         char folder[] = "/tmp/lumfuzz-propertyedits-XXXXXX";
         if (::mkdtemp(folder))
@@ -263,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CWnd frame;
     if (!frame.CreateEx(0, nullptr, u"fuzz", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0))
         return 0;
-    ViewOfTheCanvas view;
+    lumide_fuzz::UndoListsView view;
     {
         CQDFormCtrl canvas(&frame);
         if (canvas.Create(QDFORMCTRL_DIALOG, &frame)) {
