@@ -4,7 +4,7 @@
 // by the type definition) and an instance of a script class. Each
 // creation saves the document before (B0) and after (B1); Undo gives B0
 // back byte for byte and Redo B1.
-#include "tests/formdesigner/view/FormViewScene.h"
+#include "tests/formdesigner/view/FormViewTreeScene.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -55,82 +55,30 @@ std::string FixtureUrl(const char* name)
     return "file://" + path.lexically_normal().string();
 }
 
-class FormComponentsTest : public FormViewFixture {
+class FormComponentsTest : public FormViewTreeFixture {
 protected:
     std::string FormText() const override { return kForm; }
 
-    void SetUp() override
+    // The design engine reads the project's type definition, as the IDE's
+    // engine does when the project opens; the project's files are the
+    // application's own.
+    void PrepareEngine() override
     {
-        FormViewFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The design engine reads the project's type definition, as the
-        // IDE's engine does when the project opens.
         Cy_PlatformGlobal* global = scene->Global();
-        // The project's files are the application's own.
         global->SetADLUrl(Cy_XString(FixtureUrl("project.jadl").c_str()));
         const Cy_XString url(FixtureUrl("typedefinition.xml").c_str());
         global->SetTypeDefinitionName(url);
         ASSERT_EQ(global->BuildTypeDefinitionContext(url, nullptr), 0);
-        model.emplace();
-        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
-        HTREEITEM formTree = tree.InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
-        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
-        ASSERT_NE(opened, nullptr);
-        ASSERT_EQ(opened->Open(Cy_XString(formPath.c_str()), 127), 1);
-        others.push_back(item);
-        item = opened;
-        host.fileItem = item.Get();
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
-            return model->AddFileItem(text, element, type, folder);
-        };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
-        view = OpenView();
-        ASSERT_NE(view, nullptr);
-        canvas = view->GetCanvasHost();
-        ASSERT_NE(canvas, nullptr);
-        form = canvas->GetDesignForm();
-        ASSERT_NE(form, nullptr);
-        ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
     }
-    void TearDown() override
+    // The engine's share of the type definition goes back with it.
+    void ReleaseEngine() override
     {
-        for (CFormDesignView* open : views)
-            if (::IsWindow(open->GetSafeHwnd()))
-                open->DestroyWindow();
-        views.clear();
-        item = nullptr;
-        others.clear();
-        model.reset();
-        // The engine's share of the type definition goes back with it.
         if (scene && scene->Global()) {
             Cy_PlatformGlobal* global = scene->Global();
             (void)global->ReleaseTypeDefinitionContext(global->GetTypeDefinitionName());
             global->SetTypeDefinitionName(Cy_XString());
         }
-        FormViewFixture::TearDown();
     }
-
-    struct Texts {
-        std::string b0, b1, undone, redone;
-    };
-    Texts Run(const std::function<void()>& edit)
-    {
-        Texts texts;
-        texts.b0 = DocumentText(*view);
-        edit();
-        texts.b1 = DocumentText(*view);
-        EXPECT_EQ(view->Undo(), 1);
-        texts.undone = DocumentText(*view);
-        EXPECT_EQ(view->Redo(), 1);
-        texts.redone = DocumentText(*view);
-        return texts;
-    }
-
-    std::optional<lumide::project::CBarProjectModel> model;
-    CFormDesignView* view = nullptr;
-    CQDFormCtrl* canvas = nullptr;
-    CQDPIDFormBase* form = nullptr;
 };
 
 // The composite "Card" from the toolbox, on the form and inside Div00: its

@@ -1,7 +1,7 @@
 // Undo and Redo of the form view over the real view, canvas host and
 // engine: each edit saves the document before (B0), after (B1), after Undo
 // and after Redo; Undo gives B0 back byte for byte and Redo B1.
-#include "tests/formdesigner/view/FormViewScene.h"
+#include "tests/formdesigner/view/FormViewTreeScene.h"
 #include "tests/formdesigner/view/FormViewUndoModel.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
@@ -39,67 +39,10 @@ using namespace form_design_view_test;
 
 using form_view_undo_model::kForm;
 
-class FormViewUndoTest : public FormViewFixture {
+class FormViewUndoTest : public FormViewTreeFixture {
 protected:
     std::string FormText() const override { return formText; }
 
-    void SetUp() override
-    {
-        FormViewFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The form item as the project pane opens it, with the tree of its
-        // objects and bind items.
-        model.emplace();
-        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
-        HTREEITEM formTree = tree.InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
-        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
-        ASSERT_NE(opened, nullptr);
-        ASSERT_EQ(opened->Open(Cy_XString(formPath.c_str()), 127), 1);
-        others.push_back(item);
-        item = opened;
-        host.fileItem = item.Get();
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
-            return model->AddFileItem(text, element, type, folder);
-        };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
-        view = OpenView();
-        ASSERT_NE(view, nullptr);
-        canvas = view->GetCanvasHost();
-        ASSERT_NE(canvas, nullptr);
-        form = canvas->GetDesignForm();
-        ASSERT_NE(form, nullptr);
-        ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
-    }
-    void TearDown() override
-    {
-        // The views let their items go before the tree that owns them.
-        for (CFormDesignView* open : views)
-            if (::IsWindow(open->GetSafeHwnd()))
-                open->DestroyWindow();
-        views.clear();
-        item = nullptr;
-        others.clear();
-        model.reset();
-        FormViewFixture::TearDown();
-    }
-
-    // The edit's B0, B1, Undo and Redo texts.
-    struct Texts {
-        std::string b0, b1, undone, redone;
-    };
-    Texts Run(const std::function<void()>& edit)
-    {
-        Texts texts;
-        texts.b0 = DocumentText(*view);
-        edit();
-        texts.b1 = DocumentText(*view);
-        EXPECT_EQ(view->Undo(), 1);
-        texts.undone = DocumentText(*view);
-        EXPECT_EQ(view->Redo(), 1);
-        texts.redone = DocumentText(*view);
-        return texts;
-    }
     // The design form's own end of a finished user action.
     void UndoPoint() { (void)form->OnUndoPoint(); }
     CTiObject* ItemOf(const char* dotted) { return item->FindObjectItem(dotted); }
@@ -115,10 +58,6 @@ protected:
     }
 
     std::string formText = kForm;
-    std::optional<lumide::project::CBarProjectModel> model;
-    CFormDesignView* view = nullptr;
-    CQDFormCtrl* canvas = nullptr;
-    CQDPIDFormBase* form = nullptr;
 };
 
 // Removes the first occurrence of part from text.
