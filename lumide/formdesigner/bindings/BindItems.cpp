@@ -94,15 +94,23 @@ int SetBindItemAttribute(CTiFDLItem* form, _xmlNode* element, const char* attrib
     return 1;
 }
 
+std::vector<_xmlNode*> BindItemsNaming(CTiFDLItem* form, const char* attribute, const char* value)
+{
+    std::vector<_xmlNode*> named;
+    for (_xmlNode* item : BindItemsOf(form))
+        if (Is(Cy_XmlNode(item).GetAttrStr(attribute), value))
+            named.push_back(item);
+    return named;
+}
+
 int RenameBoundComponent(CTiFDLItem* form, const char* oldDottedId, const char* newDottedId,
                          formedits::FormEditRecorder* recorder)
 {
     if (!oldDottedId || !*oldDottedId || !newDottedId)
         return 0;
     int changed = 0;
-    for (_xmlNode* item : BindItemsOf(form))
-        if (Is(Cy_XmlNode(item).GetAttrStr("compid"), oldDottedId))
-            changed += SetBindItemAttribute(form, item, "compid", newDottedId, recorder);
+    for (_xmlNode* item : BindItemsNaming(form, "compid", oldDottedId))
+        changed += SetBindItemAttribute(form, item, "compid", newDottedId, recorder);
     return changed;
 }
 

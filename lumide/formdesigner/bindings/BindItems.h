@@ -7,6 +7,8 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <vector>
+
 struct _xmlNode;
 class CTiFDLItem;
 
@@ -19,6 +21,10 @@ namespace lumide::formbindings {
 // The first `BindItem` of the form whose `id` equals id exactly; null when
 // none.
 _xmlNode* FindBindItem(CTiFDLItem* form, const char* id);
+
+// The form's `BindItem`s whose attribute equals value exactly, in order
+// (taken before an edit changes them).
+std::vector<_xmlNode*> BindItemsNaming(CTiFDLItem* form, const char* attribute, const char* value);
 
 // Sets the attribute of the first `BindItem` with that id: 1 when found,
 // else 0 (nothing written or recorded).

@@ -236,16 +236,7 @@ void CQDFormCtrl::FollowDatasetRename(const Cy_XString& oldId, const Cy_XString&
     if (!m_pFDLItem || !m_pDesignForm || oldId.IsEmpty() || newId.IsEmpty() || oldId.Compare(newId) == 0)
         return;
     lumide::formedits::PendingUndoRecorder recorder(*this);
-    std::vector<_xmlNode*> bound;
-    for (_xmlNode* bind = m_pFDLItem->GetBindNode() ? xmlFirstElementChild(m_pFDLItem->GetBindNode()) : nullptr; bind;
-         bind = xmlNextElementSibling(bind)) {
-        xmlChar* dataset = xmlGetProp(bind, reinterpret_cast<const xmlChar*>("datasetid"));
-        if (xmlStrcmp(bind->name, reinterpret_cast<const xmlChar*>("BindItem")) == 0 && dataset &&
-            xmlStrcmp(dataset, reinterpret_cast<const xmlChar*>(oldId.GetString())) == 0)
-            bound.push_back(bind);
-        xmlFree(dataset);
-    }
-    for (_xmlNode* item : bound)
+    for (_xmlNode* item : fb::BindItemsNaming(m_pFDLItem, "datasetid", oldId.GetString()))
         (void)fb::SetBindItemAttribute(m_pFDLItem, item, "datasetid", newId.GetString(), &recorder);
     (void)RewriteDatasetReferences(0, m_pDesignForm.Get(), oldId, newId);
 }

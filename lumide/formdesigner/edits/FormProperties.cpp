@@ -610,19 +610,13 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     std::vector<_xmlNode*> boundItems;
     auto* formItem = dynamic_cast<CTiFDLItem*>(item->GetFDLItem());
     if (NoCaseEqual(caption, "id") && formItem)
-        for (_xmlNode* bind = formItem->GetBindNode() ? formItem->GetBindNode()->children : nullptr; bind;
-             bind = bind->next)
-            if (IsElement(bind, "BindItem") && ElementAttr(bind, "compid") == oldDotted.GetString())
-                boundItems.push_back(bind);
+        boundItems = formbindings::BindItemsNaming(formItem, "compid", oldDotted.GetString());
 
     // A renamed dataset: the bind items naming it follow, each recorded.
     std::vector<_xmlNode*> datasetBinds;
     const Cy_XString oldName = object->GetName();
     if (editType == kEditName && IsDataset(object) && formItem)
-        for (_xmlNode* bind = formItem->GetBindNode() ? formItem->GetBindNode()->children : nullptr; bind;
-             bind = bind->next)
-            if (IsElement(bind, "BindItem") && ElementAttr(bind, "datasetid") == oldName.GetString())
-                datasetBinds.push_back(bind);
+        datasetBinds = formbindings::BindItemsNaming(formItem, "datasetid", oldName.GetString());
 
     CTiPropGridItem* passRow = caption == "innerdataset" && value.empty() ? row : nullptr;
     CTiUndoItem styleRecords;
