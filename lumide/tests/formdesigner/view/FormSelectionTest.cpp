@@ -1,7 +1,7 @@
 // The canvas host's selection by dotted ids over the real view, canvas and
 // engine: ids in and out, the form's own id, Select All on both sides and
 // the focus question 3026.
-#include "tests/formdesigner/view/FormViewScene.h"
+#include "tests/formdesigner/view/FormViewTreeScene.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
@@ -43,42 +43,10 @@ constexpr char kForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
   </Form>
 </FDL>)";
 
-class FormSelectionTest : public FormViewFixture {
+class FormSelectionTest : public FormViewTreeFixture {
 protected:
     std::string FormText() const override { return kForm; }
 
-    void SetUp() override
-    {
-        FormViewFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        model.emplace();
-        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
-        HTREEITEM formTree = tree.InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
-        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
-        ASSERT_NE(opened, nullptr);
-        ASSERT_EQ(opened->Open(Cy_XString(formPath.c_str()), 127), 1);
-        others.push_back(item);
-        item = opened;
-        host.fileItem = item.Get();
-        view = OpenView();
-        ASSERT_NE(view, nullptr);
-        canvas = view->GetCanvasHost();
-        form = canvas->GetDesignForm();
-        ASSERT_NE(form, nullptr);
-        ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
-    }
-    void TearDown() override
-    {
-        for (CFormDesignView* open : views)
-            if (::IsWindow(open->GetSafeHwnd()))
-                open->DestroyWindow();
-        views.clear();
-        item = nullptr;
-        others.clear();
-        model.reset();
-        FormViewFixture::TearDown();
-    }
     std::vector<std::string> Ids(int invisible)
     {
         Cy_XStrArray ids;
@@ -96,11 +64,6 @@ protected:
             (void)ids.Add(name);
         return canvas->SelectByIds(ids, invisible);
     }
-
-    std::optional<lumide::project::CBarProjectModel> model;
-    CFormDesignView* view = nullptr;
-    CQDFormCtrl* canvas = nullptr;
-    CQDPIDFormBase* form = nullptr;
 };
 
 TEST_F(FormSelectionTest, IdsGoInAndComeOut)
