@@ -426,6 +426,7 @@ void FormPages::RevertSourceEdits()
     // them back.
     m_source.SetTextUtf8(ToEditorText(source));
     m_source.SetSavePoint();
+    m_host->UpdateModifiedMark();
 }
 
 int FormPages::ApplySourceText(const Cy_XString& text)

@@ -156,6 +156,9 @@ public:
     virtual bool IsProjectTypeDefinition(_xmlNode* /*root*/) { return true; }
     // Whether id is a valid form id. Default true.
     virtual bool IsValidFormId(const char* /*id*/) { return true; }
+    // The view's title (and tree text) follow its modified state, after
+    // an editor went back to its save point.
+    virtual void UpdateModifiedMark() {}
     // The main frame's insert-mode pane follows the editor.
     virtual void UpdateInsertModePane(HWND /*editor*/) {}
     // Lays the view's child windows out.

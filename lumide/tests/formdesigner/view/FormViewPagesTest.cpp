@@ -117,6 +117,7 @@ public:
         return !url || std::string(url) == "../typedefinition.xml";
     }
     bool IsValidFormId(const char* id) override { return id && *id && std::string(id).find('-') == std::string::npos; }
+    void UpdateModifiedMark() override { calls.push_back("modified mark"); }
     void UpdateInsertModePane(HWND editor) override { insertPane = editor; }
     void LayOutView() override { ++layouts; }
     int Ask(const FormMessage& message) override
@@ -582,6 +583,7 @@ TEST_F(FormPagesTest, LeavingTheSourcePageIsRefusedWithAChoice)
                 EXPECT_EQ(host.tab, kScriptPage);
                 EXPECT_EQ(Source().GetTextUtf8(), shown);
                 EXPECT_FALSE(Source().GetModify());
+                EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "modified mark"), 1);
                 Source().Undo();
                 EXPECT_EQ(Source().GetTextUtf8(), typed) << "the edits are one undo away";
             } else {
