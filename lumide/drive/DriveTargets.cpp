@@ -17,6 +17,7 @@
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
@@ -246,6 +247,20 @@ bool MenuItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     return parts.size() == 2 && ControlRectByCaption(CXTPCommandBars::GetOpenPopup(), CString::FromUtf8(parts[1]), out);
 }
 
+// page:Design, page:Source, page:Script: the active form view's page tab.
+bool PageTabRect(CMainFrame* frame, const std::string& page, RECT& out)
+{
+    static const std::map<std::string, int> kPages = {{"Design", 0}, {"Source", 1}, {"Script", 2}};
+    CFormDesignView* view = ActiveFormView(frame);
+    const auto found = kPages.find(page);
+    if (view == nullptr || found == kPages.end() || !::IsWindowVisible(view->GetPageTabs().GetSafeHwnd()))
+        return false;
+    const HWND tabs = view->GetPageTabs().GetSafeHwnd();
+    RECT item{};
+    return ::SendMessageW(tabs, TCM_GETITEMRECT, WPARAM(found->second), LPARAM(&item)) != 0 &&
+           ClientToScreenRect(tabs, item, out);
+}
+
 }  // namespace
 
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
@@ -272,6 +287,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return TreeItemRect(frame, name.substr(5), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)
         return MenuItemRect(frame, name.substr(5), out);
+    if (name.rfind("page:", 0) == 0)
+        return PageTabRect(frame, name.substr(5), out);
     return ComponentRect(frame, name, out);
 }
 

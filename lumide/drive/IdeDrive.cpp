@@ -36,7 +36,8 @@
 // toolbox:CAPTION (a toolbox item), property:NAME (a property row's value),
 // tree:CAPTION/CAPTION... (a project-tree item by the captions shown),
 // menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM (an item of the menu
-// open now).
+// open now), page:NAME (the active form view's page tab: Design, Source,
+// Script).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/FormViewAssembly.h"

@@ -204,7 +204,7 @@ public:
     void ReloadScriptFolder() override;
     bool IsProjectTypeDefinition(_xmlNode* root) override;
     bool IsValidFormId(const char* id) override;
-    void MarkFormChanged() override;
+    void UpdateModifiedMark() override { UpdateTitle(); }
     void UpdateInsertModePane(HWND editor) override;
     void LayOutView() override { LayOutZoomControls(); }
     int Ask(const lumide::formview::FormMessage& message) override;

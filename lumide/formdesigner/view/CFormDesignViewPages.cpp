@@ -88,12 +88,6 @@ bool CFormDesignView::IsValidFormId(const char* id)
     return !Site().isValidFormId || Site().isValidFormId(id);
 }
 
-void CFormDesignView::MarkFormChanged()
-{
-    if (CTiFDLItem* item = GetFDLItem(); item && Site().markFormChanged)
-        Site().markFormChanged(item);
-}
-
 void CFormDesignView::UpdateInsertModePane(HWND editor)
 {
     if (Site().updateInsertModePane)

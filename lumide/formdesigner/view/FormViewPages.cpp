@@ -13,6 +13,7 @@
 #include "platform/window/WinUser.h"
 
 #include <string>
+#include <vector>
 
 #include <libxml/xmlerror.h>
 
@@ -116,6 +117,27 @@ CString Wide(const Cy_XString& text)
     return CString::FromUtf8(text.GetString() ? text.GetString() : "");
 }
 
+// From 1.4 on a component keeps its layouts directly below it, as the
+// engine and the designer read them first, or in its `Layouts`, which then
+// holds nothing but `Layout` elements (anything else in it the engine
+// never reads). Walked with a stack of its own: a deep text cannot run the
+// call stack out.
+bool LayoutsHoldOnlyLayouts(_xmlNode* form)
+{
+    std::vector<_xmlNode*> pending{form};
+    while (!pending.empty()) {
+        _xmlNode* element = pending.back();
+        pending.pop_back();
+        const bool holder = NameIsNoCase(Cy_XmlNode(element).GetName(), "Layouts");
+        for (_xmlNode* child = Cy_XmlNode(element).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
+            if (holder && !NameIsNoCase(Cy_XmlNode(child).GetName(), "Layout"))
+                return false;
+            pending.push_back(child);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- the `Script` element -------------------------------------------------
@@ -208,7 +230,7 @@ std::optional<SourceProblem> CheckSourceText(const Cy_XString& text, const CStri
     if ((version ? Cy_XString(version).ToDouble() : 0.0) < kVersionLayoutsHolder) {
         if (!CheckFDL_Befroe_1_4(form))
             return SourceProblem{ErrorBox(u"<Layouts>tag is used by more than version 1.4")};
-    } else if (!CheckFDL_After_1_4(form)) {
+    } else if (!LayoutsHoldOnlyLayouts(form)) {
         return SourceProblem{ErrorBox(u"<Layout>tag must be a child node of the <Layouts>tag")};
     }
     const int unnamed = CountDefaultLayouts(form);
@@ -315,22 +337,96 @@ CString FormPages::FileName() const
     return CString::FromUtf8(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
+bool FormPages::SourceIsTheDocuments(const Cy_XString& text) const
+{
+    Cy_XString current;
+    return GetSourceWithoutScript(Document(), current) && SameText(text, current);
+}
+
+std::optional<SourceProblem> FormPages::FindSourceProblem(const Cy_XString& text)
+{
+    if (std::optional<SourceProblem> problem = CheckSourceText(text, FileName()))
+        return problem;
+    // The type definition and the form id are the text's: checked before
+    // it reaches the document, so a refused text changes nothing.
+    Cy_ObjectPtrT<Cy_XmlDoc> scratch(new Cy_XmlDoc);
+    ParseInto(*scratch, text);
+    if (!FdlForm(scratch.Get()))
+        return SourceProblem{ErrorBox(u"Not found <FDL> tag.", u"Message")};
+    if (!m_host->IsProjectTypeDefinition(scratch->GetRootNode()))
+        return SourceProblem{ErrorBox(u"Typedefinition path (of Project and FDL) is different.")};
+    _xmlNode* form = Cy_XmlNode(scratch->GetRootNode()).GetChild("Form", 0);
+    const char* id = form ? Cy_XmlNode(form).GetAttrStr("id") : nullptr;
+    if (!m_host->IsValidFormId(id ? id : ""))
+        return SourceProblem{ErrorBox(u"Invalid Form id.")};
+    return std::nullopt;
+}
+
+void FormPages::RestoreFocusAfter(const SourceProblem& problem, HWND focus)
+{
+    if (!problem.unparsable || !focus)
+        return;
+    ::SetFocus(focus);
+    for (CLumcodeedit* editor : {&m_source, &m_script})
+        if (editor->GetSafeHwnd() == focus)
+            editor->EnsureCaretVisible();
+}
+
 int FormPages::ValidateSourceText()
 {
     if (m_page != kSourcePage)
         return 1;
-    const std::optional<SourceProblem> problem = CheckSourceText(EditorText(m_source), FileName());
+    const Cy_XString text = EditorText(m_source);
+    // The document's own text holds nothing the document does not.
+    if (SourceIsTheDocuments(text))
+        return 1;
+    const std::optional<SourceProblem> problem = CheckSourceText(text, FileName());
     if (!problem)
         return 1;
     const HWND focus = ::GetFocus();
     m_host->Ask(problem->message);
-    if (problem->unparsable && focus) {
-        ::SetFocus(focus);
-        for (CLumcodeedit* editor : {&m_source, &m_script})
-            if (editor->GetSafeHwnd() == focus)
-                editor->EnsureCaretVisible();
-    }
+    RestoreFocusAfter(*problem, focus);
     return 0;
+}
+
+bool FormPages::LeaveSourcePage()
+{
+    const Cy_XString text = EditorText(m_source);
+    if (SourceIsTheDocuments(text))
+        return true;
+    std::optional<SourceProblem> problem = FindSourceProblem(text);
+    if (!problem) {
+        if (ApplySourceText(text)) {
+            m_host->ReloadDesign();
+            return true;
+        }
+        // Not expected after the checks; ApplySourceText wrote any reason
+        // to the output pane.
+        problem = SourceProblem{ErrorBox(u"The source text cannot be applied to the form.")};
+    }
+    // The user chooses: the design as it was before the edits (they go,
+    // and the page change stands), or the source page to mend the text.
+    FormMessage question = problem->message;
+    question.text += kBackOrStayQuestion;
+    question.style = MB_YESNO | (problem->message.style & MB_ICONMASK) | MB_DEFBUTTON2;
+    const HWND focus = ::GetFocus();
+    if (m_host->Ask(question) == IDYES) {
+        RevertSourceEdits();
+        return true;
+    }
+    RestoreFocusAfter(*problem, focus);
+    return false;
+}
+
+void FormPages::RevertSourceEdits()
+{
+    Cy_XString source;
+    GetSourceWithoutScript(Document(), source);
+    // The edits stay in the editor's undo history, should the user want
+    // them back.
+    m_source.SetTextUtf8(ToEditorText(source));
+    m_source.SetSavePoint();
+    m_host->UpdateModifiedMark();
 }
 
 int FormPages::ApplySourceText(const Cy_XString& text)
@@ -426,36 +522,12 @@ int FormPages::OnPageChanged()
         }
         UpdateSourceFromDesign();
         break;
-    case kSourcePage: {
-        if (!ValidateSourceText()) {
+    case kSourcePage:
+        if (!LeaveSourcePage()) {
             PutBack(kSourcePage);
-            return -1;
-        }
-        // The type definition is the text's: checked before it reaches
-        // the document, so a refused text changes nothing.
-        Cy_ObjectPtrT<Cy_XmlDoc> scratch(new Cy_XmlDoc);
-        ParseInto(*scratch, EditorText(m_source));
-        if (!m_host->IsProjectTypeDefinition(scratch->GetRootNode())) {
-            m_host->Ask(ErrorBox(u"Typedefinition path (of Project and FDL) is different."));
-            PutBack(kSourcePage);
-            return -1;
-        }
-        bool refused = false;
-        ApplySourceEdits(refused);
-        if (refused) {
-            PutBack(kSourcePage);
-            return -1;
-        }
-        _xmlNode* form = m_item ? m_item->GetNode() : nullptr;
-        const char* id = form ? Cy_XmlNode(form).GetAttrStr("id") : nullptr;
-        if (!m_host->IsValidFormId(id ? id : "")) {
-            m_host->Ask(ErrorBox(u"Invalid Form id."));
-            PutBack(kSourcePage);
-            m_host->MarkFormChanged();
             return -1;
         }
         break;
-    }
     case kScriptPage:
         StoreScriptInForm();
         UpdateSourceFromDesign();

@@ -7,12 +7,16 @@
 //      source and script texts, source is checked and applied, script is
 //      written into `Script`;
 //   2. entering a page refreshes what it shows from the document;
-//   3. a source text that is refused (it does not parse, lacks `Form`,
-//      breaks the layout rules of its version, has no default layout or
-//      two, names another type definition) keeps the user on the source
-//      page and leaves the document as it was, byte for byte: texts are
+//   3. a source text that is refused (it does not parse, lacks `FDL` >
+//      `Form`, breaks the layout rules of its version, has no default
+//      layout or two, names another type definition, gives the form an
+//      invalid id) leaves the document as it was, byte for byte: texts are
 //      parsed and checked in a scratch document and the form's document is
-//      replaced only when the text is accepted.
+//      replaced only when the text is accepted. Leaving the page then asks
+//      the user to go back to the design as it was (the edits dropped) or
+//      to stay on the source page;
+//   4. a source text that is the document's own is never refused: nothing
+//      of it would change the document.
 //
 // The `Script` element lives under `FDL` > `Form` (the root's name in any
 // case), carries `type="vexlang5.0"` when made here and holds the script
@@ -47,6 +51,11 @@ inline constexpr char kScriptType[] = "vexlang5.0";
 inline constexpr int kIdsFailToLoadXml = 16513;
 // "%s is not exist : \"%s\"", the output line of a refused source text.
 inline constexpr uint32_t kIdsNotExist = 16633;
+// Follows the reason a source text is refused when the user leaves the
+// source page; Yes goes back to the last valid design, No stays.
+inline constexpr char16_t kBackOrStayQuestion[] =
+    u"\n\nYes: go back to the last valid design (the changes made in Source are dropped)."
+    u"\nNo: stay in Source to correct the text.";
 // To the dataset pane after a page change: wParam the view, lParam the page.
 inline constexpr UINT kMsgPageChanged = 3027;
 // The editors' lexers: XML for the source page, C-family for the script.
@@ -81,10 +90,11 @@ struct SourceProblem {
 // The first check a source text fails, with the box it shows: it must
 // parse (fileName names the form in the message; empty gives
 // "SourceView"), its root must have a `Form`, its layouts must sit as its
-// version has them (below 1.4 no `Layouts` holds a `Layout`; from 1.4 on a
-// `Layout` only inside `Layouts`), and when the form has a layout, exactly
-// one of the first layout and its siblings has no name. None when it
-// passes.
+// version has them (below 1.4 no `Layouts` holds a `Layout`; from 1.4 on
+// layouts sit directly below their component, as the engine reads them
+// first, or in a `Layouts` that holds only `Layout` elements), and when
+// the form has a layout, exactly one of the first layout and its siblings
+// has no name. None when it passes.
 std::optional<SourceProblem> CheckSourceText(const Cy_XString& text, const CString& fileName);
 
 // The unnamed `Layout` elements among the form's first layout and its
@@ -146,8 +156,9 @@ public:
     virtual bool IsProjectTypeDefinition(_xmlNode* /*root*/) { return true; }
     // Whether id is a valid form id. Default true.
     virtual bool IsValidFormId(const char* /*id*/) { return true; }
-    // Marks the form item as changed.
-    virtual void MarkFormChanged() {}
+    // The view's title (and tree text) follow its modified state, after
+    // an editor went back to its save point.
+    virtual void UpdateModifiedMark() {}
     // The main frame's insert-mode pane follows the editor.
     virtual void UpdateInsertModePane(HWND /*editor*/) {}
     // Lays the view's child windows out.
@@ -191,9 +202,9 @@ public:
     // the parsed script. 0 without an item or document.
     int FillPages(CTiFDLItem* item, const Cy_XString& path);
 
-    // 1 off the source page or when the source text passes every check;
-    // else 0 after the box (the focus back where it was after a parse
-    // failure).
+    // 1 off the source page, when the source text is the document's own
+    // or passes every check; else 0 after the box (the focus back where it
+    // was after a parse failure).
     int ValidateSourceText();
     // ApplySourceText on the view's item and path.
     int ApplySourceText(const Cy_XString& text);
@@ -212,7 +223,9 @@ public:
     void CommitCurrentPage();
     // After the user moved the page tabs: commits the page left (putting
     // the tab back and answering -1 when it cannot be left), enters the
-    // new one. 0 when the change stands.
+    // new one. 0 when the change stands. A refused source text asks
+    // whether to go back to the last valid design (the change stands) or
+    // to stay on the source page.
     int OnPageChanged();
     // Shows page from program code: commits the current page without
     // checks, enters and shows the page.
@@ -231,6 +244,19 @@ private:
     void EnterPage(int page, bool byUser);
     // ApplySourceEdits with whether a changed text was refused.
     int ApplySourceEdits(bool& refused);
+    // Whether text is the source page's text of the document as it is.
+    bool SourceIsTheDocuments(const Cy_XString& text) const;
+    // The first check text fails on leaving the source page: those of
+    // CheckSourceText, an `FDL` root, the project's type definition, a
+    // valid form id.
+    std::optional<SourceProblem> FindSourceProblem(const Cy_XString& text);
+    // Leaving the source page by the user: the text applied when it
+    // passes; else the question, and whether the page may be left.
+    bool LeaveSourcePage();
+    // The source page shows the document again, at its save point.
+    void RevertSourceEdits();
+    // After a box over a text that did not parse: the focus back to focus.
+    void RestoreFocusAfter(const SourceProblem& problem, HWND focus);
     // The file name the source messages show.
     CString FileName() const;
     void PutBack(int page);

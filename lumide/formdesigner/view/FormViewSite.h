@@ -69,8 +69,6 @@ struct FormViewSite {
     // definition, and whether an id is a valid form id (empty: yes).
     std::function<bool(CTiFDLItem* item, _xmlNode* root)> isProjectTypeDefinition;
     std::function<bool(const char* id)> isValidFormId;
-    // The form item marked changed in the project.
-    std::function<void(CTiFDLItem* item)> markFormChanged;
 
     // The panes the view tells of files, pages, bookmarks and breakpoints.
     std::function<CBarDataset*()> datasetPane;

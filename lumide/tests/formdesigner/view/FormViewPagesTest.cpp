@@ -2,11 +2,14 @@
 // headless window and a host that records what the view is asked to do:
 // the `Script` element, the checks of a hand-edited source text and the
 // boxes they show, applying a source text without ever half-changing the
-// document, the page changes by the user and from code, and a form of a
-// version above the current one opened as it is.
+// document (or asking to go back to the design as it was), the page
+// changes by the user and from code, and every sample form, as written and
+// as the designer saves it, passing through the source page untouched.
 #include "lumide/formdesigner/view/FormViewPages.h"
 
 #include "lumide/formdesigner/view/FormViewOpen.h"
+#include "lumide/formdesigner/view/FormViewSave.h"
+#include "lumide/project/model/upgrade/ProjectUpgrade.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -113,7 +117,7 @@ public:
         return !url || std::string(url) == "../typedefinition.xml";
     }
     bool IsValidFormId(const char* id) override { return id && *id && std::string(id).find('-') == std::string::npos; }
-    void MarkFormChanged() override { calls.push_back("changed"); }
+    void UpdateModifiedMark() override { calls.push_back("modified mark"); }
     void UpdateInsertModePane(HWND editor) override { insertPane = editor; }
     void LayOutView() override { ++layouts; }
     int Ask(const FormMessage& message) override
@@ -121,7 +125,7 @@ public:
         boxes.push_back(message);
         if (whileAsked)
             whileAsked();
-        return IDOK;
+        return answer;
     }
     void AddOutputLine(int kind, uint32_t id, const Cy_XString& text) override
     {
@@ -137,6 +141,7 @@ public:
     HWND insertPane = nullptr;
     int layouts = 0;
     std::vector<FormMessage> boxes;
+    int answer = IDOK;
     std::function<void()> whileAsked;
     std::vector<std::string> lines;
 };
@@ -314,9 +319,10 @@ TEST_F(FormPagesTest, SourceChecks)
          "<Layouts>tag is used by more than version 1.4", u"Error"},
         {"<FDL><Form><Div><Layouts><Layout/></Layouts></Div><Layout/></Form></FDL>",
          "<Layouts>tag is used by more than version 1.4", u"Error"},
-        {"<FDL version=\"1.4\"><Form><Layout/></Form></FDL>",
+        {"<FDL version=\"1.5\"><Form><Layouts><Layout/><Button/></Layouts></Form></FDL>",
          "<Layout>tag must be a child node of the <Layouts>tag", u"Error"},
-        {"<FDL version=\"2.0\"><Form><Layout/></Form></FDL>",
+        {"<FDL version=\"2.0\"><Form><Layout><Div><Layouts><Layout/><Layout name=\"p\"/>x<Edit/></Layouts></Div>"
+         "</Layout></Form></FDL>",
          "<Layout>tag must be a child node of the <Layouts>tag", u"Error"},
         {"<FDL version=\"1.5\"><Form><Layouts><Layout/><Layout name=\"\"/></Layouts></Form></FDL>",
          "Default Layout is more than one.", u"Error"},
@@ -327,6 +333,12 @@ TEST_F(FormPagesTest, SourceChecks)
         {"<FDL version=\"1.5\"><Form id=\"a\"/></FDL>", nullptr, nullptr},
         {"<FDL version=\"1.5\"><Form><Layouts><Layout name=\"p\"/><Layout/></Layouts></Form></FDL>", nullptr, nullptr},
         {"<FDL version=\"1.3\"><Form><Layout/><Layout name=\"p\"/></Form></FDL>", nullptr, nullptr},
+        // From 1.4 on layouts directly below their component are read as
+        // the engine reads them, at the form and in a container alike.
+        {"<FDL version=\"1.4\"><Form><Layout/></Form></FDL>", nullptr, nullptr},
+        {"<FDL version=\"2.0\"><Form><Layout><Div><Layout/><Layout name=\"p\"/></Div></Layout>"
+         "<Layout name=\"q\"/></Form></FDL>",
+         nullptr, nullptr},
         {"<Other><Form/></Other>", nullptr, nullptr},
     };
     Open();
@@ -512,45 +524,75 @@ TEST_F(FormPagesTest, ScriptPageIntoTheForm)
     EXPECT_EQ(Source().GetTextUtf8().find("Script"), std::string::npos);
 }
 
-TEST_F(FormPagesTest, LeavingTheSourcePageIsRefused)
+// A refused text asks the user: Yes goes back to the design as it was and
+// on to the page chosen, the edits dropped from the text (still in the
+// editor's undo history); No stays on the source page with the text as
+// typed. Either way the document is the one before the edit.
+TEST_F(FormPagesTest, LeavingTheSourcePageIsRefusedWithAChoice)
 {
     struct Case {
         const char* from;
         const char* to;
+        const char* closingFrom;  // null: one edit
+        const char* closingTo;
         const char* message;
-        bool changed;  // the document holds the text and is marked changed
+        const char16_t* caption;
     };
     const Case cases[] = {
-        {"<Button", "<Button", "Fail to load xml.", false},  // see below: made unparsable
-        {"../typedefinition.xml", "../other.xml", "Typedefinition path (of Project and FDL) is different.", false},
-        {"id=\"a\"", "id=\"a-b\"", "Invalid Form id.", true},
-        {"<Layout name=\"phone\"", "<Layout", "Default Layout is more than one.", false},
+        {"<Button", "<<Button", nullptr, nullptr, "Fail to load xml.\n\"a.jfdl\"\n", u"Error"},
+        {"../typedefinition.xml", "../other.xml", nullptr, nullptr,
+         "Typedefinition path (of Project and FDL) is different.", u"Error"},
+        {"id=\"a\"", "id=\"a-b\"", nullptr, nullptr, "Invalid Form id.", u"Error"},
+        {"<Layout name=\"phone\"", "<Layout", nullptr, nullptr, "Default Layout is more than one.", u"Error"},
+        {"<Layout name=\"phone\" width=\"360\" height=\"640\"/>", "<Layout name=\"phone\"/><Button/>", nullptr,
+         nullptr, "<Layout>tag must be a child node of the <Layouts>tag", u"Error"},
+        {"<FDL version=\"1.5\">", "<FDL version=\"1.3\">", nullptr, nullptr,
+         "<Layouts>tag is used by more than version 1.4", u"Error"},
+        {"<Form id=\"a\"", "<Other id=\"a\"", "</Form>", "</Other>", "Not found <Form> tag.", u"Message"},
+        {"<FDL version=\"1.5\">", "<Fdlx version=\"1.5\">", "</FDL>", "</Fdlx>", "Not found <FDL> tag.", u"Message"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
-        Open();
-        host.tab = kDesignPage;
-        pages->SelectTab(kDesignPage);
-        ASSERT_EQ(GoTo(kSourcePage), 0);
-        const std::string before = Document();
-        if (std::string(c.message) == "Fail to load xml.")
-            Replace(Source(), "<Button", "<<Button");
-        else
+    for (const int answer : {IDNO, IDYES}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.to) + (answer == IDYES ? " / back to the design" : " / stay"));
+            Open();
+            host.tab = kDesignPage;
+            pages->SelectTab(kDesignPage);
+            ASSERT_EQ(GoTo(kSourcePage), 0);
+            const std::string before = Document();
+            const std::string shown = Source().GetTextUtf8();
             Replace(Source(), c.from, c.to);
-        host.boxes.clear();
-        host.calls.clear();
-        EXPECT_EQ(GoTo(kDesignPage), -1);
-        EXPECT_EQ(host.tab, kSourcePage);
-        EXPECT_EQ(pages->CurrentPage(), kSourcePage);
-        ASSERT_EQ(host.boxes.size(), 1u);
-        EXPECT_EQ(host.boxes[0].text.ToUtf8().rfind(c.message, 0), 0u) << host.boxes[0].text.ToUtf8();
-        EXPECT_EQ(std::u16string(host.boxes[0].caption), u"Error");
-        EXPECT_EQ(host.boxes[0].style, static_cast<UINT>(MB_OK | MB_ICONERROR));
-        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "changed"), c.changed ? 1 : 0);
-        if (c.changed)
-            EXPECT_NE(Document().find(c.to), std::string::npos);
-        else
+            if (c.closingFrom)
+                Replace(Source(), c.closingFrom, c.closingTo);
+            const std::string typed = Source().GetTextUtf8();
+            host.boxes.clear();
+            host.calls.clear();
+            host.answer = answer;
+            EXPECT_EQ(GoTo(kScriptPage), answer == IDYES ? 0 : -1);
+            ASSERT_EQ(host.boxes.size(), 1u);
+            const std::string text = host.boxes[0].text.ToUtf8();
+            const std::string question = CString(kBackOrStayQuestion).ToUtf8();
+            EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
+            ASSERT_GE(text.size(), question.size());
+            EXPECT_EQ(text.substr(text.size() - question.size()), question);
+            EXPECT_EQ(std::u16string(host.boxes[0].caption), c.caption);
+            EXPECT_EQ(host.boxes[0].style, static_cast<UINT>(MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2));
             EXPECT_EQ(Document(), before);
+            EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "reload"), 0);
+            if (answer == IDYES) {
+                EXPECT_EQ(pages->CurrentPage(), kScriptPage);
+                EXPECT_EQ(host.tab, kScriptPage);
+                EXPECT_EQ(Source().GetTextUtf8(), shown);
+                EXPECT_FALSE(Source().GetModify());
+                EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "modified mark"), 1);
+                Source().Undo();
+                EXPECT_EQ(Source().GetTextUtf8(), typed) << "the edits are one undo away";
+            } else {
+                EXPECT_EQ(pages->CurrentPage(), kSourcePage);
+                EXPECT_EQ(host.tab, kSourcePage);
+                EXPECT_EQ(Source().GetTextUtf8(), typed);
+                EXPECT_TRUE(Source().GetModify());
+            }
+        }
     }
 }
 
@@ -624,29 +666,84 @@ TEST_F(FormPagesTest, FindInSourceSelectsTheFirstMatch)
     EXPECT_FALSE(pages->FindInSource(CString(u"nowhere"), false));
 }
 
-// A form above the current version with its `Layout` directly under `Form`
-// opens as it is; leaving the source page still holds it to the 1.4 rule.
-TEST_F(FormPagesTest, NewerVersionOpensAsItIs)
+std::string FileBytes(const std::filesystem::path& path)
 {
-    std::ifstream in(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app/forms/entry.jfdl",
-                     std::ios::binary);
-    ASSERT_TRUE(in);
+    std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    Open(bytes.str());
-    EXPECT_FALSE(OpenVersionWarning(FormDefinitionVersion(*pages->Document()), CString(u"entry.jfdl")));
-    EXPECT_NE(Source().GetTextUtf8().find("<Layout width=\"352\""), std::string::npos);
-    EXPECT_EQ(Source().GetTextUtf8().find("<Script"), std::string::npos);
-    EXPECT_FALSE(Script().GetTextUtf8().empty());
+    return bytes.str();
+}
 
-    const std::string before = Document();
-    ASSERT_EQ(GoTo(kScriptPage), 0);
-    ASSERT_EQ(GoTo(kDesignPage), 0);
-    ASSERT_EQ(GoTo(kSourcePage), 0);
-    EXPECT_EQ(GoTo(kDesignPage), -1);
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text.ToUtf8(), "<Layout>tag must be a child node of the <Layouts>tag");
-    EXPECT_EQ(Document(), before);
+// Every form of the samples, as written by hand and as the designer saves
+// it, and forms the IDE converted as they opened or saved: Source, then
+// Design or Script, touching nothing, and back again from the other page,
+// asks nothing and leaves the document as it was; an edit that keeps the
+// layouts where they were is applied.
+TEST_F(FormPagesTest, SampleAndSavedFormsLeaveTheSourcePage)
+{
+    struct Form {
+        std::string name;
+        std::string text;
+    };
+    std::vector<Form> forms;
+    const std::filesystem::path samples = std::filesystem::path(LUM_IDE_FIXTURES) / "../../../samples";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(samples))
+        if (entry.path().extension() == ".jfdl")
+            forms.push_back({entry.path().lexically_relative(samples).string(), FileBytes(entry.path())});
+    std::sort(forms.begin(), forms.end(), [](const Form& a, const Form& b) { return a.name < b.name; });
+    ASSERT_GE(forms.size(), 5u);
+    // The designer's save of each; a form of 1.2 saved (its layouts
+    // gathered, "1.4"), and one converted as it opened ("1.5").
+    const std::string old = "<FDL version=\"1.2\"><Form id=\"old\"><Layout width=\"200\" height=\"100\">"
+                            "<Div id=\"div0\" left=\"0\" top=\"0\" width=\"90\" height=\"90\"><Layout/></Div>"
+                            "</Layout><Layout name=\"phone\"/></Form></FDL>";
+    const size_t handWritten = forms.size();
+    for (size_t i = 0; i < handWritten; ++i)
+        forms.push_back({forms[i].name + " saved", forms[i].text});
+    forms.push_back({"1.2 saved", old});
+    forms.push_back({"1.2 converted", old});
+    for (size_t i = handWritten; i < forms.size(); ++i) {
+        struct Document document(forms[i].text);
+        if (forms[i].name == "1.2 converted") {
+            ASSERT_EQ(lumide::project::GroupFormLayouts(document.doc->GetRootNode()), 1);
+            ASSERT_EQ(lumide::project::MigrateFormPositions(document.doc->GetRootNode()), 1);
+        } else {
+            CanonicaliseForSave(document.doc.Get());
+        }
+        forms[i].text = Saved(document.doc.Get());
+    }
+
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        item = MakeItem(form.text);
+        ASSERT_EQ(pages->FillPages(item.Get(), Cy_XString(kPath)), 1);
+        host.tab = kDesignPage;
+        pages->SelectTab(kDesignPage);
+        const std::string before = Document();
+        host.boxes.clear();
+        host.calls.clear();
+        for (const int page : {kDesignPage, kScriptPage}) {
+            ASSERT_EQ(GoTo(kSourcePage), 0);
+            EXPECT_EQ(GoTo(page), 0);
+            EXPECT_EQ(pages->CurrentPage(), page);
+            EXPECT_EQ(GoTo(kSourcePage), 0);
+            EXPECT_EQ(pages->ValidateSourceText(), 1) << "saving from the source page";
+            EXPECT_EQ(GoTo(page), 0);
+        }
+        EXPECT_TRUE(host.boxes.empty()) << host.boxes[0].text.ToUtf8();
+        EXPECT_EQ(Document(), before);
+        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "reload"), 0);
+
+        // The text passes the checks of its own, too: an edit elsewhere
+        // reaches the document.
+        ASSERT_EQ(GoTo(kSourcePage), 0);
+        Replace(Source(), "<Form ", "<Form tooltiptext=\"edited\" ");
+        host.calls.clear();
+        EXPECT_EQ(GoTo(kDesignPage), 0);
+        EXPECT_TRUE(host.boxes.empty()) << host.boxes[0].text.ToUtf8();
+        EXPECT_EQ(host.calls.front(), "reload");
+        EXPECT_NE(Document().find("tooltiptext=\"edited\""), std::string::npos);
+    }
 }
 
 }  // namespace form_view_pages_test
