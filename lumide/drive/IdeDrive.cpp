@@ -29,9 +29,10 @@
 //   wait FILE            run the loop until FILE exists (another program
 //                        says it is done with this one), at most a minute
 //   answer ANSWER        the next message box the IDE shows takes ANSWER
-//                        (yes, no, cancel, ok) as if the user chose it;
-//                        on the headless back end only (on GTK the box is
-//                        answered by input at the rectangles printed)
+//                        (yes, no, cancel, ok, abort, retry, ignore) as if
+//                        the user chose it, without showing; an answer
+//                        that is none of the box's buttons fails the box
+//                        (it answers 0)
 //   quit                 close the main frame as the user would; when the
 //                        close is cancelled (the save question answered
 //                        Cancel) it prints "quit: the IDE stays open" and
@@ -64,7 +65,6 @@
 #include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
-#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
@@ -72,6 +72,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -100,8 +101,8 @@ bool g_inStep = false;
 bool g_quitting = false;
 std::vector<Step> g_steps;
 size_t g_next = 0;
-// Answers scripted by "answer" that no box has taken yet.
-int g_answersPending = 0;
+// Answers scripted by "answer" that no box has taken yet, oldest first.
+std::deque<int> g_answers;
 
 struct BoxAnswer {
     const char* name;
@@ -222,22 +223,19 @@ void PrintRect(const std::string& name, HWND window)
 }
 
 // The message boxes' face with what the script needs around it: each box
-// is printed as it is made, and a headless box that nothing can answer
-// ends the run (the face's own loop would wait for a user who never comes).
+// is printed as it is made; it takes the oldest scripted answer when there
+// is one, else the user answers it through the face. A headless box that
+// no step can answer any more ends the run (the face's own loop would
+// wait for a user who never comes).
 class PrintedBoxFace : public plat::MessageBoxFace {
 public:
     explicit PrintedBoxFace(plat::MessageBoxFace* face) : m_face(face) {}
     HWND CreateBox(const plat::MessageBoxRequest& request) override
     {
-        std::string text = Utf8(request.text);
-        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
-            text.replace(at, 1, "\\n");
-        std::printf("box: %s: %s\n", Utf8(request.caption).c_str(), text.c_str());
-        const bool scripted = g_answersPending > 0;
-        if (scripted)
-            --g_answersPending;
-        else if (g_headless && (g_inStep || g_next >= g_steps.size()))
-            FailRun("the IDE asks \"" + text + "\" and no step answers it (answer before the step)");
+        m_text = Utf8(request.text);
+        for (size_t at = m_text.find('\n'); at != std::string::npos; at = m_text.find('\n', at + 2))
+            m_text.replace(at, 1, "\\n");
+        std::printf("box: %s: %s\n", Utf8(request.caption).c_str(), m_text.c_str());
         const HWND box = m_face->CreateBox(request);
         PrintRect("box", box);
         for (const BoxAnswer& answer : kBoxAnswers)
@@ -246,10 +244,22 @@ public:
         std::fflush(stdout);
         return box;
     }
-    int RunBox(HWND box) override { return m_face->RunBox(box); }
+    int RunBox(HWND box) override
+    {
+        if (!g_answers.empty()) {
+            const int answer = g_answers.front();
+            g_answers.pop_front();
+            return answer;
+        }
+        // Inside a step no later step runs until the box is answered.
+        if (g_headless && (g_inStep || g_next >= g_steps.size()))
+            FailRun("the IDE asks \"" + m_text + "\" and no step answers it (answer before the step)");
+        return m_face->RunBox(box);
+    }
 
 private:
     plat::MessageBoxFace* m_face;
+    std::string m_text;  // the box made last, as printed
 };
 
 void BeginWait(bool settle, int ms)
@@ -376,10 +386,7 @@ void RunStep(const Step& step)
                 found = &answer;
         if (found == nullptr)
             Fail(step, "answer takes yes, no, cancel, ok, abort, retry or ignore");
-        if (!g_headless)
-            Fail(step, "answer scripts the headless back end's boxes; on GTK a box is answered by input");
-        plat::headless::AnswerMessageBox(found->id);
-        ++g_answersPending;
+        g_answers.push_back(found->id);
     } else if (step.verb == "quit") {
         // Closed here, not from the loop: a close the user cancels leaves
         // the IDE running, and the steps after this one go on.
