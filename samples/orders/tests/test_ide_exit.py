@@ -126,10 +126,13 @@ class ExitAsksHeadless(IdeScene):
 
     def test_quit_asks_for_the_modified_form_and_yes_saves_no_discards(self):
         original = read(self.form)
-        for answer, expected in (("yes", form_with_move()), ("no", None)):
+        # The frame's close as the window's close asks for it, and File >
+        # Exit (57665).
+        for answer, close, expected in (("yes", ["quit"], form_with_move()),
+                                        ("no", ["command", "57665"], None)):
             with self.subTest(answer=answer):
                 shutil.copyfile(ENTRY, self.form)
-                out = self.run_host(designed.OPEN + MOVE + ["answer", answer, "quit"])
+                out = self.run_host(designed.OPEN + MOVE + ["answer", answer] + close)
                 self.assertEqual(boxes(out), [self.question], out)
                 if expected is None:
                     self.assertEqual(read(self.form), original, "No leaves the file as it was")
