@@ -1,12 +1,14 @@
 // The project pane's save prompt as the frame answers it, over the
 // program's assembly and the canvas's fixture project: a modified form
 // with no view open is asked about by its path, each answer does what it
-// says, and a Cancel leaves the form modified for a later save.
+// says, and a Cancel leaves the form modified for a later save; the open
+// views are asked about first, and a Cancel asks nothing more.
 #include "tests/assembly/IdeProjectScene.h"
 
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/views/base/CQDView.h"
 
 #include <fstream>
 #include <iterator>
@@ -76,6 +78,50 @@ TEST_F(SavePromptSite, AModifiedFormWithoutAViewIsAskedAboutByItsPath)
     plat::headless::ResetServices();
     EXPECT_NE(2, port->SaveModified());
     EXPECT_TRUE(plat::headless::MessageBoxesShown().empty()) << "saved: nothing more to ask";
+}
+
+TEST_F(SavePromptSite, TheViewsAreAskedFirstAndACancelAsksNothingMore)
+{
+    const std::string folder = Folder("project");
+    lumide::ShellProjectPort* port = OpenFixtureProject(folder, [](const std::string& at) {
+        std::ofstream(at + "/notes.txt", std::ios::binary) << "old";
+    });
+    ASSERT_NE(nullptr, port);
+    const std::string notes = folder + "/notes.txt";
+    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(notes.c_str())));
+    Pump();
+    CQDView* view = Frame()->m_viewManager.GetViewAt(0);
+    ASSERT_NE(nullptr, view);
+    view->SetModified(TRUE);
+    CTiFileItem* form = FormItem();
+    ASSERT_NE(nullptr, form);
+    form->GetUndoList().SetSavePointLost();
+    const std::string formPath = folder + "/Base/sample.jfdl";
+    const auto question = [](const std::string& path) { return "Save changes to \"" + path + "\"?"; };
+
+    const struct {
+        std::vector<int> answers;
+        std::vector<std::string> asked;
+        bool cancelled;
+    } rows[] = {
+        {{IDCANCEL}, {question(notes)}, true},
+        {{IDNO, IDCANCEL}, {question(notes), question(formPath)}, true},
+        {{IDNO, IDNO}, {question(notes), question(formPath)}, false},
+    };
+    for (const auto& row : rows) {
+        plat::headless::ResetServices();
+        for (const int answer : row.answers)
+            plat::headless::AnswerMessageBox(answer);
+        EXPECT_EQ(row.cancelled, port->SaveModified() == 2) << row.answers.size();
+        std::vector<std::string> asked;
+        for (const auto& box : plat::headless::MessageBoxesShown())
+            asked.push_back(CString(box.text.c_str()).ToUtf8());
+        EXPECT_EQ(row.asked, asked);
+        EXPECT_TRUE(view->IsViewModified()) << "No and Cancel leave the view as it is";
+        EXPECT_TRUE(form->IsModified());
+    }
+    EXPECT_EQ("old", ReadBytes(notes));
+    view->SetModified(FALSE);
 }
 
 }  // namespace SavePromptSiteTest_ns
