@@ -82,9 +82,11 @@ BOOL PaneProjectPort::IsProjectOpen() const
     return m_pane.GetModel().GetProjectItem() != nullptr;
 }
 
+// A file opened without a project has its view too: it is asked about
+// with or without a project.
 int PaneProjectPort::SaveModified()
 {
-    return IsProjectOpen() ? m_pane.SaveModified(true, false, true, 0) : 1;
+    return m_pane.SaveModified(true, false, true, 0);
 }
 
 void PaneProjectPort::CloseProject()

@@ -4,6 +4,7 @@
 #include "lumide/assembly/PaneExplorerBar.h"
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/PaneViewHost.h"
+#include "lumide/assembly/SavePromptSite.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FrameEngines.h"
@@ -75,6 +76,8 @@ protected:
             frame->SetOpenPort(&m_open);
             m_hooks = std::make_unique<ExplorerFrameHooks>(*frame, *this);
             GetModel().SetFrame(m_hooks.get());
+            m_savePrompts = std::make_unique<lumide::FrameSavePrompts>(*frame, *this);
+            GetModel().SetSavePromptHost(m_savePrompts.get());
             frame->SetProjectPort(&m_port);
             m_recoverList.SetParent(frame);
         }
@@ -98,10 +101,12 @@ private:
         m_frame = nullptr;
         m_recoverList.SetParent(nullptr);
         if (frame == nullptr) {
+            GetModel().SetSavePromptHost(nullptr);
             GetModel().SetFrame(nullptr);
             return;
         }
         GetModel().CloseProject(false);
+        GetModel().SetSavePromptHost(nullptr);
         GetModel().SetFrame(nullptr);
         frame->SetLaunchToolbarSite(nullptr);
         if (frame->GetProjectPort() == &m_port)
@@ -136,6 +141,8 @@ private:
         CBarProject& m_pane;
     };
     std::unique_ptr<ExplorerFrameHooks> m_hooks;
+    // What the save prompts ask of the frame: its views and the question.
+    std::unique_ptr<lumide::FrameSavePrompts> m_savePrompts;
     // The pane's bar is the explorer toolbar; the tree's items open their
     // views through the frame and the find box answers from the bar.
     lumide::PaneExplorerBar m_explorerBar{*this};

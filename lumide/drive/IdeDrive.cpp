@@ -28,7 +28,21 @@
 //   run MS               run the loop for MS milliseconds
 //   wait FILE            run the loop until FILE exists (another program
 //                        says it is done with this one), at most a minute
-//   quit                 close the main frame as the user would
+//   answer ANSWER        the next message box the IDE shows takes ANSWER
+//                        (yes, no, cancel, ok, abort, retry, ignore) as if
+//                        the user chose it, without showing; an answer
+//                        that is none of the box's buttons fails the box
+//                        (it answers 0)
+//   quit                 close the main frame as the user would; when the
+//                        close is cancelled (the save question answered
+//                        Cancel) it prints "quit: the IDE stays open" and
+//                        the steps go on
+//
+// Every message box the IDE shows is printed as it shows: "box: CAPTION:
+// TEXT" (line breaks as \n), then its rectangle and its buttons'
+// ("box=L,T,R,B", "box:yes=L,T,R,B", ...). A headless box that nothing
+// can answer any more (no answer scripted, no step left) ends the run
+// with its text and exit status 1, never a run that waits for ever.
 //
 // NAME is a component of the active form view by its id (dotted for one
 // inside a container; "form" the form itself), or an area of the IDE:
@@ -47,6 +61,7 @@
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/drive/DriveTargets.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
@@ -58,6 +73,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -86,6 +102,17 @@ bool g_inStep = false;
 bool g_quitting = false;
 std::vector<Step> g_steps;
 size_t g_next = 0;
+// Answers scripted by "answer" that no box has taken yet, oldest first.
+std::deque<int> g_answers;
+
+struct BoxAnswer {
+    const char* name;
+    int id;
+};
+constexpr BoxAnswer kBoxAnswers[] = {
+    {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO},
+    {"abort", IDABORT}, {"retry", IDRETRY}, {"ignore", IDIGNORE},
+};
 
 // The step in progress that spans ticks (settle, run).
 struct Waiting {
@@ -105,17 +132,22 @@ CMainFrame* Frame()
     return app != nullptr ? app->MainFrame() : nullptr;
 }
 
-void Fail(const Step& step, const std::string& why)
+// A failed run leaves the IDE as it is: nothing it would ask on the way
+// out (unsaved forms) can be answered by a script that went wrong.
+[[noreturn]] void FailRun(const std::string& line)
 {
-    std::string line = "lumide_drive: " + step.verb;
-    for (const std::string& argument : step.arguments)
-        line += " " + argument;
-    std::fprintf(stderr, "%s: %s\n", line.c_str(), why.c_str());
+    std::fprintf(stderr, "lumide_drive: %s\n", line.c_str());
     std::fflush(stderr);
     std::fflush(stdout);
-    // A failed run leaves the IDE as it is: nothing it would ask on the
-    // way out (unsaved forms) can be answered by a script that went wrong.
     std::_Exit(1);
+}
+
+void Fail(const Step& step, const std::string& why)
+{
+    std::string line = step.verb;
+    for (const std::string& argument : step.arguments)
+        line += " " + argument;
+    FailRun(line + ": " + why);
 }
 
 bool NothingPending()
@@ -177,6 +209,59 @@ bool WritePicture(const std::string& path, std::string& why)
     std::printf("png: %s\n", path.c_str());
     return true;
 }
+
+std::string Utf8(const std::u16string& text)
+{
+    return CString(text.c_str()).ToUtf8();
+}
+
+void PrintRect(const std::string& name, HWND window)
+{
+    RECT rect;
+    if (window != nullptr && ::GetWindowRect(window, &rect))
+        std::printf("%s=%ld,%ld,%ld,%ld\n", name.c_str(), long(rect.left), long(rect.top), long(rect.right),
+                    long(rect.bottom));
+}
+
+// The message boxes' face with what the script needs around it: each box
+// is printed as it is made; it takes the oldest scripted answer when there
+// is one, else the user answers it through the face. A headless box that
+// no step can answer any more ends the run (the face's own loop would
+// wait for a user who never comes).
+class PrintedBoxFace : public plat::MessageBoxFace {
+public:
+    explicit PrintedBoxFace(plat::MessageBoxFace* face) : m_face(face) {}
+    HWND CreateBox(const plat::MessageBoxRequest& request) override
+    {
+        m_text = Utf8(request.text);
+        for (size_t at = m_text.find('\n'); at != std::string::npos; at = m_text.find('\n', at + 2))
+            m_text.replace(at, 1, "\\n");
+        std::printf("box: %s: %s\n", Utf8(request.caption).c_str(), m_text.c_str());
+        const HWND box = m_face->CreateBox(request);
+        PrintRect("box", box);
+        for (const BoxAnswer& answer : kBoxAnswers)
+            if (HWND button = box != nullptr ? ::GetDlgItem(box, answer.id) : nullptr)
+                PrintRect(std::string("box:") + answer.name, button);
+        std::fflush(stdout);
+        return box;
+    }
+    int RunBox(HWND box) override
+    {
+        if (!g_answers.empty()) {
+            const int answer = g_answers.front();
+            g_answers.pop_front();
+            return answer;
+        }
+        // Inside a step no later step runs until the box is answered.
+        if (g_headless && (g_inStep || g_next >= g_steps.size()))
+            FailRun("the IDE asks \"" + m_text + "\" and no step answers it (answer before the step)");
+        return m_face->RunBox(box);
+    }
+
+private:
+    plat::MessageBoxFace* m_face;
+    std::string m_text;  // the box made last, as printed
+};
 
 void BeginWait(bool settle, int ms)
 {
@@ -295,10 +380,25 @@ void RunStep(const Step& step)
         if (end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF || frame == nullptr)
             Fail(step, "command takes a command id");
         frame->PostMessage(WM_COMMAND, WPARAM(id), 0);
+    } else if (step.verb == "answer") {
+        const BoxAnswer* found = nullptr;
+        for (const BoxAnswer& answer : kBoxAnswers)
+            if (argument == answer.name)
+                found = &answer;
+        if (found == nullptr)
+            Fail(step, "answer takes yes, no, cancel, ok, abort, retry or ignore");
+        g_answers.push_back(found->id);
     } else if (step.verb == "quit") {
+        // Closed here, not from the loop: a close the user cancels leaves
+        // the IDE running, and the steps after this one go on.
         g_quitting = true;
-        if (frame != nullptr)
-            frame->PostMessage(WM_CLOSE);
+        const HWND window = frame != nullptr ? frame->GetSafeHwnd() : nullptr;
+        if (window != nullptr)
+            ::SendMessageW(window, WM_CLOSE, 0, 0);
+        if (window != nullptr && ::IsWindow(window)) {
+            g_quitting = false;
+            std::printf("quit: the IDE stays open\n");
+        }
     }
     std::fflush(stdout);
 }
@@ -340,7 +440,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
         else if (step.verb != "open" && step.verb != "click" && step.verb != "dblclick" && step.verb != "rect" &&
                  step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "run" && step.verb != "size" &&
-                 step.verb != "command" && step.verb != "wait") {
+                 step.verb != "command" && step.verb != "wait" && step.verb != "answer") {
             why = "unknown step " + step.verb;
             return false;
         }
@@ -428,11 +528,14 @@ int main(int argc, char** argv)
     lumide::InstallViewHost();
     lumide::InstallFormViews();
     lummfc::InstallMessageBoxFace();
+    PrintedBoxFace boxes(plat::GetMessageBoxFace());
+    plat::SetMessageBoxFace(&boxes);
     DrivenStudioApp app;
     app.m_hooks.splash = false;
     ::SetTimer(nullptr, 0, kTickMs, &Tick);
     const char* program[] = {argv[0]};
     const int exitCode = AfxWinMain(1, program);
+    plat::SetMessageBoxFace(nullptr);
     if (g_next < g_steps.size()) {
         std::fprintf(stderr, "lumide_drive: the IDE closed before the step %s\n", g_steps[g_next].verb.c_str());
         return 1;

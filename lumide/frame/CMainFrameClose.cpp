@@ -3,7 +3,11 @@
 // auto-recovery timer.
 //
 // Close, in order:
-//   1. the project explorer saves or asks; a cancel (2) stops here;
+//   1. with auto-recovery on, every open view writes its recovery copy at
+//      once, so the edits outlive a close that fails half way; then the
+//      project explorer saves or asks, naming each modified file; a
+//      cancel (2) stops here (the copies stay, as the timer would leave
+//      them);
 //   2. the project closes; the panes are unfolded when the hide-all toggle
 //      folded them, so the saved arrangement never has them folded away;
 //   3. the configuration and the line markers are written (a failed save
@@ -21,6 +25,8 @@
 
 void CMainFrame::OnClose()
 {
+    if (AutoRecoveryWanted())
+        WriteRecoveryCopies();
     if (m_project->SaveModified() == 2)
         return;
     m_project->CloseProject();

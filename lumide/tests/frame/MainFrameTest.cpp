@@ -265,6 +265,25 @@ TEST_F(MainFrame, TimerWritesRecoveryCopiesOnlyWhenOnWithAViewAndThenRunsAgain)
     }
 }
 
+TEST_F(MainFrame, AClosingFrameWritesTheRecoveryCopiesBeforeItAsks)
+{
+    ASSERT_TRUE(Start());
+    // The question is cancelled, so the frames stay and are taken down here.
+    project.saveAnswer = 2;
+    for (const bool wanted : {false, true}) {
+        auto* frame = new RecoveryFrame;  // deletes itself with its window
+        ASSERT_TRUE(frame->LoadFrame(lumide::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
+        frame->SetProjectPort(&project);
+        frame->wanted = wanted;
+        frame->views = 1;
+        frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(wanted ? 1 : 0, frame->writes) << "auto-recovery " << wanted;
+        EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd())) << "Cancel keeps the frame";
+        frame->SetProjectPort(nullptr);
+        frame->DestroyWindow();
+    }
+}
+
 // A screen point on the strip over tab index, or (-1, -1).
 CPoint PointOnTab(CXTPTabClientWnd& tabs, int index)
 {

@@ -411,7 +411,8 @@ TEST_F(ViewsEndToEnd, OpenEditSaveAndCloseTheFixturesViews)
     Command(menuView, CQDDocument::kCmdFileClose);
     const auto boxes = plat::headless::MessageBoxesShown();
     ASSERT_EQ(2u, boxes.size()) << "the two modified documents asked";
-    EXPECT_EQ(boxes[0].text, u"Save changes?");
+    EXPECT_EQ(CString(boxes[0].text.c_str()).ToUtf8(), "Save changes to \"" + form + "\"?");
+    EXPECT_EQ(CString(boxes[1].text.c_str()).ToUtf8(), "Save changes to \"" + script + "\"?");
     EXPECT_EQ(0, frame->m_viewManager.GetFrameCount());
     EXPECT_EQ(0, CQDFileLockManager::GetInstance()->GetCount()) << "no lock left";
     EXPECT_FALSE(lumide::project::IsAutoRecoveryTimerRunning());

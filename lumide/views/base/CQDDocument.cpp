@@ -17,9 +17,6 @@ using lumide::views::ViewHost;
 
 namespace qd_document_steps {
 
-// "Save changes?" (string 16569).
-constexpr const char16_t* kSaveChangesText = u"Save changes?";
-
 HWND BoxOwner()
 {
     CAppLink* app = CAppLink::Get();
@@ -36,7 +33,9 @@ public:
     }
     int Ask(unsigned, const CString& caption, unsigned style) override
     {
-        return ::MessageBoxW(BoxOwner(), kSaveChangesText, caption, style);
+        // Which file is asked about: several may be open under one name.
+        const CString path = m_view != nullptr ? m_view->GetFilePath() : m_document.GetPathName();
+        return ::MessageBoxW(BoxOwner(), lumide::views::FormatSaveChangesQuestion(path), caption, style);
     }
     bool DoFileSave() override { return m_document.DoFileSave() != FALSE; }
     void GeneratePendingTargets() override { ViewHost::Get().GeneratePendingTargets(); }

@@ -171,6 +171,15 @@ CString FormatUpgradeNotice(const CString& fullPath)
     return text;
 }
 
+CString FormatSaveChangesQuestion(const CString& fullPath)
+{
+    if (fullPath.IsEmpty())
+        return CString(u"Save changes?");
+    CString text;
+    text.Format(u"Save changes to \"%s\"?", fullPath);
+    return text;
+}
+
 bool RunDoSave(DoSaveSteps& steps, const CString& path, bool replace)
 {
     if (!steps.HasView())

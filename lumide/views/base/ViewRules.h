@@ -144,6 +144,10 @@ enum class FdlVersionPrompt {
 FdlVersionPrompt ClassifyFdlVersion(const CString& parentName, const CString& version);
 CString FormatUpgradeQuestion(const CString& fullPath);
 CString FormatUpgradeNotice(const CString& fullPath);
+// The save question before a modified file's view or the IDE closes,
+// naming the file: "Save changes to "PATH"?" ("Save changes?" without a
+// path).
+CString FormatSaveChangesQuestion(const CString& fullPath);
 
 // The document's save, handed to its view.
 class DoSaveSteps {

@@ -221,7 +221,7 @@ TEST_F(DocumentViewSuite, CloseQuestionAnswers)
     ASSERT_EQ(2, manager->GetFrameCount()) << "Cancel keeps the frame";
     const auto boxes = plat::headless::MessageBoxesShown();
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(u"Save changes?", boxes[0].text);
+    EXPECT_EQ(u"Save changes to \"" + Path("a.txt").str() + u"\"?", boxes[0].text) << "the question names its file";
     EXPECT_EQ(u"Confirm", boxes[0].caption);
     EXPECT_EQ(35u, boxes[0].type);
 
