@@ -178,7 +178,13 @@ TEST(MinifyUsage, NoArgumentsPrintTheLocaleLanguageAndExitTwo)
                            "                                 Note : If -P is used, only one directory must be "
                            "specified for -O and -P respectively.\n"));
     EXPECT_EQ(2, RunProgram({"-F", "a.js", "-O", "x.js;y.js"}).code);
-    EXPECT_EQ(2, RunProgram({"-H"}).code);
+    // Help asked for (the program's -H or the usual --help) is printed and
+    // ends with 0; only a command line that does not fit is an error.
+    for (const char* asked : {"-H", "-h", "--help"}) {
+        const Outcome help = RunProgram({asked}, "LANG=C");
+        EXPECT_EQ(0, help.code) << asked;
+        EXPECT_EQ(Utf8(Cy_MinifyHost::UsageText(0)), help.out) << asked;
+    }
 }
 
 TEST(MinifySearch, FindsScriptsWithoutFollowingLinks)
