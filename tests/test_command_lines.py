@@ -51,7 +51,7 @@ class CommandLines(unittest.TestCase):
         # Windows file name.
         first_lines = {
             "lumemit": "How to use: lumemit -A -O [args...]",
-            "lumminify": "사용법: How to use: lumminify.exe -F -O [args...]",
+            "lumminify": "How to use: lumminify -F -O [args...]",
         }
         for name, program in sorted(PROGRAMS.items()):
             for option in ("--help", "-h"):
@@ -63,7 +63,7 @@ class CommandLines(unittest.TestCase):
                         self.assertEqual(first, first_lines[name])
                     else:
                         self.assertRegex(first, "^usage: %s( |$)" % name)
-                        self.assertNotIn(".exe", run.stdout)
+                    self.assertNotIn(".exe", run.stdout)
 
     def test_a_headless_ide_with_nothing_to_do_says_so_and_ends(self):
         run = self.run_program([PROGRAMS["lumide"], "--no-splash"])
