@@ -112,10 +112,11 @@ int main(int argc, char** argv)
     if (backend)
         setenv("LUM_WINDOW_BACKEND", backend, 1);
     const char* chosen = plat::CurrentWindowBackend().Name();
-    if (backend && !SameText(chosen, backend)) {
+    if (backend && (!SameText(chosen, backend) || !plat::CurrentWindowBackend().Usable())) {
         std::fprintf(stderr, "lumetra: the %s window back end could not start (%s)\n", backend,
-                     std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ? "its module did not load"
-                                                                              : "no display");
+                     std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")
+                         ? "the display did not open or the back end's module did not load"
+                         : "no display");
         return kExitBackend;
     }
     {

@@ -265,6 +265,7 @@ public:
     }
 
     const char* Name() const override { return "gtk"; }
+    bool Usable() override { return EnsureGtk(); }
 
     bool CreateNativeWindow(HWND hwnd, const plat::NativeWindowInfo& info) override
     {
