@@ -17,8 +17,9 @@
 // Headless (the default), no input can come: once the start has opened
 // the files and painted, the IDE says so and closes as a user would, so a
 // headless start checks that the files open. Exit status: 0 when the
-// frame closed, 2 for a usage error, 3 when the headless start stopped
-// with nothing left to wait for before its first paint.
+// frame closed, 1 when the window back end could not start, 2 for a usage
+// error, 3 when the headless start stopped with nothing left to wait for
+// before its first paint.
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/FormViewAssembly.h"
@@ -30,6 +31,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WindowBackend.h"
 
 #include <chrono>
 #include <cstdio>
@@ -55,8 +57,8 @@ const char kUsage[] =
     "  --no-splash             start without the splash\n"
     "  --verbose               print the component libraries' registry notes\n"
     "  --help, -h              print this text\n"
-    "Exit status: 0 when the main frame closed; 2 for a usage error; 3 when a headless start stopped\n"
-    "before its first paint with nothing left to wait for.\n";
+    "Exit status: 0 when the main frame closed; 1 when the window back end could not start; 2 for a\n"
+    "usage error; 3 when a headless start stopped before its first paint with nothing left to wait for.\n";
 
 constexpr int kExitNothingToWaitFor = 3;
 
@@ -126,6 +128,11 @@ int main(int argc, char** argv)
     }
     const char* backend = std::getenv("LUM_WINDOW_BACKEND");
     const bool headless = backend == nullptr || *backend == '\0' || std::strcmp(backend, "headless") == 0;
+    // A named display that does not open would leave every wait failing.
+    if (!headless && !plat::CurrentWindowBackend().Usable()) {
+        std::fprintf(stderr, "lumide: the %s window back end could not start (no display that opens)\n", backend);
+        return 1;
+    }
     if (headless)
         plat::headless::SetFailureHook(&EndWhenNothingCanCome);
     lumide::InstallOutputPane();

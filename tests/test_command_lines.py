@@ -92,15 +92,17 @@ class CommandLines(unittest.TestCase):
 
     def test_a_display_that_does_not_open_is_said_at_once(self):
         # Named but absent: the runtime, which chooses the desktop when a
-        # display is named, and lumrun asked for it say so and end with 1
-        # instead of turning for ever.
+        # display is named, and lumrun and the IDE asked for it say so and
+        # end with 1 instead of turning for ever.
         env = dict(self.env, DISPLAY=":64999")
         for command, line in (
                 ([PROGRAMS["lumetra"], "-K", "k", "-S", "none/start.json"],
                  "lumetra: the gtk window back end could not start (the display did not open or the back end's "
                  "module did not load)\n"),
                 ([PROGRAMS["lumrun"], "--backend", "gtk", os.path.join(ROOT, "samples", "orders", "app", "start.jadl")],
-                 "lumrun: failed: the gtk window back end could not start (the display did not open)\n")):
+                 "lumrun: failed: the gtk window back end could not start (the display did not open)\n"),
+                ([PROGRAMS["lumide"], "--backend", "gtk", "--no-splash"],
+                 "lumide: the gtk window back end could not start (no display that opens)\n")):
             with self.subTest(program=os.path.basename(command[0])):
                 run = self.run_program(command, timeout=60, env=env)
                 self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
