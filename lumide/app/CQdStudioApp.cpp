@@ -391,19 +391,25 @@ void CQdStudioApp::OnHelpCommand()
 BOOL CQdStudioApp::OnIdle(LONG lCount)
 {
     CMainFrame* frame = MainFrame();
-    if (m_printStats && !m_statsPrinted && lCount == 0 && frame != nullptr && frame->IsWindowVisible()) {
+    if ((m_printStats || m_closeAfterStart) && !m_statsPrinted && lCount == 0 && frame != nullptr &&
+        frame->IsWindowVisible()) {
         ::RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         // Painted is on the screen, not in our own image: a native back end
         // has drawn the frame and its display has taken it.
         plat::WaitUntilShown(frame->GetSafeHwnd());
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - m_startedAt;
-        std::printf("stats: first-paint-ms %.1f\n", took.count());
-        if (m_hooks.moreStats)
-            for (const std::string& line : m_hooks.moreStats())
-                std::printf("stats: %s\n", line.c_str());
+        if (m_printStats) {
+            std::printf("stats: first-paint-ms %.1f\n", took.count());
+            if (m_hooks.moreStats)
+                for (const std::string& line : m_hooks.moreStats())
+                    std::printf("stats: %s\n", line.c_str());
+        }
+        if (m_closeAfterStart)
+            std::printf("lumide: headless, the start is done and no input can come; closing "
+                        "(--backend gtk shows the IDE)\n");
         std::fflush(stdout);
         m_statsPrinted = true;
-        if (m_exitAfterPaint)
+        if (m_exitAfterPaint || m_closeAfterStart)
             frame->PostMessage(WM_CLOSE);
     }
     if (lCount == 0 && frame != nullptr && frame->IsWindowVisible()) {

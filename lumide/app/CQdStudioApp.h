@@ -136,6 +136,9 @@ public:
     int m_templatesRegistered = 0;
     bool m_printStats = false;
     bool m_exitAfterPaint = false;  // after the stats line, WM_CLOSE to the frame
+    // Headless with no input to come: after the first complete paint, a
+    // line saying so and WM_CLOSE to the frame.
+    bool m_closeAfterStart = false;
     std::chrono::steady_clock::time_point m_startedAt = std::chrono::steady_clock::now();
 
 protected:

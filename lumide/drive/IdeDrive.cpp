@@ -84,6 +84,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+const char kUsage[] =
+    "usage: lumide_drive [--backend headless|gtk] STEP...\n"
+    "       lumide_drive --help\n"
+    "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
+    "  settle, open FILE, click NAME, dblclick NAME, rect NAME, type TEXT, key NAME,\n"
+    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, size W,H, run MS, wait FILE, quit\n"
+    "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
+    "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
+    "menu:CAPTION, menu:CAPTION/ITEM). Exit status: the IDE's (0 when it closed), 1 when a step\n"
+    "failed (its reason on standard error), 2 for a usage error.\n";
+
 constexpr UINT kTickMs = 20;
 // The IDE is settled when this many ticks in a row, over at least this
 // long, found nothing queued and nothing left to paint.
@@ -471,6 +482,12 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--backend") == 0) {
             const char* value = i + 1 < argc ? argv[i + 1] : "";
             if (std::strcmp(value, "headless") != 0 && std::strcmp(value, "gtk") != 0) {
@@ -496,7 +513,7 @@ int main(int argc, char** argv)
     if (words.empty() || !ParseSteps(words, why)) {
         if (!why.empty())
             std::fprintf(stderr, "lumide_drive: %s\n", why.c_str());
-        std::fprintf(stderr, "usage: lumide_drive [--backend headless|gtk] STEP...\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const char* backend = std::getenv("LUM_WINDOW_BACKEND");
