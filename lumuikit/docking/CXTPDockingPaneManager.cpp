@@ -27,8 +27,6 @@ constexpr UINT kCollectMessage = WM_APP + 0x3C1;
 // it, checked at this interval.
 constexpr UINT_PTR kSlideTimer = 1;
 constexpr UINT kSlideCheckMs = 400;
-// The mouse moves this far before a caption drag floats its group.
-constexpr int kDragThreshold = 4;
 // The largest share of a group (as the saved form allows).
 constexpr long long kMaxShare = 10000;
 
@@ -997,10 +995,17 @@ int CXTPDockingPaneManager::DockSideAt(CPoint screen) const
     return best;
 }
 
-void CXTPDockingPaneManager::OnMouseMove(UINT, CPoint point)
+void CXTPDockingPaneManager::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_track == Track::None)
         return;
+    // A drag lives while the button that began it is held: a press whose
+    // release went elsewhere (a window that closed under it) ends here,
+    // and a later move of a free mouse pulls nothing along.
+    if (!(nFlags & MK_LBUTTON)) {
+        EndTracking();
+        return;
+    }
     // The keys go to the focused window, not here: Escape held ends the
     // drag where it is.
     if (::GetKeyState(VK_ESCAPE) < 0) {
@@ -1045,7 +1050,10 @@ void CXTPDockingPaneManager::OnMouseMove(UINT, CPoint point)
         return;
     }
     if (!m_bTrackFloated) {
-        if (std::abs(point.x - m_ptTrackStart.x) < kDragThreshold && std::abs(point.y - m_ptTrackStart.y) < kDragThreshold)
+        // A click stays a click: only a move past the system's drag
+        // threshold pulls the group (or the tab's pane) out.
+        if (std::abs(point.x - m_ptTrackStart.x) <= ::GetSystemMetrics(SM_CXDRAG) &&
+            std::abs(point.y - m_ptTrackStart.y) <= ::GetSystemMetrics(SM_CYDRAG))
             return;
         const dk::PanePlace place = dk::Locate(m_arrangement, m_nTrackPane);
         auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer());

@@ -183,8 +183,10 @@ private:
     // group gap (the two groups' shares).
     void OnSplitterDown(CXTPDockingPaneSplitterContainer* strip, int gap, CPoint screen);
 
-    // Dragging: a caption (the group floats once the mouse has moved, and
-    // docks where it is let go near the site's edge), or a strip's edge.
+    // Dragging: a caption (the group floats once the mouse has moved past
+    // the system's drag threshold, and docks where it is let go near the
+    // site's edge), or a strip's edge; either only while the left button
+    // is held.
     enum class Track { None, Caption, Splitter };
     void EndTracking();
     // The side of the site whose edge the screen point lies near, or -1.

@@ -505,6 +505,60 @@ TEST_F(DockingManager, ATabPulledOutFloatsItsPaneAlone)
                                            manager->FindPane(3903)->GetContainer())));
 }
 
+// A press on a tab selects it; the pane comes out of its group only when
+// the mouse, the button held, moves past the system's drag threshold. A
+// press whose release never reached the manager (the window under it went)
+// leaves no drag behind for the next free move to finish.
+TEST_F(DockingManager, AClickOnATabSelectsItAndOnlyADragPastTheThresholdTearsItOff)
+{
+    CreateIdePanes();
+    const int threshold = ::GetSystemMetrics(SM_CXDRAG);
+    struct Row {
+        const char* what;
+        int dx;
+        bool releaseLost;
+        bool floats;
+    };
+    const Row rows[] = {
+        {"a click", 0, false, false},
+        {"a press whose release went elsewhere, then a free move", 0, true, false},
+        {"a move as far as the threshold", threshold, false, false},
+        {"a move past the threshold", threshold + 1, false, true},
+    };
+    for (const Row& row : rows) {
+        ResetIdeLayout();
+        manager->ShowPane(3915, FALSE);
+        manager->ShowPane(3902, FALSE);
+        Pump();
+        auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(manager->FindPane(3915)->GetContainer());
+        ASSERT_EQ((std::vector<int>{3902, 3915}), GroupPanes(group));
+        CPoint grip = group->GetTabRects()[1].CenterPoint();
+        ::ClientToScreen(group->GetSafeHwnd(), &grip);
+        dk::Arrangement expected = manager->GetArrangement();
+        dk::GroupOf(expected, 3915)->selected = 3915;
+
+        plat::headless::MouseDown(grip.x, grip.y);
+        Pump();
+        if (row.releaseLost) {
+            // What the manager hears next is a move with no button held.
+            CPoint far(grip.x - 300, grip.y - 200);
+            ::ScreenToClient(manager->GetSafeHwnd(), &far);
+            manager->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(far.x, far.y));
+            plat::headless::MouseUp(grip.x, grip.y);
+        } else {
+            plat::headless::MouseMove(grip.x + row.dx, grip.y);
+            plat::headless::MouseUp(grip.x + row.dx, grip.y);
+        }
+        Pump();
+        EXPECT_EQ(row.floats, manager->FindPane(3915)->IsFloating()) << row.what;
+        EXPECT_NE(manager->GetSafeHwnd(), ::GetCapture()) << row.what;
+        if (!row.floats) {
+            EXPECT_EQ(dk::Write(expected), dk::Write(manager->GetArrangement())) << row.what;
+            EXPECT_EQ(manager->FindPane(3915), manager->GetActivePane()) << row.what;
+        }
+    }
+}
+
 TEST_F(DockingManager, EscapeEndsACaptionDragWhereTheGroupIs)
 {
     CXTPDockingPane* pane = manager->CreatePane(3901, CRect(0, 0, 200, 200), xtpPaneDockLeft);
