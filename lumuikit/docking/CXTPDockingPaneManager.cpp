@@ -61,7 +61,41 @@ FocusWatch& ThreadFocusWatch()
     return watch;
 }
 
+// The caption strip of a floating frame at rc: what the mouse takes it by.
+CRect CaptionStrip(const RECT& rc)
+{
+    return CRect(rc.left, rc.top, rc.right, std::min<LONG>(rc.bottom, rc.top + CXTPDockingPanePaintManager::kCaptionHeight));
+}
+
+BOOL NoteReachable(HMONITOR monitor, HDC, RECT*, LPARAM data)
+{
+    auto* strip = reinterpret_cast<std::pair<CRect, bool>*>(data);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetMonitorInfoW(monitor, &info))
+        return TRUE;
+    CRect on;
+    on.IntersectRect(&strip->first, &info.rcWork);
+    // The whole height of the caption and a grip's width of it, or all of
+    // a narrower one.
+    if (on.Height() == strip->first.Height() &&
+        on.Width() >= std::min<int>(strip->first.Width(), CXTPDockingPaneManager::kReachableWidth)) {
+        strip->second = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
+
+BOOL CXTPDockingPaneManager::IsOnAMonitor(const RECT& rc)
+{
+    std::pair<CRect, bool> strip{CaptionStrip(rc), false};
+    if (strip.first.IsRectEmpty())
+        return FALSE;
+    ::EnumDisplayMonitors(nullptr, nullptr, NoteReachable, reinterpret_cast<LPARAM>(&strip));
+    return strip.second;
+}
 
 LRESULT CXTPDockingPaneManager::FocusHook(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -314,9 +348,29 @@ void CXTPDockingPaneManager::ShowPane(CXTPDockingPane* pPane, BOOL bSetFocus)
         Activate(pPane, bSetFocus);
         return;
     case dk::PaneState::Docked:
-    case dk::PaneState::Floating:
         dk::GroupOf(m_arrangement, id)->selected = id;
         break;
+    case dk::PaneState::Floating: {
+        dk::FloatGroup& floating = m_arrangement.floats[dk::Locate(m_arrangement, id).index];
+        floating.group.selected = id;
+        // A pane shown is one the user can reach: a frame whose caption
+        // lies on no monitor comes onto the site's, as large as fits.
+        if (!IsOnAMonitor(floating.rect) && m_hwndSite) {
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            if (::GetMonitorInfoW(::MonitorFromWindow(m_hwndSite, MONITOR_DEFAULTTONEAREST), &info)) {
+                const CRect work(info.rcWork);
+                RECT& rc = floating.rect;
+                const LONG width = std::min<LONG>(rc.right - rc.left, work.Width());
+                const LONG height = std::min<LONG>(rc.bottom - rc.top, work.Height());
+                rc.left = std::clamp<LONG>(rc.left, work.left, work.right - width);
+                rc.top = std::clamp<LONG>(rc.top, work.top, work.bottom - height);
+                rc.right = rc.left + width;
+                rc.bottom = rc.top + height;
+            }
+        }
+        break;
+    }
     case dk::PaneState::None:
         return;
     }

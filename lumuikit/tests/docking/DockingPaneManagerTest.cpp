@@ -351,6 +351,10 @@ TEST_F(DockingManager, ALayoutThatDoesNotLoadChangesNothing)
         {u"LumDockingLayout 1\ngroup 100 3901 3901\nend\n", false},                     // a group in no strip
         {u"LumDockingLayout 1\nstrip 0 200\ngroup 100 3902 3901\nend\n", false},        // selects a pane not in it
         {u"LumDockingLayout 1\nfloat 0 0 10 10 3901 3901\nend\n", false},               // too small
+        {u"LumDockingLayout 1\nfloat 100 100 300 300 3901 3901\nend\n", true},
+        {u"LumDockingLayout 1\nfloat -100 100 100 300 3901 3901\nend\n", true},  // its caption half on
+        {u"LumDockingLayout 1\nfloat -346 383 -146 583 3901 3901\nend\n", false},  // off every monitor
+        {u"LumDockingLayout 1\nfloat 232 -93 432 107 3901 3901\nend\n", false},    // its caption above it
         {u"LumDockingLayout 1\nstrip 0 200\ngroup 100 3901 3901\nend\nstrip 1 200\n", false},
         {u"LumDockingLayout 1\nwhatever\nend\n", false},
         {u"", false},
@@ -368,6 +372,32 @@ TEST_F(DockingManager, ALayoutThatDoesNotLoadChangesNothing)
     EXPECT_FALSE(layout->Load(nullptr));
     EXPECT_FALSE(layout->Load(u""));
     EXPECT_FALSE(layout->Save(u"bad\nname"));
+}
+
+TEST_F(DockingManager, AFloatingPaneShownOffEveryMonitorComesOntoTheSites)
+{
+    CXTPDockingPane* pane = manager->CreatePane(3902, CRect(0, 0, 200, 200), xtpPaneDockRight);
+    struct Row {
+        CRect at;
+        CRect shown;
+    };
+    const Row rows[] = {
+        {CRect(-346, 383, -146, 583), CRect(0, 383, 200, 583)},
+        {CRect(232, -93, 432, 107), CRect(232, 0, 432, 200)},
+        {CRect(100, 100, 300, 300), CRect(100, 100, 300, 300)},  // on screen: stays
+    };
+    for (const Row& row : rows) {
+        manager->FloatPane(pane, row.at);
+        manager->ShowPane(pane, TRUE);
+        Pump();
+        const dk::PanePlace place = dk::Locate(manager->GetArrangement(), 3902);
+        ASSERT_EQ(dk::PaneState::Floating, place.state);
+        EXPECT_EQ(row.shown, CRect(manager->GetArrangement().floats[place.index].rect));
+        CRect window;
+        manager->GetFloatingFrame(pane)->GetWindowRect(&window);
+        EXPECT_EQ(row.shown, window);
+        EXPECT_TRUE(CXTPDockingPaneManager::IsOnAMonitor(window));
+    }
 }
 
 TEST_F(DockingManager, PanesAStoredLayoutNamesThatTheManagerLacksAreDropped)
