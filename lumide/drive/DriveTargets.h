@@ -18,9 +18,10 @@ namespace lumide::drive {
 // item by the captions shown ("tree:Form/entry.jfdl": the first found
 // anywhere, then its children; its parents expanded and it scrolled into
 // view first), a menu-bar item ("menu:View") or an item of the menu open
-// now ("menu:View/Toolbox"), by captions without their mnemonic marks, or a component of
-// the active form view by its id ("form" the form itself). False when
-// there is no such thing or it is not shown.
+// now ("menu:View/Toolbox"), by captions without their mnemonic marks, a
+// docking pane's tab or, alone in its group, its caption ("pane:Output"),
+// or a component of the active form view by its id ("form" the form
+// itself). False when there is no such thing or it is not shown.
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out);
 
 // A left click at a screen point.

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""The IDE's docking panes and its shortcuts with the focus in a pane, on
+a scratch copy of the orders sample.
+
+Headless (lumide_drive's own input): a value typed into the property
+pane's row for edtCustomer and committed by Enter leaves the focus in the
+pane; Ctrl+S there saves the form.
+
+On GTK by real X input (xdotool at the rectangles lumide_drive prints):
+with the Style Property Editor tabbed beside Properties and the Global
+Bookmark beside Output, a click on each of the four tabs and on the
+Project Explorer's caption, each followed by a trip of the pointer to the
+menu bar (as File > Open would make it), selects the tab and changes
+nothing else of the arrangement; then the same property edit and Ctrl+S
+over the property pane save the form.
+
+    test_ide_panes.py DRIVE [TEST...]
+
+The fonts are the bundled set (FONTCONFIG_FILE, which CTest sets).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_ide_drive as headless  # noqa: E402  (the sample, its set-up)
+
+DRIVE = None
+EDIT = ["click", "edtCustomer", "settle", "click", "property:value", "settle", "type", "ACME Corp", "key", "ENTER",
+        "settle"]
+# The tabs clicked, in this order; the last of each group stays selected.
+TABS = ["Style Property Editor", "Global Bookmark", "Output", "Project Explorer", "Properties"]
+
+
+def arrangement(line):
+    """A layout the drive printed, without which tab of a group is
+    selected: the groups, strips, floats and closed panes."""
+    key, _, text = line.partition("=")
+    assert key == "layout", line
+    rows = []
+    for row in text.split(";"):
+        words = row.split()
+        if words and words[0] == "group":
+            del words[2]
+        rows.append(" ".join(words))
+    return rows
+
+
+def selected(line, pane):
+    for row in line.partition("=")[2].split(";"):
+        words = row.split()
+        at = {"group": 2, "float": 5}.get(words[0] if words else "")
+        if at is not None and str(pane) in words[at + 1:]:
+            return int(words[at])
+    return None
+
+
+class PanesAndShortcuts(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-panes-")
+        self.passed = False
+        self.folder = os.path.join(self.scratch, "sample")
+        shutil.copytree(os.path.join(headless.SAMPLE, "app"), os.path.join(self.folder, "app"))
+        self.environment = headless.environment(os.path.join(self.folder, "home"))
+
+    def tearDown(self):
+        # A failed run's copy (and screen) stay for a look.
+        if self.passed:
+            shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def saved(self):
+        with open(os.path.join(self.folder, "app", "forms", "entry.jfdl"), "rb") as file:
+            return file.read()
+
+    def test_ctrl_s_with_the_focus_in_the_property_pane_saves_the_form(self):
+        before = self.saved()
+        run = subprocess.run([DRIVE] + headless.OPEN + EDIT + ["key", "ctrl+s", "settle", "quit"], cwd=self.folder,
+                             env=self.environment, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertTrue(self.saved() != before, "Ctrl+S in the property pane wrote nothing")
+        self.assertIn(b'value="ACME Corp"', self.saved())
+        self.passed = True
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_tab_clicks_keep_the_layout_and_ctrl_s_saves_from_the_pane_on_gtk(self):
+        self.environment.pop("LUM_WINDOW_BACKEND", None)
+        done = os.path.join(self.scratch, "clicked")
+        # The Style Property Editor joins the Properties group, the Global
+        # Bookmark the Output group.
+        steps = (["--backend", "gtk"] + headless.OPEN + ["command", "3915", "settle", "command", "3910", "settle",
+                                                         "layout"] +
+                 [word for tab in TABS for word in ("rect", "pane:" + tab)] + ["rect", "menu:File", "wait", done,
+                                                                              "settle", "layout"] +
+                 ["rect", "edtCustomer", "wait", done + ".selected", "settle", "rect", "property:value", "rect",
+                  "properties", "wait", done + ".saved", "settle", "quit"])
+        before = self.saved()
+        host = subprocess.Popen([DRIVE] + steps, cwd=self.folder, env=self.environment, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            def line():
+                text = host.stdout.readline().strip()
+                if not text:
+                    self.fail("the host ended early: %s" % host.stderr.read()[-2000:])
+                return text
+
+            def rect(name):
+                key, _, value = line().partition("=")
+                self.assertEqual(key, name)
+                return tuple(int(v) for v in value.split(","))
+
+            def click(area):
+                x, y = (area[0] + area[2]) // 2, (area[1] + area[3]) // 2
+                xdotool("mousemove", x, y)
+                time.sleep(0.2)
+                xdotool("click", 1)
+                time.sleep(0.3)
+                return x, y
+
+            first = line()
+            tabs = [rect("pane:" + tab) for tab in TABS]
+            menu = rect("menu:File")
+            for tab in tabs:
+                x, y = click(tab)
+                # On to the menu bar in a few moves, the button up.
+                to = ((menu[0] + menu[2]) // 2, (menu[1] + menu[3]) // 2)
+                for part in (0.25, 0.5, 0.75, 1.0):
+                    xdotool("mousemove", x + round((to[0] - x) * part), y + round((to[1] - y) * part))
+                    time.sleep(0.05)
+            open(done, "w").close()
+            after = line()
+            self.assertEqual(arrangement(after), arrangement(first),
+                             "a click on a tab changed the layout (the screen is in %s)" % self.scratch)
+            self.assertEqual(selected(after, 3902), 3902)
+            self.assertEqual(selected(after, 3903), 3903)
+
+            click(rect("edtCustomer"))
+            open(done + ".selected", "w").close()
+            click(rect("property:value"))
+            properties = rect("properties")
+            xdotool("type", "--delay", "30", "ACME Corp")
+            xdotool("key", "Return")
+            time.sleep(0.3)
+            # Keys go to the window under the pointer (no window manager).
+            xdotool("mousemove", properties[0] + 20, (properties[1] + properties[3]) // 2)
+            time.sleep(0.2)
+            xdotool("key", "ctrl+s")
+            time.sleep(0.8)
+            open(done + ".saved", "w").close()
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60,
+                               check=False)
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertTrue(self.saved() != before, "Ctrl+S over the property pane wrote nothing")
+        self.assertIn(b'value="ACME Corp"', self.saved())
+        self.passed = True
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, timeout=30,
+                          capture_output=True, text=True).stdout
+
+
+if __name__ == "__main__":
+    DRIVE = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
