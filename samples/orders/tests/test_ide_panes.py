@@ -4,7 +4,8 @@ a scratch copy of the orders sample.
 
 Headless (lumide_drive's own input): a value typed into the property
 pane's row for edtCustomer and committed by Enter leaves the focus in the
-pane; Ctrl+S there saves the form.
+pane; Ctrl+S there saves the form. With the focus on a row's name, Delete
+and Ctrl+X delete no component of the form.
 
 On GTK by real X input (xdotool at the rectangles lumide_drive prints):
 with the Style Property Editor tabbed beside Properties and the Global
@@ -14,7 +15,7 @@ menu bar (as File > Open would make it), selects the tab and changes
 nothing else of the arrangement; then the same property edit and Ctrl+S
 over the property pane save the form.
 
-    test_ide_panes.py DRIVE [TEST...]
+    test_ide_panes.py DRIVE [PanesAndShortcuts|PanesOnGtk]
 
 The fonts are the bundled set (FONTCONFIG_FILE, which CTest sets).
 """
@@ -59,7 +60,7 @@ def selected(line, pane):
     return None
 
 
-class PanesAndShortcuts(unittest.TestCase):
+class OnACopyOfTheSample(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="lumide-panes-")
         self.passed = False
@@ -76,6 +77,8 @@ class PanesAndShortcuts(unittest.TestCase):
         with open(os.path.join(self.folder, "app", "forms", "entry.jfdl"), "rb") as file:
             return file.read()
 
+
+class PanesAndShortcuts(OnACopyOfTheSample):
     def test_ctrl_s_with_the_focus_in_the_property_pane_saves_the_form(self):
         before = self.saved()
         run = subprocess.run([DRIVE] + headless.OPEN + EDIT + ["key", "ctrl+s", "settle", "quit"], cwd=self.folder,
@@ -85,6 +88,24 @@ class PanesAndShortcuts(unittest.TestCase):
         self.assertIn(b'value="ACME Corp"', self.saved())
         self.passed = True
 
+    def test_delete_and_cut_with_the_focus_on_a_property_row_leave_the_components(self):
+        # A width committed, the focus on the row's name (the grid, no
+        # edit field): Delete and Ctrl+X there are the pane's, not the
+        # form's; File > Save writes the width and every component.
+        before = self.saved().count(b' id="')
+        steps = (headless.OPEN + ["click", "edtCustomer", "settle", "click", "property:width", "settle", "type", "240",
+                                  "key", "ENTER", "settle", "click", "property:width@-40,8", "settle", "key", "DELETE",
+                                  "key", "ctrl+x", "settle", "command", "57603", "settle", "quit"])
+        run = subprocess.run([DRIVE] + steps, cwd=self.folder, env=self.environment, capture_output=True, text=True,
+                             timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        saved = self.saved()
+        self.assertIn(b'<Edit id="edtCustomer" taborder="1" left="100" top="46" width="240"', saved)
+        self.assertEqual(saved.count(b' id="'), before)
+        self.passed = True
+
+
+class PanesOnGtk(OnACopyOfTheSample):
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
     def test_tab_clicks_keep_the_layout_and_ctrl_s_saves_from_the_pane_on_gtk(self):
