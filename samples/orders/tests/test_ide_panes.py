@@ -13,7 +13,10 @@ Bookmark beside Output, a click on each of the four tabs and on the
 Project Explorer's caption, each followed by a trip of the pointer to the
 menu bar (as File > Open would make it), selects the tab and changes
 nothing else of the arrangement; then the same property edit and Ctrl+S
-over the property pane save the form.
+over the property pane save the form. The Properties pane closed by its
+caption's close button, and again floated by dragging its caption, comes
+back by View > Properties: docked where it was, or floating with its
+caption on the screen.
 
     test_ide_panes.py DRIVE [PanesAndShortcuts|PanesOnGtk]
 
@@ -185,6 +188,95 @@ class PanesOnGtk(OnACopyOfTheSample):
         self.assertEqual(host.returncode, 0, errors[-2000:])
         self.assertTrue(self.saved() != before, "Ctrl+S over the property pane wrote nothing")
         self.assertIn(b'value="ACME Corp"', self.saved())
+        self.passed = True
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_view_properties_brings_the_pane_back_closed_or_floating_on_gtk(self):
+        self.environment.pop("LUM_WINDOW_BACKEND", None)
+        mark = os.path.join(self.scratch, "step")
+        steps = ["--backend", "gtk"] + headless.OPEN
+        for k in range(2):
+            # Each round: what to touch, then the loop runs until the test
+            # has touched it; the menu's item only once the menu is open.
+            steps += ["rect", "pane:Properties", "rect", "menu:View", "wait", "%s%da" % (mark, k), "settle",
+                      "rect", "menu:View/Properties", "wait", "%s%db" % (mark, k), "settle", "layout",
+                      "rect", "properties"]
+        host = subprocess.Popen([DRIVE] + steps + ["quit"], cwd=self.folder, env=self.environment,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            def line():
+                text = host.stdout.readline().strip()
+                if not text:
+                    self.fail("the host ended early: %s" % host.stderr.read()[-2000:])
+                return text
+
+            def rect(name):
+                key, _, value = line().partition("=")
+                self.assertEqual(key, name)
+                return tuple(int(v) for v in value.split(","))
+
+            def centre(area):
+                return (area[0] + area[2]) // 2, (area[1] + area[3]) // 2
+
+            def click(at):
+                xdotool("mousemove", *at)
+                time.sleep(0.2)
+                xdotool("click", 1)
+                time.sleep(0.4)
+
+            def touched(name):
+                open(mark + name, "w").close()
+
+            # Round 0: closed by its caption's close button, then View >
+            # Properties: docked where it was.
+            caption = rect("pane:Properties")
+            menu = rect("menu:View")
+            click((caption[2] - 3 - 7, (caption[1] + caption[3]) // 2))
+            click(centre(menu))
+            touched("0a")
+            click(centre(rect("menu:View/Properties")))
+            touched("0b")
+            back = line()
+            self.assertNotIn("closed 3902 ", back)
+            self.assertEqual(selected(back, 3902), 3902)
+            shown = rect("properties")
+            self.assertLess(shown[0], shown[2])
+            # Round 1: its caption dragged into the document area floats it;
+            # View > Properties shows it where it floats.
+            caption = rect("pane:Properties")
+            menu = rect("menu:View")
+            start = (caption[0] + 30, (caption[1] + caption[3]) // 2)
+            xdotool("mousemove", *start)
+            time.sleep(0.2)
+            xdotool("mousedown", 1)
+            time.sleep(0.2)
+            for part in (0.1, 0.3, 0.6, 1.0):
+                xdotool("mousemove", start[0] - round(500 * part), start[1] + round(100 * part))
+                time.sleep(0.1)
+            xdotool("mouseup", 1)
+            time.sleep(0.4)
+            click(centre(menu))
+            touched("1a")
+            click(centre(rect("menu:View/Properties")))
+            touched("1b")
+            floating = line()
+            self.assertTrue(any(row.startswith("float ") and " 3902" in row for row in floating.split(";")),
+                            floating)
+            shown = rect("properties")
+            # Its top (where its caption is) on the screen of 1280 x 1024.
+            self.assertTrue(0 <= shown[1] < 1024 - 40 and shown[0] < 1280 - 48 and shown[2] > 48, shown)
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60,
+                               check=False)
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
         self.passed = True
 
 
