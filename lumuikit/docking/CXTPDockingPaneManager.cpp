@@ -987,6 +987,13 @@ void CXTPDockingPaneManager::OnCaptionDown(CXTPDockingPaneTabbedContainer* group
     Activate(pane, TRUE);
     if (!CaptionActs(pane) || !m_hWnd)
         return;
+    // The mouse's input goes where the mouse was when it came: a release
+    // that came before this press was taken (a quick click while the
+    // program was busy) went to the group's window, not to the manager
+    // that takes the mouse now. The button up already, the press was a
+    // click and there is nothing to drag.
+    if (::GetAsyncKeyState(VK_LBUTTON) >= 0)
+        return;
     m_track = Track::Caption;
     m_nTrackPane = pane->GetID();
     m_ptTrackStart = screen;

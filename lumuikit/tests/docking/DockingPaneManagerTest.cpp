@@ -536,24 +536,31 @@ TEST_F(DockingManager, ATabPulledOutFloatsItsPaneAlone)
 }
 
 // A press on a tab selects it; the pane comes out of its group only when
-// the mouse, the button held, moves past the system's drag threshold. A
-// press whose release never reached the manager (the window under it went)
-// leaves no drag behind for the next free move to finish.
+// the mouse, the button held, moves past the system's drag threshold. The
+// mouse's input goes where the mouse was when it came, so the release of a
+// click made whole before its press was taken (the program busy) reaches
+// the tab group, not the manager the press made take the mouse: the press
+// is a click all the same, as is a whole drag made meanwhile. A press
+// whose release never came (the window under it went) leaves no drag
+// behind for the next free move to finish.
 TEST_F(DockingManager, AClickOnATabSelectsItAndOnlyADragPastTheThresholdTearsItOff)
 {
     CreateIdePanes();
     const int threshold = ::GetSystemMetrics(SM_CXDRAG);
+    enum class Input { Pumped, QueuedWhole, ReleaseLost };
     struct Row {
         const char* what;
         int dx;
-        bool releaseLost;
+        Input input;
         bool floats;
     };
     const Row rows[] = {
-        {"a click", 0, false, false},
-        {"a press whose release went elsewhere, then a free move", 0, true, false},
-        {"a move as far as the threshold", threshold, false, false},
-        {"a move past the threshold", threshold + 1, false, true},
+        {"a click", 0, Input::Pumped, false},
+        {"a click made whole before it was taken", 0, Input::QueuedWhole, false},
+        {"a press whose release never came, then a free move", 0, Input::ReleaseLost, false},
+        {"a move as far as the threshold", threshold, Input::Pumped, false},
+        {"a move past the threshold", threshold + 1, Input::Pumped, true},
+        {"a drag made whole before it was taken", 100, Input::QueuedWhole, false},
     };
     for (const Row& row : rows) {
         ResetIdeLayout();
@@ -568,20 +575,26 @@ TEST_F(DockingManager, AClickOnATabSelectsItAndOnlyADragPastTheThresholdTearsItO
         dk::GroupOf(expected, 3915)->selected = 3915;
 
         plat::headless::MouseDown(grip.x, grip.y);
-        Pump();
-        if (row.releaseLost) {
+        if (row.input == Input::Pumped)
+            Pump();
+        if (row.input == Input::ReleaseLost) {
+            Pump();
             // What the manager hears next is a move with no button held.
             CPoint far(grip.x - 300, grip.y - 200);
             ::ScreenToClient(manager->GetSafeHwnd(), &far);
             manager->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(far.x, far.y));
             plat::headless::MouseUp(grip.x, grip.y);
         } else {
-            plat::headless::MouseMove(grip.x + row.dx, grip.y);
+            if (row.dx != 0)
+                plat::headless::MouseMove(grip.x + row.dx, grip.y);
             plat::headless::MouseUp(grip.x + row.dx, grip.y);
         }
         Pump();
+        EXPECT_NE(manager->GetSafeHwnd(), ::GetCapture()) << row.what << ": the drag ended";
+        // The mouse moves on, no button held.
+        plat::headless::MouseMove(grip.x - 300, grip.y - 200);
+        Pump();
         EXPECT_EQ(row.floats, manager->FindPane(3915)->IsFloating()) << row.what;
-        EXPECT_NE(manager->GetSafeHwnd(), ::GetCapture()) << row.what;
         if (!row.floats) {
             EXPECT_EQ(dk::Write(expected), dk::Write(manager->GetArrangement())) << row.what;
             EXPECT_EQ(manager->FindPane(3915), manager->GetActivePane()) << row.what;

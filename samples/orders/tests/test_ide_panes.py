@@ -13,7 +13,9 @@ Bookmark beside Output, a click on each of the four tabs and on the
 Project Explorer's caption, each followed by a trip of the pointer to the
 menu bar (as File > Open would make it), selects the tab and changes
 nothing else of the arrangement; then the same property edit and Ctrl+S
-over the property pane save the form. The Properties pane closed by its
+over the property pane save the form. A click on the Output pane's
+caption while the IDE is busy opening a form, the pointer then going to
+the menu bar, floats nothing. The Properties pane closed by its
 caption's close button, and again floated by dragging its caption, comes
 back by View > Properties: docked where it was, or floating with its
 caption on the screen.
@@ -188,6 +190,59 @@ class PanesOnGtk(OnACopyOfTheSample):
         self.assertEqual(host.returncode, 0, errors[-2000:])
         self.assertTrue(self.saved() != before, "Ctrl+S over the property pane wrote nothing")
         self.assertIn(b'value="ACME Corp"', self.saved())
+        self.passed = True
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_a_click_on_the_output_caption_while_a_form_opens_floats_nothing_on_gtk(self):
+        # The IDE busy opening a form takes the click's press and release
+        # only afterwards, the release gone to the pane's window; then the
+        # pointer goes up to the menu bar.
+        self.environment.pop("LUM_WINDOW_BACKEND", None)
+        go = os.path.join(self.scratch, "go")
+        project = headless.OPEN[:headless.OPEN.index("app/forms/entry.jfdl") - 1]
+        steps = (["--backend", "gtk"] + project + ["rect", "pane:Output", "rect", "menu:File", "wait", go, "open",
+                                                   "app/forms/entry.jfdl", "wait", go + ".moved", "settle", "layout",
+                                                   "quit"])
+        host = subprocess.Popen([DRIVE] + steps, cwd=self.folder, env=self.environment, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            def rect(name):
+                key, _, value = host.stdout.readline().strip().partition("=")
+                if key != name:
+                    self.fail("expected %s: %s" % (name, host.stderr.read()[-2000:]))
+                return tuple(int(v) for v in value.split(","))
+
+            output = rect("pane:Output")
+            menu = rect("menu:File")
+            at = ((output[0] + output[2]) // 2, (output[1] + output[3]) // 2)
+            xdotool("mousemove", *at)
+            time.sleep(0.3)
+            open(go, "w").close()
+            time.sleep(0.15)
+            xdotool("click", 1)
+            time.sleep(1.5)
+            to = ((menu[0] + menu[2]) // 2, (menu[1] + menu[3]) // 2)
+            for part in range(1, 11):
+                xdotool("mousemove", at[0] + (to[0] - at[0]) * part // 10, at[1] + (to[1] - at[1]) * part // 10)
+                time.sleep(0.05)
+            time.sleep(0.3)
+            open(go + ".moved", "w").close()
+            layout = host.stdout.readline().strip()
+            self.assertTrue(layout.startswith("layout="), layout + host.stderr.read()[-2000:])
+            self.assertNotIn("float ", layout)
+            self.assertEqual(selected(layout, 3903), 3903, layout)
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60,
+                               check=False)
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
         self.passed = True
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
