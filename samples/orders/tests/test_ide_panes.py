@@ -18,7 +18,8 @@ caption while the IDE is busy opening a form, the pointer then going to
 the menu bar, floats nothing. The Properties pane closed by its
 caption's close button, and again floated by dragging its caption, comes
 back by View > Properties: docked where it was, or floating with its
-caption on the screen.
+caption on the screen. A pane left floating at exit is above the frame
+when the IDE starts again.
 
     test_ide_panes.py DRIVE [PanesAndShortcuts|PanesOnGtk]
 
@@ -243,6 +244,83 @@ class PanesOnGtk(OnACopyOfTheSample):
         host.stdout.close()
         host.stderr.close()
         self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.passed = True
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("xwininfo"),
+                         "needs an X display, xdotool and xwininfo (scripts/test.sh runs it under xvfb-run)")
+    def test_a_floating_pane_is_above_the_frame_after_a_restart_on_gtk(self):
+        # The Properties pane floated by dragging its caption; the IDE
+        # quits and starts again: its floating frame, made before the main
+        # frame shows, is not hidden behind it (there is no window manager
+        # to keep owned windows above their owner).
+        self.environment.pop("LUM_WINDOW_BACKEND", None)
+        dragged = os.path.join(self.scratch, "dragged")
+        first = subprocess.Popen([DRIVE, "--backend", "gtk"] + headless.OPEN[:headless.OPEN.index("app/start.jadl") + 2] +
+                                 ["rect", "pane:Properties", "wait", dragged, "settle", "layout", "quit"],
+                                 cwd=self.folder, env=self.environment, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True)
+        try:
+            key, _, value = first.stdout.readline().strip().partition("=")
+            self.assertEqual(key, "pane:Properties", first.stderr.read()[-2000:] if key == "" else key)
+            caption = tuple(int(v) for v in value.split(","))
+            start = (caption[0] + 30, (caption[1] + caption[3]) // 2)
+            xdotool("mousemove", *start)
+            time.sleep(0.3)
+            xdotool("mousedown", 1)
+            time.sleep(0.2)
+            for part in (0.1, 0.3, 0.6, 1.0):
+                xdotool("mousemove", start[0] - round(500 * part), start[1] + round(150 * part))
+                time.sleep(0.1)
+            xdotool("mouseup", 1)
+            time.sleep(0.4)
+            open(dragged, "w").close()
+            self.assertIn(" 3902", [row for row in first.stdout.readline().split(";") if row.startswith("float ")][0])
+            first.wait(120)
+        finally:
+            if first.poll() is None:
+                first.kill()
+                first.wait()
+            first.stdout.close()
+            first.stderr.close()
+        shown = os.path.join(self.scratch, "shown")
+        second = subprocess.Popen([DRIVE, "--backend", "gtk"] + headless.OPEN[:headless.OPEN.index("app/start.jadl") + 2] +
+                                  ["rect", "frame", "rect", "properties", "wait", shown, "quit"],
+                                  cwd=self.folder, env=self.environment, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, text=True)
+        try:
+            found = {}
+            for name in ("frame", "properties"):
+                key, _, value = second.stdout.readline().strip().partition("=")
+                self.assertEqual(key, name, second.stderr.read()[-2000:] if key == "" else key)
+                found[name] = tuple(int(v) for v in value.split(","))
+            time.sleep(0.5)
+            # The root's children, the top-most first: the frame's window
+            # and the floating frame that holds the pane.
+            tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True,
+                                  timeout=30).stdout
+            open(shown, "w").close()
+            second.wait(120)
+        finally:
+            if second.poll() is None:
+                second.kill()
+                second.wait()
+            second.stdout.close()
+            second.stderr.close()
+        order = []
+        for row in tree.splitlines():
+            geometry = [word for word in row.split() if "x" in word and "+" in word and word[0].isdigit()]
+            if not geometry:
+                continue
+            size, _, place = geometry[0].partition("+")
+            width, height = (int(v) for v in size.split("x"))
+            left, top = (int(v) for v in place.replace("+-", "+").split("+")[:2])
+            order.append((left, top, left + width, top + height))
+        frame = found["frame"]
+        pane = found["properties"]
+        holder = [k for k, (l, t, r, b) in enumerate(order)
+                  if (l, t, r, b) != frame and l <= pane[0] and t <= pane[1] and pane[2] <= r and pane[3] <= b]
+        self.assertTrue(holder and frame in order, tree)
+        self.assertLess(holder[0], order.index(frame), "the floating pane is behind the frame:\n" + tree)
         self.passed = True
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
