@@ -14,6 +14,8 @@
 //                        top-left corner)
 //   dblclick NAME        the same, twice at once: a double click
 //   rect NAME            print NAME=LEFT,TOP,RIGHT,BOTTOM on the screen
+//   layout               print layout=TEXT: the docking panes' arrangement
+//                        as a saved layout holds it, its lines joined by ";"
 //   type TEXT            type TEXT (UTF-8)
 //   key NAME             press a key: ENTER, TAB, ESCAPE, a letter, F1..F12,
 //                        ..., with ctrl+, shift+ or alt+ before it (ctrl+s)
@@ -63,12 +65,14 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
+#include "lumuikit/docking/DockingArrangement.h"
 #include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -349,6 +353,14 @@ void RunStep(const Step& step)
             Fail(step, "nothing at " + argument);
         std::printf("%s=%ld,%ld,%ld,%ld\n", argument.c_str(), long(rect.left), long(rect.top), long(rect.right),
                     long(rect.bottom));
+    } else if (step.verb == "layout") {
+        if (frame == nullptr)
+            Fail(step, "no main frame");
+        std::string text = CString(lumuikit::docking::Write(frame->m_paneManager.GetArrangement())).ToUtf8();
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        std::replace(text.begin(), text.end(), '\n', ';');
+        std::printf("layout=%s\n", text.c_str());
     } else if (step.verb == "type") {
         if (!lumide::drive::Type(argument))
             Fail(step, "typing was refused");
@@ -444,7 +456,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
     for (size_t k = 0; k < words.size();) {
         Step step{words[k++], {}};
         size_t count = 1;
-        if (step.verb == "settle" || step.verb == "quit")
+        if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout")
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
