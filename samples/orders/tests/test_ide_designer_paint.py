@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Undo in the form designer repaints what it changes, headless, in the
-whole IDE (lumide_drive) on a scratch copy of the orders sample: btnSave
-deleted and brought back by Ctrl+Z shows on the canvas at once, as it did
-before (nothing clicked); btnNew nudged by the arrow key and the nudge
-undone shows the place of before in the status bar.
+"""The form designer's paint, headless, in the whole IDE (lumide_drive) on
+a scratch copy of the orders sample:
+
+- Undo repaints what it changes: btnSave deleted and brought back by
+  Ctrl+Z shows on the canvas at once, as it did before (nothing
+  clicked); btnNew nudged by the arrow key and the nudge undone shows the
+  place of before in the status bar;
+- on the entry form's first paint the right-aligned MaskEdits show their
+  "0" and "0.00" whole, clear of the box's right edge (the style sheet's
+  padding and font reach their layout, not only their paint).
 
 The pictures are the driver's of the main frame, compared region by
-region: the button's rectangle, and the status bar.
+region.
 
-    test_ide_undo_repaint.py DRIVE
+    test_ide_designer_paint.py DRIVE
 
 The fonts are the bundled set (FONTCONFIG_FILE, which CTest sets).
 """
@@ -75,7 +80,7 @@ def region(picture, left, top, right, bottom):
     return b"".join(rows[y][left * size:right * size] for y in range(top, bottom))
 
 
-class UndoRepaints(unittest.TestCase):
+class DesignerPaint(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="lumide-undo-repaint-")
         shutil.copytree(os.path.join(designed.SAMPLE, "app"), os.path.join(self.scratch, "app"))
@@ -116,6 +121,26 @@ class UndoRepaints(unittest.TestCase):
         self.assertTrue(region(self.picture("nudged"), *status) != placed, "the nudge shows its place")
         self.assertTrue(region(self.picture("unnudged"), *status) == placed,
                         "the status bar shows the place Undo gave back (the pictures are in %s)" % self.scratch)
+        self.passed = True
+
+
+    def test_a_right_aligned_mask_edit_shows_its_text_whole_at_once(self):
+        shot = os.path.join(self.scratch, "first.png")
+        run = subprocess.run([DRIVE] + designed.OPEN + ["rect", "mskQuantity", "rect", "mskAmount", "png", shot,
+                                                        "quit"],
+                             cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        rects = designed.rects(run.stdout)
+        picture = read_png(shot)
+        width, height, size, rows = picture
+        for name in ("mskQuantity", "mskAmount"):
+            left, top, right, bottom = rects[name]
+            # The text's ink: its rightmost dark column inside the border.
+            ink = [x for y in range(top + 2, bottom - 2) for x in range(left + 2, right - 2)
+                   if max(rows[y][x * size:x * size + 3]) < 128]
+            self.assertTrue(ink, name)
+            self.assertLessEqual(max(ink), right - 7,
+                                 "%s's text reaches the box's edge (the picture is in %s)" % (name, self.scratch))
         self.passed = True
 
 
