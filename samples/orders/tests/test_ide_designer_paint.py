@@ -8,7 +8,8 @@ a scratch copy of the orders sample:
   place of before in the status bar;
 - on the entry form's first paint the right-aligned MaskEdits show their
   "0" and "0.00" whole, clear of the box's right edge (the style sheet's
-  padding and font reach their layout, not only their paint).
+  padding and font reach their layout, not only their paint), and the
+  Tab's strip "Totals by category | Help" is whole, as a repaint shows it.
 
 The pictures are the driver's of the main frame, compared region by
 region.
@@ -82,7 +83,7 @@ def region(picture, left, top, right, bottom):
 
 class DesignerPaint(unittest.TestCase):
     def setUp(self):
-        self.scratch = tempfile.mkdtemp(prefix="lumide-undo-repaint-")
+        self.scratch = tempfile.mkdtemp(prefix="lumide-designer-paint-")
         shutil.copytree(os.path.join(designed.SAMPLE, "app"), os.path.join(self.scratch, "app"))
         self.env = designed.environment(os.path.join(self.scratch, "home"))
         self.passed = False
@@ -141,6 +142,20 @@ class DesignerPaint(unittest.TestCase):
             self.assertTrue(ink, name)
             self.assertLessEqual(max(ink), right - 7,
                                  "%s's text reaches the box's edge (the picture is in %s)" % (name, self.scratch))
+        self.passed = True
+
+    def test_the_tab_strip_shows_whole_at_once(self):
+        first = os.path.join(self.scratch, "first.png")
+        again = os.path.join(self.scratch, "again.png")
+        # A click on the form's empty part repaints the whole surface.
+        run = subprocess.run([DRIVE] + designed.OPEN + ["rect", "tabSide", "png", first, "click", "form@700,20",
+                                                        "settle", "png", again, "quit"],
+                             cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        left, top, right, bottom = designed.rects(run.stdout)["tabSide"]
+        strip = (left, top, right, top + 24)
+        self.assertTrue(region(self.picture("first"), *strip) == region(self.picture("again"), *strip),
+                        "the first paint drew the tab strip otherwise (the pictures are in %s)" % self.scratch)
         self.passed = True
 
 
