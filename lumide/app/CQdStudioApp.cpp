@@ -6,6 +6,7 @@
 #include "lumide/views/CQDView.h"
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/base/IdeState.h"
+#include "lumide/controls/util/DesktopOpen.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
@@ -22,7 +23,6 @@
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/frame/CMDIFrameWnd.h"
 #include "lummfc/frame/FrameIds.h"
-#include "platform/shell/Shell.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
@@ -376,11 +376,11 @@ BOOL CQdStudioApp::OnHelpManual()
 {
     // Opened by its full path: the process's current folder is shared by
     // every thread and stays as it is.
-    const std::string path = HelpFilePath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return FALSE;
-    return plat::ShellOpen(path, nullptr) ? TRUE : FALSE;
+    CMainFrame* frame = MainFrame();
+    return lumide::controls::OpenWithDesktop(frame != nullptr ? frame->GetSafeHwnd() : nullptr, HelpFilePath(),
+                                             "The help file")
+               ? TRUE
+               : FALSE;
 }
 
 void CQdStudioApp::OnHelpCommand()

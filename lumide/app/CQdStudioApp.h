@@ -85,8 +85,9 @@ public:
     // The n-th recent project (nID from 32031) through the project
     // explorer; one that fails leaves the list; outside the list: nothing.
     BOOL OnOpenRecentProject(UINT nID);
-    // Opens the help file beside the program by its full path; FALSE when
-    // there is none.
+    // Opens the help file beside the program by its full path with the
+    // desktop's opener; FALSE, after a message naming the path, when there
+    // is none or nothing can open it.
     BOOL OnHelpManual();
     // The path of the help file this start would open.
     std::string HelpFilePath() const;

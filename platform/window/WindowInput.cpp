@@ -498,7 +498,12 @@ bool CookInput(const InputEvent& ev, MSG* out)
             return false;
         }
         top = TopLevelOf(w)->hwnd;
-        enabled = (w->style & WS_DISABLED) == 0;
+        // A window takes the mouse only while it and every window it lies
+        // in are enabled: a modal dialog's disabled owner keeps its bars
+        // and panes from being clicked too.
+        enabled = true;
+        for (const Window* in = w; in != nullptr && enabled; in = in->parent != nullptr ? Find(in->parent) : nullptr)
+            enabled = (in->style & WS_DISABLED) == 0;
         doubleClicks = (w->cls->wc.style & CS_DBLCLKS) != 0;
     }
     if (!enabled) {
