@@ -5,6 +5,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -112,21 +113,10 @@ bool IsNameEnd(char c)
 
 void AppendUtf8(std::string& out, uint32_t code)
 {
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
+    xmlChar bytes[8];
+    const int length = xmlCopyCharMultiByte(bytes, int(code));
+    if (length > 0)
+        out.append(reinterpret_cast<const char*>(bytes), size_t(length));
 }
 
 // "\r\n" and a lone "\r" read as "\n", as the parser reads them.
@@ -673,6 +663,15 @@ class Merger {
 public:
     Merger(const Reader& reader, DocSide& doc) : m_src(reader.Text()), m_doc(doc) { FindStyle(reader.root); }
 
+    // An earlier text of the document: an element that comes back as it
+    // stood there (an edit undone after a save) is written as it wrote it.
+    void SetEarlier(const Reader* earlier)
+    {
+        m_earlier = earlier;
+        if (earlier)
+            IndexEarlier(earlier->root, 0);
+    }
+
     bool failed = false;
     std::string out;
 
@@ -690,6 +689,8 @@ public:
             WriteNew(node, IndentOf(src.begin), false);
             return;
         }
+        if (WroteEarlier(node, IndentOf(src.begin)))
+            return;
         const std::vector<const xmlNode*> children = m_doc.Significant(node);
         const std::vector<const SrcNode*> srcChildren = Reader::Significant(src);
         StartTag(node, src);
@@ -723,7 +724,8 @@ public:
     using Spares = std::vector<const SrcNode*>;
 
     // A node the text lacks, written at indent; an element equal to one of
-    // spares is that element's text, moved to indent.
+    // spares, or to one of the earlier text, is that element's text, moved
+    // to indent.
     void WriteNew(const xmlNode* node, const std::string& indent, bool oneLine, Spares* spares = nullptr,
                   int depth = 0)
     {
@@ -738,10 +740,12 @@ public:
                     continue;
                 const SrcNode& moved = **spare;
                 spares->erase(spare);
-                CopyMoved(moved, IndentOf(moved.begin), indent);
+                CopyMoved(m_src, moved, IndentOf(moved.begin), indent);
                 return;
             }
         }
+        if (WroteEarlier(node, indent))
+            return;
         switch (node->type) {
         case XML_TEXT_NODE: EscapeText(out, ContentOf(node)); return;
         case XML_CDATA_SECTION_NODE:
@@ -792,60 +796,62 @@ public:
     }
 
     void Copy(size_t from, size_t to) { out.append(m_src.substr(from, to - from)); }
+    const std::string& LineEnd() const { return m_eol; }
 
-    // White space of the text, each line after a break indented from to
+    // White space of text, each line after a break indented from to
     // instead of from.
-    void CopyIndented(size_t begin, size_t end, const std::string& from, const std::string& to)
+    void CopyIndented(std::string_view text, size_t begin, size_t end, const std::string& from, const std::string& to)
     {
         for (size_t at = begin; at < end; ++at) {
-            out += m_src[at];
-            if (m_src[at] != '\n')
+            out += text[at];
+            if (text[at] != '\n')
                 continue;
-            if (m_src.substr(at + 1, std::min(from.size(), end - at - 1)) == from) {
+            if (text.substr(at + 1, std::min(from.size(), end - at - 1)) == from) {
                 out += to;
                 at += from.size();
             }
         }
     }
 
-    // An element's text moved to another depth: the white space between
+    // An element of text moved to another depth: the white space between
     // its tags (attributes' too) follows the move, the rest is copied.
-    void CopyMoved(const SrcNode& src, const std::string& from, const std::string& to)
+    void CopyMoved(std::string_view text, const SrcNode& src, const std::string& from, const std::string& to)
     {
         if (src.kind != Kind::kElement || Reader::HoldsText(src)) {
-            Copy(src.begin, src.end);
+            out.append(text.substr(src.begin, src.end - src.begin));
             return;
         }
-        Copy(src.begin, src.nameEnd);
+        out.append(text.substr(src.begin, src.nameEnd - src.begin));
         for (const SrcAttribute& attribute : src.attributes) {
-            CopyIndented(attribute.lead, attribute.nameAt, from, to);
-            Copy(attribute.nameAt, attribute.end);
+            CopyIndented(text, attribute.lead, attribute.nameAt, from, to);
+            out.append(text.substr(attribute.nameAt, attribute.end - attribute.nameAt));
         }
-        CopyIndented(src.attributes.empty() ? src.nameEnd : src.attributes.back().end, src.closeAt, from, to);
-        Copy(src.closeAt, src.contentBegin);
+        CopyIndented(text, src.attributes.empty() ? src.nameEnd : src.attributes.back().end, src.closeAt, from, to);
+        out.append(text.substr(src.closeAt, src.contentBegin - src.closeAt));
         if (src.selfClosing)
             return;
         for (const SrcNode& child : src.children) {
             if (child.kind == Kind::kText)
-                CopyIndented(child.begin, child.end, from, to);
+                CopyIndented(text, child.begin, child.end, from, to);
             else
-                CopyMoved(child, from, to);
+                CopyMoved(text, child, from, to);
         }
-        Copy(src.endTagBegin, src.end);
+        out.append(text.substr(src.endTagBegin, src.end - src.endTagBegin));
     }
-    const std::string& LineEnd() const { return m_eol; }
 
-    // The white space that opens the line at offset, or "" when something
-    // else stands before offset on its line.
-    std::string IndentOf(size_t offset) const
+    // The white space that opens the line at offset of text, or "" when
+    // something else stands before offset on its line.
+    static std::string IndentOf(std::string_view text, size_t offset)
     {
         size_t from = offset;
-        while (from > 0 && (m_src[from - 1] == ' ' || m_src[from - 1] == '\t'))
+        while (from > 0 && (text[from - 1] == ' ' || text[from - 1] == '\t'))
             --from;
-        if (from > 0 && m_src[from - 1] != '\n')
+        if (from > 0 && text[from - 1] != '\n')
             return {};
-        return std::string(m_src.substr(from, offset - from));
+        return std::string(text.substr(from, offset - from));
     }
+
+    std::string IndentOf(size_t offset) const { return IndentOf(m_src, offset); }
 
 private:
     bool OnOneLine(const SrcNode& src) const
@@ -885,31 +891,13 @@ private:
         return false;
     }
 
-    // The start tag of src with the attributes of node: those kept keep
-    // their text, changed values stand where the old ones stood, removed
-    // ones go with the space before them, new ones follow the last.
+    // The start tag of src with the attributes of node, in the node's
+    // order: those kept keep their text (and the space before them),
+    // changed values stand where the old ones stood, removed ones go with
+    // the space before them, new ones are set apart as the last one is.
     void StartTag(const xmlNode* node, const SrcNode& src)
     {
         Copy(src.begin, src.nameEnd);
-        const std::vector<Attribute> attributes = AttributesOf(node);
-        std::vector<bool> written(attributes.size(), false);
-        for (const SrcAttribute& old : src.attributes) {
-            size_t found = 0;
-            while (found < attributes.size() && attributes[found].first != old.name)
-                ++found;
-            if (found == attributes.size())
-                continue;
-            written[found] = true;
-            if (attributes[found].second == old.value) {
-                Copy(old.lead, old.end);
-                continue;
-            }
-            Copy(old.lead, old.nameAt);
-            out += old.name;
-            out += "=\"";
-            EscapeAttribute(out, attributes[found].second);
-            out += '"';
-        }
         std::string separator = " ";
         if (!src.attributes.empty()) {
             const SrcAttribute& last = src.attributes.back();
@@ -917,13 +905,22 @@ private:
             if (lead.find('\n') != std::string_view::npos)
                 separator = std::string(lead);
         }
-        for (size_t i = 0; i < attributes.size(); ++i) {
-            if (written[i])
+        for (const Attribute& attribute : AttributesOf(node)) {
+            const SrcAttribute* old = nullptr;
+            for (const SrcAttribute& candidate : src.attributes)
+                if (candidate.name == attribute.first)
+                    old = &candidate;
+            if (old && old->value == attribute.second) {
+                Copy(old->lead, old->end);
                 continue;
-            out += separator;
-            out += attributes[i].first;
+            }
+            if (old)
+                Copy(old->lead, old->nameAt);
+            else
+                out += separator;
+            out += attribute.first;
             out += "=\"";
-            EscapeAttribute(out, attributes[i].second);
+            EscapeAttribute(out, attribute.second);
             out += '"';
         }
         const size_t tail = src.attributes.empty() ? src.nameEnd : src.attributes.back().end;
@@ -1028,8 +1025,32 @@ private:
         return false;
     }
 
+    void IndexEarlier(const SrcNode& node, int depth)
+    {
+        if (node.kind != Kind::kElement || depth > kMaxDepth)
+            return;
+        m_earlierElements.emplace(node.hash, &node);
+        for (const SrcNode& child : node.children)
+            IndexEarlier(child, depth + 1);
+    }
+
+    // Writes node as the earlier text wrote it, when it did, moved to indent.
+    bool WroteEarlier(const xmlNode* node, const std::string& indent)
+    {
+        if (!m_earlier || node->type != XML_ELEMENT_NODE)
+            return false;
+        auto found = m_earlierElements.find(m_doc.Hash(node));
+        if (found == m_earlierElements.end())
+            return false;
+        const std::string_view text = m_earlier->Text();
+        CopyMoved(text, *found->second, IndentOf(text, found->second->begin), indent);
+        return true;
+    }
+
     std::string_view m_src;
     DocSide& m_doc;
+    const Reader* m_earlier = nullptr;
+    std::unordered_map<uint64_t, const SrcNode*> m_earlierElements;
     std::string m_eol = "\n";
     std::string m_unit = "  ";
 };
@@ -1055,7 +1076,8 @@ bool SameTree(const xmlDoc* document, DocSide& side, const std::string& text)
 
 using namespace cy_keep_layout;
 
-int CyXml_SaveKeepingLayout(const Cy_XmlDoc& document, const char* previous, size_t length, Cy_XString& out)
+int CyXml_SaveKeepingLayout(const Cy_XmlDoc& document, const char* previous, size_t length, Cy_XString& out,
+                            const char* earlier, size_t earlierLength)
 {
     const xmlDoc* doc = document.GetDocument();
     const xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
@@ -1096,6 +1118,12 @@ int CyXml_SaveKeepingLayout(const Cy_XmlDoc& document, const char* previous, siz
         return 0;
 
     Merger merger(reader, side);
+    std::string_view earlierText(earlier ? earlier : "", earlier ? earlierLength : 0);
+    if (earlierText.substr(0, 3) == "\xEF\xBB\xBF")
+        earlierText.remove_prefix(3);
+    Reader earlierReader(earlierText);
+    if (!earlierText.empty() && earlierText.size() <= size_t(INT32_MAX) && earlierReader.Read())
+        merger.SetEarlier(&earlierReader);
     merger.out.assign(saved.substr(0, declarationEnd + 2));
     if (reader.declarationEnd == 0) {
         const size_t line = text.find('\n');

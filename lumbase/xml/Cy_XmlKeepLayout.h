@@ -8,10 +8,10 @@
 //   1. Elements of the document are matched with those of the text child
 //      list by child list: first the ones equal in every respect (kept as
 //      they were written), then, between those, the ones of the same name
-//      and id (rewritten in place: changed attributes get their new value
-//      where the old one stood, removed ones go with the space before them,
-//      new ones follow the last one, on a line of their own when the last
-//      one stands on its own line).
+//      and id (rewritten in place, attributes in the document's order:
+//      changed attributes get their new value where the old one stood,
+//      removed ones go with the space before them, new ones are set apart
+//      as the last one is, on a line of their own when it stands on one).
 //   2. An element of the text that the document lacks goes with the space
 //      before it, so a deleted line leaves no blank line.
 //   3. A new element is written as the file writes its siblings: one
@@ -37,5 +37,10 @@ class Cy_XmlDoc;
 
 // 1 and out the document's UTF-8 text laid out as previous (the bytes of
 // the file, a byte-order mark allowed); 0 and out untouched when previous
-// cannot serve.
-int CyXml_SaveKeepingLayout(const Cy_XmlDoc& document, const char* previous, size_t length, Cy_XString& out);
+// cannot serve. earlier, when given, is an older text of the same file
+// (the one an editing session started from): an element previous lacks
+// but earlier holds as the document has it (an edit undone after a save)
+// is written as earlier wrote it; an earlier text that cannot be read is
+// left out.
+int CyXml_SaveKeepingLayout(const Cy_XmlDoc& document, const char* previous, size_t length, Cy_XString& out,
+                            const char* earlier = nullptr, size_t earlierLength = 0);

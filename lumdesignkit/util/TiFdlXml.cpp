@@ -155,11 +155,11 @@ int SaveDOM(Cy_XmlDoc* document, Cy_XString& text)
     return document->SaveXML(text, Cy_XString("utf-8"), 1) == 1 ? 1 : 0;
 }
 
-int SaveDOM(Cy_XmlDoc* document, const Cy_Buffer& previous, Cy_XString& text)
+int SaveDOM(Cy_XmlDoc* document, const Cy_Buffer& previous, const std::string& earlier, Cy_XString& text)
 {
     if (document && !previous.IsEmpty() &&
         CyXml_SaveKeepingLayout(*document, reinterpret_cast<const char*>(previous.GetData()),
-                                size_t(previous.GetLength()), text))
+                                size_t(previous.GetLength()), text, earlier.data(), earlier.size()))
         return 1;
     return SaveDOM(document, text);
 }

@@ -10,9 +10,10 @@
 //   - `Form` keeps no empty `cachelevel` or `version`;
 //   - the saved text parses again, and bringing that to the saved shape
 //     changes nothing when the form has at most one `Script`;
-//   - written over the input's own text, the form reads back as the
-//     saved text does (white space between elements aside, which a read
-//     keeps or drops by what stands around it).
+//   - written over the input's own text (or over the saved text, the
+//     input its earlier one), the form reads back as the saved text does
+//     (white space between elements aside, which a read keeps or drops by
+//     what stands around it).
 #include "lumide/formdesigner/view/FormViewSave.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -181,14 +182,19 @@ void Shape(const std::string& input)
         return;
     Cy_ObjectPtrT<Cy_XmlDoc> again(new Cy_XmlDoc);
     Check(again->LoadXML(text.data(), static_cast<int>(text.size())) != 0);
-    Cy_XString kept;
-    if (CyXml_SaveKeepingLayout(*document, input.data(), input.size(), kept)) {
+    Cy_ObjectPtrT<Cy_XmlDoc> plain(new Cy_XmlDoc);
+    Check(plain->LoadXML(text.data(), static_cast<int>(text.size())) != 0);
+    DropBlanks(plain->GetRootNode());
+    // Over the input, and over the plain text with the input as the earlier one.
+    for (int earlier = 0; earlier < 2; ++earlier) {
+        const std::string& over = earlier ? text : input;
+        Cy_XString kept;
+        if (!CyXml_SaveKeepingLayout(*document, over.data(), over.size(), kept, earlier ? input.data() : nullptr,
+                                     earlier ? input.size() : 0))
+            continue;
         Cy_ObjectPtrT<Cy_XmlDoc> read(new Cy_XmlDoc);
         Check(read->LoadXML(kept.GetString(), kept.GetLength()) != 0);
-        Cy_ObjectPtrT<Cy_XmlDoc> plain(new Cy_XmlDoc);
-        Check(plain->LoadXML(text.data(), static_cast<int>(text.size())) != 0);
         DropBlanks(read->GetRootNode());
-        DropBlanks(plain->GetRootNode());
         Check(Saved(read.Get()) == Saved(plain.Get()));
     }
     if (scripts <= 1) {

@@ -265,6 +265,11 @@ const Case kCases[] = {
      ""},
     {"an IDE form, the root raised", Replace(kIdeSaved, "version=\"1.4\"", "version=\"1.2\""),
      [](xmlDoc* doc) { xmlSetProp(xmlDocGetRootElement(doc), BAD_CAST "version", BAD_CAST "1.4"); }, ""},
+    // References read as the parser reads them: the element that holds
+    // them is unchanged and keeps them as written.
+    {"character references kept", "<FDL>\n\t<A t=\"x&#10;y\" u='&#x263A; &lt;'>a&#65;\r\nb</A>\n\t<B/>\n</FDL>\n",
+     [](xmlDoc* doc) { xmlSetProp(At(doc, "B"), BAD_CAST "k", BAD_CAST "1"); },
+     std::string(kDecl) + "<FDL>\n\t<A t=\"x&#10;y\" u='&#x263A; &lt;'>a&#65;\r\nb</A>\n\t<B k=\"1\"/>\n</FDL>\n"},
     // The declaration is the writer's; line ends and what follows the root
     // stay the file's.
     {"a CRLF form with its own declaration",
@@ -298,6 +303,46 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeepLayout, ::testing::ValuesIn(kCases), [](const
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
+
+// Edits saved, then undone and saved again: what comes back is written as
+// the text the session started from wrote it, so the file is that text.
+TEST(KeepLayoutEarlier, UndoneEditsComeBackAsTheStartWroteThem)
+{
+    struct Row {
+        const char* name;
+        const char* path;  // the element taken out and put back
+        int nth;
+    };
+    const Row rows[] = {
+        {"a start tag over several lines", "Form/Layouts/Layout", 0},
+        {"a one-line row", "Form/Objects/Dataset/Rows", 1},
+        {"a whole dataset", "Form/Objects", 0},
+    };
+    for (const Row& row : rows) {
+        Cy_XmlDoc doc;
+        ASSERT_EQ(doc.LoadXML(kHandWritten, -1), 1);
+        xmlNode* parent = At(doc.GetDocument(), row.path);
+        ASSERT_NE(parent, nullptr) << row.name;
+        xmlNode* gone = xmlFirstElementChild(parent);
+        for (int n = 0; n < row.nth; ++n)
+            gone = xmlNextElementSibling(gone);
+        xmlNode* next = xmlNextElementSibling(gone);
+        xmlUnlinkNode(gone);
+        Cy_XString first;
+        ASSERT_EQ(CyXml_SaveKeepingLayout(doc, kHandWritten, std::strlen(kHandWritten), first), 1);
+        ASSERT_NE(std::string(first.GetString()), kHandWritten) << row.name;
+        if (next)
+            xmlAddPrevSibling(next, gone);
+        else
+            xmlAddChild(parent, gone);
+        const std::string saved(first.GetString(), size_t(first.GetLength()));
+        Cy_XString second;
+        ASSERT_EQ(CyXml_SaveKeepingLayout(doc, saved.data(), saved.size(), second, kHandWritten,
+                                          std::strlen(kHandWritten)),
+                  1);
+        EXPECT_EQ(std::string(second.GetString()), kHandWritten) << row.name;
+    }
+}
 
 TEST(KeepLayoutRefused, TextItCannotKeep)
 {

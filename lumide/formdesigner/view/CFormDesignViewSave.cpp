@@ -110,8 +110,10 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
         Cy_Buffer previous;
         const Cy_XString layout = m_layoutSource.IsEmpty() ? target : Narrow(m_layoutSource);
         const bool read = CTiFile::IsExist(layout) && CTiFile::ReadFile(layout, previous) > 0;
+        if (read && m_firstText.empty())
+            m_firstText.assign(reinterpret_cast<const char*>(previous.GetData()), size_t(previous.GetLength()));
         Cy_XString text;
-        if (!SaveDOM(document, read ? previous : Cy_Buffer(), text))
+        if (!SaveDOM(document, read ? previous : Cy_Buffer(), m_firstText, text))
             text = Cy_XString();
         if (!text.IsEmpty()) {
             FormWriteResult written;

@@ -828,7 +828,7 @@ protected:
 
 // Each edit saved changes its own lines of the file and no other, on the
 // hand-written text and on the one the IDE saved from it; undone to the
-// start, the save gives the file's own bytes back.
+// start, the save gives the file's own bytes back, saves between or not.
 TEST_F(HandWrittenFormSave, EachSaveChangesOnlyTheEditedLines)
 {
     const std::string mark = "\xEF\xBB\xBF";
@@ -869,14 +869,11 @@ TEST_F(HandWrittenFormSave, EachSaveChangesOnlyTheEditedLines)
         expected = Replaced(expected, step.from, step.to);
         EXPECT_EQ(Saved(), expected) << step.what;
     }
-    // Undone to the start: the deleted one comes back as the file writes
-    // a new one (the file no longer holds its own lines), every other line
-    // as the hand-written file had it.
+    // Undone to the start: the file is the start's bytes again, the
+    // deleted component's two lines with it.
     for (int undo = 0; undo < 10 && view->Undo() == 1; ++undo) {
     }
-    EXPECT_EQ(Saved(), Replaced(mark + kHandWritten, kLinesOfC,
-                                "\t\t\t<Button id=\"C\" left=\"40\" top=\"140\" width=\"100\" height=\"30\" text=\"C\" "
-                                "taborder=\"2\"/>\n"));
+    EXPECT_EQ(Saved(), mark + kHandWritten);
 }
 
 // Edits undone before any save: the save writes the file's own bytes.
