@@ -15,6 +15,9 @@ start.jadl), on a scratch copy:
   3. lumrun runs the saved application: the same pictures, byte for byte,
      and the same value.
 
+And the IDE closed while the question of a conversion stands (the project
+opened again under it) exits cleanly and leaves the files as they were.
+
 The check list, check.txt beside start.jadl, one entry a line:
 
   form TREE-PATH FILE ID...    a form: its project-tree item below the
@@ -167,6 +170,23 @@ class HandWrittenProjects(unittest.TestCase):
                 with open(kept, "wb") as out:
                     out.write(after[picture])
                 self.fail("%s: lumrun draws %s otherwise after the IDE saved it (kept as %s)" % (name, picture, kept))
+
+    def test_the_ide_closed_while_a_conversion_is_asked(self):
+        # The question of the start file's conversion stands while the
+        # project is opened again and the IDE closed: the IDE exits cleanly
+        # and the files stay as they were.
+        name = "01-frameset-tabs"
+        app = os.path.join(self.scratch, name)
+        shutil.copytree(os.path.join(CORPUS, name), app)
+        start = os.path.join(app, "start.jadl")
+        with open(start, "rb") as before:
+            written = before.read()
+        drive = subprocess.run([DRIVE, "settle", "open", start, "settle", "open", start, "settle", "quit"],
+                               cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=600)
+        self.assertEqual(drive.returncode, 0, drive.stdout + drive.stderr)
+        with open(start, "rb") as after:
+            self.assertEqual(after.read(), written)
+        self.assertFalse(os.path.exists(os.path.join(app, "start.jprj")))
 
     def test_every_project_opens_edits_saves_and_runs_the_same(self):
         names = ONLY or sorted(n for n in os.listdir(CORPUS) if os.path.isdir(os.path.join(CORPUS, n)))
