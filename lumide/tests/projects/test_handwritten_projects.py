@@ -16,7 +16,9 @@ start.jadl), on a scratch copy:
      and the same value.
 
 And the IDE closed while the question of a conversion stands (the project
-opened again under it) exits cleanly and leaves the files as they were.
+opened again under it) exits cleanly and leaves the files as they were; a
+form of the corpus put in place of the orders sample's entry form opens
+with its components.
 
 The check list, check.txt beside start.jadl, one entry a line:
 
@@ -41,6 +43,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(os.path.dirname(HERE), "fixtures", "projects", "handwritten")
+ORDERS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "samples", "orders", "app")
 DRIVE = LUMRUN = None
 ONLY = []
 
@@ -187,6 +190,22 @@ class HandWrittenProjects(unittest.TestCase):
         with open(start, "rb") as after:
             self.assertEqual(after.read(), written)
         self.assertFalse(os.path.exists(os.path.join(app, "start.jprj")))
+
+    def test_a_form_dropped_into_the_orders_sample_opens(self):
+        # A hand-written form naming its type definition but no global
+        # variables, put in place of the sample's entry form, opens with
+        # its components (its conversion agreed to).
+        app = os.path.join(self.scratch, "app")
+        shutil.copytree(ORDERS, app)
+        shutil.copy(os.path.join(CORPUS, "01-frameset-tabs", "forms", "main.jfdl"),
+                    os.path.join(app, "forms", "entry.jfdl"))
+        steps = ["settle", "open", os.path.join(app, "start.jadl"), "settle", "rect", "tree:Project 'start'/Form/entry",
+                 "open", os.path.join(app, "forms", "entry.jfdl"), "settle", "key", "y", "settle"]
+        for component in ("stTitle", "edName", "cboKind", "btnNext"):
+            steps += ["rect", component]
+        drive = subprocess.run([DRIVE] + steps + ["quit"], cwd=self.scratch, env=self.env, capture_output=True,
+                               text=True, timeout=600)
+        self.assertEqual(drive.returncode, 0, drive.stdout + drive.stderr)
 
     def test_every_project_opens_edits_saves_and_runs_the_same(self):
         names = ONLY or sorted(n for n in os.listdir(CORPUS) if os.path.isdir(os.path.join(CORPUS, n)))
