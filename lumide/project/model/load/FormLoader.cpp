@@ -450,13 +450,7 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
                 // A file that does not parse (cut short, say) is named with
                 // the parser's reason and line; the rest of the project
                 // loads on.
-                Cy_XString reason, line;
-                if (!document.IsRead() || !Cy_XmlDoc::GetLastErrorMsg(reason))
-                    reason = "the file cannot be read";
-                std::string text = reason.GetString();
-                text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
-                line.Format("Form file is not valid XML : \"%s\" (%s)", path.GetString(), text.c_str());
-                AddOutputLine(0, 0, line);
+                ReportUnusableFile("Form", path.GetString(), "FDL");
                 return FailFormLoad(form, item);
             }
             Cy_XString line;
