@@ -26,19 +26,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 namespace {
 
-struct File {
-    const char* name;
-    const char* bytes;
-};
+using lumide_fuzz::ProjectFile;
 
-constexpr File kApplication[] = {
+constexpr ProjectFile kApplication[] = {
     {"start.jadl", "<ADL version=\"1.0\">\n\t<TypeDefinition url=\"td.xml\"/>\n\t<GlobalVariables url=\"globals.xml\"/>\n"
                    "\t<Application id=\"a\">\n\t\t<Layout>\n\t\t\t<MainFrame id=\"m\" left=\"0\" top=\"0\" width=\"80\" "
                    "height=\"60\">\n\t\t\t\t<FrameSet id=\"fs\">\n\t\t\t\t\t<ChildFrame id=\"c1\" formurl=\"Base::a.jfdl\"/>"
@@ -100,18 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     using namespace lumide::project;
     const std::string folder = lumide_fuzz::ScratchFolder() + "/s";
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    std::filesystem::create_directories(folder + "/forms/sub", ignored);
-    const size_t chosen = data[0] % kFiles;
     g_answer = (data[0] / kFiles) % 2 == 0 ? u"&Yes" : u"&No";
-    for (size_t i = 0; i < kFiles; ++i) {
-        std::ofstream out(folder + "/" + kApplication[i].name, std::ios::binary);
-        if (i == chosen)
-            out.write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
-        else
-            out << kApplication[i].bytes;
-    }
+    lumide_fuzz::WriteProjectFiles(folder, kApplication, data[0] % kFiles, data + 1, size - 1);
     if (!g_armed) {
         g_armed = true;
         plat::headless::ScriptWhenBlocked(AnswerBoxes);
