@@ -29,6 +29,8 @@ The check list, check.txt beside start.jadl, one entry a line:
                                row with ID selected; the saved file then
                                holds PROPERTY="VALUE"
   until PATH=VALUE             what lumrun waits for (its --until)
+  tree TREE-PATH               another item the project tree lists (a
+                               script file, a file of a file service)
 
     test_handwritten_projects.py DRIVE LUMRUN [NAME...]
 """
@@ -69,7 +71,7 @@ def version_below_current(path):
 
 
 def read_checks(folder):
-    forms, edit, until = [], None, None
+    forms, edit, until, items = [], None, None, []
     with open(os.path.join(folder, "check.txt"), encoding="utf-8") as checks:
         for line in checks:
             words = line.split()
@@ -81,7 +83,9 @@ def read_checks(folder):
                 edit = (words[1], words[2], words[3], " ".join(words[4:]))
             elif words[0] == "until":
                 until = words[1]
-    return forms, edit, until
+            elif words[0] == "tree":
+                items.append(words[1])
+    return forms, edit, until, items
 
 
 def environment(home):
@@ -123,7 +127,7 @@ class HandWrittenProjects(unittest.TestCase):
         self.assertTrue(pictures, "lumrun wrote no picture")
         return pictures
 
-    def drive_steps(self, app, forms, edit):
+    def drive_steps(self, app, forms, edit, items):
         steps = ["settle", "open", os.path.join(app, "start.jadl"), "settle"]
         # The conversion questions of the start file and the type
         # definition come one after the other; Yes is the key "y".
@@ -131,6 +135,8 @@ class HandWrittenProjects(unittest.TestCase):
         for path in (os.path.join(app, "start.jadl"), td):
             if os.path.exists(path) and version_below_current(path):
                 steps += ["key", "y", "settle"]
+        for item in items:
+            steps += ["rect", "tree:Project 'start'/" + item]
         for tree_path, file, components in forms:
             steps += ["rect", "tree:Project 'start'/" + tree_path, "open", os.path.join(app, file), "settle"]
             if version_below_current(os.path.join(app, file)):
@@ -149,15 +155,17 @@ class HandWrittenProjects(unittest.TestCase):
         source = os.path.join(CORPUS, name)
         app = os.path.join(self.scratch, name)
         shutil.copytree(source, app, ignore=shutil.ignore_patterns("check.txt"))
-        forms, edit, until = read_checks(source)
+        forms, edit, until, items = read_checks(source)
         self.assertTrue(forms, name + ": the check list names no form")
         self.assertIsNotNone(edit, name + ": the check list names no edit")
         before = self.run_lumrun(app, os.path.join(self.scratch, name + "-before"), until)
 
-        drive = subprocess.run([DRIVE] + self.drive_steps(app, forms, edit), cwd=self.scratch, env=self.env,
+        drive = subprocess.run([DRIVE] + self.drive_steps(app, forms, edit, items), cwd=self.scratch, env=self.env,
                                capture_output=True, text=True, timeout=600)
         self.assertEqual(drive.returncode, 0, name + ": " + drive.stdout + drive.stderr)
         shown = set(line.split("=", 1)[0] for line in drive.stdout.splitlines() if "=" in line)
+        for item in items:
+            self.assertIn("tree:Project 'start'/" + item, shown, name + ": the tree lists no " + item)
         for tree_path, file, components in forms:
             self.assertIn("tree:Project 'start'/" + tree_path, shown, name + ": the tree lists no " + tree_path)
             for component in components:
