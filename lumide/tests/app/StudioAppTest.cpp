@@ -143,9 +143,12 @@ TEST_F(StudioApp, TheCommandLineOpensProjectsFormsAndRealPaths)
         const char* argument;
         int autoopen;
         std::vector<std::string> opened;  // by the project explorer, in order
+        bool refuse = false;              // the explorer opens nothing
     };
     const Row rows[] = {
         {"a project: the last one is not reopened", "a.jprj", 1, {"a.jprj"}},
+        // It told why (a conversion refused, say): it is not asked again.
+        {"a project that does not open is asked for once", "a.jprj", 0, {"a.jprj"}, true},
         {"a form with autoopen: the last project first", "f.jfdl", 1, {"last.jprj"}},
         {"a missing path is ignored", "none.jprj", 0, {}},
         {"a symbolic link opens its real path", "link.jprj", 0, {"a.jprj"}},
@@ -164,8 +167,10 @@ TEST_F(StudioApp, TheCommandLineOpensProjectsFormsAndRealPaths)
                 GetOptionItems().startUp.autoopen = row.autoopen;
                 GetOptionItems().envGeneral.lastproject = last.c_str();
             }
-            if (step == "frame")
+            if (step == "frame") {
                 Frame()->SetProjectPort(&project);
+                project.refuse = row.refuse;
+            }
         };
         ASSERT_TRUE(Start({Folder(std::string("work/") + row.argument)}));
         std::vector<std::string> expected;
