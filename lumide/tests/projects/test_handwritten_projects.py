@@ -18,7 +18,8 @@ start.jadl), on a scratch copy:
 And the IDE closed while the question of a conversion stands (the project
 opened again under it) exits cleanly and leaves the files as they were; a
 form of the corpus put in place of the orders sample's entry form opens
-with its components.
+with its components; a form whose conversion is refused leaves no empty
+design window.
 
 The check list, check.txt beside start.jadl, one entry a line:
 
@@ -214,6 +215,23 @@ class HandWrittenProjects(unittest.TestCase):
         drive = subprocess.run([DRIVE] + steps + ["quit"], cwd=self.scratch, env=self.env, capture_output=True,
                                text=True, timeout=600)
         self.assertEqual(drive.returncode, 0, drive.stdout + drive.stderr)
+
+    def test_a_form_whose_conversion_is_refused_is_not_opened(self):
+        # No to the form's conversion: the form stays as it was and no empty
+        # design window is left (the canvas of an active view is missing).
+        name = "01-frameset-tabs"
+        app = os.path.join(self.scratch, name)
+        shutil.copytree(os.path.join(CORPUS, name), app)
+        form = os.path.join(app, "forms", "main.jfdl")
+        with open(form, "rb") as before:
+            written = before.read()
+        drive = subprocess.run([DRIVE, "settle", "open", os.path.join(app, "start.jadl"), "settle", "key", "y", "settle",
+                                "key", "y", "settle", "open", form, "settle", "key", "n", "settle", "rect", "canvas"],
+                               cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=600)
+        self.assertEqual(drive.returncode, 1, drive.stdout + drive.stderr)
+        self.assertIn("rect canvas: nothing at canvas", drive.stderr)
+        with open(form, "rb") as after:
+            self.assertEqual(after.read(), written)
 
     def test_every_project_opens_edits_saves_and_runs_the_same(self):
         names = ONLY or sorted(n for n in os.listdir(CORPUS) if os.path.isdir(os.path.join(CORPUS, n)))
