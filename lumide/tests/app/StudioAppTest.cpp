@@ -3,12 +3,17 @@
 // and the exit that writes what the frame and the lists keep.
 #include "tests/app/StudioScene.h"
 
+#include "lumdesignkit/resources/TiDialogs.h"
+#include "lumdesignkit/util/TiMessages.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
 
 #include <filesystem>
 
@@ -133,6 +138,32 @@ TEST_F(StudioApp, TheFirstFailingTemplateStopsRegistrationALaterOneIsSkipped)
     app->m_hooks.failTemplateIndex = 0;
     ASSERT_TRUE(Start());
     EXPECT_EQ(0, app->GetDocTemplateCount());
+}
+
+// A question the project model asks names no owner: it belongs to the
+// main frame, which takes no input (no second open, no close) until it is
+// answered.
+TEST_F(StudioApp, TheModelsQuestionsBelongToTheMainFrame)
+{
+    ASSERT_TRUE(Start());
+    const HWND frame = Frame()->GetSafeHwnd();
+    HWND owner = nullptr;
+    BOOL frameEnabled = TRUE;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND box = ::GetActiveWindow();
+        owner = ::GetWindow(box, GW_OWNER);
+        frameEnabled = ::IsWindowEnabled(frame);
+        // Its first button, the right-most, is No.
+        ::SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_TI_MSGBOX_BTN1, BN_CLICKED),
+                       LPARAM(::GetDlgItem(box, IDC_TI_MSGBOX_BTN1)));
+    });
+    // As on a start from the command line, no window is active yet.
+    ::SetActiveWindow(nullptr);
+    ASSERT_EQ(::GetActiveWindow(), nullptr);
+    EXPECT_EQ(MsgBox(CString(u"Convert?"), u"Warning", MB_YESNO | MB_ICONEXCLAMATION), IDNO);
+    EXPECT_EQ(owner, frame);
+    EXPECT_FALSE(frameEnabled);
+    EXPECT_TRUE(::IsWindowEnabled(frame)) << "enabled again once answered";
 }
 
 TEST_F(StudioApp, TheCommandLineOpensProjectsFormsAndRealPaths)
