@@ -46,6 +46,8 @@ fi
 cmake --build "$fuzz" -j "$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# The system libraries' own leaks (fontconfig's), as the test suite has them.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 found="$fuzz/fuzz-work/found"
 status=0

@@ -11,6 +11,7 @@
 #include "lumdesignkit/ide/CTiApp.h"
 #include "lumdesignkit/resources/TiResources.h"
 #include "lumdesignkit/util/TiNames.h"
+#include "lummfc/app/CWinThread.h"
 #include "platform/window/MessageBox.h"
 
 #include <span>
@@ -52,11 +53,16 @@ bool ResourceText(int stringId, TiFormatArgs args, CString& text)
 }
 
 // Runs a box modally over the owner (the application's owner window when
-// none is given); the answer is the box's GetReturn.
+// none is given, else the main window); the answer is the box's GetReturn.
+// A box without an owner would leave the main window usable under it: a
+// question asked in the middle of opening a project must not let the
+// frame be closed or the project opened again before it is answered.
 void RunModal(CTiMessageBox& box, HWND owner)
 {
     if (!owner && CTiApp::Get())
         owner = CTiApp::Get()->m_safeOwner;
+    if (!owner && AfxGetMainWnd())
+        owner = AfxGetMainWnd()->GetSafeHwnd();
     box.m_pParentWnd = owner ? CWnd::FromHandle(owner) : nullptr;
     box.DoModal();
 }

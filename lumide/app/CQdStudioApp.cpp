@@ -293,7 +293,8 @@ void CQdStudioApp::ProcessStartCommandLine()
                 frame->OpenFile(next);
         }
     };
-    if (exists && (extension.CompareNoCase(u"jprj") == 0 || extension.CompareNoCase(u"jadl") == 0)) {
+    const bool project = exists && (extension.CompareNoCase(u"jprj") == 0 || extension.CompareNoCase(u"jadl") == 0);
+    if (project) {
         frame->OpenFile(path);
         if (frame->GetProjectPort()->IsProjectOpen()) {
             openFollowing();
@@ -305,7 +306,9 @@ void CQdStudioApp::ProcessStartCommandLine()
     if (options.startUp.autoopen && !last.empty() && std::filesystem::exists(last, error)) {
         frame->GetProjectPort()->OpenProject(CString(last));
     }
-    if (exists)
+    // A project that did not open told why (a conversion refused, a file
+    // that does not parse): it is not asked for a second time.
+    if (exists && !project)
         frame->OpenFile(path);
     openFollowing();
 }

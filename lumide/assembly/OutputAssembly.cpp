@@ -2,6 +2,7 @@
 // frame (OutputAssembly.h).
 #include "lumide/assembly/OutputAssembly.h"
 
+#include "lumide/base/IdeState.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/CQDPaneManager.h"
@@ -46,6 +47,21 @@ private:
     ReportListener m_listener;
 };
 
+// The lines the project model and the frame's opening write for the user
+// (IdeState's output): the main frame's output pane shows them, one line
+// each. Without that pane (before the frame, after it) they go nowhere.
+class PaneLines : public IdeOutputLines {
+public:
+    void AddMessage(int kind, uint32_t, const Cy_XString& text) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (CBarMessage* pane = frame ? FrameOutputPane(*frame) : nullptr)
+            pane->PostLine(kind, "%s", text.GetString() ? text.GetString() : "");
+    }
+};
+
+PaneLines g_paneLines;
+
 void StartListener(CMainFrame& frame)
 {
     auto port = std::make_unique<ListenerPort>(frame);
@@ -63,12 +79,15 @@ void InstallOutputPane()
 {
     RegisterPaneFactory(kOutputPaneId, [](const PaneInfo&) { return std::make_unique<CBarMessage>(nullptr); });
     SetReportListenerStart(StartListener);
+    IdeState::Get().output = &g_paneLines;
 }
 
 void RemoveOutputPane()
 {
     RemovePaneFactory(kOutputPaneId);
     SetReportListenerStart(nullptr);
+    if (IdeState::Get().output == &g_paneLines)
+        IdeState::Get().output = nullptr;
 }
 
 CBarMessage* FrameOutputPane(CMainFrame& frame)

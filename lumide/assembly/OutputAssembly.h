@@ -2,8 +2,9 @@
 // pane 3903 (the output pane) is made as a CBarMessage through the pane
 // factories, and the frame's creation starts the report listener on this
 // process's report number, its records taken by the receiver on the UI
-// thread and shown in that pane. The shell includes neither; the program
-// calls InstallOutputPane once before the application starts.
+// thread and shown in that pane, as are the lines the project model writes
+// for the user (IdeState's output). The shell includes neither; the
+// program calls InstallOutputPane once before the application starts.
 #pragma once
 
 #include "platform/window/WinDef.h"

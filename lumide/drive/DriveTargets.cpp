@@ -144,16 +144,23 @@ bool CaptionIs(CQDFilterTree& tree, HTREEITEM item, const std::string& caption)
 }
 
 // The item that parts[k..] names below item's level: parts[k] one of the
-// items from first on, each later part a child of the one before.
+// items from first on, each later part a child of the one before. A
+// caption may hold slashes itself (a form in a sub-folder of its service
+// is "sub/a"): parts[k..j] joined by "/" name one item as well.
 HTREEITEM FollowPath(CQDFilterTree& tree, HTREEITEM first, const std::vector<std::string>& parts, size_t k)
 {
-    for (HTREEITEM item = first; item != nullptr; item = tree.GetNextSiblingItem(item))
-        if (CaptionIs(tree, item, parts[k])) {
-            if (k + 1 == parts.size())
+    for (HTREEITEM item = first; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        std::string caption;
+        for (size_t j = k; j < parts.size(); ++j) {
+            caption += (j == k ? "" : "/") + parts[j];
+            if (!CaptionIs(tree, item, caption))
+                continue;
+            if (j + 1 == parts.size())
                 return item;
-            if (HTREEITEM found = FollowPath(tree, tree.GetChildItem(item), parts, k + 1))
+            if (HTREEITEM found = FollowPath(tree, tree.GetChildItem(item), parts, j + 1))
                 return found;
         }
+    }
     return nullptr;
 }
 

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 #include <unistd.h>
 
@@ -48,6 +50,31 @@ inline std::string WriteInput(const std::string& name, const uint8_t* data, size
         std::fclose(out);
     }
     return path;
+}
+
+// One file of a small project: its path below the project's folder and
+// its bytes.
+struct ProjectFile {
+    const char* name;
+    const char* bytes;
+};
+
+// Writes the files into folder, emptied first (the sub-folders the names
+// need are made), the one at `chosen` with the given bytes for its own.
+inline void WriteProjectFiles(const std::string& folder, std::span<const ProjectFile> files, size_t chosen,
+                              const uint8_t* bytes, size_t size)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::filesystem::path path = std::filesystem::path(folder) / files[i].name;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        std::ofstream out(path, std::ios::binary);
+        if (i == chosen)
+            out.write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
+        else
+            out << files[i].bytes;
+    }
 }
 
 } // namespace lumide_fuzz

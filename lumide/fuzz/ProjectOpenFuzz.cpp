@@ -19,19 +19,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct File {
-    const char* name;
-    const char* bytes;
-};
+using lumide_fuzz::ProjectFile;
 
-constexpr File kProject[] = {
+constexpr ProjectFile kProject[] = {
     {"p.jprj", "<Project active_adl=\"a\" version=\"1.3\"><ADL id=\"a\" url=\"a.jadl\"/><TypeDefinition url=\"td.xml\"/>"
                "<GlobalVariables url=\"globals.xml\"/><Services><Service id=\"Svc\" url=\"svc.jds\"/></Services></Project>"},
     {"td.xml", "<TypeDefinition version=\"1.1\"><Components><Component id=\"Button\" classname=\"Button\" "
@@ -87,18 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     using namespace lumide::project;
     const std::string folder = lumide_fuzz::ScratchFolder() + "/p";
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    for (const char* sub : {"/Base", "/Lib"})
-        std::filesystem::create_directories(folder + sub, ignored);
-    const size_t chosen = data[0] % (sizeof kProject / sizeof kProject[0]);
-    for (size_t i = 0; i < sizeof kProject / sizeof kProject[0]; ++i) {
-        std::ofstream out(folder + "/" + kProject[i].name, std::ios::binary);
-        if (i == chosen)
-            out.write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
-        else
-            out << kProject[i].bytes;
-    }
+    lumide_fuzz::WriteProjectFiles(folder, kProject, data[0] % std::size(kProject), data + 1, size - 1);
     if (!g_armed) {
         g_armed = true;
         plat::headless::ScriptWhenBlocked(CloseBoxes);

@@ -124,8 +124,15 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     }
 
     const int upgraded = Site().confirmUpgrade ? Site().confirmUpgrade(item) : HasFormUnderFdl(item);
-    if (!upgraded)
+    if (!upgraded) {
+        // A refused conversion told the user already; a form the project
+        // could not load has its reason in the lines the loader wrote.
+        if (!HasFormUnderFdl(item) && Site().addMessage)
+            Site().addMessage(Cy_XString((std::string("The form cannot be opened: \"") + Text(item->get_filepath()) +
+                                          "\" did not load into the project; the lines above say why.")
+                                             .c_str()));
         return 0;
+    }
     if (const char* reason = LimitBroken(item->GetNode())) {
         if (Site().addMessage)
             Site().addMessage(Cy_XString((std::string("The form cannot be opened: ") + reason + ".").c_str()));

@@ -63,8 +63,14 @@ BOOL CMainFrame::OpenFile(const Cy_XString& path, HTREEITEM item)
     const CString extension = ExtensionOf(path);
     auto is = [&extension](const char16_t* kind) { return extension.CompareNoCase(kind) == 0; };
     if (is(u"jprj") || is(u"jadl")) {
-        // An application definition opens as a project of its own.
+        // An application definition opens as a project of its own. The
+        // opening may ask (a version to convert), and the frame can be
+        // closed while the question shows: the frame is not touched after
+        // its window went.
+        const HWND window = GetSafeHwnd();
         const BOOL opened = m_project->OpenProject(Wide(path));
+        if (!::IsWindow(window))
+            return FALSE;
         UpdateTitle();
         return opened;
     }

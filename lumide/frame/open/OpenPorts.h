@@ -4,10 +4,12 @@
 // a new form item), the import, new-file and layout-set dialogs, and the
 // output pane. Until a neighbour installs one, the frame's default answers
 // as if no project were open and every dialog was cancelled; lines for the
-// output pane are kept for whoever asks (GetOutputLines).
+// output pane are kept for whoever asks (GetOutputLines) and handed to the
+// IDE's output (IdeState), which the output pane shows.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/base/IdeState.h"
 #include "lummfc/strings/CString.h"
 #include "platform/window/WinControls.h"
 
@@ -102,7 +104,13 @@ public:
     virtual void AddToSourceControl(const Cy_XString&) {}
 
     // ---- the output pane ----
-    virtual void AddOutputLine(const CString& line) { m_lines.push_back(line.ToUtf8()); }
+    // Kept, and shown with the project model's lines (IdeState's output).
+    virtual void AddOutputLine(const CString& line)
+    {
+        m_lines.push_back(line.ToUtf8());
+        if (IdeOutputLines* output = IdeState::Get().output)
+            output->AddMessage(2, 0, Cy_XString(m_lines.back().c_str()));
+    }
     const std::vector<std::string>& GetOutputLines() const { return m_lines; }
 
 private:

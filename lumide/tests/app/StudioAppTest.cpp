@@ -3,12 +3,17 @@
 // and the exit that writes what the frame and the lists keep.
 #include "tests/app/StudioScene.h"
 
+#include "lumdesignkit/resources/TiDialogs.h"
+#include "lumdesignkit/util/TiMessages.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
 
 #include <filesystem>
 
@@ -135,6 +140,32 @@ TEST_F(StudioApp, TheFirstFailingTemplateStopsRegistrationALaterOneIsSkipped)
     EXPECT_EQ(0, app->GetDocTemplateCount());
 }
 
+// A question the project model asks names no owner: it belongs to the
+// main frame, which takes no input (no second open, no close) until it is
+// answered.
+TEST_F(StudioApp, TheModelsQuestionsBelongToTheMainFrame)
+{
+    ASSERT_TRUE(Start());
+    const HWND frame = Frame()->GetSafeHwnd();
+    HWND owner = nullptr;
+    BOOL frameEnabled = TRUE;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND box = ::GetActiveWindow();
+        owner = ::GetWindow(box, GW_OWNER);
+        frameEnabled = ::IsWindowEnabled(frame);
+        // Its first button, the right-most, is No.
+        ::SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_TI_MSGBOX_BTN1, BN_CLICKED),
+                       LPARAM(::GetDlgItem(box, IDC_TI_MSGBOX_BTN1)));
+    });
+    // As on a start from the command line, no window is active yet.
+    ::SetActiveWindow(nullptr);
+    ASSERT_EQ(::GetActiveWindow(), nullptr);
+    EXPECT_EQ(MsgBox(CString(u"Convert?"), u"Warning", MB_YESNO | MB_ICONEXCLAMATION), IDNO);
+    EXPECT_EQ(owner, frame);
+    EXPECT_FALSE(frameEnabled);
+    EXPECT_TRUE(::IsWindowEnabled(frame)) << "enabled again once answered";
+}
+
 TEST_F(StudioApp, TheCommandLineOpensProjectsFormsAndRealPaths)
 {
     // Names below the scene's folder; "@x" stands for the path of file x.
@@ -143,9 +174,12 @@ TEST_F(StudioApp, TheCommandLineOpensProjectsFormsAndRealPaths)
         const char* argument;
         int autoopen;
         std::vector<std::string> opened;  // by the project explorer, in order
+        bool refuse = false;              // the explorer opens nothing
     };
     const Row rows[] = {
         {"a project: the last one is not reopened", "a.jprj", 1, {"a.jprj"}},
+        // It told why (a conversion refused, say): it is not asked again.
+        {"a project that does not open is asked for once", "a.jprj", 0, {"a.jprj"}, true},
         {"a form with autoopen: the last project first", "f.jfdl", 1, {"last.jprj"}},
         {"a missing path is ignored", "none.jprj", 0, {}},
         {"a symbolic link opens its real path", "link.jprj", 0, {"a.jprj"}},
@@ -164,8 +198,10 @@ TEST_F(StudioApp, TheCommandLineOpensProjectsFormsAndRealPaths)
                 GetOptionItems().startUp.autoopen = row.autoopen;
                 GetOptionItems().envGeneral.lastproject = last.c_str();
             }
-            if (step == "frame")
+            if (step == "frame") {
                 Frame()->SetProjectPort(&project);
+                project.refuse = row.refuse;
+            }
         };
         ASSERT_TRUE(Start({Folder(std::string("work/") + row.argument)}));
         std::vector<std::string> expected;

@@ -8,6 +8,7 @@
 
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/panes/output/CBarMessage.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/reports/ReportListener.h"
 #include "lumide/reports/ReportReceiver.h"
 #include "platform/ipc/HostReport.h"
@@ -103,6 +104,22 @@ TEST_F(OutputAssembly, ALineSentOverTheSocketShowsInTheOutputPane)
     // Closed, the frame listens no more.
     Close();
     EXPECT_LE(plat::SendHostRecords(socket, {held}, 1000), 0);
+}
+
+// What the project model and the frame's opening write for the user shows
+// in the output pane, each a line, an error with its mark.
+TEST_F(OutputAssembly, TheProjectLinesShowInTheOutputPane)
+{
+    ASSERT_TRUE(Start());
+    CBarMessage* output = lumide::FrameOutputPane(*Frame());
+    ASSERT_NE(nullptr, output);
+    output->Clear();
+    lumide::project::AddOutputLine(0, 0, Cy_XString("Fail to open project : \"/p/a.jprj\""));
+    lumide::project::AddOutputLine(2, 0, Cy_XString("Ready"));
+    Frame()->OpenFile(Cy_XString("/nowhere/a.jadl"), nullptr);
+    Pump();
+    EXPECT_EQ("[Error:] Fail to open project : \"/p/a.jprj\"\nReady\nThis file is not exist : \"/nowhere/a.jadl\"\n",
+              output->Editor().GetTextUtf8());
 }
 
 // The program as the start-up benchmark runs it: headless, its output

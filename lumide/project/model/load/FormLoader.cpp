@@ -450,13 +450,7 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
                 // A file that does not parse (cut short, say) is named with
                 // the parser's reason and line; the rest of the project
                 // loads on.
-                Cy_XString reason, line;
-                if (!document.IsRead() || !Cy_XmlDoc::GetLastErrorMsg(reason))
-                    reason = "the file cannot be read";
-                std::string text = reason.GetString();
-                text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
-                line.Format("Form file is not valid XML : \"%s\" (%s)", path.GetString(), text.c_str());
-                AddOutputLine(0, 0, line);
+                ReportUnusableFile("Form", path.GetString(), "FDL");
                 return FailFormLoad(form, item);
             }
             Cy_XString line;
@@ -514,8 +508,11 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share, bool parse)
     std::string folder = AbsoluteInProject(url.c_str()).GetString();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
+    // Forms in sub-folders are the service's too (the engine opens
+    // "Base::sub/a.jfdl"): they are listed under their path in the folder,
+    // so that "sub/a" and a top-level "a" stay two items.
     Cy_XStrArray files;
-    CTiFile::GetFileList(files, Cy_XString(folder.c_str()), Cy_XString("jfdl"), 0);
+    CTiFile::GetFileList(files, Cy_XString(folder.c_str()), Cy_XString("jfdl"), 1);
     std::vector<std::string> paths;
     for (int i = 0; i < files.GetCount(); ++i) {
         std::string path = files.GetAt(i).GetString();
@@ -528,7 +525,9 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share, bool parse)
     std::vector<Cy_XString> listed;  // as the forms' entries name them: the file's full path
     for (const std::string& path : paths) {
         ReportLoading(path.c_str());
-        HTREEITEM formItem = AddFileItem(GetFileTitleFromPath(path.c_str(), 0), nullptr, kItemForm, item);
+        std::string name = path.substr(std::min(path.size(), folder.size() + 1));
+        name = name.substr(0, name.size() - std::string(".jfdl").size());
+        HTREEITEM formItem = AddFileItem(name.c_str(), nullptr, kItemForm, item);
         if (auto* form = formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(formItem)) : nullptr) {
             AttachFile(formItem, path.c_str());
             if (form->GetFile())

@@ -104,6 +104,8 @@ int CBarProjectModel::LoadGlobalVariables(const char* path, HTREEITEM parent)
     if (!globals || !globals->Open(fullPath, kGlobalsOpenFlags)) {
         if (item)
             m_tree.DeleteItem(item);
+        if (globals)
+            ReportUnusableFile("GlobalVariables", fullPath, "GlobalVariables");
         return 0;
     }
     m_globalvarsItem = globals;

@@ -54,15 +54,21 @@ int CBarProjectModel::LoadTypeDefinition(const char* path, HTREEITEM parent)
     Cy_XString fullPath(path);
     Cy_XString folder;
     CTiFile::GetAbsolutePath(fullPath, GetProjectFolder(folder, true));
-    if (!UpgradeTypeDefinitionFile(fullPath))
+    if (!UpgradeTypeDefinitionFile(fullPath)) {
+        // A refused conversion told why itself.
+        if (!ProjectDocument(fullPath).IsRead())
+            ReportUnusableFile("TypeDefinition", fullPath, "TypeDefinition");
         return 0;
+    }
     HTREEITEM item = m_tree.InsertItem("TypeDefinition", kItemTypeDefinition, nullptr, 0, parent, TVI_LAST);
     auto* typedefItem = item ? dynamic_cast<CTiTypedefItem*>(m_tree.GetItemData(item)) : nullptr;
     if (!typedefItem)
         return 0;
     m_typedefItem = typedefItem;
-    if (!typedefItem->Open(fullPath, kTypedefOpenFlags))
+    if (!typedefItem->Open(fullPath, kTypedefOpenFlags)) {
+        ReportUnusableFile("TypeDefinition", fullPath, "TypeDefinition");
         return 0;
+    }
     if (_xmlNode* root = typedefItem->GetNode()) {
         LoadTypedefComponents(FirstChildNamed(root, "Components"), item);
         LoadTypedefUpdates(FirstChildNamed(root, "Update"), item);

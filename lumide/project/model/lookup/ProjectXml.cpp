@@ -12,6 +12,7 @@
 #include <libxml/tree.h>
 
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 
 namespace lumide::project {
@@ -62,6 +63,26 @@ std::string AttributeOf(_xmlNode* node, const char* name)
     if (value)
         xmlFree(value);
     return text;
+}
+
+void ReportUnusableFile(const char* kind, const char* path, const char* expectedRoot)
+{
+    ProjectDocument document(path);
+    Cy_XString line;
+    if (!document.IsRead()) {
+        line.Format("%s file cannot be read : \"%s\"", kind, path);
+    } else if (!document.IsParsed()) {
+        Cy_XString reason;
+        if (!Cy_XmlDoc::GetLastErrorMsg(reason))
+            reason = "it does not parse";
+        std::string text = reason.GetString();
+        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+        line.Format("%s file is not valid XML : \"%s\" (%s)", kind, path, text.c_str());
+    } else {
+        line.Format("%s file is not valid : \"%s\" (the root element is <%s>, expected <%s>)", kind, path,
+                    reinterpret_cast<const char*>(document.Root()->name), expectedRoot);
+    }
+    AddOutputLine(0, 0, line);
 }
 
 void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text)

@@ -33,6 +33,12 @@ private:
     bool m_parsed = false;
 };
 
+// Tells the output pane why the project file at path (of the kind named,
+// "Form", "TypeDefinition" ...) is not used: it cannot be read, does not
+// parse (the parser's reason with its line), or its root is not the
+// expected one. Reads the file again to tell those apart.
+void ReportUnusableFile(const char* kind, const char* path, const char* expectedRoot);
+
 // An attribute's text, "" when the node or the attribute is missing.
 std::string AttributeOf(_xmlNode* node, const char* name);
 

@@ -322,8 +322,10 @@ int CBarProjectModel::OpenAdlAsProject(const char* adlPath)
     const std::string path = adlPath ? adlPath : "";
     ProjectDocument document(path.c_str());
     _xmlNode* root = document.IsParsed() ? document.Root() : nullptr;
-    if (!root || CompareStrNoCase(reinterpret_cast<const char*>(root->name), "ADL") != 0)
+    if (!root || CompareStrNoCase(reinterpret_cast<const char*>(root->name), "ADL") != 0) {
+        ReportUnusableFile("Application", path.c_str(), "ADL");
         return 0;
+    }
     _xmlNode* application = nullptr;
     _xmlNode* typeDefinition = nullptr;
     _xmlNode* globals = nullptr;

@@ -122,8 +122,8 @@ public:
     // (saved at once). 1 also when there is no application to ask.
     int OpenProjectFile(const char* name, Cy_XString* out, int resourceId);
     // Whether an application definition names the project's type
-    // definition (and with checkGlobals its global variables); a
-    // difference is logged and answers 0.
+    // definition (and with checkGlobals its global variables, when it
+    // names any); a difference is logged and answers 0.
     int CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool checkGlobals) const;
 
     // ---- items (items/FileItems.cpp) ----

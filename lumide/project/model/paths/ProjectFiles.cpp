@@ -151,10 +151,11 @@ int CBarProjectModel::CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool
         return 0;
     if (!checkGlobals)
         return 1;
+    // A definition that names no global variables of its own runs on the
+    // project's (the engine reads the application's), as one with an empty
+    // url does.
     _xmlNode* globals = GetOrAppendChild(adlRoot, "GlobalVariables", 0, false);
-    if (!globals)
-        return 0;
-    if (AttributeOf(globals, "url").empty())
+    if (!globals || AttributeOf(globals, "url").empty())
         return 1;
     return SameFile(globals, "GlobalVariables", adlPath, GetGlobalVariablesPath(projectPath), *this) ? 1 : 0;
 }

@@ -152,7 +152,7 @@ int UpgradeApplicationItem(CTiFileItem* item)
     if (GetVersionOf(adl) >= 1.2)
         return 1;
     const Cy_XString path = item->GetFile()->GetFileFullPath();
-    if (!TakeAgreement(path.GetString()) && ConfirmUpgradeWithBackup(path) <= 0)
+    if (!TakeAgreement(path.GetString()) && ConfirmUpgradeWithBackup(path, AttributeOf(adl, "version"), "1.2") <= 0)
         return 0;
     if (MigrateApplicationPositions(adl))
         SaveConverted(item, kConvertedAdlText);
@@ -167,7 +167,7 @@ int UpgradeApplicationFile(const char* path)
         return 0;
     if (GetVersionOf(root) >= 1.2)
         return 1;
-    if (!TakeAgreement(path) && ConfirmUpgradeWithBackup(path) <= 0)
+    if (!TakeAgreement(path) && ConfirmUpgradeWithBackup(path, AttributeOf(root, "version"), "1.2") <= 0)
         return 0;
     if (MigrateApplicationPositions(root))
         return document.Write(path) ? 1 : 0;
@@ -229,7 +229,7 @@ int UpgradeFormItem(CTiFileItem* item)
     double version = GetVersionOf(fdl);
     if (version >= 1.5)
         return 1;
-    const int agreed = ConfirmUpgradeWithBackup(item->GetFile()->GetFileFullPath());
+    const int agreed = ConfirmUpgradeWithBackup(item->GetFile()->GetFileFullPath(), AttributeOf(fdl, "version"), "1.5");
     // Without its backup the form is not converted, but it still opens as
     // it is (a folder the user may only read keeps its forms viewable).
     if (agreed < 0)

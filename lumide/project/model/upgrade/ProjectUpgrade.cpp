@@ -54,6 +54,14 @@ _xmlNode* ChildAt(_xmlNode* parent, const char* name, int place)
     return at ? xmlAddPrevSibling(at, made) : xmlAddChild(parent, made);
 }
 
+bool HasElementChild(_xmlNode* element)
+{
+    for (_xmlNode* child = element ? element->children : nullptr; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE)
+            return true;
+    return false;
+}
+
 // Replaces element's content by copies of source's children.
 void ReplaceContent(_xmlNode* element, _xmlNode* source)
 {
@@ -147,6 +155,12 @@ int ResetTypeDefinitionModules(_xmlNode* root)
     if (!root)
         return 0;
     xmlSetProp(root, BAD_CAST "version", BAD_CAST "1.1");
+    // A file that lists components of its own is what its application runs
+    // on: the engine loads those classes from those modules. The default
+    // lists (classes of other modules) would leave the application unable
+    // to start, so they only fill a file that lists none.
+    if (HasElementChild(GetOrAppendChild(root, "Components", 0, false)))
+        return 1;
     const TiResource* resource = FindModelResource(kTiResourceHtml, kResDefaultTypeDefinition);
     xmlDoc* defaults = resource ? CyXmlReadMemory(reinterpret_cast<const char*>(resource->data), int(resource->size),
                                                   "TypeDefinition")
@@ -161,12 +175,16 @@ int ResetTypeDefinitionModules(_xmlNode* root)
     return 1;
 }
 
-int ConfirmUpgradeWithBackup(const char* path)
+int ConfirmUpgradeWithBackup(const char* path, const std::string& version, const char* current)
 {
     Cy_XString prompt;
     prompt.Format(kUpgradePromptText, "14", "14", path);
-    if (MsgBox(CString(prompt.GetString()), u"Warning", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    if (MsgBox(CString(prompt.GetString()), u"Warning", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+        Cy_XString line;
+        line.Format(kNotConvertedText, path, version.empty() ? "(none)" : version.c_str(), current);
+        AddOutputLine(0, 0, line);
         return 0;
+    }
     std::string backup = std::string(path) + ".xbak";
     Cy_Buffer bytes;
     if (CTiFile::ReadFile(path, bytes) < 0 || CTiFile::ReplaceFile(backup.c_str(), bytes.GetData(), size_t(bytes.GetLength())) != 0) {
@@ -187,7 +205,7 @@ int UpgradeTypeDefinitionFile(const char* path)
     _xmlNode* root = document.Root();
     if (GetVersionOf(root) >= 1.1)
         return 1;
-    if (ConfirmUpgradeWithBackup(path) <= 0)
+    if (ConfirmUpgradeWithBackup(path, AttributeOf(root, "version"), "1.1") <= 0)
         return 0;
     ResetTypeDefinitionModules(root);
     return document.Write(path) ? 1 : 0;

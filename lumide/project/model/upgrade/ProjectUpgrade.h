@@ -8,6 +8,8 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <string>
+
 class CTiFileItem;
 class CTiObject;
 struct _xmlNode;
@@ -24,6 +26,8 @@ inline constexpr const char* kConvertedAdlText =
 inline constexpr const char* kConvertedFdlText =
     "'lumetra razori 14' found the FDL of the previous version and replaced them with the new format automatically : "
     "\"%s\"";
+inline constexpr const char* kNotConvertedText =
+    "Not opened: \"%s\" is of version %s, older than %s, and its conversion was refused";
 // The state value of a form item whose upgrade the user refused.
 inline constexpr int kFileItemUpgradeRefused = 4;
 
@@ -45,8 +49,9 @@ int UpgradeProjectElement(_xmlNode* root);
 // written; a file that does not parse is left alone with 1.
 int UpgradeProjectFile(const char* path);
 
-// Version "1.1", and the default type definition's Modules and Components
-// in first and second place.
+// Version "1.1"; a file that lists no component gets the default type
+// definition's Modules and Components in first and second place, one that
+// lists some keeps its own.
 int ResetTypeDefinitionModules(_xmlNode* root);
 // 1 when the type definition may be used (current, or converted), 0 when
 // it cannot be read, the user refused or the backup failed.
@@ -87,9 +92,12 @@ int UpgradeFormItem(CTiFileItem* item);
 // null object or one without a tree.
 int ConvertFormGraphicStyles(CTiObject* object, const char* version);
 
-// Asks to convert path; on Yes copies it to path + ".xbak" and reports
-// the backup: 1. 0 on No; -1 when the backup failed (reported, 16606):
+// Asks to convert path, a file of the version written (empty: none)
+// older than current;
+// on Yes copies it to path + ".xbak" and reports the backup: 1. 0 on No,
+// which tells the output pane that the file is not opened and why
+// (kNotConvertedText); -1 when the backup failed (reported, 16606):
 // nothing is converted without it.
-int ConfirmUpgradeWithBackup(const char* path);
+int ConfirmUpgradeWithBackup(const char* path, const std::string& version, const char* current);
 
 } // namespace lumide::project

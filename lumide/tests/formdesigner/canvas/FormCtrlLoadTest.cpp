@@ -71,6 +71,17 @@ TEST_F(FormCtrlLoad, RefusalsLeaveTheSurfaceAsItWas)
     ASSERT_TRUE(other);
     other->SetNode(other->GetDocument()->GetRootNode());
     EXPECT_EQ(canvas->LoadForm(other.Get(), nullptr), 0);
+    // One the project's loader refused has no element: the user is told,
+    // not left with an empty surface.
+    std::vector<std::string> said;
+    const auto kept = CQDFormCtrl::Site().addMessage;
+    CQDFormCtrl::Site().addMessage = [&said](const Cy_XString& line) { said.push_back(Text(line)); };
+    other->SetNode(nullptr);
+    EXPECT_EQ(canvas->LoadForm(other.Get(), nullptr), 0);
+    CQDFormCtrl::Site().addMessage = kept;
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "The form cannot be opened: \"" + Text(other->get_filepath()) +
+                           "\" did not load into the project; the lines above say why.");
 }
 
 TEST_F(FormCtrlLoad, AFormTheEngineDoesNotBuildIsAFailure)

@@ -245,6 +245,30 @@ TEST_F(ProjectFormLoader, ServiceFormsProgressAndWarnings)
     EXPECT_EQ(frame.steps, (std::vector<int>{1, 1}));
 }
 
+// A form in a sub-folder is the service's too ("Base::sub/a.jfdl" to the
+// engine): it is listed under its path in the folder, beside a top-level
+// form of the same name.
+TEST_F(ProjectFormLoader, ServiceFormsInSubFolders)
+{
+    // The type definition a form names is relative to the form's own file.
+    auto deeper = [](std::string form, const char* up) {
+        for (const char* name : {"td.xml", "globals.xml"})
+            form.replace(form.find(std::string("../") + name), 3, up);
+        return form;
+    };
+    Write("p/Base/a.jfdl", Form("<Layout/>", "a"));
+    Write("p/Base/sub/a.jfdl", deeper(Form("<Layout><Button id=\"x\"/></Layout>", "a"), "../../"));
+    Write("p/Base/sub/deeper/b.jfdl", deeper(Form("<Layout/>", "b"), "../../../"));
+    ASSERT_EQ(model.LoadServiceForms(base, 2), 1);
+    EXPECT_EQ(Dump(base), "2 Base\n  38 a\n    39 Layout\n  38 sub/a\n    39 Layout\n      40 x\n"
+                          "  38 sub/deeper/b\n    39 Layout\n");
+    HTREEITEM sub = model.GetTree().GetNextSiblingItem(model.GetTree().GetChildItem(base));
+    CTiObject* item = model.GetTree().GetItemData(sub);
+    auto* form = dynamic_cast<CTiFileItem*>(item);
+    ASSERT_TRUE(form && form->GetFile());
+    EXPECT_STREQ(form->GetFile()->GetFileFullPath().GetString(), (folder + "/Base/sub/a.jfdl").c_str());
+}
+
 // The environment file keeps stored settings only for the forms a
 // service's listing finds (each once); another service's entries stay,
 // and a folder that cannot be listed keeps them all.

@@ -155,7 +155,11 @@ TEST_F(ProjectFormUpgrade, NoLeavesTheFormAloneAndMarksTheItem)
     std::string prompt = Prompt(path);
     EXPECT_EQ(shown[0].text, std::u16string(prompt.begin(), prompt.end()));
     EXPECT_EQ(shown[0].caption, u"Warning");
-    EXPECT_TRUE(m_output.lines.empty());
+    // The user reads why the form stays closed.
+    ASSERT_EQ(m_output.lines.size(), 1u);
+    EXPECT_EQ(m_output.lines[0].text,
+              "Not opened: \"" + path + "\" is of version 1.1, older than 1.5, and its conversion was refused");
+    EXPECT_EQ(m_output.lines[0].kind, 0);
 }
 
 TEST_F(ProjectFormUpgrade, YesBacksUpConvertsSavesAndReports)
@@ -246,6 +250,9 @@ TEST_F(ProjectFormUpgrade, ApplicationItemAndFile)
     TiBoxAnswer::AnswerBox(u"&No");
     EXPECT_EQ(UpgradeApplicationFile(other.c_str()), 0);
     EXPECT_EQ(Read(other), kOld);
+    ASSERT_EQ(m_output.lines.size(), 3u);
+    EXPECT_EQ(m_output.lines[2].text,
+              "Not opened: \"" + other + "\" is of version 1.0, older than 1.2, and its conversion was refused");
     EXPECT_EQ(UpgradeApplicationFile(Write("c.jadl", "<Form/>").c_str()), 0);
     EXPECT_EQ(UpgradeApplicationFile(Path("missing.jadl").c_str()), 0);
     std::string plain = Write("d.jadl", "<ADL version=\"1.0\"><Application/></ADL>");

@@ -185,7 +185,7 @@ TEST_F(ProjectFiles, ApplicationPathsAreCheckedAgainstTheProjects)
     };
     const Case kCases[] = {
         {"<ADL><TypeDefinition url=\"..\\TD.XML\"/></ADL>", false, 1, ""},  // paths compare without case
-        {"<ADL><TypeDefinition url=\"../td.xml\"/></ADL>", true, 0, ""},     // no GlobalVariables
+        {"<ADL><TypeDefinition url=\"../td.xml\"/></ADL>", true, 1, ""},     // the project's GlobalVariables
         {"<ADL><TypeDefinition url=\"../td.xml\"/><GlobalVariables url=\"\"/></ADL>", true, 1, ""},
         {"<ADL><TypeDefinition url=\"../td.xml\"/><GlobalVariables url=\"../gv.xml\"/></ADL>", true, 1, ""},
         {"<ADL><TypeDefinition url=\"./td.xml\"/></ADL>", false, 0, "Different 'TypeDefinition' path : \"%s/Base/td.xml\""},

@@ -176,9 +176,11 @@ TEST_F(ProjectModelEndToEnd, TheOrdersSampleAsItStoodBeforeItsStamps)
 
     std::string converted = Read(typedefPath);
     EXPECT_NE(converted.find("<TypeDefinition version=\"1.1\">"), std::string::npos);
-    for (const char* part : {"<Module url=\"CompBase.json\"/>", "<Module url=\"DeviceAPI.json\"/>",
-                             "classname=\"lumetra.NormalDataset\"", "<Service prefixid=\"Form\""})
+    // The sample's own classes stay: they are what its application runs on.
+    for (const char* part : {"<Component id=\"Grid\" type=\"BIN\" classname=\"Grid\" module=\"lumsheet\"/>",
+                             "<Service prefixid=\"Form\""})
         EXPECT_NE(converted.find(part), std::string::npos) << part;
+    EXPECT_EQ(converted.find("<Modules>"), std::string::npos);
     EXPECT_EQ(TiXmlLint(typedefPath), 0);
 }
 

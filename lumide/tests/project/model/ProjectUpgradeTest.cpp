@@ -92,7 +92,7 @@ TEST_F(ProjectUpgrade, AnUpgradedProjectFileIsLeftAsItIs)
 TEST_F(ProjectUpgrade, TypeDefinitionYes)
 {
     const std::string old = "<TypeDefinition><Services><Service prefixid=\"Base\"/></Services>"
-                            "<Components><Component id=\"Mine\"/></Components></TypeDefinition>";
+                            "<Components>\n</Components></TypeDefinition>";
     std::string path = Write("td.xml", old);
     TiBoxAnswer::AnswerBox(u"&Yes");
     EXPECT_EQ(UpgradeTypeDefinitionFile(path.c_str()), 1);
@@ -111,12 +111,29 @@ TEST_F(ProjectUpgrade, TypeDefinitionYes)
               std::string::npos);
     EXPECT_LT(converted.find("<Modules>"), converted.find("<Services>"));
     EXPECT_NE(converted.find("classname=\"lumetra.NormalDataset\""), std::string::npos);
-    EXPECT_EQ(converted.find("Mine"), std::string::npos);  // Components replaced
     EXPECT_NE(converted.find("prefixid=\"Base\""), std::string::npos);
 
     m_output.lines.clear();
     EXPECT_EQ(UpgradeTypeDefinitionFile(path.c_str()), 1);  // current now: no question
     EXPECT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+}
+
+TEST_F(ProjectUpgrade, TypeDefinitionWithComponentsOfItsOwnKeepsThem)
+{
+    // What a hand-written application runs on: its classes, its modules.
+    const std::string old = "<TypeDefinition version=\"1.0\">\n\t<Services><Service prefixid=\"Base\" type=\"form\" "
+                            "url=\"forms\"/></Services>\n\t<Components>\n\t\t<Component id=\"Grid\" type=\"BIN\" "
+                            "classname=\"Grid\" module=\"lumsheet\"/>\n\t</Components>\n</TypeDefinition>";
+    std::string path = Write("td.xml", old);
+    TiBoxAnswer::AnswerBox(u"&Yes");
+    EXPECT_EQ(UpgradeTypeDefinitionFile(path.c_str()), 1);
+    std::string converted = Read(path);
+    EXPECT_NE(converted.find("<TypeDefinition version=\"1.1\">"), std::string::npos) << converted;
+    EXPECT_NE(converted.find("<Component id=\"Grid\" type=\"BIN\" classname=\"Grid\" module=\"lumsheet\"/>"),
+              std::string::npos)
+        << converted;
+    EXPECT_EQ(converted.find("Modules"), std::string::npos) << converted;
+    EXPECT_EQ(converted.find("lumetra."), std::string::npos) << converted;
 }
 
 TEST_F(ProjectUpgrade, TypeDefinitionNoAndFailedBackup)
@@ -127,6 +144,10 @@ TEST_F(ProjectUpgrade, TypeDefinitionNoAndFailedBackup)
     EXPECT_EQ(UpgradeTypeDefinitionFile(path.c_str()), 0);
     EXPECT_FALSE(Exists(path + ".xbak"));
     EXPECT_EQ(Read(path), old);
+    ASSERT_EQ(m_output.lines.size(), 1u);
+    EXPECT_EQ(m_output.lines[0].text,
+              "Not opened: \"" + path + "\" is of version 1.0, older than 1.1, and its conversion was refused");
+    m_output.lines.clear();
 
     // The backup's place is taken by a folder: the conversion is refused.
     fs::create_directories(path + ".xbak/inside");
