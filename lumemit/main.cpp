@@ -6,6 +6,7 @@
 // the program cannot start and when a check or the start-up refused the
 // run, or its mode stopped with nothing generated: those lines also go to
 // standard error.
+#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/driver/GenerationRun.h"
@@ -14,8 +15,10 @@
 #include "platform/codepage/Country.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -37,7 +40,7 @@ const char* const kColumns[10] = {
 };
 
 const UsageLanguage kEnglish = {
-    "How to use: lumemit.exe -A -O [args...]",
+    "How to use: lumemit -A -O [args...]",
     "The following commands can be used.",
     {
         {{"Specifiy the targeted ADL path of Application to generate.", "This option must be entered."}},
@@ -48,7 +51,7 @@ const UsageLanguage kEnglish = {
           "If a project name is not entered, the JADL file name entered in the target ADL path is used "
           "automatically."}},
         {{"Specify the path to the library files needed to generate files.",
-          "If the path is not entered, the default library files in the path where \"lumetra.exe\" is installed "
+          "If the path is not entered, the default library files in the path where \"lumetra\" is installed "
           "are used."}},
         {{"Only used to generate JADL files.",
           "Can be changed to the application(ADL) path of the lumetra executable files.",
@@ -64,12 +67,12 @@ const UsageLanguage kEnglish = {
         {{"Specify the log file path to save the generator process.",
           "Automatically generate a route if the specified path does not exist.",
           "Creating a log file may increase generator processing time."}},
-        {{"Provide the help for \"lumemit.exe\"."}},
+        {{"Provide the help for \"lumemit\"."}},
     },
 };
 
 const UsageLanguage kKorean = {
-    "사용법: lumemit.exe -A -O [args...]",
+    "사용법: lumemit -A -O [args...]",
     "아래와 같은 명령어를 입력 받습니다.",
     {
         {{"Generate할 Application의 Target ADL 경로를 지정합니다.", "이 옵션은 반드시 입력되어야 합니다."}},
@@ -79,7 +82,7 @@ const UsageLanguage kKorean = {
           "입력된 프로젝트명은 -O의 입력값에 추가되어 파일이 저장될 경로로 지정됩니다.",
           "입력하지 않으면 -A에 입력된 JADL 파일명이 프로젝트명으로 자동 지정됩니다."}},
         {{"Generate에 필요한 라이브러리 파일들이 있는 경로를 지정합니다.",
-          "입력하지 않으면 \"lumetra.exe\"가 설치된 경로에 있는 기본 라이브러리 파일을 사용합니다."}},
+          "입력하지 않으면 \"lumetra\"가 설치된 경로에 있는 기본 라이브러리 파일을 사용합니다."}},
         {{"JADL 파일만 Generate할 때 사용합니다.", "lumetra 실행파일의 application(ADL) 경로도 변경합니다.",
           "주의 : -S, -F, -T 와 같이 사용할 수 없습니다."}},
         {{"Generate할 Service Prefix ID를 지정합니다.",
@@ -92,12 +95,12 @@ const UsageLanguage kKorean = {
         {{"Generate 진행 과정을 저장할 로그 파일의 경로를 지정합니다.",
           "지정된 경로가 존재하지 않는 경우 자동으로 경로를 생성합니다.",
           "로그 파일 생성시 Generate 수행 시간이 증가할 수 있습니다."}},
-        {{"\"lumemit.exe\" 명령어에 관한 도움말을 제공합니다."}},
+        {{"\"lumemit\" 명령어에 관한 도움말을 제공합니다."}},
     },
 };
 
 const UsageLanguage kJapanese = {
-    "使い方: lumemit.exe -A -O [args...]",
+    "使い方: lumemit -A -O [args...]",
     "以下のようなコマンドが入力されます。",
     {
         {{"GenerateするアプリケーションのTarget ADLパスを指定します.",
@@ -109,7 +112,7 @@ const UsageLanguage kJapanese = {
           "入力されたプロジェクト名は-Oの入力値に追加され, ファイルが保存されるパスとして指定されます.",
           "入力しない場合は, -Aに入力されたJADLファイル名がプロジェクト名に自動的に指定されます."}},
         {{"Generateに必要なライブラリファイルがあるパスを指定します.",
-          "入力しないと, \"lumetra.exe\"がインストールされたパスにあるデフォルトライブラリファイルを使用します."}},
+          "入力しないと, \"lumetra\"がインストールされたパスにあるデフォルトライブラリファイルを使用します."}},
         {{"JADLファイルのみGenerateするときに使用します.", "lumetra実行ファイルのapplication(ADL)パスも変更します.",
           "注意：-S、-F、-Tと一緒に使用することができません。"}},
         {{"GenerateするService Prefix IDを指定します。",
@@ -122,7 +125,7 @@ const UsageLanguage kJapanese = {
         {{"Generateの進行過程を保存するログファイルのパスを指定します。",
           "指定されたパスが存在しない場合、自動的にパスを作成します。",
           "ログファイルの作成時にGenerate実行時間が増加することがあります。"}},
-        {{"\"lumemit.exe\"コマンドのヘルプ情報を提供します。"}},
+        {{"\"lumemit\"コマンドのヘルプ情報を提供します。"}},
     },
 };
 
@@ -177,7 +180,16 @@ int main(int argc, char** argv)
         WriteOut("심각한 오류: MFC를 초기화하지 못했습니다.\n");
         return 1;
     }
-    const int parsed = lumemit::ParseCommandLine(argc, argv);
+    // --verbose, the one option of the program's own beside the
+    // generator's set, adds the component libraries' registry notes.
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--verbose") == 0)
+            CySetRegistryNotes(true);
+        else
+            arguments.push_back(argv[i]);
+    }
+    const int parsed = lumemit::ParseCommandLine(int(arguments.size()), arguments.data());
     bool refused = parsed == lumemit::kParseStop;
     if (parsed == lumemit::kParseRun) {
         lumemit::ProjectUnits units;

@@ -11,7 +11,16 @@
 // --exit-after-paint then closes the frame as a user would (the start-up
 // benchmark's runs). --no-splash starts without the splash and its four
 // pauses of 100 ms. With --stats each form open in the designer at that
-// paint adds "stats: designer-form PATH components N".
+// paint adds "stats: designer-form PATH components N". --help prints the
+// usage.
+//
+// Headless (the default), no input can come: once the start has opened
+// the files and painted, the IDE says so and closes as a user would, so a
+// headless start checks that the files open. Exit status: 0 when the
+// frame closed, 1 when the window back end could not start, 2 for a usage
+// error, 3 when the headless start stopped with nothing left to wait for
+// before its first paint.
+#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
@@ -21,6 +30,8 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lummfc/dialog/MessageBoxFace.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WindowBackend.h"
 
 #include <chrono>
 #include <cstdio>
@@ -31,9 +42,46 @@
 
 #include <unistd.h>
 
+namespace {
+
+const char kUsage[] =
+    "usage: lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [--no-splash] [--verbose] [FILE...]\n"
+    "       lumide --help\n"
+    "The IDE. FILE is a project (.jprj), an application definition (.jadl) or a form or other file to\n"
+    "open; the files after the first open after it in order. A second start with a file hands it to\n"
+    "the running IDE and ends.\n"
+    "  --backend headless|gtk  where windows go: memory images (the default) or the desktop. Headless,\n"
+    "                          the IDE opens the files, paints once, says so and closes\n"
+    "  --stats                 print stats: first-paint-ms N once the first complete paint is done\n"
+    "  --exit-after-paint      close after that paint, as a user would\n"
+    "  --no-splash             start without the splash\n"
+    "  --verbose               print the component libraries' registry notes\n"
+    "  --help, -h              print this text\n"
+    "Exit status: 0 when the main frame closed; 1 when the window back end could not start; 2 for a\n"
+    "usage error; 3 when a headless start stopped before its first paint with nothing left to wait for.\n";
+
+constexpr int kExitNothingToWaitFor = 3;
+
+// A headless start that stops before its first paint with nothing left to
+// wait for ends its loop instead of waiting for ever.
+void EndWhenNothingCanCome(const char*)
+{
+    std::fprintf(stderr, "lumide: headless and nothing can come in before the first paint; ending\n");
+    std::fflush(stderr);
+    ::PostQuitMessage(kExitNothingToWaitFor);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     const auto startedAt = std::chrono::steady_clock::now();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     bool stats = false;
     bool exitAfterPaint = false;
     bool splash = true;
@@ -64,6 +112,10 @@ int main(int argc, char** argv)
             stats = true;
             continue;
         }
+        if (i > 0 && std::strcmp(argv[i], "--verbose") == 0) {
+            CySetRegistryNotes(true);
+            continue;
+        }
         if (i > 0 && std::strcmp(argv[i], "--no-splash") == 0) {
             splash = false;
             continue;
@@ -74,6 +126,15 @@ int main(int argc, char** argv)
         }
         kept.push_back(argv[i]);
     }
+    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+    const bool headless = backend == nullptr || *backend == '\0' || std::strcmp(backend, "headless") == 0;
+    // A named display that does not open would leave every wait failing.
+    if (!headless && !plat::CurrentWindowBackend().Usable()) {
+        std::fprintf(stderr, "lumide: the %s window back end could not start (no display that opens)\n", backend);
+        return 1;
+    }
+    if (headless)
+        plat::headless::SetFailureHook(&EndWhenNothingCanCome);
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
     lumide::InstallAutoRecovery();
@@ -85,6 +146,7 @@ int main(int argc, char** argv)
     CQdStudioApp app;
     app.m_printStats = stats || exitAfterPaint;
     app.m_exitAfterPaint = exitAfterPaint;
+    app.m_closeAfterStart = headless && !exitAfterPaint;
     app.m_hooks.splash = splash;
     app.m_startedAt = startedAt;
     app.m_hooks.moreStats = [] {

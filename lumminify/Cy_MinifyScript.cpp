@@ -12,10 +12,12 @@
 #include "platform/codepage/Country.h"
 #include "platform/window/MessageBox.h"
 
+#include <strings.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace lumrt {
 
@@ -154,6 +156,14 @@ int MinifyRun(int argc, char** argv)
 {
     const int country = plat::UserCountryCode();
     Cy_MinifyHost host(country);
+    // Help asked for is an answer, not a usage error.
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
+            strcasecmp(argv[i], "-H") == 0) {
+            host.PrintUsage();
+            return Cy_MinifyHost::exitOk;
+        }
+    }
     g_host = &host;
     if (Cy_ScriptEngine::Initialize() != 0) {
         MinifyWriteConsole("lumminify: the script engine did not start\n");

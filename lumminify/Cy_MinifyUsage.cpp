@@ -7,8 +7,8 @@ namespace lumrt {
 namespace {
 
 const char16_t* const kEnglish[] = {
-    u"사용법: How to use: lumminify.exe -F -O [args...]",
-    u"        lumminify.exe -P -O [args...]",
+    u"How to use: lumminify -F -O [args...]",
+    u"        lumminify -P -O [args...]",
     u"The following commands can be used.",
     u" -F <file1>,[<file2>,...]    Specify the path of files to compress.",
     u"                             Separated by a comma or semicolon when multiple inputs exist.",
@@ -32,12 +32,12 @@ const char16_t* const kEnglish[] = {
     u"                             The eval function is included in the process of obfuscating a variable name.",
     u" -IgnoreEval                 Exclude the eval function in the process of obfuscating a variable name.",
     u"                             Note: To use this option, the -Shrink option must be used first.",
-    u" -H                          Provide the help for \"lumminify.exe\".",
+    u" -H                          Provide the help for \"lumminify\".",
 };
 
 const char16_t* const kKorean[] = {
-    u"사용법: lumminify.exe -F -O [args...]",
-    u"        lumminify.exe -P -O [args...]",
+    u"사용법: lumminify -F -O [args...]",
+    u"        lumminify -P -O [args...]",
     u"아래와 같은 명령어를 입력 받습니다.",
     u" -F <file1>,[<file2>,...]    Compress할 파일 경로를 지정합니다.",
     u"                             복수 입력시 ','(Comma) 또는 ';'(Semicolon)으로 구분합니다.",
@@ -61,12 +61,12 @@ const char16_t* const kKorean[] = {
     u"                             변수명 난독화는 eval 함수까지 포함됩니다.",
     u" -IgnoreEval                 변수명을 난독화할 때, eval 함수는 제외합니다.",
     u"                             주의 : 이 옵션을 사용하려면 -Shrink 옵션을 먼저 사용해야 합니다.",
-    u" -H                          \"lumminify.exe\" 명령어에 관한 도움말을 제공합니다.",
+    u" -H                          \"lumminify\" 명령어에 관한 도움말을 제공합니다.",
 };
 
 const char16_t* const kJapanese[] = {
-    u"使い方: lumminify.exe -F -O [args...]",
-    u"        lumminify.exe -P -O [args...]",
+    u"使い方: lumminify -F -O [args...]",
+    u"        lumminify -P -O [args...]",
     u"以下のようなコマンドが入力されます。",
     u" -F <file1>,[<file2>,...]    Compressするファイルパスを指定します。",
     u"                             複数で入力時 ','(Comma)または ';'(Semicolon)で区切ります。",
@@ -90,7 +90,7 @@ const char16_t* const kJapanese[] = {
     u"                             変数名の難読化はeval関数まで含まれます。",
     u" -IgnoreEval                 変数名を難読化するとき、eval関数は除きます。",
     u"                             注意：このオプションを使用するには、-Shrinkオプションを先に使用する必要があります。",
-    u" -H                          \"lumminify.exe\"コマンドのヘルプ情報を提供します。",
+    u" -H                          \"lumminify\"コマンドのヘルプ情報を提供します。",
 };
 
 template <size_t N>

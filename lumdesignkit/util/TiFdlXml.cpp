@@ -4,7 +4,9 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlKeepLayout.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/project/CTiObject.h"
@@ -151,6 +153,15 @@ int SaveDOM(Cy_XmlDoc* document, Cy_XString& text)
     if (!document)
         return 0;
     return document->SaveXML(text, Cy_XString("utf-8"), 1) == 1 ? 1 : 0;
+}
+
+int SaveDOM(Cy_XmlDoc* document, const Cy_Buffer& previous, const std::string& earlier, Cy_XString& text)
+{
+    if (document && !previous.IsEmpty() &&
+        CyXml_SaveKeepingLayout(*document, reinterpret_cast<const char*>(previous.GetData()),
+                                size_t(previous.GetLength()), text, earlier.data(), earlier.size()))
+        return 1;
+    return SaveDOM(document, text);
 }
 
 _xmlNode* FindComponentNodeInChildList(Cy_Object* object, _xmlNode* container)

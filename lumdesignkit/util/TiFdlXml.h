@@ -12,7 +12,10 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <string>
+
 struct _xmlNode;
+class Cy_Buffer;
 class Cy_Object;
 class Cy_XmlDoc;
 class Cy_XmlNode;
@@ -26,6 +29,12 @@ int XmlNode_DelAttrStr(_xmlNode* element, const char* name);
 int GetNodeIndex(Cy_XmlNode* parent, _xmlNode* child);
 _xmlNode* XmlNode_SafeInsertAndGetChild(_xmlNode* element, int index, const char* name);
 int SaveDOM(Cy_XmlDoc* document, Cy_XString& text);
+// SaveDOM's text laid out as previous, the bytes of the file the document
+// was read from: what no edit touched keeps that file's own text, and what
+// comes back as earlier (the file an editing session started from) had it
+// takes earlier's (CyXml_SaveKeepingLayout). Without previous, or when it
+// cannot serve, SaveDOM's text.
+int SaveDOM(Cy_XmlDoc* document, const Cy_Buffer& previous, const std::string& earlier, Cy_XString& text);
 
 _xmlNode* FindComponentNodeInChildList(Cy_Object* object, _xmlNode* container);
 _xmlNode* FindParentComponentNode(Cy_Object* object, _xmlNode* form, bool create);

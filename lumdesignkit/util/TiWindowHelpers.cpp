@@ -5,6 +5,7 @@
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "platform/file/VersionNote.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/WinUser.h"
@@ -276,6 +277,11 @@ Cy_XString GetWinFileInfo(const char* path, const char* name)
 {
     if (!path || !name || (strcasecmp(name, "FileVersion") != 0 && strcasecmp(name, "ProductVersion") != 0))
         return Cy_XString();
+    // A program may state its product's version apart from its own.
+    std::string product;
+    if (strcasecmp(name, "ProductVersion") == 0 &&
+        plat::ReadVersionNote(path, "lumetra-product-version:", product) == 1 && !product.empty())
+        return Cy_XString(product.c_str());
     std::string full(path);
     size_t cut = full.find_last_of('/');
     std::string folder = cut == std::string::npos ? "." : full.substr(0, cut + 1);

@@ -54,5 +54,6 @@ void AlignButton(HWND parent, const std::vector<HWND>& buttons, HWND reference);
 // 1 when the folder exists or was made with every missing parent.
 int MakeRecursiveDir(const char* path);
 // The file's version note for "FileVersion" or "ProductVersion" (any
-// case); empty without a note and for any other name.
+// case; the product's own note when the file has one, else the file's
+// version); empty without a note and for any other name.
 Cy_XString GetWinFileInfo(const char* path, const char* name);

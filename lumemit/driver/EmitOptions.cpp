@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -36,22 +37,65 @@ constexpr FlagOption kFlagOptions[] = {
     {"-BX", &EmitOptions::noStartFiles},
 };
 
+// What a value names: a path, or a list of paths, is taken from the
+// current folder when it is relative.
+enum class ValueKind { Text, Path, PathList };
+
 struct ValueOption {
     const char* name;
     Cy_XString EmitOptions::*value;  // null for -Q, stored as a number
     bool setsTargets;
+    ValueKind kind;
 };
 
 constexpr ValueOption kValueOptions[] = {
-    {"-A", &EmitOptions::applicationPath, false}, {"-O", &EmitOptions::outputFolder, false},
-    {"-P", &EmitOptions::projectName, false},     {"-R", &EmitOptions::rootFolder, false},
-    {"-B", &EmitOptions::libraryFolder, false},   {"-S", &EmitOptions::servicePrefix, false},
-    {"-F", &EmitOptions::fileList, false},        {"-DF", &EmitOptions::fileList, true},
-    {"-T", &EmitOptions::themeList, false},       {"-DT", &EmitOptions::themeList, true},
-    {"-DA", &EmitOptions::applicationList, true}, {"-OS", &EmitOptions::targetList, false},
-    {"-archive", &EmitOptions::archivePath, false}, {"-L", &EmitOptions::logPath, false},
-    {"-Q", nullptr, false},
+    {"-A", &EmitOptions::applicationPath, false, ValueKind::Path},
+    {"-O", &EmitOptions::outputFolder, false, ValueKind::Path},
+    {"-P", &EmitOptions::projectName, false, ValueKind::Text},
+    {"-R", &EmitOptions::rootFolder, false, ValueKind::Path},
+    {"-B", &EmitOptions::libraryFolder, false, ValueKind::Path},
+    {"-S", &EmitOptions::servicePrefix, false, ValueKind::Text},
+    {"-F", &EmitOptions::fileList, false, ValueKind::PathList},
+    {"-DF", &EmitOptions::fileList, true, ValueKind::PathList},
+    {"-T", &EmitOptions::themeList, false, ValueKind::Text},
+    {"-DT", &EmitOptions::themeList, true, ValueKind::Text},
+    {"-DA", &EmitOptions::applicationList, true, ValueKind::PathList},
+    {"-OS", &EmitOptions::targetList, false, ValueKind::Text},
+    {"-archive", &EmitOptions::archivePath, false, ValueKind::Path},
+    {"-L", &EmitOptions::logPath, false, ValueKind::Path},
+    {"-Q", nullptr, false, ValueKind::Text},
 };
+
+// A relative path taken from the current folder, as the shell that
+// started the program meant it; the generator joins paths it derives
+// (the type definition beside the application, the output's sub-folders)
+// onto these and would otherwise root them at "/". A trailing separator
+// stays: it marks a folder to some checks.
+Cy_XString FromCurrentFolder(const Cy_XString& path)
+{
+    const std::string text = path.GetString();
+    if (text.empty() || text[0] == '/')
+        return path;
+    std::error_code failed;
+    const std::filesystem::path current = std::filesystem::current_path(failed);
+    if (failed)
+        return path;
+    std::string joined = (current / text).lexically_normal().string();
+    if (text.back() == '/' && (joined.empty() || joined.back() != '/'))
+        joined += '/';
+    return Cy_XString(joined.c_str());
+}
+
+Cy_XString ListFromCurrentFolder(const Cy_XString& list)
+{
+    std::string joined;
+    for (const Cy_XString& entry : SplitOptionList(list)) {
+        if (!joined.empty())
+            joined += ',';
+        joined += FromCurrentFolder(entry).GetString();
+    }
+    return Cy_XString(joined.c_str());
+}
 
 bool SameName(const char* argument, const char* name) { return Cy_XString(argument).CompareNoCase(name) == 0; }
 
@@ -140,6 +184,19 @@ bool CanWriteIn(const Cy_XString& folder)
     return true;
 }
 
+// Every path option's value from the current folder (a later option of
+// the same member was the one kept).
+void TakePathsFromCurrentFolder(EmitOptions& options)
+{
+    for (const ValueOption& option : kValueOptions) {
+        if (!option.value || option.kind == ValueKind::Text)
+            continue;
+        Cy_XString& value = options.*option.value;
+        if (!value.IsEmpty())
+            value = option.kind == ValueKind::Path ? FromCurrentFolder(value) : ListFromCurrentFolder(value);
+    }
+}
+
 }  // namespace
 
 const EmitOptions& Options() { return Record(); }
@@ -151,7 +208,8 @@ int ReadArguments(int argc, const char* const* argv) { return ParseArgumentList(
 int ParseCommandLine(int argc, const char* const* argv)
 {
     const int parsed = ParseArgumentList(argc, argv);
-    const EmitOptions& options = Record();
+    EmitOptions& options = Record();
+    TakePathsFromCurrentFolder(options);
     SetLogTarget(options.window, options.logPath);
     SetLogFilters(options.silent, options.ReportsFiles());
     return parsed == kParseRun ? CheckOptions() : parsed;

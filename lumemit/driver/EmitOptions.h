@@ -54,7 +54,8 @@ enum : int {
     kParseStop = 2,   // a check failed and was logged
 };
 
-// Fills the options from the arguments (argument 0 the program path) and
+// Fills the options from the arguments (argument 0 the program path),
+// takes the path options' relative values from the current folder and
 // runs the checks; the log goes to the -Q host or -L file from here on,
 // also when the result is not kParseRun.
 int ParseCommandLine(int argc, const char* const* argv);

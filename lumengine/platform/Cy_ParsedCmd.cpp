@@ -186,6 +186,12 @@ int64_t CyCmdStrToLong(const Cy_XString& text, int radix)
     return int64_t(value);
 }
 
+bool Cy_ParsedCmd::TakesPath(const Cy_XString& option)
+{
+    const Option* found = FindOption(option);
+    return found && found->kind == Kind::Path;
+}
+
 int Cy_ParsedCmd::ParseCommandLineWithOption(const Cy_XString& commandLine)
 {
     if (commandLine.IsEmpty())

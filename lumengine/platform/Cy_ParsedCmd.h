@@ -28,6 +28,9 @@ public:
     // The same reading of items already split (a program's arguments, whose
     // values keep their blanks and quotes as given); always 1.
     int ParseItems(const std::vector<Cy_XString>& items);
+    // Whether the option (as ParseItems matches it) takes a path or an
+    // address as its value.
+    static bool TakesPath(const Cy_XString& option);
     // 1 when both key and bootstrap URL are set.
     int IsValid() const { return !m_key.IsEmpty() && !m_bootstrapUrl.IsEmpty() ? 1 : 0; }
     int IsRunTime() const { return m_ideWindow == 0 ? 1 : 0; }

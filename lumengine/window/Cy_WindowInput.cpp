@@ -241,7 +241,9 @@ bool Cy_Window::HandleInputMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     case WM_KEYDOWN: case WM_SYSKEYDOWN:
         OnKeyDown(hwnd, wParam, lParam);
         Refresh();
-        return true;
+        // Alt+F4 still becomes the window's close command, which the
+        // script may refuse in onbeforeclose: the key alone never closes.
+        return !(msg == WM_SYSKEYDOWN && wParam == VK_F4);
     case WM_KEYUP: case WM_SYSKEYUP:
         OnKeyUp(hwnd, wParam, lParam);
         Refresh();

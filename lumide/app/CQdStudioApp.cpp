@@ -6,6 +6,7 @@
 #include "lumide/views/CQDView.h"
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/base/IdeState.h"
+#include "lumide/controls/util/DesktopOpen.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
@@ -22,7 +23,6 @@
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/frame/CMDIFrameWnd.h"
 #include "lummfc/frame/FrameIds.h"
-#include "platform/shell/Shell.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
@@ -376,11 +376,11 @@ BOOL CQdStudioApp::OnHelpManual()
 {
     // Opened by its full path: the process's current folder is shared by
     // every thread and stays as it is.
-    const std::string path = HelpFilePath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return FALSE;
-    return plat::ShellOpen(path, nullptr) ? TRUE : FALSE;
+    CMainFrame* frame = MainFrame();
+    return lumide::controls::OpenWithDesktop(frame != nullptr ? frame->GetSafeHwnd() : nullptr, HelpFilePath(),
+                                             "The help file")
+               ? TRUE
+               : FALSE;
 }
 
 void CQdStudioApp::OnHelpCommand()
@@ -391,19 +391,25 @@ void CQdStudioApp::OnHelpCommand()
 BOOL CQdStudioApp::OnIdle(LONG lCount)
 {
     CMainFrame* frame = MainFrame();
-    if (m_printStats && !m_statsPrinted && lCount == 0 && frame != nullptr && frame->IsWindowVisible()) {
+    if ((m_printStats || m_closeAfterStart) && !m_statsPrinted && lCount == 0 && frame != nullptr &&
+        frame->IsWindowVisible()) {
         ::RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         // Painted is on the screen, not in our own image: a native back end
         // has drawn the frame and its display has taken it.
         plat::WaitUntilShown(frame->GetSafeHwnd());
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - m_startedAt;
-        std::printf("stats: first-paint-ms %.1f\n", took.count());
-        if (m_hooks.moreStats)
-            for (const std::string& line : m_hooks.moreStats())
-                std::printf("stats: %s\n", line.c_str());
+        if (m_printStats) {
+            std::printf("stats: first-paint-ms %.1f\n", took.count());
+            if (m_hooks.moreStats)
+                for (const std::string& line : m_hooks.moreStats())
+                    std::printf("stats: %s\n", line.c_str());
+        }
+        if (m_closeAfterStart)
+            std::printf("lumide: headless, the start is done and no input can come; closing "
+                        "(--backend gtk shows the IDE)\n");
         std::fflush(stdout);
         m_statsPrinted = true;
-        if (m_exitAfterPaint)
+        if (m_exitAfterPaint || m_closeAfterStart)
             frame->PostMessage(WM_CLOSE);
     }
     if (lCount == 0 && frame != nullptr && frame->IsWindowVisible()) {

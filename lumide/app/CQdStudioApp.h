@@ -85,8 +85,9 @@ public:
     // The n-th recent project (nID from 32031) through the project
     // explorer; one that fails leaves the list; outside the list: nothing.
     BOOL OnOpenRecentProject(UINT nID);
-    // Opens the help file beside the program by its full path; FALSE when
-    // there is none.
+    // Opens the help file beside the program by its full path with the
+    // desktop's opener; FALSE, after a message naming the path, when there
+    // is none or nothing can open it.
     BOOL OnHelpManual();
     // The path of the help file this start would open.
     std::string HelpFilePath() const;
@@ -136,6 +137,9 @@ public:
     int m_templatesRegistered = 0;
     bool m_printStats = false;
     bool m_exitAfterPaint = false;  // after the stats line, WM_CLOSE to the frame
+    // Headless with no input to come: after the first complete paint, a
+    // line saying so and WM_CLOSE to the frame.
+    bool m_closeAfterStart = false;
     std::chrono::steady_clock::time_point m_startedAt = std::chrono::steady_clock::now();
 
 protected:

@@ -1,7 +1,7 @@
 // The application object's printing of editor text, its Print Set-up
 // command and its About box: the print options' margins (COptPrintInfo)
 // go to every job and come back from the page set-up dialog, saved with
-// the configuration.
+// the configuration; the About box shows the versions noted here.
 #include "lumide/app/CQdStudioApp.h"
 
 #include "lumide/about/CAboutDlg.h"
@@ -10,6 +10,11 @@
 #include "lumide/printing/EditorPrinting.h"
 
 namespace {
+
+// The program's versions as the build states them, kept in the program
+// file where the About box reads them back (GetWinFileInfo).
+[[gnu::used]] constexpr char kFileVersionNote[] = "lumetra-file-version:" LUM_IDE_FILE_VERSION;
+[[gnu::used]] constexpr char kProductVersionNote[] = "lumetra-product-version:" LUM_IDE_PRODUCT_VERSION;
 
 lumide::printing::PrintMargins OptionMargins()
 {

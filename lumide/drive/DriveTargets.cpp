@@ -16,6 +16,7 @@
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/docking/CXTPDockingPaneContainers.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -261,6 +262,28 @@ bool PageTabRect(CMainFrame* frame, const std::string& page, RECT& out)
            ClientToScreenRect(tabs, item, out);
 }
 
+// pane:Properties is the pane's tab in a group that shows tabs, else its
+// group's caption.
+bool PaneGripRect(CMainFrame* frame, const CString& caption, RECT& out)
+{
+    for (CXTPDockingPane* pane : frame->m_paneManager.GetPaneList()) {
+        CXTPDockingPaneBase* container = pane->GetContainer();
+        if (pane->GetTitle() != caption || container == nullptr ||
+            container->GetType() != xtpPaneTypeTabbedContainer)
+            continue;
+        auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(container);
+        const std::vector<CXTPDockingPane*>& panes = group->GetPanes();
+        const std::vector<CRect> tabs = group->GetTabRects();
+        const auto at = std::find(panes.begin(), panes.end(), pane);
+        CRect rect = group->GetCaptionRect();
+        if (at != panes.end() && static_cast<size_t>(at - panes.begin()) < tabs.size())
+            rect = tabs[static_cast<size_t>(at - panes.begin())];
+        return ::IsWindowVisible(group->GetSafeHwnd()) && !rect.IsRectEmpty() &&
+               ClientToScreenRect(group->GetSafeHwnd(), rect, out);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
@@ -283,6 +306,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return ToolboxItemRect(frame, CString::FromUtf8(name.substr(8)), out);
     if (name.rfind("property:", 0) == 0)
         return PropertyRowRect(frame, CString::FromUtf8(name.substr(9)), out);
+    if (name.rfind("pane:", 0) == 0)
+        return PaneGripRect(frame, CString::FromUtf8(name.substr(5)), out);
     if (name.rfind("tree:", 0) == 0 && name.size() > 5)
         return TreeItemRect(frame, name.substr(5), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)

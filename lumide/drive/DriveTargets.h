@@ -20,9 +20,10 @@ namespace lumide::drive {
 // view first), a menu-bar item ("menu:View") or an item of the menu open
 // now ("menu:View/Toolbox"), by captions without their mnemonic marks, a
 // page tab of the active form view ("page:Source"; Design, Source,
-// Script), or a component of
-// the active form view by its id ("form" the form itself). False when
-// there is no such thing or it is not shown.
+// Script), a docking pane's tab or, alone in its group, its caption
+// ("pane:Output"), or a component of the active form view by its id
+// ("form" the form itself). False when there is no such thing or it is
+// not shown.
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out);
 
 // A left click at a screen point.

@@ -14,6 +14,8 @@
 //                        top-left corner)
 //   dblclick NAME        the same, twice at once: a double click
 //   rect NAME            print NAME=LEFT,TOP,RIGHT,BOTTOM on the screen
+//   layout               print layout=TEXT: the docking panes' arrangement
+//                        as a saved layout holds it, its lines joined by ";"
 //   type TEXT            type TEXT (UTF-8)
 //   key NAME             press a key: ENTER, TAB, ESCAPE, a letter, F1..F12,
 //                        ..., with ctrl+, shift+ or alt+ before it (ctrl+s)
@@ -69,12 +71,14 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
+#include "lumuikit/docking/DockingArrangement.h"
 #include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +93,17 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+const char kUsage[] =
+    "usage: lumide_drive [--backend headless|gtk] STEP...\n"
+    "       lumide_drive --help\n"
+    "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
+    "  settle, open FILE, click NAME, dblclick NAME, rect NAME, type TEXT, key NAME,\n"
+    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, size W,H, run MS, wait FILE, quit\n"
+    "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
+    "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
+    "menu:CAPTION, menu:CAPTION/ITEM). Exit status: the IDE's (0 when it closed), 1 when a step\n"
+    "failed (its reason on standard error), 2 for a usage error.\n";
 
 constexpr UINT kTickMs = 20;
 // The IDE is settled when this many ticks in a row, over at least this
@@ -344,6 +359,14 @@ void RunStep(const Step& step)
             Fail(step, "nothing at " + argument);
         std::printf("%s=%ld,%ld,%ld,%ld\n", argument.c_str(), long(rect.left), long(rect.top), long(rect.right),
                     long(rect.bottom));
+    } else if (step.verb == "layout") {
+        if (frame == nullptr)
+            Fail(step, "no main frame");
+        std::string text = CString(lumuikit::docking::Write(frame->m_paneManager.GetArrangement())).ToUtf8();
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        std::replace(text.begin(), text.end(), '\n', ';');
+        std::printf("layout=%s\n", text.c_str());
     } else if (step.verb == "type") {
         if (!lumide::drive::Type(argument))
             Fail(step, "typing was refused");
@@ -450,7 +473,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
     for (size_t k = 0; k < words.size();) {
         Step step{words[k++], {}};
         size_t count = 1;
-        if (step.verb == "settle" || step.verb == "quit")
+        if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout")
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
@@ -488,6 +511,12 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--backend") == 0) {
             const char* value = i + 1 < argc ? argv[i + 1] : "";
             if (std::strcmp(value, "headless") != 0 && std::strcmp(value, "gtk") != 0) {
@@ -513,7 +542,7 @@ int main(int argc, char** argv)
     if (words.empty() || !ParseSteps(words, why)) {
         if (!why.empty())
             std::fprintf(stderr, "lumide_drive: %s\n", why.c_str());
-        std::fprintf(stderr, "usage: lumide_drive [--backend headless|gtk] STEP...\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const char* backend = std::getenv("LUM_WINDOW_BACKEND");

@@ -7,6 +7,7 @@
 #include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumuikit/docking/CXTPDockingPane.h"
 #include "lumuikit/theme/CXTPSkinManager.h"
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/object/CCmdUI.h"
@@ -123,10 +124,10 @@ void CMainFrame::SetCommandOwner(lumide::CommandOwner owner, lumide::ICommandOwn
 // Routing of every command and update request: the launch commands'
 // substitutes; the clipboard commands straight to the project explorer
 // while its tree has the focus, and with the focus commands straight to an
-// edit field that has it; comment and uncomment first to the focused
-// window; then the kit's routing (active document, view, the frame's own
-// map), the frame's own commands (CMainFrameCommands.cpp); what is left
-// goes to its owner by id.
+// edit field that has it or to the focus in one of the docking panes;
+// comment and uncomment first to the focused window; then the kit's
+// routing (active document, view, the frame's own map), the frame's own
+// commands (CMainFrameCommands.cpp); what is left goes to its owner by id.
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI)
@@ -140,9 +141,12 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     // An edit field with the focus (a property row's value, a project
     // item's name) cuts, pastes, deletes, selects and undoes its own text:
     // the keys the Edit menu shows never reach the active document past it.
+    // Nor do they from anywhere else in a docking pane (the property grid,
+    // the output pane): there the focus alone decides, and Delete on a
+    // property row deletes no component of the form.
     if (lumide::IsFocusCommand(nID)) {
         const lumide::FocusTarget focus = lumide::ClassifyFocus(::GetFocus());
-        if (focus.kind == lumide::FocusKind::Edit)
+        if (focus.kind == lumide::FocusKind::Edit || IsInFramePane(focus.window))
             return pHandlerInfo != nullptr ||
                    lumide::RouteFocusCommand(focus, nID, nCode, pExtra, m_project->IsProjectOpen() != FALSE);
     }
@@ -241,6 +245,19 @@ bool CMainFrame::IsDroppedInPanes(UINT id)
     static constexpr UINT kIds[] = {25043, 26000, 32056, 32057, 32058, 32096, 32107, 32108,
                                     32789, 32915, 32919, 32920, 33195, 34370, 57639, 57641};
     return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
+bool CMainFrame::IsInFramePane(HWND window) const
+{
+    if (window == nullptr)
+        return false;
+    for (CXTPDockingPane* pane : m_paneManager.GetPaneList()) {
+        const CWnd* child = pane->GetChild();
+        const HWND at = child != nullptr ? child->GetSafeHwnd() : nullptr;
+        if (at != nullptr && (at == window || ::IsChild(at, window)))
+            return true;
+    }
+    return false;
 }
 
 bool CMainFrame::AutoRecoveryWanted() const

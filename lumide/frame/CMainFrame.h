@@ -313,6 +313,9 @@ private:
     // WM_COMMAND ids of the editors and designers, dropped while the
     // keyboard focus is in a docking pane.
     static bool IsDroppedInPanes(UINT id);
+    // Whether the window is one of the frame's docking panes' windows or
+    // lies inside one.
+    bool IsInFramePane(HWND window) const;
 
     // ---- the frame's own commands (CMainFrameCommands.cpp) ----
     struct OwnCommand;

@@ -8,6 +8,7 @@
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/frame/FocusCommands.h"
+#include "lumide/controls/util/DesktopOpen.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumide/menus/CQDCustomizeSheet.h"
 #include "lumide/menus/MainMenu.h"
@@ -23,7 +24,7 @@
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/CView.h"
 #include "lummfc/object/CCmdUI.h"
-#include "platform/shell/Shell.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 
@@ -351,13 +352,18 @@ void CMainFrame::OnCopyFullPath(UINT)
     ::CloseClipboard();
 }
 
+// Linux has no form of "show the file selected in its folder": the
+// folder itself is opened.
 void CMainFrame::OnOpenContainingFolder(UINT)
 {
     const std::string path = GetActiveViewPath().ToUtf8();
-    if (path.empty())
+    if (path.empty()) {
+        ::MessageBoxW(GetSafeHwnd(), u"The document has not been saved yet: it has no folder.",
+                      lumide::controls::kDesktopOpenCaption, MB_OK | MB_ICONINFORMATION);
         return;
+    }
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    plat::ShellOpen(folder.empty() ? std::string(".") : folder, nullptr);
+    lumide::controls::OpenWithDesktop(GetSafeHwnd(), folder.empty() ? std::string(".") : folder, "The folder");
 }
 
 void CMainFrame::OnOpenFileInProject(UINT)

@@ -9,10 +9,15 @@
 //     it was, and no element is lost or made but the new `Layouts`;
 //   - `Form` keeps no empty `cachelevel` or `version`;
 //   - the saved text parses again, and bringing that to the saved shape
-//     changes nothing when the form has at most one `Script`.
+//     changes nothing when the form has at most one `Script`;
+//   - written over the input's own text (or over the saved text, the
+//     input its earlier one), the form reads back as the saved text does
+//     (white space between elements aside, which a read keeps or drops by
+//     what stands around it).
 #include "lumide/formdesigner/view/FormViewSave.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlKeepLayout.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 
@@ -78,6 +83,34 @@ void Count(_xmlNode* node, std::map<std::string, int>& counts, bool& layoutsHold
             layoutsHoldAll = false;
         if (depth < 256)
             Count(child, counts, layoutsHoldAll, depth + 1);
+    }
+}
+
+bool IsBlankText(const _xmlNode* node)
+{
+    if (node->type != XML_TEXT_NODE)
+        return false;
+    for (const xmlChar* c = node->content; c && *c; ++c)
+        if (*c != ' ' && *c != '\t' && *c != '\n' && *c != '\r')
+            return false;
+    return true;
+}
+
+// White-space text goes from every element that holds something else.
+void DropBlanks(_xmlNode* element, int depth = 0)
+{
+    bool other = false;
+    for (_xmlNode* child = element->children; child; child = child->next)
+        other = other || !IsBlankText(child);
+    for (_xmlNode* child = element->children; child;) {
+        _xmlNode* next = child->next;
+        if (other && IsBlankText(child)) {
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+        } else if (child->type == XML_ELEMENT_NODE && depth < 256) {
+            DropBlanks(child, depth + 1);
+        }
+        child = next;
     }
 }
 
@@ -149,6 +182,21 @@ void Shape(const std::string& input)
         return;
     Cy_ObjectPtrT<Cy_XmlDoc> again(new Cy_XmlDoc);
     Check(again->LoadXML(text.data(), static_cast<int>(text.size())) != 0);
+    Cy_ObjectPtrT<Cy_XmlDoc> plain(new Cy_XmlDoc);
+    Check(plain->LoadXML(text.data(), static_cast<int>(text.size())) != 0);
+    DropBlanks(plain->GetRootNode());
+    // Over the input, and over the plain text with the input as the earlier one.
+    for (int earlier = 0; earlier < 2; ++earlier) {
+        const std::string& over = earlier ? text : input;
+        Cy_XString kept;
+        if (!CyXml_SaveKeepingLayout(*document, over.data(), over.size(), kept, earlier ? input.data() : nullptr,
+                                     earlier ? input.size() : 0))
+            continue;
+        Cy_ObjectPtrT<Cy_XmlDoc> read(new Cy_XmlDoc);
+        Check(read->LoadXML(kept.GetString(), kept.GetLength()) != 0);
+        DropBlanks(read->GetRootNode());
+        Check(Saved(read.Get()) == Saved(plain.Get()));
+    }
     if (scripts <= 1) {
         const std::string reparsed = Saved(again.Get());
         CanonicaliseForSave(again.Get());

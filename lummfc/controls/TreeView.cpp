@@ -718,8 +718,18 @@ void TreeView::OnButtonUp(POINT point, int button)
     m_pressButton = 0;
     if (GetCapture() == m_hwnd)
         ReleaseCapture();
-    if (!pressed)
+    if (!pressed) {
+        // A right press a subclass took for itself (to select the item
+        // under the cursor) still ends in the context menu, as the
+        // default handling of the release gives one.
+        if (button == VK_RBUTTON && IsWindow(m_hwnd)) {
+            POINT screen = point;
+            ClientToScreen(m_hwnd, &screen);
+            SendMessageW(m_hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hwnd),
+                         static_cast<LPARAM>((static_cast<WORD>(screen.y) << 16) | static_cast<WORD>(screen.x)));
+        }
         return;
+    }
     if (button == VK_LBUTTON) {
         if (item)
             SelectCaret(item, TVC_BYMOUSE);

@@ -222,24 +222,28 @@ HFONT MakeDialogFont(const DialogTemplate& t)
 }
 
 // Where a dialog goes: a child dialog at its place in the parent; a
-// centred one over its owner (or the screen's work area); any other at its
-// place from the owner's client origin.
+// centred one, or a top-level one whose table gives it no place (0, 0
+// from its owner), over its owner (or the screen's work area), kept on
+// that work area; any other at its place from the owner's client origin.
 POINT DialogOrigin(const DialogTemplate& t, HWND parent, int width, int height, int baseX, int baseY)
 {
     POINT at{ScaleUnits(t.x, baseX, 4), ScaleUnits(t.y, baseY, 8)};
     if ((t.style & WS_CHILD) != 0)
         return at;
-    if ((t.style & (DS_CENTER | DS_CENTERMOUSE)) != 0) {
-        RECT area{};
+    const bool placeless = t.x == 0 && t.y == 0 && (t.style & DS_ABSALIGN) == 0;
+    if ((t.style & (DS_CENTER | DS_CENTERMOUSE)) != 0 || placeless) {
         HWND root = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
-        if (root == nullptr || !GetWindowRect(root, &area)) {
-            MONITORINFO info{};
-            info.cbSize = sizeof info;
-            GetMonitorInfoW(MonitorFromWindow(root, MONITOR_DEFAULTTOPRIMARY), &info);
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        GetMonitorInfoW(MonitorFromWindow(root, MONITOR_DEFAULTTOPRIMARY), &info);
+        RECT area{};
+        if (root == nullptr || !GetWindowRect(root, &area))
             area = info.rcWork;
-        }
-        return POINT{area.left + (area.right - area.left - width) / 2,
-                     area.top + (area.bottom - area.top - height) / 2};
+        const RECT& work = info.rcWork;
+        const int x = area.left + (area.right - area.left - width) / 2;
+        const int y = area.top + (area.bottom - area.top - height) / 2;
+        return POINT{std::max<int>(work.left, std::min<int>(x, work.right - width)),
+                     std::max<int>(work.top, std::min<int>(y, work.bottom - height))};
     }
     if (parent != nullptr && (t.style & DS_ABSALIGN) == 0)
         ClientToScreen(parent, &at);

@@ -154,13 +154,13 @@ TEST(MinifyUsage, NoArgumentsPrintTheLocaleLanguageAndExitTwo)
         const char* first;
         const char* last;
     } cases[] = {
-        {"LANG=ko_KR.UTF-8", 82, "사용법: lumminify.exe -F -O [args...]\n",
-         " -H                          \"lumminify.exe\" 명령어에 관한 도움말을 제공합니다.\n"},
-        {"LANG=ja_JP.UTF-8", 81, "使い方: lumminify.exe -F -O [args...]\n",
-         " -H                          \"lumminify.exe\"コマンドのヘルプ情報を提供します。\n"},
-        {"LANG=C", 0, "사용법: How to use: lumminify.exe -F -O [args...]\n",
-         " -H                          Provide the help for \"lumminify.exe\".\n"},
-        {"LANG=C LC_ALL=ko_KR.UTF-8", 82, "사용법: lumminify.exe -F -O [args...]\n", nullptr},
+        {"LANG=ko_KR.UTF-8", 82, "사용법: lumminify -F -O [args...]\n",
+         " -H                          \"lumminify\" 명령어에 관한 도움말을 제공합니다.\n"},
+        {"LANG=ja_JP.UTF-8", 81, "使い方: lumminify -F -O [args...]\n",
+         " -H                          \"lumminify\"コマンドのヘルプ情報を提供します。\n"},
+        {"LANG=C", 0, "How to use: lumminify -F -O [args...]\n",
+         " -H                          Provide the help for \"lumminify\".\n"},
+        {"LANG=C LC_ALL=ko_KR.UTF-8", 82, "사용법: lumminify -F -O [args...]\n", nullptr},
     };
     for (const auto& c : cases) {
         Outcome run = RunProgram({}, c.env);
@@ -178,7 +178,13 @@ TEST(MinifyUsage, NoArgumentsPrintTheLocaleLanguageAndExitTwo)
                            "                                 Note : If -P is used, only one directory must be "
                            "specified for -O and -P respectively.\n"));
     EXPECT_EQ(2, RunProgram({"-F", "a.js", "-O", "x.js;y.js"}).code);
-    EXPECT_EQ(2, RunProgram({"-H"}).code);
+    // Help asked for (the program's -H or the usual --help) is printed and
+    // ends with 0; only a command line that does not fit is an error.
+    for (const char* asked : {"-H", "-h", "--help"}) {
+        const Outcome help = RunProgram({asked}, "LANG=C");
+        EXPECT_EQ(0, help.code) << asked;
+        EXPECT_EQ(Utf8(Cy_MinifyHost::UsageText(0)), help.out) << asked;
+    }
 }
 
 TEST(MinifySearch, FindsScriptsWithoutFollowingLinks)

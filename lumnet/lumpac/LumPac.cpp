@@ -304,6 +304,16 @@ int main(int argc, char** argv)
     // Nothing the parent held open may be reached from here.
     close_range(3, ~0U, 0);
 
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs("usage: lumpac CPU-SECONDS MEMORY-MIB\n"
+                   "       lumpac --help\n"
+                   "Runs one proxy auto-configuration script under those limits, for the HTTP library: standard\n"
+                   "input holds the script, the URL and the host, each a decimal byte count, a line feed and\n"
+                   "that many bytes; FindProxyForURL's answer goes to standard output. Exit status 0 when an\n"
+                   "answer was written.\n",
+                   stdout);
+        return 0;
+    }
     unsigned long cpuSeconds = 0;
     unsigned long memoryMiB = 0;
     if (argc != 3 || !ParseCount(argv[1], cpuSeconds) || !ParseCount(argv[2], memoryMiB) || memoryMiB > 4096)

@@ -70,6 +70,11 @@ BOOL CXTPDockingPaneLayout::Load(const CAppProfile& profile, const char16_t* nam
     const std::u16string_view view(static_cast<const char16_t*>(text), static_cast<size_t>(text.GetLength()));
     if (!lumuikit::docking::Read(view, read, m_pManager ? KnownToManager : nullptr, m_pManager))
         return FALSE;
+    // Saved with other monitors, a floating frame may have none under it
+    // now: the user could never take it back.
+    for (const lumuikit::docking::FloatGroup& floating : read.floats)
+        if (!CXTPDockingPaneManager::IsOnAMonitor(floating.rect))
+            return FALSE;
     m_arrangement = std::move(read);
     return TRUE;
 }

@@ -2,10 +2,12 @@
 // in the application's profile under a name and loaded back. The stored
 // form is the kit's own versioned text (DockingArrangement.h), one value
 // of the profile section "DockingPaneLayouts". What is read back is
-// outside input: a value that is absent, damaged, of another version or
-// beyond the bounds does not load (Load answers FALSE and the layout keeps
-// what it held), and the panes it names that the manager has not are
-// dropped when it loads. A loaded layout is applied whole or not at all.
+// outside input: a value that is absent, damaged, of another version,
+// beyond the bounds or with a floating frame whose caption lies on no
+// monitor (CXTPDockingPaneManager::IsOnAMonitor) does not load (Load
+// answers FALSE and the layout keeps what it held), and the panes it names
+// that the manager has not are dropped when it loads. A loaded layout is
+// applied whole or not at all.
 #pragma once
 
 #include "lumuikit/docking/DockingArrangement.h"

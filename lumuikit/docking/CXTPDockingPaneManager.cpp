@@ -27,8 +27,6 @@ constexpr UINT kCollectMessage = WM_APP + 0x3C1;
 // it, checked at this interval.
 constexpr UINT_PTR kSlideTimer = 1;
 constexpr UINT kSlideCheckMs = 400;
-// The mouse moves this far before a caption drag floats its group.
-constexpr int kDragThreshold = 4;
 // The largest share of a group (as the saved form allows).
 constexpr long long kMaxShare = 10000;
 
@@ -63,7 +61,41 @@ FocusWatch& ThreadFocusWatch()
     return watch;
 }
 
+// The caption strip of a floating frame at rc: what the mouse takes it by.
+CRect CaptionStrip(const RECT& rc)
+{
+    return CRect(rc.left, rc.top, rc.right, std::min<LONG>(rc.bottom, rc.top + CXTPDockingPanePaintManager::kCaptionHeight));
+}
+
+BOOL NoteReachable(HMONITOR monitor, HDC, RECT*, LPARAM data)
+{
+    auto* strip = reinterpret_cast<std::pair<CRect, bool>*>(data);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetMonitorInfoW(monitor, &info))
+        return TRUE;
+    CRect on;
+    on.IntersectRect(&strip->first, &info.rcWork);
+    // The whole height of the caption and a grip's width of it, or all of
+    // a narrower one.
+    if (on.Height() == strip->first.Height() &&
+        on.Width() >= std::min<int>(strip->first.Width(), CXTPDockingPaneManager::kReachableWidth)) {
+        strip->second = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
+
+BOOL CXTPDockingPaneManager::IsOnAMonitor(const RECT& rc)
+{
+    std::pair<CRect, bool> strip{CaptionStrip(rc), false};
+    if (strip.first.IsRectEmpty())
+        return FALSE;
+    ::EnumDisplayMonitors(nullptr, nullptr, NoteReachable, reinterpret_cast<LPARAM>(&strip));
+    return strip.second;
+}
 
 LRESULT CXTPDockingPaneManager::FocusHook(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -316,9 +348,29 @@ void CXTPDockingPaneManager::ShowPane(CXTPDockingPane* pPane, BOOL bSetFocus)
         Activate(pPane, bSetFocus);
         return;
     case dk::PaneState::Docked:
-    case dk::PaneState::Floating:
         dk::GroupOf(m_arrangement, id)->selected = id;
         break;
+    case dk::PaneState::Floating: {
+        dk::FloatGroup& floating = m_arrangement.floats[dk::Locate(m_arrangement, id).index];
+        floating.group.selected = id;
+        // A pane shown is one the user can reach: a frame whose caption
+        // lies on no monitor comes onto the site's, as large as fits.
+        if (!IsOnAMonitor(floating.rect) && m_hwndSite) {
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            if (::GetMonitorInfoW(::MonitorFromWindow(m_hwndSite, MONITOR_DEFAULTTONEAREST), &info)) {
+                const CRect work(info.rcWork);
+                RECT& rc = floating.rect;
+                const LONG width = std::min<LONG>(rc.right - rc.left, work.Width());
+                const LONG height = std::min<LONG>(rc.bottom - rc.top, work.Height());
+                rc.left = std::clamp<LONG>(rc.left, work.left, work.right - width);
+                rc.top = std::clamp<LONG>(rc.top, work.top, work.bottom - height);
+                rc.right = rc.left + width;
+                rc.bottom = rc.top + height;
+            }
+        }
+        break;
+    }
     case dk::PaneState::None:
         return;
     }
@@ -935,6 +987,13 @@ void CXTPDockingPaneManager::OnCaptionDown(CXTPDockingPaneTabbedContainer* group
     Activate(pane, TRUE);
     if (!CaptionActs(pane) || !m_hWnd)
         return;
+    // The mouse's input goes where the mouse was when it came: a release
+    // that came before this press was taken (a quick click while the
+    // program was busy) went to the group's window, not to the manager
+    // that takes the mouse now. The button up already, the press was a
+    // click and there is nothing to drag.
+    if (::GetAsyncKeyState(VK_LBUTTON) >= 0)
+        return;
     m_track = Track::Caption;
     m_nTrackPane = pane->GetID();
     m_ptTrackStart = screen;
@@ -997,10 +1056,17 @@ int CXTPDockingPaneManager::DockSideAt(CPoint screen) const
     return best;
 }
 
-void CXTPDockingPaneManager::OnMouseMove(UINT, CPoint point)
+void CXTPDockingPaneManager::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_track == Track::None)
         return;
+    // A drag lives while the button that began it is held: a press whose
+    // release went elsewhere (a window that closed under it) ends here,
+    // and a later move of a free mouse pulls nothing along.
+    if (!(nFlags & MK_LBUTTON)) {
+        EndTracking();
+        return;
+    }
     // The keys go to the focused window, not here: Escape held ends the
     // drag where it is.
     if (::GetKeyState(VK_ESCAPE) < 0) {
@@ -1045,7 +1111,10 @@ void CXTPDockingPaneManager::OnMouseMove(UINT, CPoint point)
         return;
     }
     if (!m_bTrackFloated) {
-        if (std::abs(point.x - m_ptTrackStart.x) < kDragThreshold && std::abs(point.y - m_ptTrackStart.y) < kDragThreshold)
+        // A click stays a click: only a move past the system's drag
+        // threshold pulls the group (or the tab's pane) out.
+        if (std::abs(point.x - m_ptTrackStart.x) <= ::GetSystemMetrics(SM_CXDRAG) &&
+            std::abs(point.y - m_ptTrackStart.y) <= ::GetSystemMetrics(SM_CYDRAG))
             return;
         const dk::PanePlace place = dk::Locate(m_arrangement, m_nTrackPane);
         auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer());

@@ -67,7 +67,8 @@ public:
     void DestroyPane(int nID) { DestroyPane(FindPane(nID)); }
 
     // Shows the pane (a closed one back at its place, an auto-hidden one
-    // slid out), selects it and, with bSetFocus, activates it.
+    // slid out, a floating one whose frame is on no monitor moved onto
+    // the site's), selects it and, with bSetFocus, activates it.
     void ShowPane(int nID, BOOL bSetFocus = TRUE) { ShowPane(FindPane(nID), bSetFocus); }
     void ShowPane(CXTPDockingPane* pPane, BOOL bSetFocus = TRUE);
     void ClosePane(int nID) { ClosePane(FindPane(nID)); }
@@ -93,6 +94,12 @@ public:
     // The pane icons, by pane id (SetIcon(icon, id) copies the icon); a
     // pane's caption shows its 16-pixel icon.
     CXTPImageManager* GetImageManager() const { return m_pImageManager.get(); }
+
+    // Whether a floating frame at rc (screen coordinates) can be taken by
+    // the mouse: the whole height of its caption, and kReachableWidth of
+    // its width (all of a narrower one), lie on one monitor's work area.
+    static constexpr int kReachableWidth = 48;
+    static BOOL IsOnAMonitor(const RECT& rc);
 
     // ---- layouts ----
     CXTPDockingPaneLayout* CreateLayout() { return new CXTPDockingPaneLayout(this); }
@@ -183,8 +190,10 @@ private:
     // group gap (the two groups' shares).
     void OnSplitterDown(CXTPDockingPaneSplitterContainer* strip, int gap, CPoint screen);
 
-    // Dragging: a caption (the group floats once the mouse has moved, and
-    // docks where it is let go near the site's edge), or a strip's edge.
+    // Dragging: a caption (the group floats once the mouse has moved past
+    // the system's drag threshold, and docks where it is let go near the
+    // site's edge), or a strip's edge; either only while the left button
+    // is held.
     enum class Track { None, Caption, Splitter };
     void EndTracking();
     // The side of the site whose edge the screen point lies near, or -1.

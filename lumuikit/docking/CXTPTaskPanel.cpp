@@ -185,6 +185,7 @@ LUM_BEGIN_MESSAGE_MAP(CXTPTaskPanel, CWnd)
     LUM_ON_WM_LBUTTONDOWN()
     LUM_ON_WM_LBUTTONDBLCLK()
     LUM_ON_WM_MOUSEMOVE()
+    LUM_ON_WM_LBUTTONUP()
     LUM_ON_WM_MOUSELEAVE()
 LUM_END_MESSAGE_MAP()
 
@@ -295,7 +296,7 @@ CLIPFORMAT CXTPTaskPanel::GetItemClipboardFormat()
 void CXTPTaskPanel::Forget(const CXTPTaskPanelItem* item)
 {
     if (m_pPressed == item)
-        m_pPressed = nullptr;
+        ReleasePress();
     if (m_pFocused == item)
         m_pFocused = nullptr;
     if (m_pHot == item)
@@ -496,9 +497,75 @@ void CXTPTaskPanel::OnLButtonDown(UINT, CPoint point)
     Notify(XTP_TPN_CLICK, item);
     // The owner may have rebuilt the panel while it was told.
     if (m_bAllowDrag && FindItem(id) == item && item->IsAllowDrag()) {
+        // The mouse is the panel's until the button goes up, so that a
+        // move that leaves the panel at once still starts the drag.
         m_pPressed = item;
         m_ptPressed = point;
+        ::SetCapture(m_hWnd);
+        if (MovedAwayBeforeThePress())
+            StartPressedDrag();
     }
+}
+
+bool CXTPTaskPanel::PastDragThreshold(CPoint point) const
+{
+    return std::abs(point.x - m_ptPressed.x) >= 4 || std::abs(point.y - m_ptPressed.y) >= 4;
+}
+
+void CXTPTaskPanel::ReleasePress()
+{
+    m_pPressed = nullptr;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+bool CXTPTaskPanel::MovedAwayBeforeThePress()
+{
+    // The mouse messages queued before the capture, in order: moves still
+    // inside the threshold are the panel's own hand and taken as usual;
+    // the first past it starts the drag (the drag's loop then takes the
+    // rest, the release with it); a button first ends the search.
+    MSG queued{};
+    while (m_pPressed != nullptr &&
+           ::PeekMessageW(&queued, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE | PM_NOYIELD)) {
+        if (queued.message != WM_MOUSEMOVE)
+            return false;
+        POINT at = queued.pt;
+        ::ScreenToClient(m_hWnd, &at);
+        if (PastDragThreshold(CPoint(at.x, at.y)))
+            return true;
+        if (!::PeekMessageW(&queued, nullptr, queued.message, queued.message, PM_REMOVE | PM_NOYIELD))
+            return false;
+        ::TranslateMessage(&queued);
+        ::DispatchMessageW(&queued);
+    }
+    return false;
+}
+
+void CXTPTaskPanel::StartPressedDrag()
+{
+    // The drag carries copies: the panel may change under it.
+    const UINT id = m_pPressed->GetID();
+    const CString caption = m_pPressed->GetCaption();
+    ReleasePress();
+    COleDataSource source;
+    source.CacheProcessRecord(GetItemClipboardFormat(), &id, sizeof(id));
+    const size_t bytes = (static_cast<size_t>(caption.GetLength()) + 1) * sizeof(char16_t);
+    if (HGLOBAL text = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* at = ::GlobalLock(text)) {
+            std::memcpy(at, caption.GetString(), bytes);
+            ::GlobalUnlock(text);
+            source.CacheGlobalData(CF_UNICODETEXT, text);
+        } else {
+            ::GlobalFree(text);
+        }
+    }
+    source.DoDragDrop(DROPEFFECT_COPY);
+}
+
+void CXTPTaskPanel::OnLButtonUp(UINT, CPoint)
+{
+    ReleasePress();
 }
 
 void CXTPTaskPanel::OnLButtonDblClk(UINT, CPoint point)
@@ -518,25 +585,9 @@ void CXTPTaskPanel::OnLButtonDblClk(UINT, CPoint point)
 void CXTPTaskPanel::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_pPressed && !(nFlags & MK_LBUTTON))
-        m_pPressed = nullptr;
-    if (m_pPressed && (std::abs(point.x - m_ptPressed.x) >= 4 || std::abs(point.y - m_ptPressed.y) >= 4)) {
-        // The drag carries copies: the panel may change under it.
-        const UINT id = m_pPressed->GetID();
-        const CString caption = m_pPressed->GetCaption();
-        m_pPressed = nullptr;
-        COleDataSource source;
-        source.CacheProcessRecord(GetItemClipboardFormat(), &id, sizeof(id));
-        const size_t bytes = (static_cast<size_t>(caption.GetLength()) + 1) * sizeof(char16_t);
-        if (HGLOBAL text = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-            if (void* at = ::GlobalLock(text)) {
-                std::memcpy(at, caption.GetString(), bytes);
-                ::GlobalUnlock(text);
-                source.CacheGlobalData(CF_UNICODETEXT, text);
-            } else {
-                ::GlobalFree(text);
-            }
-        }
-        source.DoDragDrop(DROPEFFECT_COPY);
+        ReleasePress();
+    if (m_pPressed && PastDragThreshold(point)) {
+        StartPressedDrag();
         return;
     }
     CXTPTaskPanelItem* hit = HitTest(point);

@@ -212,6 +212,7 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseLeave();
 
 private:
@@ -219,6 +220,15 @@ private:
     friend class CXTPTaskPanelGroup;
     friend class CXTPTaskPanelGroupItem;
     LRESULT Notify(int code, CXTPTaskPanelItem* item);
+    // Whether a point (client) is past the drag threshold from the press.
+    bool PastDragThreshold(CPoint point) const;
+    // Ends the press: the mouse goes back, nothing is pressed.
+    void ReleasePress();
+    // The pressed item's drag, carried to where the pointer goes.
+    void StartPressedDrag();
+    // Whether the pointer left the press before the panel took it: the
+    // moves queued already went to the windows under the pointer.
+    bool MovedAwayBeforeThePress();
     // Forgets an item or group that goes (focus, hot).
     void Forget(const CXTPTaskPanelItem* item);
     void Changed();

@@ -82,8 +82,13 @@ int32_t Cy_Edit::OnDrawClient(Cy_Object* object)
         return boxed ? 0 : -1;
     Cy_Rect text = client;
     (void)GetRectDeflatePadding(text, inset, 1);
-    text = Cy_Rect(text.left - 1, text.top - 1, text.right + 2, text.bottom + 2);
     const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    // The text is laid out in the rectangle it is painted in: a padding or
+    // a size that came after the last layout (a style applied later, as
+    // the designer applies one) would place an aligned text off its box.
+    if (context->GetTextRect() != text)
+        (void)context->OnResize(text);
+    text = Cy_Rect(text.left - 1, text.top - 1, text.right + 2, text.bottom + 2);
     ApplyBoundExpression(*context);
     painter->BeginClipping();
     painter->SetClippingRect(text);

@@ -27,6 +27,8 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/window/WinUser.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 
@@ -119,8 +121,20 @@ int32_t Cy_TabComponent::OnDrawClient(Cy_Object* object)
         }
         return -1;
     }
-    if (IsButtonLayoutChanged())
+    if (IsButtonLayoutChanged()) {
+        // Laid out before the styles that size the buttons came (a
+        // designer gives a form's style sheet to components it has made):
+        // the pages move under this paint, which shows them, or the strip
+        // they covered, where they were. The tab is painted again after it.
         (void)RearrangeButton(0);
+        Cy_Rect shown;
+        GetClientCoord(shown, CY_COORD_ROOTWINDOW);
+        if (Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr)
+            if (HWND handle = window->GetWindowHandle()) {
+                const RECT again{LONG(shown.left), LONG(shown.top), LONG(shown.right), LONG(shown.bottom)};
+                (void)::InvalidateRect(handle, &again, FALSE);
+            }
+    }
     const int position = GetTabPosition();
     const int result = position >= kTop && position <= kBottom ? DrawClient(painter, position) : -1;
     if (containerFocusIndex >= 0 && IsFocusAcceptable() && canvas && GetFocus() == canvas.Get() &&

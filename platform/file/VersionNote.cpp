@@ -14,8 +14,7 @@ namespace plat {
 
 namespace {
 
-constexpr char kNote[] = "lumetra-file-version:";
-constexpr size_t kNoteLength = sizeof kNote - 1;
+constexpr char kFileVersionNote[] = "lumetra-file-version:";
 constexpr size_t kMaxVersion = 32;
 constexpr size_t kSearchLimit = size_t(256) << 20;
 
@@ -50,7 +49,16 @@ bool ReadMore(int fd, std::vector<char>& buffer, size_t size)
 
 int ReadVersionNote(const std::string& path, std::string& version)
 {
+    return ReadVersionNote(path, kFileVersionNote, version);
+}
+
+int ReadVersionNote(const std::string& path, const std::string& note, std::string& version)
+{
     version.clear();
+    if (note.empty())
+        return -1;
+    const char* const noteText = note.data();
+    const size_t noteLength = note.size();
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
@@ -60,7 +68,7 @@ int ReadVersionNote(const std::string& path, std::string& version)
         return -1;
     }
     constexpr size_t kChunk = 1 << 16;
-    constexpr size_t kOverlap = kNoteLength + kMaxVersion;
+    const size_t overlap = noteLength + kMaxVersion;
     std::vector<char> buffer;
     size_t searched = 0;
     int result = 1;
@@ -76,11 +84,11 @@ int ReadVersionNote(const std::string& path, std::string& version)
         // reads notes carries the note's text itself.
         size_t from = 0;
         for (;;) {
-            const auto found = std::search(buffer.begin() + std::ptrdiff_t(from), buffer.end(), kNote,
-                                           kNote + kNoteLength);
+            const auto found = std::search(buffer.begin() + std::ptrdiff_t(from), buffer.end(), noteText,
+                                           noteText + noteLength);
             if (found == buffer.end())
                 break;
-            size_t at = size_t(found - buffer.begin()) + kNoteLength;
+            size_t at = size_t(found - buffer.begin()) + noteLength;
             // A note at the very end of this chunk may go on in the next.
             if (buffer.size() - at < kMaxVersion && got == kChunk)
                 (void)ReadMore(fd, buffer, kMaxVersion);
@@ -94,8 +102,8 @@ int ReadVersionNote(const std::string& path, std::string& version)
             break;
         if (got < kChunk)
             break;
-        if (buffer.size() > kOverlap)
-            buffer.erase(buffer.begin(), buffer.end() - std::ptrdiff_t(kOverlap));
+        if (buffer.size() > overlap)
+            buffer.erase(buffer.begin(), buffer.end() - std::ptrdiff_t(overlap));
     }
     close(fd);
     return result;

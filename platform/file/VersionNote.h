@@ -15,4 +15,8 @@ namespace plat {
 // characters.
 int ReadVersionNote(const std::string& path, std::string& version);
 
+// The same for another note of the same form: the text after the first
+// note (such as "lumetra-product-version:") that has a version after it.
+int ReadVersionNote(const std::string& path, const std::string& note, std::string& version);
+
 }  // namespace plat

@@ -1213,6 +1213,44 @@ TEST_F(GtkBackendTest, ACaptionlessPopupLeavesTheFocusToItsOwner)
 
 // A cursor made from pixels becomes the window's pointer shape: GDK's
 // cursor of a picture, not one of its named shapes.
+// Owned windows stay above their owner. With no window manager the window
+// shown last is on top, so an owner shown after the windows it owns (a
+// frame whose floating panes are made first) shows them again above it.
+TEST_F(GtkBackendTest, AnOwnerShownAfterItsOwnedWindowsLeavesThemAbove)
+{
+    const auto solid = [](HWND hwnd, int w, int h, uint8_t blue, uint8_t red) {
+        std::vector<uint8_t> bgra(size_t(w) * h * 4);
+        for (size_t i = 0; i < bgra.size(); i += 4) {
+            bgra[i] = blue;
+            bgra[i + 1] = 0;
+            bgra[i + 2] = red;
+            bgra[i + 3] = 255;
+        }
+        return plat::PresentWindow(hwnd, RECT{0, 0, w, h}, bgra.data(), w * 4, w, h, false);
+    };
+    HWND owner = CreateWindowExW(0, u"GtkBackendTest", u"owner", WS_POPUP, 300, 200, 160, 120, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(owner);
+    HWND owned = CreateWindowExW(WS_EX_TOOLWINDOW, u"GtkBackendTest", u"owned", WS_POPUP, 340, 240, 60, 40, owner,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_TRUE(owned);
+    SetWindowPos(owned, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Serve(owned, 10);
+    ASSERT_TRUE(solid(owned, 60, 40, 255, 0));
+    Serve(owned, 10);
+    ShowWindow(owner, SW_SHOW);
+    ASSERT_TRUE(solid(owner, 160, 120, 0, 255));
+    Serve(owner, 20);
+
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), 360, 250, 1, 1);
+    ASSERT_TRUE(shot);
+    const guchar* px = gdk_pixbuf_get_pixels(shot);
+    EXPECT_EQ(0, px[0]) << "red: the owner covers the window it owns";
+    EXPECT_EQ(255, px[2]);
+    g_object_unref(shot);
+    DestroyWindow(owner);
+}
+
 TEST_F(GtkBackendTest, AMadeCursorIsThePointerShapeWithItsHotSpot)
 {
     HWND top = CreateWindowExW(0, u"GtkBackendTest", u"cursor", WS_POPUP | WS_VISIBLE, 560, 300, 120, 80, nullptr,

@@ -265,6 +265,23 @@ TEST_F(WindowInput, AClickOnADisabledWindowIsOnlyASetCursorWithHtError)
                             MAKELPARAM(static_cast<WORD>(HTERROR), WM_LBUTTONDOWN)}));
     EXPECT_EQ(GetActiveWindow(), modal);
     EXPECT_EQ(GetLastActivePopup(owner), modal);
+
+    // An enabled child of the disabled owner (its menu bar, say) takes no
+    // click either.
+    HWND bar = CreateWindowExW(0, kClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, owner, nullptr, nullptr, nullptr);
+    Pump();
+    Log().Take();
+    plat::headless::Click(50, 10);
+    Pump();
+    EXPECT_TRUE(Log().Take({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEACTIVATE, WM_ACTIVATE}).empty());
+    EXPECT_EQ(GetActiveWindow(), modal);
+    EnableWindow(owner, TRUE);
+    Pump();
+    Log().Take();
+    plat::headless::Click(50, 10);
+    Pump();
+    EXPECT_EQ(Log().Numbers({WM_LBUTTONDOWN, WM_LBUTTONUP}), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    DestroyWindow(bar);
 }
 
 TEST_F(WindowInput, TrackMouseEventReportsLeaveAndHover)

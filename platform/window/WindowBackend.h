@@ -38,6 +38,10 @@ public:
 
     // "headless" or "gtk".
     virtual const char* Name() const = 0;
+    // Whether the back end can show windows: false when its display did
+    // not open. A native back end starts on the calling thread, which is
+    // then the one its events come in on.
+    virtual bool Usable() { return true; }
 
     // Window mirror. A back end may mirror child windows inside their
     // parent's native window; it must accept every call for any window.

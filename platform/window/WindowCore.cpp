@@ -1700,6 +1700,25 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (shown || hidden) {
         backend.ShowNativeWindow(hwnd, shown, (flags & SWP_NOACTIVATE) == 0);
     }
+    if (shown && topLevel) {
+        // Owned windows stay above their owner. A display without a window
+        // manager stacks the window shown last on top, so an owner shown
+        // after its owned windows (a frame whose floating panes were made
+        // first) would hide them: they are shown, and so raised, again.
+        std::vector<HWND> owned;
+        {
+            State& s = S();
+            std::lock_guard<std::mutex> held(s.lock);
+            for (auto& slot : s.slots) {
+                if (slot && slot->owner == hwnd && !slot->destroying && (slot->style & WS_VISIBLE)) {
+                    owned.push_back(slot->hwnd);
+                }
+            }
+        }
+        for (HWND o : owned) {
+            backend.ShowNativeWindow(o, true, true);
+        }
+    }
     Send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
     if (hidden && GetActiveWindow() == hwnd) {
         SetActiveWindow(GetWindow(hwnd, GW_OWNER));

@@ -499,6 +499,9 @@ bool CookInput(const InputEvent& ev, MSG* out)
             return false;
         }
         top = TopLevelOf(w)->hwnd;
+        // A window takes the mouse only while it and every window it lies
+        // in are enabled: a modal dialog's disabled owner keeps its bars
+        // and panes from being clicked too.
         enabled = IsReallyEnabled(w);
         doubleClicks = (w->cls->wc.style & CS_DBLCLKS) != 0;
     }

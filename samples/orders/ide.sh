@@ -7,7 +7,8 @@
 # The exit status is lumide's.
 #
 #   samples/orders/ide.sh [--gtk] [--dir DIR] [LUMIDE-OPTION...]
-#       --gtk       lumide on the GTK back end (--backend gtk)
+#       --gtk       lumide on the GTK back end (--backend gtk); without it
+#                   lumide runs headless: opens the copy, paints once, ends
 #       --dir DIR   the copy lives in DIR/app (made from the sample if new)
 #       anything else is handed to lumide before the project, e.g.
 #       --no-splash, --stats, --exit-after-paint
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
     --dir)
       [ $# -ge 2 ] || { echo "ide.sh: --dir needs a folder" >&2; exit 2; }
       folder=$2; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     --) shift; lumide_options+=("$@"); break ;;
     *) lumide_options+=("$1") ;;
   esac

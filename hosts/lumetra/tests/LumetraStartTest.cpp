@@ -2,17 +2,52 @@
 // box for an incomplete command line, the engine's start order and where
 // each failure stops it, argument items taken as given, and the
 // single-instance rule between two starts of the program.
+#include "Cy_CommandItems.h"
 #include "LumetraFixture.h"
 
 #include "platform/window/MessageBox.h"
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 namespace lumrt::lumetratest {
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// What a user types at a terminal: the values of the path options taken
+// from the current folder, a file:// address with a relative path too;
+// other options' values, absolute paths and other schemes as they were.
+TEST(LumetraCommandItems, RelativePathsAreTakenFromTheCurrentFolder)
+{
+    const std::string here = std::filesystem::current_path().string();
+    const struct {
+        const char* value;
+        std::string expected;
+    } rows[] = {
+        {"gen/start/start.json", here + "/gen/start/start.json"},
+        {"file://gen/start/start.json", "file://" + here + "/gen/start/start.json"},
+        {"./out/../lib/framework/", here + "/lib/framework/"},
+        {"file:///srv/start.json", "file:///srv/start.json"},
+        {"file://localhost/srv/start.json", "file://localhost/srv/start.json"},
+        {"/opt/lib/component/", "/opt/lib/component/"},
+        {"C:\\app\\boot.json", "C:\\app\\boot.json"},
+        {"http://h/app/start.json", "http://h/app/start.json"},
+        {"", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FromCurrentFolder(row.value), row.expected) << row.value;
+
+    const std::vector<Cy_XString> items =
+        CommandItems({"-K", "key/part", "-s", "gen/start.json", "-FJ", "fw/", "-V", "a/b", "-OO", "1"});
+    std::vector<std::string> texts;
+    for (const Cy_XString& item : items)
+        texts.push_back(item.ToUtf8String());
+    EXPECT_EQ(texts, (std::vector<std::string>{"-K", "key/part", "-s", here + "/gen/start.json", "-FJ", here + "/fw/",
+                                               "-V", "a/b", "-OO", "1"}));
+}
 
 TEST_F(LumetraTest, AnIncompleteCommandLineShowsTheUsageBoxAndTouchesNoProfile)
 {

@@ -3,6 +3,7 @@
 // every tick, so the hook sees the thread even while its queue is idle.
 #pragma once
 
+#include "Cy_CommandItems.h"
 #include "Cy_EngineCalls.h"
 #include "Cy_WindowApp.h"
 
@@ -11,21 +12,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace lumrt::hosttest {
 
-// argv[first..argc) as the program's items (never joined and split again).
+// argv[first..argc) as the program's items (never joined and split again),
+// relative paths taken from the current folder as the program takes them.
 inline std::vector<Cy_XString> ItemsOf(int first, int argc, char** argv)
 {
-    std::vector<Cy_XString> items;
-    for (int i = first; i < argc; ++i) {
-        Cy_XString item;
-        item.SetUtf8(argv[i]);
-        items.push_back(item);
-    }
-    return items;
+    return CommandItems(std::vector<std::string>(argv + first, argv + argc));
 }
 
 // LumetraMain on the real engine with watching hooked in; its exit code.

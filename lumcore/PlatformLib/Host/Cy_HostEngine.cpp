@@ -169,13 +169,17 @@ Error StartEngine(const EngineOptions& options)
     // environment; a process that has used it already keeps what it chose.
     (void)::setenv("LUM_WINDOW_BACKEND", wanted, 1);
     const char* chosen = plat::CurrentWindowBackend().Name();
+    const bool displayless =
+        options.backend == Backend::Gtk && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
     if (std::strcmp(chosen, wanted) != 0)
         return {ErrorKind::Failed, std::string("the ") + wanted + " window back end could not start (" +
-                                       (options.backend == Backend::Gtk && !std::getenv("DISPLAY") &&
-                                                !std::getenv("WAYLAND_DISPLAY")
-                                            ? "no display"
-                                            : std::string("the process runs on ") + chosen) +
+                                       (displayless ? "no display" : std::string("the process runs on ") + chosen) +
                                        ")"};
+    // A display that is named but does not open would leave every wait
+    // failing at once, the loop turning without end.
+    if (!plat::CurrentWindowBackend().Usable())
+        return {ErrorKind::Failed, std::string("the ") + wanted + " window back end could not start (" +
+                                       (displayless ? "no display" : "the display did not open") + ")"};
     engine.headless = std::strcmp(chosen, "headless") == 0;
     if (engine.headless)
         plat::headless::SetFailureHook(&ReturnFromBlockedWait);

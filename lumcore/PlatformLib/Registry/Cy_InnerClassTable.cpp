@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
 #include <array>
+#include <atomic>
 
 CY_DECLARE_PUBLISHED_TABLE(Platform);
 
@@ -96,16 +97,28 @@ int32_t CyGetInnerClassExports(plat::ModuleHandle module, Cy_InnerClassExports& 
 
 namespace {
 
+std::atomic<bool> g_registryNotes{false};
+
 // A later library's class under a name another library holds is skipped
 // (the first registration wins); each registry tells it once per name.
 void ReportSkippedOnce(Cy_ClassObjectManager& manager, const char* name)
 {
-    if (manager.NoteSkippedClass(name))
+    if (manager.NoteSkippedClass(name) && g_registryNotes.load())
         CyDebugMsg("[registry] class %s is registered already; a later library's class of that name is skipped\n",
                    name);
 }
 
 }  // namespace
+
+void CySetRegistryNotes(bool told)
+{
+    g_registryNotes.store(told);
+}
+
+bool CyRegistryNotesTold()
+{
+    return g_registryNotes.load();
+}
 
 int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerClassExports& exports)
 {

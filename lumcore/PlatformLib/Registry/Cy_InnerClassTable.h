@@ -59,6 +59,13 @@ enum : uint32_t {
 // table was read, -1 when it was refused.
 [[nodiscard]] int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerClassExports& exports);
 
+// Whether a skipped name (rule 2) is told on the debug output, once per
+// registry and name. Off unless a program is asked for its notes (its
+// --verbose): two libraries publishing one name is by design, as the
+// device module's transport-less "Tyrse" yields to the push library's.
+void CySetRegistryNotes(bool told);
+bool CyRegistryNotesTold();
+
 // The access word a row's status leaves a class object with, given the
 // access word it had (the status rule above).
 uint32_t CyInnerClassAccess(int32_t status, uint32_t access);

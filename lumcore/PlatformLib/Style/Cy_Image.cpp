@@ -25,8 +25,11 @@ namespace {
 // image type's name and code are one and the same for the whole process:
 // registering the "Image" row into an application's registry finds the
 // name there already and changes nothing that other applications see.
+// The row publishes this very text, so a registry offered the platform
+// table again knows its own row (no second library's "Image").
+constexpr char kScriptName[] = "Image";
+
 [[maybe_unused]] const bool g_imageClassNamed = [] {
-    static const char kScriptName[] = "Image";
     if (Cy_ClassObjectBase* classObject = Cy_Image::GetClassObject())
         classObject->SetClassName(kScriptName);
     return true;
@@ -253,4 +256,4 @@ int Cy_ImageUrl::Add(const char* name, Cy_Image* image)
     return list ? list->Add(name ? name : "", image) : -2;
 }
 
-CY_PUBLISH_CLASS(Platform, 2, "Image", Cy_Image, 0, CY_CLASSGROUP_GRAPHICS)
+CY_PUBLISH_CLASS(Platform, 2, kScriptName, Cy_Image, 0, CY_CLASSGROUP_GRAPHICS)

@@ -258,6 +258,10 @@ TEST_F(TiWindowHelpers, FoldersAndVersionNotes)
     EXPECT_STREQ(GetWinFileInfo((root + "/noted.bin").c_str(), "FileVersion").GetString(), "14.0.2.7");
     EXPECT_STREQ(GetWinFileInfo((root + "/noted.bin").c_str(), "productversion").GetString(), "14.0.2.7");
     EXPECT_STREQ(GetWinFileInfo((root + "/noted.bin").c_str(), "CompanyName").GetString(), "");
+    std::ofstream(root + "/both.bin", std::ios::binary)
+        << "lumetra-product-version: x lumetra-file-version:2015.3.5.1 lumetra-product-version:14.0.0.143";
+    EXPECT_STREQ(GetWinFileInfo((root + "/both.bin").c_str(), "FileVersion").GetString(), "2015.3.5.1");
+    EXPECT_STREQ(GetWinFileInfo((root + "/both.bin").c_str(), "ProductVersion").GetString(), "14.0.0.143");
     EXPECT_STREQ(GetWinFileInfo((root + "/missing.bin").c_str(), "FileVersion").GetString(), "");
     std::filesystem::remove_all(root);
 }

@@ -57,14 +57,14 @@ TEST_F(EmitProgram, TheUsageIsPrintedInTheUsersLanguage)
 
     const EmitTestSupport::ProgramRun korean =
         EmitTestSupport::RunProgram({"-H"}, EmitProgramTest::Locale("ko_KR.UTF-8"));
-    EXPECT_EQ(korean.output.substr(0, korean.output.find('\n')), "사용법: lumemit.exe -A -O [args...]");
-    EXPECT_NE(korean.output.find("\n -H                             \"lumemit.exe\" 명령어에 관한 도움말을 제공합니다.\n"),
+    EXPECT_EQ(korean.output.substr(0, korean.output.find('\n')), "사용법: lumemit -A -O [args...]");
+    EXPECT_NE(korean.output.find("\n -H                             \"lumemit\" 명령어에 관한 도움말을 제공합니다.\n"),
               std::string::npos);
 
     const EmitTestSupport::ProgramRun japanese =
         EmitTestSupport::RunProgram({"-A", "a.jadl"}, EmitProgramTest::Locale("ja_JP.UTF-8"));
     EXPECT_EQ(japanese.exitCode, 0);
-    EXPECT_EQ(japanese.output.substr(0, japanese.output.find('\n')), "使い方: lumemit.exe -A -O [args...]");
+    EXPECT_EQ(japanese.output.substr(0, japanese.output.find('\n')), "使い方: lumemit -A -O [args...]");
     EXPECT_NE(japanese.output.find("\n                                このオプションは, 必ず入力される必要があります.\n"),
               std::string::npos);
 }

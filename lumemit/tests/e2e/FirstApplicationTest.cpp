@@ -132,6 +132,77 @@ void EmitFirstApplication::RunAndCheck(bool merged)
         << png << " differs from " << reference;
 }
 
+// A user at a terminal writes relative paths: the generator and the
+// runtime take them from the current folder (-A, -O, -B; -S as a file://
+// address, -FJ, -CJ), and the application runs as with absolute ones.
+TEST_F(EmitFirstApplication, RelativePathsAreTakenFromTheCurrentFolder)
+{
+    const fs::path work = m_folder.Path() / "work";
+    fs::create_directories(work);
+    fs::copy(fixture + "/project", work / "project", fs::copy_options::recursive);
+    const std::string shared = fs::relative(library, work).string();
+    std::map<std::string, std::string> headless = environment;
+    headless["LUM_WINDOW_BACKEND"] = "headless";
+    const EmitTestSupport::ProgramRun generated = EmitTestSupport::RunProgramAt(
+        LUMEMIT_PROGRAM, {"-A", "project/app.jadl", "-O", "out", "-P", "first", "-B", shared, "-M"}, headless,
+        work.string());
+    ASSERT_EQ(0, generated.exitCode) << generated.output << generated.errors;
+    EXPECT_EQ(std::string::npos, (generated.output + generated.errors).find("Failed")) << generated.errors;
+    EXPECT_EQ(EmitTestSupport::FilesBelow(fixture + "/expected"), EmitTestSupport::FilesBelow(work / "out/first"));
+
+    EmitTestSupport::ReportHost listener(4169);
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgramAt(
+        "/usr/bin/timeout",
+        {"120", LUMETRA_DRIVER, "--click", "70", "115", "--", "-K", "first-relative", "-S",
+         "file://out/first/start.json", "-FJ", shared + "/framework/", "-CJ", shared + "/component/", "-Q", "4169"},
+        environment, work.string());
+    const std::vector<EmitTestSupport::ArrivedRecord> records = listener.Stop();
+    EXPECT_EQ(0, run.exitCode) << run.output << run.errors;
+    EXPECT_NE(std::string::npos, run.output.find("clicked: 70 115")) << run.output << run.errors;
+    EXPECT_EQ(std::string::npos, run.errors.find("Bootstrap:FAIL")) << run.errors;
+    std::vector<std::string> texts;
+    for (const EmitTestSupport::ArrivedRecord& record : records)
+        texts.push_back(record.TextUtf8());
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "hello World")) << ::testing::PrintToString(texts);
+}
+
+// A form that makes a class the framework lacks: the runtime prints the
+// script error of the start and, headless with nothing more to come in,
+// says so and ends with 3 instead of waiting for ever.
+TEST_F(EmitFirstApplication, AStartScriptErrorIsPrintedAndTheHeadlessRuntimeEnds)
+{
+    if (backend != "headless")
+        GTEST_SKIP() << "the end without input is the headless back end's";
+    const fs::path project = m_folder.Path() / "project";
+    fs::copy(fixture + "/project", project, fs::copy_options::recursive);
+    std::string form = EmitTestSupport::ReadWholeFile(project / "Base/main.jfdl");
+    const std::string edit = "<Edit id=\"edName\"";
+    form.replace(form.find(edit), 0, "<Gauge id=\"gaLevel\" left=\"300\" top=\"60\" width=\"100\" height=\"20\"/>\n      ");
+    EmitTestSupport::WriteWholeFile(project / "Base/main.jfdl", form);
+    std::string types = EmitTestSupport::ReadWholeFile(project / "td.xml");
+    const std::string last = "</Components>";
+    types.replace(types.find(last), 0, "  <Component id=\"Gauge\" type=\"JavaScript\" classname=\"lumetra.Gauge\"/>\n  ");
+    EmitTestSupport::WriteWholeFile(project / "td.xml", types);
+    const EmitTestSupport::ProgramRun generated = EmitTestSupport::RunProgram(
+        {"-A", (project / "app.jadl").string(), "-O", m_folder / "out", "-P", "first", "-B", library, "-M"},
+        environment);
+    ASSERT_EQ(0, generated.exitCode) << generated.errors;
+
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgramAt(
+        "/usr/bin/timeout",
+        {"120", LUMETRA_PROGRAM, "-K", "first-error", "-S", "file://" + (m_folder / "out/first/start.json"), "-FJ",
+         library + "/framework/", "-CJ", library + "/component/"},
+        environment);
+    EXPECT_EQ(3, run.exitCode) << run.output << run.errors;
+    const size_t error = run.errors.find("/Base/main.jfdl.js:");
+    ASSERT_NE(std::string::npos, error) << run.errors;
+    EXPECT_NE(std::string::npos, run.errors.find("Uncaught ", error)) << run.errors;
+    EXPECT_NE(std::string::npos, run.errors.find("gaLevel", error)) << run.errors;
+    EXPECT_NE(std::string::npos, run.errors.find("lumetra: headless and nothing can come in (no input, timer or "
+                                                 "message of another thread); closing\n"))
+        << run.errors;
+}
+
 // Both framework lists of the start file load the least framework.
 TEST_F(EmitFirstApplication, TheRuntimeShowsTheFormAndTheClickTracesAndEnds)
 {

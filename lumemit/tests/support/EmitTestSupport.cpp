@@ -177,7 +177,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<
 }
 
 ProgramRun RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
-                        const std::map<std::string, std::string>& environment)
+                        const std::map<std::string, std::string>& environment, const std::string& folder)
 {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
@@ -222,6 +222,8 @@ ProgramRun RunProgramAt(const std::string& program, const std::vector<std::strin
     posix_spawn_file_actions_adddup2(&actions, errFds[1], 2);
     posix_spawn_file_actions_addclose(&actions, outFds[0]);
     posix_spawn_file_actions_addclose(&actions, errFds[0]);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child = -1;
     const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);

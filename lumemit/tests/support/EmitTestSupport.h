@@ -85,9 +85,10 @@ struct ProgramRun {
     std::string errors;
 };
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
-// The same for another program, named by its path.
+// The same for another program, named by its path; started in folder
+// when one is given, else in the test's own.
 ProgramRun RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
-                        const std::map<std::string, std::string>& environment);
+                        const std::map<std::string, std::string>& environment, const std::string& folder = "");
 
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);

@@ -305,6 +305,24 @@ TEST_F(Cy_WindowInputTest, CtrlF5FiresReloadBeforeTheKeyOnlyUnderAnIdeWindow)
                                                "onkeydown(win,null,116,f,t,f)", "onkeyup(win,null,116,f,t,f)"}));
 }
 
+// Alt+F4 fires its key and then closes the window as its close command
+// does, through onbeforeclose; F4 alone closes nothing.
+TEST_F(Cy_WindowInputTest, AltF4FiresTheKeyAndClosesTheWindow)
+{
+    Open();
+    const LPARAM altDown = LPARAM(KF_ALTDOWN) << 16;
+    Send(WM_KEYDOWN, VK_F4, 0);
+    g_closeAnswerFalse = 1;
+    Send(WM_SYSKEYDOWN, VK_F4, altDown);
+    Pump();
+    EXPECT_TRUE(IsWindow(window->hwnd));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"onkeydown", "onkeydown", "onbeforeclose"}));
+    g_closeAnswerFalse = 0;
+    Send(WM_SYSKEYDOWN, VK_F4, altDown);
+    Pump();
+    EXPECT_FALSE(IsWindow(window->hwnd));
+}
+
 TEST_F(Cy_WindowInputTest, BeforeCloseFalseKeepsTheWindowNothingClosesIt)
 {
     Open();

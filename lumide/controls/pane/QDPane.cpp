@@ -1,6 +1,8 @@
 // CQDPane (QDPane.h).
 #include "lumide/controls/pane/QDPane.h"
 
+#include "lummfc/app/CWinThread.h"
+#include "lummfc/frame/CFrameWnd.h"
 #include "platform/window/WinUser.h"
 
 LUM_IMPLEMENT_DYNAMIC(CQDPane, CQDResizeDialog)
@@ -27,10 +29,31 @@ void CQDPane::SetStatusBit200(int on)
 
 BOOL CQDPane::PreTranslateMessage(MSG* pMsg)
 {
+    if (TranslateFrameAccelerator(pMsg))
+        return TRUE;
     if (m_bIgnoreEnterEscape != 0 && pMsg->message == WM_KEYDOWN &&
         (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
         return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
+}
+
+// The dialog keys would take every key the pane's controls get, so the
+// main frame's shortcuts come first: Ctrl+S saves the active document
+// wherever in the frame the focus is. A shortcut for the clipboard or undo
+// reaches a focused edit field all the same, as the frame hands those
+// commands to the window with the focus. A frame disabled under a modal
+// dialog, or a pane outside the main frame, takes none.
+BOOL CQDPane::TranslateFrameAccelerator(MSG* pMsg)
+{
+    if (pMsg == nullptr || pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+        return FALSE;
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    HWND mainWnd = frame != nullptr ? frame->GetSafeHwnd() : nullptr;
+    if (mainWnd == nullptr || mainWnd == GetSafeHwnd() || !::IsWindowEnabled(mainWnd) ||
+        ::GetAncestor(GetSafeHwnd(), GA_ROOTOWNER) != mainWnd)
+        return FALSE;
+    HACCEL accel = frame->GetDefaultAccelerator();
+    return accel != nullptr && ::TranslateAcceleratorW(mainWnd, accel, pMsg) != 0;
 }
 
 // The kit's set-up only: a pane shows no small icon.

@@ -3,7 +3,7 @@
 // (0x100 read-only, 0x200 enabled) and their change hooks, and keeps a
 // dialog-based pane from closing itself: Enter and Escape key-downs are
 // eaten while m_bIgnoreEnterEscape is set, and OnOK and OnCancel do
-// nothing. Panes carry no icon of their own, so the icon step of the
+// nothing. The main frame's shortcuts come before the pane's dialog keys. Panes carry no icon of their own, so the icon step of the
 // IDE's dialog base is skipped. Its message map chains to the kit's
 // resizable dialog; every derived pane's map chains to this one.
 #pragma once
@@ -26,6 +26,9 @@ public:
     void SetStatusBit200(int on);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A key message through the main frame's accelerator table (its
+    // active document's first); TRUE when it became a command.
+    BOOL TranslateFrameAccelerator(MSG* pMsg);
 
     // Hooks a pane overrides to apply the bits to its controls; it reads
     // the word itself.

@@ -157,6 +157,9 @@ public:
     CTiFDLItem* GetFDLItem() const { return m_pFDLItem; }
     CTiObject* GetADLItem() const { return m_pADLItem; }
     CTiUndoItem* GetPendingUndo() const { return m_pUndoItem; }
+    // The main selected component's place in the frame's position panes
+    // (after an Undo or a Redo moved it); nothing without a selection.
+    void ShowMainSelectionPlace();
     CQdSubTabCtrl& GetLayoutTab() { return m_wndLayoutTab; }
     // Left, top, width, height, right, bottom: 1 pixels, 0 percent.
     const std::array<int32_t, 6>& GetPositionUnits() const { return m_positionUnits; }

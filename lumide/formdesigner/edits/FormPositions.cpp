@@ -173,6 +173,13 @@ void CQDFormCtrl::ShowSelectionPlace(CTiObject* item)
     }
 }
 
+void CQDFormCtrl::ShowMainSelectionPlace()
+{
+    Cy_Object* main = m_pDesignForm ? m_pDesignForm->GetMainSelectedComp() : nullptr;
+    if (CTiObject* item = main && m_pFDLItem ? m_pFDLItem->FindObjectItem(main) : nullptr)
+        ShowSelectionPlace(item);
+}
+
 LRESULT CQDFormCtrl::OnSelectionPositionChanged(WPARAM wParam, LPARAM)
 {
     auto* list = reinterpret_cast<const CTiObjectList*>(wParam);

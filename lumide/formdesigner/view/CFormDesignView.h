@@ -49,6 +49,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCmdUI;
@@ -413,6 +414,12 @@ private:
     // points, the engine's reload of a component whose body this form is.
     // text is the document as written.
     void AfterFormWritten(const Cy_XString& path, const Cy_XString& text);
+    // The file whose text a save keeps for what no edit touched: the target
+    // itself, or during Save As the file the form comes from.
+    CString m_layoutSource;
+    // The file's text before the view first saved it: what an undo brings
+    // back after a save is written as that text had it.
+    std::string m_firstText;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.

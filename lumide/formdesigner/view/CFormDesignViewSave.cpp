@@ -106,8 +106,14 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
         if (CanonicaliseForSave(document).scriptMoved)
             ReloadScriptFolder();
 
+        // What no edit touched keeps the file's own text.
+        Cy_Buffer previous;
+        const Cy_XString layout = m_layoutSource.IsEmpty() ? target : Narrow(m_layoutSource);
+        const bool read = CTiFile::IsExist(layout) && CTiFile::ReadFile(layout, previous) > 0;
+        if (read && m_firstText.empty())
+            m_firstText.assign(reinterpret_cast<const char*>(previous.GetData()), size_t(previous.GetLength()));
         Cy_XString text;
-        if (!SaveDOM(document, text))
+        if (!SaveDOM(document, read ? previous : Cy_Buffer(), m_firstText, text))
             text = Cy_XString();
         if (!text.IsEmpty()) {
             FormWriteResult written;
@@ -203,7 +209,10 @@ void CFormDesignView::SaveAs()
     item->GetFile()->SetPath(newTarget);
     if (CDocument* owner = GetDocument())
         owner->SetPathName(newPath, TRUE);
-    if (!SaveToFile(newPath, TRUE)) {
+    m_layoutSource = oldPath;
+    const BOOL saved = SaveToFile(newPath, TRUE);
+    m_layoutSource.Empty();
+    if (!saved) {
         item->GetFile()->SetPath(oldTarget);
         if (CDocument* owner = GetDocument())
             owner->SetPathName(oldPath, FALSE);

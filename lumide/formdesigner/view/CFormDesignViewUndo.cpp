@@ -36,6 +36,14 @@ int CFormDesignView::RunUndo(int undo)
         form, m_designUndo, m_subUndo, *pending, undo,
         [canvas](CTiUndoItem& group, int index, int how) { canvas->ApplyUndoRecord(group, index, how); },
         [this](const lumide::formundo::GroupMarks& marks) { RefreshAfterUndo(marks); });
+    // The records change the engine's components behind the surface's
+    // back: the whole surface is painted anew (a component brought back
+    // has no picture of its own yet), and the position panes show where
+    // the selection now is.
+    if (applied) {
+        form->InvalidateForm();
+        canvas->ShowMainSelectionPlace();
+    }
     UpdateTitle();
     return applied;
 }

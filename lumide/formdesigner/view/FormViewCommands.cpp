@@ -756,6 +756,10 @@ void CFormDesignView::OnEditPasteSpecial() { (void)PasteSpecial(); }
 void CFormDesignView::OnFilePrint()
 {
     const int page = GetCurrentPage();
+    if (page == kDesignPage) {
+        ::MessageBoxW(GetSafeHwnd(), kPrintDesignPageText, u"Print", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     CLumcodeedit* editor = GetEditor(page);
     const CString title = PrintTitle(GetFilePath(), page);
     if (!editor || title.IsEmpty() || !Site().printEditorText)

@@ -90,5 +90,9 @@ inline constexpr int kEditTypeDataset = 107;
 // "<path> :: Design Source" on the source page (1), "<path> :: Script" on
 // the script page (2); empty on the design page, which prints nothing.
 CString PrintTitle(const CString& path, int page);
+// What Print says on the design page, which it cannot print.
+inline constexpr const char16_t* kPrintDesignPageText =
+    u"The design of a form is not printed. File > Print prints the text of the Source or the Script tab: "
+    u"choose one of them first.";
 
 }  // namespace lumide::formview

@@ -3,7 +3,8 @@
 // the type-definition component whose body the saved form is.
 //
 // The written file is the document as SaveDOM gives it, in UTF-8 behind
-// its byte-order mark. Both the backup and the target are replaced whole:
+// its byte-order mark, but laid out as the file it replaces wherever no
+// edit touched the form (SaveDOM over the previous bytes). Both the backup and the target are replaced whole:
 // the bytes go to a temporary file in the same folder, are flushed and
 // renamed over the name, so a failed write (a full disk, a crash) leaves
 // the previous file as it was.

@@ -7,7 +7,6 @@
 #include "lumide/options/fonts/COptFont.h"
 #include "lummfc/app/CWinThread.h"
 #include "lummfc/dialog/DialogManager.h"
-#include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/StringTable.h"
 #include "platform/codepage/CodePage.h"
@@ -202,8 +201,7 @@ BOOL CBarMessage::PreTranslateMessage(MSG* pMsg)
     if (m_editor.GetSafeHwnd() != nullptr && pMsg->hwnd == m_editor.GetSafeHwnd() &&
         m_editor.PreTranslateMessage(pMsg))
         return TRUE;
-    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-        frame && frame->m_hAccelTable && ::TranslateAcceleratorW(frame->GetSafeHwnd(), frame->m_hAccelTable, pMsg))
+    if (TranslateFrameAccelerator(pMsg))
         return TRUE;
     if (pMsg->message == WM_LBUTTONDBLCLK && pMsg->hwnd == m_editor.GetSafeHwnd() && JumpToScriptError())
         return TRUE;

@@ -107,6 +107,9 @@ LUM_BEGIN_MESSAGE_MAP(CBarProject, CQDPane)
     LUM_ON_UPDATE_COMMAND_UI(34531, OnUpdateAlways)
     LUM_ON_UPDATE_COMMAND_UI(34529, OnUpdateAlways)
     LUM_ON_UPDATE_COMMAND_UI(34684, OnUpdateAlways)
+    // The pane's own, whatever the frame answers for its active view.
+    LUM_ON_UPDATE_COMMAND_UI(41001, OnUpdateAlways)
+    LUM_ON_UPDATE_COMMAND_UI(41002, OnUpdateAlways)
 LUM_END_MESSAGE_MAP()
 
 namespace {

@@ -9,13 +9,14 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/controls/util/DesktopOpen.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
-#include "platform/shell/Shell.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/WinUser.h"
 
@@ -211,16 +212,17 @@ void CBarProject::OnOpenContainingFolder()
 {
     Cy_XString path;
     GetSelectedItemPath(path);
-    std::string folder = path.GetString();
-    if (folder.empty())
-        return;
-    if (folder.back() != '/') {
+    std::string folder = path.GetString() ? path.GetString() : "";
+    if (!folder.empty() && folder.back() != '/') {
         const size_t slash = folder.find_last_of('/');
-        if (slash == std::string::npos)
-            return;
-        folder.erase(slash + 1);
+        folder.erase(slash == std::string::npos ? 0 : slash + 1);
     }
-    plat::ShellOpen(folder, nullptr);
+    if (folder.empty()) {
+        ::MessageBoxW(GetSafeHwnd(), u"The selected item has no file, so it has no folder to open.",
+                      lumide::controls::kDesktopOpenCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    lumide::controls::OpenWithDesktop(GetSafeHwnd(), folder, "The folder");
 }
 
 void CBarProject::OnFilter()

@@ -106,6 +106,17 @@ TEST_F(AboutBoxSuite, TheBoxShowsTheProgramFilesVersion)
     std::filesystem::remove(bare);
 }
 
+// The IDE's own program states the versions the build gave it, each in
+// its line.
+TEST_F(AboutBoxSuite, TheIdeProgramStatesItsVersions)
+{
+    CAboutDlg box(nullptr, LUM_IDE_PROGRAM);
+    ASSERT_TRUE(box.Create(kAboutDialog));
+    EXPECT_EQ(LUM_IDE_FILE_VERSION, Text(box, kFileVersion));
+    EXPECT_EQ(LUM_IDE_PRODUCT_VERSION, Text(box, kProductVersion));
+    box.DestroyWindow();
+}
+
 TEST_F(AboutBoxSuite, TheAgreementBlackOnGrey)
 {
     CAboutEula eula(nullptr, m_noted);

@@ -8,6 +8,7 @@
 
 #include "lumide/controls/pane/QDPane.h"
 #include "lumide/options/ConfigFile.h"
+#include "lumide/resources/StudioIds.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 #include "lumuikit/commandbars/CXTPCustomizeSheet.h"
@@ -163,6 +164,37 @@ TEST_F(FrameCommands, CopyFullPathPutsTheActiveViewsFileOnTheClipboard)
     EXPECT_TRUE(Enabled(41002));
     Run(41001);
     EXPECT_EQ(CString::FromUtf8(path.c_str()).str(), ClipboardText());
+}
+
+// Help and Open Containing Folder with nothing to open their paths say so
+// (this machine's PATH holds no opener while they run).
+TEST_F(FrameCommands, HelpAndOpenContainingFolderSayWhyTheyCannotOpen)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = WriteFile("form.jfdl");
+    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(path.c_str())));
+    Pump();
+    const char* searchPath = std::getenv("PATH");
+    const std::string kept = searchPath != nullptr ? searchPath : "";
+    setenv("PATH", Folder("documents").c_str(), 1);
+    const struct {
+        UINT id;
+        std::string text;
+    } rows[] = {
+        {lumide::ID_HELP_MANUAL, "The help file\n" + app->HelpFilePath() + "\ndoes not exist."},
+        {41002, "The folder\n" + m_root +
+                    "\ncould not be opened: the desktop's opener, xdg-open, is not installed."},
+    };
+    for (const auto& row : rows) {
+        plat::headless::ResetServices();
+        plat::headless::AnswerMessageBox(IDOK);
+        Run(row.id);
+        const auto boxes = plat::headless::MessageBoxesShown();
+        ASSERT_EQ(1u, boxes.size()) << row.id;
+        EXPECT_EQ(CString::FromUtf8(row.text).str(), boxes[0].text);
+        EXPECT_EQ(Frame()->GetSafeHwnd(), boxes[0].owner);
+    }
+    setenv("PATH", kept.c_str(), 1);
 }
 
 class SavingProject : public RecordingProject {

@@ -6,7 +6,7 @@ chooser (Ctrl+L, Ctrl+V); the document area then shows the three windows exactly
 headless run's picture does (tests/open/expected/three-views.png, the
 document area below the tab strip); Ctrl+Tab as real keys makes another
 window the active one (its tab lit), and three of them the last opened
-one again.
+one again. GTK complains of nothing on the way (no Gtk-CRITICAL).
 
     test_open_gtk.py PROGRAM FIXTURE_PROJECT REFERENCE_PNG
 
@@ -123,6 +123,9 @@ class OpenOnGtk(unittest.TestCase):
         finally:
             errors = ide.stop()
         self.assertEqual(ide.process.returncode, 0, errors)
+        # No key reached one of the chooser's widgets that was not realized
+        # (its location entry, put in by Ctrl+L).
+        self.assertEqual([line for line in errors.splitlines() if "Gtk-CRITICAL" in line], [])
         shutil.rmtree(folder, ignore_errors=True)
 
 

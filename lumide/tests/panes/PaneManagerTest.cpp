@@ -1,13 +1,15 @@
 // The pane manager headless: the first start's arrangement, the empty
 // panes that stand for unbuilt ones until their factory registers, the
-// normal and debugging arrangements, the hide-all toggle, and saved
-// layouts that are damaged or name panes this version does not have.
+// normal and debugging arrangements, the hide-all toggle, saved layouts
+// that are damaged, name panes this version does not have or float panes
+// off every monitor, and the View commands that bring a pane back.
 #include "tests/app/StudioScene.h"
 
 #include "lumide/resources/StudioIds.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
 #include "lumuikit/docking/CXTPDockingPaneLayout.h"
 #include "lummfc/controls/CStatic.h"
+#include "lumuikit/docking/DockingArrangement.h"
 
 namespace PaneManagerTest_ns {
 
@@ -179,6 +181,58 @@ TEST_F(PaneManager, ADamagedOrForeignSavedLayoutStillGivesTheIdesPanes)
         ASSERT_TRUE(Start());
         EXPECT_EQ(nullptr, Panes().FindPane(3950));
         EXPECT_EQ((std::vector<UINT>{3901, 3902, 3903}), OpenPanes());
+    }
+}
+
+// Floating panes saved at places no monitor shows (the user could never
+// take them back) make a layout that does not load: the first start's
+// arrangement is used.
+TEST_F(PaneManager, ALayoutFloatingPanesOffEveryMonitorGivesTheFirstStartsArrangement)
+{
+    ASSERT_TRUE(Start());
+    const std::u16string firstStart = lumuikit::docking::Write(Panes().GetArrangement());
+    Close();
+    app->WriteProfileString(u"DockingPaneLayouts", u"NormalLayout",
+                            u"LumDockingLayout 1\nstrip 0 200\ngroup 100 3901 3901\n"
+                            u"float -346 383 -146 583 3902 3902\nfloat 232 -93 432 107 3903 3903\nend\n");
+    app = std::make_unique<CQdStudioApp>();
+    app->m_hooks.sleep = [](int) {};
+    app->m_hooks.startManagers = false;
+    m_exited = false;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(firstStart, lumuikit::docking::Write(Panes().GetArrangement()));
+}
+
+// View > Properties, as its menu item sends it, shows the pane wherever it
+// went: closed, folded into its side, or floating off every monitor.
+TEST_F(PaneManager, TheViewCommandBringsThePaneBackOnScreen)
+{
+    ASSERT_TRUE(Start());
+    struct Row {
+        const char* what;
+        std::function<void(CXTPDockingPane*)> lose;
+    };
+    const Row rows[] = {
+        {"closed", [this](CXTPDockingPane* pane) { Panes().ClosePane(pane); }},
+        {"folded", [this](CXTPDockingPane* pane) { Panes().HidePane(pane); }},
+        {"floating off screen", [this](CXTPDockingPane* pane) { Panes().FloatPane(pane, CRect(-346, 383, -146, 583)); }},
+        {"floating above it", [this](CXTPDockingPane* pane) { Panes().FloatPane(pane, CRect(232, -93, 432, 107)); }},
+    };
+    for (const Row& row : rows) {
+        CXTPDockingPane* properties = Panes().FindPane(3902);
+        ASSERT_NE(nullptr, properties);
+        row.lose(properties);
+        Frame()->SendMessage(WM_COMMAND, 3902);
+        Pump();
+        EXPECT_FALSE(Panes().IsPaneClosed(3902)) << row.what;
+        EXPECT_EQ(properties, Panes().GetActivePane()) << row.what;
+        CWnd* window = Panes().GetPaneWindow(3902);
+        ASSERT_NE(nullptr, window);
+        EXPECT_TRUE(window->IsWindowVisible()) << row.what;
+        CRect shown;
+        window->GetWindowRect(&shown);
+        EXPECT_TRUE(CXTPDockingPaneManager::IsOnAMonitor(shown)) << row.what;
+        Panes().ResetLayout(CQDPaneManager::kNormalLayout);
     }
 }
 

@@ -75,6 +75,63 @@ TEST_F(DialogManager, DialogUnitsBecomePixelsRoundedHalfAway)
     }
 }
 
+// A dialog whose table gives no place opens centred over its owner's
+// window (the work area's centre without an owner), kept on the work area;
+// one with a place opens there from the owner's client origin.
+TEST_F(DialogManager, ADialogWithoutAPlaceOpensCentredOverItsOwner)
+{
+    const RECT work{0, 40, 1280, 1024};
+    struct Row {
+        const char* what;
+        RECT owner;  // empty: no owner
+        short x, y;
+        DWORD style;
+    };
+    const Row rows[] = {
+        {"over its owner", {100, 100, 900, 700}, 0, 0, 0},
+        {"DS_CENTER over its owner", {300, 200, 700, 900}, 0, 0, DS_CENTER},
+        {"without an owner", {}, 0, 0, 0},
+        {"an owner mostly off the work area", {-700, -500, 100, 100}, 0, 0, 0},
+        {"at its own place", {100, 100, 900, 700}, 20, 10, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        plat::headless::SetMonitors({{RECT{0, 0, 1280, 1024}, work, true}});
+        HWND owner = nullptr;
+        if (row.owner.right > row.owner.left) {
+            owner = MakeOwner();
+            MoveWindow(owner, row.owner.left, row.owner.top, row.owner.right - row.owner.left,
+                       row.owner.bottom - row.owner.top, FALSE);
+        }
+        DialogTemplate t;
+        t.style = WS_POPUP | WS_CAPTION | row.style;
+        t.x = row.x;
+        t.y = row.y;
+        t.cx = 176;
+        t.cy = 41;
+        HWND dialog = CreateDialogIndirectParamW(nullptr, &t, owner, nullptr, 0);
+        ASSERT_NE(dialog, nullptr);
+        RECT shown{};
+        GetWindowRect(dialog, &shown);
+        const RECT& around = owner != nullptr ? row.owner : work;
+        if (row.x != 0) {
+            POINT place{30, 16};  // 20 x 10 dialog units
+            ClientToScreen(owner, &place);
+            EXPECT_EQ(shown.left, place.x);
+            EXPECT_EQ(shown.top, place.y);
+        } else if (around.left < work.left) {
+            EXPECT_EQ(shown.left, work.left);
+            EXPECT_EQ(shown.top, work.top);
+        } else {
+            EXPECT_NEAR(shown.left + shown.right, around.left + around.right, 1);
+            EXPECT_NEAR(shown.top + shown.bottom, around.top + around.bottom, 1);
+        }
+        DestroyWindow(dialog);
+        if (owner != nullptr)
+            DestroyWindow(owner);
+    }
+}
+
 TEST_F(DialogManager, EnterEscapeAndMnemonicsSendTheirCommands)
 {
     struct Row {

@@ -351,6 +351,10 @@ TEST_F(DockingManager, ALayoutThatDoesNotLoadChangesNothing)
         {u"LumDockingLayout 1\ngroup 100 3901 3901\nend\n", false},                     // a group in no strip
         {u"LumDockingLayout 1\nstrip 0 200\ngroup 100 3902 3901\nend\n", false},        // selects a pane not in it
         {u"LumDockingLayout 1\nfloat 0 0 10 10 3901 3901\nend\n", false},               // too small
+        {u"LumDockingLayout 1\nfloat 100 100 300 300 3901 3901\nend\n", true},
+        {u"LumDockingLayout 1\nfloat -100 100 100 300 3901 3901\nend\n", true},  // its caption half on
+        {u"LumDockingLayout 1\nfloat -346 383 -146 583 3901 3901\nend\n", false},  // off every monitor
+        {u"LumDockingLayout 1\nfloat 232 -93 432 107 3901 3901\nend\n", false},    // its caption above it
         {u"LumDockingLayout 1\nstrip 0 200\ngroup 100 3901 3901\nend\nstrip 1 200\n", false},
         {u"LumDockingLayout 1\nwhatever\nend\n", false},
         {u"", false},
@@ -368,6 +372,32 @@ TEST_F(DockingManager, ALayoutThatDoesNotLoadChangesNothing)
     EXPECT_FALSE(layout->Load(nullptr));
     EXPECT_FALSE(layout->Load(u""));
     EXPECT_FALSE(layout->Save(u"bad\nname"));
+}
+
+TEST_F(DockingManager, AFloatingPaneShownOffEveryMonitorComesOntoTheSites)
+{
+    CXTPDockingPane* pane = manager->CreatePane(3902, CRect(0, 0, 200, 200), xtpPaneDockRight);
+    struct Row {
+        CRect at;
+        CRect shown;
+    };
+    const Row rows[] = {
+        {CRect(-346, 383, -146, 583), CRect(0, 383, 200, 583)},
+        {CRect(232, -93, 432, 107), CRect(232, 0, 432, 200)},
+        {CRect(100, 100, 300, 300), CRect(100, 100, 300, 300)},  // on screen: stays
+    };
+    for (const Row& row : rows) {
+        manager->FloatPane(pane, row.at);
+        manager->ShowPane(pane, TRUE);
+        Pump();
+        const dk::PanePlace place = dk::Locate(manager->GetArrangement(), 3902);
+        ASSERT_EQ(dk::PaneState::Floating, place.state);
+        EXPECT_EQ(row.shown, CRect(manager->GetArrangement().floats[place.index].rect));
+        CRect window;
+        manager->GetFloatingFrame(pane)->GetWindowRect(&window);
+        EXPECT_EQ(row.shown, window);
+        EXPECT_TRUE(CXTPDockingPaneManager::IsOnAMonitor(window));
+    }
 }
 
 TEST_F(DockingManager, PanesAStoredLayoutNamesThatTheManagerLacksAreDropped)
@@ -503,6 +533,73 @@ TEST_F(DockingManager, ATabPulledOutFloatsItsPaneAlone)
     EXPECT_FALSE(manager->FindPane(3903)->IsFloating()) << "the rest of the group stays";
     EXPECT_EQ(std::vector<int>{3903}, GroupPanes(static_cast<CXTPDockingPaneTabbedContainer*>(
                                            manager->FindPane(3903)->GetContainer())));
+}
+
+// A press on a tab selects it; the pane comes out of its group only when
+// the mouse, the button held, moves past the system's drag threshold. The
+// mouse's input goes where the mouse was when it came, so the release of a
+// click made whole before its press was taken (the program busy) reaches
+// the tab group, not the manager the press made take the mouse: the press
+// is a click all the same, as is a whole drag made meanwhile. A press
+// whose release never came (the window under it went) leaves no drag
+// behind for the next free move to finish.
+TEST_F(DockingManager, AClickOnATabSelectsItAndOnlyADragPastTheThresholdTearsItOff)
+{
+    CreateIdePanes();
+    const int threshold = ::GetSystemMetrics(SM_CXDRAG);
+    enum class Input { Pumped, QueuedWhole, ReleaseLost };
+    struct Row {
+        const char* what;
+        int dx;
+        Input input;
+        bool floats;
+    };
+    const Row rows[] = {
+        {"a click", 0, Input::Pumped, false},
+        {"a click made whole before it was taken", 0, Input::QueuedWhole, false},
+        {"a press whose release never came, then a free move", 0, Input::ReleaseLost, false},
+        {"a move as far as the threshold", threshold, Input::Pumped, false},
+        {"a move past the threshold", threshold + 1, Input::Pumped, true},
+        {"a drag made whole before it was taken", 100, Input::QueuedWhole, false},
+    };
+    for (const Row& row : rows) {
+        ResetIdeLayout();
+        manager->ShowPane(3915, FALSE);
+        manager->ShowPane(3902, FALSE);
+        Pump();
+        auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(manager->FindPane(3915)->GetContainer());
+        ASSERT_EQ((std::vector<int>{3902, 3915}), GroupPanes(group));
+        CPoint grip = group->GetTabRects()[1].CenterPoint();
+        ::ClientToScreen(group->GetSafeHwnd(), &grip);
+        dk::Arrangement expected = manager->GetArrangement();
+        dk::GroupOf(expected, 3915)->selected = 3915;
+
+        plat::headless::MouseDown(grip.x, grip.y);
+        if (row.input == Input::Pumped)
+            Pump();
+        if (row.input == Input::ReleaseLost) {
+            Pump();
+            // What the manager hears next is a move with no button held.
+            CPoint far(grip.x - 300, grip.y - 200);
+            ::ScreenToClient(manager->GetSafeHwnd(), &far);
+            manager->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(far.x, far.y));
+            plat::headless::MouseUp(grip.x, grip.y);
+        } else {
+            if (row.dx != 0)
+                plat::headless::MouseMove(grip.x + row.dx, grip.y);
+            plat::headless::MouseUp(grip.x + row.dx, grip.y);
+        }
+        Pump();
+        EXPECT_NE(manager->GetSafeHwnd(), ::GetCapture()) << row.what << ": the drag ended";
+        // The mouse moves on, no button held.
+        plat::headless::MouseMove(grip.x - 300, grip.y - 200);
+        Pump();
+        EXPECT_EQ(row.floats, manager->FindPane(3915)->IsFloating()) << row.what;
+        if (!row.floats) {
+            EXPECT_EQ(dk::Write(expected), dk::Write(manager->GetArrangement())) << row.what;
+            EXPECT_EQ(manager->FindPane(3915), manager->GetActivePane()) << row.what;
+        }
+    }
 }
 
 TEST_F(DockingManager, EscapeEndsACaptionDragWhereTheGroupIs)

@@ -249,4 +249,48 @@ TEST_F(TaskPanel, AnItemPulledStartsADragCarryingItsId)
     surface.DestroyWindow();
 }
 
+// A quick hand: the pointer is off the panel before the panel sees a move
+// (or before it has even taken the press), and the drop follows the press
+// all the same. A press let go where it went down drops nothing.
+TEST_F(TaskPanel, AQuickPullDropsAsASlowOneDoes)
+{
+    CWnd surface;
+    ASSERT_TRUE(surface.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, 400, 0, 200, 200, nullptr,
+                                 nullptr));
+    ItemTarget target;
+    ASSERT_TRUE(target.Register(&surface));
+    const CPoint from = ScreenOf(panel.GetItemRect(group->FindItem(21002)));
+    const struct {
+        const char* what;
+        bool pressTakenFirst;
+        CPoint to;
+        std::vector<UINT> dropped;
+    } rows[] = {
+        {"all queued before the press is taken", false, {450, 50}, {21002}},
+        {"the first move already over the surface", true, {450, 50}, {21002}},
+        {"let go where it went down", false, from, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        target.dropped.clear();
+        plat::headless::MouseMove(from.x, from.y);
+        Pump();
+        plat::headless::MouseDown(from.x, from.y);
+        if (row.pressTakenFirst) {
+            Pump();
+            plat::headless::ScriptWhenBlocked([&] { plat::headless::MouseUp(row.to.x, row.to.y); });
+        }
+        plat::headless::MouseMove(row.to.x, row.to.y);
+        if (!row.pressTakenFirst)
+            plat::headless::MouseUp(row.to.x, row.to.y);
+        Pump();
+        plat::headless::AdvanceClock(1000);
+        Pump();
+        EXPECT_EQ(row.dropped, target.dropped);
+        EXPECT_EQ(nullptr, ::GetCapture()) << "the mouse is given back";
+    }
+    target.Revoke();
+    surface.DestroyWindow();
+}
+
 }  // namespace TaskPanelTest_ns

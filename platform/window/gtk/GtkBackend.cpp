@@ -265,6 +265,7 @@ public:
     }
 
     const char* Name() const override { return "gtk"; }
+    bool Usable() override { return EnsureGtk(); }
 
     bool CreateNativeWindow(HWND hwnd, const plat::NativeWindowInfo& info) override
     {
@@ -1124,6 +1125,22 @@ private:
         return focus && (focus == root || IsChild(root, focus)) ? focus : root;
     }
 
+    // A GTK window hands a key to the widget with its focus. While that
+    // widget is not realized (the file chooser's location entry, put in by
+    // Ctrl+L, before its first layout: the keys' releases come first) GTK
+    // would hand the key on all the same, complain and drop it.
+    static bool KeyForUnrealizedFocus(GdkEvent* event)
+    {
+        if (event->type != GDK_KEY_PRESS && event->type != GDK_KEY_RELEASE)
+            return false;
+        GtkWidget* widget = gtk_get_event_widget(event);
+        GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+        if (!top || !GTK_IS_WINDOW(top))
+            return false;
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(top));
+        return focus && !gtk_widget_get_realized(focus);
+    }
+
     static void OnEvent(GdkEvent* event, gpointer data)
     {
         static_cast<GtkBackend*>(data)->Handle(event);
@@ -1135,8 +1152,9 @@ private:
         auto it = gdk ? byGdk_.find(gdk) : byGdk_.end();
         if (it == byGdk_.end()) {
             // GTK's own windows (the clipboard's among them) keep their
-            // handling.
-            gtk_main_do_event(event);
+            // handling; a key for a widget that is not realized is dropped.
+            if (!KeyForUnrealizedFocus(event))
+                gtk_main_do_event(event);
             return;
         }
         HWND hwnd = it->second;

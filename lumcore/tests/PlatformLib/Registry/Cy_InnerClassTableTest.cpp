@@ -171,12 +171,23 @@ TEST(Cy_InnerClassTable, TheFirstLibraryToPublishANameWinsAndTheLaterClassIsNotT
     EXPECT_TRUE(registry.nameSpace.published.empty());
 }
 
-// The skip is told once per registry and name, however often the later
-// table is registered; a second registry tells it again.
+// Asked for its notes, the skip is told once per registry and name,
+// however often the later table is registered; a second registry tells it
+// again. Unasked, nothing is told.
 TEST(Cy_InnerClassTable, ASkippedNameIsReportedOncePerRegistry)
 {
     std::string seen;
     const plat::DebugSink previous = plat::SetDebugSink([&](std::string_view text) { seen += text; });
+    {
+        Registry quiet;
+        Cy_ClassObjectBasePtr held(new Cy_UserClassObject("Held"));
+        Cy_ClassObjectBasePtr skipped(new Cy_UserClassObject("Skipped"));
+        ASSERT_EQ(quiet.manager.AddClassObject("Pane", held.Get()), 1);
+        g_row = {"Pane", skipped.Get(), 0, CY_CLASSGROUP_COMPONENT};
+        EXPECT_EQ(CyRegisterInnerClasses(quiet.manager, kOneRow), 0);
+        EXPECT_EQ(seen, "");
+    }
+    CySetRegistryNotes(true);
     const std::string expected =
         "[registry] class Pane is registered already; a later library's class of that name is skipped\n";
     Cy_ClassObjectBasePtr first(new Cy_UserClassObject("First"));
@@ -192,8 +203,28 @@ TEST(Cy_InnerClassTable, ASkippedNameIsReportedOncePerRegistry)
     Registry other;
     ASSERT_EQ(other.manager.AddClassObject("Pane", first.Get()), 1);
     EXPECT_EQ(CyRegisterInnerClasses(other.manager, kOneRow), 0);
+    CySetRegistryNotes(false);
     plat::SetDebugSink(previous);
     EXPECT_EQ(seen, expected + expected);
+}
+
+// The platform library's own table offered twice (a program that loads
+// the library among its component modules after the engine took it in)
+// is one table: none of its names, "Image" among them, counts as skipped.
+TEST(Cy_InnerClassTable, ThePlatformTableOfferedAgainSkipsNothing)
+{
+    std::string seen;
+    const plat::DebugSink previous = plat::SetDebugSink([&](std::string_view text) { seen += text; });
+    CySetRegistryNotes(true);
+    {
+        Registry registry;
+        EXPECT_EQ(CyRegisterInnerClasses(registry.manager, CyPlatformInnerClasses()), 0);
+        EXPECT_NE(registry.manager.Find("Image"), nullptr);
+        EXPECT_EQ(CyRegisterInnerClasses(registry.manager, CyPlatformInnerClasses()), 0);
+    }
+    CySetRegistryNotes(false);
+    plat::SetDebugSink(previous);
+    EXPECT_EQ(seen, "");
 }
 
 TEST(Cy_InnerClassTable, TheSameTableOfferedAgainIsNotReported)

@@ -9,6 +9,7 @@
 #include "lumide/controls/tree/QDFilterTree.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
@@ -181,6 +182,26 @@ TEST_F(QDFilterTreeSuite, CopyNotificationsReachTheParentUnderTheFullTreesId)
     GetCursorPos(&cursor);
     EXPECT_EQ(g_menus, (std::vector<std::tuple<UINT, WPARAM, LPARAM>>{
                            {WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.GetSafeHwnd()), MAKELPARAM(cursor.x, cursor.y)}}));
+}
+
+// The tree takes the right press to select the item under the cursor;
+// the release still gives the parent its context menu, at the release's
+// screen point, with the item selected.
+TEST_F(QDFilterTreeSuite, ARightClickByTheMouseSelectsAndAsksTheParentForTheMenu)
+{
+    tree.Expand(project, TVE_EXPAND);
+    tree.Expand(sub, TVE_EXPAND);
+    tree.SelectItem(script, TRUE, TRUE);
+    Pump();
+    CRect text;
+    ASSERT_TRUE(tree.GetItemRect(manage, &text, TRUE));
+    POINT at{text.left + 4, (text.top + text.bottom) / 2};
+    tree.ClientToScreen(&at);
+    ASSERT_TRUE(plat::headless::Click(at.x, at.y, VK_RBUTTON));
+    Pump();
+    EXPECT_EQ(tree.GetSelectedItem(), manage);
+    EXPECT_EQ(g_menus, (std::vector<std::tuple<UINT, WPARAM, LPARAM>>{
+                           {WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.GetSafeHwnd()), MAKELPARAM(at.x, at.y)}}));
 }
 
 TEST_F(QDFilterTreeSuite, LabelEditAndCopyFromTheCopyActOnFullTreeItems)

@@ -18,6 +18,7 @@
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
@@ -25,6 +26,9 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -774,6 +778,116 @@ TEST_F(FormPropertiesWidgets, InnerDatasetColumnsAndCalendarType)
     // The definition holds the size the canvas shows.
     EXPECT_EQ(Attr("cal", "width"), "120");
     EXPECT_EQ(Attr("cal", "height"), "24");
+}
+
+// A form written by hand: tabs, a start tag over three lines, a dataset
+// with its rows one to a line.
+constexpr char kHandWritten[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<FDL version=\"1.5\">\n"
+    "\t<Form id=\"design\" titletext=\"Orders\" left=\"0\" top=\"0\" width=\"400\" height=\"300\">\n"
+    "\t\t<Layout>\n"
+    "\t\t\t<Button id=\"A\"\n"
+    "\t\t\t\tleft=\"10\" top=\"20\" width=\"100\" height=\"30\"\n"
+    "\t\t\t\ttext=\"A\" taborder=\"0\"/>\n"
+    "\t\t\t<Button id=\"B\" left=\"40\" top=\"80\" width=\"100\" height=\"30\" text=\"B\" taborder=\"1\"/>\n"
+    "\t\t\t<Button id=\"C\" left=\"40\" top=\"140\"\n"
+    "\t\t\t\twidth=\"100\" height=\"30\" text=\"C\" taborder=\"2\"/>\n"
+    "\t\t</Layout>\n"
+    "\t\t<Objects>\n"
+    "\t\t\t<Dataset id=\"ds\">\n"
+    "\t\t\t\t<ColumnInfo><Column id=\"c\" type=\"STRING\" size=\"8\"/></ColumnInfo>\n"
+    "\t\t\t\t<Rows>\n"
+    "\t\t\t\t\t<Row><Col id=\"c\">one</Col></Row>\n"
+    "\t\t\t\t\t<Row><Col id=\"c\">two</Col></Row>\n"
+    "\t\t\t\t</Rows>\n"
+    "\t\t\t</Dataset>\n"
+    "\t\t</Objects>\n"
+    "\t</Form>\n"
+    "</FDL>\n";
+
+constexpr char kLinesOfC[] =
+    "\t\t\t<Button id=\"C\" left=\"40\" top=\"140\"\n\t\t\t\twidth=\"100\" height=\"30\" text=\"C\" taborder=\"2\"/>\n";
+
+class HandWrittenFormSave : public FormProperties {
+protected:
+    std::string FormText() const override { return kHandWritten; }
+    std::string Saved()
+    {
+        EXPECT_EQ(view->SaveToFile(CString::FromUtf8(formPath.c_str()), TRUE), TRUE) << outputLines;
+        std::ifstream in(formPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::string Replaced(std::string text, const std::string& from, const std::string& to)
+    {
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    }
+};
+
+// Each edit saved changes its own lines of the file and no other, on the
+// hand-written text and on the one the IDE saved from it; undone to the
+// start, the save gives the file's own bytes back, saves between or not.
+TEST_F(HandWrittenFormSave, EachSaveChangesOnlyTheEditedLines)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+        std::string from;  // the lines the edit changes ...
+        std::string to;    // ... and what they become
+    };
+    const Step steps[] = {
+        {"a typed width",
+         [&] {
+             Select("A");
+             ASSERT_EQ(Send(Get("A"), Row("width", "120")), 0);
+         },
+         "width=\"100\" height=\"30\"\n\t\t\t\ttext", "width=\"120\" height=\"30\"\n\t\t\t\ttext"},
+        {"a typed text on the saved file",
+         [&] {
+             (void)form->ClearTracker();
+             Select("B");
+             ASSERT_EQ(Send(Get("B"), Row("text", "Bee")), 0);
+         },
+         "text=\"B\"", "text=\"Bee\""},
+        {"a deleted component",
+         [&] {
+             (void)form->ClearTracker();
+             Select("C");
+             (void)view->SendMessage(WM_COMMAND, lumide::formview::kCmdEditDelete, 0);
+             ASSERT_EQ(Get("C"), nullptr);
+         },
+         kLinesOfC, ""},
+    };
+    std::string expected = mark + kHandWritten;
+    for (const Step& step : steps) {
+        step.edit();
+        if (HasFatalFailure())
+            return;
+        expected = Replaced(expected, step.from, step.to);
+        EXPECT_EQ(Saved(), expected) << step.what;
+    }
+    // Undone to the start: the file is the start's bytes again, the
+    // deleted component's two lines with it.
+    for (int undo = 0; undo < 10 && view->Undo() == 1; ++undo) {
+    }
+    EXPECT_EQ(Saved(), mark + kHandWritten);
+}
+
+// Edits undone before any save: the save writes the file's own bytes.
+TEST_F(HandWrittenFormSave, UndoneToTheStartSavesTheBytesOfTheStart)
+{
+    Select("A");
+    ASSERT_EQ(Send(Get("A"), Row("width", "120")), 0);
+    (void)form->ClearTracker();
+    Select("B");
+    (void)view->SendMessage(WM_COMMAND, lumide::formview::kCmdEditDelete, 0);
+    ASSERT_EQ(Get("B"), nullptr);
+    for (int undo = 0; undo < 10 && view->Undo() == 1; ++undo) {
+    }
+    EXPECT_EQ(Saved(), "\xEF\xBB\xBF" + std::string(kHandWritten));
 }
 
 }  // namespace form_properties_test

@@ -15,6 +15,7 @@
 #include "lummfc/object/CCmdUI.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/docking/CXTPTaskPanel.h"
+#include "platform/window/HeadlessScript.h"
 
 #include <functional>
 
@@ -348,14 +349,18 @@ TEST_F(FormViewCommands, LockGuideLinesUnitsAndPrint)
     EXPECT_EQ(ruler->GetRulerStyle(), 0);
     EXPECT_EQ(form->GetGridLayoutPtr()->GetMatrixStyle(), 0);
 
-    // Print: nothing on the design page, the editors' texts elsewhere.
+    // Print: a word on the design page, the editors' texts elsewhere.
     std::vector<std::pair<CLumcodeedit*, std::string>> printed;
     CFormDesignView::Site().printEditorText = [&](CLumcodeedit* editor, const std::u16string& title) {
         printed.push_back({editor, CString(title.c_str()).ToUtf8()});
     };
     const std::string path = view->GetFilePath().ToUtf8();
+    plat::headless::AnswerMessageBox(IDOK);
     Send(*view, 57607);
     EXPECT_TRUE(printed.empty());
+    const auto boxes = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(boxes.size(), 1u) << "the design page says why it prints nothing";
+    EXPECT_EQ(boxes[0].text, std::u16string(kPrintDesignPageText));
     view->ShowPage(kSourcePage);
     Send(*view, 57607);
     view->ShowPage(kScriptPage);

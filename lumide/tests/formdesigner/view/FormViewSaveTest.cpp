@@ -595,6 +595,35 @@ TEST_F(FormViewSaveAsTest, ANewFolderRebasesTheTypeDefinitionAndKeepsTheOldFile)
     EXPECT_FALSE(view->IsModified());
 }
 
+// The copy under the new name keeps the text of the file it comes from.
+class FormViewSaveAsHandWrittenTest : public FormViewSaveAsTest {
+protected:
+    std::string FormText() const override
+    {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+               "<FDL version=\"1.5\">\n"
+               "\t<Form id=\"design\"\n\t\ttitletext=\"Orders\" width=\"400\" height=\"300\">\n"
+               "\t\t<Layout>\n"
+               "\t\t\t<Button id=\"A\" left=\"40\" top=\"30\"\n\t\t\t\twidth=\"100\" height=\"40\" text=\"A\"/>\n"
+               "\t\t</Layout>\n"
+               "\t</Form>\n"
+               "</FDL>\n";
+    }
+};
+
+TEST_F(FormViewSaveAsHandWrittenTest, TheNewFileKeepsTheOldFilesText)
+{
+    CFormDesignView* view = OpenModified();
+    ASSERT_TRUE(view);
+    AddTypeDefinition();
+    fs::create_directories(Path("Base/Sub"));
+    chosenPath = Path("Base/Sub/copy.jfdl");
+    view->SaveAs();
+    std::string expected = kMark + FormText();
+    expected.insert(expected.find("\t<Form"), "\t<TypeDefinition url=\"../../td.xml\"/>\n");
+    EXPECT_EQ(ReadAll(chosenPath), expected);
+}
+
 class FormViewSaveAs13Test : public FormViewSaveAsTest {
 protected:
     std::string FormText() const override

@@ -400,6 +400,10 @@ TEST_F(PaneFrameSuite, EnableTestsBySelectedItem)
         {"quick view of a service", 25047, service, false, "", false},
         {"compress with a project", 33086, service, false, "", true},
         {"import", 34531, service, false, "", true},
+        // The pane's own: offered in its context menu whether or not a
+        // view is open in the frame.
+        {"copy a form's path", 41001, form, false, "", true},
+        {"open a form's folder", 41002, form, false, "", true},
     };
     for (const Row& row : rows) {
         host.sourceViewOpen = row.sourceView;
