@@ -5,6 +5,7 @@
 // disables the windows the frame owns with it.
 #include "FrameScene.h"
 
+#include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
@@ -195,7 +196,8 @@ TEST_F(FrameScene, AChildMaximisedByItsStyleFillsTheClientAndFollowsIt)
 }
 
 // A floating pane the frame owns takes no input while a box is up over the
-// frame, and takes it again after; one disabled before stays disabled.
+// frame, and takes it again after; one disabled before stays disabled. A
+// box asked from the pane is the frame's.
 TEST_F(FrameScene, ABoxOverTheFrameDisablesTheWindowsItOwns)
 {
     CWnd floating;
@@ -216,6 +218,19 @@ TEST_F(FrameScene, ABoxOverTheFrameDisablesTheWindowsItOwns)
     EXPECT_TRUE(main->IsWindowEnabled());
     EXPECT_TRUE(floating.IsWindowEnabled());
     EXPECT_FALSE(idle.IsWindowEnabled());
+
+    // Asked from the floating pane, the box is the frame's all the same.
+    floating.SetActiveWindow();
+    checked = false;
+    plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
+        EXPECT_EQ(main->GetSafeHwnd(), box.owner);
+        EXPECT_FALSE(main->IsWindowEnabled());
+        EXPECT_FALSE(floating.IsWindowEnabled());
+        checked = true;
+    });
+    EXPECT_EQ(IDOK, AfxMessageBox(u"Busy"));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(floating.IsWindowEnabled());
     floating.DestroyWindow();
     idle.DestroyWindow();
 }
