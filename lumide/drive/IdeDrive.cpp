@@ -22,7 +22,9 @@
 //   drag FROM TO         press at FROM, move to TO, release
 //   drag FROM by DX,DY   the same, DX,DY pixels away
 //   command ID           choose the main frame's command ID, as its menu
-//                        item or toolbar button does (3904 View > Toolbox)
+//                        item or toolbar button does (3904 View > Toolbox);
+//                        refused while a box or dialog is up over the
+//                        frame, as its menus and buttons are
 //   png FILE             write the main frame's picture
 //   size W,H             make the main frame W x H pixels, as a user
 //                        dragging its corner would (X,Y,W,H: and put its
@@ -38,13 +40,17 @@
 //   quit                 close the main frame as the user would; when the
 //                        close is cancelled (the save question answered
 //                        Cancel) it prints "quit: the IDE stays open" and
-//                        the steps go on
+//                        the steps go on. While a box or dialog is up over
+//                        the frame the close waits until it is answered
+//                        ("quit: the IDE closes once its box is answered")
+//                        and the steps go on meanwhile
 //
 // Every message box the IDE shows is printed as it shows: "box: CAPTION:
 // TEXT" (line breaks as \n), then its rectangle and its buttons'
 // ("box=L,T,R,B", "box:yes=L,T,R,B", ...). A headless box that nothing
 // can answer any more (no answer scripted, no step left) ends the run
-// with its text and exit status 1, never a run that waits for ever.
+// with its text and exit status 1, never a run that waits for ever; so
+// do steps that end with a dialog up over the frame.
 //
 // NAME is a component of the active form view by its id (dotted for one
 // inside a container; "form" the form itself), or an area of the IDE:
@@ -402,6 +408,8 @@ void RunStep(const Step& step)
         const long id = std::strtol(argument.c_str(), &end, 0);
         if (end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF || frame == nullptr)
             Fail(step, "command takes a command id");
+        if (!frame->IsWindowEnabled())
+            Fail(step, "a box or dialog is up over the main frame");
         frame->PostMessage(WM_COMMAND, WPARAM(id), 0);
     } else if (step.verb == "answer") {
         const BoxAnswer* found = nullptr;
@@ -414,11 +422,16 @@ void RunStep(const Step& step)
     } else if (step.verb == "quit") {
         // Closed here, not from the loop: a close the user cancels leaves
         // the IDE running, and the steps after this one go on.
-        g_quitting = true;
+        // Under a box or dialog (the frame disabled) the window layer holds
+        // the close until the box is answered; the steps answer it.
         const HWND window = frame != nullptr ? frame->GetSafeHwnd() : nullptr;
+        const bool underBox = window != nullptr && !::IsWindowEnabled(window);
+        g_quitting = !underBox;
         if (window != nullptr)
             ::SendMessageW(window, WM_CLOSE, 0, 0);
-        if (window != nullptr && ::IsWindow(window)) {
+        if (underBox) {
+            std::printf("quit: the IDE closes once its box is answered\n");
+        } else if (window != nullptr && ::IsWindow(window)) {
             g_quitting = false;
             std::printf("quit: the IDE stays open\n");
         }
@@ -440,8 +453,12 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
     if (!NothingPending())
         return;
     if (g_next >= g_steps.size()) {
+        CMainFrame* frame = Frame();
+        // Headless no one is left to answer a dialog up over the frame.
+        if (g_headless && frame != nullptr && !frame->IsWindowEnabled())
+            FailRun("the steps ended with a box or dialog up over the IDE (answer it in a step)");
         g_quitting = true;
-        if (CMainFrame* frame = Frame())
+        if (frame != nullptr)
             frame->PostMessage(WM_CLOSE);
         return;
     }

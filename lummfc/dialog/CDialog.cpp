@@ -94,7 +94,9 @@ INT_PTR CDialog::DoModal()
     if (pTemplate == nullptr)
         return -1;
     HWND hWndParent = PreModal();
-    HWND hWndOwner = hWndParent != nullptr ? GetAncestor(hWndParent, GA_ROOT) : nullptr;
+    // The window disabled is the top of the parent's owners: a dialog shown
+    // from a frame's floating pane disables the frame (and so its panes).
+    HWND hWndOwner = hWndParent != nullptr ? GetAncestor(hWndParent, GA_ROOTOWNER) : nullptr;
     const bool enableOwner = hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner);
     if (enableOwner)
         ::EnableWindow(hWndOwner, FALSE);

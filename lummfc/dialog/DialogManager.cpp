@@ -664,8 +664,14 @@ INT_PTR lummfc::RunModalDialogLoop(HWND dialog, const std::function<bool(MSG&)>&
     HWND owner = GetWindow(dialog, GW_OWNER);
     HWND root = owner != nullptr ? GetAncestor(owner, GA_ROOT) : nullptr;
     const bool disabled = root != nullptr && root != dialog && IsWindowEnabled(root);
-    if (disabled)
+    if (disabled) {
+        // An owner frame disables the windows it owns with it; this
+        // dialog, made before the loop, is the one that takes input now.
+        const bool dialogEnabled = IsWindowEnabled(dialog) != FALSE;
         EnableWindow(root, FALSE);
+        if (dialogEnabled)
+            EnableWindow(dialog, TRUE);
+    }
     if (!run.ended && !IsWindowVisible(dialog))
         ShowWindow(dialog, SW_SHOWNORMAL);
 

@@ -286,7 +286,7 @@ int AfxMessageBox(LPCWSTR text, UINT type, UINT)
         type |= kind == MB_YESNO || kind == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
     }
     HWND active = GetActiveWindow();
-    HWND owner = active != nullptr ? GetAncestor(active, GA_ROOT) : nullptr;
+    HWND owner = active != nullptr ? GetAncestor(active, GA_ROOTOWNER) : nullptr;
     const std::u16string caption = lummfc::MessageBoxCaption();
     return MessageBoxW(owner, text, caption.c_str(), type);
 }

@@ -6,7 +6,8 @@
 // OK; nothing in a Yes/No box). A scripted answer still wins (see
 // platform/window/MessageBox.h).
 //
-// AfxMessageBox shows a box owned by the active window's top-level window,
+// AfxMessageBox shows a box owned by the top of the active window's owners
+// (the frame, when a pane of it floats in a window of its own),
 // with the program's caption and its text or the string of an id; a type without an icon takes the
 // exclamation mark, or the question mark for the Yes/No kinds.
 #pragma once

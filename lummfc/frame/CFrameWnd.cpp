@@ -32,6 +32,7 @@ LUM_BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     LUM_ON_WM_SIZE()
     LUM_ON_WM_SETFOCUS()
     LUM_ON_WM_PAINT()
+    LUM_ON_WM_ENABLE()
     LUM_ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopupMessage)
     LUM_ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     LUM_ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -48,6 +49,44 @@ CFrameWnd::~CFrameWnd()
 {
     if (m_bOwnsMenu && m_hMenuDefault)
         ::DestroyMenu(m_hMenuDefault);
+}
+
+// A modal box or dialog disables its owner, the top-level frame; the code
+// that showed it runs on inside the frame once it returns. The windows the
+// frame owns (floating panes and bars) are the frame's too: they take no
+// input while it is disabled, and come back with it. Only windows with an
+// object of the framework count (a box the window layer makes for its loop
+// has none); a window disabled already stays as it was.
+void CFrameWnd::OnEnable(BOOL bEnable)
+{
+    CWnd::OnEnable(bEnable);
+    if ((GetStyle() & WS_CHILD) != 0)
+        return;
+    if (bEnable) {
+        const std::vector<HWND> disabled = std::move(m_modalDisabled);
+        m_modalDisabled.clear();
+        for (HWND owned : disabled)
+            if (::IsWindow(owned))
+                ::EnableWindow(owned, TRUE);
+        return;
+    }
+    struct Owned {
+        HWND frame;
+        std::vector<HWND> windows;
+    } owned{m_hWnd, {}};
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* found = reinterpret_cast<Owned*>(data);
+            if (::GetWindow(window, GW_OWNER) == found->frame && ::IsWindowEnabled(window) &&
+                CWnd::FromHandlePermanent(window) != nullptr)
+                found->windows.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&owned));
+    for (HWND window : owned.windows) {
+        ::EnableWindow(window, FALSE);
+        m_modalDisabled.push_back(window);
+    }
 }
 
 LPCWSTR CFrameWnd::FrameClassName()

@@ -133,6 +133,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnSetFocus(CWnd* pOldWnd);
     void OnPaint();
+    void OnEnable(BOOL bEnable);
     LRESULT OnInitMenuPopupMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
@@ -154,6 +155,9 @@ private:
     std::unique_ptr<CMenuBar> m_pMenuBar;
     // Set while the layout runs: a bar shown or hidden inside it waits.
     BOOL m_bInRecalcLayout = FALSE;
+    // The windows of this top-level frame that a modal box or dialog over
+    // it disabled with it (OnEnable), to be enabled with it again.
+    std::vector<HWND> m_modalDisabled;
 };
 
 // Updates every item of a popup through the target's routing.

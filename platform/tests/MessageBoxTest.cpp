@@ -1,11 +1,13 @@
 // Message boxes: the scripted answer and the buttons each type allows, the
 // modal manner (owner disabled and inactive while the box shows, messages
-// still dispatched, owner back afterwards, capture given up), and boxes
-// that fail: no answer scripted, WM_QUIT while showing.
+// still dispatched, owner back afterwards, capture given up, no click and
+// no close reaching the owner until the box is gone), and boxes that fail:
+// no answer scripted, WM_QUIT while showing.
 #include "platform/window/MessageBox.h"
 
 #include "platform/debug/DebugOutput.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/WindowBackend.h"
 #include "WindowTestSupport.h"
 
 #include <string>
@@ -101,6 +103,44 @@ TEST_F(MessageBoxTest, RunsModallyOverItsOwner)
     plat::headless::AnswerMessageBox(IDOK);
     EXPECT_EQ(MessageBoxW(owner, u"x", u"y", MB_OK), IDOK);
     EXPECT_FALSE(IsWindowEnabled(owner));
+}
+
+// The code that shows a box runs on inside its owner once the box returns:
+// the owner must still be there. Whatever asks it to close meanwhile (the
+// desktop's close, a close posted or sent by the program) and whatever is
+// clicked in it does not reach it; the program's close comes once the box
+// is gone, the desktop's is refused.
+TEST_F(MessageBoxTest, NothingClosesOrClicksTheOwnerWhileTheBoxShows)
+{
+    HWND child = wintest::Child(owner, 0, 0, 50, 50);
+    Log().Take();
+    bool checked = false;
+    plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
+        MoveWindow(box.box, 400, 400, 320, 160, FALSE);  // off the child
+        plat::window_input::CloseRequested(owner);
+        PostMessageW(owner, WM_CLOSE, 0, 0);
+        SendMessageW(owner, WM_CLOSE, 0, 0);
+        SendMessageW(child, WM_CLOSE, 0, 0);
+        plat::headless::Click(30, 30);  // on the child
+        wintest::Pump();
+        EXPECT_TRUE(IsWindow(owner));
+        EXPECT_TRUE(IsWindow(child));
+        EXPECT_EQ(Log().Numbers({WM_CLOSE, WM_SYSCOMMAND, WM_LBUTTONDOWN, WM_LBUTTONUP}), std::vector<UINT>{});
+        checked = true;
+    });
+    EXPECT_EQ(MessageBoxW(owner, u"Busy", u"t", MB_OK), IDOK);
+    ASSERT_TRUE(checked);
+    ASSERT_TRUE(IsWindow(owner)) << "still there as the box's caller goes on";
+    // One close each for the child and the owner, held as they were asked.
+    wintest::Pump();
+    EXPECT_EQ(Log().Numbers({WM_CLOSE, WM_SYSCOMMAND}), (std::vector<UINT>{WM_CLOSE, WM_CLOSE}));
+    EXPECT_FALSE(IsWindow(owner));
+
+    // With no box up the desktop's close goes through at once.
+    HWND other = wintest::Top(10, 10, 200, 100);
+    plat::window_input::CloseRequested(other);
+    wintest::Pump();
+    EXPECT_FALSE(IsWindow(other));
 }
 
 TEST_F(MessageBoxTest, FailsClearlyWithoutAnAnswerAndEndsOnQuit)

@@ -190,7 +190,8 @@ bool KeyUp(UINT virtualKey, UINT scanCode, bool extended);
 // WM_CHAR per UTF-16 unit.
 bool Characters(const std::u16string& text);
 
-// Native requests about a window.
+// Native requests about a window. A close request for a disabled window
+// (the owner of a modal box or dialog) is refused.
 void PaintRequested(HWND hwnd, const RECT& clientArea);
 void CloseRequested(HWND hwnd);
 void ActivateRequested(HWND hwnd);

@@ -370,9 +370,63 @@ bool IsReallyVisible(const Window* w)
     return true;
 }
 
+bool IsReallyEnabled(const Window* w)
+{
+    for (; w != nullptr; w = Find(w->parent)) {
+        if ((w->style & WS_DISABLED) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Closing a window under a modal loop. A modal box or dialog disables its
+// owner's top-level window for as long as its loop runs, and the code that
+// started the loop, somewhere inside that window, runs on once the loop
+// returns. So:
+//  1. the desktop's close of a disabled window (its title bar, Alt+F4 on
+//     it) is refused where the back end asks for it (CloseRequested);
+//  2. a WM_CLOSE that still reaches a window that is not really enabled
+//     (posted or sent by the program) is held, not given to its procedure;
+//  3. once EnableWindow enables the window again (the loop has ended) each
+//     close held within it is posted, and the window closes, or asks, then.
+bool HoldClose(HWND hwnd)
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    Window* w = Find(hwnd);
+    if (w == nullptr || IsReallyEnabled(w)) {
+        return false;
+    }
+    w->closeHeld = true;
+    return true;
+}
+
+// The windows from w down whose close was held and that take input again
+// (lock held); their marks are cleared. Children come before their
+// parents: a window closes after what it holds.
+void TakeHeldCloses(Window* w, std::vector<HWND>& out)
+{
+    for (HWND c : w->children) {
+        if (Window* cw = Find(c)) {
+            TakeHeldCloses(cw, out);
+        }
+    }
+    if (w->closeHeld && IsReallyEnabled(w)) {
+        w->closeHeld = false;
+        out.push_back(w->hwnd);
+    }
+}
+
+}  // namespace
+
 LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (proc == nullptr) {
+        return 0;
+    }
+    if (message == WM_CLOSE && HoldClose(hwnd)) {
         return 0;
     }
     try {
@@ -1305,6 +1359,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     bool wasDisabled;
     bool loseFocus = false;
     bool loseCapture = false;
+    std::vector<HWND> heldCloses;
     {
         State& s = S();
         std::lock_guard<std::mutex> held(s.lock);
@@ -1315,6 +1370,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
         wasDisabled = (w->style & WS_DISABLED) != 0;
         if (enable) {
             w->style &= ~WS_DISABLED;
+            if (wasDisabled) {
+                TakeHeldCloses(w, heldCloses);
+            }
         } else if (!wasDisabled) {
             w->style |= WS_DISABLED;
             ThreadQueue* q = w->thread.get();
@@ -1330,6 +1388,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
         if (loseFocus && GetWindowThreadProcessId(hwnd, nullptr) == plat::CurrentThreadId()) {
             SetFocus(nullptr);
         }
+    }
+    for (HWND closing : heldCloses) {
+        PostMessageW(closing, WM_CLOSE, 0, 0);
     }
     if (wasDisabled == !enable) {
         return wasDisabled;

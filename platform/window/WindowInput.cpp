@@ -5,8 +5,9 @@
 // message when that thread takes it, as on Windows: for the mouse the
 // layer then sends WM_NCHITTEST and WM_SETCURSOR, activates on a press
 // (WM_MOUSEACTIVATE) and decides between client and non-client messages and
-// double clicks; a press on a disabled window becomes only WM_SETCURSOR with
-// HTERROR. Keys go to the focus window of the taking thread.
+// double clicks; a press on a disabled window, or on one inside a disabled
+// window, becomes only WM_SETCURSOR with HTERROR. Keys go to the focus
+// window of the taking thread.
 #include "window/WindowState_p.h"
 
 #include "platform/error/LastError.h"
@@ -501,9 +502,7 @@ bool CookInput(const InputEvent& ev, MSG* out)
         // A window takes the mouse only while it and every window it lies
         // in are enabled: a modal dialog's disabled owner keeps its bars
         // and panes from being clicked too.
-        enabled = true;
-        for (const Window* in = w; in != nullptr && enabled; in = in->parent != nullptr ? Find(in->parent) : nullptr)
-            enabled = (in->style & WS_DISABLED) == 0;
+        enabled = IsReallyEnabled(w);
         doubleClicks = (w->cls->wc.style & CS_DBLCLKS) != 0;
     }
     if (!enabled) {
@@ -722,6 +721,14 @@ void PaintRequested(HWND hwnd, const RECT& clientArea)
 
 void CloseRequested(HWND hwnd)
 {
+    // A window that takes no input (the owner of a modal box) refuses it.
+    {
+        std::lock_guard<std::mutex> held(S().lock);
+        const Window* w = Find(hwnd);
+        if (w == nullptr || !IsReallyEnabled(w)) {
+            return;
+        }
+    }
     PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 

@@ -72,6 +72,7 @@ struct Window {
     bool erasePending = false;
     bool internalPaint = false;
     HWND lastActivePopup = nullptr;
+    bool closeHeld = false;  // a WM_CLOSE waits for the window to be enabled
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     COLORREF layeredKey = 0;
@@ -296,8 +297,13 @@ Window* TopLevelOf(Window* w);
 POINT ClientOrigin(const Window* w);
 // Visible with all its ancestors (lock held).
 bool IsReallyVisible(const Window* w);
+// Enabled with all its ancestors (lock held): a window inside a disabled
+// one (the owner of a modal box or dialog) takes no input either.
+bool IsReallyEnabled(const Window* w);
 
-// Calls a window procedure with no lock held; no exception escapes.
+// Calls a window procedure with no lock held; no exception escapes. A
+// WM_CLOSE for a window that is not really enabled is held instead (see
+// WindowCore.cpp).
 LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Queues a posted message on a thread and wakes it (lock held). False when

@@ -1,12 +1,16 @@
 // The MDI main frame with documents: Cascade (57650) lays the children out
 // from the least recently active, which ends on top; Ctrl+Tab activates
 // the next child and, repeated, visits every one; the same path opened
-// twice brings up the first frame and reads nothing.
+// twice brings up the first frame and reads nothing. A box over the frame
+// disables the windows the frame owns with it.
 #include "FrameScene.h"
 
+#include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinMenu.h"
 
 namespace MdiFrameTest_ns {
@@ -189,6 +193,46 @@ TEST_F(FrameScene, AChildMaximisedByItsStyleFillsTheClientAndFollowsIt)
     EXPECT_GT(area.right, 800) << "the client grew with the frame";
     expectFills("resized");
     child->DestroyWindow();
+}
+
+// A floating pane the frame owns takes no input while a box is up over the
+// frame, and takes it again after; one disabled before stays disabled. A
+// box asked from the pane is the frame's.
+TEST_F(FrameScene, ABoxOverTheFrameDisablesTheWindowsItOwns)
+{
+    CWnd floating;
+    CWnd idle;
+    for (CWnd* pane : {&floating, &idle})
+        ASSERT_TRUE(pane->CreateEx(WS_EX_TOOLWINDOW, nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(900, 0, 1000, 100),
+                                   main, 0));
+    idle.EnableWindow(FALSE);
+    bool checked = false;
+    plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
+        EXPECT_FALSE(main->IsWindowEnabled());
+        EXPECT_FALSE(floating.IsWindowEnabled());
+        EXPECT_TRUE(::IsWindowEnabled(box.box));
+        checked = true;
+    });
+    EXPECT_EQ(IDOK, ::MessageBoxW(main->GetSafeHwnd(), u"Busy", u"t", MB_OK));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(main->IsWindowEnabled());
+    EXPECT_TRUE(floating.IsWindowEnabled());
+    EXPECT_FALSE(idle.IsWindowEnabled());
+
+    // Asked from the floating pane, the box is the frame's all the same.
+    floating.SetActiveWindow();
+    checked = false;
+    plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
+        EXPECT_EQ(main->GetSafeHwnd(), box.owner);
+        EXPECT_FALSE(main->IsWindowEnabled());
+        EXPECT_FALSE(floating.IsWindowEnabled());
+        checked = true;
+    });
+    EXPECT_EQ(IDOK, AfxMessageBox(u"Busy"));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(floating.IsWindowEnabled());
+    floating.DestroyWindow();
+    idle.DestroyWindow();
 }
 
 }  // namespace MdiFrameTest_ns

@@ -5,7 +5,9 @@ btnSave is dragged 16 pixels to the right, and the IDE is asked to close.
 It asks about the form by its path; Yes writes the move, No leaves the file
 as it was, Cancel keeps the IDE open with the edit (and its recovery copy,
 written the moment the close was asked) and the user saves it later.
-Closing the form's window alone asks the same question.
+Closing the form's window alone asks the same question. While a question
+is up nothing closes the IDE: neither the desktop's close of the frame nor
+Alt+F4 typed over it.
 
 Headless the answers are scripted ("answer"); on GTK, under an X server,
 xdotool closes the frame with Alt+F4 and clicks the box's buttons at the
@@ -17,6 +19,7 @@ The pictures do not matter here; the fonts are the bundled set
 (FONTCONFIG_FILE, which CTest sets) so that the form's layout is the
 other tests' one.
 """
+import ctypes
 import os
 import re
 import shutil
@@ -179,6 +182,39 @@ def rectangles(lines):
     return designed.rects("".join(lines))
 
 
+class XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+def ask_to_close(window):
+    """What a window manager's close button sends: WM_DELETE_WINDOW."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    assert display, "no X display"
+    try:
+        event = XClientMessage(type=33, send_event=1, display=display, window=window,  # ClientMessage
+                               message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
+        event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.data[1] = 0  # CurrentTime
+        assert x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)), "XSendEvent failed"
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def main_frame_of(pid):
+    """The X window of the IDE's main frame (its title names the studio)."""
+    return int(gtk.xdotool("search", "--all", "--pid", pid, "--name", "studio").split()[0])
+
+
 class ExitAsksOnGtk(IdeScene):
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
@@ -217,6 +253,61 @@ class ExitAsksOnGtk(IdeScene):
         self.assertEqual(host.returncode, 0, errors[-3000:])
         self.assertEqual(written_form(read(self.form)), form_with_move())
         self.assertFalse(os.path.exists(self.copy))
+        self.passed = True
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_nothing_closes_the_ide_while_a_question_is_up(self):
+        env = dict(self.env)
+        env.pop("LUM_WINDOW_BACKEND", None)
+        original = read(self.form)
+        output = os.path.join(self.scratch, "host.out")
+        never = os.path.join(self.scratch, "never")
+        # The form modified and closed alone (File > Close): its question
+        # comes up and stays, the steps wait.
+        with open(output, "w") as sink:
+            host = subprocess.Popen([DRIVE, "--backend", "gtk"] + designed.OPEN + MOVE +
+                                    ["rect", "canvas", "command", "57602", "wait", never],
+                                    cwd=self.scratch, env=env, stdout=sink, stderr=subprocess.PIPE, text=True)
+
+        def shown():
+            with open(output) as file:
+                return file.read()
+
+        def wait_for(wanted, seconds=60):
+            until = time.time() + seconds
+            while wanted not in shown():
+                if host.poll() is not None or time.time() > until:
+                    self.fail("no %r: %s" % (wanted, shown()))
+                time.sleep(0.1)
+
+        try:
+            wait_for("box:no=")
+            found = designed.rects(shown())
+            canvas = found["canvas"]
+            # Over the frame, off the box.
+            gtk.xdotool("mousemove", canvas[0] + 20, canvas[1] + 20)
+            time.sleep(0.3)
+            ask_to_close(main_frame_of(host.pid))
+            gtk.xdotool("key", "alt+F4")
+            time.sleep(1.5)
+            self.assertIsNone(host.poll(), "the IDE runs on under its question")
+            self.assertEqual(boxes(shown()), [self.question], "the question is the only one, still up")
+            # No: the form closes unsaved (the question was still up, or the
+            # click would land on the form and the close below ask again).
+            gtk.click(*gtk.centre(found["box:no"]))
+            time.sleep(0.5)
+            gtk.xdotool("mousemove", canvas[0] + 20, canvas[1] + 20)
+            time.sleep(0.3)
+            gtk.xdotool("key", "alt+F4")
+            host.wait(timeout=60)
+        except BaseException:
+            self.finish(host, True)
+            raise
+        errors = host.stderr.read()
+        self.assertEqual(host.returncode, 0, errors[-3000:])
+        self.assertEqual(boxes(shown()), [self.question], "nothing left to ask at the close")
+        self.assertEqual(read(self.form), original)
         self.passed = True
 
 

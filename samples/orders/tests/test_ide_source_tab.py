@@ -5,7 +5,9 @@ each form, shows its source and goes on to the design and the script
 pages. A source left untouched is let go of without a word and the file
 stays as it was; an edit the form cannot take asks whether to go back to
 the last valid design (Yes: the design shows, nothing is left to save) or
-to stay in Source (No: the design does not show).
+to stay in Source (No: the design does not show). The IDE asked to close
+while that question is up closes only once it is answered, and asks then
+what a close asks.
 
     test_ide_source_tab.py DRIVE
 """
@@ -81,6 +83,22 @@ class SourceTab(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         self.assertIn("lumide_drive: rect form: nothing at form", run.stderr)
         self.assertEqual(self.form_bytes("entry.jfdl"), before)
+
+    def test_a_quit_while_the_question_is_up_waits_for_its_answer(self):
+        before = self.form_bytes("entry.jfdl")
+        opened = OPEN_PROJECT + ["open", "app/forms/entry.jfdl", "settle"]
+        question = 'box: Confirm: Save changes to "%s"?' % os.path.realpath(
+            os.path.join(self.work, "app", "forms", "entry.jfdl"))
+        # Yes: back to the design, nothing to save, the IDE closes. No: the
+        # edit stays, so the close asks about the form (No: not saved).
+        for answer, then, boxes in (("alt+y", [], []), ("alt+n", ["answer", "no"], [question])):
+            with self.subTest(answer=answer):
+                run = self.drive(opened + BAD_EDIT + ["quit"] + then + ["key", answer])
+                self.assertEqual(run.returncode, 0, run.stderr[-3000:])
+                self.assertNotIn("AddressSanitizer", run.stderr)
+                self.assertIn("quit: the IDE closes once its box is answered\n", run.stdout)
+                self.assertEqual([line for line in run.stdout.splitlines() if line.startswith("box: ")], boxes)
+                self.assertEqual(self.form_bytes("entry.jfdl"), before)
 
 
 if __name__ == "__main__":
