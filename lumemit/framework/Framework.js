@@ -1,15 +1,31 @@
 // The least framework: what the generated application, frame and form
 // scripts call, on the script runtime's element natives, and nothing more.
-// A full framework replaces it in the same folders. A name it does not
-// have, asked of one of its objects, throws "not in the least framework:
-// <name>", which the runtime reports as a script error.
+// A full framework replaces it in the same folders. A class it does not
+// have, made, and a name it does not have, asked of one of its objects,
+// throw "not in the least framework: <class>" and "... <object>.<name>",
+// which the runtime reports as a script error.
 var obj = null;
+var __global = this;
 
+// What the framework lacks, as a value: calling it, making an object of it
+// and reading a member of it ("p.grdOrders.move" of a component the form
+// never got) all throw, naming what was missing.
 function __leastMissing(owner, name) {
-    return function () { throw new Error('not in the least framework: ' + owner + '.' + name); };
+    var what = owner ? owner + '.' + name : name;
+    var refuse = function () { throw new Error('not in the least framework: ' + what); };
+    return new Proxy(function () {}, {
+        apply: refuse,
+        construct: refuse,
+        get: function (target, member, receiver) {
+            // Symbols and the promise probe ask without using the value.
+            if (typeof member !== 'string' || member === 'then')
+                return Reflect.get(target, member, receiver);
+            return refuse();
+        }
+    });
 }
-// The object behind a proxy that answers a name it lacks with a function
-// that throws when called.
+// The object behind a proxy that answers a name it lacks with the value
+// that throws when used.
 function __least(target, owner) {
     return new Proxy(target, {
         get: function (object, name, receiver) {
@@ -62,7 +78,7 @@ function __resolve(base, relative) {
 
 // Events: a handler list per event name, each with its owner. Whether an
 // object has a member is asked with "in": reading a missing one gives the
-// function that throws.
+// value that throws when used.
 var __EventTarget = {
     addEventHandler: function (name, handler, owner) {
         (this._events[name] = this._events[name] || []).push({fn: handler, owner: owner || this});
@@ -401,7 +417,7 @@ function __Component(self, kind, name, position, left, top, width, height) {
     self._form = null;
     self._events = {};
     self._parts = [];
-    // A name an object lacks reads as a function that throws: the values
+    // A name an object lacks reads as a value that throws: the values
     // the plain setters keep read as empty until set.
     __plainSetters.forEach(function (name) { self[name] = ''; });
     return __least(self, kind);
@@ -622,6 +638,26 @@ function __mixed(first, second) {
     return both;
 }
 
-// The component classes the type definition registers: the runtime has
-// already run their scripts (the start file's component list).
-lumetra._addClasses = function (classes) {};
+// The classes a type definition may register: the platform's components
+// and frames. The launch script hands this list to _addClasses.
+lumetra._registerclass = [
+    'Div', 'Button', 'PopupDiv', 'Combo', 'CheckBox', 'ListBox', 'Edit', 'MaskEdit', 'TextArea', 'Menu', 'Tab',
+    'Tabpage', 'ImageViewer', 'Radio', 'Shape', 'DatePicker', 'Calendar', 'Static', 'GridInfo', 'Grid', 'Spin',
+    'PopupMenu', 'Splitter', 'GroupBox', 'ProgressBar', 'ActiveX', 'Dataset', 'FilteredDataset', 'FileDialog',
+    'GraphicPath', 'VirtualFile', 'AppletComp', 'Chart', 'ChartInfo', 'Camera', 'Vibrator', 'AudioPlayer', 'Sms',
+    'Geolocation', 'Acceleration', 'Network', 'AudioRecorder', 'ContactSet', 'ImagePicker', 'ExternalAPI', 'Map',
+    'MapMarker', 'MapPolygon', 'MapPolyline', 'HttpObject', 'FileDownload', 'FileUpload', 'FlashPlayer', 'Step',
+    'WebBrowser', 'BindItem', 'LiteDBConnection', 'LiteDBStatement', 'LiteDBParameter', 'Tyrse', 'ExcelExportObject',
+    'ExcelImportObject', 'Plugin', 'MainFrame', 'ChildFrame', 'FrameSet', 'HFrameSet', 'VFrameSet', 'TileFrameSet',
+    'Form'
+].map(function (name) { return {id: name, classname: name}; });
+// The classes of the list: the runtime has already run the scripts of
+// those the framework has (the start file's component list, then the
+// component folder); each other one becomes a class that throws when made.
+lumetra._addClasses = function (classes) {
+    (classes || []).forEach(function (entry) {
+        var name = String(entry.classname || entry.id || '').replace(/^lumetra\./, '');
+        if (/^[A-Za-z_$][\w$]*$/.test(name) && !(name in __global))
+            __global[name] = __leastMissing('', name);
+    });
+};

@@ -166,41 +166,57 @@ TEST_F(EmitFirstApplication, RelativePathsAreTakenFromTheCurrentFolder)
     EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "hello World")) << ::testing::PrintToString(texts);
 }
 
-// A form that makes a class the framework lacks: the runtime prints the
-// script error of the start and, headless with nothing more to come in,
-// says so and ends with 3 instead of waiting for ever.
-TEST_F(EmitFirstApplication, AStartScriptErrorIsPrintedAndTheHeadlessRuntimeEnds)
+// A form that makes a class or calls a member the framework lacks: the
+// runtime prints the script error of the start, which names what is
+// missing, and, headless with nothing more to come in, says so and ends
+// with 3 instead of waiting for ever. A class the engine does not know
+// either (Gauge) is left out by the generator, so that its layout lines
+// ask the form for a component it never got.
+TEST_F(EmitFirstApplication, AStartScriptErrorNamesWhatTheFrameworkLacksAndTheHeadlessRuntimeEnds)
 {
     if (backend != "headless")
         GTEST_SKIP() << "the end without input is the headless back end's";
-    const fs::path project = m_folder.Path() / "project";
-    fs::copy(fixture + "/project", project, fs::copy_options::recursive);
-    std::string form = EmitTestSupport::ReadWholeFile(project / "Base/main.jfdl");
-    const std::string edit = "<Edit id=\"edName\"";
-    form.replace(form.find(edit), 0, "<Gauge id=\"gaLevel\" left=\"300\" top=\"60\" width=\"100\" height=\"20\"/>\n      ");
-    EmitTestSupport::WriteWholeFile(project / "Base/main.jfdl", form);
-    std::string types = EmitTestSupport::ReadWholeFile(project / "td.xml");
-    const std::string last = "</Components>";
-    types.replace(types.find(last), 0, "  <Component id=\"Gauge\" type=\"JavaScript\" classname=\"lumetra.Gauge\"/>\n  ");
-    EmitTestSupport::WriteWholeFile(project / "td.xml", types);
-    const EmitTestSupport::ProgramRun generated = EmitTestSupport::RunProgram(
-        {"-A", (project / "app.jadl").string(), "-O", m_folder / "out", "-P", "first", "-B", library, "-M"},
-        environment);
-    ASSERT_EQ(0, generated.exitCode) << generated.errors;
+    const struct {
+        const char* element;    // put before the Edit
+        const char* component;  // a row of the type definition, or ""
+        const char* missing;
+    } rows[] = {
+        {"<Gauge id=\"gaLevel\" left=\"300\" top=\"60\" width=\"100\" height=\"20\"/>",
+         "<Component id=\"Gauge\" type=\"JavaScript\" classname=\"lumetra.Gauge\"/>", "Form.gaLevel"},
+        {"<Spin id=\"spCount\" left=\"300\" top=\"60\" width=\"100\" height=\"20\"/>",
+         "<Component id=\"Spin\" type=\"JavaScript\" classname=\"lumetra.Spin\"/>", "Spin"},
+        {"<Static id=\"stHint\" left=\"300\" top=\"60\" width=\"100\" height=\"20\" tooltiptext=\"Type a name\"/>",
+         "", "Static.set_tooltiptext"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.missing);
+        const fs::path project = m_folder.Path() / row.missing / "project", out = m_folder.Path() / row.missing / "out";
+        fs::create_directories(project);
+        fs::copy(fixture + "/project", project, fs::copy_options::recursive);
+        std::string form = EmitTestSupport::ReadWholeFile(project / "Base/main.jfdl");
+        form.replace(form.find("<Edit id=\"edName\""), 0, std::string(row.element) + "\n      ");
+        EmitTestSupport::WriteWholeFile(project / "Base/main.jfdl", form);
+        std::string types = EmitTestSupport::ReadWholeFile(project / "td.xml");
+        types.replace(types.find("</Components>"), 0, std::string("  ") + row.component + "\n  ");
+        EmitTestSupport::WriteWholeFile(project / "td.xml", types);
+        const EmitTestSupport::ProgramRun generated = EmitTestSupport::RunProgram(
+            {"-A", (project / "app.jadl").string(), "-O", out, "-P", "first", "-B", library, "-M"}, environment);
+        ASSERT_EQ(0, generated.exitCode) << generated.errors;
 
-    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgramAt(
-        "/usr/bin/timeout",
-        {"120", LUMETRA_PROGRAM, "-K", "first-error", "-S", "file://" + (m_folder / "out/first/start.json"), "-FJ",
-         library + "/framework/", "-CJ", library + "/component/"},
-        environment);
-    EXPECT_EQ(3, run.exitCode) << run.output << run.errors;
-    const size_t error = run.errors.find("/Base/main.jfdl.js:");
-    ASSERT_NE(std::string::npos, error) << run.errors;
-    EXPECT_NE(std::string::npos, run.errors.find("Uncaught ", error)) << run.errors;
-    EXPECT_NE(std::string::npos, run.errors.find("gaLevel", error)) << run.errors;
-    EXPECT_NE(std::string::npos, run.errors.find("lumetra: headless and nothing can come in (no input, timer or "
-                                                 "message of another thread); closing\n"))
-        << run.errors;
+        const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgramAt(
+            "/usr/bin/timeout",
+            {"120", LUMETRA_PROGRAM, "-K", "first-error", "-S", "file://" + (out / "first/start.json").string(), "-FJ",
+             library + "/framework/", "-CJ", library + "/component/"},
+            environment);
+        EXPECT_EQ(3, run.exitCode) << run.output << run.errors;
+        // The framework throws it: the line is the framework's.
+        EXPECT_NE(std::string::npos,
+                  run.errors.find(std::string(": Uncaught Error: not in the least framework: ") + row.missing + "\n"))
+            << run.errors;
+        EXPECT_NE(std::string::npos, run.errors.find("lumetra: headless and nothing can come in (no input, timer or "
+                                                     "message of another thread); closing\n"))
+            << run.errors;
+    }
 }
 
 // Both framework lists of the start file load the least framework.

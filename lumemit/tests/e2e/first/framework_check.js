@@ -26,6 +26,19 @@ const throws = (text, message) => {
 throws('application.nosuch(1)', 'not in the least framework: application.nosuch');
 throws('new Form().set_visible(true)', 'not in the least framework: Form.set_visible');
 throws('new Dataset("d").addRow()', 'not in the least framework: Dataset.addRow');
+// What is missing stays missing through a member of it, a call and a new.
+throws('new Form().grdOrders.getSetter("left").set("12")', 'not in the least framework: Form.grdOrders');
+throws('new (application.nosuch)()', 'not in the least framework: application.nosuch');
+throws('"" + new Form().nosuch', 'not in the least framework: Form.nosuch');
+// The launch script's class list: the classes the framework lacks throw
+// when made, the ones it has stay its own.
+vm.runInContext('lumetra._addClasses(lumetra._registerclass.concat([{id: "Gauge", classname: "lumetra.Gauge"}]))',
+                context);
+throws('new Spin("spCount", "absolute", "1", "2", "30", "20", null, null, null)', 'not in the least framework: Spin');
+throws('new Gauge("gaLevel")', 'not in the least framework: Gauge');
+throws('TileFrameSet("tiles")', 'not in the least framework: TileFrameSet');
+check(vm.runInContext('new Form()._is_form === true && typeof Edit.prototype._attach === "function"', context),
+      'the classes the framework has');
 vm.runInContext(`
     var ds = new Dataset("ds", application);
     ds._setContents('<ColumnInfo><Column id="name" type="STRING" size="8"/></ColumnInfo>' +

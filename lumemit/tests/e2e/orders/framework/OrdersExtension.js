@@ -109,7 +109,8 @@ function __styleOf(kind, cssclass, property) {
     return rows[property] || plain[property] || null;
 }
 function __applyStyle(component, kind, box, text) {
-    var cssclass = component.cssclass || '';
+    // A form has no class of its own: a member it lacks is asked with in.
+    var cssclass = 'cssclass' in component ? component.cssclass || '' : '';
     var background = __styleOf(kind, cssclass, 'background'), border = __styleOf(kind, cssclass, 'border');
     var color = __styleOf(kind, cssclass, 'color'), font = __styleOf(kind, cssclass, 'font');
     if (box && background && __colorOf(background._args[0]) >= 0)
@@ -417,7 +418,7 @@ __keptSetters.forEach(function (name) {
 });
 
 // What a component reads before it is given: a name missing from one of
-// the framework's objects reads as a function that throws.
+// the framework's objects reads as a value that throws.
 function __initialise(component) {
     __keptSetters.forEach(function (kept) { component[kept] = ''; });
     component._parts = [];
