@@ -41,6 +41,19 @@ void Prepare(Document& document, Styler& styler)
     styler.SetKeywords(document, 0, kKeywords);
 }
 
+void ExpectFreshStyles(const Document& document)
+{
+    Document fresh;
+    Styler freshStyler;
+    fresh.SetText(document.Text());
+    freshStyler.SetLexer(fresh, kLexerScript);
+    freshStyler.SetKeywords(fresh, 0, kKeywords);
+    freshStyler.EnsureStyled(fresh, fresh.Length());
+    for (int32_t i = 0; i < document.Length(); ++i)
+        if (document.StyleAt(i) != fresh.StyleAt(i))
+            cy_bench::Fail("styles differ from a fresh lex", i);
+}
+
 void LoadAndLex(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -78,15 +91,7 @@ void KeystrokeAtLine50000(benchmark::State& state)
     // The styles agree with a fresh lex after the typed key.
     document.InsertText(at, "x", true);
     styler.EnsureStyled(document, document.Length());
-    Document fresh;
-    Styler freshStyler;
-    fresh.SetText(document.Text());
-    freshStyler.SetLexer(fresh, kLexerScript);
-    freshStyler.SetKeywords(fresh, 0, kKeywords);
-    freshStyler.EnsureStyled(fresh, fresh.Length());
-    for (int32_t i = 0; i < document.Length(); ++i)
-        if (document.StyleAt(i) != fresh.StyleAt(i))
-            cy_bench::Fail("styles differ from a fresh lex", i);
+    ExpectFreshStyles(document);
 }
 
 const std::string& SingleLine()
@@ -98,19 +103,6 @@ const std::string& SingleLine()
         return text + "\n";
     }();
     return line;
-}
-
-void ExpectFreshStyles(const Document& document)
-{
-    Document fresh;
-    Styler freshStyler;
-    fresh.SetText(document.Text());
-    freshStyler.SetLexer(fresh, kLexerScript);
-    freshStyler.SetKeywords(fresh, 0, kKeywords);
-    freshStyler.EnsureStyled(fresh, fresh.Length());
-    for (int32_t i = 0; i < document.Length(); ++i)
-        if (document.StyleAt(i) != fresh.StyleAt(i))
-            cy_bench::Fail("styles differ from a fresh lex", i);
 }
 
 // wholeLine: the line lexed again from its start, its styles all written.

@@ -187,6 +187,15 @@ std::string LongLineSource()
     return "var head = 1;\n" + line + "\nvar tail = 2; // t\n";
 }
 
+// The long-line source in a document, styled all through.
+void LoadLongLine(Document& document, Styler& styler)
+{
+    document.SetText(LongLineSource());
+    styler.SetLexer(document, kLexerScript);
+    styler.SetKeywords(document, 0, "var");
+    styler.EnsureStyled(document, document.Length());
+}
+
 void ExpectStylesOfAFreshLex(const Document& document, const std::string& what)
 {
     const std::vector<int> fresh = StylesOf(kLexerScript, document.Text(), {"var"});
@@ -217,11 +226,8 @@ TEST(CodeEditLexers, AKeyInALongLineLexesAroundItself)
     };
     for (const Row& row : rows) {
         Document document;
-        document.SetText(LongLineSource());
         Styler styler;
-        styler.SetLexer(document, kLexerScript);
-        styler.SetKeywords(document, 0, "var");
-        styler.EnsureStyled(document, document.Length());
+        LoadLongLine(document, styler);
         const int32_t start = document.LineStart(1);
         const int32_t end = document.LineStart(2) - 1;
         int32_t at = row.offset >= 0 ? start + row.offset : end + row.offset + 1;
@@ -247,11 +253,8 @@ TEST(CodeEditLexers, AKeyInALongLineLexesAroundItself)
 TEST(CodeEditLexers, EditsInALongLineAgreeWithAFreshLex)
 {
     Document document;
-    document.SetText(LongLineSource());
     Styler styler;
-    styler.SetLexer(document, kLexerScript);
-    styler.SetKeywords(document, 0, "var");
-    styler.EnsureStyled(document, document.Length());
+    LoadLongLine(document, styler);
     const std::vector<std::string> snippets = {"x", " ", "1e", "5", "'", "\"", "/", "*", "/*", "*/", "//",
                                                "\\", "va", "r", "/[", "]", "(", ")", "#"};
     uint32_t seed = 12345;
