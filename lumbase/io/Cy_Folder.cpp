@@ -148,7 +148,8 @@ int Cy_Dir::GetList(const char* folder, Cy_XStrArray& list, const char* extensio
             const Cy_XString& name = scratch.GetAt(i);
             int n = name.GetLength();
             int m = static_cast<int>(suffix.size());
-            if (n >= m && std::memcmp(name.GetString() + n - m, suffix.data(), m) == 0 && list.Add(name) < 0)
+            // Extensions compare without case, as the file dialogs match them.
+            if (n >= m && cy_strnicmp(name.GetString() + n - m, suffix.data(), m) == 0 && list.Add(name) < 0)
                 return -1;
         }
     }

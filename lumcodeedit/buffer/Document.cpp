@@ -179,7 +179,7 @@ bool Document::ApplyInsert(int32_t position, std::string_view text, bool byUndo)
         const int32_t state = lineStates_[line];
         lineStates_.insert(lineStates_.begin() + line, count, state);
     }
-    ExtentAfterInsert(position, length);
+    ExtentAfterInsert(position, length, !starts.empty());
     return true;
 }
 
@@ -204,7 +204,7 @@ bool Document::ApplyDelete(int32_t position, int32_t length, bool byUndo)
         lineStates_.erase(lineStates_.begin() + first, lineStates_.begin() + last);
     }
     lines_.Shift(first, -length);
-    ExtentAfterDelete(position, length);
+    ExtentAfterDelete(position, length, last > first);
     return true;
 }
 
@@ -217,7 +217,7 @@ bool Document::TouchesStyled(int32_t position) const
     return position < end || (position == end && end > 0 && text_.At(end - 1) != '\n');
 }
 
-void Document::ExtentAfterInsert(int32_t position, int32_t length)
+void Document::ExtentAfterInsert(int32_t position, int32_t length, bool lineEnds)
 {
     StyleExtent& e = extent_;
     if (!TouchesStyled(position))
@@ -227,15 +227,19 @@ void Document::ExtentAfterInsert(int32_t position, int32_t length)
         e.dirty = true;
         e.dirtyFrom = position;
         e.dirtyTo = position + length;
+        e.dirtyGrowth = length;
+        e.dirtyLines = lineEnds;
         return;
     }
+    e.dirtyGrowth += length;
+    e.dirtyLines = e.dirtyLines || lineEnds;
     if (e.dirtyTo > position)
         e.dirtyTo += length;
     e.dirtyFrom = std::min(e.dirtyFrom, position);
     e.dirtyTo = std::max(e.dirtyTo, position + length);
 }
 
-void Document::ExtentAfterDelete(int32_t position, int32_t length)
+void Document::ExtentAfterDelete(int32_t position, int32_t length, bool lineEnds)
 {
     StyleExtent& e = extent_;
     if (!TouchesStyled(position))
@@ -247,8 +251,12 @@ void Document::ExtentAfterDelete(int32_t position, int32_t length)
     if (!e.dirty) {
         e.dirty = true;
         e.dirtyFrom = e.dirtyTo = position;
+        e.dirtyGrowth = -length;
+        e.dirtyLines = lineEnds;
         return;
     }
+    e.dirtyGrowth -= length;
+    e.dirtyLines = e.dirtyLines || lineEnds;
     e.dirtyFrom = std::min(shift(e.dirtyFrom), position);
     e.dirtyTo = std::max(shift(e.dirtyTo), position);
 }

@@ -63,6 +63,10 @@ struct StyleExtent {
     int32_t dirtyTo = 0;
     int32_t styledEnd = 0;
     bool dirty = false;
+    // Since the extent became dirty: the bytes the edits added (less those
+    // they removed), and whether any of them added or removed a line end.
+    int32_t dirtyGrowth = 0;
+    bool dirtyLines = false;
 };
 
 class Document {
@@ -176,8 +180,8 @@ private:
     void InsertLines(int32_t position, std::string_view text, int32_t line);
     void RemoveLines(int32_t position, int32_t length, int32_t line);
     bool TouchesStyled(int32_t position) const;
-    void ExtentAfterInsert(int32_t position, int32_t length);
-    void ExtentAfterDelete(int32_t position, int32_t length);
+    void ExtentAfterInsert(int32_t position, int32_t length, bool lineEnds);
+    void ExtentAfterDelete(int32_t position, int32_t length, bool lineEnds);
     void NotifyChange(const DocumentChange& change, bool wasModified);
 
     GapBuffer<char> text_;

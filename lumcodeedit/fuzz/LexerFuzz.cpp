@@ -6,6 +6,9 @@
 //     so a byte left unstyled shows);
 //   - lexing the same line from the same state gives the same styles and
 //     end state;
+//   - a resumable lexer picked up at any token boundary it told, in the
+//     state it told there, styles the rest of the line and ends as lexing
+//     the whole line did;
 //   - after two edits anywhere, the incremental restyle gives exactly
 //     the styles a fresh lex of the whole text gives.
 #include "lumcodeedit/CodeEditMessages.h"
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +51,37 @@ std::vector<uint8_t> FreshStyles(int32_t lexer, const std::string& text)
     return styles;
 }
 
+// Every token boundary a lexer tells, with its state.
+class AllPoints : public codeedit::LexPoints {
+public:
+    bool Reached(int32_t at, int32_t state, int32_t examined) override
+    {
+        Check(examined >= at);
+        points.push_back({at, state});
+        return true;
+    }
+    std::vector<std::pair<int32_t, int32_t>> points;
+};
+
+void CheckResumes(const codeedit::Lexer& lexer, std::string_view line, int32_t state, const uint8_t* styles,
+                  int32_t endState)
+{
+    if (!lexer.Resumable())
+        return;
+    AllPoints all;
+    std::vector<uint8_t> whole(line.size() + 1, 0xFF);
+    Check(lexer.LexLineFrom(line, 0, state, whole.data(), &all) == endState);
+    Check(std::memcmp(whole.data(), styles, line.size()) == 0);
+    // A sample of them, so a long line stays cheap.
+    const size_t step = all.points.size() / 16 + 1;
+    for (size_t k = 0; k < all.points.size(); k += step) {
+        const auto [at, pointState] = all.points[k];
+        std::vector<uint8_t> resumed(line.size() + 1, 0xFF);
+        Check(lexer.LexLineFrom(line, at, pointState, resumed.data(), nullptr) == endState);
+        Check(std::memcmp(resumed.data() + at, styles + at, line.size() - static_cast<size_t>(at)) == 0);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -71,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int32_t next = lexer->LexLine(view, state, styles.data() + start);
         Check(lexer->LexLine(view, state, again.data() + start) == next);
         Check(std::memcmp(styles.data() + start, again.data() + start, end - start) == 0);
+        CheckResumes(*lexer, view, state, styles.data() + start, next);
         state = next;
         start = end;
     }

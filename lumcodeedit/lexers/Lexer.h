@@ -8,6 +8,13 @@
 // A state is a small integer of the lexer's own; 0 is the state at the
 // start of the text. Lexers keep no state between calls but their keyword
 // lists, so one lexer serves any number of documents.
+//
+// A resumable lexer can also pick a line up again in the middle: at each
+// token boundary it tells a LexPoints the position, the state there and
+// how far into the line the tokens so far looked. From the same position
+// and state it styles the rest of the line the same way whatever came
+// before, so an edit in a long line is lexed from a boundary before it up
+// to the first boundary after it where the state is as before.
 #pragma once
 
 #include "lumcodeedit/lexers/KeywordList.h"
@@ -18,6 +25,15 @@
 
 namespace codeedit {
 
+// Token boundaries of a line, as a resumable lexer reaches them.
+class LexPoints {
+public:
+    virtual ~LexPoints() = default;
+    // at: a token starts here, in state; the tokens before it looked at no
+    // byte from examined on. False stops the lexing at this point.
+    virtual bool Reached(int32_t at, int32_t state, int32_t examined) = 0;
+};
+
 class Lexer {
 public:
     static constexpr int kKeywordLists = 4;
@@ -27,6 +43,19 @@ public:
     // Styles line (every byte gets a style below 32) and answers the end
     // state.
     virtual int32_t LexLine(std::string_view line, int32_t startState, uint8_t* styles) const = 0;
+    // Whether LexLineFrom can start anywhere but at the line's start.
+    virtual bool Resumable() const { return false; }
+    // Styles line from byte from on (styles indexed from the line's start),
+    // telling points every token boundary, and answers the end state (not
+    // meaningful when points stopped it). from is 0 with the line's start
+    // state, or a boundary a LexPoints was told with its state. A lexer
+    // that is not resumable lexes the whole line and tells no points.
+    virtual int32_t LexLineFrom(std::string_view line, int32_t from, int32_t state, uint8_t* styles,
+                                LexPoints* points) const
+    {
+        (void)from, (void)points;
+        return LexLine(line, state, styles);
+    }
     // Comments, and strings, in the lexer's styles.
     virtual bool IsCommentStyle(uint8_t style) const = 0;
     virtual bool IsStringStyle(uint8_t style) const = 0;

@@ -5,10 +5,17 @@
 //             (kScriptComment, kScriptDocComment);
 //   bit 4     a "/" here would divide (the token before was a value), so
 //             it starts no regular expression.
+// Between tokens of code the state is kInCode with bit 4 as it stands:
+// that and the position are all the rest of the line depends on. A token
+// looks at most kLookAhead bytes past its end ("1e" before "5", "/**/"),
+// except a "/" that found no regular expression: that looked to the line
+// end.
 #include "lumcodeedit/lexers/ScriptLexer.h"
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/lexers/LexerText.h"
+
+#include <algorithm>
 
 namespace codeedit {
 
@@ -116,6 +123,8 @@ bool LexRegex(LineCursor& cursor)
     return true;
 }
 
+constexpr size_t kLookAhead = 4;
+
 bool IsOperatorByte(char c)
 {
     return std::string_view("+-*/%=&|^!~<>?:;,.()[]{}").find(c) != std::string_view::npos;
@@ -144,16 +153,25 @@ bool ScriptLexer::IsStringStyle(uint8_t style) const
 
 int32_t ScriptLexer::LexLine(std::string_view line, int32_t startState, uint8_t* styles) const
 {
+    return LexLineFrom(line, 0, startState, styles, nullptr);
+}
+
+int32_t ScriptLexer::LexLineFrom(std::string_view line, int32_t from, int32_t startState, uint8_t* styles,
+                                 LexPoints* points) const
+{
     using namespace ScriptLexerParts;
     LineCursor cursor{line, styles};
     const int32_t mode = startState & 15;
     bool afterValue = (startState & kAfterValue) != 0;
-    if (mode == kScriptComment || mode == kScriptDocComment) {
+    size_t examined = 0;
+    if (from > 0) {
+        cursor.at = static_cast<size_t>(from);
+    } else if (mode == kScriptComment || mode == kScriptDocComment) {
         if (!LexBlockComment(cursor, static_cast<uint8_t>(mode)))
             return startState;
     }
     // A line whose first byte past the blanks is "#" is a preprocessor line.
-    if (mode == kInCode) {
+    if (mode == kInCode && from == 0) {
         size_t first = 0;
         while (first < line.size() && IsBlankByte(line[first]))
             ++first;
@@ -164,6 +182,10 @@ int32_t ScriptLexer::LexLine(std::string_view line, int32_t startState, uint8_t*
         }
     }
     while (cursor.More()) {
+        examined = std::max(examined, std::min(cursor.at + kLookAhead, line.size()));
+        if (points && !points->Reached(static_cast<int32_t>(cursor.at), afterValue ? kAfterValue : kInCode,
+                                       static_cast<int32_t>(examined)))
+            return afterValue ? kAfterValue : kInCode;
         const char c = cursor.Peek();
         if (IsBlankByte(c) || IsLineEndByte(c) || c == '\0') {
             cursor.Paint(1, kScriptDefault);
@@ -200,6 +222,8 @@ int32_t ScriptLexer::LexLine(std::string_view line, int32_t startState, uint8_t*
         } else if (c == '/' && !afterValue && LexRegex(cursor)) {
             afterValue = true;
         } else if (IsOperatorByte(c)) {
+            if (c == '/' && !afterValue)
+                examined = line.size();
             cursor.Paint(1, kScriptOperator);
             afterValue = c == ')' || c == ']';
         } else {

@@ -230,6 +230,9 @@ int CTiPropGrid::GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_I
             } else if (kind == CY_VTLDBCONNECTION) {
                 if (object->GetTypeName() && std::strcmp(object->GetTypeName(), "LiteDBConnection") == 0)
                     text = XSTR_TO_CSTR(objectName);
+            } else if (kind == CY_VTCOLLECTION || kind == CY_VTOBJECTSET) {
+                // A collection row shows its count (the view text), never
+                // its items printed as script objects.
             } else {
                 text = XSTR_TO_CSTR(value.ToString().GetString());
             }

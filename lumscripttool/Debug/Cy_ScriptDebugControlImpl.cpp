@@ -9,6 +9,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace {
@@ -83,6 +85,25 @@ std::unique_ptr<Object> CreateNew(const std::string& name, Args... args)
     return object;
 }
 
+// The ids of this process's open channels. Names are per user and the id
+// is the IDE's process id, so names of an id no channel here holds open
+// can only be left by a debuggee that died holding them (or planted by
+// someone): they are removed before the channel is made anew.
+std::mutex g_idsLock;
+std::set<std::string> g_openIds;
+
+bool ClaimId(const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(g_idsLock);
+    return g_openIds.insert(id).second;
+}
+
+void ReleaseId(const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(g_idsLock);
+    g_openIds.erase(id);
+}
+
 }  // namespace
 
 Cy_ScriptDebugControlImpl::Cy_ScriptDebugControlImpl() = default;
@@ -106,6 +127,17 @@ int32_t Cy_ScriptDebugControlImpl::Initialize()
     if (m_id.IsEmpty() || Block())
         return 0;
     const std::string id = m_id.GetString();
+    if (!ClaimId(id))
+        return 0;
+    m_claimedId = id;
+    // Stale names go first. A name someone makes again in between still
+    // fails the creation below.
+    if (!plat::NamedEvent::Remove(("QdEventC_" + id).c_str()) ||
+        !plat::NamedEvent::Remove(("QdEventS_" + id).c_str()) ||
+        !plat::SharedMemory::Remove(("QdDebug_" + id).c_str())) {
+        Close();
+        return 0;
+    }
     // Auto-reset, not signalled.
     if (!(m_requestEvent = CreateNew<plat::NamedEvent>("QdEventC_" + id, false, false)) ||
         !(m_reportEvent = CreateNew<plat::NamedEvent>("QdEventS_" + id, false, false)) ||
@@ -135,6 +167,10 @@ void Cy_ScriptDebugControlImpl::Close()
     m_reportEvent.reset();
     m_view = nullptr;
     m_block.reset();
+    if (!m_claimedId.empty()) {
+        ReleaseId(m_claimedId);
+        m_claimedId.clear();
+    }
 }
 
 int32_t Cy_ScriptDebugControlImpl::Finalize()

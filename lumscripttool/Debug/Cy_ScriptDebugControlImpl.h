@@ -13,6 +13,11 @@
 //      engine answers with a report or goes on running.
 // The IDE's Finalize writes 14 into both command words.
 //
+// A channel is made only under names of its own: names of the id that no
+// open channel of this process holds (left by a debuggee that was killed)
+// are removed first, and a name somebody holds after that fails the
+// opening. Two channels of one id in one process do not open.
+//
 // Threads: requests come from the IDE's UI thread; the Response/Get
 // operations run on the listener thread and must not call Finalize (it
 // joins that thread). A derived controller calls Finalize in its own
@@ -28,6 +33,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace plat {
 class NamedEvent;
@@ -110,6 +116,8 @@ private:
     std::unique_ptr<plat::NamedEvent> m_requestEvent;  // IDE to engine
     std::unique_ptr<plat::NamedEvent> m_reportEvent;   // engine to IDE
     Cy_XString m_id;
+    // The id this channel holds in the process while open.
+    std::string m_claimedId;
     // Written by Finalize on the UI thread, read by the listener.
     std::atomic<int32_t> m_running{0};
     Cy_Thread m_listener;

@@ -8,9 +8,11 @@
 // pumped:
 // 1. the controls are brought up to date through the owner's routing
 //    (the owner, then its frame) before the window shows;
-// 2. the mouse selects, a release on an enabled control executes it; a
-//    popup control opens its drop-down beside it, and the arrow keys,
-//    Enter and Escape work the open bars from the deepest one out;
+// 2. the mouse selects, a release on an enabled control executes it when
+//    its press was made while the popup was open (never the release of
+//    the press that opened it); a popup control opens its drop-down beside
+//    it, and the arrow keys, Enter and Escape work the open bars from the
+//    deepest one out;
 // 3. a press outside every open bar, Escape on the outermost bar, the
 //    owner's window going away or the bar's own window destroyed ends the
 //    tracking with no command;

@@ -13,7 +13,7 @@
 #include "lummfc/frame/CFrameWnd.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -473,12 +473,11 @@ bool XTPPopupTracker::OnChar(char16_t ch)
 
 UINT XTPPopupTracker::Run()
 {
-    // A popup opened by a press (a button's drop-down part) may lie under
-    // the pointer: the release of that press chooses nothing unless the
-    // pointer moved on to an item first, pressed and dragged.
-    bool openingPress = (::GetKeyState(VK_LBUTTON) & 0x8000) != 0;
-    POINT pressedAt{};
-    ::GetCursorPos(&pressedAt);
+    // A release counts only for a press this loop saw: the release of the
+    // press that opened the popup (a button's drop-down part), already
+    // queued or still to come, chooses nothing wherever it lands.
+    bool leftPressed = false;
+    bool rightPressed = false;
     while (!m_bDone && !m_open.empty()) {
         if (!Alive()) {
             // The owner (or a bar) went away: nothing of it runs any more.
@@ -497,14 +496,20 @@ UINT XTPPopupTracker::Run()
             POINT screen{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
             if (msg.message < WM_NCMOUSEMOVE || msg.message > WM_NCMBUTTONDBLCLK)
                 ::ClientToScreen(msg.hwnd, &screen);
-            if (openingPress) {
-                const bool moved = std::abs(screen.x - pressedAt.x) > 2 || std::abs(screen.y - pressedAt.y) > 2;
-                if (msg.message == WM_LBUTTONUP && !moved) {
-                    openingPress = false;
+            switch (msg.message) {
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONDBLCLK: leftPressed = true; break;
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONDBLCLK: rightPressed = true; break;
+            case WM_LBUTTONUP:
+                if (!std::exchange(leftPressed, false))
                     continue;
-                }
-                if (moved || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP)
-                    openingPress = false;
+                break;
+            case WM_RBUTTONUP:
+                if (!std::exchange(rightPressed, false))
+                    continue;
+                break;
+            default: break;
             }
             OnMouse(msg.message == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : msg.message, CPoint(screen.x, screen.y));
             continue;

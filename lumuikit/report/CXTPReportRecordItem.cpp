@@ -5,6 +5,7 @@
 #include "lummfc/gdi/CDC.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -315,9 +316,15 @@ namespace report_item_number {
 
 // The value through a printf-style format of one double conversion (%g,
 // %f, %.2f, %e ...); a format without one, or with other conversions,
-// falls back to %g so nothing reads past the one argument.
+// falls back to %g so nothing reads past the one argument. A value that is
+// no number (a text that did not read as one) shows as the script engine
+// spells it, as the cell's text reads, never printf's "nan" or "inf".
 CString FormatNumber(const CString& format, double value)
 {
+    if (std::isnan(value))
+        return CString(u"NaN");
+    if (std::isinf(value))
+        return CString(value < 0 ? u"-Infinity" : u"Infinity");
     const std::string narrow = format.ToUtf8();
     int conversions = 0;
     bool usable = true;

@@ -70,4 +70,6 @@ uint32_t NamedEvent::Wait(uint32_t timeoutMs)
     return EventCoreWait(Core(segment_.get()), timeoutMs);
 }
 
+bool NamedEvent::Remove(const char* name) { return SharedSegment::Remove(name); }
+
 }  // namespace plat

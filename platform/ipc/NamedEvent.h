@@ -24,6 +24,11 @@ public:
     static std::unique_ptr<NamedEvent> Create(const char* name, bool manualReset, bool initialState);
     // Null with ERROR_FILE_NOT_FOUND when no event has the name.
     static std::unique_ptr<NamedEvent> Open(const char* name);
+    // Removes the name at once, whoever holds it open: the next Create
+    // makes a new object, and the old one stays with its holders until they
+    // close it. For names left by processes that died holding them. True
+    // also when nothing had the name.
+    static bool Remove(const char* name);
 
     ~NamedEvent();
     NamedEvent(const NamedEvent&) = delete;

@@ -56,4 +56,6 @@ size_t SharedMemory::Size() const
     return segment_->PayloadSize();
 }
 
+bool SharedMemory::Remove(const char* name) { return SharedSegment::Remove(name); }
+
 }  // namespace plat

@@ -23,6 +23,11 @@ public:
     // is an event.
     static std::unique_ptr<SharedMemory> Create(const char* name, size_t size);
     static std::unique_ptr<SharedMemory> Open(const char* name);
+    // Removes the name at once, whoever holds it open: the next Create
+    // makes a new object, and the old one stays with its holders until they
+    // close it. For names left by processes that died holding them. True
+    // also when nothing had the name.
+    static bool Remove(const char* name);
 
     ~SharedMemory();
     SharedMemory(const SharedMemory&) = delete;

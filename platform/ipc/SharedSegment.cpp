@@ -13,6 +13,11 @@
 //     the mutex, so an opener that got the object just before finds the
 //     count at zero under the same mutex, knows the object is dead, and
 //     starts over (Create then wins the name afresh).
+//  4. A name may be removed while handles are still open (Remove, for an
+//     object whose holders died without closing it), and then created anew.
+//     Each handle knows the object it mapped by device and inode, and the
+//     last close of the old object removes the name only while it still
+//     leads to that object, never the new one's.
 #include "ipc/SharedSegment_p.h"
 
 #include "platform/clock/Clock.h"
@@ -63,6 +68,11 @@ constexpr size_t kPayloadOffset = (sizeof(SegmentHeader) + 63) / 64 * 64;
 
 enum class Attach { Attached, Gone, Failed };
 
+ObjectIdentity IdentityOf(const struct stat& st)
+{
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 uint64_t Fnv1a(std::string_view text)
 {
     uint64_t hash = 14695981039346656037ull;
@@ -111,7 +121,7 @@ bool SetUp(void* base, SegmentKind kind, size_t payloadSize, const std::function
 
 // Maps an object that another handle created and counts this handle in
 // (steps 2 and 3). On Attached, *base and *payloadSize describe the mapping.
-Attach AttachExisting(int fd, SegmentKind kind, void** base, size_t* payloadSize)
+Attach AttachExisting(int fd, SegmentKind kind, void** base, size_t* payloadSize, ObjectIdentity* identity)
 {
     struct stat st;
     if (fstat(fd, &st) != 0) {
@@ -188,6 +198,7 @@ Attach AttachExisting(int fd, SegmentKind kind, void** base, size_t* payloadSize
     }
     *base = mapped;
     *payloadSize = static_cast<size_t>(size);
+    *identity = IdentityOf(st);
     return Attach::Attached;
 }
 
@@ -270,8 +281,22 @@ void UnmapUnnamed(void* base, size_t total)
     munmap(base, total);
 }
 
+// Removes the name while it still leads to the object of the identity
+// (step 4).
+void UnlinkIfSame(const std::string& objectName, ObjectIdentity identity)
+{
+    int fd = shm_open(objectName.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    struct stat st;
+    bool same = fstat(fd, &st) == 0 && IdentityOf(st) == identity;
+    close(fd);
+    if (same)
+        shm_unlink(objectName.c_str());
+}
+
 // Closes one handle (step 3) and unmaps it.
-void Release(const std::string& objectName, void* base, size_t mappedSize)
+void Release(const std::string& objectName, ObjectIdentity identity, void* base, size_t mappedSize)
 {
     auto* header = static_cast<SegmentHeader*>(base);
     if (objectName.empty()) {
@@ -280,7 +305,7 @@ void Release(const std::string& objectName, void* base, size_t mappedSize)
     }
     if (LockRobust(&header->mutex)) {
         if (--header->openCount == 0)
-            shm_unlink(objectName.c_str());
+            UnlinkIfSame(objectName, identity);
         Unlock(&header->mutex);
     }
     munmap(base, mappedSize);
@@ -313,8 +338,10 @@ std::string SharedObjectName(const char* name)
     return "/lum." + std::to_string(geteuid()) + "." + escaped;
 }
 
-SharedSegment::SharedSegment(std::string&& objectName, void* base, size_t mappedSize, size_t payloadSize) noexcept
+SharedSegment::SharedSegment(std::string&& objectName, ObjectIdentity identity, void* base, size_t mappedSize,
+                             size_t payloadSize) noexcept
     : objectName_(std::move(objectName)),
+      identity_(identity),
       base_(base),
       mappedSize_(mappedSize),
       payload_(static_cast<char*>(base) + kPayloadOffset),
@@ -322,13 +349,14 @@ SharedSegment::SharedSegment(std::string&& objectName, void* base, size_t mapped
 {
 }
 
-std::unique_ptr<SharedSegment> SharedSegment::Adopt(std::string&& objectName, void* base, size_t payloadSize)
+std::unique_ptr<SharedSegment> SharedSegment::Adopt(std::string&& objectName, ObjectIdentity identity, void* base,
+                                                    size_t payloadSize)
 {
     size_t mappedSize = kPayloadOffset + payloadSize;
     std::unique_ptr<SharedSegment> segment(
-        new (std::nothrow) SharedSegment(std::move(objectName), base, mappedSize, payloadSize));
+        new (std::nothrow) SharedSegment(std::move(objectName), identity, base, mappedSize, payloadSize));
     if (!segment) {
-        Release(objectName, base, mappedSize);
+        Release(objectName, identity, base, mappedSize);
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     }
     return segment;
@@ -353,7 +381,7 @@ std::unique_ptr<SharedSegment> SharedSegment::Create(const char* name, SegmentKi
                 UnmapUnnamed(base, total);
                 return nullptr;
             }
-            std::unique_ptr<SharedSegment> segment = Adopt(std::string(), base, payloadSize);
+            std::unique_ptr<SharedSegment> segment = Adopt(std::string(), {}, base, payloadSize);
             if (segment)
                 SetLastError(ERROR_SUCCESS);
             return segment;
@@ -368,8 +396,13 @@ std::unique_ptr<SharedSegment> SharedSegment::Create(const char* name, SegmentKi
                 // small for the size then fails here, with a number, rather
                 // than later as SIGBUS on a write.
                 void* base = MAP_FAILED;
+                ObjectIdentity identity;
+                struct stat st;
                 int err = fchmod(fd, 0600) == 0 ? posix_fallocate(fd, 0, static_cast<off_t>(total)) : errno;
+                if (err == 0 && fstat(fd, &st) != 0)
+                    err = errno;
                 if (err == 0) {
+                    identity = IdentityOf(st);
                     base = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
                     if (base == MAP_FAILED)
                         err = errno;
@@ -385,7 +418,7 @@ std::unique_ptr<SharedSegment> SharedSegment::Create(const char* name, SegmentKi
                     SetLastError(error);
                     return nullptr;
                 }
-                std::unique_ptr<SharedSegment> segment = Adopt(std::move(objectName), base, payloadSize);
+                std::unique_ptr<SharedSegment> segment = Adopt(std::move(objectName), identity, base, payloadSize);
                 if (segment)
                     SetLastError(ERROR_SUCCESS);
                 return segment;
@@ -404,12 +437,13 @@ std::unique_ptr<SharedSegment> SharedSegment::Create(const char* name, SegmentKi
             }
             void* base = nullptr;
             size_t existingSize = 0;
-            Attach result = AttachExisting(fd, kind, &base, &existingSize);
+            ObjectIdentity identity;
+            Attach result = AttachExisting(fd, kind, &base, &existingSize, &identity);
             close(fd);
             if (result == Attach::Failed)
                 return nullptr;
             if (result == Attach::Attached) {
-                std::unique_ptr<SharedSegment> segment = Adopt(std::move(objectName), base, existingSize);
+                std::unique_ptr<SharedSegment> segment = Adopt(std::move(objectName), identity, base, existingSize);
                 if (segment)
                     SetLastError(ERROR_ALREADY_EXISTS);
                 return segment;
@@ -438,13 +472,14 @@ std::unique_ptr<SharedSegment> SharedSegment::Open(const char* name, SegmentKind
         }
         void* base = nullptr;
         size_t size = 0;
-        Attach result = AttachExisting(fd, kind, &base, &size);
+        ObjectIdentity identity;
+        Attach result = AttachExisting(fd, kind, &base, &size, &identity);
         close(fd);
         if (result == Attach::Gone)
             SetLastError(ERROR_FILE_NOT_FOUND);
         if (result != Attach::Attached)
             return nullptr;
-        std::unique_ptr<SharedSegment> segment = Adopt(std::move(objectName), base, size);
+        std::unique_ptr<SharedSegment> segment = Adopt(std::move(objectName), identity, base, size);
         if (segment)
             SetLastError(ERROR_SUCCESS);
         return segment;
@@ -456,7 +491,26 @@ std::unique_ptr<SharedSegment> SharedSegment::Open(const char* name, SegmentKind
 
 SharedSegment::~SharedSegment()
 {
-    Release(objectName_, base_, mappedSize_);
+    Release(objectName_, identity_, base_, mappedSize_);
+}
+
+bool SharedSegment::Remove(const char* name)
+{
+    if (!name || !*name) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    try {
+        if (shm_unlink(SharedObjectName(name).c_str()) != 0 && errno != ENOENT) {
+            FailWithErrno(errno);
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return true;
 }
 
 }  // namespace plat

@@ -34,6 +34,13 @@ enum class SegmentKind : uint32_t {
 // hash of the whole name in place of its tail.
 std::string SharedObjectName(const char* name);
 
+// Which object a handle mapped: the name may lead elsewhere by now.
+struct ObjectIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const ObjectIdentity&) const = default;
+};
+
 class SharedSegment {
 public:
     // Creates a segment of payloadSize bytes (zero-filled; init prepares
@@ -47,8 +54,15 @@ public:
     // Opens an existing segment; ERROR_FILE_NOT_FOUND when there is none.
     static std::unique_ptr<SharedSegment> Open(const char* name, SegmentKind kind);
 
-    // Closes this handle; the last handle anywhere removes the name.
+    // Closes this handle; the last handle anywhere removes the name, unless
+    // the name was removed and made anew since.
     ~SharedSegment();
+
+    // Removes the name (of either kind) at once: the next Create makes a new
+    // object, and handles open on the old one keep it to themselves. For
+    // objects whose holders died without closing them, whose count never
+    // comes down. True also when nothing had the name.
+    static bool Remove(const char* name);
     SharedSegment(const SharedSegment&) = delete;
     SharedSegment& operator=(const SharedSegment&) = delete;
 
@@ -56,12 +70,15 @@ public:
     size_t PayloadSize() const { return payloadSize_; }
 
 private:
-    SharedSegment(std::string&& objectName, void* base, size_t mappedSize, size_t payloadSize) noexcept;
+    SharedSegment(std::string&& objectName, ObjectIdentity identity, void* base, size_t mappedSize,
+                  size_t payloadSize) noexcept;
     // Wraps a mapping this handle has counted itself into; on failure to
     // allocate, the handle is closed again and null returned.
-    static std::unique_ptr<SharedSegment> Adopt(std::string&& objectName, void* base, size_t payloadSize);
+    static std::unique_ptr<SharedSegment> Adopt(std::string&& objectName, ObjectIdentity identity, void* base,
+                                                size_t payloadSize);
 
     std::string objectName_;  // empty for a private segment
+    ObjectIdentity identity_;
     void* base_;
     size_t mappedSize_;
     void* payload_;

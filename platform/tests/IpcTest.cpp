@@ -11,6 +11,7 @@
 #include "platform/error/LastError.h"
 #include "platform/sync/Wait.h"
 
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -108,6 +109,67 @@ TEST(SharedMemory, LastCloseAnywhereRemovesTheName)
     auto fresh = SharedMemory::Create(name.c_str(), 64);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+}
+
+// A holder killed with the name open never brings the count down; Remove
+// frees the name for a new object, and the last close of the old object
+// (a holder that lived on) leaves the new one's name alone.
+TEST(NamedObjects, RemoveFreesANameAKilledHolderLeft)
+{
+    std::string memoryName = UniqueName("map");
+    std::string eventName = UniqueName("event");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    if (holder == 0) {
+        auto memory = SharedMemory::Create(memoryName.c_str(), 64);
+        auto event = NamedEvent::Create(eventName.c_str(), false, false);
+        char byte = memory && event ? 1 : 0;
+        if (byte)
+            static_cast<char*>(memory->Data())[0] = 'k';
+        (void)!write(ready[1], &byte, 1);
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(holder, 0);
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(byte, 1);
+    auto survivor = SharedMemory::Open(memoryName.c_str());
+    ASSERT_NE(survivor, nullptr);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    // The killed holder's objects are still there under their names.
+    auto old = SharedMemory::Create(memoryName.c_str(), 64);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+    old.reset();
+
+    EXPECT_TRUE(SharedMemory::Remove(memoryName.c_str()));
+    EXPECT_TRUE(NamedEvent::Remove(eventName.c_str()));
+    EXPECT_EQ(NamedEvent::Open(eventName.c_str()), nullptr);
+    auto fresh = SharedMemory::Create(memoryName.c_str(), 64);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+    EXPECT_EQ(static_cast<char*>(fresh->Data())[0], 0);
+    auto freshEvent = NamedEvent::Create(eventName.c_str(), false, false);
+    ASSERT_NE(freshEvent, nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+
+    // The old object stays with the handle that had it.
+    EXPECT_EQ(static_cast<char*>(survivor->Data())[0], 'k');
+    survivor.reset();
+    auto opened = SharedMemory::Open(memoryName.c_str());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(static_cast<char*>(opened->Data())[0], 0);
+
+    // Nothing under the name, or no name at all.
+    EXPECT_TRUE(SharedMemory::Remove(UniqueName("none").c_str()));
+    EXPECT_FALSE(SharedMemory::Remove(""));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
 TEST(SharedMemory, UnnamedMemoryIsPrivateAndZeroed)

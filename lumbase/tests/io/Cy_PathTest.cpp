@@ -193,14 +193,20 @@ TEST_F(CyFolder, GetListByExtension)
     Touch("b.xml");
     Touch("a.js");
     Touch("C.JS");
+    Touch("Red.JTHEME");
+    Touch("notjs");
     fs::create_directory(root + "/xml");
     Cy_XStrArray list;
     EXPECT_GE(list.Add("old"), 0);
-    EXPECT_EQ(Cy_Dir::GetList(Engine().c_str(), list, "JS;xml"), 3);
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"a.js", "b.xml", "old"}));
+    EXPECT_EQ(Cy_Dir::GetList(Engine().c_str(), list, "JS;xml"), 4);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"C.JS", "a.js", "b.xml", "old"}));
+
+    Cy_XStrArray themes;
+    EXPECT_EQ(Cy_Dir::GetList(Engine().c_str(), themes, "jtheme"), 1);
+    EXPECT_EQ(Names(themes), (std::vector<std::string>{"Red.JTHEME"}));
 
     Cy_XStrArray all;
     EXPECT_GE(all.Add("dropped"), 0);
-    EXPECT_EQ(Cy_Dir::GetList(Engine().c_str(), all, nullptr), 4);
+    EXPECT_EQ(Cy_Dir::GetList(Engine().c_str(), all, nullptr), 6);
     EXPECT_EQ(all.Find("dropped"), -1);
 }

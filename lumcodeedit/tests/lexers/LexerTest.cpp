@@ -178,6 +178,112 @@ TEST(CodeEditLexers, IncrementalRestyleAgreesWithAFreshLex)
     EXPECT_EQ(document.StyleAt(document.LineStart(40)), kScriptComment);
 }
 
+// A 60 KB script line between two short ones.
+std::string LongLineSource()
+{
+    std::string line;
+    for (int i = 0; line.size() < 60000; ++i)
+        line += "var a" + std::to_string(i) + " = b / 2 + 'q' + x.y(1e3) /* c */ ; r = /[/]x/g; ";
+    return "var head = 1;\n" + line + "\nvar tail = 2; // t\n";
+}
+
+// The long-line source in a document, styled all through.
+void LoadLongLine(Document& document, Styler& styler)
+{
+    document.SetText(LongLineSource());
+    styler.SetLexer(document, kLexerScript);
+    styler.SetKeywords(document, 0, "var");
+    styler.EnsureStyled(document, document.Length());
+}
+
+void ExpectStylesOfAFreshLex(const Document& document, const std::string& what)
+{
+    const std::vector<int> fresh = StylesOf(kLexerScript, document.Text(), {"var"});
+    std::vector<int> kept;
+    for (int32_t i = 0; i < document.Length(); ++i)
+        kept.push_back(document.StyleAt(i));
+    ASSERT_EQ(kept, fresh) << what;
+}
+
+// A key typed in a long line lexes a few kilobytes around it, not the line,
+// wherever it lands: in a name, a string, a comment, a regular expression,
+// at the line's start or end. One that changes the state for the rest of
+// the line (a comment opened, a quote that pairs the later ones anew) lexes
+// on to the line's end.
+TEST(CodeEditLexers, AKeyInALongLineLexesAroundItself)
+{
+    struct Row {
+        int32_t offset;    // into the long line; negative from its end
+        const char* near;  // then just inside the next of these
+        const char* typed;
+        bool toTheEnd;
+    };
+    const Row rows[] = {
+        {0, "", "x", false},          {30000, "", "x", false},     {-1, "", "x", false},
+        {30000, "", " ", false},      {30000, "'q", "x", false},   {30000, "c */", "x", false},
+        {30000, "/[/", "x", false},   {30000, "c */", "/*", false}, {30000, "", "/*", true},
+        {30000, "", "'", true},       {30000, "", "//", true},
+    };
+    for (const Row& row : rows) {
+        Document document;
+        Styler styler;
+        LoadLongLine(document, styler);
+        const int32_t start = document.LineStart(1);
+        const int32_t end = document.LineStart(2) - 1;
+        int32_t at = row.offset >= 0 ? start + row.offset : end + row.offset + 1;
+        if (*row.near)
+            at = static_cast<int32_t>(document.Text().find(row.near, static_cast<size_t>(at))) + 1;
+        const int64_t before = styler.BytesLexed();
+        document.InsertText(at, row.typed);
+        styler.EnsureStyled(document, document.Length());
+        const int64_t lexed = styler.BytesLexed() - before;
+        const std::string what = std::to_string(row.offset) + " near [" + row.near + "] typed [" + row.typed + "]";
+        if (row.toTheEnd)
+            EXPECT_GE(lexed, document.LineStart(2) - at) << what;
+        else
+            EXPECT_LT(lexed, 3 * Styler::kPointSpacing) << what;
+        ExpectStylesOfAFreshLex(document, what);
+    }
+}
+
+// Random edits in a long line (snippets that open and close strings,
+// comments and regular expressions, make names keywords or numbers, typed
+// and deleted anywhere, undone now and then) always leave the styles of a
+// fresh lex.
+TEST(CodeEditLexers, EditsInALongLineAgreeWithAFreshLex)
+{
+    Document document;
+    Styler styler;
+    LoadLongLine(document, styler);
+    const std::vector<std::string> snippets = {"x", " ", "1e", "5", "'", "\"", "/", "*", "/*", "*/", "//",
+                                               "\\", "va", "r", "/[", "]", "(", ")", "#"};
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    for (int round = 0; round < 150; ++round) {
+        const int32_t start = document.LineStart(1);
+        const int32_t length = document.LineStart(2) - 1 - start;
+        const int32_t at = start + static_cast<int32_t>(next(static_cast<uint32_t>(length)));
+        const uint32_t what = next(10);
+        std::string typed;
+        if (what < 7) {
+            typed = snippets[next(static_cast<uint32_t>(snippets.size()))];
+            document.InsertText(at, typed, true);
+        } else if (what < 9) {
+            document.DeleteRange(at, std::min<int32_t>(1 + static_cast<int32_t>(next(3)), start + length - at));
+        } else {
+            document.Undo();
+        }
+        styler.EnsureStyled(document, document.Length());
+        ExpectStylesOfAFreshLex(document, "round " + std::to_string(round) + " at " + std::to_string(at - start) +
+                                              " typed [" + typed + "]");
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 // An edit at the styled end, inside its line, restyles the line: the lexer
 // looks ahead ("var" typed on to "varx" is no keyword).
 TEST(CodeEditLexers, EditAtTheStyledEndRestylesItsLine)

@@ -2,8 +2,10 @@
 // design-time property without a default text, and every event row is a
 // read-only handler slot of category 6. Beside the script type each row
 // carries the design tools' edit type: a text row (script type 1) edits as
-// text, an item collection (0x6c) as a collection, a keyword row as an
-// enumeration over its keyword table; the rest edit as numbers.
+// text, a keyword row as an enumeration over its keyword table, an event
+// as a handler; a script type from 0x64 on is the edit type itself (a value
+// object, an item collection 0x6c, an interpolation 0x6d, a target
+// component 0x6e); the rest edit as numbers.
 #pragma once
 
 #include "lumbase/object/Cy_EnumTables.h"
@@ -15,13 +17,20 @@
 // The design tools' edit types the animation rows use.
 inline constexpr int32_t kCyAnimationEditText = 1;
 inline constexpr int32_t kCyAnimationEditKeyword = 21;
+inline constexpr int32_t kCyAnimationEditEvent = 37;
+inline constexpr int32_t kCyAnimationEditValueObject = 100;
 inline constexpr int32_t kCyAnimationEditCollection = 108;
+
+// The script type of an event row.
+inline constexpr int32_t kCyAnimationEventType = 25;
 
 constexpr int32_t CyAnimationEditType(int32_t valueType)
 {
     if (valueType == 1)
         return kCyAnimationEditText;
-    return valueType == 0x6c ? kCyAnimationEditCollection : 0;
+    if (valueType == kCyAnimationEventType)
+        return kCyAnimationEditEvent;
+    return valueType >= kCyAnimationEditValueObject ? valueType : 0;
 }
 
 template <auto Getter, auto Setter>
@@ -49,5 +58,5 @@ constexpr _MAP_OBJPROP_INFO CyAnimationKeywordRow(const char* name, const Cy_Enu
 template <auto Getter>
 constexpr _MAP_OBJPROP_INFO CyAnimationEventRow(const char* name, const char* helpText)
 {
-    return CyAnimationPropRow<Getter, nullptr>(name, CY_PROPFLAG_EVENT, 25, helpText, -1, 6);
+    return CyAnimationPropRow<Getter, nullptr>(name, CY_PROPFLAG_EVENT, kCyAnimationEventType, helpText, -1, 6);
 }

@@ -66,6 +66,13 @@ void RunItemsRow()
         changed = changed || heard.code == XTP_PGN_ITEMVALUE_CHANGED;
     EXPECT_TRUE(changed);
     EXPECT_EQ(2, static_cast<Cy_CompositeAnimation*>(composite.Get())->GetItemCount());
+    // The owner shows the object afresh after the change, as the property
+    // pane does: the row counts the items again and prints no object.
+    grid.ShowProperties(composite.Get(), true, true, false);
+    row = grid.FindItem(CString(u"items"), 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ("Collection:2", row->GetViewValue().ToUtf8());
+    EXPECT_EQ("", row->GetValue().ToUtf8());
     grid.ResetContent(true, false);
     grid.m_pTiObject = nullptr;
     grid.m_pObject = nullptr;

@@ -153,8 +153,9 @@ TEST_F(CTiPropGridLists, TheThemeFolderListsItsThemeFilesOnly)
     CTiPropGridItem* row = scene.AddRow(u"theme");
     row->SetValue(u"blue.jtheme");
     grid.SetThemeList(row);
-    // The folder listing matches the extension as written in lower case.
-    EXPECT_EQ((Texts{"blue.jtheme"}), Entries(row));
+    // The extension matches in any case; a folder named like a theme does
+    // not.
+    EXPECT_EQ((Texts{"blue.jtheme", "Red.JTHEME"}), Entries(row));
     EXPECT_EQ(CString(u"blue.jtheme"), row->GetValue());
 }
 

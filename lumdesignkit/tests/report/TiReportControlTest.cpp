@@ -126,6 +126,7 @@ TEST_F(TiReportTest, EachCellTypeMakesItsItemAndReadsItsText)
     const Cell cells[] = {
         {0, u"hello", u"hello"}, {1, u"one", u"one"},   {4, u"path", u"path"}, {5, u"0x10", u"16"},
         {5, u"1e3", u"1000"},    {5, u"2.5", u"2.5"},   {5, u"abc", u"NaN"},   {5, u"", u"0"},
+        {5, u"1e999", u"Infinity"}, {5, u"-1e999", u"-Infinity"},
         {9, u"7", u"7"},         {11, u"a,b", u"a,b"},  {-1, u"fixed", u"fixed"}, {12, u"odd", u"odd"},
     };
     for (const Cell& c : cells) {
@@ -134,6 +135,9 @@ TEST_F(TiReportTest, EachCellTypeMakesItsItemAndReadsItsText)
         CString read;
         EXPECT_TRUE(report.GetCellData(0, c.type + 1, read));
         EXPECT_EQ(read, CString(c.read));
+        // A number cell draws what it reads.
+        if (c.type == 5)
+            EXPECT_EQ(item(5)->GetCaption(nullptr), CString(c.read));
     }
     EXPECT_EQ(item(9)->GetIconIndex(), 7);
     report.SetCellData(0, 10, u"x");

@@ -1,7 +1,7 @@
 // The IDE's end of the debug channel against a stand-in for the engine in
 // this process: what the requests write, how the listener reads the
-// reports (texts taken only up to their room), creating the channel only
-// under fresh names, and closing it.
+// reports (texts taken only up to their room), creating the channel under
+// names of its own, and closing it.
 #include "DebugRecorder.h"
 
 #include "platform/error/LastError.h"
@@ -106,10 +106,11 @@ TEST(ScriptDebugControl, AnEmptyIdCreatesNothing)
     EXPECT_FALSE(ide.IsListening());
 }
 
-// Another process of this user could create a name first and listen in:
-// the channel opens only under names nobody holds, and what it made itself
-// on the way is gone again.
-TEST(ScriptDebugControl, ANameThatExistsFailsTheOpening)
+// A name held before the channel opens (by a debuggee that died, or planted
+// by another process of this user) is removed first: the channel gets new
+// objects nobody else holds, and the old holder's last close leaves the
+// channel's names alone.
+TEST(ScriptDebugControl, NamesHeldBeforeTheOpeningAreReplaced)
 {
     struct Row {
         const char* prefix;
@@ -119,7 +120,7 @@ TEST(ScriptDebugControl, ANameThatExistsFailsTheOpening)
         {"QdEventC_", true},
         {"QdEventS_", true},
         {"QdDebug_", false},
-        // Held as the other kind: the creation fails outright.
+        // Held as the other kind.
         {"QdEventC_", false},
         {"QdDebug_", true},
     };
@@ -132,19 +133,43 @@ TEST(ScriptDebugControl, ANameThatExistsFailsTheOpening)
         else
             memory = plat::SharedMemory::Create(name.c_str(), 1024);
         ASSERT_TRUE(event || memory) << name;
-        {
-            DebugRecorder ide;
-            EXPECT_EQ(ide.InitializeNames(Cy_XString(kId.c_str())), 0) << name;
-            EXPECT_FALSE(ide.IsListening()) << name;
-            EXPECT_EQ(ide.Finalize(), 0) << name;
-        }
+        if (memory)
+            std::memset(memory->Data(), 0x5A, 1024);
+        DebugRecorder ide;
+        ASSERT_EQ(ide.InitializeNames(Cy_XString(kId.c_str())), 1) << name;
+        EXPECT_TRUE(ide.IsListening()) << name;
         event.reset();
         memory.reset();
+        Peer engine;
+        ASSERT_TRUE(engine.Opened()) << name;
+        EXPECT_EQ(engine.Snapshot(), std::vector<unsigned char>(CY_DEBUG_BLOCK_SIZE, 0)) << name;
+        engine.Report(CY_DEBUGCMD_ACTIVE_CALLSTACK, 4);
+        EXPECT_EQ(ide.Next(), "active 4") << name;
+        engine.Close();
+        EXPECT_EQ(ide.Finalize(), 1) << name;
         EXPECT_FALSE(AnyNameHeld(kId)) << name;
     }
-    DebugRecorder ide;
-    EXPECT_EQ(ide.InitializeNames(Cy_XString(kId.c_str())), 1);
-    EXPECT_EQ(ide.Finalize(), 1);
+}
+
+// One id is one channel in a process: a second controller of an open id
+// makes nothing and leaves the first one's names in place.
+TEST(ScriptDebugControl, AnIdOpenInThisProcessFailsASecondChannel)
+{
+    DebugRecorder first;
+    ASSERT_EQ(first.InitializeNames(Cy_XString(kId.c_str())), 1);
+    {
+        DebugRecorder second;
+        EXPECT_EQ(second.InitializeNames(Cy_XString(kId.c_str())), 0);
+        EXPECT_FALSE(second.IsListening());
+    }
+    Peer engine;
+    ASSERT_TRUE(engine.Opened());
+    engine.Report(CY_DEBUGCMD_ACTIVE_CALLSTACK, 2);
+    EXPECT_EQ(first.Next(), "active 2");
+    engine.Close();
+    EXPECT_EQ(first.Finalize(), 1);
+    DebugRecorder again;
+    EXPECT_EQ(again.InitializeNames(Cy_XString(kId.c_str())), 1);
 }
 
 // Each request writes the IDE's half and signals the engine; arguments and

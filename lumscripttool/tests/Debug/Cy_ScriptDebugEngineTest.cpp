@@ -60,6 +60,12 @@ public:
             close(m_out);
     }
     bool Started() const { return m_pid > 0; }
+    // Kills it where it stands, as a stopped debuggee can be.
+    void Kill()
+    {
+        kill(m_pid, SIGKILL);
+        Wait();
+    }
     // What it printed, and its exit code (-1 for no normal exit).
     std::string Output()
     {
@@ -203,6 +209,34 @@ TEST(ScriptDebugEngine, AProbeNotEchoedLeavesDebuggingOff)
     ASSERT_TRUE(host.Started());
     EXPECT_EQ(host.Output(), "enabled 0\n");
     EXPECT_EQ(host.Wait(), 3);
+    EXPECT_EQ(ide.Finalize(), 1);
+}
+
+// A debuggee killed while it waits at a line never closes its names; the
+// next channel of the same id in this process is made all the same, and a
+// new debuggee runs under it.
+TEST(ScriptDebugEngine, AKilledDebuggeeLeavesTheIdFreeForTheNextChannel)
+{
+    const std::string id = std::to_string(getpid());
+    {
+        DebugRecorder ide;
+        ASSERT_EQ(ide.InitializeNames(Cy_XString(id.c_str())), 1);
+        Host host({HostPath(), id, "dbg.vex", kScript});
+        ASSERT_TRUE(host.Started());
+        EXPECT_EQ(ide.Next(), "start");
+        ASSERT_EQ(ide.Next(), "go dbg.vex 7");
+        host.Kill();
+        EXPECT_EQ(ide.Finalize(), 1);
+    }
+    DebugRecorder ide;
+    ASSERT_EQ(ide.InitializeNames(Cy_XString(id.c_str())), 1);
+    ide.goOnAtLines = true;
+    Host host({HostPath(), id, "dbg.vex", kScript});
+    ASSERT_TRUE(host.Started());
+    EXPECT_EQ(ide.Next(), "start");
+    EXPECT_EQ(ide.Next(), "go dbg.vex 7");
+    EXPECT_EQ(host.Output(), "enabled 1\nrun 0\ntotal 5\n");
+    EXPECT_EQ(host.Wait(), 0);
     EXPECT_EQ(ide.Finalize(), 1);
 }
 

@@ -67,6 +67,35 @@ TEST_F(PopupBars, TheReleaseOfThePressThatOpenedItChoosesNothing)
     popup->InternalRelease();
 }
 
+// The press was taken before the popup opened and its release is already
+// queued when the tracking starts (a quick click on a drop-down button): the
+// release lands on a row but chooses nothing, and a click made while the
+// popup is open still does.
+TEST_F(PopupBars, AReleaseQueuedBeforeItOpenedChoosesNothing)
+{
+    struct Row {
+        int button;
+        UINT flags;
+    };
+    for (Row row : {Row{VK_LBUTTON, TPM_RETURNCMD}, Row{VK_RBUTTON, TPM_RETURNCMD | TPM_RIGHTBUTTON}}) {
+        CXTPPopupBar* popup = PopupOfMenu(0);
+        ASSERT_NE(nullptr, popup);
+        plat::headless::MouseMove(205, 155);
+        plat::headless::MouseDown(205, 155, row.button);
+        Pump();
+        plat::headless::MouseUp(205, 155, row.button);
+        bool stillOpen = false;
+        plat::headless::ScriptWhenBlocked([&] {
+            stillOpen = popup->IsPopupOpen();
+            const POINT at = ControlCentre(popup, kCountedRow);
+            plat::headless::Click(at.x, at.y, row.button);
+        });
+        EXPECT_EQ(kCounted, CXTPCommandBars::TrackPopupMenu(popup, row.flags, 200, 150, frame)) << row.button;
+        EXPECT_TRUE(stillOpen) << row.button;
+        popup->InternalRelease();
+    }
+}
+
 TEST_F(PopupBars, ControlsAreUpdatedThroughTheFramesRoutingBeforeTheyShow)
 {
     CXTPPopupBar* popup = PopupOfMenu(0);

@@ -625,8 +625,9 @@ TEST_F(Cy_AnimationTest, ScriptClassesAndScriptEasing)
 }
 
 // The keyword properties carry the design tools' edit type of an
-// enumeration (21) and their keywords, and the text rows that of a text
-// (1), so an editor lists the keywords instead of showing a number.
+// enumeration (21) and their keywords, the text rows that of a text (1) and
+// every other row its own, so an editor lists the keywords, the target
+// components and the interpolations instead of showing a number.
 TEST_F(Cy_AnimationTest, KeywordRowsCarryTheirEditTypeAndKeywords)
 {
     struct Case {
@@ -643,6 +644,17 @@ TEST_F(Cy_AnimationTest, KeywordRowsCarryTheirEditTypeAndKeywords)
         {Cy_MoveAnimation::GetClassObject(), "repeattype", 21, {"normal", "reverse"}},
         {Cy_MoveAnimation::GetClassObject(), "name", 1, {}},
         {Cy_TransitionAnimation::GetClassObject(), "items", 108, {}},
+        // The rest by their script type: numbers, the target component,
+        // the interpolation, value objects, events.
+        {Cy_MoveAnimation::GetClassObject(), "duration", 0, {}},
+        {Cy_MoveAnimation::GetClassObject(), "repeat", 0, {}},
+        {Cy_MoveAnimation::GetClassObject(), "targetcomp", 110, {}},
+        {Cy_PropertyAnimation::GetClassObject(), "interpolation", 109, {}},
+        {Cy_PropertyAnimation::GetClassObject(), "accessibility", 100, {}},
+        {Cy_PropertyAnimation::GetClassObject(), "fromvalue", 100, {}},
+        {Cy_PropertyAnimation::GetClassObject(), "targetprop", 100, {}},
+        {Cy_TransitionAnimation::GetClassObject(), "onstart", 37, {}},
+        {Cy_MoveAnimation::GetClassObject(), "onrepeat", 37, {}},
     };
     for (const Case& c : cases) {
         Cy_ObjectPtr animation(c.kind->CreateInstanceObject());
