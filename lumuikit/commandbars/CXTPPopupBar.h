@@ -9,8 +9,9 @@
 // 1. the controls are brought up to date through the owner's routing
 //    (the owner, then its frame) before the window shows;
 // 2. the mouse selects, a release on an enabled control executes it when
-//    its press was made while the popup was open (never the release of
-//    the press that opened it); a popup control opens its drop-down beside
+//    its press was made while the popup was open, or the press that
+//    opened it was dragged onto the control (that press's release without
+//    a drag chooses nothing); a popup control opens its drop-down beside
 //    it, and the arrow keys, Enter and Escape work the open bars from the
 //    deepest one out;
 // 3. a press outside every open bar, Escape on the outermost bar, the

@@ -13,6 +13,7 @@
 #include "lummfc/frame/CFrameWnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -473,11 +474,18 @@ bool XTPPopupTracker::OnChar(char16_t ch)
 
 UINT XTPPopupTracker::Run()
 {
-    // A release counts only for a press this loop saw: the release of the
-    // press that opened the popup (a button's drop-down part), already
-    // queued or still to come, chooses nothing wherever it lands.
+    // A release counts for a press this loop saw. The release of the press
+    // that opened the popup (a button's drop-down part), already queued or
+    // still to come, chooses nothing, unless that press was dragged on past
+    // the drag threshold first: press, drag onto an item, release picks it,
+    // as menus do everywhere.
     bool leftPressed = false;
     bool rightPressed = false;
+    bool openingDragged = false;
+    POINT openedAt{};
+    ::GetCursorPos(&openedAt);
+    const int dragX = std::max(1, ::GetSystemMetrics(SM_CXDRAG));
+    const int dragY = std::max(1, ::GetSystemMetrics(SM_CYDRAG));
     while (!m_bDone && !m_open.empty()) {
         if (!Alive()) {
             // The owner (or a bar) went away: nothing of it runs any more.
@@ -497,12 +505,18 @@ UINT XTPPopupTracker::Run()
             if (msg.message < WM_NCMOUSEMOVE || msg.message > WM_NCMBUTTONDBLCLK)
                 ::ClientToScreen(msg.hwnd, &screen);
             switch (msg.message) {
+            case WM_MOUSEMOVE:
+            case WM_NCMOUSEMOVE:
+                if ((::GetKeyState(VK_LBUTTON) & 0x8000) != 0 && !leftPressed &&
+                    (std::abs(screen.x - openedAt.x) > dragX || std::abs(screen.y - openedAt.y) > dragY))
+                    openingDragged = true;
+                break;
             case WM_LBUTTONDOWN:
             case WM_LBUTTONDBLCLK: leftPressed = true; break;
             case WM_RBUTTONDOWN:
             case WM_RBUTTONDBLCLK: rightPressed = true; break;
             case WM_LBUTTONUP:
-                if (!std::exchange(leftPressed, false))
+                if (!std::exchange(leftPressed, false) && !std::exchange(openingDragged, false))
                     continue;
                 break;
             case WM_RBUTTONUP:

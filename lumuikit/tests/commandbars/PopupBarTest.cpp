@@ -96,6 +96,29 @@ TEST_F(PopupBars, AReleaseQueuedBeforeItOpenedChoosesNothing)
     }
 }
 
+// Press on the button, drag onto a row, release: the row is chosen though
+// the press came before the popup opened. Without the drag the same
+// release chooses nothing (above).
+TEST_F(PopupBars, ThePressThatOpenedItDraggedOntoARowChoosesIt)
+{
+    CXTPPopupBar* popup = PopupOfMenu(0);
+    ASSERT_NE(nullptr, popup);
+    plat::headless::MouseMove(205, 155);
+    plat::headless::MouseDown(205, 155, VK_LBUTTON);
+    Pump();
+    plat::headless::ScriptWhenBlocked([&] {
+        const POINT at = ControlCentre(popup, kCountedRow);
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::MouseUp(at.x, at.y, VK_LBUTTON);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        plat::headless::KeyDown(VK_ESCAPE);
+        plat::headless::KeyUp(VK_ESCAPE);
+    });
+    EXPECT_EQ(kCounted, CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 200, 150, frame));
+    popup->InternalRelease();
+}
+
 TEST_F(PopupBars, ControlsAreUpdatedThroughTheFramesRoutingBeforeTheyShow)
 {
     CXTPPopupBar* popup = PopupOfMenu(0);
