@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiNames.h"
@@ -312,8 +313,11 @@ int CTiPositionUtil::PositionMigration(_xmlNode* element)
     if (*Attr(element, "position")) {
         if (SplitFields(Attr(element, "position"), fields) == 5) {
             Cy_XString kind = fields.GetAt(0), left = fields.GetAt(1), top = fields.GetAt(2);
-            int32_t width = fields.GetAt(3).ToInt32() - left.ToInt32();
-            int32_t height = fields.GetAt(4).ToInt32() - top.ToInt32();
+            // Edges may be anywhere in the 32-bit range (a real too large
+            // for it reads as the lowest integer), so the difference is
+            // taken in 64 bits and saturates as the engine's positions do.
+            int32_t width = CySaturateInt32(int64_t{fields.GetAt(3).ToInt32()} - left.ToInt32());
+            int32_t height = CySaturateInt32(int64_t{fields.GetAt(4).ToInt32()} - top.ToInt32());
             node.SetAttrStr("position", kind);
             node.SetAttrStr("left", left);
             node.SetAttrStr("top", top);

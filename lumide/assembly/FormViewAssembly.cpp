@@ -786,7 +786,8 @@ private:
             Cy_XString resolved;
             if (model == nullptr || model->ResolveServiceUrl(url.c_str(), &resolved, base.c_str()) != 1)
                 continue;
-            return SamePath(resolved.GetString(), path.ToUtf8());
+            if (SamePath(resolved.GetString(), path.ToUtf8()))
+                return true;
         }
         return false;
     }

@@ -112,6 +112,12 @@ public:
             generate->GeneratePendingTargets();
     }
 
+    void StyleSheetSaved(CQDView* view) override
+    {
+        if (CMainFrame* frame = GetMainFrame())
+            (void)frame->OnCssSaved(view);
+    }
+
     void RefreshMdiTabs() override
     {
         CMainFrame* frame = GetMainFrame();

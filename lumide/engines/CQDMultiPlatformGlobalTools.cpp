@@ -107,6 +107,12 @@ int CQDMultiPlatformGlobalTools::SetScreenTheme(const Cy_XString& key, const Cy_
     Cy_PlatformGlobal* global = m_screens[static_cast<size_t>(index)];
     ChangeThemeOf(global, themeId);
     global->SetName(themeId.GetString());
+    // Open design forms take the theme now, not when reopened: those that
+    // named the engine by its new key and those still naming the old one
+    // (which now resolves to whatever engine bears it, else the default).
+    m_host.ReloadViewsOfScreen(themeId, Cy_XString());
+    if (CompareStr(key.GetString(), themeId.GetString()) != 0)
+        m_host.ReloadViewsOfScreen(key, Cy_XString());
     return 1;
 }
 

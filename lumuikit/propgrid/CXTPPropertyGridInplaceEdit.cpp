@@ -89,7 +89,7 @@ BOOL CXTPPropertyGridInplaceEdit::PreTranslateMessage(MSG* pMsg)
     // Enter, Escape and Tab belong to the edit while it edits, not to
     // a dialog or frame around the grid.
     if (pMsg->message == WM_KEYDOWN && m_pItem != nullptr &&
-        (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
+        (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_TAB)) {
         ::TranslateMessage(pMsg);
         ::DispatchMessageW(pMsg);
         return TRUE;
@@ -125,6 +125,15 @@ void CXTPPropertyGridInplaceEdit::OnKeyDown(UINT nChar, UINT, UINT)
         view->SetFocus();
         view->SendMessage(WM_KEYDOWN, nChar, 0);
         return;
+    case VK_TAB:
+        // As Down (Up with Shift), and the editing goes on in the row
+        // moved to; the commit may have rebuilt the rows, so the row is
+        // the view's selection afterwards.
+        view->SetFocus();
+        view->SendMessage(WM_KEYDOWN, (::GetKeyState(VK_SHIFT) & 0x8000) != 0 ? VK_UP : VK_DOWN, 0);
+        if (CXTPPropertyGridItem* next = view->GetSelectedItem())
+            next->SetFocusToInplaceControl();
+        return;
     default:
         Default();
     }
@@ -132,8 +141,9 @@ void CXTPPropertyGridInplaceEdit::OnKeyDown(UINT nChar, UINT, UINT)
 
 void CXTPPropertyGridInplaceEdit::OnChar(UINT nChar, UINT, UINT)
 {
-    // Enter and Escape are handled as keys; their characters would beep.
-    if (nChar == VK_RETURN || nChar == VK_ESCAPE)
+    // Enter, Escape and Tab are handled as keys; their characters would
+    // beep or go into the text.
+    if (nChar == VK_RETURN || nChar == VK_ESCAPE || nChar == VK_TAB)
         return;
     Default();
 }

@@ -278,8 +278,10 @@ struct FakeDesktop : plat::NativeClipboard {
         *out = text;
         return !text.empty();
     }
+    uint64_t TakenElsewhere() override { return taken; }
     std::u16string text;
     int published = 0;
+    uint64_t taken = 0;
 };
 
 }  // namespace
@@ -312,6 +314,40 @@ TEST_F(ClipboardTest, TextIsSharedWithTheDesktopsClipboard)
     plat::headless::ResetServices();
     Put(CF_TEXT, std::string("after\0", 6));
     EXPECT_EQ(desktop.text, u"after");
+
+    plat::SetNativeClipboard(nullptr);
+}
+
+// What was set here belongs to the desktop clipboard's owner it was written
+// under: another program taking the clipboard with no text at all (a
+// picture) leaves nothing of it, published text or a private record.
+TEST_F(ClipboardTest, AnotherOwnerOfTheDesktopsClipboardEndsWhatWasSetHere)
+{
+    FakeDesktop desktop;
+    desktop.taken = 7;
+    plat::SetNativeClipboard(&desktop);
+    const UINT record = RegisterClipboardFormatW(u"ClipboardTest.Record");
+    Put(record, "items");
+    EXPECT_TRUE(IsClipboardFormatAvailable(record));
+    EXPECT_EQ(Get(record), "items");
+
+    ++desktop.taken;
+    EXPECT_FALSE(IsClipboardFormatAvailable(record));
+    EXPECT_EQ(Get(record), "<none>");
+
+    // Written after the take, it stays; and text published here goes the
+    // same way once someone else owns the clipboard, even without text.
+    Put(record, "again");
+    EXPECT_EQ(Get(record), "again");
+    Put(CF_UNICODETEXT, U16(std::u16string(u"mine\0", 5)));
+    desktop.text.clear();
+    ++desktop.taken;
+    EXPECT_EQ(Get(CF_UNICODETEXT), "<none>");
+    EXPECT_EQ(Get(CF_TEXT), "<none>");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_EQ(EnumClipboardFormats(0), 0u);
+    EXPECT_EQ(GetClipboardOwner(), nullptr);
+    CloseClipboard();
 
     plat::SetNativeClipboard(nullptr);
 }

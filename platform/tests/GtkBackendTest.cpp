@@ -887,6 +887,47 @@ TEST_F(GtkBackendTest, TextGoesBothWaysThroughTheDesktopsClipboard)
     DestroyWindow(hwnd);
 }
 
+// Another program taking the desktop's clipboard with no text at all (a
+// picture, through xclip) ends a private record this process put on the
+// clipboard: it belongs to the owner it was written under.
+TEST_F(GtkBackendTest, AnotherProgramsClipboardEndsThePrivateRecord)
+{
+    if (std::system("command -v xclip >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs xclip";
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"clip", WS_POPUP | WS_VISIBLE, 300, 100, 20, 20, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    Serve(hwnd, 5);
+    const UINT record = RegisterClipboardFormatW(u"GtkBackendTest.Record");
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GHND, 6);
+    std::memcpy(GlobalLock(block), "items", 6);
+    GlobalUnlock(block);
+    SetClipboardData(record, block);
+    CloseClipboard();
+    Serve(hwnd, 5);
+    EXPECT_TRUE(IsClipboardFormatAvailable(record));
+
+    // xclip stays in the background as the owner until it loses the
+    // selection again.
+    ASSERT_EQ(0, std::system("printf '\\211PNG' | xclip -selection clipboard -t image/png -i"));
+    bool gone = false;
+    for (int i = 0; i < 300 && !gone; ++i) {
+        Serve(hwnd, 1);
+        gone = !IsClipboardFormatAvailable(record);
+    }
+    EXPECT_TRUE(gone);
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    EXPECT_EQ(GetClipboardData(record), nullptr);
+    CloseClipboard();
+
+    // Taken back, so that xclip ends.
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), "done", -1);
+    Serve(hwnd, 5);
+    DestroyWindow(hwnd);
+}
+
 // GTK's simple input method composes a character from its code after
 // Ctrl+Shift+U: the preedit comes as the IME's composition, the commit as its
 // result, which the window gets back as WM_IME_CHAR.

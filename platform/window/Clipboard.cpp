@@ -33,6 +33,22 @@ struct ClipboardState {
     plat::NativeClipboard* native = nullptr;
     bool changed = false;       // emptied since it was opened
     std::u16string published;   // the text last published to, or taken from, the desktop
+    uint64_t takenAtWrite = 0;  // the desktop's TakenElsewhere when the entries were written
+
+    // Drops the entries once another program has taken the desktop's
+    // clipboard since they were written (under the lock).
+    void DropIfTakenElsewhere()
+    {
+        if (!native)
+            return;
+        const uint64_t taken = native->TakenElsewhere();
+        if (taken == takenAtWrite)
+            return;
+        takenAtWrite = taken;
+        FreeAll();
+        owner = nullptr;
+        published.clear();
+    }
 
     Entry* Find(UINT format)
     {
@@ -172,6 +188,8 @@ BOOL OpenClipboard(HWND hwnd)
         plat::SetLastError(plat::ERROR_ACCESS_DENIED);
         return FALSE;
     }
+    if (s.native == native)
+        s.DropIfTakenElsewhere();
     if (haveDesktop && s.native == native && desktop != s.published) {
         try {
             desktop.push_back(u'\0');
@@ -206,6 +224,8 @@ BOOL CloseClipboard()
             return FALSE;
         s.open = false;
         s.openWindow = nullptr;
+        if (s.changed && s.native)
+            s.takenAtWrite = s.native->TakenElsewhere();
         if (s.changed && s.native) {
             Entry* e = s.Find(CF_UNICODETEXT);
             if (e && !e->block && e->synthesized)
@@ -294,6 +314,8 @@ BOOL IsClipboardFormatAvailable(UINT format)
 {
     ClipboardState& s = State();
     std::lock_guard lock(s.mutex);
+    if (!s.open)
+        s.DropIfTakenElsewhere();
     return s.Find(format) ? TRUE : FALSE;
 }
 
@@ -336,6 +358,7 @@ void plat::SetNativeClipboard(NativeClipboard* native)
     std::lock_guard lock(s.mutex);
     s.native = native;
     s.published.clear();
+    s.takenAtWrite = native ? native->TakenElsewhere() : 0;
 }
 
 void plat::services::ResetClipboard()
@@ -346,6 +369,7 @@ void plat::services::ResetClipboard()
     s.open = false;
     s.openWindow = nullptr;
     s.owner = nullptr;
+    s.takenAtWrite = s.native ? s.native->TakenElsewhere() : 0;
     // The desktop's clipboard stays linked: the back end that set it lives
     // on, and without it nothing copied later would reach other programs.
     s.published.clear();

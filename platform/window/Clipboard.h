@@ -11,7 +11,10 @@
 // 4. CloseClipboard ends it.
 // With a back end that shares the desktop's clipboard (NativeClipboard),
 // text placed here is published there when the clipboard is closed, and text
-// someone else put there replaces what is here when it is opened.
+// someone else put there replaces what is here when it is opened. What was
+// set here belongs to the desktop clipboard's owner of that time: once
+// another program has taken the desktop's clipboard, with text or with data
+// of any other kind, none of it is offered any more.
 // Text is offered in both text formats: CF_TEXT (in the process code page,
 // plat::GetACP) is made from CF_UNICODETEXT on demand and the other way
 // round. Blocks from other programs are read only up to their size, whether
@@ -20,6 +23,7 @@
 
 #include "platform/window/WinDef.h"
 
+#include <cstdint>
 #include <string>
 
 enum : UINT {
@@ -64,6 +68,9 @@ public:
     // The desktop's text; false when there is none or this thread cannot
     // have it.
     virtual bool FetchText(std::u16string* text) = 0;
+    // A count of the times another program took the desktop's clipboard
+    // (this process taking it leaves the count); any thread may ask.
+    virtual uint64_t TakenElsewhere() = 0;
 };
 // Null removes it; the caller keeps the object alive while it is set.
 void SetNativeClipboard(NativeClipboard* native);

@@ -123,6 +123,22 @@ TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
     grid.CollapseAll();
     text->CXTPPropertyGridItem::GetParentItem()->Expand();
     ExpectShownPicture(owner, grid, "endtoend.png");
+
+    // Tab commits and goes on editing the next row; Shift+Tab comes back.
+    text = grid.FindItem(CString(u"text"), 0);
+    value = text->GetValueRect();
+    at = CPoint(value.left + 20, value.CenterPoint().y);
+    grid.GetGridView().ClientToScreen(&at);
+    RunSteps(owner, {MoveTo(at), "xdotool click 1", "xdotool key ctrl+a", "xdotool type Tb", "xdotool key Tab"});
+    EXPECT_EQ(CString(u"Tb"), grid.FindItem(CString(u"text"), 0)->GetValue());
+    EXPECT_STREQ("Tb", Cy_XmlNode(item->GetNode()).GetAttrStr("text"));
+    CXTPPropertyGridItem* next = grid.GetSelectedItem();
+    ASSERT_NE(nullptr, next);
+    EXPECT_NE(CString(u"text"), next->GetCaption());
+    EXPECT_EQ(::GetFocus(), grid.GetInplaceEdit().GetSafeHwnd());
+    RunSteps(owner, {"xdotool key shift+Tab"});
+    ASSERT_NE(nullptr, grid.GetSelectedItem());
+    EXPECT_EQ(CString(u"text"), grid.GetSelectedItem()->GetCaption());
     owner.during = nullptr;
     grid.DestroyWindow();
     owner.DestroyWindow();

@@ -60,6 +60,12 @@ TEST(CTiPositionUtil, Migration)
         {"<B position=\"absolute 10 20 110\" anchor=\"all\" positiontype=\"x\"/>", 1, "position=absolute 10 20 110"},
         {"<B id=\"b\" text=\"t\"/>", 0, "id=b text=t"},
         {"<B position2=\"absolute l:1\" positiontype=\"position2\"/>", 1, ""},
+        // Differences beyond the 32-bit range saturate; "5e201" reads as the lowest integer.
+        {"<B position=\"absolute 0 -2147483648 0 0\"/>", 1,
+         "position=absolute left=0 top=-2147483648 width=0 height=2147483647"},
+        {"<B position=\"absolute 5e201 0 0 0\"/>", 1, "position=absolute left=5e201 top=0 width=2147483647 height=0"},
+        {"<B position=\"absolute 2147483647 0 -2147483648 0\"/>", 1,
+         "position=absolute left=2147483647 top=0 width=-2147483648 height=0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.element);

@@ -56,7 +56,15 @@ BOOL CQDValidLabelEdit::PreTranslateMessage(MSG* pMsg)
         if (pMsg->wParam == VK_ESCAPE)
             SetWindowText(m_strInitialText);
         m_strInitialText.Empty();
-        return DestroyWindow();
+        // A focused window destroyed leaves no focus at all: the keys
+        // would reach nothing until the next click, so the window the edit
+        // sat in takes the focus back.
+        const HWND parent = ::GetParent(m_hWnd);
+        const bool focused = ::GetFocus() == m_hWnd;
+        const BOOL destroyed = DestroyWindow();
+        if (focused && parent != nullptr && ::IsWindow(parent) && ::GetFocus() == nullptr)
+            ::SetFocus(parent);
+        return destroyed;
     }
     return CLumcodeeditControl::PreTranslateMessage(pMsg);
 }

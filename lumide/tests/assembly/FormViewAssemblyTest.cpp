@@ -242,6 +242,14 @@ TEST_F(FormViewBroadcasts, AStyleSheetRestylesOnlyTheFormsThatUseIt)
     Views().ReapplyStylesOfFile(CString::FromUtf8(project + "/Base/../theme/CANVAS.css"));
     EXPECT_EQ(built, sheets[0]->GetRuleCount()) << "the form's own sheet, case and dots ignored";
     EXPECT_EQ(marked[1], sheets[1]->GetRuleCount()) << "a form without that sheet is left alone";
+
+    // The sheet named by a form's second "Style" counts as much as its first.
+    _xmlNode* other = CFormDesignView::FormElementOf(second->GetCanvasHost()->GetFormDoc());
+    ASSERT_NE(other, nullptr);
+    for (const char* url : {"../theme/other.css", "../theme/canvas.css"})
+        xmlSetProp(xmlNewChild(other, nullptr, BAD_CAST "Style", nullptr), BAD_CAST "url", BAD_CAST url);
+    Views().ReapplyStylesOfFile(CString::FromUtf8(project + "/theme/canvas.css"));
+    EXPECT_NE(marked[1], sheets[1]->GetRuleCount()) << "the second form styled again";
 }
 
 // The application and screen broadcasts: which views build their sheets

@@ -8,6 +8,7 @@
 #include "tests/app/StudioScene.h"
 
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/FramePorts.h"
@@ -209,6 +210,12 @@ public:
         SetTreeItem(item);
     }
     CString GetFilePath() const override { return m_path; }
+    BOOL GetText(Cy_XString& text) override
+    {
+        text = ".x { color: #a83c50; }";
+        return TRUE;
+    }
+    BOOL WriteFile(const Cy_XString&, const Cy_XString&) override { return TRUE; }
 
 private:
     CString m_path;
@@ -324,6 +331,17 @@ TEST_F(ProjectAssemblyTheme, ASavedStyleSheetRefreshesWhatUsesIt)
         EXPECT_EQ(c.calls, views.calls);
     }
     EXPECT_EQ(0, Frame()->OnCssSaved(nullptr));
+
+    // A view writing a style sheet tells the frame; other files do not.
+    lumide::InstallViewHost();
+    for (const auto& [file, calls] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {css, {"styles of " + css}}, {Folder("p/Base/FORM2.CSS"), {"styles of " + Folder("p/Base/FORM2.CSS")}},
+             {Folder("p/Base/notes.txt"), {}}}) {
+        views.calls.clear();
+        SavedCssView view(file, nullptr);
+        ASSERT_TRUE(view.SaveToFile(CString::FromUtf8(file), TRUE)) << file;
+        EXPECT_EQ(calls, views.calls) << file;
+    }
     lumide::FrameProjectPane(*Frame())->CloseProject(false);
 }
 

@@ -152,9 +152,14 @@ TEST_F(ScreenEngines, FailuresAndEdges)
     EXPECT_EQ(tools.AddScreenGlobal(Cy_XString("3"), Cy_XString(), Cy_XString(), Cy_XString()), 0);
     EXPECT_EQ(tools.RemoveScreenGlobal(Cy_XString("2")), 1);
     EXPECT_EQ(tools.RemoveScreenGlobal(Cy_XString("2")), 0);
+    host.reloaded.clear();
     EXPECT_EQ(tools.SetScreenTheme(Cy_XString("4"), Cy_XString("dark")), 1);
     EXPECT_EQ(Names(tools), (std::vector<std::string>{"1", "3", "dark", "5"}));
+    // The open forms of both keys take the theme at once.
+    EXPECT_EQ(host.reloaded, (std::vector<std::string>{"dark", "4"}));
+    host.reloaded.clear();
     EXPECT_EQ(tools.SetScreenTheme(Cy_XString("4"), Cy_XString("x")), 0);
+    EXPECT_TRUE(host.reloaded.empty());
     host.reloaded.clear();
     EXPECT_EQ(tools.ReloadScreenTheme(Cy_XString("/themes/dark")), 0);
     EXPECT_EQ(host.reloaded, (std::vector<std::string>{"dark"}));

@@ -211,7 +211,11 @@ int CQDView::AttachTreeItem(HTREEITEM item)
 BOOL CQDView::SaveToFile(const CString& path, BOOL)
 {
     qd_view_steps::Save steps(*this);
-    return lumide::views::RunSaveToFile(steps, path);
+    if (!lumide::views::RunSaveToFile(steps, path))
+        return FALSE;
+    if (path.Right(4).CompareNoCase(u".css") == 0)
+        ViewHost::Get().StyleSheetSaved(this);
+    return TRUE;
 }
 
 BOOL CQDView::OnCloseView()

@@ -46,6 +46,9 @@ public:
     virtual void AddPendingTarget(const CString&, int, int) {}
     virtual void GeneratePendingTargets() {}
     virtual void RefreshSourceControl(HTREEITEM) {}
+    // A style sheet written by a view: the open forms that use it are
+    // styled again.
+    virtual void StyleSheetSaved(CQDView*) {}
 
     // The main frame: the position panes for a view (null: none), the MDI
     // tab bar, the icon of an item type shown in the frame and menu bar.

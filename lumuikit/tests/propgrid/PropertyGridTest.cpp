@@ -187,6 +187,44 @@ TEST_F(PropertyGridScene, ACommittedTextNotifiesOnlyWhenItDiffers)
     }
 }
 
+// Tab commits the edit and goes on editing the next row, Shift+Tab the
+// previous one; at the last row the edit stays there.
+TEST_F(PropertyGridScene, TabCommitsAndEditsTheNextRow)
+{
+    CXTPPropertyGridInplaceEdit& edit = grid.GetInplaceEdit();
+    ClickAt(View(), ValuePoint(caption));
+    edit.SetSel(0, -1);
+    Type(u"Tabbed");
+    Press(VK_TAB);
+    EXPECT_EQ(caption->GetValue(), CString(u"Tabbed"));
+    EXPECT_EQ(owner.Params(XTP_PGN_ITEMVALUE_CHANGED), std::vector<LPARAM>{reinterpret_cast<LPARAM>(caption)});
+    EXPECT_EQ(grid.GetSelectedItem(), width);
+    EXPECT_EQ(edit.GetItem(), width);
+    EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd());
+
+    // Typing goes on in the row moved to, all of its text selected.
+    Type(u"12");
+    plat::headless::KeyDown(VK_SHIFT);
+    Press(VK_TAB);
+    plat::headless::KeyUp(VK_SHIFT);
+    EXPECT_EQ(width->GetValue(), CString(u"12"));
+    EXPECT_EQ(grid.GetSelectedItem(), caption);
+    EXPECT_EQ(edit.GetItem(), caption);
+    EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd());
+
+    ClickAt(View(), ValuePoint(name));
+    edit.SetSel(0, -1);
+    Type(u"last");
+    Press(VK_TAB);
+    EXPECT_EQ(name->GetValue(), CString(u"last"));
+    EXPECT_EQ(grid.GetSelectedItem(), name);
+    EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd());
+    Type(u"x");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString(u"x")) << "no tab character in the text";
+}
+
 TEST_F(PropertyGridScene, TheOwnersAnswerToAButtonStopsTheRow)
 {
     struct Case {

@@ -216,9 +216,16 @@ public:
     explicit DesktopClipboard(GtkBackend& backend) : backend_(backend) {}
     void PublishText(const std::u16string& text) override;
     bool FetchText(std::u16string* text) override;
+    uint64_t TakenElsewhere() override { return takenElsewhere_.load(std::memory_order_acquire); }
+    // Counts the owner changes of the CLIPBOARD selection to a window not
+    // of this process (GTK thread, once GTK is up).
+    void Watch();
 
 private:
+    static void OnOwnerChange(GtkClipboard*, GdkEvent*, gpointer data);
+
     GtkBackend& backend_;
+    std::atomic<uint64_t> takenElsewhere_{0};
 };
 
 class GtkBackend final : public plat::WindowBackend {
@@ -961,6 +968,7 @@ private:
                 unsetenv("GDK_GL");
             if (ok_) {
                 gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
+                clipboard_.Watch();
                 plat_gtk::StartAccessibility();
             }
             started_.store(true, std::memory_order_release);
@@ -1481,6 +1489,21 @@ void DesktopClipboard::PublishText(const std::u16string& text)
 {
     std::string utf8 = ToUtf8(text);
     backend_.OnGtk([utf8] { gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), -1); });
+}
+
+void DesktopClipboard::Watch()
+{
+    g_signal_connect(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), "owner-change",
+                     G_CALLBACK(&DesktopClipboard::OnOwnerChange), this);
+}
+
+void DesktopClipboard::OnOwnerChange(GtkClipboard*, GdkEvent* event, gpointer data)
+{
+    // A window of another program is foreign to GDK; no owner at all is
+    // the clipboard emptied, which takes nothing.
+    GdkWindow* owner = event->owner_change.owner;
+    if (owner != nullptr && gdk_window_get_window_type(owner) == GDK_WINDOW_FOREIGN)
+        static_cast<DesktopClipboard*>(data)->takenElsewhere_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 // Only the GTK thread can ask the desktop (the answer may need a round of

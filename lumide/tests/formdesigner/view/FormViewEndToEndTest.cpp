@@ -274,6 +274,36 @@ TEST_F(FormViewEndToEnd, TheViewOfTheSampleForm)
     controlscenes::ExpectReference(strip, "formview/form-view-strip");
 }
 
+// A sheet changed on disk and applied again reaches the components already
+// drawn: the div takes its new ground at once.
+TEST_F(FormViewEndToEnd, AChangedSheetRecoloursTheDrawnDiv)
+{
+    CFormDesignView* view = OpenSample();
+    ASSERT_NE(view, nullptr) << outputLines;
+    const CRect page(0, 0, 900, 600);
+    ASSERT_GT(PixelsOf(Picture(*view), page, 0xee, 0xf2, 0xf6), 270 * 60);
+
+    const std::string sheet = project + "theme/canvas.css";
+    std::ifstream in(sheet, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string ground = "background: #eef2f6;";
+    ASSERT_NE(text.find(ground), std::string::npos);
+    text.replace(text.find(ground), ground.size(), "background: #a83c50;");
+    std::ofstream(sheet, std::ios::binary) << text;
+    ASSERT_EQ(1, view->GetCanvasHost()->ApplyStyles(1));
+
+    // What the view paints of itself: nothing asks it to redraw.
+    for (int i = 0; i < 5; ++i)
+        wizardharness::PumpPreTranslated();
+    plat::headless::Image shown;
+    ASSERT_TRUE(plat::headless::GetComposedImage(view->GetSafeHwnd(), &shown));
+    const auto written = std::filesystem::temp_directory_path() / "lumide-formview-restyled.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(shown, written.string()));
+    EXPECT_GT(PixelsOf(shown, page, 0xa8, 0x3c, 0x50), 270 * 60) << written;
+    EXPECT_EQ(PixelsOf(shown, page, 0xee, 0xf2, 0xf6), 0) << written;
+}
+
 TEST_F(FormViewEndToEnd, ThreePagesOverOneDocument)
 {
     CFormDesignView* view = OpenSample(SampleWithScript("Button00"));

@@ -488,6 +488,48 @@ protected:
         RunRoad(input, std::move(steps), tick);
     }
 
+    // F2 on the entry form, Enter on its name as it stands: the edit ends
+    // and the tree has the keys again at once, with no click in between (a
+    // second F2 edits the label again, and Escape ends that edit the same
+    // way).
+    void TheLabelRoad(RoadInput& input, UINT tick)
+    {
+        ASSERT_EQ(project->GetModel().OpenAdlAsProject((folder + "/start.jadl").c_str()), 1);
+        CQDFilterTree& tree = project->GetTree();
+        HTREEITEM entry = EntryForm();
+        ASSERT_TRUE(entry);
+        tree.EnsureVisible(entry);
+        holder.UpdateWindow();
+
+        std::vector<std::function<void()>> steps;
+        steps.push_back([&] { input.Click(ItemPoint(entry)); });
+        steps.push_back([&] {
+            ASSERT_EQ(tree.GetSelectedItem(), entry);
+            input.Key(VK_F2, "F2");
+        });
+        steps.push_back([&] {
+            CEdit* edit = tree.GetEditControl();
+            ASSERT_TRUE(edit != nullptr && edit->GetSafeHwnd() != nullptr) << "no label edit";
+            EXPECT_EQ(::GetFocus(), edit->GetSafeHwnd());
+            input.Key(VK_RETURN, "Return");
+        });
+        steps.push_back([&] {
+            EXPECT_EQ(tree.GetEditControl(), nullptr);
+            EXPECT_EQ(::GetFocus(), tree.GetSafeHwnd());
+            input.Key(VK_F2, "F2");
+        });
+        steps.push_back([&] {
+            CEdit* edit = tree.GetEditControl();
+            EXPECT_TRUE(edit != nullptr && edit->GetSafeHwnd() != nullptr) << "the key did not reach the tree";
+            input.Key(VK_ESCAPE, "Escape");
+        });
+        steps.push_back([&] {
+            EXPECT_EQ(tree.GetEditControl(), nullptr);
+            EXPECT_EQ(::GetFocus(), tree.GetSafeHwnd()) << "after Escape";
+        });
+        RunRoad(input, std::move(steps), tick);
+    }
+
     std::function<void()> onTick;
     std::vector<WPARAM> edited;
     static inline OrdersPanesRoad* current = nullptr;
@@ -507,6 +549,14 @@ TEST_F(OrdersPanesRoad, TheSameRoadByXInputOnTheDisplay)
         GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
     RoadInput input(true);
     TheRoad(input, 150);
+}
+
+TEST_F(OrdersPanesRoad, ALabelEditGivesTheKeysBackToTheTreeByXInputOnTheDisplay)
+{
+    if (!controlscenes::CanDriveXInput())
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    RoadInput input(true);
+    TheLabelRoad(input, 150);
 }
 
 }  // namespace OrdersPanesEndToEndTest
