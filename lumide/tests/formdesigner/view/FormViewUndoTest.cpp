@@ -1142,6 +1142,48 @@ TEST_F(FormViewUndoTest, AContentsRecordOfNoAttributeNameWritesNothing)
         }
 }
 
+// A contents record whose path names a component, not a dataset: no
+// column list or rows reach the component's element, either way, and
+// the output pane says why.
+TEST_F(FormViewUndoTest, AContentsRecordNamingAComponentWritesNothing)
+{
+    Cy_Object* button = form->GetObjectByIDList(Cy_XString("Button10"));
+    ASSERT_NE(button, nullptr);
+    _xmlNode* stored = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Column"));
+    (void)xmlNewChild(stored, nullptr, reinterpret_cast<const xmlChar*>("Col"), nullptr);
+    struct Row {
+        int kind, action;
+        const char* path;
+    } table[] = {
+        {22, 31, nullptr},
+        {25, 31, nullptr},
+        {24, 31, nullptr},
+        {24, 33, "Button10.Col0"},
+        {26, 33, "Button10.Row0.Col0"},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + (row.path ? row.path : "Button10"));
+        m_output.lines.clear();
+        const Texts texts = Run([&] {
+            CTiUndoItem& pending = *canvas->GetPendingUndo();
+            if (row.action == 33)
+                ASSERT_EQ(pending.Add(row.kind, __qd_action_basic{33}, Cy_XString(row.path), Cy_XString("id"),
+                                      Cy_XString("a"), Cy_XString("b"), 0),
+                          1);
+            else
+                ASSERT_EQ(pending.Add(row.kind, __qd_action_basic{31}, button, 0, nullptr, stored, 0), 1);
+            ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+        });
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b0);
+        ASSERT_FALSE(m_output.lines.empty());
+        EXPECT_EQ(m_output.lines.back().text, "The dataset contents edit names 'Button10', which is no dataset; "
+                                              "nothing was written.");
+        EXPECT_EQ(view->Undo(), 1);
+    }
+    xmlFreeNode(stored);
+}
+
 // A group that switched the sub-edit container goes back to the container
 // left, and takes the group before it along; redo does the same forwards.
 TEST_F(FormViewUndoTest, ASubEditSwitchUndoesWithTheGroupBeforeIt)
