@@ -18,6 +18,8 @@
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/edits/FormInitValues.h"
+#include "lumide/formdesigner/edits/FormProperties.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "tests/formdesigner/XmlNodeText.h"
@@ -1183,6 +1185,93 @@ TEST_F(FormViewUndoTest, AContentsRecordNamingAComponentWritesNothing)
     }
     xmlFreeNode(stored);
 }
+
+// An initial value of a tab page lives in its Tab's entry; Undo and Redo
+// give the InitValue back byte for byte, whether one was there before or
+// the edit made it, and whether the Tab's entry was there or not.
+class FormViewUndoTabTest : public FormViewUndoTest {
+protected:
+    void SetUp() override
+    {
+        formText = std::string(R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.5">
+  <Form id="design" left="0" top="0" width="400" height="300">
+    <Layout>
+      <Button id="Button00" left="10" top="10" width="80" height="30" text="A" taborder="0"/>
+      <Tab id="Tab00" left="10" top="60" width="200" height="120" taborder="1">
+        <Tabpages>
+          <Tabpage id="page0" text="one"/>
+          <Tabpage id="page1" text="two"/>
+        </Tabpages>
+      </Tab>
+    </Layout>)") + initValue + R"(
+  </Form>
+</FDL>)";
+        FormViewUndoTest::SetUp();
+    }
+    std::string initValue;
+};
+
+struct TabInitValueRow {
+    const char* initValue;  // the form's InitValue before, or none
+    const char* value;      // page1's new initial text
+    const char* shows;      // the InitValue after the edit
+};
+
+class FormViewUndoTabRows : public FormViewUndoTabTest, public ::testing::WithParamInterface<TabInitValueRow> {
+protected:
+    void SetUp() override
+    {
+        initValue = GetParam().initValue;
+        FormViewUndoTabTest::SetUp();
+    }
+};
+
+TEST_P(FormViewUndoTabRows, ATabPagesInitialValueGoesBackAndForth)
+{
+    CTiObject* page = ItemOf("Tab00.page1");
+    ASSERT_NE(page, nullptr);
+    const Texts texts = Run([&] {
+        lumide::formedits::CanvasEditSites sites(*canvas);
+        ASSERT_EQ(lumide::formedits::ApplyInitValueEdit(page, Cy_XString("text"), Cy_XString(GetParam().value),
+                                                        sites.initValue),
+                  1);
+        ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    });
+    const size_t at = texts.b1.find("\n    <InitValue>");
+    ASSERT_NE(at, std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.b1.substr(at, texts.b1.find("</InitValue>", at) + 12 - at), GetParam().shows);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+constexpr char kButtonInit[] = "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n    </InitValue>";
+constexpr char kPagesInit[] =
+    "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n      <Tab id=\"Tab00\">\n        <Tabpages>\n"
+    "          <Tabpage id=\"page0\" text=\"first\"/>\n          <Tabpage id=\"page1\" text=\"second\"/>\n"
+    "        </Tabpages>\n      </Tab>\n    </InitValue>";
+constexpr char kPage1Init[] =
+    "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n      <Tab id=\"Tab00\">\n        <Tabpages>\n"
+    "          <Tabpage id=\"page1\" text=\"second\"/>\n        </Tabpages>\n      </Tab>\n    </InitValue>";
+
+INSTANTIATE_TEST_SUITE_P(
+    InitValues, FormViewUndoTabRows,
+    ::testing::Values(
+        TabInitValueRow{"", "init",
+                        "\n    <InitValue>\n      <Tab id=\"Tab00\">\n        <Tabpages>\n"
+                        "          <Tabpage id=\"page1\" text=\"init\"/>\n        </Tabpages>\n      </Tab>\n"
+                        "    </InitValue>"},
+        TabInitValueRow{kButtonInit, "init",
+                        "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n      <Tab id=\"Tab00\">\n"
+                        "        <Tabpages>\n          <Tabpage id=\"page1\" text=\"init\"/>\n        </Tabpages>\n"
+                        "      </Tab>\n    </InitValue>"},
+        // The page's last value gone: its entry goes, and so does the Tab's
+        // entry once no page is left in it.
+        TabInitValueRow{kPagesInit, "",
+                        "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n      <Tab id=\"Tab00\">\n"
+                        "        <Tabpages>\n          <Tabpage id=\"page0\" text=\"first\"/>\n"
+                        "        </Tabpages>\n      </Tab>\n    </InitValue>"},
+        TabInitValueRow{kPage1Init, "", kButtonInit}));
 
 // A group that switched the sub-edit container goes back to the container
 // left, and takes the group before it along; redo does the same forwards.
