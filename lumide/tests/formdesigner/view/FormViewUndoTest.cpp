@@ -1428,4 +1428,55 @@ TEST_F(FormViewUndoTest, PropertyEditsGiveTheAttributesBackAsTheyWere)
     }
 }
 
+
+// A property edit, then the component deleted: undoing both gives the
+// component back with its value before the edit, in its element and in
+// the engine object that Undo made again; Redo goes forward the same way.
+TEST_F(FormViewUndoTest, AnEditOfADeletedComponentUndoesOnTheComponentPutBack)
+{
+    struct Row {
+        const char* path;
+        const char* before;  // the width before the edit
+    } rows[] = {{"Button00", "80"}, {"Div00.Edit01", "100"}, {"Div00", "200"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const std::string b0 = DocumentText(*view);
+        Cy_Object* component = form->GetObjectByIDList(Cy_XString(row.path));
+        ASSERT_NE(component, nullptr);
+        (void)form->ClearTracker();
+        ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, component, 0), 1);
+        (void)form->OnUpdateSelection();
+        CTiPropGridItem edit(CString(u"width"), CString(u"150").GetString());
+        ASSERT_EQ(view->SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(component),
+                                    reinterpret_cast<LPARAM>(&edit)),
+                  0);
+        const std::string edited = DocumentText(*view);
+        ASSERT_NE(edited, b0);
+        EXPECT_EQ(canvas->DeleteSelection(), 1);
+        const std::string deleted = DocumentText(*view);
+
+        auto width = [&] {
+            Cy_Variant value;
+            Cy_Object* back = form->GetObjectByIDList(Cy_XString(row.path));
+            if (!back || back->GetProperty(Cy_XString("width"), value) < 0)
+                return std::string("(none)");
+            return std::string(value.Deref().ToString().GetString());
+        };
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), edited);
+        EXPECT_EQ(width(), "150");
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b0);
+        EXPECT_EQ(width(), row.before);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), edited);
+        EXPECT_EQ(width(), "150");
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), deleted);
+        ASSERT_EQ(view->Undo(), 1);
+        ASSERT_EQ(view->Undo(), 1);
+        ASSERT_EQ(DocumentText(*view), b0);
+    }
+}
+
 }  // namespace form_view_undo_test
