@@ -228,14 +228,19 @@ int Cy_LayoutControl::RouteRButtonDown(Cy_Point& point)
     });
 }
 
+// The focused overlay comes first wherever it sits: a mode begun inside an
+// open container (tab order, resize) lies below the sub-edit overlay, and
+// its Enter and Esc must end that mode, not the sub-edit. An open sub-edit
+// takes the keys no focused overlay took.
 int Cy_LayoutControl::RouteKeyDown(unsigned int& key)
 {
-    return WalkFromTop([&](Cy_PIDLayout* layout) {
-        if (!layout->IsLayoutFocus() && !layoutcontrol::IsSubEditing(layout))
-            return false;
+    auto deliver = [&](Cy_PIDLayout* layout) {
         layout->OnKeyDown(key);
         return true;
-    });
+    };
+    if (WalkFromTop([&](Cy_PIDLayout* layout) { return layout->IsLayoutFocus() && deliver(layout); }) == 0)
+        return 0;
+    return WalkFromTop([&](Cy_PIDLayout* layout) { return layoutcontrol::IsSubEditing(layout) && deliver(layout); });
 }
 
 int Cy_LayoutControl::RouteKeyUp(unsigned int& key)

@@ -198,6 +198,13 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
 
     // 1. Row and style flag.
     _MAP_OBJPROP_INFO* row = FindPropInfo(object, styleFirst ? parts[1] : first);
+    // A style value named alone is one part of the style text, as under
+    // "style."; only "style" itself names the whole text.
+    if (parts.size() == 1 && row && (row->info.flags & TI_PROP_STYLE) && first.CompareNoCase("style") != 0) {
+        Cy_XString styled("style.");
+        styled += first;
+        return SetProperty(styled.GetString(), value, undoItem, area, pseudo, gridItem);
+    }
     const int editType = row ? TiRowEditType(row) : 0;
     bool style = row && (row->info.flags & TI_PROP_STYLE);
     if (!style) {

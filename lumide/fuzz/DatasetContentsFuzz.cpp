@@ -6,8 +6,9 @@
 // and any sequences, through the three operations (an element inserted,
 // an element removed, an attribute or a cell value set). Checked after
 // every record: the form definition is still a document that reads back
-// to the same text, and the engine's datasets read their contents again
-// and stay the form's, under their ids. One canvas serves the whole run:
+// to the same text, the engine's datasets read their contents again and
+// stay the form's, under their ids, and a component's element takes none
+// of a dataset's contents. One canvas serves the whole run:
 // each input starts from the elements of the objects a path may name, put
 // back as they were.
 //
@@ -278,6 +279,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 object->GetParentObject() != scene->form)
                 __builtin_trap();
         }
+        // A path naming the Button writes nothing into its element.
+        if (CTiObject* button = scene->item->FindObjectItem("A"); !button || xmlFirstElementChild(button->GetNode()))
+            __builtin_trap();
         const std::string text = DocumentText(canvas);
         if (!ReadsBack(text)) {
             if (std::getenv("LUM_FUZZ_SHOW"))

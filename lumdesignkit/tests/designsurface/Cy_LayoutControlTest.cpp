@@ -115,6 +115,20 @@ TEST_F(LayoutStack, KeysGoToTheFocusedOverlayOrAnOpenSubEdit)
     EXPECT_EQ(log, (Log{"plain:keydown65", "plain:keyup65", "plain:char"}));
 }
 
+// A mode begun inside an open container sits below the sub-edit overlay;
+// its key presses are its own all the same.
+TEST_F(LayoutStack, AFocusedOverlayBelowAnOpenSubEditTakesTheKeyPress)
+{
+    auto* below = Push<Cy_PIDLayout>("below");
+    auto* subEdit = Push<Cy_SubEditLayout>("subedit");
+    subEdit->SetSubEditing(1);
+    stack->SetFocus(below);
+    log.clear();
+    unsigned int key = 13;
+    EXPECT_EQ(stack->RouteKeyDown(key), 0);
+    EXPECT_EQ(log, (Log{"below:keydown13"}));
+}
+
 TEST_F(LayoutStack, FocusMovesOnlyBetweenOverlaysOfTheStack)
 {
     auto* a = Push<Cy_PIDLayout>("a");

@@ -121,3 +121,37 @@ TEST(CTiObjectStyle, CopyToCurrentStyle)
 }
 
 } // namespace
+
+// A style value named by itself ("color") is one part of the style text,
+// as "style.color" is; only "style" names the whole text.
+TEST(CTiObjectStyle, AOnePartStyleNameSetsThatPartOnly)
+{
+    struct Row {
+        const char* name;
+        const char* value;
+        const char* attribute;
+    } rows[] = {
+        {"color", "#00ff00", "color:#00ff00; :focused {color:#0000ff;}"},
+        {"style.color", "#00ff00", "color:#00ff00; :focused {color:#0000ff;}"},
+        {"style", "color:#00ff00;", "color:#00ff00;"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TiDesignForm form;
+        ASSERT_TRUE(form.Open(kForm));
+        CTiObject* button = form.Item("btn00");
+        ASSERT_NE(button, nullptr);
+        CTiUndoItem setUp;
+        ASSERT_GE(button->SetProperty("style", Cy_Variant(Cy_XString("color:#ff0000; :focused {color:#0000ff;}")),
+                                      &setUp, 1, "", nullptr),
+                  0);
+        CTiUndoItem undo;
+        ASSERT_GE(button->SetProperty(row.name, Cy_Variant(Cy_XString(row.value)), &undo, 1, "", nullptr), 0);
+        const char* attribute = Cy_XmlNode(button->GetNode()).GetAttrStr("style");
+        EXPECT_STREQ(attribute ? attribute : "(none)", row.attribute);
+        EXPECT_EQ(std::string(button->GetComposedStyle().GetString()), row.attribute);
+        ASSERT_EQ(undo.Count(), 1);
+        EXPECT_STREQ(undo.GetXmlAttrVal(0, 1), "color:#ff0000; :focused {color:#0000ff;}");
+        EXPECT_STREQ(undo.GetXmlAttrVal(0, 0), row.attribute);
+    }
+}

@@ -626,6 +626,11 @@ int PasteDocument(CTiFDLItem* form, Cy_PIDFormBase* designForm, ClipboardDocumen
             OffsetFromEqualPlaces(designForm, target, element, ownTexts);
             if (optionsApply)
                 ApplyOptions(element, map, options);
+            // The copy's tab order is the original's: like a new component
+            // it takes the next one of its container instead.
+            if (RowNoCase(map ? map : GetObjPropertyMap(classObject), "taborder"))
+                (void)Cy_XmlNode(element).SetAttrStr(
+                    "taborder", std::to_string(designForm->GetLastTaborder(target, nullptr) + 1).c_str());
             // The child of the component's own tag is its initial-value
             // entry: out of the element in any case, into the target's
             // InitValue once the component exists.

@@ -113,7 +113,17 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
     }
     Cy_XmlNode node(entry);
     if (node.GetAttrCount() == 1 && node.GetAttrStr("id") && !node.IsHaveChild()) {
+        // A tab page's entry sits in its Tab's entry (a Tabpages holder in
+        // an element naming the Tab by id): holders left empty go with it.
+        _xmlNode* holder = entry->parent;
         Cy_XmlNode(node.GetParent()).RemoveChild(entry);
+        while (holder && holder != initValue && !xmlFirstElementChild(holder) &&
+               (!holder->properties || (!holder->properties->next && Cy_XmlNode(holder).GetAttrStr("id")))) {
+            _xmlNode* up = holder->parent;
+            xmlUnlinkNode(holder);
+            xmlFreeNode(holder);
+            holder = up;
+        }
         if (site.style.markRow)
             site.style.markRow("id", 0);
     }

@@ -858,15 +858,20 @@ bool DecodeBlobCell(const std::string& cell, std::string& out)
     return true;
 }
 
-// The output pane's line naming a BLOB cell that stays as it is.
-void AddKeptCellLine(const std::string& dataset, const std::string& column, int row)
+// A line in the output pane.
+void AddOutputLine(const std::string& text)
 {
-    const std::string text = "The value of column '" + column + "' in row " + std::to_string(row) + " of dataset '" +
-                             dataset + "' is not valid Base64 and keeps its text.";
     if (lumide::IdeOutputLines* output = lumide::IdeState::Get().output)
         output->AddMessage(0, 0, Cy_XString(text.c_str()));
     else if (CQDFormCtrl::Site().addMessage)
         CQDFormCtrl::Site().addMessage(Cy_XString(text.c_str()));
+}
+
+// The output pane's line naming a BLOB cell that stays as it is.
+void AddKeptCellLine(const std::string& dataset, const std::string& column, int row)
+{
+    AddOutputLine("The value of column '" + column + "' in row " + std::to_string(row) + " of dataset '" + dataset +
+                  "' is not valid Base64 and keeps its text.");
 }
 
 // A column's cells when its type goes from or to BLOB: Base64 text and the
@@ -910,6 +915,12 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
     _xmlNode* dataset = item ? item->GetNode() : nullptr;
     if (!dataset)
         return;
+    // Only a dataset holds a column list and rows; written into a
+    // component's element they would damage the form.
+    if (xmlStrcmp(dataset->name, reinterpret_cast<const xmlChar*>("Dataset")) != 0) {
+        AddOutputLine("The dataset contents edit names '" + parts[at] + "', which is no dataset; nothing was written.");
+        return;
+    }
     _xmlNode* info = lumide::formnodes::ChildTagged(dataset, "ColumnInfo");
     _xmlNode* rows = lumide::formnodes::ChildTagged(dataset, "Rows");
     const int place = group.GetLocalSequence(index);

@@ -170,7 +170,9 @@ class ClipboardBetweenTwoIdes(unittest.TestCase):
                          "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
     def test_a_paste_from_another_ide_is_the_paste_within_one(self):
         expected = self.within_one_ide()
-        self.assertIn(b'<Button id="Button00" left="40" top="30" width="120" height="32" text="Send"/>', expected)
+        # The paste takes the next tab order of the form it goes into.
+        self.assertIn(b'<Button id="Button00" left="40" top="30" width="120" height="32" text="Send" taborder="1"/>',
+                      expected)
         pasted = self.between_two_ides()
         self.assertEqual(pasted, expected,
                          "the other IDE's paste saved other bytes (the copies and the screen are in %s)" %

@@ -468,6 +468,41 @@ TEST_F(FormCtrlModes, EndPendingEditsOfASubEdit)
     canvas->SetView(&view);
 }
 
+// Tab-order editing inside an open container: Enter and Esc belong to the
+// tab-order edit, which goes back to the sub-edit; the next Enter ends that.
+TEST_F(FormCtrlModes, EnterInTabOrderEditingDuringASubEditWritesTheNumbers)
+{
+    struct Row {
+        unsigned key;
+        int next;  // the number the click gives
+        const char* taborder;
+    };
+    // Esc follows Enter's row, so "1" is what Enter wrote.
+    for (const Row row : {Row{13, 1, "1"}, Row{27, 2, "1"}}) {
+        SCOPED_TRACE(row.key);
+        ASSERT_EQ(form->SubEdit(Get("D")), 1);
+        Select("D.E");
+        ASSERT_EQ(canvas->BeginTabOrderEdit(), 1);
+        for (int i = 0; i < row.next; ++i) {
+            unsigned up = 38;
+            ASSERT_EQ(form->OnFormKeyDown(up), 0);
+        }
+        ClickNumber("D.E");
+        hearing->heard.clear();
+        unsigned key = row.key;
+        (void)form->OnFormKeyDown(key);
+        EXPECT_EQ(Text(Get("D.E"), "taborder"), row.taborder);
+        EXPECT_EQ(form->GetTabOrderLayoutPtr()->IsLayoutFocus(), 0);
+        EXPECT_EQ(canvas->IsSubEditing(), 1) << "the container stays open";
+        EXPECT_EQ(std::count(hearing->heard.begin(), hearing->heard.end(), "2230(0)"), 0);
+
+        unsigned enter = 13;
+        (void)form->OnFormKeyDown(enter);
+        EXPECT_EQ(canvas->IsSubEditing(), 0);
+        EXPECT_EQ(Text(Get("D.E"), "taborder"), row.taborder) << "ending the sub-edit keeps the numbers";
+    }
+}
+
 TEST_F(FormCtrlModes, TheSubEditBarSitsOnTopOfTheContainerClippedAtTheRulers)
 {
     CWnd* bar = canvas->GetSubEditBar();

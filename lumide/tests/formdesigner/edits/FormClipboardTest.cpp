@@ -352,19 +352,19 @@ TEST(FormClipboardPaste, Options)
         bool initValue;
     } rows[] = {
         {"normal off", {0, 1, 1, 1, 1, 1},
-         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="true" foo="x" style="color:red;"/>)",
+         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="true" foo="x" style="color:red;" taborder="1"/>)",
          true, true},
         {"user off", {1, 1, 0, 1, 1, 1},
-         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="false" style="color:red;"/>)",
+         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="false" style="color:red;" taborder="1"/>)",
          true, true},
         {"style off", {1, 0, 1, 1, 1, 1},
-         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="false" foo="x"/>)",
+         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="false" foo="x" taborder="1"/>)",
          true, true},
         {"bind items off", {1, 1, 1, 1, 0, 1},
-         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="false" foo="x" style="color:red;"/>)",
+         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="false" foo="x" style="color:red;" taborder="1"/>)",
          false, true},
         {"initial values off", {1, 1, 1, 1, 1, 0},
-         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="false" foo="x" style="color:red;"/>)",
+         R"(<Button id="Button01" left="18" top="208" width="80" height="30" text="한" enable="false" foo="x" style="color:red;" taborder="1"/>)",
          true, false},
     };
     for (const Row& row : rows) {
@@ -451,3 +451,59 @@ TEST_F(ClipboardFixture, DatasetsTabPagesAndUnknownClasses)
 }
 
 }  // namespace
+
+// A pasted component takes the next free tab order of the container it
+// goes into, as a new one does: it never shares the original's.
+TEST(FormClipboardPaste, APastedComponentTakesTheNextTabOrder)
+{
+    FormObjectScene scene{R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.3">
+  <Form id="abc" left="0" top="0" width="400" height="300">
+    <Layout>
+      <Button id="A" left="40" top="30" width="100" height="40" text="A" taborder="0"/>
+      <Button id="B" left="146" top="30" width="100" height="40" text="B" taborder="5"/>
+      <Button id="C" left="140" top="70" width="100" height="40" text="C" taborder="2"/>
+      <Div id="Div00" left="200" top="150" width="150" height="100" taborder="1">
+        <Layout>
+          <Button id="Inner0" left="5" top="5" width="50" height="20" taborder="0"/>
+        </Layout>
+      </Div>
+    </Layout>
+  </Form>
+</FDL>)"};
+    ASSERT_TRUE(scene.Ready());
+    CQDPIDFormBase* form = scene.Form();
+    auto object = [&](const char* path) { return form->GetObjectByIDList(Cy_XString(path)); };
+    Cy_XString text;
+    ASSERT_EQ(BuildComponentsText(scene.FormItem(), form, {object("A"), object("B")}, text), 1);
+    CTiUndoItem group;
+    RecordingPastePort port{&group};
+    // Each pasted component as "id taborder/taborder": the engine's value,
+    // then the element the design form was given.
+    auto paste = [&](const char* prefix) {
+        ClipboardDocument document;
+        EXPECT_NE(ReadClipboardDocument(text, document), ClipboardKind::None);
+        int special = 0;
+        EXPECT_EQ(PasteDocument(scene.FormItem(), form, document, PasteOptions(), special, port, nullptr), 1);
+        std::string out;
+        for (_xmlNode* element = xmlFirstElementChild(document.Root()); element;
+             element = xmlNextElementSibling(element)) {
+            Cy_XmlNode node(element);
+            const std::string id = node.GetAttrStr("id");
+            Cy_Variant value;
+            if (Cy_Object* pasted = object((prefix + id).c_str()))
+                (void)pasted->GetProperty(Cy_XString("taborder"), value);
+            const char* written = node.GetAttrStr("taborder");
+            out += id + " " + value.Deref().ToString().GetString() + "/" + (written ? written : "(none)") + "; ";
+        }
+        return out;
+    };
+    scene.Select({"A"});
+    EXPECT_EQ(paste(""), "A00 6/6; B00 7/7; ");
+    Cy_Variant kept;
+    ASSERT_GE(object("B")->GetProperty(Cy_XString("taborder"), kept), 0);
+    EXPECT_EQ(kept.Deref().ToInt32(), 5) << "the original keeps its own";
+    form->ClearTracker();
+    ASSERT_EQ(form->AddTracker(0, nullptr, object("Div00.Inner0"), 0), 1);
+    EXPECT_EQ(paste("Div00."), "A 1/1; B 2/2; ") << "the Div's own numbers";
+}

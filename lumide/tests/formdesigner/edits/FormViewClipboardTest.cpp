@@ -268,7 +268,8 @@ TEST_F(FormViewPasteUndo, APasteUndoesAndRedoesByteForByte)
         expected.insert(at + line.size(), added);
     };
     insertAfter("text=\"B\"/>\n",
-                "      <Button id=\"Button01\" left=\"18\" top=\"208\" width=\"80\" height=\"30\" text=\"Hello\"/>\n");
+                "      <Button id=\"Button01\" left=\"18\" top=\"208\" width=\"80\" height=\"30\" text=\"Hello\" "
+                "taborder=\"1\"/>\n");
     insertAfter("<Button id=\"Button00\" text=\"init\"/>\n", "      <Button id=\"Button01\" text=\"init\"/>\n");
     insertAfter("propid=\"tooltiptext\" datasetid=\"ds1\" columnid=\"\"/>\n",
                 "      <BindItem id=\"item3\" compid=\"Button01\" propid=\"text\" datasetid=\"ds1\" columnid=\"\"/>\n");

@@ -18,6 +18,8 @@
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/edits/FormInitValues.h"
+#include "lumide/formdesigner/edits/FormProperties.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "tests/formdesigner/XmlNodeText.h"
@@ -1142,6 +1144,135 @@ TEST_F(FormViewUndoTest, AContentsRecordOfNoAttributeNameWritesNothing)
         }
 }
 
+// A contents record whose path names a component, not a dataset: no
+// column list or rows reach the component's element, either way, and
+// the output pane says why.
+TEST_F(FormViewUndoTest, AContentsRecordNamingAComponentWritesNothing)
+{
+    Cy_Object* button = form->GetObjectByIDList(Cy_XString("Button10"));
+    ASSERT_NE(button, nullptr);
+    _xmlNode* stored = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Column"));
+    (void)xmlNewChild(stored, nullptr, reinterpret_cast<const xmlChar*>("Col"), nullptr);
+    struct Row {
+        int kind, action;
+        const char* path;
+    } table[] = {
+        {22, 31, nullptr},
+        {25, 31, nullptr},
+        {24, 31, nullptr},
+        {24, 33, "Button10.Col0"},
+        {26, 33, "Button10.Row0.Col0"},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + (row.path ? row.path : "Button10"));
+        m_output.lines.clear();
+        const Texts texts = Run([&] {
+            CTiUndoItem& pending = *canvas->GetPendingUndo();
+            if (row.action == 33)
+                ASSERT_EQ(pending.Add(row.kind, __qd_action_basic{33}, Cy_XString(row.path), Cy_XString("id"),
+                                      Cy_XString("a"), Cy_XString("b"), 0),
+                          1);
+            else
+                ASSERT_EQ(pending.Add(row.kind, __qd_action_basic{31}, button, 0, nullptr, stored, 0), 1);
+            ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+        });
+        EXPECT_EQ(texts.undone, texts.b0);
+        EXPECT_EQ(texts.redone, texts.b0);
+        ASSERT_FALSE(m_output.lines.empty());
+        EXPECT_EQ(m_output.lines.back().text, "The dataset contents edit names 'Button10', which is no dataset; "
+                                              "nothing was written.");
+        EXPECT_EQ(view->Undo(), 1);
+    }
+    xmlFreeNode(stored);
+}
+
+// An initial value of a tab page lives in its Tab's entry; Undo and Redo
+// give the InitValue back byte for byte, whether one was there before or
+// the edit made it, and whether the Tab's entry was there or not.
+class FormViewUndoTabTest : public FormViewUndoTest {
+protected:
+    void SetUp() override
+    {
+        formText = std::string(R"(<?xml version="1.0" encoding="utf-8"?>
+<FDL version="1.5">
+  <Form id="design" left="0" top="0" width="400" height="300">
+    <Layout>
+      <Button id="Button00" left="10" top="10" width="80" height="30" text="A" taborder="0"/>
+      <Tab id="Tab00" left="10" top="60" width="200" height="120" taborder="1">
+        <Tabpages>
+          <Tabpage id="page0" text="one"/>
+          <Tabpage id="page1" text="two"/>
+        </Tabpages>
+      </Tab>
+    </Layout>)") + initValue + R"(
+  </Form>
+</FDL>)";
+        FormViewUndoTest::SetUp();
+    }
+    std::string initValue;
+};
+
+struct TabInitValueRow {
+    const char* initValue;  // the form's InitValue before, or none
+    const char* value;      // page1's new initial text
+    const char* shows;      // the InitValue after the edit
+};
+
+class FormViewUndoTabRows : public FormViewUndoTabTest, public ::testing::WithParamInterface<TabInitValueRow> {
+protected:
+    void SetUp() override
+    {
+        initValue = GetParam().initValue;
+        FormViewUndoTabTest::SetUp();
+    }
+};
+
+TEST_P(FormViewUndoTabRows, ATabPagesInitialValueGoesBackAndForth)
+{
+    CTiObject* page = ItemOf("Tab00.page1");
+    ASSERT_NE(page, nullptr);
+    const Texts texts = Run([&] {
+        lumide::formedits::CanvasEditSites sites(*canvas);
+        ASSERT_EQ(lumide::formedits::ApplyInitValueEdit(page, Cy_XString("text"), Cy_XString(GetParam().value),
+                                                        sites.initValue),
+                  1);
+        ASSERT_EQ(canvas->CommitUndoGroup(), 0);
+    });
+    const size_t at = texts.b1.find("\n    <InitValue>");
+    ASSERT_NE(at, std::string::npos) << texts.b1;
+    EXPECT_EQ(texts.b1.substr(at, texts.b1.find("</InitValue>", at) + 12 - at), GetParam().shows);
+    EXPECT_EQ(texts.undone, texts.b0);
+    EXPECT_EQ(texts.redone, texts.b1);
+}
+
+constexpr char kButtonInit[] = "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n    </InitValue>";
+constexpr char kPagesInit[] =
+    "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n      <Tab id=\"Tab00\">\n        <Tabpages>\n"
+    "          <Tabpage id=\"page0\" text=\"first\"/>\n          <Tabpage id=\"page1\" text=\"second\"/>\n"
+    "        </Tabpages>\n      </Tab>\n    </InitValue>";
+constexpr char kPage1Init[] =
+    "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n      <Tab id=\"Tab00\">\n        <Tabpages>\n"
+    "          <Tabpage id=\"page1\" text=\"second\"/>\n        </Tabpages>\n      </Tab>\n    </InitValue>";
+
+INSTANTIATE_TEST_SUITE_P(
+    InitValues, FormViewUndoTabRows,
+    ::testing::Values(
+        TabInitValueRow{"", "init",
+                        "\n    <InitValue>\n      <Tab id=\"Tab00\">\n        <Tabpages>\n"
+                        "          <Tabpage id=\"page1\" text=\"init\"/>\n        </Tabpages>\n      </Tab>\n"
+                        "    </InitValue>"},
+        TabInitValueRow{kButtonInit, "init",
+                        "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n      <Tab id=\"Tab00\">\n"
+                        "        <Tabpages>\n          <Tabpage id=\"page1\" text=\"init\"/>\n        </Tabpages>\n"
+                        "      </Tab>\n    </InitValue>"},
+        // The page's last value gone: its entry goes, and so does the Tab's
+        // entry once no page is left in it.
+        TabInitValueRow{kPagesInit, "",
+                        "\n    <InitValue>\n      <Button id=\"Button00\" text=\"i\"/>\n      <Tab id=\"Tab00\">\n"
+                        "        <Tabpages>\n          <Tabpage id=\"page0\" text=\"first\"/>\n"
+                        "        </Tabpages>\n      </Tab>\n    </InitValue>"},
+        TabInitValueRow{kPage1Init, "", kButtonInit}));
+
 // A group that switched the sub-edit container goes back to the container
 // left, and takes the group before it along; redo does the same forwards.
 TEST_F(FormViewUndoTest, ASubEditSwitchUndoesWithTheGroupBeforeIt)
@@ -1294,6 +1425,57 @@ TEST_F(FormViewUndoTest, PropertyEditsGiveTheAttributesBackAsTheyWere)
         EXPECT_EQ(texts.redone, texts.b1);
         ASSERT_EQ(view->Undo(), 1);
         ASSERT_EQ(DocumentText(*view), texts.b0);
+    }
+}
+
+
+// A property edit, then the component deleted: undoing both gives the
+// component back with its value before the edit, in its element and in
+// the engine object that Undo made again; Redo goes forward the same way.
+TEST_F(FormViewUndoTest, AnEditOfADeletedComponentUndoesOnTheComponentPutBack)
+{
+    struct Row {
+        const char* path;
+        const char* before;  // the width before the edit
+    } rows[] = {{"Button00", "80"}, {"Div00.Edit01", "100"}, {"Div00", "200"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const std::string b0 = DocumentText(*view);
+        Cy_Object* component = form->GetObjectByIDList(Cy_XString(row.path));
+        ASSERT_NE(component, nullptr);
+        (void)form->ClearTracker();
+        ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, component, 0), 1);
+        (void)form->OnUpdateSelection();
+        CTiPropGridItem edit(CString(u"width"), CString(u"150").GetString());
+        ASSERT_EQ(view->SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(component),
+                                    reinterpret_cast<LPARAM>(&edit)),
+                  0);
+        const std::string edited = DocumentText(*view);
+        ASSERT_NE(edited, b0);
+        EXPECT_EQ(canvas->DeleteSelection(), 1);
+        const std::string deleted = DocumentText(*view);
+
+        auto width = [&] {
+            Cy_Variant value;
+            Cy_Object* back = form->GetObjectByIDList(Cy_XString(row.path));
+            if (!back || back->GetProperty(Cy_XString("width"), value) < 0)
+                return std::string("(none)");
+            return std::string(value.Deref().ToString().GetString());
+        };
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), edited);
+        EXPECT_EQ(width(), "150");
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b0);
+        EXPECT_EQ(width(), row.before);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), edited);
+        EXPECT_EQ(width(), "150");
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), deleted);
+        ASSERT_EQ(view->Undo(), 1);
+        ASSERT_EQ(view->Undo(), 1);
+        ASSERT_EQ(DocumentText(*view), b0);
     }
 }
 
