@@ -5,6 +5,7 @@
 #include "lumide/about/CAboutDlg.h"
 
 #include "lummfc/dialog/DialogManager.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -114,6 +116,40 @@ TEST_F(AboutBoxSuite, TheIdeProgramStatesItsVersions)
     ASSERT_TRUE(box.Create(kAboutDialog));
     EXPECT_EQ(LUM_IDE_FILE_VERSION, Text(box, kFileVersion));
     EXPECT_EQ(LUM_IDE_PRODUCT_VERSION, Text(box, kProductVersion));
+    box.DestroyWindow();
+}
+
+// Bitmap 392 across the box's top, drawn as the picture holds it.
+TEST_F(AboutBoxSuite, TheBannerAcrossTheTop)
+{
+    CAboutDlg box(nullptr, m_noted);
+    ASSERT_TRUE(box.Create(kAboutDialog));
+    Show(box);
+    const lummfc::ResourceBlock* block = lummfc::FindResourceBlockInModules(RT_BITMAP, MAKEINTRESOURCEW(kBannerBitmap));
+    ASSERT_NE(nullptr, block);
+    CBitmap banner;
+    ASSERT_TRUE(banner.LoadFromMemory(block->data, block->size));
+    const RECT place = RectIn(box.m_hWnd, kBanner);
+    EXPECT_EQ(place.left, 0);
+    EXPECT_EQ(place.top, 0);
+    EXPECT_EQ(place.right - place.left, banner.GetWidth());
+    EXPECT_EQ(place.bottom - place.top, banner.GetHeight());
+    CRect client;
+    box.GetClientRect(&client);
+    EXPECT_EQ(banner.GetWidth(), client.Width()) << "across the whole top";
+    EXPECT_LT(place.bottom, RectIn(box.m_hWnd, kProductName).top);
+
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetComposedImage(box.m_hWnd, &image));
+    ASSERT_GE(image.height, banner.GetHeight());
+    int differing = 0;
+    for (int y = 0; y < banner.GetHeight(); ++y)
+        for (int x = 0; x < banner.GetWidth(); ++x) {
+            const uint8_t* shown = &image.bgra[(size_t(y) * image.width + x) * 4];
+            const uint8_t* drawn = banner.GetPixels() + (size_t(y) * banner.GetWidth() + x) * 4;
+            differing += !std::equal(shown, shown + 3, drawn);
+        }
+    EXPECT_EQ(differing, 0);
     box.DestroyWindow();
 }
 
