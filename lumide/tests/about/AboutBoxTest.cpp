@@ -51,18 +51,24 @@ void Show(CWnd& dialog)
 
 // What the window shows: the headless composition, or on a display what
 // the back end last presented.
-int CountColour(HWND window, COLORREF colour)
+plat::WindowPixels Shown(HWND window)
 {
-    std::vector<uint8_t> bgra;
+    plat::WindowPixels shown;
     if (controlscenes::OnDisplay()) {
-        plat::WindowPixels shown;
         EXPECT_TRUE(plat::ReadWindowPixels(window, &shown));
-        bgra = std::move(shown.bgra);
     } else {
         plat::headless::Image image;
         EXPECT_TRUE(plat::headless::GetComposedImage(window, &image));
-        bgra = std::move(image.bgra);
+        shown.width = image.width;
+        shown.height = image.height;
+        shown.bgra = std::move(image.bgra);
     }
+    return shown;
+}
+
+int CountColour(HWND window, COLORREF colour)
+{
+    const std::vector<uint8_t> bgra = Shown(window).bgra;
     int count = 0;
     for (size_t i = 0; i + 3 < bgra.size(); i += 4)
         count += RGB(bgra[i + 2], bgra[i + 1], bgra[i]) == colour;
@@ -139,9 +145,9 @@ TEST_F(AboutBoxSuite, TheBannerAcrossTheTop)
     EXPECT_EQ(banner.GetWidth(), client.Width()) << "across the whole top";
     EXPECT_LT(place.bottom, RectIn(box.m_hWnd, kProductName).top);
 
-    plat::headless::Image image;
-    ASSERT_TRUE(plat::headless::GetComposedImage(box.m_hWnd, &image));
+    const plat::WindowPixels image = Shown(box.m_hWnd);
     ASSERT_GE(image.height, banner.GetHeight());
+    ASSERT_GE(image.width, banner.GetWidth());
     int differing = 0;
     for (int y = 0; y < banner.GetHeight(); ++y)
         for (int x = 0; x < banner.GetWidth(); ++x) {
