@@ -2,7 +2,6 @@
 // by a click or a key on its face, a scripted answer that still wins, and
 // the landed failure without a face.
 #include "DialogTestSupport.h"
-#include "tests/gdi/GdiFixture.h"
 
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/gdi/GdiTypes.h"
@@ -208,40 +207,19 @@ TEST_F(MessageBoxFace, TheFaceAsItIsDrawn)
 // by.
 TEST_F(MessageBoxFace, TheTextKeepsItsUnderscores)
 {
-    const std::u16string text = u"/tmp/shot-rt_fgnqg";
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
     plat::headless::Image image;
-    RECT textRect{}, okRect{}, ink{};
+    TextInkBottoms ink;
     plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
         UpdateWindow(box.box);
         for (HWND c = GetWindow(box.box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
             UpdateWindow(c);
         plat::headless::GetComposedImage(box.box, &image);
-        const HWND label = GetDlgItem(box.box, lummfc::kMessageBoxTextId);
-        GetWindowRect(label, &textRect);
-        MapWindowPoints(nullptr, box.box, reinterpret_cast<POINT*>(&textRect), 2);
-        GetWindowRect(GetDlgItem(box.box, IDOK), &okRect);
-        MapWindowPoints(nullptr, box.box, reinterpret_cast<POINT*>(&okRect), 2);
-        // The box's font lives as long as the box.
-        gdi_fixture::MemoryCanvas free(200, 40, face);
-        free.dc.SelectObject(reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
-        free.dc.SetBkMode(TRANSPARENT);
-        RECT room{0, 0, 200, 40};
-        free.dc.DrawText(text.c_str(), int(text.size()), &room, DT_LEFT | DT_NOPREFIX | DT_NOCLIP);
-        ink = free.InkBox(face);
+        ink = MessageBoxTextInk(box.box, image.bgra, image.width);  // while the box's font lives
     });
-    MessageBoxW(owner, text.c_str(), u"Lumetra", MB_OK);
+    MessageBoxW(owner, u"/tmp/shot-rt_fgnqg", u"Lumetra", MB_OK);
     ASSERT_GT(image.width, 0);
-    ASSERT_LT(ink.top, ink.bottom);
     if (const char* out = std::getenv("LUM_TEST_PICTURES"))
         plat::headless::SaveImagePng(image, (std::filesystem::path(out) / "message_box_underscore.png").string());
-
-    int lowest = -1;
-    for (int y = textRect.top; y < okRect.top; ++y)
-        for (int x = textRect.left; x < textRect.right; ++x) {
-            const uint8_t* p = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
-            if (RGB(p[2], p[1], p[0]) != face)
-                lowest = y - textRect.top;
-        }
-    EXPECT_EQ(lowest + 1, ink.bottom) << "the text's last rows are cut";
+    ASSERT_GT(ink.drawn, 0);
+    EXPECT_EQ(ink.shown, ink.drawn) << "the text's last rows are cut";
 }
