@@ -32,6 +32,7 @@ DialogTemplate AboutTable()
     t.cx = 299;
     t.cy = 220;
     t.items = {
+        {u"Static", kBanner, u"", 0, 0, 299, 64, kVisible | SS_BITMAP},
         {u"Static", kProductName, u"lumetra studio", 14, 72, 200, 14, kVisible},
         {u"Static", -1, u"Product Version:", 14, 96, 70, 10, kVisible},
         {u"Static", kProductVersion, u"1.0.0.0", 90, 96, 190, 10, kVisible},

@@ -1,9 +1,10 @@
-// The About and agreement boxes: version statics from the program file's
-// note, the EULA button one pixel left of OK, the product name in orange
+// The About and agreement boxes: the About box's banner, version statics
+// from the program file's note, the EULA button one pixel left of OK, the product name in orange
 // and the agreement black on grey.
 #include "lumide/about/CAboutDlg.h"
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
+#include "lumide/resources/IdeResources.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/ResourceModule.h"
@@ -80,6 +81,7 @@ CAboutDlg::CAboutDlg(CWnd* pParent, std::string programFile)
     : CQDResizeDialog(kAboutDialog, pParent, 0), m_programFile(std::move(programFile))
 {
     RegisterAboutResources();
+    lumide::RegisterIdeResources();
 }
 
 BOOL CAboutDlg::OnInitDialog()
@@ -89,6 +91,10 @@ BOOL CAboutDlg::OnInitDialog()
     HWND eula = ::GetDlgItem(m_hWnd, kEulaButton);
     if (ok && eula)
         AlignButton(m_hWnd, {ok, eula}, 1);
+    // Without its picture the banner's place stays the face's colour.
+    const lummfc::ResourceBlock* banner = lummfc::FindResourceBlockInModules(RT_BITMAP, MAKEINTRESOURCEW(kBannerBitmap));
+    if (banner && m_banner.LoadFromMemory(banner->data, banner->size))
+        SendDlgItemMessage(kBanner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_banner)));
     FillVersionStatics(*this, m_programFile);
     return TRUE;
 }

@@ -1,5 +1,5 @@
 // The About box (dialog 6063) and the agreement box it opens (6060): the
-// product's name and the version the IDE's own program file states (its
+// banner (bitmap 392) across the About box's top, the product's name and the version the IDE's own program file states (its
 // "lumetra-file-version:" note), and the end-user agreement text (resource
 // RT_HTML 387, UTF-8). A value the program file does not state leaves its
 // static empty; a missing agreement leaves the edit empty.
@@ -8,6 +8,7 @@
 #include "lumide/wizards/base/QDResizeDialog.h"
 
 #include "lummfc/dialog/CDialog.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CGdiObject.h"
 
 #include <string>
@@ -17,6 +18,8 @@ namespace lumide::about {
 inline constexpr UINT kAboutDialog = 6063;
 inline constexpr UINT kEulaDialog = 6060;
 inline constexpr UINT kAgreementText = 387;
+inline constexpr UINT kBannerBitmap = 392;
+inline constexpr int kBanner = 1000;
 inline constexpr int kProductName = 2332;
 inline constexpr int kProductVersion = 1898;
 inline constexpr int kFileVersion = 1897;
@@ -67,4 +70,5 @@ protected:
 
 private:
     std::string m_programFile;
+    CBitmap m_banner;  // shown by static kBanner, kept while the box lives
 };

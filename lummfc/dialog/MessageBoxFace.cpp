@@ -5,10 +5,15 @@
 // left; the text beside it, one 8-unit line per text line, about 4 units a
 // character; the buttons (50 x 14, 4 apart) centred in a row 10 units below
 // whichever of icon and text ends lower. The icon is drawn on the face.
+// The units are a guess made before the box has a font: once it has one,
+// the text is measured in it and the box grows by what the text needs
+// more (a line of the font is taller than 8 units, and a long line may
+// wrap once more), so no row of a glyph is cut.
 #include "lummfc/dialog/MessageBoxFace.h"
 
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/gdi/CDC.h"
+#include "lummfc/window/CPaintDC.h"
 #include "lummfc/strings/CString.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/window/WinControls.h"
@@ -149,12 +154,55 @@ void DrawIcon(CDC& dc, int left, int top, int size, const IconFace& icon)
                 dc.FillSolidRect(markLeft + x * cell, markTop + y * cell, cell, cell, RGB(255, 255, 255));
 }
 
+RECT ChildRect(HWND box, HWND child)
+{
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// Grows the text to what its font draws at its width, and moves the
+// buttons and the box's bottom down by as much.
+void FitText(HWND box)
+{
+    const HWND text = GetDlgItem(box, lummfc::kMessageBoxTextId);
+    if (text == nullptr)
+        return;
+    const RECT shown = ChildRect(box, text);
+    std::u16string value(static_cast<size_t>(GetWindowTextLengthW(text)), u'\0');
+    if (!value.empty())
+        value.resize(static_cast<size_t>(GetWindowTextW(text, value.data(), static_cast<int>(value.size()) + 1)));
+    CClientDC dc(static_cast<HWND>(nullptr));
+    const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(text, WM_GETFONT, 0, 0));
+    const HGDIOBJ old = font ? dc.SelectObject(font) : nullptr;
+    RECT needed{0, 0, shown.right - shown.left, 0};
+    dc.DrawText(value.c_str(), static_cast<int>(value.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX |
+                                                                            DT_EXPANDTABS);
+    if (old)
+        dc.SelectObject(old);
+    const int more = (needed.bottom - needed.top) - (shown.bottom - shown.top);
+    if (more <= 0)
+        return;
+    MoveWindow(text, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top + more, TRUE);
+    for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (c == text)
+            continue;
+        const RECT r = ChildRect(box, c);
+        MoveWindow(c, r.left, r.top + more, r.right - r.left, r.bottom - r.top, TRUE);
+    }
+    RECT outer{};
+    GetWindowRect(box, &outer);
+    MoveWindow(box, outer.left, outer.top - more / 2, outer.right - outer.left, outer.bottom - outer.top + more, TRUE);
+}
+
 INT_PTR BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const UINT type = static_cast<UINT>(GetWindowLongPtrW(box, DWLP_USER));
     switch (message) {
     case WM_INITDIALOG: {
         SetWindowLongPtrW(box, DWLP_USER, lParam);
+        FitText(box);
         const LRESULT def = SendMessageW(box, DM_GETDEFID, 0, 0);
         if (HWND button = GetDlgItem(box, LOWORD(static_cast<DWORD>(def))))
             SendMessageW(box, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);

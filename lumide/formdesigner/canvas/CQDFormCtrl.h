@@ -23,6 +23,7 @@
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
+#include "lummfc/controls/CScrollBar.h"
 #include "lumuikit/docking/CXTPDockingPaneManager.h"
 
 #include <array>
@@ -49,6 +50,8 @@ enum : UINT {
     QDFORMCTRL_HRULER = 1104,
     QDFORMCTRL_VRULER = 1079,
     QDFORMCTRL_DESIGNFORM = 1080,
+    QDFORMCTRL_HSCROLLBAR = 1081,
+    QDFORMCTRL_VSCROLLBAR = 1082,
     QDFORMCTRL_LAYOUTTAB = 2128,
     QDFORMCTRL_INVISIBLEPANE = 3913,
     QDFORMCTRL_INVISIBLEDIALOG = 299,
@@ -113,6 +116,9 @@ public:
     // --- input (FormCtrlInput.cpp) ------------------------------------------------
     // The design area's size on the form window's scroll bars.
     void SetScrollRanges(int width, int height);
+    // The scroll bar shown beside the form window (SB_HORZ below it,
+    // SB_VERT at its right); its numbers are the form window's bar's.
+    CScrollBar& FormScrollBar(int bar) { return bar == SB_VERT ? m_wndVertBar : m_wndHorzBar; }
     // The zoom one step up (direction > 0) or down, within 20 to 400.
     void StepZoom(int direction);
     // The cursor while the toolbox command's class is placed; null without
@@ -174,6 +180,10 @@ protected:
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* pDC);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // 2226: the surface scrolled itself; its positions go to the bars.
+    LRESULT OnCanvasScrollChanged(WPARAM wParam, LPARAM lParam);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
     void OnShowInvisiblePane();
@@ -194,9 +204,16 @@ protected:
 
 private:
     HWND FormWindow() const;
-    // The docked pane laid out, the form window fitted into the rectangle
-    // it leaves and both scroll positions kept inside their ranges.
+    // The docked pane laid out, the form window and its two scroll bars
+    // fitted into the rectangle it leaves and both scroll positions kept
+    // inside their ranges.
     void FitFormWindow();
+    // The bar controls made to show the form window's bar numbers (hidden
+    // without a form window).
+    void ShowScrollBars();
+    // A request of a bar control passed to the form window as one of its
+    // own bar's.
+    void PassScroll(int bar, UINT code, UINT position);
     // Destruction's part that needs the form: the pane layout and the guide
     // lines stored, the form's class forgotten, the form let go.
     void ReleaseForm();
@@ -235,6 +252,10 @@ private:
     FormCtrlView* m_pView = nullptr;
     // The insert cursor shown now, made by the canvas.
     HCURSOR m_hInsertCursor = nullptr;
+    // Windows here draw no bars of their own: the form window's are shown
+    // by these two controls of the canvas host.
+    CScrollBar m_wndHorzBar;
+    CScrollBar m_wndVertBar;
 
 public:
     // --- design modes (FormCtrlModes.cpp) ------------------------------------------

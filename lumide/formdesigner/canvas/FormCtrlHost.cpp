@@ -28,6 +28,9 @@ LUM_BEGIN_MESSAGE_MAP(CQDFormCtrl, CQDResizeDialog)
     LUM_ON_WM_DESTROY()
     LUM_ON_WM_ERASEBKGND()
     LUM_ON_WM_MOUSEWHEEL()
+    LUM_ON_WM_HSCROLL()
+    LUM_ON_WM_VSCROLL()
+    LUM_ON_MESSAGE(QDFORM_MSG_SCROLLCHANGED, OnCanvasScrollChanged)
     LUM_ON_WM_SETCURSOR()
     LUM_ON_MESSAGE(XTPWM_DOCKINGPANE_NOTIFY, OnDockingPaneNotify)
     LUM_ON_MESSAGE(QDFORM_MSG_FORMCREATED, OnFormLoaded)
@@ -99,6 +102,8 @@ BOOL CQDFormCtrl::OnInitDialog()
 {
     CQDResizeDialog::OnInitDialog();
 
+    (void)m_wndHorzBar.Create(WS_CHILD | SBS_HORZ, CRect(0, 0, 0, 0), this, QDFORMCTRL_HSCROLLBAR);
+    (void)m_wndVertBar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), this, QDFORMCTRL_VSCROLLBAR);
     m_pInvisiblePane = new CBarInvisibleObject(this, this);
     if (m_pInvisiblePane->Create(QDFORMCTRL_INVISIBLEDIALOG, this))
         m_pInvisiblePane->SetWindowPos(nullptr, 0, 0, 200, 200, SWP_NOZORDER | SWP_SHOWWINDOW);

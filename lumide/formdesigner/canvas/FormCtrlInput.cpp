@@ -1,6 +1,17 @@
 // CQDFormCtrl (CQDFormCtrl.h): the keys the canvas takes before the
-// dialog, the zoom steps, sizes and scroll ranges, the wheel, the insert
-// cursor and the background.
+// dialog, the zoom steps, sizes and scroll ranges, the scroll bars, the
+// wheel, the insert cursor and the background.
+//
+// The form window keeps its bars' numbers (range, page, position) as
+// standard bars, but windows here draw no bars of their own. So:
+// 1. the canvas host shows two bar controls, the vertical one at the
+//    form window's right and the horizontal one below it, in the rectangle
+//    the docked pane leaves;
+// 2. whoever changes the form window's numbers (the ranges, a size, the
+//    wheel, the surface's own scrolling through 2226) copies them to the
+//    controls (ShowScrollBars);
+// 3. a control's request goes to the form window as a request of its own
+//    bar, which scrolls the form, and the numbers come back by (2).
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
 #include "lumide/formdesigner/canvas/CreateDragCursor.h"
@@ -102,7 +113,12 @@ void CQDFormCtrl::FitFormWindow()
     CRect rest;
     RepositionBars(0, 0xFFFF, kLeftOverId, reposQuery, &rest, &client);
     if (const HWND form = FormWindow()) {
-        (void)::MoveWindow(form, rest.left, rest.top, rest.Width(), rest.Height(), TRUE);
+        const int barWidth = std::min(GetSystemMetrics(SM_CXVSCROLL), rest.Width());
+        const int barHeight = std::min(GetSystemMetrics(SM_CYHSCROLL), rest.Height());
+        const CRect area(rest.left, rest.top, rest.right - barWidth, rest.bottom - barHeight);
+        (void)::MoveWindow(form, area.left, area.top, area.Width(), area.Height(), TRUE);
+        m_wndVertBar.MoveWindow(area.right, area.top, barWidth, area.Height(), TRUE);
+        m_wndHorzBar.MoveWindow(area.left, area.bottom, area.Width(), barHeight, TRUE);
         RECT formClient{};
         (void)::GetClientRect(form, &formClient);
         const int extent[2] = {formClient.right - formClient.left, formClient.bottom - formClient.top};
@@ -117,6 +133,63 @@ void CQDFormCtrl::FitFormWindow()
         }
         m_pDesignForm->ResizeFormBaseWindow(Cy_Size(extent[0], extent[1]), 1);
     }
+    ShowScrollBars();
+}
+
+void CQDFormCtrl::ShowScrollBars()
+{
+    using namespace FormCtrlInputDetail;
+    const HWND form = FormWindow();
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        CScrollBar& control = FormScrollBar(bar);
+        if (!control.GetSafeHwnd())
+            continue;
+        SCROLLINFO info = ScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
+        const bool shown = form && ::GetScrollInfo(form, bar, &info);
+        if (shown)
+            (void)control.SetScrollInfo(&info, TRUE);
+        if (bool(control.IsWindowVisible()) != shown)
+            control.ShowWindow(shown ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+void CQDFormCtrl::PassScroll(int bar, UINT code, UINT position)
+{
+    const HWND form = FormWindow();
+    if (!form)
+        return;
+    // The form window's own bar knows no track position: the thumb's place
+    // goes as a position (the design area stays within 16 bits).
+    const UINT passed = code == SB_THUMBTRACK ? UINT(SB_THUMBPOSITION) : code;
+    (void)::SendMessageW(form, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(passed, position), 0);
+    // While the thumb is dragged the control keeps its own place.
+    if (code != SB_THUMBTRACK)
+        ShowScrollBars();
+}
+
+void CQDFormCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (pScrollBar && pScrollBar->GetSafeHwnd() == m_wndHorzBar.GetSafeHwnd())
+        return PassScroll(SB_HORZ, nSBCode, nPos);
+    CQDResizeDialog::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CQDFormCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (pScrollBar && pScrollBar->GetSafeHwnd() == m_wndVertBar.GetSafeHwnd())
+        return PassScroll(SB_VERT, nSBCode, nPos);
+    CQDResizeDialog::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+LRESULT CQDFormCtrl::OnCanvasScrollChanged(WPARAM, LPARAM)
+{
+    const HWND form = FormWindow();
+    if (!m_pDesignForm || !form)
+        return -1;
+    for (int bar : {SB_HORZ, SB_VERT})
+        (void)::SetScrollPos(form, bar, m_pDesignForm->GetScrollPos(bar == SB_VERT), TRUE);
+    ShowScrollBars();
+    return 0;
 }
 
 void CQDFormCtrl::SetScrollRanges(int width, int height)
@@ -138,6 +211,7 @@ void CQDFormCtrl::SetScrollRanges(int width, int height)
     vertical.nPage = UINT(std::max(0, base.bottom - base.top));
     (void)::SetScrollInfo(form, SB_HORZ, &horizontal, TRUE);
     (void)::SetScrollInfo(form, SB_VERT, &vertical, TRUE);
+    ShowScrollBars();
 }
 
 BOOL CQDFormCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
@@ -159,6 +233,7 @@ BOOL CQDFormCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
                 next.nPos = position;
                 (void)::SetScrollInfo(form, SB_VERT, &next, TRUE);
                 m_pDesignForm->SetScrollPos(1, position, 1);
+                ShowScrollBars();
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "lumide/about/CAboutDlg.h"
 
 #include "lummfc/dialog/DialogManager.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,18 +51,24 @@ void Show(CWnd& dialog)
 
 // What the window shows: the headless composition, or on a display what
 // the back end last presented.
-int CountColour(HWND window, COLORREF colour)
+plat::WindowPixels Shown(HWND window)
 {
-    std::vector<uint8_t> bgra;
+    plat::WindowPixels shown;
     if (controlscenes::OnDisplay()) {
-        plat::WindowPixels shown;
         EXPECT_TRUE(plat::ReadWindowPixels(window, &shown));
-        bgra = std::move(shown.bgra);
     } else {
         plat::headless::Image image;
         EXPECT_TRUE(plat::headless::GetComposedImage(window, &image));
-        bgra = std::move(image.bgra);
+        shown.width = image.width;
+        shown.height = image.height;
+        shown.bgra = std::move(image.bgra);
     }
+    return shown;
+}
+
+int CountColour(HWND window, COLORREF colour)
+{
+    const std::vector<uint8_t> bgra = Shown(window).bgra;
     int count = 0;
     for (size_t i = 0; i + 3 < bgra.size(); i += 4)
         count += RGB(bgra[i + 2], bgra[i + 1], bgra[i]) == colour;
@@ -114,6 +122,40 @@ TEST_F(AboutBoxSuite, TheIdeProgramStatesItsVersions)
     ASSERT_TRUE(box.Create(kAboutDialog));
     EXPECT_EQ(LUM_IDE_FILE_VERSION, Text(box, kFileVersion));
     EXPECT_EQ(LUM_IDE_PRODUCT_VERSION, Text(box, kProductVersion));
+    box.DestroyWindow();
+}
+
+// Bitmap 392 across the box's top, drawn as the picture holds it.
+TEST_F(AboutBoxSuite, TheBannerAcrossTheTop)
+{
+    CAboutDlg box(nullptr, m_noted);
+    ASSERT_TRUE(box.Create(kAboutDialog));
+    Show(box);
+    const lummfc::ResourceBlock* block = lummfc::FindResourceBlockInModules(RT_BITMAP, MAKEINTRESOURCEW(kBannerBitmap));
+    ASSERT_NE(nullptr, block);
+    CBitmap banner;
+    ASSERT_TRUE(banner.LoadFromMemory(block->data, block->size));
+    const RECT place = RectIn(box.m_hWnd, kBanner);
+    EXPECT_EQ(place.left, 0);
+    EXPECT_EQ(place.top, 0);
+    EXPECT_EQ(place.right - place.left, banner.GetWidth());
+    EXPECT_EQ(place.bottom - place.top, banner.GetHeight());
+    CRect client;
+    box.GetClientRect(&client);
+    EXPECT_EQ(banner.GetWidth(), client.Width()) << "across the whole top";
+    EXPECT_LT(place.bottom, RectIn(box.m_hWnd, kProductName).top);
+
+    const plat::WindowPixels image = Shown(box.m_hWnd);
+    ASSERT_GE(image.height, banner.GetHeight());
+    ASSERT_GE(image.width, banner.GetWidth());
+    int differing = 0;
+    for (int y = 0; y < banner.GetHeight(); ++y)
+        for (int x = 0; x < banner.GetWidth(); ++x) {
+            const uint8_t* shown = &image.bgra[(size_t(y) * image.width + x) * 4];
+            const uint8_t* drawn = banner.GetPixels() + (size_t(y) * banner.GetWidth() + x) * 4;
+            differing += !std::equal(shown, shown + 3, drawn);
+        }
+    EXPECT_EQ(differing, 0);
     box.DestroyWindow();
 }
 

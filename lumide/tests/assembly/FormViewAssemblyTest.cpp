@@ -1002,9 +1002,11 @@ TEST_F(FormViewInput, AToolboxItemDoubleClickedInsertsItsComponent)
     plat::headless::Click(at.x, at.y);
     plat::headless::Click(at.x, at.y);
     Pump();
-    Cy_Object* made = form->GetObjectByIDList(Cy_XString("Edit00"));
+    // The centre of the part in sight (the form window beside its scroll
+    // bars) lies in divBox: the Edit goes into it.
+    Cy_Object* made = form->GetObjectByIDList(Cy_XString("divBox.Edit00"));
     ASSERT_NE(made, nullptr) << "the double click placed an Edit";
-    EXPECT_EQ(form->GetComponentObjectCount(), before + 1) << "on the form itself";
+    EXPECT_EQ(form->GetComponentObjectCount(), before) << "in the container, not on the form itself";
     ASSERT_EQ(form->GetTrackerCount(), 1);
     EXPECT_EQ(form->GetTracker(0)->GetComponent(), made);
     EXPECT_TRUE(view->IsModified());

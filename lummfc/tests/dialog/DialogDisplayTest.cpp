@@ -151,3 +151,43 @@ TEST_F(DialogDisplay, AUserClicksTheMessageBoxFace)
     EXPECT_EQ(MessageBoxW(owner, u"Keep the changes?", u"Lumetra", MB_YESNO | MB_ICONQUESTION), IDNO);
     lummfc::RemoveMessageBoxFace();
 }
+
+// The fault was seen on the display: the box's text, read back as the back
+// end shows it, keeps the underscores of a path.
+TEST_F(DialogDisplay, TheMessageBoxTextKeepsItsUnderscores)
+{
+    lummfc::InstallMessageBoxFace();
+    HWND owner = MakeOwner();
+    static TextInkBottoms ink;
+    static bool read;
+    ink = {};
+    read = false;
+    struct Reader {
+        static void Tick(HWND, UINT, UINT_PTR id, DWORD)
+        {
+            KillTimer(nullptr, id);
+            HWND box = GetActiveWindow();
+            UpdateWindow(box);
+            for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                UpdateWindow(c);
+            plat::WindowPixels shown;
+            if (OnGtk()) {
+                read = plat::ReadWindowPixels(box, &shown);
+            } else {
+                plat::headless::Image image;
+                read = plat::headless::GetComposedImage(box, &image);
+                shown.width = image.width;
+                shown.bgra = std::move(image.bgra);
+            }
+            if (read)
+                ink = MessageBoxTextInk(box, shown.bgra, shown.width);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+    };
+    SetTimer(nullptr, 0, 50, &Reader::Tick);
+    EXPECT_EQ(MessageBoxW(owner, u"/tmp/shot-rt_fgnqg", u"Lumetra", MB_OK), IDOK);
+    lummfc::RemoveMessageBoxFace();
+    ASSERT_TRUE(read);
+    ASSERT_GT(ink.drawn, 0);
+    EXPECT_EQ(ink.shown, ink.drawn) << "the text's last rows are cut";
+}

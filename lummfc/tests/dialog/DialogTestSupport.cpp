@@ -1,7 +1,9 @@
 // The dialog tests' fixture, recording dialog procedure and pumps.
 #include "DialogTestSupport.h"
+#include "tests/gdi/GdiFixture.h"
 
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/dialog/MessageBoxFace.h"
 #include "platform/window/WinUser.h"
 
 namespace dialogtest {
@@ -143,6 +145,40 @@ void DialogTest::TearDown()
         DestroyWindow(hwnd);
     plat::headless::Reset();
     plat::headless::ResetServices();
+}
+
+TextInkBottoms MessageBoxTextInk(HWND box, const std::vector<uint8_t>& bgra, int width)
+{
+    auto rectIn = [box](HWND child) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const HWND label = GetDlgItem(box, lummfc::kMessageBoxTextId);
+    const RECT text = rectIn(label);
+    RECT below = text;
+    below.top = below.bottom = static_cast<LONG>(bgra.size() / 4 / std::max(width, 1));
+    for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+        if (c != label)
+            below.top = std::min(below.top, rectIn(c).top);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    TextInkBottoms bottoms;
+    for (int y = text.top; y < below.top; ++y)
+        for (int x = std::max<int>(0, text.left); x < std::min<int>(text.right, width); ++x) {
+            const uint8_t* p = &bgra[(static_cast<size_t>(y) * width + x) * 4];
+            if (RGB(p[2], p[1], p[0]) != face)
+                bottoms.shown = y - text.top + 1;
+        }
+    std::u16string value(static_cast<size_t>(GetWindowTextLengthW(label)), u'\0');
+    value.resize(static_cast<size_t>(GetWindowTextW(label, value.data(), static_cast<int>(value.size()) + 1)));
+    gdi_fixture::MemoryCanvas free(400, 60, face);
+    free.dc.SelectObject(reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    free.dc.SetBkMode(TRANSPARENT);
+    RECT room{0, 0, 400, 60};
+    free.dc.DrawText(value.c_str(), static_cast<int>(value.size()), &room, DT_LEFT | DT_NOPREFIX | DT_NOCLIP);
+    bottoms.drawn = free.InkBox(face).bottom;
+    return bottoms;
 }
 
 }  // namespace dialogtest

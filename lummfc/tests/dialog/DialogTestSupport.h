@@ -48,6 +48,16 @@ DialogTemplate KeysDialog(DWORD editStyle = 0);
 // A plain top-level window to own dialogs.
 HWND MakeOwner();
 
+// A shown message box's text, row by row: the bottom of its ink in the
+// box's picture (BGRA, the box's width, from the text's top down to the
+// buttons) and where the same text's ink ends drawn without a clip in the
+// box's font. Equal when no row of a glyph is cut.
+struct TextInkBottoms {
+    int shown = -1;
+    int drawn = -1;
+};
+TextInkBottoms MessageBoxTextInk(HWND box, const std::vector<uint8_t>& bgra, int width);
+
 // Runs every queued message through IsDialogMessageW (or dispatches it
 // when the dialog does not take it).
 void PumpDialog(HWND dialog);

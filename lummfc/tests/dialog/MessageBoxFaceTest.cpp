@@ -199,3 +199,27 @@ TEST_F(MessageBoxFace, TheFaceAsItIsDrawn)
         plat::headless::SaveImagePng(image, (std::filesystem::path(out) / "message_box_face.png").string());
     }
 }
+
+// The box's text is drawn whole: its ink reaches as low as the same text's
+// drawn without a clip in the box's font. An underscore is the lowest ink
+// of a line (a row below the descenders of g and q), in the last row of
+// the font's line, a row more than the 8 dialog units a line is laid out
+// by.
+TEST_F(MessageBoxFace, TheTextKeepsItsUnderscores)
+{
+    plat::headless::Image image;
+    TextInkBottoms ink;
+    plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
+        UpdateWindow(box.box);
+        for (HWND c = GetWindow(box.box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            UpdateWindow(c);
+        plat::headless::GetComposedImage(box.box, &image);
+        ink = MessageBoxTextInk(box.box, image.bgra, image.width);  // while the box's font lives
+    });
+    MessageBoxW(owner, u"/tmp/shot-rt_fgnqg", u"Lumetra", MB_OK);
+    ASSERT_GT(image.width, 0);
+    if (const char* out = std::getenv("LUM_TEST_PICTURES"))
+        plat::headless::SaveImagePng(image, (std::filesystem::path(out) / "message_box_underscore.png").string());
+    ASSERT_GT(ink.drawn, 0);
+    EXPECT_EQ(ink.shown, ink.drawn) << "the text's last rows are cut";
+}

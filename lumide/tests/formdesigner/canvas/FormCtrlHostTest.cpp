@@ -3,6 +3,8 @@
 // the design options, destruction and the mini toolbar.
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 
+#include "tests/controls/ControlScenes.h"
+
 #include "lumide/formdesigner/canvas/CXTPDockingPaneOffice2013Theme_Form.h"
 #include "lumide/formdesigner/canvas/CreateDragCursor.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
@@ -249,7 +251,7 @@ TEST_F(FormCtrlHost, SizesAndScrollRanges)
     EXPECT_EQ(form->GetScrollPos(0), h.nPos);
     EXPECT_EQ(form->GetScrollPos(1), v.nPos);
 
-    // The form window fills what the docked pane leaves.
+    // The form window and its bars fill what the docked pane leaves.
     CRect canvasClient;
     canvas->GetClientRect(&canvasClient);
     CRect formRect;
@@ -257,7 +259,7 @@ TEST_F(FormCtrlHost, SizesAndScrollRanges)
     canvas->ScreenToClient(&formRect);
     EXPECT_EQ(formRect.left, 0);
     EXPECT_EQ(formRect.top, 0);
-    EXPECT_EQ(formRect.right, canvasClient.right);
+    EXPECT_EQ(formRect.right, canvasClient.right - GetSystemMetrics(SM_CXVSCROLL));
     EXPECT_LT(formRect.bottom, canvasClient.bottom) << "the pane is docked below";
 }
 
@@ -269,10 +271,99 @@ TEST_F(FormCtrlHost, TheFormWindowFillsWhatThePaneLeavesFromTheLoadOn)
     CRect rest;
     canvas->RepositionBars(0, 0xFFFF, 0xE900, reposQuery, &rest, &client);
     ASSERT_LT(rest.bottom, client.bottom) << "the pane is docked below";
-    CRect formRect;
-    CWnd::FromHandle(canvas->GetDesignForm()->GetWindowHandle())->GetWindowRect(&formRect);
-    canvas->ScreenToClient(&formRect);
-    EXPECT_EQ(formRect, rest);
+    // The form window, its vertical bar at its right and its horizontal bar
+    // below it.
+    auto placeOf = [&](HWND window) {
+        CRect rect;
+        CWnd::FromHandle(window)->GetWindowRect(&rect);
+        canvas->ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect formRect = placeOf(canvas->GetDesignForm()->GetWindowHandle());
+    const CRect vertical = placeOf(canvas->FormScrollBar(SB_VERT).GetSafeHwnd());
+    const CRect horizontal = placeOf(canvas->FormScrollBar(SB_HORZ).GetSafeHwnd());
+    EXPECT_EQ(formRect, CRect(rest.left, rest.top, rest.right - GetSystemMetrics(SM_CXVSCROLL),
+                              rest.bottom - GetSystemMetrics(SM_CYHSCROLL)));
+    EXPECT_EQ(vertical, CRect(formRect.right, formRect.top, rest.right, formRect.bottom));
+    EXPECT_EQ(horizontal, CRect(formRect.left, formRect.bottom, formRect.right, rest.bottom));
+}
+
+// The form window's bars are shown by the canvas's two bar controls: their
+// numbers are the form window's, and a click on a control, its thumb
+// dragged, the wheel and the surface's own scrolling move the form and the
+// control alike.
+TEST_F(FormCtrlHost, TheScrollBarsShowAndScrollTheForm)
+{
+    MakeCanvas();
+    CQDPIDFormBase* form = canvas->GetDesignForm();
+    const HWND window = form->GetWindowHandle();
+    CScrollBar& vertical = canvas->FormScrollBar(SB_VERT);
+    CScrollBar& horizontal = canvas->FormScrollBar(SB_HORZ);
+    ASSERT_TRUE(vertical.IsWindowVisible());
+    ASSERT_TRUE(horizontal.IsWindowVisible());
+    auto expectInStep = [&](int bar, int position, const char* step) {
+        SCROLLINFO shown = Info(SIF_ALL), own = Info(SIF_ALL);
+        ASSERT_TRUE(canvas->FormScrollBar(bar).GetScrollInfo(&shown, SIF_ALL)) << step;
+        ASSERT_TRUE(::GetScrollInfo(window, bar, &own)) << step;
+        EXPECT_EQ(shown.nMax, own.nMax) << step;
+        EXPECT_EQ(shown.nPage, own.nPage) << step;
+        EXPECT_EQ(own.nPos, position) << step;
+        EXPECT_EQ(shown.nPos, position) << step;
+        EXPECT_EQ(form->GetScrollPos(bar == SB_VERT), position) << step;
+    };
+    expectInStep(SB_VERT, 0, "loaded");
+    expectInStep(SB_HORZ, 0, "loaded");
+    SCROLLINFO v = Info(SIF_ALL);
+    ASSERT_TRUE(::GetScrollInfo(window, SB_VERT, &v));
+    ASSERT_EQ(v.nMax, 12800);
+
+    // A click on the track below the thumb: a page down.
+    canvas->ShowWindow(SW_SHOW);
+    canvas->UpdateWindow();
+    CRect bar;
+    vertical.GetWindowRect(&bar);
+    ASSERT_EQ(::WindowFromPoint(CPoint(bar.CenterPoint().x, bar.bottom - 30)), vertical.GetSafeHwnd());
+    plat::headless::Click(bar.CenterPoint().x, bar.bottom - 30);
+    FormObjectScene::Pump();
+    expectInStep(SB_VERT, int(v.nPage), "page down");
+
+    // The thumb dragged to 500 and let go there.
+    canvas->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 500), reinterpret_cast<LPARAM>(vertical.GetSafeHwnd()));
+    EXPECT_EQ(form->GetScrollPos(1), 500) << "the form follows the thumb";
+    canvas->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 500), reinterpret_cast<LPARAM>(vertical.GetSafeHwnd()));
+    expectInStep(SB_VERT, 500, "thumb");
+
+    // A line right on the horizontal bar.
+    canvas->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(horizontal.GetSafeHwnd()));
+    expectInStep(SB_HORZ, 1, "line right");
+
+    // The wheel, one notch down.
+    CRect whole;
+    canvas->GetWindowRect(&whole);
+    canvas->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(whole.left + 100, whole.top + 100));
+    expectInStep(SB_VERT, 620, "wheel");
+
+    // The surface scrolled itself (as it does while a drag passes the edge).
+    form->SetScrollPos(1, 300, 1);
+    canvas->SendMessage(QDFORM_MSG_SCROLLCHANGED, 0, 0);
+    expectInStep(SB_VERT, 300, "the surface's own");
+
+    // Scrolled by 100 down and 40 right, the form is drawn moved up and
+    // left, and the bars' thumbs show where.
+    canvas->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), reinterpret_cast<LPARAM>(vertical.GetSafeHwnd()));
+    canvas->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 40), reinterpret_cast<LPARAM>(horizontal.GetSafeHwnd()));
+    canvas->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    FormObjectScene::Pump();
+    // The form window and its bars, above the docked pane.
+    plat::headless::Image composed;
+    ASSERT_TRUE(plat::headless::GetComposedImage(canvas->GetSafeHwnd(), &composed));
+    CRect below;
+    horizontal.GetWindowRect(&below);
+    canvas->ScreenToClient(&below);
+    ASSERT_LE(below.bottom, composed.height);
+    composed.height = below.bottom;
+    composed.bgra.resize(size_t(composed.width) * composed.height * 4);
+    controlscenes::ExpectReference(composed, "canvas/canvas-scrolled");
 }
 
 TEST_F(FormCtrlHost, CursorOfTheToolbox)
