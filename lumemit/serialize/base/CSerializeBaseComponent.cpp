@@ -35,6 +35,21 @@ int IsHandlerPath(const Cy_XString& text)
     return 1;
 }
 
+int IsComponentId(const Cy_XString& id)
+{
+    const char* p = id.GetString();
+    const int length = id.GetLength();
+    if (length == 0 || (*p >= '0' && *p <= '9'))
+        return 0;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char ch = static_cast<unsigned char>(p[i]);
+        const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+        if (ch < 0x80 && !word)
+            return 0;
+    }
+    return 1;
+}
+
 void CSerializeBaseComponent::SetParentExpr(const Cy_XString& parentExpr) { m_parentExpr = parentExpr; }
 
 Cy_XString CSerializeBaseComponent::GetObjectExpr(bool full)
@@ -44,8 +59,13 @@ Cy_XString CSerializeBaseComponent::GetObjectExpr(bool full)
     if (m_id.IsEmpty())
         return m_parentExpr;
     Cy_XString expr = m_parentExpr;
-    expr += ".";
-    expr += m_id;
+    // Not every letter the engine takes in an id is one a script name may
+    // hold: such an id is reached as a quoted member.
+    const bool plain = IsHandlerPath(m_id) && m_id.Find('.') < 0;
+    expr += plain ? "." : "[\"";
+    expr += plain ? m_id : EscapeScriptString(m_id);
+    if (!plain)
+        expr += "\"]";
     return expr;
 }
 

@@ -25,7 +25,8 @@ public:
 
     virtual void SetParentExpr(const Cy_XString& parentExpr);
     // full: the parent, a dot and the id (either alone when the other is
-    // empty); else the id.
+    // empty; an id that is no script name as `["<escaped id>"]`); else the
+    // id.
     virtual Cy_XString GetObjectExpr(bool full);
     // The base step only: keeps the element, its name, its id and the
     // member map of its class. 1, or 0 for a null element.
@@ -76,5 +77,9 @@ protected:
 // 1 when the text is a script name path: identifiers of ASCII letters,
 // digits, "_" and "$", none starting with a digit, joined by single dots.
 int IsHandlerPath(const Cy_XString& text);
+// 1 when the engine takes the text as a component id: not empty, not
+// starting with a digit, its ASCII bytes letters, digits or "_" (bytes of
+// 0x80 and above, the letters of other scripts, as they are), else 0.
+int IsComponentId(const Cy_XString& id);
 
 }  // namespace lumemit
