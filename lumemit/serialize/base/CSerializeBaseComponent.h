@@ -77,9 +77,5 @@ protected:
 // 1 when the text is a script name path: identifiers of ASCII letters,
 // digits, "_" and "$", none starting with a digit, joined by single dots.
 int IsHandlerPath(const Cy_XString& text);
-// 1 when the engine takes the text as a component id: not empty, not
-// starting with a digit, its ASCII bytes letters, digits or "_" (bytes of
-// 0x80 and above, the letters of other scripts, as they are), else 0.
-int IsComponentId(const Cy_XString& id);
 
 }  // namespace lumemit
