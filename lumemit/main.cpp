@@ -199,8 +199,16 @@ int main(int argc, char** argv)
         lumemit::EngineUnits::Finish(context);
         context.units = nullptr;
     }
-    else if (parsed == lumemit::kParseUsage)
+    else if (parsed == lumemit::kParseUsage) {
         WriteOut(BuildUsageText(country));
+        // Arguments the program cannot run with fail the start, after the
+        // usage, with the line that names the fault.
+        const Cy_XString& fault = lumemit::Options().usageFault;
+        if (!fault.IsEmpty()) {
+            lumemit::LogRefusal(lumemit::kLogError, "%s\n", fault.GetString());
+            refused = true;
+        }
+    }
     lumemit::SendEndRecord();
     return refused ? 1 : 0;
 }

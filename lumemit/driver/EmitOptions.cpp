@@ -121,14 +121,29 @@ Cy_XString StripQuotes(const char* argument)
     return value;
 }
 
+// Records why the arguments are a usage error ("what : argument"); the
+// usage follows.
+int UsageFault(const char* what, const char* argument = "")
+{
+    Cy_XString fault(what);
+    if (*argument) {
+        fault += " : ";
+        fault += argument;
+    }
+    Record().usageFault = fault;
+    return kParseUsage;
+}
+
 int ParseArgumentList(int argc, const char* const* argv)
 {
     EmitOptions& options = Record();
     options.programPath = argc > 0 && argv[0] ? argv[0] : "";
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i] ? argv[i] : "";
-        if (argument[0] != '-' || SameName(argument, "-H"))
+        if (SameName(argument, "-H"))
             return kParseUsage;
+        if (argument[0] != '-')
+            return UsageFault("Not an option", argument);
         bool isFlag = false;
         for (const FlagOption& option : kFlagOptions) {
             if (SameName(argument, option.name)) {
@@ -139,7 +154,7 @@ int ParseArgumentList(int argc, const char* const* argv)
         if (isFlag)
             continue;
         if (i + 1 >= argc)
-            return kParseUsage;
+            return UsageFault("No value for option", argument);
         Cy_XString value = StripQuotes(argv[++i] ? argv[i] : "");
         if (value.IsEmpty())
             continue;
@@ -149,7 +164,7 @@ int ParseArgumentList(int argc, const char* const* argv)
             if (SameName(argument, option.name))
                 known = &option;
         if (!known)
-            return kParseUsage;
+            return UsageFault("Unknown option", argument);
         if (known->setsTargets)
             options.targets = true;
         if (known->value)
@@ -157,7 +172,9 @@ int ParseArgumentList(int argc, const char* const* argv)
         else
             options.window = WindowNumber(value);
     }
-    return options.applicationPath.IsEmpty() ? kParseUsage : kParseRun;
+    if (options.applicationPath.IsEmpty())
+        return argc <= 1 ? kParseUsage : UsageFault("No application definition (-A)");
+    return kParseRun;
 }
 
 bool MakeFolder(const Cy_XString& folder) { return Cy_Dir::IsDir(folder) || Cy_Dir::MakeDir(folder) != 0; }
@@ -219,7 +236,7 @@ int CheckOptions()
 {
     EmitOptions& options = Record();
     if (options.outputFolder.IsEmpty())
-        return kParseUsage;
+        return UsageFault("No output folder (-O)");
     if (!Cy_Dir::IsExist(options.applicationPath) || Cy_Dir::IsDir(options.applicationPath)) {
         LogRefusal(kLogCritical, "Not exist JADL : %s\n", options.applicationPath.GetString());
         return kParseStop;
@@ -238,7 +255,7 @@ int CheckOptions()
         const int chosen = int(options.applicationOnly) + int(!options.servicePrefix.IsEmpty()) +
                            int(!options.fileList.IsEmpty()) + int(!options.themeList.IsEmpty());
         if (chosen >= 2)
-            return kParseUsage;
+            return UsageFault("More than one of -AO, -S, -F and -T");
     }
     if (!MakeFolder(options.outputFolder)) {
         LogRefusal(kLogError, "Faile Created Output's Path : %s\n", options.outputFolder.GetString());

@@ -29,6 +29,9 @@ struct EmitOptions {
     Cy_XString archivePath;      // -archive
     Cy_XString logPath;          // -L
     uint64_t window = 0;         // -Q: the IDE's host number
+    // What made the arguments a usage error (the usage is printed and the
+    // run fails); empty when the usage was asked for (-H, no arguments).
+    Cy_XString usageFault;
     bool applicationOnly = false;  // -AO
     bool targets = false;          // -DA, -DT, -DF
     bool deploy = false;           // -deploy

@@ -72,9 +72,15 @@ int RunService(GenerationContext& context)
             break;
         }
     }
-    Cy_XStrArray files;
-    if (found.IsNull() || !GatherServiceFiles(context, found, files))
+    if (found.IsNull()) {
+        LogRefusal(kLogError, "Not exist Service : %s\n", prefix.GetString());
         return 0;
+    }
+    Cy_XStrArray files;
+    if (!GatherServiceFiles(context, found, files)) {
+        LogRefusal(kLogError, "Nothing to generate in Service : %s\n", prefix.GetString());
+        return 0;
+    }
     LogMessage(kLogPlain, "Start Generate Service... : %s\n", prefix.GetString());
     GenerateList(context, files);
     LogMessage(kLogPlain, "====== Generate Service [%s] : Success %d, Fail %d, Copy %d ======\n", prefix.GetString(),
@@ -119,10 +125,16 @@ int RunTargets(GenerationContext& context)
 {
     const EmitOptions& options = Options();
     LogMessage(kLogPlain, "Start Generate");
+    // An entry that cannot be read is said and the others still generate;
+    // the run fails after its totals.
+    bool unread = false;
     for (const Cy_XString& entry : SplitOptionList(options.applicationList)) {
         ApplicationDocument application;
-        if (!application.Load(entry))
+        if (!application.Load(entry)) {
+            LogRefusal(kLogError, "Failed Loading JADL : %s\n", entry.GetString());
+            unread = true;
             continue;
+        }
         context.Units().GenerateApplication(context, application);
         if (options.withThemes)
             GenerateThemes(context, application.themeIds, entry, false);
@@ -132,7 +144,7 @@ int RunTargets(GenerationContext& context)
         GenerateOneFile(context, file);
     LogMessage(kLogPlain, "====== Generate : Success %d, Fail %d, Copy %d ======\n", context.success, context.fail,
                context.copy);
-    return 1;
+    return unread ? 0 : 1;
 }
 
 }  // namespace
@@ -214,9 +226,9 @@ int RunGeneration(GenerationContext& context)
     const uint64_t elapsed = plat::GetTickCount64() - start;
     LogMessage(kLogPlain, "Total Time : %d.%02d sec", int(elapsed / 1000), int(elapsed % 1000 / 10));
     // A mode that stopped before its totals generated nothing it was asked
-    // for; a service prefix the type definition does not hold is the one
-    // such stop that is no failure of the run.
-    return ran || context.mode == kModeService ? 1 : 0;
+    // for (a service prefix the type definition does not hold among them);
+    // the target mode fails after its totals when an entry was unreadable.
+    return ran;
 }
 
 }  // namespace lumemit

@@ -94,8 +94,29 @@ function __mix(prototype, members) {
         prototype[name] = members[name];
 }
 
+// A generated script's functions made members of the object it is
+// registered with (the application or a form), so that "this.<name>"
+// reaches each handler.
+function __registerScript(name, script) {
+    var text = String(script);
+    var body = text.substring(text.indexOf('{') + 1, text.lastIndexOf('}'));
+    // The script's own functions start at its first line's indentation
+    // (the application's script is indented by its template).
+    var indent = (/^([ \t]*)\S/m.exec(body) || ['', ''])[1];
+    var names = [], found, declared = new RegExp('^' + indent + 'function\\s+([A-Za-z_$][\\w$]*)\\s*\\(', 'gm');
+    while ((found = declared.exec(body)) !== null)
+        names.push(found[1]);
+    var members = new Function(body + '\nreturn {' + names.map(function (n) { return n + ': ' + n; }).join(', ') +
+                               '};').call(this);
+    for (var i = 0; i < names.length; ++i)
+        this[names[i]] = members[names[i]];
+}
+
 // The application: services, variables, datasets, the main frame.
 var application = __least({
+    _events: {},
+    addEventHandler: __EventTarget.addEventHandler,
+    _fire: __EventTarget._fire,
     _services: {},
     _variables: {},
     _datasets: {},
@@ -116,6 +137,7 @@ var application = __least({
         this.on_initApplication();
         this.on_initEvent();
         this._showMainFrame();
+        this._fire('onload', {eventid: 'onload', fromobject: this, fromreferenceobject: this, url: url});
     },
     _addService: function (from, prefix, type, url) {
         this._services[prefix] = {type: type, url: url};
@@ -134,6 +156,7 @@ var application = __least({
     // So are style sheets: their addresses are kept, their rules unread.
     _css: [],
     loadCss: function (url) { this._css.push(String(url)); },
+    registerScript: __registerScript,
     loadIncludeScript: function () {},
     createMainFrame: function (name, position, left, top, width, height, right, bottom, parent) {
         this.mainframe = new MainFrame(name, position, left, top, width, height, right, bottom, parent);
@@ -173,6 +196,7 @@ var application = __least({
         lumetra.__initApplication();
     },
     exit: function () {
+        this._fire('onexit', {eventid: 'onexit', fromobject: this, fromreferenceobject: this});
         if (this._mainWindow)
             lumetra.__closeWindowHandle(this._mainWindow);
         this._mainWindow = 0;
@@ -306,17 +330,7 @@ __mix(Form.prototype, {
             layout.fn.call(this, this);
     },
     // The script's top-level functions become the form's members.
-    registerScript: function (name, script) {
-        var text = String(script);
-        var body = text.substring(text.indexOf('{') + 1, text.lastIndexOf('}'));
-        var names = [], found, declared = /^function\s+([A-Za-z_$][\w$]*)\s*\(/gm;
-        while ((found = declared.exec(body)) !== null)
-            names.push(found[1]);
-        var members = new Function(body + '\nreturn {' + names.map(function (n) { return n + ': ' + n; }).join(', ') +
-                                   '};').call(this);
-        for (var i = 0; i < names.length; ++i)
-            this[names[i]] = members[names[i]];
-    },
+    registerScript: __registerScript,
     loadIncludeScript: function () {},
     // The forms it opens later are the full framework's business.
     _addPreloadList: function () {},

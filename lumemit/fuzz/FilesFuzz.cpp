@@ -8,13 +8,15 @@
 //      braces, the description is JSON when the values are plain text);
 //   2: the global-variables serialiser over any XML (one statement per
 //      line in every text);
-//   3: the style serialiser over entries cut from the bytes, values
-//      escaped as the sheet's unit escapes them (one statement per line).
+//   3: the style serialiser over entries cut from the bytes, values as
+//      the sheet holds them, through the style-value converters (one
+//      statement per line: no field text escapes its string).
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/serialize/files/GlobalVariablesSerializer.h"
 #include "lumemit/serialize/files/StyleSerializer.h"
 #include "lumemit/serialize/files/TypeDefinitionSerializer.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
+#include "lumemit/style/ConvertStyleValue.h"
 #include "lumemit/style/StyleMap.h"
 #include "lumemit/text/TextEncoders.h"
 
@@ -159,7 +161,7 @@ void Style(const std::string& bytes)
         auto field = [&](size_t k) { return i + k < fields.size() ? fields[i + k] : std::string(); };
         StyleEntry entry;
         entry.propertyName = Cy_XString(field(0).data(), int(field(0).size()));
-        entry.value = EscapeScriptString(Cy_XString(field(1).data(), int(field(1).size())));
+        entry.value = Cy_XString(field(1).data(), int(field(1).size()));
         entry.typeKey = Cy_XString(field(2).data(), int(field(2).size()));
         StyleSelectorEntry selector{Cy_XString(field(3).data(), int(field(3).size())), {}};
         size_t start = 0;
@@ -173,8 +175,10 @@ void Style(const std::string& bytes)
             entry.selectors.push_back(selector);
         source.entries.push_back(entry);
     }
+    // The style value types with a converter, chosen by the type's length.
     const StyleValueConverter converter = [](const Cy_XString& type, const Cy_XString& value) {
-        return type.GetLength() % 2 ? value : Cy_XString();
+        static const char* const converted[] = {"accessibility", "background", "border", "bordertype", "line", "value"};
+        return ConvertStyleValue(Cy_XString(converted[type.GetLength() % 6]), value);
     };
     CSerializeStyle serializer(&source, converter);
     Require(serializer.Serialize() == 1);

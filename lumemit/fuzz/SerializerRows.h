@@ -59,8 +59,10 @@ public:
 };
 
 // 1 when every line of the text is one statement or empty: it ends with
-// ";" and no string literal is left open at its end (a raw line feed
-// inside a generated string would split one statement over two lines).
+// ";", holds no other ";" outside its strings (a name that carried one
+// would start a statement of its own) and no string literal is left open
+// at its end (a raw line feed inside a generated string would split one
+// statement over two lines).
 inline int IsOneStatementPerLine(const std::string& text)
 {
     bool inString = false;
@@ -76,6 +78,8 @@ inline int IsOneStatementPerLine(const std::string& text)
                 return 0;
             continue;
         }
+        if (last == ';' && ch != '\n')
+            return 0;
         if (ch == '"')
             inString = true;
         else if (ch == '\n' && last != ';' && last != '\n')

@@ -19,13 +19,15 @@ namespace {
 
 constexpr const char kFieldSeparator[] = "\",\"";
 
-Cy_XString JoinFields(const std::vector<Cy_XString>& fields)
+// The fields as script string pieces: each escaped, joined by the
+// separator; already-joined lists are joined as they are.
+Cy_XString JoinFields(const std::vector<Cy_XString>& fields, bool escape = true)
 {
     Cy_XString joined;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i)
             joined += kFieldSeparator;
-        joined += fields[i];
+        joined += escape ? EscapeScriptString(fields[i]) : fields[i];
     }
     return joined;
 }
@@ -203,7 +205,7 @@ Cy_XString ConvertBorder(const Cy_XString& value)
             break;
         lines.push_back(ConvertLine(part));
     }
-    return JoinFields(lines);
+    return JoinFields(lines, false);
 }
 
 Cy_XString ConvertBorderType(const Cy_XString& value)

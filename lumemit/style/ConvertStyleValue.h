@@ -1,8 +1,9 @@
 // The style values the runtime's style objects take as separate arguments
 // (accessibility, background, border, bordertype, line): the value is
 // parsed with the engine's own style-value class and its fields are read
-// back by property name, each in a fixed order with its default, joined by
-// `","` (the caller adds the outer quotes). Every other property gives "",
+// back by property name, each in a fixed order with its default, escaped
+// for a double-quoted script string and joined by `","` (the caller adds
+// the outer quotes and passes the value as written, unescaped). Every other property gives "",
 // and the caller writes the raw value.
 #pragma once
 

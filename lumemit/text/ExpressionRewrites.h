@@ -3,6 +3,8 @@
 // own ("Math.ceil(" to "Math.ceil2(" and so on, by g_MathCallRewrites),
 // the Date constructor to Date2, and the Image constructor to the
 // runtime's lumetra.Image. Each takes its text by value and never fails.
+// Converted scripts take one rewrite more: the not-equal operator the
+// converter leaves where it does not look (function bodies among them).
 #pragma once
 
 #include "lumbase/text/Cy_XStrArray.h"
@@ -27,5 +29,9 @@ Cy_XString ReplaceMathCalls(Cy_XString text);
 Cy_XString ConvertNewDate(Cy_XString text);
 // The same test for "Image": "lumetra." put in front of it.
 Cy_XString ConvertNewImage(Cy_XString text);
+// Converted script with every "<>" of its code, the script dialect's not
+// equal, written "!=" as the converter writes it in parentheses; strings,
+// template texts, comments and regular expressions stay as they are.
+Cy_XString NotEqualAsScript(const Cy_XString& script);
 
 }  // namespace lumemit

@@ -153,4 +153,19 @@ Cy_XString XmlElementText(const Cy_XmlNode& element, int withChildren)
 
 Cy_XString XmlElementTextWithContent(const Cy_XmlNode& element) { return ElementText(element, true, true); }
 
+int IsComponentId(const Cy_XString& id)
+{
+    const char* p = id.GetString();
+    const int length = id.GetLength();
+    if (length == 0 || (*p >= '0' && *p <= '9'))
+        return 0;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char ch = static_cast<unsigned char>(p[i]);
+        const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+        if (ch < 0x80 && !word)
+            return 0;
+    }
+    return 1;
+}
+
 }  // namespace lumemit

@@ -22,6 +22,12 @@ Cy_XString EscapeXmlText(const Cy_XString& text);
 Cy_XString BackslashPairsToSlash(const Cy_XString& text);
 // 1 when every byte is a decimal digit (the empty text too), else 0.
 int IsAllDigits(const Cy_XString& text);
+// 1 when the engine takes the text as a component id: not empty, not
+// starting with a digit, its ASCII bytes letters, digits or "_" (bytes of
+// 0x80 and above, the letters of other scripts, as they are), else 0.
+// Such an id may stand in script code, where the generator writes it as
+// a member name.
+int IsComponentId(const Cy_XString& id);
 // The value after the three expression rewrites when the name is "expr"
 // or the value starts "expr:" (any case), else the value unchanged.
 Cy_XString RewriteExpressionValue(const Cy_XString& name, const Cy_XString& value);

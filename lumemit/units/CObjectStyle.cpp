@@ -35,14 +35,14 @@ Cy_XString Trimmed(Cy_XString text)
     return text;
 }
 
-// A declaration's value as the style object's script string: its
-// backslashes are path separators and become slashes before the value is
-// escaped, so the escapes of quotes and control characters stay whole.
+// A declaration's value as the style object takes it: its backslashes are
+// path separators and become slashes. The style serialiser escapes it
+// where it writes it, after the converters have read it as written.
 Cy_XString ScriptValueOfDeclaration(Cy_XString value)
 {
     value.Trim();
     value.Replace("\\", "/");
-    return EscapeScriptString(value);
+    return value;
 }
 
 // A token's text as the selector text takes it: a comment only for what

@@ -44,8 +44,13 @@ Cy_XString CSerializeBaseComponent::GetObjectExpr(bool full)
     if (m_id.IsEmpty())
         return m_parentExpr;
     Cy_XString expr = m_parentExpr;
-    expr += ".";
-    expr += m_id;
+    // Not every letter the engine takes in an id is one a script name may
+    // hold: such an id is reached as a quoted member.
+    const bool plain = IsHandlerPath(m_id) && m_id.Find('.') < 0;
+    expr += plain ? "." : "[\"";
+    expr += plain ? m_id : EscapeScriptString(m_id);
+    if (!plain)
+        expr += "\"]";
     return expr;
 }
 

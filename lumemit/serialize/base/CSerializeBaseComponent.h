@@ -25,7 +25,8 @@ public:
 
     virtual void SetParentExpr(const Cy_XString& parentExpr);
     // full: the parent, a dot and the id (either alone when the other is
-    // empty); else the id.
+    // empty; an id that is no script name as `["<escaped id>"]`); else the
+    // id.
     virtual Cy_XString GetObjectExpr(bool full);
     // The base step only: keeps the element, its name, its id and the
     // member map of its class. 1, or 0 for a null element.

@@ -2,6 +2,7 @@
 #include "lumemit/serialize/compile/ScriptConversion.h"
 
 #include "lumemit/engine/EngineStart.h"
+#include "lumemit/text/ExpressionRewrites.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumscripttool/Compile/Cy_ScriptCompile.h"
@@ -15,7 +16,12 @@ void ConvertScript(GenerationContext& context, Cy_Object* owner, const Cy_XStrin
     Cy_ObjectPtrT<Cy_ScriptCompileModule> module(new Cy_ScriptCompileModule);
     (void)module->SetScriptInfo(path, text.GetString(), text.GetLength(), 0, 0);
     Cy_Variant error;
-    const int32_t code = module->PrecompileScript(owner, out, error, Cy_ScriptCompileModule::kStripTypes);
+    Cy_XString converted;
+    const int32_t code = module->PrecompileScript(owner, converted, error, Cy_ScriptCompileModule::kStripTypes);
+    // The converter writes "!=" for "<>" only inside the parentheses it
+    // walks; the rest of the script, function bodies among it, would not
+    // compile with the dialect's form left in.
+    out += NotEqualAsScript(converted);
     if (code != 0) {
         if (!error.ToObject())
             error.SetObject(new Cy_ParseErrorObject(Cy_XString(kCyScriptCompileSource), 0, code, Cy_XString()), 0);

@@ -77,10 +77,10 @@ void CSerializeStyle::WriteEntry(const StyleEntry& entry)
     if (type.IsEmpty())
         type = StyleNameOfKey(entry.typeKey);
     if (type.IsEmpty()) {
-        m_output += ScriptNewPlainStyleValue(entry.value);
+        m_output += ScriptNewPlainStyleValue(EscapeScriptString(entry.value));
     } else {
         const Cy_XString converted = m_converter ? m_converter(type, entry.value) : Cy_XString();
-        m_output += ScriptNewStyleValue(type, converted.IsEmpty() ? entry.value : converted);
+        m_output += ScriptNewStyleValue(type, converted.IsEmpty() ? EscapeScriptString(entry.value) : converted);
     }
     const Cy_XString name = EscapeScriptString(entry.propertyName);
     for (const StyleSelectorEntry& selector : entry.selectors) {

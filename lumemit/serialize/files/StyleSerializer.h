@@ -11,13 +11,14 @@
 
 namespace lumemit {
 
-// A declaration value in the form its style value type's object takes;
-// "" where the type has no conversion (the value is then written as it is).
+// A declaration value in the form its style value type's object takes,
+// already escaped for the script string; "" where the type has no
+// conversion (the value is then written escaped as it is).
 using StyleValueConverter = std::function<Cy_XString(const Cy_XString& styleType, const Cy_XString& value)>;
 
 class CSerializeStyle : public CSerializeBaseObject<const StyleSource> {
 public:
-    // Without a converter every value is written as it is.
+    // Without a converter every value is written escaped as it is.
     CSerializeStyle(const StyleSource* unit, StyleValueConverter converter)
         : CSerializeBaseObject<const StyleSource>(unit), m_converter(std::move(converter))
     {

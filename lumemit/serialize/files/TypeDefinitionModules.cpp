@@ -1,8 +1,9 @@
 // The component modules of a type definition: each module's script names
 // as script tags of the HTML start page and as the path list of the start
-// files. A module url is read against the component folder as written:
-// a ".." in it may reach outside that folder, which only ever reads a
-// module description, never writes.
+// files. A module url is read against the component folder and must stay
+// inside it once its ".." parts and symbolic links are resolved: one that
+// leads out is refused, so a type definition never makes the generator
+// read a file of the machine's.
 #include "lumemit/serialize/files/TypeDefinitionSerializer.h"
 
 #include "lumemit/driver/EmitOptions.h"
@@ -54,6 +55,15 @@ std::vector<Cy_XString> ListedScripts(const std::string& value)
     return names;
 }
 
+// The path with its "." and ".." parts and the links on its way
+// resolved, as far as it exists.
+Cy_XString ResolvedPath(const Cy_XString& path)
+{
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path.GetString(), error);
+    return error ? NormalPath(path) : Cy_XString(resolved.c_str());
+}
+
 }  // namespace
 
 Cy_XString ComponentModuleFolder()
@@ -68,6 +78,11 @@ std::vector<Cy_XString> ReadModuleScripts(const Cy_XString& url, const Cy_XStrin
 {
     Cy_XString path = url;
     CTiFile::GetAbsolutePath(path, folder);
+    const Cy_XString resolved = ResolvedPath(path);
+    if (!IsBelowFolder(ResolvedPath(folder), resolved)) {
+        LogMessage(kLogError, "Module outside the component folder: %s (%s)\n", url.GetString(), resolved.GetString());
+        return {};
+    }
     if (!CTiFile::IsExist(path.GetString())) {
         LogMessage(kLogError, "Not Found Module: %s\n", path.GetString());
         return {};

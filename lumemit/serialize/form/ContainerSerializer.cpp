@@ -4,6 +4,7 @@
 #include "lumemit/emit/ApplicationEmitters.h"
 #include "lumemit/emit/ObjectEmitters.h"
 #include "lumemit/engine/ClassQueries.h"
+#include "lumemit/log/EmitLog.h"
 #include "lumemit/serialize/form/ComponentDispatch.h"
 #include "lumemit/serialize/form/TabPageSerializer.h"
 #include "lumemit/text/TextEncoders.h"
@@ -30,6 +31,13 @@ int CSerializeContainer::Serialize(const Cy_XmlNode& node)
     LoadLayouts(node);
     if (!CSerializeBaseComponent::Serialize(node))
         return 0;
+    // The id becomes part of the expression its children are written
+    // through: one the engine would refuse writes nothing of the container.
+    if (!m_id.IsEmpty() && !IsComponentId(m_id)) {
+        LogMessage(kLogError, "Invalid component id. (%s : %s)\n", m_tagName.GetString(),
+                   EscapeScriptString(m_id).GetString());
+        return 0;
+    }
     SerializeCreate();
     SerializeAttributes();
     SerializeAddChild();

@@ -72,6 +72,12 @@ NodeText NodeLines(LayoutClassMaps& classes, const Cy_XString& tag, const Cy_XSt
     // itself: "p..<page>" would not compile.
     if (path && path->IsEmpty())
         path = nullptr;
+    // The id is a member name in the lines: one the engine would refuse
+    // writes no line (a tab's pages are left out with the tab).
+    if (!id.IsEmpty() && !IsComponentId(id)) {
+        LogMessage(kLogError, "Invalid component id. (%s : %s)\n", tag.GetString(), EscapeScriptString(id).GetString());
+        return {};
+    }
     const Cy_ObjectMapPtr map = classes.ClassMap(tag);
     LayoutTarget target;
     if (path) {
@@ -186,7 +192,7 @@ Cy_XString CSerializeLayoutManager::WriteNodeValues(Cy_XString& output, const Co
     for (const CComponentNodeStruct& node : nodes) {
         NodeText own = NodeLines(m_classes, node.tag, node.id, node.properties, nullptr);
         text += own.lines;
-        if (strcasecmp(node.tag.GetString(), "Tab") == 0) {
+        if (strcasecmp(node.tag.GetString(), "Tab") == 0 && (node.id.IsEmpty() || IsComponentId(node.id))) {
             Cy_XString pages;
             text += WriteTabpageValues(pages, node.tabpages, node.id);
         }

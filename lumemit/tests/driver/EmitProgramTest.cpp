@@ -63,10 +63,39 @@ TEST_F(EmitProgram, TheUsageIsPrintedInTheUsersLanguage)
 
     const EmitTestSupport::ProgramRun japanese =
         EmitTestSupport::RunProgram({"-A", "a.jadl"}, EmitProgramTest::Locale("ja_JP.UTF-8"));
-    EXPECT_EQ(japanese.exitCode, 0);
+    EXPECT_EQ(japanese.exitCode, 1);
+    EXPECT_EQ(japanese.errors, "[Error:] No output folder (-O)\n");
     EXPECT_EQ(japanese.output.substr(0, japanese.output.find('\n')), "使い方: lumemit -A -O [args...]");
     EXPECT_NE(japanese.output.find("\n                                このオプションは, 必ず入力される必要があります.\n"),
               std::string::npos);
+}
+
+TEST_F(EmitProgram, EveryFailureExitsWithTheLineThatNamesIt)
+{
+    const std::string app = m_root + "/app.jadl";
+    struct Row {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string errors;
+    } rows[] = {
+        {{"-H"}, 0, ""},
+        {{"-X", "1", "-A", app, "-O", m_output}, 1, "[Error:] Unknown option : -X\n"},
+        {{"app.jadl"}, 1, "[Error:] Not an option : app.jadl\n"},
+        {{"-O", m_output, "-A"}, 1, "[Error:] No value for option : -A\n"},
+        {{"-O", m_output}, 1, "[Error:] No application definition (-A)\n"},
+        {{"-A", app, "-O", m_output, "-AO", "-S", "Base"}, 1, "[Error:] More than one of -AO, -S, -F and -T\n"},
+        {{"-A", app, "-O", m_output, "-S", "nosuch"}, 1, "[Error:] Not exist Service : nosuch\n"},
+        {{"-A", app, "-O", m_output, "-DA", m_root + "/nowhere.jadl;" + app}, 1,
+         "[Error:] Failed Loading JADL : " + m_root + "/nowhere.jadl\n"},
+        {{"-A", app, "-O", m_output, "-DA", app}, 0, ""},
+    };
+    for (const Row& row : rows) {
+        const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(row.arguments, EmitProgramTest::Locale("C"));
+        EXPECT_EQ(run.exitCode, row.exitCode) << row.arguments[0] << " " << run.errors;
+        EXPECT_EQ(run.errors, row.errors) << row.arguments[0];
+    }
+    // The readable entry of a list with an unreadable one still generates.
+    EXPECT_TRUE(std::filesystem::exists(m_output + "/app"));
 }
 
 TEST_F(EmitProgram, AProjectRunWritesItsLogFileAndTouchesNoConsole)

@@ -272,13 +272,14 @@ TEST_F(EmitRun, ServiceElementsGiveTheirFilesOrTheirMessages)
     }
 }
 
-TEST_F(EmitRun, AServiceRunWithAnUnknownPrefixEndsSilently)
+TEST_F(EmitRun, AServiceRunWithAnUnknownPrefixFails)
 {
     ASSERT_EQ(Parse({"-S", "nosuch"}), kParseRun);
     std::filesystem::remove(m_log);
-    EXPECT_EQ(RunGeneration(TheContext()), 1);
+    EXPECT_EQ(RunGeneration(TheContext()), 0);
     EXPECT_EQ(Masked(Log()), "\n-------------------------------------------------------------------\n"
-                             "Initialize...\nAnalyzing Resource...\nTotal Time : @TIME@ sec");
+                             "Initialize...\nAnalyzing Resource...\n[Error:] Not exist Service : nosuch\n"
+                             "Total Time : @TIME@ sec");
 }
 
 TEST_F(EmitRun, ModeTotalsNameTheirCounters)

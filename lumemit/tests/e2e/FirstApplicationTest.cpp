@@ -5,7 +5,8 @@
 // runtime itself (through lumetra_driver) loads the start file with the
 // least framework and its components, shows the form (the picture equals
 // the committed expected.png: the Edit shows its bound "World"; with the
-// single Framework.js and with the SystemBase.js list), and the
+// single Framework.js and with the SystemBase.js list), the application's
+// onload handler traces "loaded onload", and the
 // click on the button traces "hello World" to the test's report host and
 // ends the runtime with 0. The same runs on the GTK back end under Xvfb,
 // where the driver clicks with xdotool (the display test). With
@@ -121,6 +122,9 @@ void EmitFirstApplication::RunAndCheck(bool merged)
     for (const EmitTestSupport::ArrivedRecord& record : records)
         texts.push_back(record.TextUtf8());
     EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "hello World")) << ::testing::PrintToString(texts);
+    // The application's own event reaches its handler, a member of the
+    // application by its script.
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "loaded onload")) << ::testing::PrintToString(texts);
     // No script error, no bootstrap complaint reached the listener.
     for (const std::string& text : texts)
         EXPECT_EQ(std::string::npos, text.find("rror")) << text;
@@ -164,6 +168,9 @@ TEST_F(EmitFirstApplication, RelativePathsAreTakenFromTheCurrentFolder)
     for (const EmitTestSupport::ArrivedRecord& record : records)
         texts.push_back(record.TextUtf8());
     EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "hello World")) << ::testing::PrintToString(texts);
+    // The application's own event reaches its handler, a member of the
+    // application by its script.
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "loaded onload")) << ::testing::PrintToString(texts);
 }
 
 // A form that makes a class or calls a member the framework lacks: the

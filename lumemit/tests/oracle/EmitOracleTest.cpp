@@ -27,6 +27,7 @@
 #include "lumemit/serialize/layout/CSerializeLayoutManager.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
 #include "lumemit/serialize/style/TranslateStyle.h"
+#include "lumemit/style/ConvertStyleValue.h"
 #include "lumemit/templates/Templates.h"
 #include "lumemit/text/TextEncoders.h"
 
@@ -1131,14 +1132,26 @@ TEST_F(EmitOracle, GlobalVariablesAndStyleTextsCompile)
                                  S(variables.PreloadText());
         ASSERT_EQ(CompileError(text), "") << xml << "\n" << text;
 
+        // Values as the sheet holds them, through the style-value
+        // converters too (an accessibility's quoted texts come back as
+        // fields): whatever they hold stays inside its strings.
         StyleSource sheet;
-        for (int entry = 0; entry < 3; ++entry)
-            sheet.entries.push_back(StyleEntry{in.Pick(2) ? X("color") : in.Identifier(), in.Value(), X("Font"),
+        for (int entry = 0; entry < 3; ++entry) {
+            const std::string value = in.Pick(2) ? "button enable all '" + in.RawValue() + "' '" + in.RawValue() + "' ''"
+                                                 : in.RawValue();
+            sheet.entries.push_back(StyleEntry{in.Pick(2) ? X("color") : in.Identifier(), X(value), X("Font"),
                                                {StyleSelectorEntry{X(in.RawValue()), {X(in.RawValue())}},
                                                 StyleSelectorEntry{X(in.RawValue()), {}}}});
-        CSerializeStyle style(&sheet, nullptr);
-        ASSERT_EQ(style.Serialize(), 1);
-        ASSERT_EQ(CompileError(S(style.Output())), "") << S(style.Output());
+        }
+        for (const bool converted : {false, true}) {
+            CSerializeStyle style(&sheet, converted ? StyleValueConverter([](const Cy_XString&, const Cy_XString& value) {
+                static const char* const types[] = {"accessibility", "background", "border", "bordertype", "line"};
+                return ConvertStyleValue(X(types[size_t(value.GetLength()) % 5]), value);
+            })
+                                                    : StyleValueConverter());
+            ASSERT_EQ(style.Serialize(), 1);
+            ASSERT_EQ(CompileError(S(style.Output())), "") << S(style.Output());
+        }
     }
 }
 

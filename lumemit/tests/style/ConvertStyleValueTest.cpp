@@ -54,6 +54,23 @@ TEST(EmitConvertStyleValue, EachConverterGivesItsFieldsInOrder)
         EXPECT_EQ(Convert(row.name, row.value), row.fields) << row.name << " " << row.value;
 }
 
+TEST(EmitConvertStyleValue, FieldsAreEscapedForTheScriptString)
+{
+    // The value comes as the sheet holds it; a field holding a quote, a
+    // backslash or a line break stays inside its string (the engine's
+    // colour, image and width fields hold none).
+    struct Row {
+        const char* name;
+        const char* value;
+        const char* fields;
+    } rows[] = {
+        {"accessibility", "button enable all 'a\"b' 'c\\d' 'e\nf'", R"(button","true","all","a\"b","c\\d","e\nf)"},
+        {"accessibility", "button enable all '\");alert(1);(\"' '' ''", R"(button","true","all","\");alert(1);(\"","",")"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Convert(row.name, row.value), row.fields) << row.name << " " << row.value;
+}
+
 TEST(EmitConvertStyleValue, ABorderTakesItsFirstFourLines)
 {
     const std::string line = Convert("line", "1px solid red");

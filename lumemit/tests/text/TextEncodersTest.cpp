@@ -101,6 +101,27 @@ TEST(EmitRewrites, ExpressionValuesAreRecognisedByNameOrPrefix)
     EXPECT_EQ(S(RewriteExpressionValue(X(""), X("Math.ceil(a)"))), "Math.ceil(a)");
 }
 
+TEST(EmitRewrites, NotEqualIsWrittenAsScriptOutsideLiteralsAndComments)
+{
+    struct Row {
+        const char* script;
+        const char* expected;
+    } rows[] = {
+        {"this.f = function() { if (a <> b) return x <> 1; };", "this.f = function() { if (a != b) return x != 1; };"},
+        {"x = a<>b;", "x = a!=b;"},
+        {"s = \"a <> b\" + 'c <> \\' d' + `e <> ${f}`;", "s = \"a <> b\" + 'c <> \\' d' + `e <> ${f}`;"},
+        {"// a <> b\nx = a <> b; /* c <> d */", "// a <> b\nx = a != b; /* c <> d */"},
+        {"r = /<>[/]<>/g.test(s) <> q;", "r = /<>[/]<>/g.test(s) != q;"},
+        {"return /<>/;", "return /<>/;"},
+        {"q = a / 2 <> b / 3;", "q = a / 2 != b / 3;"},
+        {"s = \"open <>", "s = \"open <>"},
+        {"s = \"a\";\nt = b <> \"\\\"<>\";", "s = \"a\";\nt = b != \"\\\"<>\";"},
+        {"x = a <= b && c >= d && e < f > g;", "x = a <= b && c >= d && e < f > g;"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(S(NotEqualAsScript(X(row.script))), row.expected) << row.script;
+}
+
 TEST(EmitRewrites, TheMathMapHoldsItsThreePairsAndTheFirstNameWins)
 {
     ASSERT_NE(g_MathCallRewrites, nullptr);

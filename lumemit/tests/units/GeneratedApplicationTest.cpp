@@ -4,7 +4,9 @@
 // application's six, its form's script and its script file's; every script
 // written begins with the byte-order mark and compiles (Node.js's V8), and
 // every start file reads as JSON (Python's json); the same for the orders
-// sample, whose run page lists the HTML5 framework scripts.
+// sample, whose run page lists the HTML5 framework scripts, and for a form
+// script and a script file holding the dialect's "<>" in function bodies,
+// strings and comments.
 #include "tests/support/EmitTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,26 @@ TEST_F(EmitGeneratedApplication, TheApplicationSerialisersTextsReachItsFiles)
     const std::string util = Read("out/first/Base/util.jjs.js");
     EXPECT_EQ(util.substr(0, util.find('\n') + 1), "\xEF\xBB\xBF//JJS=util.jjs\n");
     EXPECT_NE(util.find("twice"), std::string::npos) << util;
+    EXPECT_EQ(CheckWrittenFiles(), "");
+}
+
+TEST_F(EmitGeneratedApplication, NotEqualInFunctionBodiesCompilesAndLiteralsKeepTheirText)
+{
+    std::filesystem::copy(LUMEMIT_FIXTURES "/project", m_folder / "proj", std::filesystem::copy_options::recursive);
+    Write("Base/form1.jfdl", R"(<FDL version="1.0"><Form id="form1" width="320" height="240">)"
+                             R"(<Script><![CDATA[function form1_onload(obj, e) {)"
+                             "\n  if (e.reason <> 1) { var n = obj.count <> 2; }"
+                             "\n  var s = \"a <> b\"; // c <> d"
+                             "\n}\n]]></Script></Form></FDL>");
+    Write("Base/script1.jjs", "<Script><![CDATA[this.go = function(a) { return a <> 1 ? /<>/ : 'x <> y'; };]]></Script>");
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(
+        {"-A", m_folder / "proj/app.jadl", "-O", m_folder / "out", "-L", m_folder / "run.log"}, PrivateData());
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string form = Read("out/app/Base/form1.jfdl.js");
+    EXPECT_NE(form.find("if (e.reason != 1) { var n = obj.count != 2; }"), std::string::npos) << form;
+    EXPECT_NE(form.find("var s = \"a <> b\"; // c <> d"), std::string::npos) << form;
+    const std::string script = Read("out/app/Base/script1.jjs.js");
+    EXPECT_NE(script.find("return a != 1 ? /<>/ : 'x <> y';"), std::string::npos) << script;
     EXPECT_EQ(CheckWrittenFiles(), "");
 }
 

@@ -130,13 +130,13 @@ TEST_F(EmitStyleUnit, AThemeSheetIsWrittenBesideItself)
     EXPECT_TRUE(std::filesystem::exists(path + ".js"));
 }
 
-// A quoted value keeps its escaped quotes through the style serialiser
-// (backslashes become slashes first, then the value is escaped), and a
+// A quoted value keeps its quotes in the table (backslashes become
+// slashes) and is escaped where the style serialiser writes it, and a
 // selector testing an attribute keeps its quotes escaped in the rule.
 TEST_F(EmitStyleUnit, QuotedValuesStayEscapedInTheScript)
 {
     EXPECT_EQ(Table("Edit { font: 9pt \"Plain Sans\"; background: url('C:\\img\\a.png'); }"),
-              "font=9pt \\\"Plain Sans\\\" [] Edit(normal)\nbackground=url('C:/img/a.png') [] Edit(normal)\n");
+              "font=9pt \"Plain Sans\" [] Edit(normal)\nbackground=url('C:/img/a.png') [] Edit(normal)\n");
     CObjectStyle unit(context);
     const std::string path = Write("theme/quoted.css", "Edit { font: 9pt \"Plain Sans\"; }\n"
                                                        "Edit[type=\"a\"] { color: red; }\n");

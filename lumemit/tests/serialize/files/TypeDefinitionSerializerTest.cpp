@@ -136,6 +136,24 @@ TEST_F(EmitTypeDefinition, ModulesMissingUnreadableOrWithoutScripts)
     EXPECT_EQ(none.paths, "");
 }
 
+TEST_F(EmitTypeDefinition, ModulesOutsideTheComponentFolderAreRefused)
+{
+    Write("lib/Outside.json", R"({"scripts":["Stolen.js"]})");
+    Write("elsewhere/Evil.json", R"({"scripts":["Evil.js"]})");
+    std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "lib/component/link");
+    const TypeDefinitionTexts texts =
+        Run(R"(<Modules><Module url="../../etc/x.json"/><Module url="sub/../../Outside.json"/>)"
+            R"(<Module url="link/Evil.json"/><Module url="/etc/passwd"/><Module url="sub/../Extra.js"/></Modules>)");
+    const std::string root = std::filesystem::weakly_canonical(folder.Path()).string();
+    EXPECT_EQ(log.Lines(), "[Error:] Module outside the component folder: ../../etc/x.json (" + root + "/etc/x.json)\n"
+                           "[Error:] Module outside the component folder: sub/../../Outside.json (" + root +
+                               "/lib/Outside.json)\n"
+                               "[Error:] Module outside the component folder: link/Evil.json (" + root +
+                               "/elsewhere/Evil.json)\n"
+                               "[Error:] Module outside the component folder: /etc/passwd (/etc/passwd)\n");
+    EXPECT_EQ(texts.paths, " \"./lumetra14lib/component/sub/../Extra.js\"");
+}
+
 TEST_F(EmitTypeDefinition, ModulesWithoutLibraryFolderReadBesideTheProgram)
 {
     MutableOptions().libraryFolder = Cy_XString();

@@ -189,6 +189,34 @@ TEST_F(EmitFormSerializer, BindItemsAndPreloadUrlsAreEscaped)
                                      "this.addChild(obj.name, obj);\nobj.bind();\n");
 }
 
+TEST_F(EmitFormSerializer, ContainerIdsTheEngineRefusesWriteNothing)
+{
+    // The container's id is part of the expression its children are added
+    // through: a quote would end it, a ";" would start a statement.
+    struct Row {
+        const char* id;
+        const char* logged;
+    } rows[] = {
+        {"a&quot;b", "Invalid component id. (Div : a\\\"b)"},
+        {"a;alert(1)", "Invalid component id. (Div : a;alert(1))"},
+        {"a b", "Invalid component id. (Div : a b)"},
+        {"1a", "Invalid component id. (Div : 1a)"},
+        {"a$", "Invalid component id. (Div : a$)"},
+    };
+    for (const Row& row : rows) {
+        SerializeTestSupport::LogCapture log;
+        const Slots slots = RunXml(FormXml("", std::string("<Layout><Div id=\"") + row.id +
+                                                   "\"><Button id=\"b\" left=\"0\"/></Div></Layout>"));
+        EXPECT_EQ(slots.at("ui").find("Div"), std::string::npos) << row.id << "\n" << slots.at("ui");
+        EXPECT_EQ(slots.at("ui").find("Button"), std::string::npos) << row.id << "\n" << slots.at("ui");
+        EXPECT_NE(log.Lines().find(row.logged), std::string::npos) << log.Lines();
+    }
+    // Letters of other scripts are ids the engine takes; the children reach
+    // the container as a quoted member.
+    const Slots slots = RunXml(FormXml("", "<Layout><Div id=\"\xed\x8c\x90\"><Button id=\"b\" left=\"0\"/></Div></Layout>"));
+    EXPECT_NE(slots.at("ui").find(", this[\"\xed\x8c\x90\"]);\n"), std::string::npos) << slots.at("ui");
+}
+
 TEST_F(EmitFormSerializer, ComponentWithoutIdInContainerTargetsTheContainer)
 {
     const Slots slots =

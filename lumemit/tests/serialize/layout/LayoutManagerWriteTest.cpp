@@ -72,6 +72,20 @@ TEST_F(EmitLayoutManagerWrite, NodeValueLines)
         EXPECT_EQ(Values(c.layout), c.lines) << c.layout;
 }
 
+// The id is a member name in the lines: one the engine would refuse
+// writes none, a tab's pages none with it, and says so.
+TEST_F(EmitLayoutManagerWrite, IdsTheEngineRefusesWriteNoLines)
+{
+    SerializeTestSupport::LogCapture log;
+    EXPECT_EQ(Values("<Layout><Button id=\"a;alert(1)\" text=\"T\"/><Button id=\"b&quot;\" top=\"1\"/>"
+                     "<Tab id=\"t)\"><Tabpages><Tabpage id=\"p\" text=\"P\"/></Tabpages></Tab>"
+                     "<Button id=\"ok\" text=\"T\"/></Layout>"),
+              "\t\tp.ok.set_text(\"T\", false);\n");
+    EXPECT_EQ(log.Lines(), "[Error:] Invalid component id. (Button : a;alert(1))\n"
+                           "[Error:] Invalid component id. (Button : b\\\")\n"
+                           "[Error:] Invalid component id. (Tab : t))\n");
+}
+
 // A tab's page lines come between its own lines and its move line; the
 // page's move line names it through the tab.
 TEST_F(EmitLayoutManagerWrite, TabPageLines)

@@ -54,12 +54,18 @@ mainframe.on_createBodyFrame = this.mainframe_createBodyFrame;
         };
         this.on_initEvent = function()
         {
+            this.addEventHandler("onload", this.first_onload, this);
 
         };
         this.loadScreenInfo = function()
         {
 
         };
+        this.registerScript("app.jadl", function() {
+        function first_onload(obj, e) { trace("loaded " + e.eventid); }
+        
+        });
+
 
         this.loadTypedefition();
         this.loadScreenInfo();
