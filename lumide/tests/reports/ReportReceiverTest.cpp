@@ -625,8 +625,9 @@ TEST_F(ReportReceiverSuite, AQuickViewOfTheFirstApplicationTracesIntoThePane)
 
     Pump();
     const std::string text = output.Editor().GetTextUtf8();
-    const std::string line = "srb (" + std::to_string(runtime) + "): hello World\n";
-    EXPECT_EQ(text, line);
+    // The application's onload traces first, then the click's handler.
+    const std::string prefix = "srb (" + std::to_string(runtime) + "): ";
+    EXPECT_EQ(text, prefix + "loaded onload\n" + prefix + "hello World\n");
     EXPECT_EQ(text.find("rror"), std::string::npos) << text;
 
     // The runtime's id changes from run to run: the picture shows the
