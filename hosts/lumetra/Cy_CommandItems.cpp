@@ -3,8 +3,8 @@
 #include "Cy_CommandItems.h"
 
 #include "lumengine/platform/Cy_ParsedCmd.h"
+#include "platform/file/File.h"
 
-#include <filesystem>
 
 namespace lumrt {
 
@@ -15,16 +15,9 @@ std::string FromCurrentFolder(const std::string& value)
     const std::string path = fileUrl ? value.substr(kFile.size()) : value;
     if (!fileUrl && value.find("://") != std::string::npos)
         return value;
-    if (path.empty() || path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':') ||
-        path.compare(0, 10, "localhost/") == 0)
+    if (path.compare(0, 10, "localhost/") == 0)
         return value;
-    std::error_code failed;
-    const std::filesystem::path current = std::filesystem::current_path(failed);
-    if (failed)
-        return value;
-    std::string joined = (current / path).lexically_normal().string();
-    if ((path.back() == '/' || path.back() == '\\') && joined.back() != '/')
-        joined += '/';
+    const std::string joined = plat::FromCurrentFolder(path);
     return fileUrl ? kFile + joined : joined;
 }
 

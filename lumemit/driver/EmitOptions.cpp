@@ -6,13 +6,13 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumemit/log/EmitLog.h"
 #include "lumemit/services/EmitPaths.h"
+#include "platform/file/File.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -73,17 +73,7 @@ constexpr ValueOption kValueOptions[] = {
 // stays: it marks a folder to some checks.
 Cy_XString FromCurrentFolder(const Cy_XString& path)
 {
-    const std::string text = path.GetString();
-    if (text.empty() || text[0] == '/')
-        return path;
-    std::error_code failed;
-    const std::filesystem::path current = std::filesystem::current_path(failed);
-    if (failed)
-        return path;
-    std::string joined = (current / text).lexically_normal().string();
-    if (text.back() == '/' && (joined.empty() || joined.back() != '/'))
-        joined += '/';
-    return Cy_XString(joined.c_str());
+    return Cy_XString(plat::FromCurrentFolder(path.GetString()).c_str());
 }
 
 Cy_XString ListFromCurrentFolder(const Cy_XString& list)

@@ -103,6 +103,20 @@ bool CallOnPath(const char* path, int (*call)(const char*))
 
 }  // namespace
 
+std::string FromCurrentFolder(const std::string& path)
+{
+    if (path.empty() || path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'))
+        return path;
+    std::error_code failed;
+    const std::filesystem::path current = std::filesystem::current_path(failed);
+    if (failed)
+        return path;
+    std::string joined = (current / path).lexically_normal().string();
+    if ((path.back() == '/' || path.back() == '\\') && (joined.empty() || joined.back() != '/'))
+        joined += '/';
+    return joined;
+}
+
 std::string SystemPath(const char* path)
 {
     try {

@@ -52,6 +52,14 @@ enum : int {
 //     which POSIX reads as "/server/share".
 std::string SystemPath(const char* path);
 
+// A relative path given on a command line taken from the current folder,
+// as the shell that started the program meant it: the current folder
+// joined with it, "." and ".." folded. An absolute path (a slash, a
+// backslash or a drive in front) and an empty one come back as they are,
+// and so does the path when the current folder cannot be read. A trailing
+// separator stays: it marks a folder to some checks.
+std::string FromCurrentFolder(const std::string& path);
+
 // A point in time as the file system records it, since 1970-01-01 UTC.
 struct FileTime {
     int64_t seconds = 0;
