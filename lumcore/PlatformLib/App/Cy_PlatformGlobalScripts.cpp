@@ -133,7 +133,9 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_
         text = item->GetScriptText();
     }
     if (!item || (!compiled && text.IsEmpty())) {
-        const Cy_FmtArg args[] = {url, -1};
+        // The address the load went to follows, so that a missing file is
+        // named where it was looked for.
+        const Cy_FmtArg args[] = {url, -1, resolved};
         OnSystemError(0, kInvalidResponseItem, requester, kUnit, __LINE__, args);
         return -1;
     }

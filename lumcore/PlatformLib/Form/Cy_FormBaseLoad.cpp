@@ -638,7 +638,9 @@ int32_t Cy_FormBase::LoadScript(const Cy_XString& name, const Cy_XmlNode* node)
     (void)module->SetScriptInfo(name, text, int(std::strlen(text)), 0, type);
     if (content)
         xmlFree(content);
-    const int32_t parsed = module->ParseScript(nullptr);
+    // The form owns the compile: an include directive asks it (and through
+    // it the platform global) for the file, resolved against the form's URL.
+    const int32_t parsed = module->ParseScript(this);
     if (parsed < 0) {
         // Running what did not compile would run nothing, or half a script.
         ReportScriptParseError(parsed);

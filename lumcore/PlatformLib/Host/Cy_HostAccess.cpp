@@ -4,6 +4,7 @@
 #include "PlatformLib/Host/Cy_HostState_p.h"
 
 #include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -29,6 +30,24 @@
 namespace lumhost {
 namespace {
 
+// The frames right below frame: its own, and a tab frame's pages, which
+// it keeps in its tab strip rather than among its frames.
+std::vector<Cy_FrameBase*> ChildFrames(Cy_FrameBase* frame)
+{
+    std::vector<Cy_FrameBase*> children;
+    const int count = frame->GetFrameAllCount();
+    for (int k = 0; k < count; ++k)
+        if (Cy_FrameBase* child = frame->GetFrame(k))
+            children.push_back(child);
+    Cy_Variant pages;
+    if (frame->GetProperty(Cy_XString("tabframepages"), pages) == 0)
+        if (auto* list = dynamic_cast<Cy_ObjectHashArrayObject*>(pages.Deref().ToObject()))
+            for (int k = 0; k < list->GetCount(); ++k)
+                if (auto* page = dynamic_cast<Cy_FrameBase*>(list->GetObjectAt(k)))
+                    children.push_back(page);
+    return children;
+}
+
 void AddFrameTree(Cy_FrameBase* frame, std::vector<Cy_FrameBase*>& out, int depth)
 {
     // Frames hold frames; a loop in the links would be a fault, not a
@@ -36,9 +55,8 @@ void AddFrameTree(Cy_FrameBase* frame, std::vector<Cy_FrameBase*>& out, int dept
     if (!frame || depth > 32 || std::find(out.begin(), out.end(), frame) != out.end())
         return;
     out.push_back(frame);
-    const int count = frame->GetFrameAllCount();
-    for (int k = 0; k < count; ++k)
-        AddFrameTree(frame->GetFrame(k), out, depth + 1);
+    for (Cy_FrameBase* child : ChildFrames(frame))
+        AddFrameTree(child, out, depth + 1);
 }
 
 Cy_FrameBase* FrameNamed(Cy_PlatformGlobal* global, const std::string& name)
@@ -56,12 +74,9 @@ Cy_Object* Step(Cy_Object* from, const std::string& name)
     if (auto* frame = dynamic_cast<Cy_FrameBase*>(from)) {
         if (name == "form")
             return frame->GetMainForm();
-        const int count = frame->GetFrameAllCount();
-        for (int k = 0; k < count; ++k) {
-            Cy_FrameBase* child = frame->GetFrame(k);
-            if (child && child->GetName() && name == child->GetName())
+        for (Cy_FrameBase* child : ChildFrames(frame))
+            if (child->GetName() && name == child->GetName())
                 return child;
-        }
     }
     if (Cy_Object* child = from->GetChildObject(name.c_str()))
         return child;

@@ -89,7 +89,11 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
     case 0x80010015u: return first + " (the type definition gives no component for the class)";
     case 0x8001001Eu: return first + " (the class could not make its instance)";
     case 0x80010006u: return "the address " + first + " is malformed or cannot be used";
-    case 0x80010008u: return "the address " + first + " is neither the application's host nor a trusted one";
+    case 0x80010008u:
+        // A load that went out and came back empty names where it went.
+        if (!arg(2).empty())
+            return "the file " + first + " (" + arg(2) + ") is missing or could not be read";
+        return "the address " + first + " is neither the application's host nor a trusted one";
     case 0x80010037u: return "the address " + first + " names no protocol";
     case 0x80010023u: return "the application definition " + definitionUrl + " has no " + first + " element";
     case 0x80010026u: return "the document " + first + " is not well-formed XML" + Aside(arg(1));
@@ -102,7 +106,9 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
 
 Error WordError(const ReportedError& reported, const std::string& definitionUrl)
 {
-    const ErrorKind kind = KindOfCode(reported.code);
+    ErrorKind kind = KindOfCode(reported.code);
+    if (uint32_t(reported.code) == 0x80010008u && reported.args.size() > 2 && !reported.args[2].empty())
+        kind = ErrorKind::NotFound;
     if (kind == ErrorKind::None)
         return {};
     if (reported.own)

@@ -177,10 +177,14 @@ int32_t Cy_GlobalVariableContext::BuildDataset(const Cy_XmlNode& node, Cy_Platfo
     auto* dataset = static_cast<Cy_NormalDataset*>(instance.Get());
     // The element's attributes reach the dataset's properties through its
     // creation; its ColumnInfo and Rows are the dataset XML in DOM form.
+    // The application's Dataset class reads them when it is created: read
+    // again, every row would stand twice. A class that does not is given
+    // them here.
     Cy_XmlNode element(node.GetNode());
     if (ObjectHooks::Create(dataset, settings->GetApplicationObject(), &element) < 0)
         return 0;
-    (void)dataset->LoadDOM(&element, 0);
+    if (dataset->GetRawColCount() == 0 && dataset->GetRawCount() == 0)
+        (void)dataset->LoadDOM(&element, 0);
     const char* name = dataset->GetName();
     if (m_datasets.Add(name, dataset) >= 0)
         (void)objects->AddAllList(name, dataset);

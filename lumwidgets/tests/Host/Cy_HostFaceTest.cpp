@@ -41,7 +41,20 @@ constexpr char kTypeDefinition[] = R"(<TypeDefinition><Services>
   <Component id="Form" type="BIN" classname="Form" module="lumwidgets"/>
   <Component id="Button" type="BIN" classname="Button" module="lumwidgets"/>
   <Component id="Edit" type="BIN" classname="Edit" module="lumwidgets"/>
+  <Component id="TabFrame" type="BIN" classname="TabFrame" module="lumwidgets"/>
+  <Component id="TabFramePage" type="BIN" classname="TabFramePage" module="lumwidgets"/>
 </Components></TypeDefinition>)";
+
+// The form of kDefinition, on each of two pages of a tab frame.
+constexpr char kTabsDefinition[] = R"(<ADL version="1.0"><TypeDefinition url="td.xml"/>
+<Application id="app"><Layout>
+  <MainFrame id="mainframe" left="0" top="0" width="320" height="200" showtitlebar="false" showstatusbar="false">
+    <TabFrame id="tabs"><TabFramePages>
+      <TabFramePage id="pgOne" formurl="Base::main.jfdl" titletext="One"/>
+      <TabFramePage id="pgTwo" formurl="Base::main.jfdl" titletext="Two"/>
+    </TabFramePages></TabFrame>
+  </MainFrame>
+</Layout></Application></ADL>)";
 
 constexpr char kForm[] = R"(<FDL version="2.0"><Form id="main" onload="main_onload">
 <Layout width="320" height="200">
@@ -181,6 +194,21 @@ TEST_F(HostFace, PathsInputPicturesAndFigures)
 
 // Closing the main frame's window, as the desktop asks it to, ends the
 // loop: Run answers Closed and the application is closed.
+TEST_F(HostFace, PathsReachTheFormsOfATabFramesPages)
+{
+    Write("tabs.jadl", kTabsDefinition);
+    ASSERT_FALSE(lumhost::StartEngine(options));
+    lumhost::Application app;
+    const lumhost::Error error = app.Open(folder + "/tabs.jadl", plat::ModuleFolder());
+    ASSERT_FALSE(error) << error.text;
+    // Settled means every page's form has loaded.
+    ASSERT_TRUE(app.WaitUntilSettled(20000));
+    for (const char* path : {"pgOne.form.loaded", "pgTwo.form.loaded", "tabs.pgTwo.form.loaded"})
+        EXPECT_EQ(Read(app, path), "1") << path;
+    EXPECT_EQ(Read(app, "tabs.pgOne.form.btnCount.text"), "Count");
+    EXPECT_EQ(Read(app, "tabs.pgThree.form.loaded"), "<nothing>");
+}
+
 TEST_F(HostFace, TheLoopEndsWhenTheMainFrameCloses)
 {
     ASSERT_FALSE(lumhost::StartEngine(options));

@@ -178,7 +178,7 @@ TEST_F(GlobalScripts, AScriptThatCannotBeLoadedIsAnInvalidResponseItem)
     const auto invalid = std::find_if(m_global->reports.begin(), m_global->reports.end(),
                                       [](const Reported& r) { return r.code == 0x80010008u; });
     ASSERT_NE(invalid, m_global->reports.end());
-    EXPECT_EQ(invalid->args, (std::vector<std::string>{"missing.js", "-1"}));
+    EXPECT_EQ(invalid->args, (std::vector<std::string>{"missing.js", "-1", FileUrl("missing.js")}));
 }
 
 TEST_F(GlobalScripts, AScriptTextFromMemoryServesLaterLoadsOfItsUrl)

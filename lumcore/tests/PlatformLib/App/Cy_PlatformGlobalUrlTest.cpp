@@ -84,6 +84,7 @@ protected:
             "<Service prefixid=\"Local\" type=\"form\" url=\"forms\"/>"
             "<Service prefixid=\"Back\" type=\"file\" url=\"C:\\forms\\\"/>"
             "<Service prefixid=\"Js\" type=\"js\" url=\"http://SERVER/run\"/>"
+            "<Service prefixid=\"JsAsk\" type=\"js\" url=\"http://SERVER/js.jsp?name=\"/>"
             "</Services>";
         ASSERT_TRUE(doc->LoadXML(kServices, int(sizeof kServices - 1)));
         ASSERT_EQ(context->LoadServices(Cy_XmlNode(doc->GetRootNode()), global.Get()), 0);
@@ -138,10 +139,12 @@ TEST_F(GlobalAddresses, EveryAddressFormWithItsServiceResultAndReport)
         {"Base::", "", "Base::", "", 0, 0x80010016, 0, "Base::"},
         {"::x.jfdl", "http://SERVER/app/a.jfdl", "http://SERVER/app/::x.jfdl", "", 0, 0, 0, ""},
         {"Nope::x.jfdl", "", "Nope::x.jfdl", "", 0, 0x8001003A, 1, "Nope"},
-        // A service URL ending in "\" takes no separator; a script service
-        // takes the file as it is.
+        // A service URL ending in "\" takes no separator; a script-file
+        // service is a folder, unless it asks with a query, which takes the
+        // file as it is.
         {"Back::a.xml", "", "file://C:/forms/a.xml", "Back", 1, 0, 0, ""},
-        {"Js::list", "", "http://SERVER/runlist", "Js", 1, 0, 0, ""},
+        {"Js::list", "", "http://SERVER/run/list", "Js", 1, 0, 0, ""},
+        {"JsAsk::list.jjs", "", "http://SERVER/js.jsp?name=list.jjs", "JsAsk", 1, 0, 0, ""},
         {"C:\\app\\f.xml", "", "file://C:/app/f.xml", "", 1, 0, 0, ""},
         {"/img/a.png", "http://SERVER:8080/app/a.jfdl", "http://SERVER:8080/img/a.png", "", 1, 0, 0, ""},
         // A theme address with "::" goes into the application's theme.

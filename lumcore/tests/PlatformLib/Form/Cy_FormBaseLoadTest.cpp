@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -291,6 +292,39 @@ TEST_F(FormLoad, AScriptThatCompilesRunsAgainstTheFormsComponents)
     ASSERT_EQ(Load(good), 0);
     EXPECT_EQ(Edit()->Text(), Cy_XString("ran"));
     EXPECT_TRUE(global->traced.empty());
+}
+
+TEST_F(FormLoad, AScriptIncludesAFileBesideTheFormAndAMissingOneIsNamed)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lumcore-forminclude-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "lib");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return "file://" + (folder / name).string();
+    };
+    global->SetADLUrl(Cy_XString(("file://" + (folder / "start.jadl").string()).c_str()));
+    write("lib/util.jjs", "<?xml version=\"1.0\"?>\n<Script type=\"vexlang4.0\"><![CDATA["
+                          "function twice(n) { return n * 2; }]]></Script>");
+    const auto form = [](const char* file) {
+        return std::string(R"(<FDL><Form><Layout><LoadTestEdit id="edit"/></Layout>
+          <Script type="vexlang4.0"><![CDATA[include ")") +
+               file + R"(";
+edit.text = "" + twice(21);]]></Script></Form></FDL>)";
+    };
+    const std::string good = write("main.jfdl", form("lib/util.jjs"));
+    ASSERT_EQ(this->form->LoadUrl(Cy_XString(good.c_str()), nullptr, 0, 0, 0), 0);
+    EXPECT_EQ(Edit()->Text(), Cy_XString("42"));
+    EXPECT_TRUE(global->traced.empty());
+
+    // A file that is not there is reported with the address it was looked
+    // for at, and the script does not run.
+    const std::string missing = write("missing.jfdl", form("lib/none.jjs"));
+    global->reported.clear();
+    (void)this->form->LoadUrl(Cy_XString(missing.c_str()), nullptr, 0, 0, 0);
+    EXPECT_NE(std::find(global->reported.begin(), global->reported.end(), 0x80010008u), global->reported.end());
+    EXPECT_NE(Edit() ? Edit()->Text() : Cy_XString(), Cy_XString("42"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(FormLoad, AUrlIsFetchedCheckedAndBuiltAndItsFailuresReported)

@@ -36,6 +36,11 @@ TEST(HostErrors, EachKindNamesWhatFailed)
           false},
          ErrorKind::Refused, "the address http://h/a.jfdl is neither the application's host nor a trusted one",
          "ResponseItem(id=http://h/a.jfdl,hr=ffffffff)"},
+        // A load that came back empty names the file and where it was looked for.
+        {{int32_t(0x80010008u), "ResponseItem(id=Lib::u.jjs,hr=ffffffff)", {"Lib::u.jjs", "-1", "file:///a/lib/u.jjs"},
+          "", 0, false},
+         ErrorKind::NotFound, "the file Lib::u.jjs (file:///a/lib/u.jjs) is missing or could not be read",
+         "ResponseItem(id=Lib::u.jjs,hr=ffffffff)"},
         {{int32_t(0x80010037u), "path (x/y)", {"x/y"}, "", 0, false}, ErrorKind::Refused,
          "the address x/y names no protocol", "path (x/y)"},
         {{int32_t(0x80010023u), "node (Application)", {"Application"}, "", 0, false}, ErrorKind::NotFound,

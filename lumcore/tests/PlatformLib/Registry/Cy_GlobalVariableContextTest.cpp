@@ -60,9 +60,22 @@ private:
     Cy_XString m_name;
 };
 
-// Class objects the tests register: a probe class, the dataset class, and a
-// class that makes no instance.
-enum class Makes { Probe, Dataset, Nothing };
+// A dataset that reads its columns and rows when it is created, as the
+// application's Dataset class does.
+class ReadingDataset : public Cy_NormalDataset {
+public:
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override
+    {
+        if (Cy_NormalDataset::OnCreate(parent, node, args, argc) != 0)
+            return -1;
+        return node ? LoadDOM(node, 0) < 0 : 0;
+    }
+};
+
+// Class objects the tests register: a probe class, the dataset class (a
+// bare one, or one that reads its contents when it is created), and a class
+// that makes no instance.
+enum class Makes { Probe, Dataset, ReadingDataset, Nothing };
 
 class TestClass : public Cy_ClassObjectBase {
 public:
@@ -75,6 +88,8 @@ public:
             return new ProbeObject();
         case Makes::Dataset:
             return new Cy_NormalDataset();
+        case Makes::ReadingDataset:
+            return new ReadingDataset();
         default:
             return nullptr;
         }
@@ -222,6 +237,33 @@ TEST_F(GlobalVariableContextTest, LoadsTheDocumentAndVariablesSetBeforehandKeepT
     EXPECT_EQ(Text(value), "cmd-token");
     ASSERT_EQ(token->SetProperty("value", Cy_Variant(Cy_XString("written"))), 0);
     EXPECT_EQ(ValueOf("gv_token"), "written");
+}
+
+// Whether the Dataset class reads its rows on creation or leaves them to
+// the load, each row of the document is there once.
+TEST_F(GlobalVariableContextTest, AGlobalDatasetHoldsEachOfItsRowsOnce)
+{
+    for (const bool reads : {false, true}) {
+        TearDown();
+        global = new GlobalVariablesGlobal();
+        context = new Cy_GlobalVariableContext();
+        global->SetBaseUrl(Cy_XString(folder.Path().c_str()));
+        global->GetClassObjectManager().SetOwner(global.Get());
+        ASSERT_EQ(global->GetClassObjectManager().AddClassObject(
+                      "Dataset", new TestClass("Dataset", reads ? Makes::ReadingDataset : Makes::Dataset)),
+                  1);
+        context->SetPlatformGlobal(global.Get());
+        ASSERT_EQ(Load(R"(<GlobalVariables><Dataset id="gds">
+            <ColumnInfo><Column id="code" type="STRING" size="2"/></ColumnInfo>
+            <Rows><Row><Col id="code">A</Col></Row><Row><Col id="code">B</Col></Row><Row><Col id="code">C</Col></Row></Rows>
+          </Dataset></GlobalVariables>)",
+                       reads ? "reading.xml" : "bare.xml"),
+                  0);
+        Cy_Dataset* dataset = context->FindDatasetObject("gds");
+        ASSERT_NE(dataset, nullptr) << reads;
+        EXPECT_EQ(dataset->GetRowCount(), 3) << reads;
+        EXPECT_EQ(dataset->GetRawColCount(), 1) << reads;
+    }
 }
 
 // The root decides whether anything loads; the first failing child stops
