@@ -269,10 +269,9 @@ int32_t Cy_PlatformGlobal::TransUrlIntoFullUrl(const Cy_XString& base, const Cy_
     std::string joined(View(found->GetUrl()));
     const int type = found->GetType();
     // Folder-like services take the file as a path; the others (scripts
-    // behind a query string) take it as it is. A script-file service is a
-    // folder of script files unless its URL asks with a query.
-    const bool folderLike = type == 1 || type == 2 || type == 3 || (type == 4 && joined.find('?') == std::string::npos);
-    if (folderLike && (joined.empty() || (joined.back() != '/' && joined.back() != '\\'))) {
+    // behind a query string, or a script-file service whose URL is the
+    // start of its files' names) take it as it is.
+    if ((type == 1 || type == 2 || type == 3) && (joined.empty() || (joined.back() != '/' && joined.back() != '\\'))) {
         const int at = Cy_UrlHlp::FindLastUrlIndicator(found->GetUrl());
         joined += at < 0 ? '/' : joined[size_t(at)];
     }

@@ -184,8 +184,9 @@ class HandWrittenProjects(unittest.TestCase):
                 self.fail("%s: lumrun draws %s otherwise after the IDE saved it (kept as %s)" % (name, picture, kept))
 
     def test_the_ide_closed_while_a_conversion_is_asked(self):
-        # The question of the start file's conversion stands while the
-        # project is opened again and the IDE closed: the IDE exits cleanly
+        # The IDE is closed while the question of the start file's
+        # conversion stands: the close waits for the answer (the frame is
+        # disabled under the box), No is answered, the IDE exits cleanly
         # and the files stay as they were.
         name = "01-frameset-tabs"
         app = os.path.join(self.scratch, name)
@@ -193,7 +194,7 @@ class HandWrittenProjects(unittest.TestCase):
         start = os.path.join(app, "start.jadl")
         with open(start, "rb") as before:
             written = before.read()
-        drive = subprocess.run([DRIVE, "settle", "open", start, "settle", "open", start, "settle", "quit"],
+        drive = subprocess.run([DRIVE, "settle", "open", start, "settle", "quit", "key", "alt+n"],
                                cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=600)
         self.assertEqual(drive.returncode, 0, drive.stdout + drive.stderr)
         with open(start, "rb") as after:

@@ -140,10 +140,10 @@ TEST_F(GlobalAddresses, EveryAddressFormWithItsServiceResultAndReport)
         {"::x.jfdl", "http://SERVER/app/a.jfdl", "http://SERVER/app/::x.jfdl", "", 0, 0, 0, ""},
         {"Nope::x.jfdl", "", "Nope::x.jfdl", "", 0, 0x8001003A, 1, "Nope"},
         // A service URL ending in "\" takes no separator; a script-file
-        // service is a folder, unless it asks with a query, which takes the
-        // file as it is.
+        // service takes the file as it is (its URL a folder with its slash,
+        // a name's start or a query).
         {"Back::a.xml", "", "file://C:/forms/a.xml", "Back", 1, 0, 0, ""},
-        {"Js::list", "", "http://SERVER/run/list", "Js", 1, 0, 0, ""},
+        {"Js::list", "", "http://SERVER/runlist", "Js", 1, 0, 0, ""},
         {"JsAsk::list.jjs", "", "http://SERVER/js.jsp?name=list.jjs", "JsAsk", 1, 0, 0, ""},
         {"C:\\app\\f.xml", "", "file://C:/app/f.xml", "", 1, 0, 0, ""},
         {"/img/a.png", "http://SERVER:8080/app/a.jfdl", "http://SERVER:8080/img/a.png", "", 1, 0, 0, ""},
