@@ -130,7 +130,8 @@ int ParseArgumentList(int argc, const char* const* argv)
     options.programPath = argc > 0 && argv[0] ? argv[0] : "";
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i] ? argv[i] : "";
-        if (SameName(argument, "-H"))
+        // -H is the generator's own; --help every program's here.
+        if (SameName(argument, "-H") || SameName(argument, "--help"))
             return kParseUsage;
         if (argument[0] != '-')
             return UsageFault("Not an option", argument);

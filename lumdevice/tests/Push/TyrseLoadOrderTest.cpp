@@ -8,6 +8,7 @@
 #include "lumdevice/Push/Cy_AsyncTyrse.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "platform/debug/DebugOutput.h"
 
 #include <gtest/gtest.h>
@@ -88,10 +89,13 @@ TEST(TyrseLoadOrderTest, WhichClassAFormGets)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.deviceModule ? "device module" : "no device module") +
                      (row.pushComponent ? ", push component" : "") + (row.pushFirst ? " first" : ""));
+        // The note is told only when a program is asked for its notes.
         std::string seen;
+        CySetRegistryNotes(true);
         const plat::DebugSink previous = plat::SetDebugSink([&](std::string_view text) { seen += text; });
         const std::string found = BuildTyrse(Definition(row.deviceModule, row.pushComponent, row.pushFirst));
         plat::SetDebugSink(previous);
+        CySetRegistryNotes(false);
         EXPECT_EQ(found, row.expected);
         EXPECT_EQ(CountOf(seen, skipped), row.skips);
     }
