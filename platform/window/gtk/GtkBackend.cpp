@@ -1344,12 +1344,6 @@ private:
     void Key(Native& n, GdkEventKey* key)
     {
         const bool press = key->type == GDK_KEY_PRESS;
-        // Where no window manager keeps the focus off it, the server gives
-        // keys to the window under the pointer, the owner of a modal box
-        // too: a disabled window takes none, as it takes no clicks. Its
-        // releases go on, so that no key stays down.
-        if (press && !IsWindowEnabled(n.hwnd))
-            return;
         HWND target = KeyTarget(n.hwnd);
         // The input method sees the keys only while the window's context
         // is open, as a closed IME on Windows lets keys through.

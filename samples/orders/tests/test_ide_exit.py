@@ -6,8 +6,8 @@ It asks about the form by its path; Yes writes the move, No leaves the file
 as it was, Cancel keeps the IDE open with the edit (and its recovery copy,
 written the moment the close was asked) and the user saves it later.
 Closing the form's window alone asks the same question. While a question
-is up nothing closes the IDE: neither the desktop's close of the frame nor
-Alt+F4 typed over it.
+is up the desktop's close of the frame closes nothing (keys typed then go
+to the box, the active window, as on Windows).
 
 Headless the answers are scripted ("answer"); on GTK, under an X server,
 xdotool closes the frame with Alt+F4 and clicks the box's buttons at the
@@ -288,8 +288,9 @@ class ExitAsksOnGtk(IdeScene):
             # Over the frame, off the box.
             gtk.xdotool("mousemove", canvas[0] + 20, canvas[1] + 20)
             time.sleep(0.3)
+            # (Keys typed now go to the box, the active window, as on
+            # Windows: Alt+F4 would answer it.)
             ask_to_close(main_frame_of(host.pid))
-            gtk.xdotool("key", "alt+F4")
             time.sleep(1.5)
             self.assertIsNone(host.poll(), "the IDE runs on under its question")
             self.assertEqual(boxes(shown()), [self.question], "the question is the only one, still up")
