@@ -377,8 +377,33 @@ int CTiFileItem::Close()
     return 1;
 }
 
+namespace {
+
+// The tree objects below a file item stand for parts of its engine object
+// and elements of its document: each lets go of both, deepest first, so no
+// engine object outlives the container it hangs in and no element is held
+// past its document. A file item below is another file with its own.
+void ReleaseInnerItems(CTiTreeCtrl* tree, HTREEITEM item)
+{
+    if (!tree || !item)
+        return;
+    for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child)) {
+        CTiObject* data = tree->GetItemData(child);
+        if (dynamic_cast<CTiFileItem*>(data))
+            continue;
+        ReleaseInnerItems(tree, child);
+        if (data) {
+            data->SetObject(nullptr, data->GetItemType());
+            data->SetNode(nullptr);
+        }
+    }
+}
+
+} // namespace
+
 int CTiFileItem::Delete()
 {
+    ReleaseInnerItems(GetTreeCtrl(), GetTreeItem());
     SetObject(nullptr, GetItemType());
     if (m_file)
         SetNode(nullptr);

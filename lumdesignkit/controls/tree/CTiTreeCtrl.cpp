@@ -731,6 +731,7 @@ void CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent)
     }
     // The records live on in the new items; the old ones go without freeing.
     CTreeCtrl::DeleteItem(item);
+    OnItemMoved(item, moved);
 }
 
 HTREEITEM CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTREEITEM after)
@@ -740,5 +741,6 @@ HTREEITEM CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTR
     if (!MoveItem(item, newParent ? newParent : TVI_ROOT, after ? after : TVI_LAST))
         return nullptr;
     OnItemPlaced(item, newParent);
+    OnItemMoved(item, item);
     return item;
 }

@@ -177,6 +177,10 @@ protected:
     // old items it lets go are not heard of). With OnDeletingItem an owner
     // can keep the tree's labels in an index of its own.
     virtual void OnItemPlaced(HTREEITEM /*item*/, HTREEITEM /*parent*/) {}
+    // Called once a move is done, its subtree whole under its new parent:
+    // from is the item that was moved (gone by then after a copying move,
+    // the item itself after a keeping one), item where it stands now.
+    virtual void OnItemMoved(HTREEITEM /*from*/, HTREEITEM /*item*/) {}
     LUM_DECLARE_MESSAGE_MAP()
 
     TiTreeItemData* RecordOf(HTREEITEM item) const;

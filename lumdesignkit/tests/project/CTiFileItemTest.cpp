@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -358,6 +361,67 @@ TEST_F(CTiFileItemTest, DeleteRemovesTheFileAndLetsGo)
     ASSERT_NE(nullptr, item->GetFile());
     EXPECT_EQ(other, item->GetFile()->GetFileFullPath().GetString());
     EXPECT_EQ(nullptr, item->GetNode());
+}
+
+// An engine container as the components are: it holds its children, and
+// a child reaches its container by a plain pointer, which it reads when it
+// goes (the engine's components unhook themselves there).
+class LoggedPart : public Cy_Object {
+public:
+    LoggedPart(const char* name, LoggedPart* container, std::vector<std::string>& log)
+        : m_name(name), m_container(container), m_log(log)
+    {
+        if (container)
+            container->m_parts.push_back(Cy_ObjectPtr(this));
+    }
+    ~LoggedPart() override
+    {
+        m_log.push_back(m_container ? std::string(m_name) + " in " + m_container->GetName() : std::string(m_name));
+    }
+    const char* GetName() const override { return m_name; }
+
+private:
+    const char* m_name;
+    LoggedPart* m_container;
+    std::vector<std::string>& m_log;
+    std::vector<Cy_ObjectPtr> m_parts;
+};
+
+// The tree objects of the file's components let go of their engine objects
+// and elements before the file's own go: deepest first, nothing read after
+// it was freed (the address sanitizer watches the last reads).
+TEST_F(CTiFileItemTest, DeleteLetsTheComponentsGoBeforeTheFile)
+{
+    const std::string path = m_folder.Write("Base/c.jfdl", "<FDL version=\"1.4\"><Form id=\"f\"><Div id=\"d\">"
+                                                           "<Button id=\"b\"/></Div></Form></FDL>");
+    HTREEITEM fileTree = m_tree.InsertItem("c", 38, nullptr, nullptr);
+    Cy_ObjectPtrT<CTiFileItem> file(new CTiFileItem(nullptr, &m_tree, fileTree, "c", 38, nullptr, 127));
+    m_tree.SetItemData(fileTree, file.Get());
+    ASSERT_EQ(1, file->Open(Cy_XString(path.c_str()), 127));
+    _xmlNode* form = Cy_XmlNode(file->GetNode()).GetFirstChild();
+    _xmlNode* div = Cy_XmlNode(form).GetFirstChild();
+    _xmlNode* button = Cy_XmlNode(div).GetFirstChild();
+
+    std::vector<std::string> log;
+    auto* engineForm = new LoggedPart("f", nullptr, log);
+    auto* engineDiv = new LoggedPart("d", engineForm, log);
+    auto* engineButton = new LoggedPart("b", engineDiv, log);
+    file->SetObject(engineForm, 38);
+    HTREEITEM divTree = m_tree.InsertItem("d", 40, nullptr, fileTree);
+    CTiObject* divItem = new CTiObject(div, &m_tree, divTree, "d", 40, engineDiv, 127);
+    m_tree.SetItemData(divTree, divItem);
+    HTREEITEM buttonTree = m_tree.InsertItem("b", 40, nullptr, divTree);
+    CTiObject* buttonItem = new CTiObject(button, &m_tree, buttonTree, "b", 40, engineButton, 127);
+    m_tree.SetItemData(buttonTree, buttonItem);
+
+    EXPECT_EQ(1, file->Delete());
+    // The container goes last, and its parts with it.
+    EXPECT_EQ(log, (std::vector<std::string>{"f", "d in f", "b in d"}));
+    EXPECT_EQ(nullptr, divItem->GetObject());
+    EXPECT_EQ(nullptr, buttonItem->GetNode());
+    EXPECT_EQ(nullptr, divItem->GetNode());
+    m_tree.DeleteItem(fileTree);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace

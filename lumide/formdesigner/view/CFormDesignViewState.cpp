@@ -357,6 +357,11 @@ void CFormDesignView::ReloadDesign()
     m_wndLayout.RemoveAll();
     if (m_bLayoutBarShown && m_pCanvas->GetFormDoc())
         (void)m_wndLayout.Fill(m_pCanvas->GetFormDoc()->GetRootNode());
+    // The form rebuilt from its document stands in its default layout, and
+    // the strip is back on Default: edits go to the default layout again.
+    m_bNamedLayoutMode = 0;
+    if (_xmlNode* defaults = m_bLayoutBarShown ? m_wndLayout.GetDefaultLayout() : nullptr)
+        m_layoutStripOwner.SetCurrentLayout(defaults, true);
     // The components selected before, as far as the new form has them.
     if (CQDPIDFormBase* form = GetDesignForm()) {
         int kept = 0;

@@ -505,7 +505,7 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share, bool parse)
     const std::string url = service ? AttributeOf(service->GetNode(), "url") : std::string();
     if (url.empty())
         return 0;
-    std::string folder = AbsoluteInProject(url.c_str()).GetString();
+    std::string folder = ServiceFolderOf(service->GetNode()).GetString();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     // Forms in sub-folders are the service's too (the engine opens

@@ -288,7 +288,7 @@ int CBarProjectModel::LoadFileService(HTREEITEM item, int share)
     CTiObject* service = m_tree.GetItemData(item);
     if (!m_projectItem || !service || !service->GetNode())
         return 0;
-    const Cy_XString folder = AbsoluteInProject(AttributeOf(service->GetNode(), "url").c_str());
+    const Cy_XString folder = ServiceFolderOf(service->GetNode());
     _xmlNode* settings = FindProjectServiceElement(AttributeOf(service->GetNode(), "prefixid").c_str(), false);
     const std::string extensions = AttributeOf(settings, "file_ext");
     const bool include = CompareStrNoCase(AttributeOf(settings, "include_subdir").c_str(), "true") == 0;
@@ -375,7 +375,7 @@ int CBarProjectModel::LoadScriptServiceFiles(HTREEITEM item, int share)
     CTiObject* service = item ? m_tree.GetItemData(item) : nullptr;
     if (!service || !service->GetNode())
         return 0;
-    const Cy_XString folder = AbsoluteInProject(AttributeOf(service->GetNode(), "url").c_str());
+    const Cy_XString folder = ServiceFolderOf(service->GetNode());
     std::vector<std::string> files;
     std::error_code error;
     const std::filesystem::path root = std::filesystem::canonical(CySystemPath(folder), error);

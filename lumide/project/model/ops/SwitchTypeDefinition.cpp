@@ -5,7 +5,8 @@
 // changes; the project is reopened afterwards. A file that cannot be read,
 // parsed or written is reported and left as it was; the others are still
 // rewritten. The same command on the global variables offers a file and
-// changes nothing.
+// changes nothing. A type definition chosen in another folder keeps the
+// service folders it named: they are written relative to its new place.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -21,6 +22,8 @@
 
 #include <libxml/tree.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +71,47 @@ _xmlNode* RootOf(const CTiFileItem* file)
     return document ? document->GetRootNode() : nullptr;
 }
 
+// A service's folder is written relative to the type definition that
+// names it. A type definition moved (or copied) to another folder still
+// names the old folders: each service whose folder is not found beside the
+// chosen file but is found beside the current one gets that folder written
+// relative to the chosen file. Folders found where they are written, and
+// absolute ones, are left. Whether anything changed.
+bool RebaseServiceFolders(_xmlNode* root, const std::string& currentFile, const std::string& chosenFile)
+{
+    namespace fs = std::filesystem;
+    if (currentFile.empty())
+        return false;
+    std::error_code error;
+    const fs::path from = fs::weakly_canonical(fs::path(currentFile).parent_path(), error);
+    const fs::path to = fs::weakly_canonical(fs::path(chosenFile).parent_path(), error);
+    if (error || from == to)
+        return false;
+    bool changed = false;
+    for (_xmlNode* service = FirstChildNamed(FirstChildNamed(root, "Services"), "Service"); service;
+         service = service->next) {
+        if (service->type != XML_ELEMENT_NODE || !IsElementNamedNoCase(service, "Service"))
+            continue;
+        std::string url = AttributeOf(service, "url");
+        std::replace(url.begin(), url.end(), '\\', '/');
+        if (url.empty() || url[0] == '/' || url.find("://") != std::string::npos)
+            continue;
+        if (fs::is_directory(to / url, error) || !fs::is_directory(from / url, error))
+            continue;
+        const fs::path relative = fs::weakly_canonical(from / url, error).lexically_relative(to);
+        if (error || relative.empty())
+            continue;
+        std::string rebased = relative.generic_string();
+        if (rebased == ".")
+            rebased = "./";
+        else
+            rebased = (rebased.rfind("..", 0) == 0 ? "" : "./") + rebased + (url.back() == '/' ? "/" : "");
+        SetAttributeText(service, "url", rebased.c_str());
+        changed = true;
+    }
+    return changed;
+}
+
 } // namespace
 
 int CBarProjectModel::OnSelectReferencedFile()
@@ -98,6 +142,10 @@ int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
     // offered and nothing changes.
     if (kind != kItemTypeDefinition || !newPath || !*newPath || !CTiFile::IsExist(newPath))
         return 0;
+    Cy_XString current;
+    GetTypeDefinitionPath(current);
+    const std::string currentFile = current.IsEmpty() ? std::string() : current.GetString();
+    bool rebase = false;
     {
         ProjectDocument chosen(newPath);
         if (!chosen.IsParsed()) {
@@ -110,6 +158,7 @@ int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
             AddOutputLine(0, 0, line);
             return 0;
         }
+        rebase = RebaseServiceFolders(chosen.Root(), currentFile, newPath);
     }
 
     std::vector<std::string> changes, modified;
@@ -126,6 +175,9 @@ int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
     }
     if (changes.empty())
         return 0;
+    // The chosen file is changed too when its services' folders move.
+    if (rebase && seen.insert(newPath).second)
+        changes.push_back(newPath);
     if (!modified.empty() && m_frame && !m_frame->AskSaveAll(modified))
         return 0;
     if (m_frame)
@@ -135,7 +187,14 @@ int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
         (void)list.Add(Cy_XString(path.c_str()));
     MsgListBox(CString(kModifyListText), list, u"Information", MB_OK | MB_ICONINFORMATION);
 
+    if (rebase) {
+        ProjectDocument chosen(newPath);
+        if (chosen.IsParsed() && RebaseServiceFolders(chosen.Root(), currentFile, newPath))
+            chosen.Write(newPath);
+    }
     for (const std::string& path : changes) {
+        if (path == newPath)
+            continue;
         ProjectDocument document(path.c_str());
         if (!document.IsRead()) {
             Cy_XString line;

@@ -3,6 +3,7 @@
 // ASCII only, as the project's paths are compared everywhere.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -116,6 +117,14 @@ int CBarProjectModel::ResolveServiceUrl(const char* url, Cy_XString* out, const 
     if (out)
         *out = resolved.c_str();
     return 1;
+}
+
+Cy_XString CBarProjectModel::ServiceFolderOf(_xmlNode* service) const
+{
+    const std::string url = AttributeOf(service, "url");
+    if (!m_typedefItem || FullPathOf(m_typedefItem).IsEmpty())
+        return AbsoluteInProject(url.c_str());
+    return Cy_XString(Absolute(url.c_str(), FullPathOf(m_typedefItem)).c_str());
 }
 
 CTiObject* CBarProjectModel::ServiceObject(const char* prefix) const

@@ -298,6 +298,9 @@ public:
     // A reference of a project file (a leading file URL scheme taken off)
     // made absolute against the project folder, with "/".
     Cy_XString AbsoluteInProject(const char* reference) const;
+    // A service element's folder: its url made absolute against the type
+    // definition that names it (the project folder without one), with "/".
+    Cy_XString ServiceFolderOf(_xmlNode* service) const;
 
     // ---- forms and scripts (load/FormLoader.cpp) ----
     // A form item (or every form of a form service) read, checked and its

@@ -158,6 +158,23 @@ void CQDFilterTreeModel::OnItemPlaced(HTREEITEM item, HTREEITEM parent)
     CQDTreeModel::OnItemPlaced(item, parent);
 }
 
+void CQDFilterTreeModel::OnItemMoved(HTREEITEM from, HTREEITEM item)
+{
+    if (!m_shown)
+        return;
+    const HTREEITEM selected = GetSelectedItem();
+    // A copying move's old items went without a word: their copies are
+    // still keyed by the old handle.
+    if (HTREEITEM copy = FindFilteredItem(nullptr, from))
+        m_pCopy->DeleteItem(copy);
+    HTREEITEM parent = GetParentItem(item);
+    HTREEITEM copyParent = parent ? FindFilteredItem(nullptr, parent) : TVI_ROOT;
+    if (copyParent)
+        CopyVisibleItems(copyParent, item);
+    // The selection stays on the item it was on, moved or not.
+    SelectItem(selected == from ? item : selected);
+}
+
 void CQDFilterTreeModel::DeleteAllItems()
 {
     m_selBeforeFilter = m_selInFilter = nullptr;

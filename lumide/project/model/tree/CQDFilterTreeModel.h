@@ -88,6 +88,9 @@ public:
 protected:
     void OnDeletingItem(HTREEITEM item) override;
     void OnItemPlaced(HTREEITEM item, HTREEITEM parent) override;
+    // A moved item's copy follows it: under its new parent's copy, or out
+    // of the copy when that parent has none (as an insert there would).
+    void OnItemMoved(HTREEITEM from, HTREEITEM item) override;
 
 private:
     // The copy, whose deletions drop their entries from the tables.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace form_design_view_test;
 
 class FormDesignView : public FormViewFixture {};
@@ -592,6 +594,31 @@ TEST_F(FormDesignView, ReloadDesignRefreshesThePanesAndTheLayoutBar)
     EXPECT_EQ(view->IsReloaded(), 1);
     EXPECT_EQ(view->GetLayoutBar().GetLayoutCount(), 2) << "refilled from the document";
     EXPECT_EQ(view->ReloadForm(1), 1);
+}
+
+// A reload while a named layout is shown puts the strip back on Default,
+// and with it the view's mode and the layout that edits go to.
+TEST_F(FormDesignView, ReloadDesignOnANamedLayoutLeavesTheNamedMode)
+{
+    UseForm(FormWith("FDL", "1.5",
+                     "    <Layouts>\n      <Layout/>\n      <Layout name=\"wide\" width=\"900\"/>\n    </Layouts>\n"));
+    CFormDesignView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // Held by the site's hook too: the view's end reports once more.
+    auto records = std::make_shared<std::vector<std::pair<_xmlNode*, bool>>>();
+    CFormDesignView::Site().setLayoutRecord = [records](_xmlNode* layout, bool isDefault) {
+        records->emplace_back(layout, isDefault);
+    };
+    view->SetLayoutBarShown(1);
+    view->ReloadDesign();
+    CDlgLayout& strip = view->GetLayoutBar();
+    strip.SelectLayoutByName(Cy_XString("wide"));
+    ASSERT_EQ(view->IsNamedLayoutMode(), 1);
+    view->ReloadDesign();
+    EXPECT_EQ(strip.GetSelectedIndex(), 0);
+    EXPECT_EQ(view->IsNamedLayoutMode(), 0);
+    ASSERT_FALSE(records->empty());
+    EXPECT_EQ(records->back(), std::make_pair(strip.GetDefaultLayout(), true));
 }
 
 TEST_F(FormDesignView, OptionsAndReadOnlyReachTheChildren)

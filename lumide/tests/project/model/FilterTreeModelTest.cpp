@@ -105,6 +105,35 @@ TEST_F(ProjectFilterTree, ChangesReachTheCopy)
     EXPECT_EQ(copy.GetCount(), 0u);
 }
 
+// A move while the filter is shown reaches the copy, by either road: a
+// keeping move (one handle) and a copying move (new items for old).
+TEST_F(ProjectFilterTree, MovesReachTheCopy)
+{
+    Filter("a");  // alpha, beta, gamma.js under Base; delta.js under Lib
+    const CTiTreeCtrl& copy = tree.GetFilteredCopy();
+    tree.SelectItem(alpha);
+    ASSERT_EQ(tree.ChangeItemParent(alpha, lib, TVI_LAST), alpha);
+    EXPECT_EQ(copy.GetParentItem(tree.FindFilteredItem(nullptr, alpha)), tree.FindFilteredItem(nullptr, lib));
+    EXPECT_EQ(tree.GetSelectedItem(), alpha);
+    EXPECT_EQ(Copied(), (std::vector<std::string>{"Project 'p'", "TypeDefinition", "Components", "Base", "beta",
+                                                  "gamma.js", "Lib", "delta.js", "alpha"}));
+
+    tree.ChangeItemParent(base, lib);  // Base and its forms are new items now
+    HTREEITEM moved = tree.GetChildItem(lib, 2, "Base", 0);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(tree.FindFilteredItem(nullptr, base), nullptr) << "the old item's copy went";
+    EXPECT_EQ(copy.GetParentItem(tree.FindFilteredItem(nullptr, moved)), tree.FindFilteredItem(nullptr, lib));
+    EXPECT_EQ(Copied(), (std::vector<std::string>{"Project 'p'", "TypeDefinition", "Components", "Lib", "delta.js",
+                                                  "alpha", "Base", "beta", "gamma.js"}));
+
+    // Under a parent the copy does not hold, the moved item leaves the copy.
+    tree.ShowFiltered(false, false);
+    Filter("delta");  // Base and its forms are filtered out
+    HTREEITEM deltaItem = delta;
+    ASSERT_EQ(tree.ChangeItemParent(deltaItem, moved, TVI_LAST), deltaItem);
+    EXPECT_EQ(tree.FindFilteredItem(nullptr, deltaItem), nullptr);
+}
+
 TEST_F(ProjectFilterTree, RootAndSelectionAcrossFilters)
 {
     tree.ShowFiltered(false, false);  // shown, empty

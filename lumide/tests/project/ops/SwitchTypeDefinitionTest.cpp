@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,8 +91,11 @@ TEST_F(SwitchTypeDefinition, EveryReferenceRewrittenAndTheProjectReopened)
     const auto boxes = TiBoxAnswer::BoxesShown();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"The current process will try to modify following files :");
+    // The chosen file's services named the folders beside the old one:
+    // it is rewritten as well.
     EXPECT_EQ(boxes[0].list, (std::vector<std::u16string>{Wide(folder + "/p.jprj"), Wide(folder + "/a.jadl"),
-                                                           Wide(folder + "/Base/f.jfdl")}));
+                                                           Wide(folder + "/Base/f.jfdl"),
+                                                           Wide(folder + "/Base/typedef.xml")}));
     EXPECT_NE(Read(folder + "/p.jprj").find("<TypeDefinition url=\"Base/typedef.xml\"/>"), std::string::npos);
     EXPECT_NE(Read(folder + "/a.jadl").find("<TypeDefinition url=\"Base/typedef.xml\"/>"), std::string::npos);
     EXPECT_NE(Read(folder + "/Base/f.jfdl").find("<TypeDefinition url=\"./typedef.xml\"/>"), std::string::npos);
@@ -104,6 +108,40 @@ TEST_F(SwitchTypeDefinition, EveryReferenceRewrittenAndTheProjectReopened)
     ASSERT_NE(model.GetTypedefItem(), nullptr);
     EXPECT_STREQ(model.GetTypedefItem()->GetFile()->GetFileFullPath(), (folder + "/Base/typedef.xml").c_str());
     EXPECT_TRUE(Lines().empty());
+}
+
+// A type definition moved into a sub-folder keeps naming the services'
+// folders: after the switch and the reopen every service resolves where
+// it did; folders found beside the chosen file, and those found nowhere,
+// are left as written.
+TEST_F(SwitchTypeDefinition, ServiceFoldersFollowTheMovedFile)
+{
+    ASSERT_TRUE(Open());
+    Cy_XString baseBefore, libBefore;
+    ASSERT_EQ(model.GetServiceFolder("Base", &baseBefore), 1);
+    ASSERT_EQ(model.GetServiceFolder("Lib", &libBefore), 1);
+    Write("p/defs/td.xml", Read(folder + "/td.xml"));
+    Write("p/defs/Lib/calc.js", "");  // a Lib beside the moved file: its own
+    TiBoxAnswer::AnswerBox(u"OK");
+    ASSERT_EQ(model.ChangeReferencedFile((folder + "/defs/td.xml").c_str(), kItemTypeDefinition), 1);
+    const std::string moved = Read(folder + "/defs/td.xml");
+    EXPECT_NE(moved.find("prefixid=\"Base\" type=\"form\" url=\"../Base/\""), std::string::npos) << moved;
+    EXPECT_NE(moved.find("url=\"./Lib/\""), std::string::npos) << moved;
+    EXPECT_NE(moved.find("url=\"../Files/\""), std::string::npos) << moved;
+    Cy_XString base, lib;
+    ASSERT_EQ(model.GetServiceFolder("Base", &base), 1);
+    EXPECT_EQ(std::filesystem::weakly_canonical(base.GetString()), std::filesystem::weakly_canonical(baseBefore.GetString()));
+    ASSERT_EQ(model.GetServiceFolder("Lib", &lib), 1);
+    EXPECT_EQ(std::filesystem::weakly_canonical(lib.GetString()), std::filesystem::weakly_canonical(folder + "/defs/Lib/"));
+    EXPECT_NE(Find(kItemForm), nullptr) << "the form is listed under its service again";
+    EXPECT_TRUE(Lines().empty());
+
+    // Switching back: the folders are found beside the first file, nothing
+    // in it changes.
+    const std::string first = Read(folder + "/td.xml");
+    TiBoxAnswer::AnswerBox(u"OK");
+    ASSERT_EQ(model.ChangeReferencedFile((folder + "/td.xml").c_str(), kItemTypeDefinition), 1);
+    EXPECT_EQ(Read(folder + "/td.xml"), first);
 }
 
 TEST_F(SwitchTypeDefinition, FileWithoutTheElementOnDiskIsLeft)
