@@ -824,6 +824,48 @@ int32_t Cy_JArrayObject::method_push(const Cy_Variant* args, int argc, Cy_Varian
     return CY_OK;
 }
 
+namespace {
+
+// push on an object of another class: the elements go to the members named
+// from its length on (the length read through its prototypes, whole and not
+// below 0), and the new length becomes its own member. As on an array, no
+// element goes at or past index 2^31 - 1.
+int32_t GenericPush(Cy_JObjectObject& target, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 0)
+        argc = 0;
+    if (!CyScriptChargeSteps(argc))
+        return CY_SCRIPT_STOP;
+    auto put = [&target](const Cy_XString& name, const Cy_Variant& value) {
+        return target.SetVariable(name, value) == CY_OK || target.AddVariable(name, value, 0) == CY_OK;
+    };
+    const Cy_XString lengthName("length");
+    Cy_Variant length;
+    double start = 0;
+    if (target.GetVariable(lengthName, length, 0) == CY_OK) {
+        const double number = length.Deref().ToDouble();
+        start = std::isnan(number) || number <= 0 ? 0 : std::floor(std::min(number, 2147483647.0));
+    }
+    int32_t end = int32_t(start);
+    for (int k = 0; k < argc && end < 2147483647; ++k, ++end)
+        if (!put(IndexName(end), args[k]))
+            return CY_NOT_FOUND;
+    if (!put(lengthName, Cy_Variant(end)))
+        return CY_NOT_FOUND;
+    result.Set(end);
+    return CY_OK;
+}
+
+}  // namespace
+
+Cy_JArrayObject::GenericMethod Cy_JArrayObject::GenericFormOf(const _MAP_OBJMETHOD_INFO* row)
+{
+    // The array's own row, not another class's method of the same name.
+    if (!row || !row->item.name || std::strcmp(row->item.name, "push") != 0)
+        return nullptr;
+    return row == CyObjMapFindMethod(GetMethodMapList(), "push") ? &GenericPush : nullptr;
+}
+
 int32_t Cy_JArrayObject::method_pop(const Cy_Variant*, int, Cy_Variant& result)
 {
     if (m_length == 0) {

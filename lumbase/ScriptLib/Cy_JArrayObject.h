@@ -98,6 +98,12 @@ public:
     int32_t method_join(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_pop(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_push(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The form of an array method that works on any script object as on an
+    // array, its `length` and elements being the object's members (push, on
+    // a plain object whose prototype is an array); null for a row of a
+    // method that is the array's alone, or of no array method.
+    using GenericMethod = int32_t (*)(Cy_JObjectObject& target, const Cy_Variant* args, int argc, Cy_Variant& result);
+    static GenericMethod GenericFormOf(const _MAP_OBJMETHOD_INFO* row);
     int32_t method_reverse(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_shift(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_slice(const Cy_Variant* args, int argc, Cy_Variant& result);

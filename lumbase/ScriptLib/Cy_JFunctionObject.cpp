@@ -4,6 +4,7 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
@@ -357,8 +358,14 @@ int32_t Cy_JFunctionObject::CallMethod(Cy_Object* context, Cy_Object* thisObject
                                              thisObject->IsInstanceOf(m_nativeClass))) ||
                           thisObject->FindObjMethodInfo(m_nativeMethod->item.name) == m_nativeMethod;
         if (!fits) {
-            if (!m_standInThis)
+            if (!m_standInThis) {
+                // A method that works on any script object does so here, on
+                // the object's members; the others refuse it.
+                const auto generic = Cy_JArrayObject::GenericFormOf(m_nativeMethod);
+                if (generic && thisObject->IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+                    return generic(*static_cast<Cy_JObjectObject*>(thisObject), args, count, result);
                 return CY_E_SCRIPT_WRONG_THIS;
+            }
             thisObject = m_standInThis.Get();
         }
         return thisObject->InvokeMethod(const_cast<_OBJECTMETHODINFO*>(&m_nativeMethod->info), args, count, result);

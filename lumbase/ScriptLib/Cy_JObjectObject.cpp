@@ -351,6 +351,30 @@ void Cy_JObjectObject::CopyMembersFrom(const Cy_JObjectObject& other)
 
 // --- variables -------------------------------------------------------------------------
 
+namespace {
+
+// A native property of a prototype of another class than the object read
+// (the length of an array that is a plain object's prototype) is inherited
+// as a member of that prototype is: its value is the prototype's own, read
+// on the prototype, since the row works only on objects of its class. A
+// store makes an own member, as it does over an inherited member.
+bool ReadForeignRow(const Cy_JObjectObject& object, const Cy_JObjectObject& prototype, const char* name,
+                    Cy_Variant& out)
+{
+    if (typeid(prototype) == typeid(object))
+        return false;
+    _MAP_OBJPROP_INFO* row = prototype.FindObjPropInfo(name);
+    if (!row)
+        return false;
+    Cy_Variant value;
+    if (const_cast<Cy_JObjectObject&>(prototype).InvokeGetProperty(&row->info, value) != CY_OK)
+        return false;
+    out.SetValue(value);
+    return true;
+}
+
+}  // namespace
+
 int32_t Cy_JObjectObject::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
 {
     const Cy_JObjectObject* object = this;
@@ -364,6 +388,9 @@ int32_t Cy_JObjectObject::GetVariable(const Cy_XString& name, Cy_Variant& out, i
                 out.SetValue(member->value);
             return CY_OK;
         }
+        // Such a value is no member to refer to: it is handed as a copy.
+        if (object != this && ReadForeignRow(*this, *object, name.GetString(), out))
+            return CY_OK;
         const Cy_JObjectObject* next = object->m_prototype.Get();
         if (next == object)
             break;
@@ -536,10 +563,18 @@ int FindBelowOwn(const Cy_JObjectObject& object, const Cy_XString& name, Cy_Vari
                              ? FindBelowOwn(*prototype, name, holder, info, relation)
                              : prototype->GetObjectByName(name, holder, info, relation);
         --depth;
-        // A native property or method of a prototype of another class (a
-        // plain object whose prototype is an array) works only on objects of
-        // that class: this object has it only where its own class does.
-        if ((kind == CY_MAP_PROPERTY || kind == CY_MAP_METHOD) && typeid(*prototype) != typeid(object)) {
+        // A native property of a prototype of another class (a plain object
+        // whose prototype is an array) is inherited as a member is, its value
+        // read on the object that has it (GetVariable).
+        if (kind == CY_MAP_PROPERTY && typeid(*prototype) != typeid(object)) {
+            info.any = nullptr;
+            if (holder)
+                *holder = Cy_Variant();
+            return 257;
+        }
+        // A native method of such a prototype works only on objects of that
+        // class: this object has it only where its own class does.
+        if (kind == CY_MAP_METHOD && typeid(*prototype) != typeid(object)) {
             if (kind == CY_MAP_METHOD) {
                 if (_MAP_OBJMETHOD_INFO* own = object.FindObjMethodInfo(text)) {
                     info.method = &own->info;

@@ -201,7 +201,12 @@ int32_t Cy_UserInstanceObject::GetProperty(const Cy_XString& name, Cy_Variant& o
         if (function && (function->GetFunctionKind() == CY_JFUNC_GETTER ||
                          function->GetFunctionKind() == CY_JFUNC_ACCESSOR))
             return function->CallMethod(m_runBase, GetOuterObject(), nullptr, nullptr, 0, out);
-        out.SetValue(member->value);
+        // A setter alone has no value to give: the member reads as undefined,
+        // never as the setter's function.
+        if (function && function->GetFunctionKind() == CY_JFUNC_SETTER)
+            out = Cy_Variant();
+        else
+            out.SetValue(member->value);
         return CY_OK;
     }
     const int32_t code = Cy_Object::GetProperty(name, out);

@@ -455,12 +455,16 @@ void IntegerArith(Arith op, const Cy_Variant& left, const Cy_Variant& right, Cy_
             StoreDouble(result, double(a) * double(b));
         return;
     case Arith::Div: StoreDouble(result, double(a) / double(b)); return;
-    case Arith::Mod:
+    case Arith::Mod: {
+        bool negativeZero = false;
         if (b == 0)
             StoreDouble(result, kNaN);
+        else if (const int32_t rest = CyIntegerRemainder(a, b, negativeZero); negativeZero)
+            StoreDouble(result, -0.0);
         else
-            StoreInt(result, int32_t(int64_t(a) % int64_t(b)));  // -2147483648 % -1 is 0
+            StoreInt(result, rest);
         return;
+    }
     }
 }
 

@@ -38,6 +38,17 @@ inline double CyRemainder(double a, double b)
     return std::fmod(a, b);
 }
 
+// The remainder a % b of two 32-bit integers (b not 0). A zero remainder
+// keeps the dividend's sign and no integer holds -0: negativeZero says when
+// the answer is the double -0.0 instead of the integer returned
+// (-2147483648 % -1 is one such zero).
+inline int32_t CyIntegerRemainder(int32_t a, int32_t b, bool& negativeZero)
+{
+    const int32_t rest = int32_t(int64_t(a) % int64_t(b));
+    negativeZero = rest == 0 && a < 0;
+    return rest;
+}
+
 // Operator codes of Var_Cmp, Var_Shift and Var_BitOp.
 enum : int16_t {
     CY_OP_EQ = 17,

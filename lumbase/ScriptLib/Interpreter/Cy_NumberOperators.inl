@@ -99,12 +99,16 @@ enum class NumberResult { None, Value, Truth };
         case CYEXPR_OP_MIN: exact(int64_t(a) - b); return NumberResult::Value;
         case CYEXPR_OP_MUL: out = double(a) * double(b); return NumberResult::Value;
         case CYEXPR_OP_DIV: out = double(a) / double(b); return NumberResult::Value;
-        case CYEXPR_OP_MOD:
+        case CYEXPR_OP_MOD: {
+            bool negativeZero = false;
             if (b == 0)
                 out = std::numeric_limits<double>::quiet_NaN();
+            else if (const int32_t rest = CyIntegerRemainder(a, b, negativeZero); negativeZero)
+                out = -0.0;
             else
-                out = int32_t(int64_t(a) % int64_t(b));
+                out = rest;
             return NumberResult::Value;
+        }
         case CYEXPR_OP_EQ:
         case CYEXPR_OP_EXEQ: truth = a == b; return NumberResult::Truth;
         case CYEXPR_OP_NTEQ:
@@ -235,10 +239,15 @@ inline bool TreeArithCode(uint16_t code)
         case CYEXPR_OP_MIN: v = a - b; break;
         case CYEXPR_OP_MUL: return {double(l.i) * double(r.i), 0, false};
         case CYEXPR_OP_DIV: return {double(l.i) / double(r.i), 0, false};
-        default:
+        default: {
             if (b == 0)
                 return {std::numeric_limits<double>::quiet_NaN(), 0, false};
-            return {0.0, int32_t(a % b), true};
+            bool negativeZero = false;
+            const int32_t rest = CyIntegerRemainder(l.i, r.i, negativeZero);
+            if (negativeZero)
+                return {-0.0, 0, false};
+            return {0.0, rest, true};
+        }
         }
         if (v >= INT32_MIN && v <= INT32_MAX)
             return {0.0, int32_t(v), true};

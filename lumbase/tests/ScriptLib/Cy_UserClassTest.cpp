@@ -88,6 +88,46 @@ TEST(UserClass, InstancesAnswerNativeCallers)
     EXPECT_EQ(names, "own,name,shared,");
 }
 
+// A native reader of an accessor member gets what a script reading it
+// would get, never the accessor function: a setter-only member reads as
+// undefined, on the instance and through its super chain alike.
+TEST(UserClass, AccessorsReadByNativeCallers)
+{
+    Cy_ObjectPtrT<ScriptTestHost> host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("class Base { var w = 6; function set only(v) { this.w = v; }\n"
+                        "  function get both() { return this.w * 2; } function set both(v) { this.w = v; } }\n"
+                        "class Item extends Base { function set mine(v) { this.w = v + 1; } }\n"
+                        "var base = new Base(); var item = new Item();\n",
+                        result),
+              0);
+    auto* base = dynamic_cast<Cy_UserInstanceObject*>(ObjectNamed(host, "base"));
+    auto* item = dynamic_cast<Cy_UserInstanceObject*>(ObjectNamed(host, "item"));
+    ASSERT_TRUE(base && item);
+    struct Row {
+        Cy_UserInstanceObject* object;
+        const char* member;
+        const char* text;  // nullptr: undefined
+    };
+    const Row rows[] = {
+        {base, "only", nullptr}, {item, "only", nullptr}, {item, "mine", nullptr},
+        {base, "both", "12"},    {item, "both", "12"},    {item, "w", "6"},
+    };
+    for (const Row& row : rows) {
+        Cy_Variant value(Cy_XString("stale"));
+        ASSERT_EQ(row.object->GetProperty(Cy_XString(row.member), value), 0) << row.member;
+        if (row.text)
+            EXPECT_EQ(value.ToString(), row.text) << row.member;
+        else
+            EXPECT_EQ(value.GetTag(), CY_VT_EMPTY) << row.member;
+    }
+    // The setter still takes a native store.
+    ASSERT_EQ(item->SetProperty(Cy_XString("mine"), Cy_Variant(int32_t(9))), 0);
+    Cy_Variant w;
+    ASSERT_EQ(item->GetProperty(Cy_XString("w"), w), 0);
+    EXPECT_EQ(w.ToInt32(), 10);
+}
+
 // The member records answer their type names, and only the derived
 // records take their accessors.
 TEST(UserClass, MemberRecordsSupportOnlyTheirOwnAccessors)

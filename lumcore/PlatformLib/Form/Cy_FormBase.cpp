@@ -371,8 +371,9 @@ void Cy_FormBase::StoreLayoutTexts(int depth)
         return;
     const Cy_ClassObjectBase* classObject = GetClassObjectBase();
     if (classObject && classObject->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
-        Cy_XmlNode root(static_cast<const Cy_ClassObject*>(classObject)->GetDefinitionNode());
-        Cy_XmlNode layout(root.IsNull() ? nullptr : root.GetChild("Layout", 0));
+        // The layout its components were built from, wherever it sits.
+        _xmlNode* root = static_cast<const Cy_ClassObject*>(classObject)->GetDefinitionNode();
+        Cy_XmlNode layout(root ? Cy_ClassObject::FindBuildLayout(root) : nullptr);
         Cy_XString text;
         if (!layout.IsNull() && layout.SaveXML_NODECL(text, 0))
             m_layout = text;

@@ -55,24 +55,10 @@ namespace {
 
 constexpr int32_t kArgCount = static_cast<int32_t>(0x8500012bu);
 constexpr int32_t kBadValue = 0x5000003;
-// A layout text nests components in components; deeper than this it is no
-// layout a designer made.
-constexpr int kMaxLayoutDepth = 64;
 
 bool DesignMode()
 {
     return Cy_DesignMode::IsOn() != 0;
-}
-
-// Whether an element tree stays within depth levels below node.
-bool WithinDepth(xmlNode* node, int depth)
-{
-    if (depth < 0)
-        return false;
-    for (xmlNode* child = node ? node->children : nullptr; child; child = child->next)
-        if (child->type == XML_ELEMENT_NODE && !WithinDepth(child, depth - 1))
-            return false;
-    return true;
 }
 
 // The form and the forms that enclose it along the canvas tree, each once,
@@ -418,8 +404,10 @@ int32_t Cy_FormBase::ReloadXMLLayout(const Cy_XString& text)
     Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
     if (!doc || !doc->LoadXML(text.GetString(), text.GetLength()))
         return -1;
+    // Containers in the text nest as deep as those of a definition: the
+    // same cap holds them as they are built, and reports what it drops.
     xmlNode* root = doc->GetRootNode();
-    if (!root || !WithinDepth(root, kMaxLayoutDepth))
+    if (!root)
         return -1;
     return ReloadXMLLayout(Cy_XmlNode(root), doc.Get());
 }
@@ -470,8 +458,16 @@ int32_t Cy_FormBase::ReloadXMLLayout(Cy_XmlNode node, Cy_XmlDoc* document)
             if (document)
                 platformClass->SetDefinitionDocument(document);
             platformClass->SetDefinitionNode(child);
+            // A container is built from its own layout, one level below
+            // this form's, as a definition's container is.
+            if (xmlNode* layout = Cy_ClassObject::FindBuildLayout(child))
+                platformClass->ReadMemberClasses(layout, m_platformGlobal.Get(), 1);
         }
-        (void)copy->CreateComponentInstance(instance.Get(), this, instance.Get(), this);
+        // A form past the nesting cap is not made (and is reported), as a
+        // definition's member is not.
+        if (copy->CreateComponentInstance(instance.Get(), this, instance.Get(), this) < 0 &&
+            copy->IsInstanceOf(Cy_ClassObject::_TypeCode()))
+            continue;
         // A script instance, and each one below it, runs in this form on
         // behalf of the new instance.
         Cy_Object* link = instance.Get();

@@ -394,14 +394,7 @@ void BuildMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>& members, xml
             continue;
         member->SetDefinitionNode(element);
         members.emplace_back(member);
-        // A container with named layouts only is built from the first of
-        // them, as it always has been, wherever its layouts sit.
-        xmlNode* layout = Cy_ClassObject::FindDefaultLayout(element);
-        if (!layout)
-            layout = FirstChildNamed(element, "Layout");
-        if (!layout)
-            layout = FirstChildNamed(FirstChildNamed(element, "Layouts"), "Layout");
-        if (layout)
+        if (xmlNode* layout = Cy_ClassObject::FindBuildLayout(element))
             if (xmlNode* inner = FirstChildElement(layout)) {
                 std::vector<Cy_ObjectPtrT<Cy_ClassObject>> nested;
                 BuildMemberClasses(nested, inner, global, depth + 1);
@@ -421,16 +414,28 @@ xmlNode* Cy_ClassObject::FindDefaultLayout(xmlNode* element)
     return sections.layout;
 }
 
+xmlNode* Cy_ClassObject::FindBuildLayout(xmlNode* element)
+{
+    // A container with named layouts only is built from the first of them,
+    // as it always has been, wherever its layouts sit.
+    xmlNode* layout = FindDefaultLayout(element);
+    if (!layout)
+        layout = FirstChildNamed(element, "Layout");
+    if (!layout)
+        layout = FirstChildNamed(FirstChildNamed(element, "Layouts"), "Layout");
+    return layout;
+}
+
 void Cy_ClassObject::SetMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>> members)
 {
     m_memberClasses = std::move(members);
 }
 
-void Cy_ClassObject::ReadMemberClasses(_xmlNode* layout, Cy_PlatformGlobal* global)
+void Cy_ClassObject::ReadMemberClasses(_xmlNode* layout, Cy_PlatformGlobal* global, int depth)
 {
     m_memberClasses.clear();
     if (layout)
-        BuildMemberClasses(m_memberClasses, FirstChildElement(layout), global, 0);
+        BuildMemberClasses(m_memberClasses, FirstChildElement(layout), global, depth);
 }
 
 int32_t Cy_ClassObject::Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service,

@@ -123,14 +123,19 @@ public:
     Cy_ClassObject* GetMemberClass(int index) const;
     void SetMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>> members);
     // The member classes read from the elements of a "Layout" element, as
-    // a form definition's default layout is read.
-    void ReadMemberClasses(_xmlNode* layout, Cy_PlatformGlobal* global);
+    // a form definition's default layout is read; depth is the layout's
+    // nesting below the form that is being built (its own layout: 0).
+    void ReadMemberClasses(_xmlNode* layout, Cy_PlatformGlobal* global, int depth = 0);
     // The default layout of a form's or a container's element: the first
     // "Layout" without a name, with an empty one or named "default" among
     // the element's children or, when none of them is one, among those of
     // its first "Layouts" child (where definitions of format 1.4 and later
     // keep them). Null when there is none.
     static _xmlNode* FindDefaultLayout(_xmlNode* element);
+    // The layout a container written as element is built from: its default
+    // layout or, with named layouts only, the first of them, wherever its
+    // layouts sit. Null when it has none.
+    static _xmlNode* FindBuildLayout(_xmlNode* element);
     // The Script and Extern elements the Form element named last (null
     // when none), for the form that compiles its scripts.
     _xmlNode* GetScriptNode() const { return m_scriptNode; }

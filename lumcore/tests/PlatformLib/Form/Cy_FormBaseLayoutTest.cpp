@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LayoutChangeEventInfo.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
@@ -218,15 +219,6 @@ TEST_F(FormLayout, ALayoutTextNotRootedLayoutChangesNothing)
         EXPECT_TRUE(form->GetLayoutText().IsEmpty()) << text;
         EXPECT_EQ(form->IsUrlLoaded(), 1);
     }
-    // Too deep a nesting is no layout either.
-    std::string deep;
-    for (int i = 0; i < 100; ++i)
-        deep += "<Div>";
-    for (int i = 0; i < 100; ++i)
-        deep += "</Div>";
-    deep = "<Layout>" + deep + "</Layout>";
-    EXPECT_EQ(form->ReloadXMLLayout(Cy_XString(deep.c_str())), -1);
-    EXPECT_EQ(form->GetComponentObjectCount(), 1);
 }
 
 TEST_F(FormLayout, TheSelectTypeIsAKeywordAndOnlyAChangeReselects)
@@ -516,4 +508,91 @@ TEST_F(FormLayout, AComponentFromAnElementBuildsItsOwnDefaultLayout)
     const Cy_XmlNode button(other.GetRootNode());
     EXPECT_EQ(form->CreateComponentObject(&button, inner), nullptr);
     EXPECT_EQ(form->GetComponentObject(Cy_XString("y")), nullptr);
+}
+
+namespace {
+
+// The text of a container holding one component, its layouts in a
+// "Layouts" child as format 1.4 and later write them.
+std::string BoxText(const char* id, const char* position, const std::string& inner)
+{
+    return std::string(R"(<TestBox id=")") + id + R"(" position=")" + position + R"("><Layouts><Layout>)" + inner +
+           "</Layout></Layouts></TestBox>";
+}
+
+Cy_Rect PositionOf(Cy_Object* object)
+{
+    auto* component = CyObjectAs<Cy_Component>(object);
+    const Cy_Position* position = component ? component->GetPositionValue() : nullptr;
+    return position ? position->GetRect() : Cy_Rect(-1, -1, -1, -1);
+}
+
+std::string RectText(const Cy_Rect& r)
+{
+    return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+           std::to_string(r.bottom);
+}
+
+}  // namespace
+
+// A layout text set by script rebuilds every level: a container's own
+// components come from its layout, under "Layouts" too, and each nested
+// form keeps the layout text it was built from.
+TEST_F(FormLayout, ALayoutTextRebuildsNestedContainersToTheirDepth)
+{
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_FormBase>> boxClass = new Cy_TestLoadClass<Cy_FormBase>("TestBox");
+    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("TestBox", boxClass.Get()), 1);
+    const auto layoutOf = [](const char* outer, const char* inner, const char* button, const char* text) {
+        const std::string buttonText = std::string(R"(<LoadTestButton id="btn" position=")") + button +
+                                       R"(" text=")" + text + R"("/>)";
+        return "<Layout>" + BoxText("outer", outer, BoxText("inner", inner, buttonText)) + "</Layout>";
+    };
+    const std::string first = layoutOf("absolute 0 0 400 300", "absolute 0 0 200 100", "absolute 0 0 50 20", "First");
+    const std::string second =
+        layoutOf("absolute 10 20 410 320", "absolute 5 6 205 106", "absolute 7 8 57 28", "Second");
+    const std::string definition = R"(<FDL version="1.4"><Form id="main"><Layouts>)" + first +
+                                   R"(<Layout name="wide" width="1024">)" + second.substr(8) + "</Layouts></Form></FDL>";
+    Load(definition.c_str(), 900);
+
+    EXPECT_EQ(form->SetProperty(Cy_XString("layout"), Cy_Variant(Cy_XString(second.c_str()))), 0);
+    ASSERT_EQ(form->GetComponentObjectCount(), 1);
+    auto* outer = CyObjectAs<Cy_FormBase>(form->GetComponentObject(Cy_XString("outer")));
+    ASSERT_NE(outer, nullptr);
+    auto* inner = CyObjectAs<Cy_FormBase>(outer->GetComponentObject(Cy_XString("inner")));
+    ASSERT_NE(inner, nullptr) << "the outer container has " << outer->GetComponentObjectCount() << " components";
+    auto* button = static_cast<Cy_TestLoadButton*>(inner->GetComponentObject(Cy_XString("btn")));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Text(), Cy_XString("Second"));
+    EXPECT_EQ(RectText(PositionOf(outer)), "10 20 410 320");
+    EXPECT_EQ(RectText(PositionOf(inner)), "5 6 205 106");
+    // Each container keeps the text of the layout it was built from.
+    EXPECT_EQ(std::string(outer->GetLayoutText().GetString()),
+              "<Layout>" + BoxText("inner", "absolute 5 6 205 106",
+                                   R"(<LoadTestButton id="btn" position="absolute 7 8 57 28" text="Second"/>)") +
+                  "</Layout>");
+    EXPECT_EQ(std::string(inner->GetLayoutText().GetString()),
+              R"(<Layout><LoadTestButton id="btn" position="absolute 7 8 57 28" text="Second"/></Layout>)");
+}
+
+// Containers set by script nest as deep as those of a definition: a hundred
+// of them open, down to the button in the innermost.
+TEST_F(FormLayout, ALayoutTextNestsContainersAsDeepAsADefinition)
+{
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_FormBase>> boxClass = new Cy_TestLoadClass<Cy_FormBase>("TestBox");
+    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("TestBox", boxClass.Get()), 1);
+    Load(kDefinition, 900);
+    constexpr int kDepth = 100;
+    std::string text = R"(<LoadTestButton id="deepest" text="Deep"/>)";
+    for (int level = kDepth; level-- > 0;)
+        text = R"(<TestBox id="box)" + std::to_string(level) + R"("><Layout>)" + text + "</Layout></TestBox>";
+    text = "<Layout>" + text + "</Layout>";
+    ASSERT_EQ(form->ReloadXMLLayout(Cy_XString(text.c_str())), 0);
+    Cy_FormBase* box = form.Get();
+    for (int level = 0; level < kDepth; ++level) {
+        box = CyObjectAs<Cy_FormBase>(box->GetComponentObject(Cy_XString(("box" + std::to_string(level)).c_str())));
+        ASSERT_NE(box, nullptr) << "level " << level;
+    }
+    auto* deepest = static_cast<Cy_TestLoadButton*>(box->GetComponentObject(Cy_XString("deepest")));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->Text(), Cy_XString("Deep"));
 }
