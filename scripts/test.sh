@@ -111,26 +111,41 @@ cmake --build "$tests" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
 if [ $quick -eq 0 ]; then
   cmake --build "$tests" -j "$jobs" --target headers
 fi
+# A batch hides the warnings a compiler gives only for the file it was
+# given (an unused constant or function at file scope), which the builds
+# without batches (scripts/build.sh, scripts/fuzz.sh) turn into errors: the
+# full run also compiles alone every C++ file changed since the commit in
+# scripts/alone-checked-since (moved forward as changes land).
+alone_status=0
+if [ $quick -eq 0 ] && [ $tsan -eq 0 ]; then
+  since=$(cat "$root/scripts/alone-checked-since")
+  if git -C "$root" cat-file -e "$since^{commit}" 2>/dev/null; then
+    python3 "$root/scripts/check-alone.py" --build "$tests" --jobs "$jobs" --since "$since" || alone_status=1
+  else
+    echo "alone: files not compiled alone: $since is not in this clone"
+  fi
+fi
 
 # The tests that want a display carry the CTest label "display" (set where
 # they are defined: lum_display_test, cmake/LumHelpers.cmake): the window
 # scenes, the clipboard, the monitors, the GTK back end's own tests. The
 # full run takes them apart: first everything else, with no display at all,
-# then those under xvfb-run, one at a time as they read the screen; the
+# then those, LUM_DISPLAY_JOBS (default: the jobs) at a time, each on an X
+# server of its own as they read the screen (scripts/display-pass.py); the
 # monitor walk, which wants two monitors, on the dummy X server that has
 # them. scripts/skips.sh then lists every skip and fails the run when a
 # test skipped for want of a display in the first run and ran on none.
 if [ $quick -eq 1 ]; then
   selection=(-LE fuzz ${chosen:+-R "$chosen"})
 else
-  if ! command -v xvfb-run >/dev/null; then
-    echo "tests: xvfb-run is missing (scripts/setup.sh installs it): the display tests cannot run"
+  if ! command -v Xvfb >/dev/null; then
+    echo "tests: Xvfb is missing (scripts/setup.sh installs it): the display tests cannot run"
     exit 1
   fi
   selection=(-LE display)
 fi
 
-status=0
+status=$alone_status
 results="$tests/test-results"
 rm -rf "$results"
 log=$(mktemp)
@@ -154,8 +169,8 @@ if [ $quick -eq 1 ]; then
   pass first ctest --output-on-failure -j "$jobs" "${selection[@]}"
 else
   pass first env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure "${whole[@]}" -j "$jobs" "${selection[@]}"
-  pass display xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --output-on-failure "${whole[@]}" -L display -LE two-monitors
+  pass display python3 "$root/scripts/display-pass.py" --build . --jobs "${LUM_DISPLAY_JOBS:-$jobs}" \
+    -- -L display -LE two-monitors
   pass two-monitors "$root/scripts/xdummy-run.sh" ctest --output-on-failure "${whole[@]}" -L two-monitors
   "$root/scripts/skips.sh" "$passes/first.log" "$passes/display.log" "$passes/two-monitors.log" || status=1
 fi

@@ -3,6 +3,7 @@
 // zoom, a resize ghost of a zero-width component, snapping during a resize
 // (and not with Alt held), and SetInvalidateComp of what is not selected.
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/designsurface/TiAbcSurface.h"

@@ -1,6 +1,7 @@
 // The surface's selection: the tracker list and its main selection, the
 // marks under a point, the Tab walk and which handles may drag the form.
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "tests/designsurface/TiAbcSurface.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumuikit/KitMessages.h"
+#include "lummfc/dialog/DialogManager.h"
 
 #include <string>
 

@@ -34,7 +34,6 @@ namespace FormCtrlLoadDetail {
 
 // Attributes one element of a form definition may carry.
 constexpr int kMaxFdlAttributes = 4096;
-constexpr int kDefaultUndoMax = 1024;
 
 bool Named(const _xmlNode* node, const char* name)
 {

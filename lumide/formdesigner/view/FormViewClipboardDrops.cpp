@@ -224,7 +224,6 @@ BOOL FormViewDropTarget::OnDrop(CWnd*, COleDataObject* pDataObject, DROPEFFECT d
 
 namespace FormViewDropsDetail {
 
-constexpr int kServiceItem = 3;
 constexpr int kGlobalVariablesItem = 11;
 constexpr int kDatasetItem = 13;
 constexpr int kDatasetColumnItem = 14;

@@ -10,6 +10,7 @@
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "platform/window/Clipboard.h"
+#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"

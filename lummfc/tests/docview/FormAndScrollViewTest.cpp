@@ -21,7 +21,6 @@ using namespace frame_scene;
 
 constexpr UINT kFormTable = 5002;
 constexpr int kNameEdit = 3007;
-constexpr int kInsertButton = 3006;
 constexpr int kLonelyButton = 3008;
 
 // 100 x 60 dialog units: 150 x 98 pixels in 8-point "MS Shell Dlg".

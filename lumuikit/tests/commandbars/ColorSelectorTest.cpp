@@ -9,6 +9,7 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lummfc/gdi/GdiTypes.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 

@@ -29,6 +29,7 @@
 #include "platform/window/HeadlessScript.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/Icon.h"
+#include "platform/window/MessageBox.h"
 
 #include <cstdlib>
 

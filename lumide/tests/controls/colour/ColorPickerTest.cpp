@@ -5,6 +5,7 @@
 #include "lumide/controls/colour/CQdColorPickerCtrl.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/tests/controls/ControlsScene.h"
 #include "tests/controls/ControlScenes.h"
 
