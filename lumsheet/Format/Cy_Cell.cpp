@@ -732,7 +732,7 @@ void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int d
         // A class name is a name, not a text: only what would break the
         // attribute is escaped.
         if (prop == kCssclass)
-            CyGridWriteAttr(out, "cssclass", text);
+            CyGridWriteStyleAttr(out, "cssclass", text);
         else
             CyGridWriteEncodedAttr(out, g_CellProps[prop].name, text);
     }

@@ -7,6 +7,7 @@
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Format/Cy_GridXml.h"
 
+#include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <gtest/gtest.h>
@@ -263,4 +264,70 @@ TEST(CyGridFormatXml, FormatsPastTheLimitsAreRefusedWhole)
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().columns, Cy_GridFormatLimits().columns);
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().rows, Cy_GridFormatLimits().rows);
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().cells, 7);
+}
+
+namespace {
+
+std::string Held(Cy_Object& object, const char* name)
+{
+    Cy_Variant out(Cy_XString("untouched"));
+    object.GetProperty(Cy_XString(name), out);
+    return out.ToString().GetString();
+}
+
+}  // namespace
+
+// Whatever text a format holds comes back from its saved form as it was
+// held, for every kind of attribute the writer writes: escaped texts, the
+// names and styles written as they are, and the format's id as the store
+// reads it. A setter decodes once, so each text is set with its own
+// ampersands protected.
+TEST(CyGridFormatXml, HeldTextsSurviveASaveAndALoad)
+{
+    enum Where { kBand, kCell, kFormatId };
+    const struct {
+        Where where;
+        const char* name;
+    } attributes[] = {
+        {kBand, "style"},      {kBand, "cssclass"}, {kBand, "tooltiptext"}, {kBand, "tooltiptype"},
+        {kBand, "cellwordwrap"}, {kCell, "style"},  {kCell, "cssclass"},    {kCell, "text"},
+        {kCell, "tooltiptext"}, {kFormatId, "id"},
+    };
+    const char* const texts[] = {"&amp;",       "&#65;", "a &lt; b", "a & b &", "&quot;\"'<>",
+                                 "c1  c2\tc3", "&#x41", "&AMP;lt;", "plain"};
+    for (const auto& attribute : attributes)
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(attribute.name) + " = " + text);
+            Format first;
+            std::string id;
+            if (attribute.where == kFormatId) {
+                id = text;
+            } else {
+                Cy_Object* object = first.body.Get();
+                Cy_Cell* cell = first.body->Append(nullptr);
+                ASSERT_NE(cell, nullptr);
+                if (attribute.where == kCell)
+                    object = cell;
+                const Cy_XString set = CyProtectXmlReferences(Cy_XString(text));
+                object->SetProperty(Cy_XString(attribute.name), Cy_Variant(set));
+                ASSERT_EQ(Held(*object, attribute.name), text);
+            }
+            const std::string saved = first.Save(id.c_str());
+            Format second;
+            ASSERT_EQ(second.Load(saved), 0);
+            std::string back;
+            if (attribute.where == kFormatId) {
+                CyGridLoadText(Cy_XString(saved.c_str()), [&](Cy_XmlNode& node) {
+                    back = node.GetAttrStr("id") ? node.GetAttrStr("id") : "(none)";
+                    return 0;
+                });
+            } else {
+                ASSERT_EQ(second.body->Count(), 1) << saved;
+                Cy_Object* object = second.body.Get();
+                if (attribute.where == kCell)
+                    object = second.body->Get(0);
+                back = Held(*object, attribute.name);
+            }
+            EXPECT_EQ(back, text) << saved;
+        }
 }
