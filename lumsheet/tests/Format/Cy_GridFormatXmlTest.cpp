@@ -3,6 +3,8 @@
 // by xmllint as well, as another reader would see it).
 #include "lumsheet/Format/Cy_GridFormatXml.h"
 
+#include "../Core/GridFixture_p.h"
+
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Format/Cy_GridXml.h"
@@ -20,6 +22,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using grid_test::ScopedFormatLimits;
 
 namespace {
 
@@ -156,6 +160,8 @@ TEST(CyGridFormatXml, ReaderRules)
         {"a fourth band is not looked at",
          "<Format><Band id=\"x\"/><Band id=\"y\"/><Band id=\"z\"/><Band id=\"body\"><Cell/></Band></Format>", 0, 0, 0,
          0, 0},
+        {"a row past the limits is dropped, and the rows made for the band",
+         "<Format><Band id=\"body\"><Cell row=\"2000000000\"/></Band></Format>", 0, 1, 0, 0, 1},
         {"the later of one id wins",
          "<Format><Band id=\"body\"><Cell/></Band><band id=\"BODY\"><Cell/><Cell/></band></Format>", 0, 2, 0, 0, 1},
     };
@@ -196,13 +202,6 @@ TEST(CyGridFormatXml, UnreadableAndOversizedTexts)
 }
 
 namespace {
-
-// Small limits for one test, the defaults back after it.
-class ScopedFormatLimits {
-public:
-    explicit ScopedFormatLimits(const Cy_GridFormatLimits& limits) { Cy_GridFormatXml::SetLimits(limits); }
-    ~ScopedFormatLimits() { Cy_GridFormatXml::SetLimits({}); }
-};
 
 std::string Repeat(const char* element, int count)
 {
@@ -264,6 +263,10 @@ TEST(CyGridFormatXml, FormatsPastTheLimitsAreRefusedWhole)
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().columns, Cy_GridFormatLimits().columns);
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().rows, Cy_GridFormatLimits().rows);
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().cells, 7);
+    // Columns and rows limits stop where twice them would not fit an index.
+    Cy_GridFormatXml::SetLimits({.columns = INT32_MAX, .rows = Cy_GridFormatXml::kMaxLineLimit + 1});
+    EXPECT_EQ(Cy_GridFormatXml::GetLimits().columns, Cy_GridFormatXml::kMaxLineLimit);
+    EXPECT_EQ(Cy_GridFormatXml::GetLimits().rows, Cy_GridFormatXml::kMaxLineLimit);
 }
 
 namespace {
