@@ -5,6 +5,8 @@
 // cells, sub-cells, format columns and rows and the bands of the format.
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include "lumsheet/Format/Cy_GridFormatXml.h"
+
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 
 #include <algorithm>
@@ -119,7 +121,7 @@ int32_t Cy_Grid::AddColEntry(int design, int32_t bandType, int32_t formatCol)
 int32_t Cy_Grid::InsertContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t)
 {
     Cy_CellBand* band = BandOfRowType(bandType);
-    if (!band || row < 0)
+    if (!band || row < 0 || (m_pRows && !Cy_GridFormatXml::ExtentFits(int64_t{m_pRows->Count()} + 1, 0)))
         return -1;
     const int32_t bandRow = std::min(row, std::max(band->GetMaxRow(), 0));
     if (band->InsertRow(bandRow, nullptr, 0) < 0)
@@ -141,8 +143,13 @@ int32_t Cy_Grid::AppendContentsRow(int design, int32_t bandType, int32_t, int32_
 
 int32_t Cy_Grid::InsertContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t)
 {
-    if (col < 0 || !m_pCols)
+    if (col < 0 || !m_pCols || !Cy_GridFormatXml::ExtentFits(0, int64_t{m_pCols->Count()} + 1))
         return -1;
+    // Every band takes the column or none does, so that the bands and the
+    // list stay in step.
+    for (const Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm})
+        if (band && band->Count() && !band->CanGrow(0, 1))
+            return -1;
     const int32_t at = std::min(col, m_pCols->Count());
     for (Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm})
         if (band && band->Count())

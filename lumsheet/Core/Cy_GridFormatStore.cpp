@@ -273,7 +273,8 @@ int32_t Cy_Grid::CreateFormat()
         text += "</Columns>\n<Rows>\n<Row band=\"head\" size=\"24\"/>\n<Row band=\"body\" size=\"24\"/>\n</Rows>\n";
         // Column ids go in as they are; only the characters that would end
         // the attribute become entities, so a quote in an id cannot make
-        // the document unreadable.
+        // the document unreadable. The cell's setter decodes the text once
+        // more, so an id comes back as it is only when protected.
         const auto band = [&](const char* id, const char* prefix) {
             text += "<Band id=\"";
             text += id;
@@ -283,7 +284,7 @@ int32_t Cy_Grid::CreateFormat()
                 text += std::to_string(i).c_str();
                 text += "\" disptype=\"normal\" text=\"";
                 text += prefix;
-                text += CyGridEscapeName(ids[i]);
+                text += CyGridEscapeHeldName(ids[i]);
                 text += "\"/>\n";
             }
             text += "</Band>\n";

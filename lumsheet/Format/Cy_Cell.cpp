@@ -5,6 +5,7 @@
 #include "lumsheet/Class/Cy_GridRows.h"
 #include "lumsheet/Format/Cy_GridFormatOwner.h"
 #include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_GridFormatXml.h"
 #include "lumsheet/Format/Cy_GridXml.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
@@ -555,11 +556,16 @@ bool Cy_Cell::OverlapsSibling(int32_t row, int32_t col, int32_t rowSpan, int32_t
     return false;
 }
 
-// Only a created cell is checked: a reader sets the four values one after
+// Every place a document or a script gives a cell comes through here and
+// is held to the format's limits, so that nothing band editing or the
+// layout computes from places can pass the integer's end. Only a created
+// cell is checked for overlaps: a reader sets the four values one after
 // the other, and the states between them are nobody's business. Band
 // editing moves cells through SetPlace and keeps the band whole itself.
 int32_t Cy_Cell::MoveUnlessOverlapping(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan)
 {
+    if (!Cy_GridFormatXml::PlaceFits(row, rowSpan, col, colSpan))
+        return CY_GRID_E_FORMAT_TOO_LARGE;
     if (HasStatus(Created) && OverlapsSibling(row, col, rowSpan, colSpan))
         return CY_NOT_FOUND;
     SetPlace(row, col, rowSpan, colSpan);
@@ -732,7 +738,7 @@ void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int d
         // A class name is a name, not a text: only what would break the
         // attribute is escaped.
         if (prop == kCssclass)
-            CyGridWriteAttr(out, "cssclass", text);
+            CyGridWriteStyleAttr(out, "cssclass", text);
         else
             CyGridWriteEncodedAttr(out, g_CellProps[prop].name, text);
     }

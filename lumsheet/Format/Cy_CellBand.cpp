@@ -608,9 +608,9 @@ int32_t Cy_CellBand::Save(Cy_XString& out) const
     out += m_bandTag;
     CyGridWriteAttr(out, "id", GetNameText());
     if (!m_props[kStyle].GetSetValue().IsEmpty())
-        CyGridWriteAttr(out, "style", m_props[kStyle].GetSetValue());
+        CyGridWriteStyleAttr(out, "style", m_props[kStyle].GetSetValue());
     if (!m_props[kCssclass].GetSetValue().IsEmpty())
-        CyGridWriteAttr(out, "cssclass", m_props[kCssclass].GetSetValue());
+        CyGridWriteStyleAttr(out, "cssclass", m_props[kCssclass].GetSetValue());
     for (int prop : {kTooltiptype, kTooltiptext, kCellwordwrap})
         if (!m_props[prop].GetSetValue().IsEmpty())
             CyGridWriteEncodedAttr(out, kBandRows[prop + 2].item.name, m_props[prop].GetSetValue());

@@ -162,6 +162,11 @@ public:
     // puts them back, sub-cells included.
     int DeleteRow(int row, Cy_CellBand* record, int flag);
     int DeleteCol(int col, Cy_CellBand* record, int flag);
+    // An edit that would take the band's extents past the format's
+    // columns or rows limits, or past the integer's end, is refused with -1
+    // (0 from MergeCell and SplitCell) and changes nothing.
+    // Whether the band may grow by rows and cols within those limits.
+    bool CanGrow(int64_t rows, int64_t cols) const;
     // Blank cells without a source band; the row count afterwards.
     int InsertRow(int row, Cy_CellBand* source, int flag);
     int InsertCol(int col, Cy_CellBand* source, int flag);

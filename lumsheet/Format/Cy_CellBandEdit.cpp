@@ -16,6 +16,7 @@
 #include "lumsheet/Format/Cy_CellBand.h"
 
 #include "lumsheet/Format/Cy_GridFormatOwner.h"
+#include "lumsheet/Format/Cy_GridFormatXml.h"
 
 #include <algorithm>
 #include <climits>
@@ -106,7 +107,25 @@ void InsertSubSorted(Cy_Cell& cell, Cy_Cell* sub)
     (void)cell.SubInsert(index, sub, 0);
 }
 
+// The rows (or columns) the cells cover from the first to the last, 0
+// for none.
+int64_t Depth(const Cy_CellBand& band, bool rows)
+{
+    int64_t lo = INT64_MAX, hi = INT64_MIN;
+    for (int i = 0; i < band.Count(); ++i)
+        if (const Cy_Cell* cell = band.Get(i)) {
+            lo = std::min<int64_t>(lo, At(*cell, rows));
+            hi = std::max<int64_t>(hi, int64_t{At(*cell, rows)} + Span(*cell, rows) - 1);
+        }
+    return lo <= hi ? hi - lo + 1 : 0;
+}
+
 }  // namespace
+
+bool Cy_CellBand::CanGrow(int64_t rows, int64_t cols) const
+{
+    return Cy_GridFormatXml::ExtentFits(std::max(GetMaxRow(), 0) + rows, std::max(GetMaxCol(), 0) + cols);
+}
 
 // --- cell making ------------------------------------------------------------------------------------
 
@@ -191,6 +210,8 @@ int Cy_CellBand::DeleteLine(bool rows, int line, Cy_CellBand* record, int flag)
 
 int Cy_CellBand::InsertRow(int row, Cy_CellBand* source, int flag)
 {
+    if (!CanGrow(source ? Depth(*source, true) : 1, 0))
+        return -1;
     // A replay at the end still puts its slices back into the cells they
     // were cut from.
     if (source && flag)
@@ -206,6 +227,8 @@ int Cy_CellBand::InsertRow(int row, Cy_CellBand* source, int flag)
 
 int Cy_CellBand::InsertCol(int col, Cy_CellBand* source, int flag)
 {
+    if (!CanGrow(0, source ? Depth(*source, false) : 1))
+        return -1;
     if (source && flag)
         return CopyToCol(std::max(col, 0), source, flag) < 0 ? -1 : GetMaxRow();
     if (Count() == 0 || col >= GetMaxCol())
@@ -332,6 +355,8 @@ int Cy_CellBand::InsertBlankCol(int col)
 
 int Cy_CellBand::AppendRow(Cy_CellBand* source, int flag)
 {
+    if (!CanGrow(source ? Depth(*source, true) : 1, 0))
+        return -1;
     int cols = GetMaxCol();
     const bool wasEmpty = cols <= 0;
     if (cols <= 0) {
@@ -339,6 +364,8 @@ int Cy_CellBand::AppendRow(Cy_CellBand* source, int flag)
         cols = grid ? grid->FormatColCountFor(this) : -1;
         if (cols <= 0)
             cols = 1;
+        if (!CanGrow(0, cols))
+            return -1;
     }
     const int rowCount = std::max(GetMaxRow(), 0);
     if (!source) {
@@ -371,6 +398,8 @@ int Cy_CellBand::AppendCol(Cy_CellBand* source, int flag)
 {
     if (Count() == 0)
         return AppendRow(source, 0);
+    if (!CanGrow(0, source ? Depth(*source, false) : 1))
+        return -1;
     if (source) {
         (void)CopyToCol(GetMaxCol(), source, flag);
     } else {
@@ -405,21 +434,21 @@ int Cy_CellBand::CopyToCol(int col, Cy_CellBand* source, int flag)
 
 int Cy_CellBand::CopyToLine(bool rows, int line, Cy_CellBand& source, int flag)
 {
+    // The band grows by the source's extent along the axis, from the line
+    // on; a line past the band's end leaves a gap before the copies.
+    const int64_t grow = Depth(source, rows);
+    const int64_t past = std::max<int64_t>(int64_t{line} - std::max(rows ? GetMaxRow() : GetMaxCol(), 0), 0);
+    if (line < 0 || !CanGrow(rows ? past + grow : 0, rows ? 0 : past + grow))
+        return -1;
     if (flag)
         (void)Sort(1);
-    // The source's extent along the axis.
-    int64_t lo = INT64_MAX, hi = INT64_MIN;
     bool marked = false;
-    for (int i = 0; i < source.Count(); ++i) {
-        Cy_Cell* cell = source.Get(i);
-        if (!cell)
-            continue;
-        lo = std::min<int64_t>(lo, At(*cell, rows));
-        hi = std::max<int64_t>(hi, int64_t{At(*cell, rows)} + Span(*cell, rows) - 1);
-        const int marker = MarkerOf(*cell);
-        marked = marked || (marker != kNoMarker && marker != 0);
-    }
-    const int depth = lo <= hi ? static_cast<int>(std::min<int64_t>(hi - lo + 1, INT32_MAX)) : 0;
+    for (int i = 0; i < source.Count(); ++i)
+        if (Cy_Cell* cell = source.Get(i)) {
+            const int marker = MarkerOf(*cell);
+            marked = marked || (marker != kNoMarker && marker != 0);
+        }
+    const int depth = static_cast<int>(grow);
     // Cells before the line grow where the line falls inside them; cells
     // at or past it move on by the depth.
     int insertAt = 0;
@@ -605,7 +634,10 @@ int Cy_CellBand::MergeCell(int mode, int firstRow, int firstCol, int lastRow, in
                            int* newIndex)
 {
     Cy_Cell* baseCell = Get(baseIndex);
-    if (!Count() || !baseCell)
+    // The rectangle is a place the merged cell takes.
+    if (!Count() || !baseCell ||
+        !Cy_GridFormatXml::PlaceFits(firstRow, int64_t{lastRow} - firstRow + 1, firstCol,
+                                     int64_t{lastCol} - firstCol + 1))
         return 0;
     Cy_ObjectPtrT<Cy_Cell> merged;
     if (mode == 2) {
@@ -663,11 +695,18 @@ int Cy_CellBand::MergeCell(int mode, int firstRow, int firstCol, int lastRow, in
 
 int Cy_CellBand::SplitCell(int mode, int firstRow, int firstCol, int lastRow, int lastCol)
 {
+    // A merged cell split into copies makes one cell per place it covers:
+    // one that would take the band past the format's cell limit stays
+    // merged and does not count.
+    const int64_t maxCells = Cy_GridFormatXml::GetLimits().cells;
     int treated = 0;
     for (int i = 0; i < Count(); ++i) {
         Cy_ObjectPtrT<Cy_Cell> cell(Get(i));
         if (!cell || cell->GetRow() < firstRow || cell->GetRow() > lastRow || cell->GetCol() < firstCol ||
             cell->GetCol() > lastCol || (cell->GetRowSpan() <= 1 && cell->GetColSpan() <= 1))
+            continue;
+        if (!cell->SubCount() && mode == 2 &&
+            int64_t{cell->GetRowSpan()} * cell->GetColSpan() - 1 + Count() > maxCells)
             continue;
         ++treated;
         int at = i;

@@ -9,6 +9,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -121,9 +122,22 @@ void ClearParts(const Cy_GridFormatParts& parts)
 void Cy_GridFormatXml::SetLimits(const Cy_GridFormatLimits& limits)
 {
     const Cy_GridFormatLimits defaults;
-    g_maxColumns = limits.columns > 0 ? limits.columns : defaults.columns;
-    g_maxRows = limits.rows > 0 ? limits.rows : defaults.rows;
+    g_maxColumns = limits.columns > 0 ? std::min(limits.columns, kMaxLineLimit) : defaults.columns;
+    g_maxRows = limits.rows > 0 ? std::min(limits.rows, kMaxLineLimit) : defaults.rows;
     g_maxCells = limits.cells > 0 ? limits.cells : defaults.cells;
+}
+
+bool Cy_GridFormatXml::PlaceFits(int64_t row, int64_t rowSpan, int64_t col, int64_t colSpan)
+{
+    const auto fits = [](int64_t start, int64_t span, int64_t limit) {
+        return span >= 1 && span <= limit && start >= -limit && start + span <= limit;
+    };
+    return fits(row, rowSpan, g_maxRows.load()) && fits(col, colSpan, g_maxColumns.load());
+}
+
+bool Cy_GridFormatXml::ExtentFits(int64_t rows, int64_t cols)
+{
+    return rows <= g_maxRows.load() && cols <= g_maxColumns.load();
 }
 
 Cy_GridFormatLimits Cy_GridFormatXml::GetLimits()

@@ -49,9 +49,22 @@ public:
     // The largest format text read; a longer one is refused whole.
     static constexpr size_t kMaxText = size_t(64) << 20;
     // The process's limits for every format read from now on; a value of 0
-    // or less keeps the default of that limit.
+    // or less keeps the default of that limit, a columns or rows limit
+    // above kMaxLineLimit is taken as kMaxLineLimit.
     static void SetLimits(const Cy_GridFormatLimits& limits);
     static Cy_GridFormatLimits GetLimits();
+    // Twice this still fits a 32-bit index, which the sums of band editing
+    // rely on.
+    static constexpr int32_t kMaxLineLimit = 1 << 24;
+    // Whether a cell's place, as a document or a script sets it, lies in
+    // the columns and rows limits: each span from 1 to its limit, each
+    // start from minus the limit, and start plus span at most the limit.
+    // A sub-cell's place, relative to its cell, is held to the same.
+    static bool PlaceFits(int64_t row, int64_t rowSpan, int64_t col, int64_t colSpan);
+    // Whether a band of rows x cols (its extents after an edit) stays in
+    // the columns and rows limits; band edits that would pass them are
+    // refused.
+    static bool ExtentFits(int64_t rows, int64_t cols);
     // 0 when the Format element stays within the limits, else
     // CY_GRID_E_FORMAT_TOO_LARGE with what it declares past them in why
     // ("more than 16384 columns in a format"), when given.

@@ -53,9 +53,18 @@ Cy_XString CyGridEscapeName(const Cy_XString& value)
     Cy_XString out;
     const char* run = text;
     for (const char* c = text; *c; ++c) {
-        const char* entity = *c == '"' ? "&quot;" : *c == '&' ? "&amp;" : *c == '<' ? "&lt;" : nullptr;
-        if (!entity && static_cast<unsigned char>(*c) >= 0x20)
-            continue;
+        const char* entity = nullptr;
+        switch (*c) {
+        case '"': entity = "&quot;"; break;
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '\t': entity = "&#9;"; break;
+        case '\n': entity = "&#10;"; break;
+        case '\r': entity = "&#13;"; break;
+        default:
+            if (static_cast<unsigned char>(*c) >= 0x20)
+                continue;
+        }
         out.Append(run, static_cast<int>(c - run));
         if (entity)
             out += entity;
@@ -65,13 +74,29 @@ Cy_XString CyGridEscapeName(const Cy_XString& value)
     return out;
 }
 
-void CyGridWriteAttr(Cy_XString& out, const char* name, const Cy_XString& value)
+Cy_XString CyGridEscapeHeldName(const Cy_XString& value) { return CyGridEscapeName(CyProtectXmlReferences(value)); }
+
+namespace {
+
+void WriteAttr(Cy_XString& out, const char* name, const Cy_XString& escaped)
 {
     out += " ";
     out += name;
     out += "=\"";
-    out += CyGridEscapeName(value);
+    out += escaped;
     out += "\"";
+}
+
+}  // namespace
+
+void CyGridWriteAttr(Cy_XString& out, const char* name, const Cy_XString& value)
+{
+    WriteAttr(out, name, CyGridEscapeName(value));
+}
+
+void CyGridWriteStyleAttr(Cy_XString& out, const char* name, const Cy_XString& value)
+{
+    WriteAttr(out, name, CyGridEscapeHeldName(value));
 }
 
 void CyGridWriteNumberAttr(Cy_XString& out, const char* name, int32_t value)
@@ -87,9 +112,5 @@ void CyGridWriteNumberAttr(Cy_XString& out, const char* name, int32_t value)
 
 void CyGridWriteEncodedAttr(Cy_XString& out, const char* name, const Cy_XString& value)
 {
-    out += " ";
-    out += name;
-    out += "=\"";
-    out += CyEncodeXml(CyProtectXmlReferences(value));
-    out += "\"";
+    WriteAttr(out, name, CyEncodeXml(CyProtectXmlReferences(value)));
 }

@@ -6,16 +6,21 @@
 // 1. Values that come from scripts or the design tools (cell texts and the
 //    like) are encoded whole (CyEncodeXml: < > & " ' and white space as
 //    entities, other control bytes dropped), as the format has always
-//    stored them. Their readers decode references twice: the parser once,
-//    then the property's setter, as it does for a script's text. So an
-//    ampersand the setter would take as the start of a reference is
-//    written as "&amp;" first (CyProtectXmlReferences), and the text comes
-//    back as it was held; texts without one are written as before.
+//    stored them.
 // 2. Names and keywords (format ids, band ids, styles, CSS classes, sizes)
 //    are written as they are, except for the three characters that would
-//    end or break the attribute (", &, <), which become entities, and the
-//    control bytes, which are dropped. Values without them stay byte for
-//    byte as they were, and the readers decode the entities.
+//    end or break the attribute (", &, <), which become entities, the tab,
+//    line feed and carriage return, which become character references (the
+//    parser would read them as spaces), and the other control bytes, which
+//    are dropped. Values without them stay byte for byte as they were, and
+//    the readers decode the entities.
+// Most readers decode references twice: the parser once, then the
+// property's setter, as it does for a script's text (every value of 1, and
+// of 2 the styles and CSS classes). For those, an ampersand the setter
+// would take as the start of a reference is written as "&amp;" first
+// (CyProtectXmlReferences), so the text comes back as it was held; texts
+// without one are written as before. The format id and the size entries
+// are read as the parser gives them and are not protected.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
@@ -37,11 +42,17 @@ void CyGridForEachAttr(const Cy_XmlNode& node, const std::function<void(const ch
 // the setter's answer.
 int32_t CyGridSetAttr(Cy_Object& object, const char* name, const Cy_Variant& value);
 
-// ` name="value"` with the value as in 2 above.
+// ` name="value"` with the value as in 2 above, for a value read as the
+// parser gives it.
 void CyGridWriteAttr(Cy_XString& out, const char* name, const Cy_XString& value);
 // ` name="value"` with the decimal digits of a number.
 void CyGridWriteNumberAttr(Cy_XString& out, const char* name, int32_t value);
-// ` name="value"` with the value as in 1 above.
+// ` name="value"` with the value as in 2 above, protected for a reader
+// that decodes it twice (styles and CSS classes).
+void CyGridWriteStyleAttr(Cy_XString& out, const char* name, const Cy_XString& value);
+// ` name="value"` with the value as in 1 above, protected.
 void CyGridWriteEncodedAttr(Cy_XString& out, const char* name, const Cy_XString& value);
 // The value as in 2 above.
 Cy_XString CyGridEscapeName(const Cy_XString& value);
+// The value as in 2 above, protected.
+Cy_XString CyGridEscapeHeldName(const Cy_XString& value);

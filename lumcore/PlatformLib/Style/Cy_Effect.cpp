@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_PenObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
@@ -23,6 +24,15 @@ constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 const Cy_XString kBlank(" ");
 const Cy_XString kComma(",");
+
+// Texts written before strokes had their own keywords name the pen's
+// styles ("dash 1 #000000"): a word of the pen's table sets the stroke
+// style of the same value, which then prints with the stroke's keyword.
+bool LoadPenStyleWord(Cy_Enum& style, const Cy_XString& token)
+{
+    const int value = token.IsEmpty() ? -1 : g_Enum_PenStyle.ConvToValue(token.GetString(), -1);
+    return value >= 0 && style.SetEnum(value) >= 0;
+}
 
 }  // namespace
 
@@ -500,7 +510,7 @@ int32_t Cy_Stroke::Load(const Cy_XString& text, const Cy_XString& separator)
         token.Trim();
         if (!width && m_width->Load(token) == 0)
             width = true;
-        else if (!style && m_style->Load(token) == 0)
+        else if (!style && (m_style->Load(token) == 0 || LoadPenStyleWord(*m_style, token)))
             style = true;
         else if (!color && m_color->Load(token) == 0)
             color = true;
@@ -512,6 +522,10 @@ int32_t Cy_Stroke::Load(const Cy_XString& text, const Cy_XString& separator)
     return 0;
 }
 
+// The parts a pen takes as they are when unset (width 1, solid) are
+// written all the same; an unset colour (opaque black to a pen) and an
+// unset antialiasing are left out, since any text for them would read
+// back as a set part that draws otherwise.
 int32_t Cy_Stroke::Save(Cy_XString& out, const Cy_XString& separator) const
 {
     out = "";
@@ -522,13 +536,15 @@ int32_t Cy_Stroke::Save(Cy_XString& out, const Cy_XString& separator) const
     text += separator;
     const Cy_XString style = CyStylePartText(m_style);
     text += style.IsEmpty() ? Cy_XString("solid") : style;
-    text += separator;
-    const Cy_XString color = CyStylePartText(m_color);
-    text += color.IsEmpty() ? Cy_XString("#808080") : color;
-    const Cy_XString antialias = CyStylePartText(m_antialias);
-    if (!antialias.IsEmpty()) {
+    const Cy_PropertyValue_Interface* const optional[] = {m_color.Get(), m_antialias.Get()};
+    for (const Cy_PropertyValue_Interface* part : optional) {
+        if (!part || part->ChkDefault())
+            continue;
+        const Cy_XString partText = CyStylePartText(part);
+        if (partText.IsEmpty())
+            continue;
         text += separator;
-        text += antialias;
+        text += partText;
     }
     text.Trim();
     out = text;

@@ -175,11 +175,11 @@ public:
     void SetDefault() override;
     int ChkDefault() const override;
     // Tokens in any order, each taken by the first free part that reads
-    // it: width, style, colour, then "true" (any case) for antialiasing.
-    // 0; -1 when the text splits into nothing.
+    // it: width, style (a pen style word too), colour, then "true" (any
+    // case) for antialiasing. 0; -1 when the text splits into nothing.
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
-    // width ("1"), style ("solid"), colour ("#808080") and, when it prints
-    // anything, the antialiasing; trimmed.
+    // width ("1"), style ("solid"), then the colour and the antialiasing
+    // when they are set; trimmed.
     int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
     // Releases the parts and the class-object reference in place.
     virtual void ClearObject();

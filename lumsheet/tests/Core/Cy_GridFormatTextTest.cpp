@@ -71,17 +71,17 @@ TEST(CyGridFormatText, CreatedFormatEscapesColumnIds)
 {
     Cy_ObjectPtrT<Cy_Grid> grid(new Cy_Grid);
     Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
-    ASSERT_GE(dataset->AddColumn(Cy_XString("a\"<&"), CY_COLTYPE_STRING, 10, 0), 0);
+    ASSERT_GE(dataset->AddColumn(Cy_XString("a\"<&#65;&"), CY_COLTYPE_STRING, 10, 0), 0);
     ASSERT_GE(dataset->AddRawConstColumn("k", Cy_Variant(Cy_XString("1"))), 0);
     ASSERT_GE(dataset->AddColumn(Cy_XString("b"), CY_COLTYPE_STRING, 10, 0), 0);
     grid->m_pBindDataset = dataset.Get();
     ASSERT_EQ(grid->CreateFormat(), 0);
     const std::string text = Str(grid->contents->GetText());
     EXPECT_TRUE(WellFormed(text)) << text;
-    EXPECT_NE(text.find("text=\"a&quot;&lt;&amp;\""), std::string::npos) << text;
-    EXPECT_NE(text.find("text=\"bind:a&quot;&lt;&amp;\""), std::string::npos) << text;
+    EXPECT_NE(text.find("text=\"a&quot;&lt;&amp;amp;#65;&amp;\""), std::string::npos) << text;
+    EXPECT_NE(text.find("text=\"bind:a&quot;&lt;&amp;amp;#65;&amp;\""), std::string::npos) << text;
     // The constant column comes after the others.
     EXPECT_LT(text.find("text=\"bind:b\""), text.find("text=\"bind:k\"")) << text;
-    EXPECT_EQ(grid_test::FirstBodyText(*grid), "bind:a\"<&");
+    EXPECT_EQ(grid_test::FirstBodyText(*grid), "bind:a\"<&#65;&");
     grid->m_pBindDataset = nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_GridFormatXml.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -33,6 +34,15 @@ inline std::string FirstBodyText(const Cy_Grid& grid)
     const Cy_Cell* cell = grid.GetBodyBand()->Get(0);
     return cell ? Str(cell->GetHolder(kText)->GetSetValue()) : std::string("<none>");
 }
+
+// Format limits for one test, the defaults back after it.
+class ScopedFormatLimits {
+public:
+    explicit ScopedFormatLimits(const Cy_GridFormatLimits& limits) { Cy_GridFormatXml::SetLimits(limits); }
+    ~ScopedFormatLimits() { Cy_GridFormatXml::SetLimits({}); }
+    ScopedFormatLimits(const ScopedFormatLimits&) = delete;
+    ScopedFormatLimits& operator=(const ScopedFormatLimits&) = delete;
+};
 
 // Notes each info an event hands its handlers.
 class InfoLog : public Cy_Object {

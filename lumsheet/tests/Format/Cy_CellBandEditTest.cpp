@@ -183,3 +183,139 @@ TEST(CyCellBandEdit, RecordedDeletesReplayToTheSameFormat)
         }
     }
 }
+
+// A place a document or a script gives a cell is held to the format's
+// columns and rows limits where it enters, so that the sums of editing and
+// layout cannot pass the integer's end; what passes them is refused and
+// the cell keeps its place.
+TEST(CyCellBandEdit, PlacesAreCheckedWhereTheyEnter)
+{
+    const int32_t limit = Cy_GridFormatLimits().columns;
+    ASSERT_EQ(limit, Cy_GridFormatLimits().rows);
+    struct Case {
+        const char* name;
+        Cy_Variant value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"col", Cy_Variant(limit - 1), true},        {"col", Cy_Variant(limit), false},
+        {"col", Cy_Variant(-limit), true},           {"col", Cy_Variant(-limit - 1), false},
+        {"col", Cy_Variant(INT32_MAX), false},       {"col", Cy_Variant(INT32_MIN), false},
+        {"row", Cy_Variant(limit - 1), true},        {"row", Cy_Variant(limit), false},
+        {"row", Cy_Variant(Cy_XString("2147483647")), false},
+        {"colspan", Cy_Variant(limit), true},        {"colspan", Cy_Variant(limit + 1), false},
+        {"colspan", Cy_Variant(0), false},           {"colspan", Cy_Variant(-1), false},
+        {"rowspan", Cy_Variant(INT32_MAX), false},   {"rowspan", Cy_Variant(INT32_MIN), false},
+        {"rowspan", Cy_Variant(Cy_XString("3")), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.value.ToString().GetString());
+        Cy_ObjectPtrT<Cy_CellBand> band = BandOf(R"(<Cell/>)");
+        Cy_Cell& cell = *band->Get(0);
+        const int32_t result = cell.SetProperty(Cy_XString(c.name), c.value);
+        Cy_Variant now;
+        cell.GetProperty(Cy_XString(c.name), now);
+        if (c.taken) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(now.ToInt32(), c.value.ToInt32());
+        } else {
+            EXPECT_EQ(result, CY_GRID_E_FORMAT_TOO_LARGE);
+            EXPECT_EQ(Layout(*band), "0,0");
+        }
+    }
+    // A start and a span that fit alone but not together.
+    Cy_ObjectPtrT<Cy_CellBand> band = BandOf(R"(<Cell col="16000" colspan="1000"/><Cell row="1" colspan="16384"/>)");
+    EXPECT_EQ(Layout(*band), "0,16000 1,0,1x16384");
+    // A document's cells past the limits keep the places they had.
+    band = BandOf(R"(<Cell col="2147483647" colspan="2147483647"/><Cell row="-2147483648" col="1"/>)");
+    EXPECT_EQ(Layout(*band), "0,0 0,1");
+    EXPECT_EQ(band->GetMaxCol(), 2);
+}
+
+// Band edits that would take the band past the limits, or whose band holds
+// a place past them (band editing and design tools place cells without the
+// setters), are refused and change nothing: no index passes the integer's
+// end and nothing is made per column of a band of two thousand million.
+TEST(CyCellBandEdit, EditsPastTheLimitsAreRefused)
+{
+    const grid_test::ScopedFormatLimits limits({.columns = 4, .rows = 4, .cells = 15});
+    Cy_ObjectPtrT<Cy_CellBand> twoCols = BandOf(R"(<Cell/><Cell col="1"/>)");
+    struct Case {
+        const char* what;
+        std::string cells;
+        std::function<int(Cy_CellBand&)> edit;
+        int result;
+        std::string layout;  // empty: as it was
+    };
+    const Case cases[] = {
+        {"a column inside the limit", R"(<Cell col="2"/>)", [](Cy_CellBand& b) { return b.InsertCol(0, nullptr, 0); },
+         1, "0,3"},
+        {"a column past the last", R"(<Cell col="3"/>)", [](Cy_CellBand& b) { return b.InsertCol(0, nullptr, 0); }, -1,
+         ""},
+        {"a column inside a cell across all", R"(<Cell colspan="4"/>)",
+         [](Cy_CellBand& b) { return b.InsertCol(1, nullptr, 0); }, -1, ""},
+        {"an appended column", R"(<Cell colspan="4"/>)", [](Cy_CellBand& b) { return b.AppendCol(nullptr, 0); }, -1,
+         ""},
+        {"a row past the last", R"(<Cell row="3"/>)", [](Cy_CellBand& b) { return b.InsertRow(0, nullptr, 0); }, -1,
+         ""},
+        {"an appended row", R"(<Cell rowspan="4"/>)", [](Cy_CellBand& b) { return b.AppendRow(nullptr, 0); }, -1, ""},
+        {"two copied columns into three", R"(<Cell colspan="3"/>)",
+         [&](Cy_CellBand& b) { return b.CopyToCol(0, twoCols.Get(), 0); }, -1, ""},
+        {"copies past the end", R"(<Cell/>)", [&](Cy_CellBand& b) { return b.CopyToCol(3, twoCols.Get(), 0); }, -1,
+         ""},
+        {"copies at the integer's end", R"(<Cell/>)",
+         [&](Cy_CellBand& b) { return b.CopyToCol(INT32_MAX, twoCols.Get(), 0); }, -1, ""},
+        {"a merge reaching the integer's end", R"(<Cell/><Cell col="1"/>)",
+         [](Cy_CellBand& b) { return b.MergeCell(1, 0, 0, INT32_MAX, INT32_MAX, 0, nullptr); }, 0, ""},
+        {"a merge from the integer's start", R"(<Cell/><Cell col="1"/>)",
+         [](Cy_CellBand& b) { return b.MergeCell(1, INT32_MIN, INT32_MIN, 0, 1, 0, nullptr); }, 0, ""},
+        {"a split into more cells than the format takes", R"(<Cell rowspan="4" colspan="4"/>)",
+         [](Cy_CellBand& b) { return b.SplitCell(2, 0, 0, 3, 3); }, 0, ""},
+        {"a split that fits", R"(<Cell rowspan="2" colspan="2"/>)",
+         [](Cy_CellBand& b) { return b.SplitCell(2, 0, 0, 1, 1); }, 1, "0,0 0,1 1,0 1,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cy_ObjectPtrT<Cy_CellBand> band = BandOf(c.cells);
+        const std::string before = Layout(*band);
+        EXPECT_EQ(c.edit(*band), c.result);
+        EXPECT_EQ(Layout(*band), c.layout.empty() ? before : c.layout);
+    }
+
+    // Places no setter would take, at the integer's end.
+    const struct {
+        int row, col, rowSpan, colSpan;
+    } huge[] = {{0, INT32_MAX, 1, 1}, {0, 0, 1, INT32_MAX}, {INT32_MAX, 0, 1, 1}, {0, INT32_MAX - 1, 1, 2}};
+    for (const auto& h : huge) {
+        SCOPED_TRACE(std::to_string(h.col) + " " + std::to_string(h.colSpan));
+        Cy_ObjectPtrT<Cy_CellBand> band = BandOf(R"(<Cell/>)");
+        band->Get(0)->SetPlace(h.row, h.col, h.rowSpan, h.colSpan);
+        band->MakeMaxRowCol();
+        const std::string before = Layout(*band);
+        EXPECT_EQ(band->InsertCol(0, nullptr, 0), -1);
+        EXPECT_EQ(band->InsertRow(0, nullptr, 0), -1);
+        EXPECT_EQ(band->AppendCol(nullptr, 0), -1);
+        EXPECT_EQ(band->AppendRow(nullptr, 0), -1);
+        EXPECT_EQ(band->CopyToRow(0, twoCols.Get(), 0), -1);
+        EXPECT_EQ(Layout(*band), before);
+    }
+}
+
+// The grid adds a column to every band and its size list, or to none.
+TEST(CyCellBandEdit, TheGridRefusesAColumnOrARowPastTheLimits)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(R"(<Grid><Formats><Format id="default">
+        <Columns><Column size="40"/><Column size="50"/></Columns>
+        <Rows><Row size="20" band="head"/><Row size="24"/></Rows>
+        <Band id="head"><Cell/></Band>
+        <Band id="body"><Cell/><Cell col="1"/></Band>
+        </Format></Formats></Grid>)");
+    const grid_test::ScopedFormatLimits limits({.columns = 2, .rows = 2});
+    EXPECT_EQ(grid->InsertContentsCol(0, 0, 0, 0, 0), -1);
+    EXPECT_EQ(grid->AppendContentsCol(0, 0, 0, 0), -1);
+    EXPECT_EQ(grid->InsertContentsRow(0, 0, 0, 0, 0), -1);
+    EXPECT_EQ(grid->GetColSizeList()->Count(), 2);
+    EXPECT_EQ(grid->GetRowSizeList()->Count(), 2);
+    EXPECT_EQ(Layout(*grid->GetHeadBand()), "0,0");
+    EXPECT_EQ(Layout(*grid->GetBodyBand()), "0,0 0,1");
+}

@@ -2,6 +2,7 @@
 // the Band element and the script members.
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Format/Cy_GridFormatXml.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 
@@ -162,7 +163,8 @@ TEST(CyCellBand, PlacementSettersRefuseOverlaps)
         {"a span shrunk", 2, "colspan", 2, true, {1, 0, 1, 2}},
         {"a span into a free column", 3, "colspan", 2, true, {2, 2, 1, 2}},
         {"the same place again", 0, "col", 0, true, {0, 0, 1, 1}},
-        {"far right, never wrapping", 1, "colspan", 0x7fffffff, true, {0, 1, 1, 0x7fffffff}},
+        {"far right, up to the format's limit", 1, "colspan", Cy_GridFormatLimits().columns - 1, true,
+         {0, 1, 1, Cy_GridFormatLimits().columns - 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,10 +3,13 @@
 // by xmllint as well, as another reader would see it).
 #include "lumsheet/Format/Cy_GridFormatXml.h"
 
+#include "../Core/GridFixture_p.h"
+
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Format/Cy_GridXml.h"
 
+#include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using grid_test::ScopedFormatLimits;
 
 namespace {
 
@@ -155,6 +160,8 @@ TEST(CyGridFormatXml, ReaderRules)
         {"a fourth band is not looked at",
          "<Format><Band id=\"x\"/><Band id=\"y\"/><Band id=\"z\"/><Band id=\"body\"><Cell/></Band></Format>", 0, 0, 0,
          0, 0},
+        {"a row past the limits is dropped, and the rows made for the band",
+         "<Format><Band id=\"body\"><Cell row=\"2000000000\"/></Band></Format>", 0, 1, 0, 0, 1},
         {"the later of one id wins",
          "<Format><Band id=\"body\"><Cell/></Band><band id=\"BODY\"><Cell/><Cell/></band></Format>", 0, 2, 0, 0, 1},
     };
@@ -195,13 +202,6 @@ TEST(CyGridFormatXml, UnreadableAndOversizedTexts)
 }
 
 namespace {
-
-// Small limits for one test, the defaults back after it.
-class ScopedFormatLimits {
-public:
-    explicit ScopedFormatLimits(const Cy_GridFormatLimits& limits) { Cy_GridFormatXml::SetLimits(limits); }
-    ~ScopedFormatLimits() { Cy_GridFormatXml::SetLimits({}); }
-};
 
 std::string Repeat(const char* element, int count)
 {
@@ -263,4 +263,74 @@ TEST(CyGridFormatXml, FormatsPastTheLimitsAreRefusedWhole)
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().columns, Cy_GridFormatLimits().columns);
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().rows, Cy_GridFormatLimits().rows);
     EXPECT_EQ(Cy_GridFormatXml::GetLimits().cells, 7);
+    // Columns and rows limits stop where twice them would not fit an index.
+    Cy_GridFormatXml::SetLimits({.columns = INT32_MAX, .rows = Cy_GridFormatXml::kMaxLineLimit + 1});
+    EXPECT_EQ(Cy_GridFormatXml::GetLimits().columns, Cy_GridFormatXml::kMaxLineLimit);
+    EXPECT_EQ(Cy_GridFormatXml::GetLimits().rows, Cy_GridFormatXml::kMaxLineLimit);
+}
+
+namespace {
+
+std::string Held(Cy_Object& object, const char* name)
+{
+    Cy_Variant out(Cy_XString("untouched"));
+    object.GetProperty(Cy_XString(name), out);
+    return out.ToString().GetString();
+}
+
+}  // namespace
+
+// Whatever text a format holds comes back from its saved form as it was
+// held, for every kind of attribute the writer writes: escaped texts, the
+// names and styles written as they are, and the format's id as the store
+// reads it. A setter decodes once, so each text is set with its own
+// ampersands protected.
+TEST(CyGridFormatXml, HeldTextsSurviveASaveAndALoad)
+{
+    enum Where { kBand, kCell, kFormatId };
+    const struct {
+        Where where;
+        const char* name;
+    } attributes[] = {
+        {kBand, "style"},      {kBand, "cssclass"}, {kBand, "tooltiptext"}, {kBand, "tooltiptype"},
+        {kBand, "cellwordwrap"}, {kCell, "style"},  {kCell, "cssclass"},    {kCell, "text"},
+        {kCell, "tooltiptext"}, {kFormatId, "id"},
+    };
+    const char* const texts[] = {"&amp;",       "&#65;", "a &lt; b", "a & b &", "&quot;\"'<>",
+                                 "c1  c2\tc3", "&#x41", "&AMP;lt;", "plain"};
+    for (const auto& attribute : attributes)
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(attribute.name) + " = " + text);
+            Format first;
+            std::string id;
+            if (attribute.where == kFormatId) {
+                id = text;
+            } else {
+                Cy_Object* object = first.body.Get();
+                Cy_Cell* cell = first.body->Append(nullptr);
+                ASSERT_NE(cell, nullptr);
+                if (attribute.where == kCell)
+                    object = cell;
+                const Cy_XString set = CyProtectXmlReferences(Cy_XString(text));
+                object->SetProperty(Cy_XString(attribute.name), Cy_Variant(set));
+                ASSERT_EQ(Held(*object, attribute.name), text);
+            }
+            const std::string saved = first.Save(id.c_str());
+            Format second;
+            ASSERT_EQ(second.Load(saved), 0);
+            std::string back;
+            if (attribute.where == kFormatId) {
+                CyGridLoadText(Cy_XString(saved.c_str()), [&](Cy_XmlNode& node) {
+                    back = node.GetAttrStr("id") ? node.GetAttrStr("id") : "(none)";
+                    return 0;
+                });
+            } else {
+                ASSERT_EQ(second.body->Count(), 1) << saved;
+                Cy_Object* object = second.body.Get();
+                if (attribute.where == kCell)
+                    object = second.body->Get(0);
+                back = Held(*object, attribute.name);
+            }
+            EXPECT_EQ(back, text) << saved;
+        }
 }

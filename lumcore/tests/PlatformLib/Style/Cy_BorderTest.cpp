@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,6 +65,65 @@ TEST(LineTypeValueTest, PartsInAnyOrder)
     line->Load(Cy_XString("3px dotted blue"));
     copy->Init(*line);
     EXPECT_STREQ(SaveOf(*copy).GetString(), "3 dotted #0000ffff #00000000");
+}
+
+// A line's style, width (0 when unset), colour and second colour.
+std::string PartsOf(const Cy_LineType& line)
+{
+    const Cy_Variant& width = line.GetWidth()->GetValue();
+    const int pixels = width.IsNull() || width.IsEmpty() ? 0 : width.ToInt32();
+    const Cy_Colorref a = line.GetColor()->GetColorref();
+    const Cy_Colorref b = line.GetColor2()->GetColorref();
+    char text[64];
+    std::snprintf(text, sizeof text, "%d %d %02x%02x%02x%02x %02x%02x%02x%02x", line.GetStyle()->GetCurValue(),
+                  pixels, a.r, a.g, a.b, a.a, b.r, b.g, b.b, b.a);
+    return text;
+}
+
+// A line or a border written and read back keeps the style, width and
+// colours its text gave each side, and its text settles. A part
+// the text left out comes back as the writer fills it in (width 1, colour
+// #808080): the design tools set a border's parts one by one and rely on
+// the written line being visible.
+TEST(BorderValueTest, KeepsItsPartsOverASaveAndALoad)
+{
+    struct Row {
+        const char* text;
+        const char* top;  // style, width, colour, second colour of the top side, read back
+    };
+    const Row rows[] = {
+        {"1px dashed #000000", "2 1 000000ff 00000000"},
+        {"2 dotted red", "5 2 ff0000ff 00000000"},
+        {"inset #c0c0c0 #404040 1", "13 1 c0c0c0ff 404040ff"},
+        {"3px double #ff8000 #0080ff", "10 3 ff8000ff 0080ffff"},
+        {"1px solid red, 2px dashed blue", "1 1 ff0000ff 00000000"},
+        {"4px dotted #00ff00,1px solid blue,2px dashed #000000,3px", "5 4 00ff00ff 00000000"},
+        {"solid red", "1 1 ff0000ff 00000000"},
+        {"3px", "1 3 808080ff 00000000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        Cy_ObjectPtrT<Cy_Border> first(new Cy_Border);
+        ASSERT_EQ(first->Load(Cy_XString(row.text)), 0);
+        const Cy_XString saved = SaveOf(*first);
+        Cy_ObjectPtrT<Cy_Border> second(new Cy_Border);
+        ASSERT_EQ(second->Load(saved), 0);
+        EXPECT_EQ(PartsOf(*second->GetTopDrawValue()), row.top) << saved.GetString();
+        const Cy_LineType* sides[] = {first->GetRightDrawValue(), first->GetBottomDrawValue(),
+                                      first->GetLeftDrawValue()};
+        const Cy_LineType* back[] = {second->GetRightDrawValue(), second->GetBottomDrawValue(),
+                                     second->GetLeftDrawValue()};
+        for (int i = 0; i < 3; ++i) {
+            const Cy_Variant& width = sides[i]->GetWidth()->GetValue();
+            if (!width.IsNull() && !width.IsEmpty() && !sides[i]->GetColor()->ChkDefault())
+                EXPECT_EQ(PartsOf(*back[i]), PartsOf(*sides[i])) << "side " << i << ": " << saved.GetString();
+        }
+        // Read back once, the text prints itself.
+        const Cy_XString again = SaveOf(*second);
+        Cy_ObjectPtrT<Cy_Border> third(new Cy_Border);
+        ASSERT_EQ(third->Load(again), 0);
+        EXPECT_STREQ(SaveOf(*third).GetString(), again.GetString());
+    }
 }
 
 TEST(LineTypeValueTest, SubPropertiesNotifyWithTheirKinds)

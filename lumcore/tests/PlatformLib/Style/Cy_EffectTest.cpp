@@ -1,6 +1,7 @@
 // Blur, glow, shadow and stroke values.
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -150,21 +152,74 @@ TEST(EffectValueTest, StrokeTakesPartsInAnyOrder)
 {
     ASSERT_FALSE(IsDesign());
     CheckCases<Cy_Stroke>({
-        {"2px dashed red", 0, "2px dashed red undefined"},
+        {"2px dashed red", 0, "2px dashed red"},
         {"red dashed 2px true", 0, "2px dashed red true"},
-        {"dashed", 0, "1 dashed #808080 undefined"},
-        {"TRUE", 0, "1 solid #808080 true"},
-        {"true true", 0, "1 solid #808080 true"},
-        {"2 3 custom", 0, "2 custom #808080 undefined"},
+        {"dashed", 0, "1 dashed"},
+        {"TRUE", 0, "1 solid true"},
+        {"true true", 0, "1 solid true"},
+        {"2 3 custom", 0, "2 custom"},
+        {"1 solid blue false", 0, "1 solid blue"},
         // Two blanks make empty tokens; the width is offered them and is
         // left null, so the stroke is no longer default.
-        {"  ", 0, "1 solid #808080 undefined"},
+        {"  ", 0, "1 solid"},
         {"", 0, ""},
     });
     Cy_ObjectPtrT<Cy_Stroke> stroke(new Cy_Stroke);
     stroke->Load(Cy_XString("dashed"));
     EXPECT_TRUE(stroke->GetWidth()->GetValue().IsNull());
     EXPECT_EQ(stroke->GetStyle()->GetCurValue(), 2);
+}
+
+// What a stroke draws with, its unset parts as a pen takes them: width 1,
+// solid, opaque black, no antialiasing.
+std::string PenOf(const Cy_Stroke& stroke)
+{
+    const Cy_Variant& width = stroke.GetWidth()->GetValue();
+    const int style = stroke.GetStyle()->ChkDefault() ? 1 : stroke.GetStyle()->GetCurValue();
+    const Cy_Colorref color =
+        stroke.GetColor()->ChkDefault() ? Cy_Colorref(0, 0, 0) : stroke.GetColor()->GetColorref();
+    const Cy_Variant& antialias = stroke.GetAntialiasing()->GetValue();
+    char text[64];
+    std::snprintf(text, sizeof text, "%d %d %02x%02x%02x%02x %d", width.IsNull() || width.IsEmpty() ? 1 : width.ToInt32(),
+                  style, color.r, color.g, color.b, color.a, !antialias.IsEmpty() && antialias.ToInt32() ? 1 : 0);
+    return text;
+}
+
+// A stroke written and read back draws as it did, the old pen words
+// ("dash", "dot", "null") included, and its text settles at once.
+TEST(EffectValueTest, StrokeKeepsItsPenOverASaveAndALoad)
+{
+    struct Row {
+        const char* text;
+        const char* pen;  // width, style, colour, antialiasing
+    };
+    const Row rows[] = {
+        {"dash 1 #000000", "1 2 000000ff 0"},   {"solid 2 #0000ff", "2 1 0000ffff 0"},
+        {"dot 3 red", "3 5 ff0000ff 0"},        {"null 1 #00ff00", "1 6 00ff00ff 0"},
+        {"Dash 4 #102030", "4 2 102030ff 0"},   {"dashdotdot 2 #11223344", "2 4 11223344 0"},
+        {"2px dashed", "2 2 000000ff 0"},       {"red dotted 2px true", "2 5 ff0000ff 1"},
+        {"custom", "1 7 000000ff 0"},           {"none 5", "5 6 000000ff 0"},
+        {"blue", "1 1 0000ffff 0"},             {"1 solid #000000 false", "1 1 000000ff 0"},
+    };
+    for (const int design : {0, 1}) {
+        CySetDesignMode(design);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.text) + (design ? " (design)" : ""));
+            Cy_ObjectPtrT<Cy_Stroke> first(new Cy_Stroke);
+            ASSERT_EQ(first->Load(Cy_XString(row.text)), 0);
+            EXPECT_EQ(PenOf(*first), row.pen);
+            Cy_XString saved;
+            ASSERT_EQ(first->Save(saved), 0);
+            EXPECT_EQ(std::string(saved.GetString()).find("undefined"), std::string::npos) << saved.GetString();
+            Cy_ObjectPtrT<Cy_Stroke> second(new Cy_Stroke);
+            ASSERT_EQ(second->Load(saved), 0);
+            EXPECT_EQ(PenOf(*second), row.pen) << saved.GetString();
+            Cy_XString again;
+            ASSERT_EQ(second->Save(again), 0);
+            EXPECT_STREQ(again.GetString(), saved.GetString());
+        }
+    }
+    CySetDesignMode(0);
 }
 
 TEST(EffectValueTest, NumberNarrowingIsDefined)

@@ -2,12 +2,12 @@
 // printing what a value printed must settle on one text, and every value
 // class is made by its style type name.
 //
-// Some prints lose something when read back, by the format's design: an
-// empty stroke colour prints "#808080", which reads as a colour that prints
-// "#808080ff"; a rotate without a number prints an empty group, which reads
-// as no rotate; a pair printed with "," as the separator splits apart. Each
-// such step only drops or normalises, so the print must reach a fixed point
-// within a few rounds and never oscillate or grow.
+// Some prints lose something when read back, by the format's design: a
+// colour read from "#808080" prints "#808080ff"; a rotate without a number
+// prints an empty group, which reads as no rotate; a pair printed with ","
+// as the separator splits apart. Each such step only drops or normalises,
+// so the print must reach a fixed point within a few rounds and never
+// oscillate or grow.
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"

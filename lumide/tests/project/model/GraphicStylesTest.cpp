@@ -87,6 +87,9 @@ TEST_F(ProjectGraphicStyles, ShapesAndGridsGetOneStyleNestedOnesToo)
     std::string shape = Attr(Element("sh"), "style");
     EXPECT_NE(shape.find("fillbrush:solid #ff0000ff"), std::string::npos) << shape;
     EXPECT_NE(shape.find("strokepen:2 solid #0000ffff"), std::string::npos) << shape;
+    // An old pen word keeps its style.
+    std::string inner = Attr(Element("dv.inner"), "style");
+    EXPECT_NE(inner.find("strokepen:1 dashed #000000ff"), std::string::npos) << inner;
     EXPECT_EQ(Attr(Element("gr"), "style"), "linetype:onlyhorz;");
     EXPECT_EQ(Attr(Element("dv"), "style"), "<none>");  // the Div is no shape
     EXPECT_EQ(Attr(Element("dv"), "background"), divBefore);
