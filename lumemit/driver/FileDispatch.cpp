@@ -14,6 +14,7 @@
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/log/EmitLog.h"
 #include "lumemit/services/EmitPaths.h"
+#include "platform/error/LastError.h"
 
 #include <climits>
 #include <cstdlib>
@@ -68,8 +69,11 @@ bool PrepareTarget(const EmitOptions& options, const Cy_XString& target)
     return ::lstat(Cy_File::ToSystemPath(target).GetString(), &info) != 0 || !S_ISLNK(info.st_mode);
 }
 
+// A failed file whose unit said nothing of why is still named.
 int FailedGenerate(GenerationContext& context, const Cy_XString& path)
 {
+    if (context.lastFault.Compare(path) != 0)
+        context.FileFailed(path, SourceFault{0, "not generated"});
     LogMessage(kLogWarning, "Failed Generate... : %s\n", path.GetString());
     ++context.fail;
     return 0;
@@ -79,6 +83,7 @@ int FailedGenerate(GenerationContext& context, const Cy_XString& path)
 
 int GenerateOneFile(GenerationContext& context, const Cy_XString& path)
 {
+    context.lastFault = Cy_XString();
     const Cy_XString extension = ExtensionOf(path);
     GenerationUnits& units = context.Units();
     if (extension.CompareNoCase("JFDL") == 0)
@@ -111,12 +116,20 @@ int CopyPlainFile(GenerationContext& context, const Cy_XString& path)
     const Cy_XString source = NormalPath(path);
     if (!IsBelowFolder(root, source)) {
         LogMessage(kLogWarning, "Not Exist Root's Path : %s\n", path.GetString());
+        context.FileFailed(path, SourceFault{0, "lies outside the root folder"});
         ++context.fail;
         return 0;
     }
     const Cy_XString target = CopyTarget(options, source, root);
-    if (target.IsEmpty() || !PrepareTarget(options, target) || !Cy_File::CopyFileW(source, target)) {
+    SourceFault fault;
+    if (target.IsEmpty() || !PrepareTarget(options, target))
+        fault.reason = "its copy would not lie in the output folder";
+    else if (!Cy_File::CopyFileW(source, target) && (fault = ReadFault(source)).reason.IsEmpty())
+        fault.reason.Format("cannot be copied to %s: %s", target.GetString(),
+                            plat::ErrorText(plat::GetLastError()).c_str());
+    if (!fault.reason.IsEmpty()) {
         LogMessage(kLogError, "Failed Copy File... : %s\n", path.GetString());
+        context.FileFailed(path, fault);
         ++context.fail;
         return 0;
     }

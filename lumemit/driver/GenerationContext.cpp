@@ -68,6 +68,12 @@ GenerationUnits& GenerationContext::Units()
     return units ? *units : spine;
 }
 
+void GenerationContext::FileFailed(const Cy_XString& path, const SourceFault& fault)
+{
+    LogFileFault(path, fault);
+    lastFault = path;
+}
+
 ServiceScope GenerationContext::Scope() const
 {
     ServiceScope scope;

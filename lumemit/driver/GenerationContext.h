@@ -11,6 +11,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumemit/log/SourceFaults.h"
 #include "lumemit/services/ServiceFolders.h"
 #include "lumemit/templates/Templates.h"
 
@@ -96,7 +97,12 @@ struct GenerationContext {
     // first step.
     std::shared_ptr<EngineState> engine;
 
+    // The last file whose failure was said (FileFailed).
+    Cy_XString lastFault;
+
     GenerationUnits& Units();
+    // Says why a file failed (SourceFaults.h), once per failure.
+    void FileFailed(const Cy_XString& path, const SourceFault& fault);
     // The type definition's services, for ResolveServiceFolder.
     ServiceScope Scope() const;
 };

@@ -26,8 +26,12 @@ void GenerateThemes(GenerationContext& context, const std::vector<Cy_XString>& t
                        usedFrom.GetString());
             continue;
         }
-        if (!context.Units().GenerateTheme(context, themeId, file) && countFailures)
+        context.lastFault = Cy_XString();
+        if (!context.Units().GenerateTheme(context, themeId, file) && countFailures) {
+            if (context.lastFault.Compare(file) != 0)
+                context.FileFailed(file, SourceFault{0, "the theme cannot be extracted or converted"});
             ++context.fail;
+        }
     }
 }
 

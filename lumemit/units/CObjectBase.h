@@ -17,6 +17,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumemit/log/SourceFaults.h"
 #include "lumemit/serialize/layout/LayoutNodeStructs.h"
 #include "lumemit/units/PlaceholderTable.h"
 
@@ -59,8 +60,13 @@ public:
 
 protected:
     // Reads the whole file; 0 with "Failed Reading" (level 2) or
-    // "Skipped Empty File" (level 1) logged.
-    static int ReadSource(const Cy_XString& path, Cy_Buffer& bytes);
+    // "Skipped Empty File" (level 1) logged and the file's fault said.
+    int ReadSource(const Cy_XString& path, Cy_Buffer& bytes);
+    // What Analyze wants, for the line of a file it refused ("an <ADL>").
+    virtual const char* ExpectedDocument() const { return "a root element"; }
+    // Why Analyze refused the document: what was expected and the root
+    // element found, at the root's line.
+    SourceFault AnalyzeFault() const;
     // The result path of the source with suffix appended, or "".
     Cy_XString ResultPath(const char* suffix) const;
     // One result file: counts it, logs it, writes the filled template.

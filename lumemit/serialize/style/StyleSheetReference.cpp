@@ -42,7 +42,10 @@ void SerializeStyleSheetReference(GenerationContext& context, const Cy_XString& 
     }
     RunStyleSheetUnit runUnit(context);
     StyleSheetUnit& sheets = unit ? *unit : runUnit;
+    context.lastFault = Cy_XString();
     if (!sheets.Load(path) || !sheets.Generate()) {
+        if (context.lastFault.Compare(path) != 0)
+            context.FileFailed(path, SourceFault{0, "not generated"});
         ++context.fail;
         return;
     }

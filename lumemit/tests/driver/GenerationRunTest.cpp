@@ -172,10 +172,15 @@ TEST_F(EmitRun, FilesAreDispatchedByTheirExtension)
         {m_root + "/image/style.css", 1, "Already Generate CSS file ... : " + m_root + "/image/style.css\n"},
         {m_root + "/theme.jtheme", 0, ""},
         {m_root + "/image/a.png", 1, "Successed Copy File... : " + m_output + "/app/image/a.png\n"},
-        {m_folder / "outside.png", 0, "[Warning:] Not Exist Root's Path : " + m_folder / "outside.png" + "\n"},
+        {m_folder / "outside.png", 0,
+         "[Warning:] Not Exist Root's Path : " + m_folder / "outside.png" + "\n[Error:] " + m_folder / "outside.png" +
+             ": lies outside the root folder\n"},
         {m_root + "/image/../../outside.png", 0,
-         "[Warning:] Not Exist Root's Path : " + m_root + "/image/../../outside.png\n"},
-        {m_root + "/image/none.png", 0, "[Error:] Failed Copy File... : " + m_root + "/image/none.png\n"},
+         "[Warning:] Not Exist Root's Path : " + m_root + "/image/../../outside.png\n[Error:] " + m_root +
+             "/image/../../outside.png: lies outside the root folder\n"},
+        {m_root + "/image/none.png", 0,
+         "[Error:] Failed Copy File... : " + m_root + "/image/none.png\n[Error:] " + m_root +
+             "/image/none.png: No such file or directory\n"},
     };
     for (const Row& row : rows) {
         std::filesystem::remove(m_log);
@@ -194,8 +199,8 @@ TEST_F(EmitRun, FilesAreDispatchedByTheirExtension)
     EXPECT_EQ(GenerateOneFile(context, Cy_XString((m_root + "/Base/form1.jfdl").c_str())), 0);
     context.mode = kModeProject;
     EXPECT_EQ(GenerateOneFile(context, Cy_XString((m_root + "/image/style.css").c_str())), 1);
-    EXPECT_EQ(Log(), "[Warning:] Failed Generate... : " + m_root + "/Base/form1.jfdl\nSuccessed Copy File... : " +
-                         m_output + "/app/image/style.css\n");
+    EXPECT_EQ(Log(), "[Error:] " + m_root + "/Base/form1.jfdl: not generated\n[Warning:] Failed Generate... : " +
+                         m_root + "/Base/form1.jfdl\nSuccessed Copy File... : " + m_output + "/app/image/style.css\n");
     EXPECT_EQ(context.fail, 4);
 }
 
@@ -229,7 +234,8 @@ TEST_F(EmitRun, NoCopyLandsOutsideTheOutputFolder)
     std::filesystem::remove(m_log);
     EXPECT_EQ(GenerateOneFile(TheContext(), Cy_XString((m_root + "/image/a.png").c_str())), 0);
     EXPECT_FALSE(std::filesystem::exists(m_folder / "elsewhere/a.png"));
-    EXPECT_EQ(Log(), "[Error:] Failed Copy File... : " + m_root + "/image/a.png\n");
+    EXPECT_EQ(Log(), "[Error:] Failed Copy File... : " + m_root + "/image/a.png\n[Error:] " + m_root +
+                         "/image/a.png: its copy would not lie in the output folder\n");
     EXPECT_EQ(TheContext().fail, 1);
 }
 

@@ -43,13 +43,18 @@ TEST_F(EmitUnitBase, LoadingFailuresAreLoggedAtTheirLevels)
         const char* bytes;  // null: no file
         bool asApplication;
         const char* logged;
+        const char* fault;  // the line that names the file, behind its path
     } rows[] = {
-        {"empty.jfdl", "", false, "[Warning:] Skipped Empty File : %s\n"},
-        {"app.jadl", "<ADL/>", false, "[Error:] Failed Analyzing File : %s\n"},
-        {"main.jfdl", "<ADL/>", false, "[Error:] Failed Analyzing File : %s\n"},
-        {"bad.jfdl", "not xml <", false, "[Error:] Failed Converting XML : %s\n"},
-        {"gone.jfdl", nullptr, false, "[Error:] Failed Reading : %s\n"},
-        {"form.jadl", "<FDL><Form/></FDL>", true, "[Error:] Failed Analyzing File : %s\n"},
+        {"empty.jfdl", "", false, "[Warning:] Skipped Empty File : %s\n", ": the file is empty"},
+        {"app.jadl", "<ADL/>", false, "[Error:] Failed Analyzing File : %s\n",
+         ":1: expected an <FDL> holding a <Form>, found the root element <ADL>"},
+        {"main.jfdl", "\n<ADL/>", false, "[Error:] Failed Analyzing File : %s\n",
+         ":2: expected an <FDL> holding a <Form>, found the root element <ADL>"},
+        {"bad.jfdl", "not xml <", false, "[Error:] Failed Converting XML : %s\n",
+         ":1: Start tag expected, '<' not found"},
+        {"gone.jfdl", nullptr, false, "[Error:] Failed Reading : %s\n", ": No such file or directory"},
+        {"form.jadl", "<FDL><Form/></FDL>", true, "[Error:] Failed Analyzing File : %s\n",
+         ":1: expected an <ADL>, found the root element <FDL>"},
     };
     for (const Row& row : rows) {
         StartLog();
@@ -62,7 +67,7 @@ TEST_F(EmitUnitBase, LoadingFailuresAreLoggedAtTheirLevels)
         EXPECT_EQ(unit->Load(X(path)), 0) << row.name;
         std::string line = row.logged;
         line.replace(line.find("%s"), 2, path);
-        EXPECT_EQ(Log(), "Loading... : " + path + "\n" + line) << row.name;
+        EXPECT_EQ(Log(), "Loading... : " + path + "\n" + line + "[Error:] " + path + row.fault + "\n") << row.name;
     }
 }
 
