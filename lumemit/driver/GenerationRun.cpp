@@ -20,7 +20,7 @@ void GenerateThemes(GenerationContext& context, const std::vector<Cy_XString>& t
 {
     const ServiceScope scope = context.Scope();
     for (const Cy_XString& themeId : themeIds) {
-        const Cy_XString file = ResolveServiceFolder(themeId, Cy_XString(), scope);
+        const Cy_XString file = ResolveThemeFile(themeId, scope);
         if (file.IsEmpty()) {
             LogMessage(kLogWarning, "Skipped Unknown [%s], which is used from [%s]\n", themeId.GetString(),
                        usedFrom.GetString());

@@ -265,3 +265,24 @@ TEST_F(EmitProgram, EveryFileThatFailsIsNamedWithItsLineAndReasonAndTheRunFails)
     EXPECT_TRUE(std::filesystem::exists(m_output + "/app/Base/form1.jfdl.js"));
     EXPECT_FALSE(std::filesystem::exists(m_output + "/app/Base/truncated.jfdl.js"));
 }
+
+TEST_F(EmitProgram, TheEnginesDefaultThemeIsFoundWithAnEmptyHome)
+{
+    // A user who never started the IDE: nothing in the theme folder.
+    const std::string home = m_folder / "home";
+    std::filesystem::create_directories(home);
+    // The fixture's application without its theme id: the default theme.
+    std::string application = EmitTestSupport::ReadWholeFile(m_root + "/app.jadl");
+    application.replace(application.find(" themeid=\"missing.jtheme\""), 25, "");
+    EmitTestSupport::WriteWholeFile(m_root + "/themed.jadl", application);
+    std::map<std::string, std::string> environment = EmitProgramTest::Locale("C");
+    environment["HOME"] = home;
+    environment["XDG_DATA_HOME"] = EmitProgramTest::kUnset;
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(
+        {"-A", m_root + "/themed.jadl", "-O", m_output, "-AO", "-AT", "-L", m_folder / "run.log"}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(m_output + "/themed/_theme_/default/theme.css.js"))
+        << EmitTestSupport::ReadWholeFile(m_folder / "run.log");
+    EXPECT_FALSE(std::filesystem::exists(m_output + "/themed/_theme_/default/theme.css"));
+    EXPECT_EQ(EmitTestSupport::ReadWholeFile(m_folder / "run.log").find("Skipped Unknown"), std::string::npos);
+}
