@@ -86,11 +86,17 @@ int GenerateOneFile(GenerationContext& context, const Cy_XString& path)
     context.lastFault = Cy_XString();
     const Cy_XString extension = ExtensionOf(path);
     GenerationUnits& units = context.Units();
-    if (extension.CompareNoCase("JFDL") == 0)
+    const bool form = extension.CompareNoCase("JFDL") == 0;
+    const bool script = extension.CompareNoCase("JJS") == 0;
+    const bool sheet =
+        extension.CompareNoCase("CSS") == 0 && (context.mode == kModeFiles || context.mode == kModeTargets);
+    if ((form || script || sheet) && !context.MayRead(path, path, Cy_XString()))
+        return 0;
+    if (form)
         return units.GenerateForm(context, path) ? 1 : FailedGenerate(context, path);
-    if (extension.CompareNoCase("JJS") == 0)
+    if (script)
         return units.GenerateScriptFile(context, path) ? 1 : FailedGenerate(context, path);
-    if (extension.CompareNoCase("CSS") == 0 && (context.mode == kModeFiles || context.mode == kModeTargets)) {
+    if (sheet) {
         if (context.generatedCss.Find(path) >= 0) {
             LogMessage(kLogPlain, "Already Generate CSS file ... : %s\n", path.GetString());
             return 1;
@@ -120,6 +126,9 @@ int CopyPlainFile(GenerationContext& context, const Cy_XString& path)
         ++context.fail;
         return 0;
     }
+    // A link below the root may still lead out of it.
+    if (!context.MayRead(source, path, Cy_XString()))
+        return 0;
     const Cy_XString target = CopyTarget(options, source, root);
     SourceFault fault;
     if (target.IsEmpty() || !PrepareTarget(options, target))
@@ -153,12 +162,15 @@ int GatherServiceFiles(GenerationContext& context, const Cy_XmlNode& service, Cy
         LogMessage(kLogError, "Not exist Service's PrefixID : %s\n", prefix.GetString());
         return 0;
     }
+    const Cy_XString url = folder;
     folder.Replace("\\", "/");
     CTiFile::GetAbsolutePath(folder, context.typeDefinition.path);
     if (!Cy_Dir::IsDir(folder)) {
         LogMessage(kLogWarning, "Not exist Service's Path : %s\n", prefix.GetString());
         return 0;
     }
+    if (!context.MayRead(folder, url, context.typeDefinition.path))
+        return 0;
     CollectServiceFiles(folder, list, code, code == kServiceFile);
     return 1;
 }

@@ -3,6 +3,9 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumdesignkit/project/CTiFile.h"
+#include "lumemit/driver/EmitOptions.h"
+#include "lumemit/log/EmitLog.h"
+#include "lumemit/services/EmitPaths.h"
 
 namespace lumemit {
 
@@ -72,6 +75,28 @@ void GenerationContext::FileFailed(const Cy_XString& path, const SourceFault& fa
 {
     LogFileFault(path, fault);
     lastFault = path;
+}
+
+bool GenerationContext::MayRead(const Cy_XString& path, const Cy_XString& url, const Cy_XString& usedFrom,
+                                bool themePackage)
+{
+    const Cy_XString real = RealPathOf(path);
+    if (IsBelowFolder(RealPathOf(Options().rootFolder), real))
+        return true;
+    if (themePackage) {
+        const Cy_XString engine = EngineFolder();
+        if (IsBelowFolder(RealPathOf(ThemeFolder()), real) ||
+            (!engine.IsEmpty() && IsBelowFolder(RealPathOf(engine), real)))
+            return true;
+    }
+    if (usedFrom.IsEmpty())
+        LogRefusal(kLogError, "Refused Outside the Project : %s\n", url.GetString());
+    else
+        LogRefusal(kLogError, "Refused Outside the Project [%s], which is used from [%s]\n", url.GetString(),
+                   usedFrom.GetString());
+    lastFault = path;
+    ++fail;
+    return false;
 }
 
 ServiceScope GenerationContext::Scope() const

@@ -103,6 +103,14 @@ struct GenerationContext {
     GenerationUnits& Units();
     // Says why a file failed (SourceFaults.h), once per failure.
     void FileFailed(const Cy_XString& path, const SourceFault& fault);
+    // Whether the generator may read path, which url names (as written in
+    // usedFrom, or on the command line when usedFrom is empty): with its
+    // links resolved it lies in the project's folder (-R) or, for a theme
+    // package, in the theme folder or beside the engine's library. What
+    // the project's files name never takes the generator elsewhere on the
+    // machine; a refused path is said in one line naming the url and
+    // counted as a failure.
+    bool MayRead(const Cy_XString& path, const Cy_XString& url, const Cy_XString& usedFrom, bool themePackage = false);
     // The type definition's services, for ResolveServiceFolder.
     ServiceScope Scope() const;
 };

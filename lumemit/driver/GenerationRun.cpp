@@ -26,6 +26,8 @@ void GenerateThemes(GenerationContext& context, const std::vector<Cy_XString>& t
                        usedFrom.GetString());
             continue;
         }
+        if (!context.MayRead(file, themeId, usedFrom, true))
+            continue;
         context.lastFault = Cy_XString();
         if (!context.Units().GenerateTheme(context, themeId, file) && countFailures) {
             if (context.lastFault.Compare(file) != 0)
@@ -166,6 +168,16 @@ int InitializeGeneration(GenerationContext& context)
     if (!context.application.Load(Options().applicationPath)) {
         LogRefusal(kLogCritical, "Failed Loading JADL : %s\n", Options().applicationPath.GetString());
         return 0;
+    }
+    // The two files the definition names are the project's own.
+    for (const Cy_XString* named : {&context.application.typeDefinitionPath, &context.application.globalVariablesPath}) {
+        if (!named->IsEmpty() && !context.MayRead(*named, *named, Options().applicationPath)) {
+            LogRefusal(kLogCritical, "%s : %s\n",
+                       named == &context.application.typeDefinitionPath ? "Failed Loading TYPEDEFINITION"
+                                                                        : "Failed Loading GLOBALVARIABLES",
+                       named->GetString());
+            return 0;
+        }
     }
     if (!context.typeDefinition.Load(context.application.typeDefinitionPath)) {
         LogRefusal(kLogCritical, "Failed Loading TYPEDEFINITION : %s\n",

@@ -11,6 +11,8 @@
 #include "lumemit/services/EmitPaths.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fnmatch.h>
 #include <string>
@@ -140,6 +142,14 @@ Cy_XString EngineFolder()
     if (!EndsWithSeparator(folder))
         folder += "/";
     return folder;
+}
+
+Cy_XString RealPathOf(const Cy_XString& path)
+{
+    char resolved[PATH_MAX];
+    if (path.IsEmpty() || !::realpath(Cy_File::ToSystemPath(path).GetString(), resolved))
+        return NormalPath(path);
+    return Cy_XString(resolved);
 }
 
 Cy_XString ResolveThemeFile(const Cy_XString& themeId, const ServiceScope& scope)

@@ -53,6 +53,9 @@ Cy_XString ResolveServiceFolder(const Cy_XString& location, const Cy_XString& ba
 Cy_XString ResolveThemeFile(const Cy_XString& themeId, const ServiceScope& scope);
 // The engine's folder (the one its library lies in), ending with "/".
 Cy_XString EngineFolder();
+// The path with every link and dot resolved (realpath); for a path that
+// does not exist, its lexical normal form.
+Cy_XString RealPathOf(const Cy_XString& path);
 // "form" 2, "file" 3, "js" 4, "asp" 5, "jsp" 6, "sap" 7, "bs" 8 (any case),
 // anything else 1.
 int ServiceTypeCode(const Cy_XString& type);

@@ -32,7 +32,7 @@ void SerializeStyleSheetReference(GenerationContext& context, const Cy_XString& 
                                   StyleSheetUnit* unit, Cy_XString& cssText)
 {
     const Cy_XString path = ResolveServiceFolder(reference, base, context.Scope());
-    if (path.IsEmpty())
+    if (path.IsEmpty() || !context.MayRead(path, reference, base.IsEmpty() ? context.application.path : base))
         return;
     const Cy_XString line = ScriptLoadCss(EscapeScriptString(ToFileUrl(reference, 0)));
     if (context.generatedCss.Find(path) >= 0) {

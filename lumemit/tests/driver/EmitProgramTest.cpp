@@ -286,3 +286,49 @@ TEST_F(EmitProgram, TheEnginesDefaultThemeIsFoundWithAnEmptyHome)
     EXPECT_FALSE(std::filesystem::exists(m_output + "/themed/_theme_/default/theme.css"));
     EXPECT_EQ(EmitTestSupport::ReadWholeFile(m_folder / "run.log").find("Skipped Unknown"), std::string::npos);
 }
+
+TEST_F(EmitProgram, NothingOutsideTheProjectIsReadOrReachesTheOutput)
+{
+    const std::string outside = m_folder / "outside";
+    std::filesystem::create_directories(outside);
+    EmitTestSupport::WriteWholeFile(outside + "/secret.css", "Button { color: OUTSIDEMARK; }\n");
+    EmitTestSupport::WriteWholeFile(outside + "/secret.jfdl", "<FDL><Form id=\"OUTSIDEMARK\"/></FDL>\n");
+    std::filesystem::copy_file(EmitTestSupport::AbsolutePath(LUMEMIT_ENGINE_FOLDER) + "/default.jtheme",
+                               outside + "/t.jtheme");
+    // A link inside the file service that leads out.
+    std::filesystem::create_symlink(outside + "/secret.css", m_root + "/image/leak.css");
+    auto replace = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = EmitTestSupport::ReadWholeFile(path);
+        text.replace(text.find(from), from.size(), to);
+        EmitTestSupport::WriteWholeFile(path, text);
+    };
+    replace(m_root + "/app.jadl", "themeid=\"missing.jtheme\"", "themeid=\"Base/../../outside/t.jtheme\"");
+    replace(m_root + "/app.jadl", "<Style url=\"image/style.css\"/>",
+            "<Style url=\"image/style.css\"/><Style url=\"../outside/secret.css\"/><Style url=\"/etc/passwd\"/>");
+    replace(m_root + "/Base/form1.jfdl", "height=\"240\"/>",
+            "height=\"240\"><Style url=\"../../outside/secret.css\"/></Form>");
+    replace(m_root + "/typedefinition.xml", "<Services>",
+            "<Services>\n    <Service prefixid=\"out\" type=\"form\" url=\"../outside/\"/>");
+    const std::string log = m_folder / "run.log";
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(
+        {"-A", m_root + "/app.jadl", "-O", m_output, "-L", log}, EmitProgramTest::Locale("C"));
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string refused = "[Error:] Refused Outside the Project ";
+    EXPECT_EQ(run.errors,
+              refused + "[../outside/secret.css], which is used from [" + m_root + "/app.jadl]\n" + refused +
+                  "[/etc/passwd], which is used from [" + m_root + "/app.jadl]\n" + refused +
+                  "[Base/../../outside/t.jtheme], which is used from [" + m_root + "/app.jadl]\n" + refused +
+                  "[../outside/], which is used from [" + m_root + "/typedefinition.xml]\n" + refused +
+                  "[../../outside/secret.css], which is used from [" + m_root + "/Base/form1.jfdl]\n[Error:] " +
+                  m_root + "/Base/script1.jjs:1: Start tag expected, '<' not found\n" + refused + ": " + m_root +
+                  "/image/leak.css\n");
+    EXPECT_EQ(EmitTestSupport::ReadWholeFile(log).find("Parsing CSS... : /etc/passwd"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_output + "/app/_theme_"));
+    EXPECT_TRUE(std::filesystem::exists(m_output + "/app/Base/form1.jfdl.js"));
+    for (const std::string& name : EmitTestSupport::FilesBelow(m_output)) {
+        const std::string bytes = EmitTestSupport::ReadWholeFile(m_output + "/" + name);
+        EXPECT_EQ(bytes.find("OUTSIDEMARK"), std::string::npos) << name;
+        EXPECT_EQ(bytes.find("root:"), std::string::npos) << name;
+        EXPECT_EQ(bytes.find("secret"), std::string::npos) << name;
+    }
+}
