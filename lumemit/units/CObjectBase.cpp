@@ -118,11 +118,25 @@ int CObjectBase::WriteResult(const PlaceholderTable& table, const Cy_XString& pa
 {
     ++m_context.success;
     LogMessage(kLogPlain, "    Save a Result File : %s\n", path.GetString());
+    SourceFault fault;
     if (path.IsEmpty()) {
-        LogMessage(kLogError, "Failed Write File... : %s\n", shown ? shown : "");
-        return 0;
+        // No place below the output folder: the line names the result by
+        // its source.
+        Cy_XString result = shown ? Cy_XString(shown) : GetFileName();
+        if (!shown)
+            result += ".js";
+        LogMessage(kLogError, "Failed Write File... : %s of %s\n", result.GetString(), m_path.GetString());
+        fault.reason.Format("lies outside the root folder %s, so %s has no place in the output",
+                            Options().rootFolder.GetString(), result.GetString());
+    } else if (!WriteTemplate(table.Pairs(), table.kind, path)) {
+        fault.reason.Format("its result %s cannot be written", path.GetString());
+    } else {
+        return 1;
     }
-    return WriteTemplate(table.Pairs(), table.kind, path);
+    // The run still writes the unit's other results.
+    m_context.FileFailed(m_path, fault);
+    ++m_context.fail;
+    return 0;
 }
 
 }  // namespace lumemit

@@ -70,8 +70,10 @@ protected:
     // The result path of the source with suffix appended, or "".
     Cy_XString ResultPath(const char* suffix) const;
     // One result file: counts it, logs it, writes the filled template.
-    // 1 written, 0 when the write failed (logged). A file without a path
-    // is never written anywhere; its failure names it by shown when given.
+    // 1 written, 0 when the write failed (logged, said with the source's
+    // fault line and counted as a failure). A file without a path is never
+    // written anywhere; its failure names it by shown ("start.json") or
+    // the source's name with ".js", and the source.
     int WriteResult(const PlaceholderTable& table, const Cy_XString& path, const char* shown = nullptr);
 
     GenerationContext& m_context;

@@ -124,9 +124,12 @@ TEST_F(EmitUnitBase, EveryWriteIsCountedAndLoggedBeforeItIsTried)
     EXPECT_EQ(inside.Generate(), 1);
     EXPECT_EQ(outside.Generate(), 1);
     EXPECT_EQ(context.success, 2);
+    // The result without a place is named by its source, and fails.
     EXPECT_EQ(Log(), "    Save a Result File : " + output + "/app/lib/util.jjs.js\n"
                      "    Save a Result File : \n"
-                     "[Error:] Failed Write File... : \n");
+                     "[Error:] Failed Write File... : stray.jjs.js of " + stray + "\n[Error:] " + stray +
+                         ": lies outside the root folder " + root + "/, so stray.jjs.js has no place in the output\n");
+    EXPECT_EQ(context.fail, 1);
     const std::string written = Result("app/lib/util.jjs.js");
     EXPECT_EQ(written.substr(0, written.find('\n') + 1), "//JJS=util.jjs\n");
     EXPECT_NE(written.find("\n        x();\n"), std::string::npos) << written;
