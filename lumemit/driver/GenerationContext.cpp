@@ -30,13 +30,26 @@ int ProjectDocument::Load(const Cy_XString& filePath)
 {
     document = Cy_ObjectPtrT<Cy_XmlDoc>();
     path = filePath;
+    fault = SourceFault();
     Cy_Buffer bytes;
-    if (filePath.IsEmpty() || CTiFile::ReadFile(filePath, bytes) <= 0)
+    if (filePath.IsEmpty()) {
+        fault.reason = "no file is named";
         return 0;
+    }
+    const int32_t read = CTiFile::ReadFile(filePath, bytes);
+    if (read <= 0) {
+        fault = ReadFault(filePath);
+        if (fault.reason.IsEmpty())
+            fault.reason = read == 0 ? "the file is empty" : "cannot be read";
+        return 0;
+    }
     Cy_ObjectPtrT<Cy_XmlDoc> parsed(new Cy_XmlDoc);
+    const XmlFaultCatcher catcher;
     if (!parsed->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) ||
-        !parsed->GetRootNode())
+        !parsed->GetRootNode()) {
+        fault = catcher.Fault();
         return 0;
+    }
     document = parsed;
     return 1;
 }

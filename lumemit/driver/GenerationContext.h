@@ -25,6 +25,8 @@ namespace lumemit {
 struct ProjectDocument {
     Cy_XString path;
     Cy_ObjectPtrT<Cy_XmlDoc> document;
+    // Why the last load failed.
+    SourceFault fault;
 
     // Reads and parses the file; 1, or 0 leaving nothing loaded.
     int Load(const Cy_XString& filePath);

@@ -25,6 +25,7 @@ constexpr int32_t kXmlErrorInternal = 1;           // XML_ERR_INTERNAL_ERROR
 constexpr int32_t kXmlErrorAttributeNotEnded = 40;  // XML_ERR_ATTRIBUTE_NOT_FINISHED
 constexpr int32_t kXmlDepthLimit = 256;
 constexpr int32_t kXmlTextLimit = 10000000;  // XML_MAX_TEXT_LENGTH
+const char kGeneralTagError[] = "attributes construct error";
 
 Cy_XString Trimmed(const Cy_XString& message)
 {
@@ -58,7 +59,10 @@ struct XmlFaultRouting {
     static void Catch(Cy_Object*, Cy_EventObject*, const Cy_XmlErrorRecord& error)
     {
         XmlFaultCatcher* catcher = t_catcher;
-        if (!catcher || catcher->m_caught || error.level < 2)
+        // A start tag cut short is first reported in general words; the
+        // error after it names the tag.
+        const bool general = catcher && catcher->m_caught && catcher->m_first.reason.Compare(kGeneralTagError) == 0;
+        if (!catcher || (catcher->m_caught && !general) || error.level < 2)
             return;
         catcher->m_caught = true;
         catcher->m_first.line = error.line;

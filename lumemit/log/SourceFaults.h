@@ -6,8 +6,9 @@
 //
 // The reason of a parse is libxml2's first error: the later ones follow
 // from it (a value cut at the reader's limit is also an unfinished tag and
-// extra content), and the reader's limits are said as limits, with no
-// advice about options a user cannot set.
+// extra content), except that a start tag cut short is named by the
+// error after the general one; the reader's limits are said as limits,
+// with no advice about options a user cannot set.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"

@@ -86,7 +86,8 @@ TEST_F(EmitProgram, EveryFailureExitsWithTheLineThatNamesIt)
         {{"-A", app, "-O", m_output, "-AO", "-S", "Base"}, 1, "[Error:] More than one of -AO, -S, -F and -T\n"},
         {{"-A", app, "-O", m_output, "-S", "nosuch"}, 1, "[Error:] Not exist Service : nosuch\n"},
         {{"-A", app, "-O", m_output, "-DA", m_root + "/nowhere.jadl;" + app}, 1,
-         "[Error:] Failed Loading JADL : " + m_root + "/nowhere.jadl\n"},
+         "[Error:] Failed Loading JADL : " + m_root + "/nowhere.jadl\n[Error:] " + m_root +
+             "/nowhere.jadl: No such file or directory\n"},
         {{"-A", app, "-O", m_output, "-DA", app}, 0, ""},
     };
     for (const Row& row : rows) {
@@ -225,6 +226,8 @@ TEST_F(EmitProgram, EveryFileThatFailsIsNamedWithItsLineAndReasonAndTheRunFails)
     } rows[] = {
         {"truncated.jfdl", head + "<FDL>\n  <Form id=\"t\" width=\"320\">\n    <Static id=\"s\"/>\n",
          ":5: Premature end of data in tag Form line 3"},
+        {"cuttag.jfdl", head + "<FDL>\n  <Form id=\"t\" width=\"320\"",
+         ":3: Couldn't find end of Start Tag Form line 3"},
         {"wrongroot.jfdl", head + "<!-- a definition -->\n<ADL>\n  <Application/>\n</ADL>\n",
          ":3: expected an <FDL> holding a <Form>, found the root element <ADL>"},
         {"noform.jfdl", head + "<FDL/>\n", ":2: expected an <FDL> holding a <Form>, found the root element <FDL>"},
@@ -261,7 +264,7 @@ TEST_F(EmitProgram, EveryFileThatFailsIsNamedWithItsLineAndReasonAndTheRunFails)
     // The log holds the same lines beside the usual ones, and the total.
     const std::string log = EmitTestSupport::ReadWholeFile(m_folder / "run.log");
     EXPECT_NE(log.find(lines[0] + "\n"), std::string::npos);
-    EXPECT_NE(log.find("====== Generate Files : Success 1, Fail 12, Copy 0 ======"), std::string::npos) << log;
+    EXPECT_NE(log.find("====== Generate Files : Success 1, Fail 13, Copy 0 ======"), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(m_output + "/app/Base/form1.jfdl.js"));
     EXPECT_FALSE(std::filesystem::exists(m_output + "/app/Base/truncated.jfdl.js"));
 }

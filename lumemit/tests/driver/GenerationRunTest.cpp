@@ -101,12 +101,22 @@ TEST_F(EmitRun, TheStartUpStopsAtTheFirstFailingStepWithItsMessage)
         const char* application;  // the -A file's text, or null for the fixture's
         std::string logged;
     } rows[] = {
-        {"the application", 0, "<ADL><unclosed></ADL>", "[Critical:] Failed Loading JADL : " + m_root + "/other.jadl\n"},
+        {"the application", 0, "<ADL><unclosed></ADL>",
+         "[Critical:] Failed Loading JADL : " + m_root + "/other.jadl\n[Error:] " + m_root +
+             "/other.jadl:1: Opening and ending tag mismatch: unclosed line 1 and ADL\n"},
         {"the type definition", 0, "<ADL><TypeDefinition url=\"./none.xml\"/></ADL>",
-         "[Critical:] Failed Loading TYPEDEFINITION : " + m_root + "/none.xml\n"},
+         "[Critical:] Failed Loading TYPEDEFINITION : " + m_root + "/none.xml\n[Error:] " + m_root +
+             "/none.xml: No such file or directory\n"},
+        {"no type definition", 0, "<ADL/>",
+         "[Critical:] Failed Loading TYPEDEFINITION : \n[Error:] " + m_root +
+             "/other.jadl: no <TypeDefinition> with a url\n"},
+        {"a type definition outside the project", 0, "<ADL><TypeDefinition url=\"/etc/passwd\"/></ADL>",
+         "[Error:] Refused Outside the Project [/etc/passwd], which is used from [" + m_root +
+             "/other.jadl]\n[Critical:] Failed Loading TYPEDEFINITION : /etc/passwd\n"},
         {"the global variables", 0,
          "<ADL><TypeDefinition url=\"./typedefinition.xml\"/><GlobalVariables url=\"./none.xml\"/></ADL>",
-         "[Critical:] Failed Loading GLOBALVARIABLES : " + m_root + "/none.xml\n"},
+         "[Critical:] Failed Loading GLOBALVARIABLES : " + m_root + "/none.xml\n[Error:] " + m_root +
+             "/none.xml: No such file or directory\n"},
         {"the engine", 1, nullptr, "[Critical:] Failed Create PLATFORMGLOBAL\n"},
         {"the application object", 2, nullptr, "[Critical:] Failed Create APPLICATION\n"},
         {"the style map", 3, nullptr, "[Critical:] Failed Loading STYLEMAP\n\n"},
