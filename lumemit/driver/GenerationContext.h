@@ -111,7 +111,8 @@ struct GenerationContext {
     // package, in the theme folder or beside the engine's library. What
     // the project's files name never takes the generator elsewhere on the
     // machine; a refused path is said in one line naming the url and
-    // counted as a failure.
+    // counted as a failure. (The program's checks always set the root; the
+    // serialisers' own tools, which run without one, read where told.)
     bool MayRead(const Cy_XString& path, const Cy_XString& url, const Cy_XString& usedFrom, bool themePackage = false);
     // The type definition's services, for ResolveServiceFolder.
     ServiceScope Scope() const;
