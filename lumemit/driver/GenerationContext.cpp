@@ -47,7 +47,7 @@ int ProjectDocument::Load(const Cy_XString& filePath)
     const XmlFaultCatcher catcher;
     if (!parsed->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) ||
         !parsed->GetRootNode()) {
-        fault = catcher.Fault();
+        fault = catcher.Fault(bytes);
         return 0;
     }
     document = parsed;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,8 +116,18 @@ XmlFaultCatcher::~XmlFaultCatcher()
         (void)Cy_XmlErrorContext::RemoveErrorEvent(kLoadXmlUrl);
 }
 
-SourceFault XmlFaultCatcher::Fault() const
+SourceFault XmlFaultCatcher::Fault(const Cy_Buffer& bytes) const
 {
+    // libxml2 reads UTF-16 by itself when the text opens with a
+    // declaration; without one it reads UTF-8.
+    const std::string_view text(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
+    using namespace std::string_view_literals;
+    const bool little = text.starts_with("<\0"sv), big = text.starts_with("\0<"sv);
+    const bool declared = text.starts_with("<\0?\0"sv) || text.starts_with("\0<\0?"sv);
+    if ((little || big) && !declared)
+        return SourceFault{1, big ? "UTF-16 (big-endian) text without a byte-order mark, which the reader takes "
+                                    "for UTF-8"
+                                  : "UTF-16 text without a byte-order mark, which the reader takes for UTF-8"};
     if (m_caught)
         return m_first;
     SourceFault fault;

@@ -11,6 +11,7 @@
 // with no advice about options a user cannot set.
 #pragma once
 
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
@@ -40,7 +41,9 @@ public:
 
     // The first error caught, or the thread's last one when another
     // listener held the URL; "not well-formed XML" when there was none.
-    SourceFault Fault() const;
+    // Bytes that start as UTF-16 text without a byte-order mark are said
+    // to be that: the reader takes such text for UTF-8.
+    SourceFault Fault(const Cy_Buffer& bytes) const;
 
 private:
     friend struct XmlFaultRouting;

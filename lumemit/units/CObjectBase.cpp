@@ -48,7 +48,7 @@ int CObjectBase::Load(const Cy_XString& path)
     if (!parsed->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) ||
         !parsed->GetRootNode()) {
         LogMessage(kLogError, "Failed Converting XML : %s\n", path.GetString());
-        m_context.FileFailed(path, catcher.Fault());
+        m_context.FileFailed(path, catcher.Fault(bytes));
         return 0;
     }
     m_document = parsed;

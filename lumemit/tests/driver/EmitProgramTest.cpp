@@ -236,7 +236,9 @@ TEST_F(EmitProgram, EveryFileThatFailsIsNamedWithItsLineAndReasonAndTheRunFails)
         {"longvalue.jfdl", head + longValue, ":3: an attribute value exceeds the reader's limit of 10000000 bytes"},
         {"badutf8.jfdl", head + "<FDL>\n<Form id=\"f\" text=\"\xff\xfe\"/>\n</FDL>\n",
          ":3: Input is not proper UTF-8, indicate encoding ! Bytes: 0xFF 0xFE 0x22 0x2F"},
-        {"utf16.jfdl", utf16, ":1: Char 0x0 out of allowed range"},
+        {"utf16.jfdl", utf16, ":1: UTF-16 text without a byte-order mark, which the reader takes for UTF-8"},
+        {"utf16be.jfdl", std::string(1, '\0') + utf16.substr(0, utf16.size() - 1),
+         ":1: UTF-16 (big-endian) text without a byte-order mark, which the reader takes for UTF-8"},
         {"bomb.jfdl", head + bomb, ":15: Detected an entity reference loop"},
         {"empty.jfdl", "", ": the file is empty"},
         {"notxml.jjs", "this.go = 1;\n", ":1: Start tag expected, '<' not found"},
@@ -264,7 +266,7 @@ TEST_F(EmitProgram, EveryFileThatFailsIsNamedWithItsLineAndReasonAndTheRunFails)
     // The log holds the same lines beside the usual ones, and the total.
     const std::string log = EmitTestSupport::ReadWholeFile(m_folder / "run.log");
     EXPECT_NE(log.find(lines[0] + "\n"), std::string::npos);
-    EXPECT_NE(log.find("====== Generate Files : Success 1, Fail 13, Copy 0 ======"), std::string::npos) << log;
+    EXPECT_NE(log.find("====== Generate Files : Success 1, Fail 14, Copy 0 ======"), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(m_output + "/app/Base/form1.jfdl.js"));
     EXPECT_FALSE(std::filesystem::exists(m_output + "/app/Base/truncated.jfdl.js"));
 }
