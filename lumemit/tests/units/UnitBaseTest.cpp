@@ -1,6 +1,7 @@
 // The unit base: loading with its four failures, the file name, the
 // result paths in plain, deploy and archive runs and outside the root, and
-// the count and log line before every write (also a failing one).
+// the count and log line before every write (also a failing one, which
+// fails its source).
 #include "lumemit/units/CObjectBase.h"
 #include "lumemit/units/CObjectApplication.h"
 #include "lumemit/units/SourceUnits.h"
@@ -130,10 +131,21 @@ TEST_F(EmitUnitBase, EveryWriteIsCountedAndLoggedBeforeItIsTried)
                      "[Error:] Failed Write File... : stray.jjs.js of " + stray + "\n[Error:] " + stray +
                          ": lies outside the root folder " + root + "/, so stray.jjs.js has no place in the output\n");
     EXPECT_EQ(context.fail, 1);
+    // A result that cannot be written (a file where its folder goes) fails
+    // its source too.
+    ProbeUnit blocked(context);
+    ASSERT_EQ(blocked.Load(X(Write("gen/part.jjs", "<Probe/>"))), 1);
+    EmitTestSupport::WriteWholeFile(output + "/app/gen", "a file");
+    StartLog();
+    EXPECT_EQ(blocked.Generate(), 1);
+    const std::string target = output + "/app/gen/part.jjs.js";
+    EXPECT_EQ(Log(), "    Save a Result File : " + target + "\n[Error:] Failed Write File... : " + target +
+                         "\n[Error:] " + root + "/gen/part.jjs: its result " + target + " cannot be written\n");
+    EXPECT_EQ(context.fail, 2);
     const std::string written = Result("app/lib/util.jjs.js");
     EXPECT_EQ(written.substr(0, written.find('\n') + 1), "//JJS=util.jjs\n");
     EXPECT_NE(written.find("\n        x();\n"), std::string::npos) << written;
-    EXPECT_EQ(FilesOnDisk(), std::vector<std::string>{"app/lib/util.jjs.js"});
+    EXPECT_EQ(FilesOnDisk(), (std::vector<std::string>{"app/gen", "app/lib/util.jjs.js"}));
 }
 
 TEST_F(EmitUnitBase, TheRelativeSourcePathIsTakenFromTheApplicationsFolder)
