@@ -1,11 +1,11 @@
 // lumemit: the generator's entry and its usage text. The IDE starts the
 // program with the project to generate and, with -Q, the number of the
 // host socket its log records go to; a user may run it by hand. The exit
-// code is 0 after a run and after the usage (a file that failed within a
-// run is counted and logged, and the IDE reads the records); it is 1 when
-// the program cannot start and when a check or the start-up refused the
-// run, or its mode stopped with nothing generated: those lines also go to
-// standard error.
+// code is 0 after a run in which no file failed and after the usage; it is
+// 1 when the program cannot start, when a check or the start-up refused
+// the run or its mode stopped with nothing generated, and when the run's
+// failure counter is not 0 at its end. Those lines, and one line for each
+// file that failed (its path, line and reason), also go to standard error.
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/driver/GenerationContext.h"
@@ -195,7 +195,7 @@ int main(int argc, char** argv)
         lumemit::ProjectUnits units;
         lumemit::GenerationContext& context = lumemit::TheContext();
         context.units = &units;
-        refused = !lumemit::RunGeneration(context);
+        refused = !lumemit::RunGeneration(context) || context.fail > 0;
         lumemit::EngineUnits::Finish(context);
         context.units = nullptr;
     }

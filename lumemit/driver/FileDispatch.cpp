@@ -14,6 +14,7 @@
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/log/EmitLog.h"
 #include "lumemit/services/EmitPaths.h"
+#include "platform/error/LastError.h"
 
 #include <climits>
 #include <cstdlib>
@@ -68,8 +69,11 @@ bool PrepareTarget(const EmitOptions& options, const Cy_XString& target)
     return ::lstat(Cy_File::ToSystemPath(target).GetString(), &info) != 0 || !S_ISLNK(info.st_mode);
 }
 
+// A failed file whose unit said nothing of why is still named.
 int FailedGenerate(GenerationContext& context, const Cy_XString& path)
 {
+    if (context.lastFault.Compare(path) != 0)
+        context.FileFailed(path, SourceFault{0, "not generated"});
     LogMessage(kLogWarning, "Failed Generate... : %s\n", path.GetString());
     ++context.fail;
     return 0;
@@ -79,13 +83,20 @@ int FailedGenerate(GenerationContext& context, const Cy_XString& path)
 
 int GenerateOneFile(GenerationContext& context, const Cy_XString& path)
 {
+    context.lastFault = Cy_XString();
     const Cy_XString extension = ExtensionOf(path);
     GenerationUnits& units = context.Units();
-    if (extension.CompareNoCase("JFDL") == 0)
+    const bool form = extension.CompareNoCase("JFDL") == 0;
+    const bool script = extension.CompareNoCase("JJS") == 0;
+    const bool sheet =
+        extension.CompareNoCase("CSS") == 0 && (context.mode == kModeFiles || context.mode == kModeTargets);
+    if ((form || script || sheet) && !context.MayRead(path, path, Cy_XString()))
+        return 0;
+    if (form)
         return units.GenerateForm(context, path) ? 1 : FailedGenerate(context, path);
-    if (extension.CompareNoCase("JJS") == 0)
+    if (script)
         return units.GenerateScriptFile(context, path) ? 1 : FailedGenerate(context, path);
-    if (extension.CompareNoCase("CSS") == 0 && (context.mode == kModeFiles || context.mode == kModeTargets)) {
+    if (sheet) {
         if (context.generatedCss.Find(path) >= 0) {
             LogMessage(kLogPlain, "Already Generate CSS file ... : %s\n", path.GetString());
             return 1;
@@ -111,12 +122,23 @@ int CopyPlainFile(GenerationContext& context, const Cy_XString& path)
     const Cy_XString source = NormalPath(path);
     if (!IsBelowFolder(root, source)) {
         LogMessage(kLogWarning, "Not Exist Root's Path : %s\n", path.GetString());
+        context.FileFailed(path, SourceFault{0, "lies outside the root folder"});
         ++context.fail;
         return 0;
     }
+    // A link below the root may still lead out of it.
+    if (!context.MayRead(source, path, Cy_XString()))
+        return 0;
     const Cy_XString target = CopyTarget(options, source, root);
-    if (target.IsEmpty() || !PrepareTarget(options, target) || !Cy_File::CopyFileW(source, target)) {
+    SourceFault fault;
+    if (target.IsEmpty() || !PrepareTarget(options, target))
+        fault.reason = "its copy would not lie in the output folder";
+    else if (!Cy_File::CopyFileW(source, target) && (fault = ReadFault(source)).reason.IsEmpty())
+        fault.reason.Format("cannot be copied to %s: %s", target.GetString(),
+                            plat::ErrorText(plat::GetLastError()).c_str());
+    if (!fault.reason.IsEmpty()) {
         LogMessage(kLogError, "Failed Copy File... : %s\n", path.GetString());
+        context.FileFailed(path, fault);
         ++context.fail;
         return 0;
     }
@@ -140,12 +162,15 @@ int GatherServiceFiles(GenerationContext& context, const Cy_XmlNode& service, Cy
         LogMessage(kLogError, "Not exist Service's PrefixID : %s\n", prefix.GetString());
         return 0;
     }
+    const Cy_XString url = folder;
     folder.Replace("\\", "/");
     CTiFile::GetAbsolutePath(folder, context.typeDefinition.path);
     if (!Cy_Dir::IsDir(folder)) {
         LogMessage(kLogWarning, "Not exist Service's Path : %s\n", prefix.GetString());
         return 0;
     }
+    if (!context.MayRead(folder, url, context.typeDefinition.path))
+        return 0;
     CollectServiceFiles(folder, list, code, code == kServiceFile);
     return 1;
 }

@@ -3,6 +3,9 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumdesignkit/project/CTiFile.h"
+#include "lumemit/driver/EmitOptions.h"
+#include "lumemit/log/EmitLog.h"
+#include "lumemit/services/EmitPaths.h"
 
 namespace lumemit {
 
@@ -27,13 +30,26 @@ int ProjectDocument::Load(const Cy_XString& filePath)
 {
     document = Cy_ObjectPtrT<Cy_XmlDoc>();
     path = filePath;
+    fault = SourceFault();
     Cy_Buffer bytes;
-    if (filePath.IsEmpty() || CTiFile::ReadFile(filePath, bytes) <= 0)
+    if (filePath.IsEmpty()) {
+        fault.reason = "no file is named";
         return 0;
+    }
+    const int32_t read = CTiFile::ReadFile(filePath, bytes);
+    if (read <= 0) {
+        fault = ReadFault(filePath);
+        if (fault.reason.IsEmpty())
+            fault.reason = read == 0 ? "the file is empty" : "cannot be read";
+        return 0;
+    }
     Cy_ObjectPtrT<Cy_XmlDoc> parsed(new Cy_XmlDoc);
+    const XmlFaultCatcher catcher;
     if (!parsed->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) ||
-        !parsed->GetRootNode())
+        !parsed->GetRootNode()) {
+        fault = catcher.Fault(bytes);
         return 0;
+    }
     document = parsed;
     return 1;
 }
@@ -66,6 +82,34 @@ GenerationUnits& GenerationContext::Units()
 {
     static SpineUnits spine;
     return units ? *units : spine;
+}
+
+void GenerationContext::FileFailed(const Cy_XString& path, const SourceFault& fault)
+{
+    LogFileFault(path, fault);
+    lastFault = path;
+}
+
+bool GenerationContext::MayRead(const Cy_XString& path, const Cy_XString& url, const Cy_XString& usedFrom,
+                                bool themePackage)
+{
+    const Cy_XString real = RealPathOf(path);
+    if (IsBelowFolder(RealPathOf(Options().rootFolder), real))
+        return true;
+    if (themePackage) {
+        const Cy_XString engine = EngineFolder();
+        if (IsBelowFolder(RealPathOf(ThemeFolder()), real) ||
+            (!engine.IsEmpty() && IsBelowFolder(RealPathOf(engine), real)))
+            return true;
+    }
+    if (usedFrom.IsEmpty())
+        LogRefusal(kLogError, "Refused Outside the Project : %s\n", url.GetString());
+    else
+        LogRefusal(kLogError, "Refused Outside the Project [%s], which is used from [%s]\n", url.GetString(),
+                   usedFrom.GetString());
+    lastFault = path;
+    ++fail;
+    return false;
 }
 
 ServiceScope GenerationContext::Scope() const

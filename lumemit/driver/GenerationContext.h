@@ -11,6 +11,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumemit/log/SourceFaults.h"
 #include "lumemit/services/ServiceFolders.h"
 #include "lumemit/templates/Templates.h"
 
@@ -24,6 +25,8 @@ namespace lumemit {
 struct ProjectDocument {
     Cy_XString path;
     Cy_ObjectPtrT<Cy_XmlDoc> document;
+    // Why the last load failed.
+    SourceFault fault;
 
     // Reads and parses the file; 1, or 0 leaving nothing loaded.
     int Load(const Cy_XString& filePath);
@@ -96,7 +99,21 @@ struct GenerationContext {
     // first step.
     std::shared_ptr<EngineState> engine;
 
+    // The last file whose failure was said (FileFailed).
+    Cy_XString lastFault;
+
     GenerationUnits& Units();
+    // Says why a file failed (SourceFaults.h), once per failure.
+    void FileFailed(const Cy_XString& path, const SourceFault& fault);
+    // Whether the generator may read path, which url names (as written in
+    // usedFrom, or on the command line when usedFrom is empty): with its
+    // links resolved it lies in the project's folder (-R) or, for a theme
+    // package, in the theme folder or beside the engine's library. What
+    // the project's files name never takes the generator elsewhere on the
+    // machine; a refused path is said in one line naming the url and
+    // counted as a failure. (The program's checks always set the root; the
+    // serialisers' own tools, which run without one, read where told.)
+    bool MayRead(const Cy_XString& path, const Cy_XString& url, const Cy_XString& usedFrom, bool themePackage = false);
     // The type definition's services, for ResolveServiceFolder.
     ServiceScope Scope() const;
 };

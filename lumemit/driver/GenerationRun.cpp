@@ -20,14 +20,20 @@ void GenerateThemes(GenerationContext& context, const std::vector<Cy_XString>& t
 {
     const ServiceScope scope = context.Scope();
     for (const Cy_XString& themeId : themeIds) {
-        const Cy_XString file = ResolveServiceFolder(themeId, Cy_XString(), scope);
+        const Cy_XString file = ResolveThemeFile(themeId, scope);
         if (file.IsEmpty()) {
             LogMessage(kLogWarning, "Skipped Unknown [%s], which is used from [%s]\n", themeId.GetString(),
                        usedFrom.GetString());
             continue;
         }
-        if (!context.Units().GenerateTheme(context, themeId, file) && countFailures)
+        if (!context.MayRead(file, themeId, usedFrom, true))
+            continue;
+        context.lastFault = Cy_XString();
+        if (!context.Units().GenerateTheme(context, themeId, file) && countFailures) {
+            if (context.lastFault.Compare(file) != 0)
+                context.FileFailed(file, SourceFault{0, "the theme cannot be extracted or converted"});
             ++context.fail;
+        }
     }
 }
 
@@ -132,6 +138,7 @@ int RunTargets(GenerationContext& context)
         ApplicationDocument application;
         if (!application.Load(entry)) {
             LogRefusal(kLogError, "Failed Loading JADL : %s\n", entry.GetString());
+            LogFileFault(entry, application.fault);
             unread = true;
             continue;
         }
@@ -159,18 +166,34 @@ int InitializeGeneration(GenerationContext& context)
         LogRefusal(kLogCritical, "Failed Create Template\n");
         return 0;
     }
-    if (!context.application.Load(Options().applicationPath)) {
-        LogRefusal(kLogCritical, "Failed Loading JADL : %s\n", Options().applicationPath.GetString());
+    const Cy_XString& applicationPath = Options().applicationPath;
+    if (!context.application.Load(applicationPath)) {
+        LogRefusal(kLogCritical, "Failed Loading JADL : %s\n", applicationPath.GetString());
+        LogFileFault(applicationPath, context.application.fault);
         return 0;
     }
-    if (!context.typeDefinition.Load(context.application.typeDefinitionPath)) {
-        LogRefusal(kLogCritical, "Failed Loading TYPEDEFINITION : %s\n",
-                   context.application.typeDefinitionPath.GetString());
-        return 0;
-    }
-    if (!context.globalVariables.Load(context.application.globalVariablesPath)) {
-        LogRefusal(kLogCritical, "Failed Loading GLOBALVARIABLES : %s\n",
-                   context.application.globalVariablesPath.GetString());
+    const struct {
+        ProjectDocument& document;
+        const Cy_XString& path;
+        const char* element;
+        const char* failure;
+    } named[] = {
+        {context.typeDefinition, context.application.typeDefinitionPath, "TypeDefinition", "TYPEDEFINITION"},
+        {context.globalVariables, context.application.globalVariablesPath, "GlobalVariables", "GLOBALVARIABLES"},
+    };
+    for (const auto& file : named) {
+        // The files the definition names are the project's own.
+        const bool allowed = file.path.IsEmpty() || context.MayRead(file.path, file.path, applicationPath);
+        if (allowed && file.document.Load(file.path))
+            continue;
+        LogRefusal(kLogCritical, "Failed Loading %s : %s\n", file.failure, file.path.GetString());
+        if (file.path.IsEmpty()) {
+            SourceFault fault;
+            fault.reason.Format("no <%s> with a url", file.element);
+            LogFileFault(applicationPath, fault);
+        } else if (allowed) {
+            LogFileFault(file.path, file.document.fault);
+        }
         return 0;
     }
     GenerationUnits& units = context.Units();

@@ -11,6 +11,8 @@
 #include "lumemit/services/EmitPaths.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fnmatch.h>
 #include <string>
@@ -129,6 +131,41 @@ Cy_XString ResolveServiceFolder(const Cy_XString& location, const Cy_XString& ba
     path.Replace("\\", "/");
     CTiFile::GetAbsolutePath(path, scope.typeDefinitionPath);
     return Cy_Dir::IsExist(path) ? path : Cy_XString();
+}
+
+Cy_XString EngineFolder()
+{
+    Cy_XString folder = GetModuleFolder();
+    if (folder.IsEmpty())
+        return folder;
+    folder = NormalPath(folder);
+    if (!EndsWithSeparator(folder))
+        folder += "/";
+    return folder;
+}
+
+Cy_XString RealPathOf(const Cy_XString& path)
+{
+    char resolved[PATH_MAX];
+    if (path.IsEmpty() || !::realpath(Cy_File::ToSystemPath(path).GetString(), resolved))
+        return NormalPath(path);
+    return Cy_XString(resolved);
+}
+
+Cy_XString ResolveThemeFile(const Cy_XString& themeId, const ServiceScope& scope)
+{
+    const Cy_XString found = ResolveServiceFolder(themeId, Cy_XString(), scope);
+    if (!found.IsEmpty() || themeId.IsEmpty() || themeId.Find("::") >= 0)
+        return found;
+    const std::string name(themeId.GetString(), size_t(themeId.GetLength()));
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        return Cy_XString();
+    const Cy_XString engine = EngineFolder();
+    if (engine.IsEmpty())
+        return Cy_XString();
+    Cy_XString package = engine;
+    package += themeId;
+    return Cy_Dir::IsDir(package) || !Cy_Dir::IsExist(package) ? Cy_XString() : package;
 }
 
 int ServiceTypeCode(const Cy_XString& type)

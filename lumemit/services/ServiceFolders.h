@@ -1,8 +1,9 @@
 // Service folders, file URLs and service file lists. Project files name a
 // place relative to the application, as "<prefixid>::<path>" relative to a
 // service of the type definition, or as a name in the runtime's theme
-// folder; these operations resolve such names, turn paths into file URLs
-// and list the source files a service holds.
+// folder (a theme package also beside the engine's library); these
+// operations resolve such names, turn paths into file URLs and list the
+// source files a service holds.
 //
 // Nothing here logs: a name that resolves to nothing gives an empty text
 // and a folder that cannot be listed adds nothing; the callers decide what
@@ -44,6 +45,17 @@ Cy_XString ToFileUrl(const Cy_XString& path, int addScheme);
 // The absolute path of an existing file or folder that the location names,
 // or "" when none exists (see the file's opening).
 Cy_XString ResolveServiceFolder(const Cy_XString& location, const Cy_XString& base, const ServiceScope& scope);
+// The package a theme id names: ResolveServiceFolder's answer, else, for a
+// plain file name, the engine's own package of that name beside its
+// library, where the runtime finds its default theme too; "" when neither
+// exists. So a user whose theme folder is still empty (no IDE has filled
+// it) generates the default theme all the same.
+Cy_XString ResolveThemeFile(const Cy_XString& themeId, const ServiceScope& scope);
+// The engine's folder (the one its library lies in), ending with "/".
+Cy_XString EngineFolder();
+// The path with every link and dot resolved (realpath); for a path that
+// does not exist, its lexical normal form.
+Cy_XString RealPathOf(const Cy_XString& path);
 // "form" 2, "file" 3, "js" 4, "asp" 5, "jsp" 6, "sap" 7, "bs" 8 (any case),
 // anything else 1.
 int ServiceTypeCode(const Cy_XString& type);

@@ -128,7 +128,9 @@ void CObjectApplication::WriteScripts(const Fragments& fragments)
     AddPlaceholder(quickView, "#{THEME_LOAD}", app.theme);
     AddPlaceholder(quickView, "#{ADL_PRELOAD_FUNCTION_CALL}", preloadCall);
     AddPlaceholder(quickView, "#{ADL_CSS}", app.css);
-    (void)WriteResult(quickView, path);
+    Cy_XString quickViewName = GetFileName();
+    quickViewName += ".quickview.js";
+    (void)WriteResult(quickView, path, quickViewName.GetString());
 }
 
 }  // namespace lumemit

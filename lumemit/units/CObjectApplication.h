@@ -69,6 +69,7 @@ public:
 
     // The root "ADL" and what it names.
     int Analyze() override;
+    const char* ExpectedDocument() const override { return "an <ADL>"; }
     // Always 1: a failed write is logged and the other files still written.
     int Generate() override;
 

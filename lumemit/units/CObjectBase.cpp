@@ -8,8 +8,11 @@
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/log/EmitLog.h"
+#include "lumemit/log/SourceFaults.h"
 #include "lumemit/services/EmitPaths.h"
 #include "lumemit/templates/Templates.h"
+
+#include <libxml/tree.h>
 
 namespace lumemit {
 
@@ -18,10 +21,15 @@ int CObjectBase::ReadSource(const Cy_XString& path, Cy_Buffer& bytes)
     const int32_t read = Cy_File::ReadFile(path, bytes);
     if (read < 0) {
         LogMessage(kLogError, "Failed Reading : %s\n", path.GetString());
+        SourceFault fault = ReadFault(path);
+        if (fault.reason.IsEmpty())
+            fault.reason = "cannot be read";
+        m_context.FileFailed(path, fault);
         return 0;
     }
     if (read == 0 || bytes.GetLength() == 0) {
         LogMessage(kLogWarning, "Skipped Empty File : %s\n", path.GetString());
+        m_context.FileFailed(path, SourceFault{0, "the file is empty"});
         return 0;
     }
     return 1;
@@ -36,17 +44,30 @@ int CObjectBase::Load(const Cy_XString& path)
     m_path = path;
     m_text.Set(reinterpret_cast<const char*>(bytes.GetData()), int(bytes.GetLength()));
     Cy_ObjectPtrT<Cy_XmlDoc> parsed(new Cy_XmlDoc);
+    const XmlFaultCatcher catcher;
     if (!parsed->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) ||
         !parsed->GetRootNode()) {
         LogMessage(kLogError, "Failed Converting XML : %s\n", path.GetString());
+        m_context.FileFailed(path, catcher.Fault(bytes));
         return 0;
     }
     m_document = parsed;
     if (!Analyze()) {
         LogMessage(kLogError, "Failed Analyzing File : %s\n", path.GetString());
+        m_context.FileFailed(path, AnalyzeFault());
         return 0;
     }
     return 1;
+}
+
+SourceFault CObjectBase::AnalyzeFault() const
+{
+    const Cy_XmlNode root = Root();
+    SourceFault fault;
+    fault.line = root.IsNull() ? 0 : int32_t(xmlGetLineNo(root.GetNode()));
+    fault.reason.Format("expected %s, found the root element <%s>", ExpectedDocument(),
+                        root.IsNull() ? "" : root.GetName());
+    return fault;
 }
 
 Cy_XString CObjectBase::GetFileName() const
@@ -97,11 +118,25 @@ int CObjectBase::WriteResult(const PlaceholderTable& table, const Cy_XString& pa
 {
     ++m_context.success;
     LogMessage(kLogPlain, "    Save a Result File : %s\n", path.GetString());
+    SourceFault fault;
     if (path.IsEmpty()) {
-        LogMessage(kLogError, "Failed Write File... : %s\n", shown ? shown : "");
-        return 0;
+        // No place below the output folder: the line names the result by
+        // its source.
+        Cy_XString result = shown ? Cy_XString(shown) : GetFileName();
+        if (!shown)
+            result += ".js";
+        LogMessage(kLogError, "Failed Write File... : %s of %s\n", result.GetString(), m_path.GetString());
+        fault.reason.Format("lies outside the root folder %s, so %s has no place in the output",
+                            Options().rootFolder.GetString(), result.GetString());
+    } else if (!WriteTemplate(table.Pairs(), table.kind, path)) {
+        fault.reason.Format("its result %s cannot be written", path.GetString());
+    } else {
+        return 1;
     }
-    return WriteTemplate(table.Pairs(), table.kind, path);
+    // The run still writes the unit's other results.
+    m_context.FileFailed(m_path, fault);
+    ++m_context.fail;
+    return 0;
 }
 
 }  // namespace lumemit

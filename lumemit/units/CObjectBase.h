@@ -17,6 +17,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumemit/log/SourceFaults.h"
 #include "lumemit/serialize/layout/LayoutNodeStructs.h"
 #include "lumemit/units/PlaceholderTable.h"
 
@@ -59,13 +60,20 @@ public:
 
 protected:
     // Reads the whole file; 0 with "Failed Reading" (level 2) or
-    // "Skipped Empty File" (level 1) logged.
-    static int ReadSource(const Cy_XString& path, Cy_Buffer& bytes);
+    // "Skipped Empty File" (level 1) logged and the file's fault said.
+    int ReadSource(const Cy_XString& path, Cy_Buffer& bytes);
+    // What Analyze wants, for the line of a file it refused ("an <ADL>").
+    virtual const char* ExpectedDocument() const { return "a root element"; }
+    // Why Analyze refused the document: what was expected and the root
+    // element found, at the root's line.
+    SourceFault AnalyzeFault() const;
     // The result path of the source with suffix appended, or "".
     Cy_XString ResultPath(const char* suffix) const;
     // One result file: counts it, logs it, writes the filled template.
-    // 1 written, 0 when the write failed (logged). A file without a path
-    // is never written anywhere; its failure names it by shown when given.
+    // 1 written, 0 when the write failed (logged, said with the source's
+    // fault line and counted as a failure). A file without a path is never
+    // written anywhere; its failure names it by shown ("start.json") or
+    // the source's name with ".js", and the source.
     int WriteResult(const PlaceholderTable& table, const Cy_XString& path, const char* shown = nullptr);
 
     GenerationContext& m_context;

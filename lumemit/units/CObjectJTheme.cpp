@@ -98,7 +98,9 @@ int CObjectJTheme::LoadTheme(const Cy_XString& themeId, const Cy_XString& themeP
 
 void CObjectJTheme::FillEmptyFiles(const Cy_XString& themePath) const
 {
-    if (themePath.Find(ThemeFolder(), 0) == 0)
+    // The installed themes and the engine's own are whole.
+    const Cy_XString engine = EngineFolder();
+    if (themePath.Find(ThemeFolder(), 0) == 0 || (!engine.IsEmpty() && themePath.Find(engine, 0) == 0))
         return;
     Cy_XString sibling = FolderOf(themePath);
     if (!EndsWithSeparator(sibling))

@@ -190,6 +190,11 @@ int CObjectStyle::Load(const Cy_XString& path)
     cssLoader sheet;
     if (sheet.LoadCSS(CString::FromUtf8(std::string_view(m_text.GetString(), size_t(m_text.GetLength())))) < 0) {
         LogMessage(kLogError, "Failed Parsing CSS : %s\n", path.GetString());
+        CString error;
+        sheet.GetLastError(error);
+        SourceFault fault;
+        fault.reason = error.IsEmpty() ? "not a style sheet" : error.ToUtf8().c_str();
+        m_context.FileFailed(path, fault);
         return 0;
     }
     for (int r = 0; r < sheet.GetCount(); ++r) {

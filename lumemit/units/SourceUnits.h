@@ -20,6 +20,7 @@ public:
 
     // Root "FDL" with a "Form" child.
     int Analyze() override;
+    const char* ExpectedDocument() const override { return "an <FDL> holding a <Form>"; }
     // Always 1: a failed write is logged.
     int Generate() override;
 
@@ -54,6 +55,7 @@ public:
 
     // Root "Script".
     int Analyze() override;
+    const char* ExpectedDocument() const override { return "a <Script>"; }
     int Generate() override;
 
     const Cy_XmlNode& Script() const { return m_script; }

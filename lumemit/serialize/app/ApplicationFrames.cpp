@@ -196,8 +196,9 @@ void CSerializeApplication::WriteFrameAttributes(const Cy_XmlNode& element, cons
 
 void CSerializeApplication::AddPreloadEntry(const Cy_XmlNode& frame)
 {
-    const Cy_XString path = ResolveServiceFolder(AttributeText(frame, "formurl"), Cy_XString(), m_context.Scope());
-    if (path.IsEmpty())
+    const Cy_XString url = AttributeText(frame, "formurl");
+    const Cy_XString path = ResolveServiceFolder(url, Cy_XString(), m_context.Scope());
+    if (path.IsEmpty() || !m_context.MayRead(path, url, m_context.application.path))
         return;
     Cy_XString absolute = path, relative;
     if (CTiFile::GetRelativePath(m_context.application.path, absolute, relative, 0) == -2)

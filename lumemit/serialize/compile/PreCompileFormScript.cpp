@@ -80,6 +80,7 @@ bool TakeFormClass(Cy_PlatformGlobal* global, PreCompileForm& form)
 void Failed(GenerationContext& context, const FormSource& source)
 {
     LogMessage(kLogError, "Failed Pre-compile Form : %s\n", source.Path().GetString());
+    context.FileFailed(source.Path(), SourceFault{0, "the form cannot be built to compile its script"});
     ++context.fail;
 }
 

@@ -32,7 +32,7 @@ void SerializeStyleSheetReference(GenerationContext& context, const Cy_XString& 
                                   StyleSheetUnit* unit, Cy_XString& cssText)
 {
     const Cy_XString path = ResolveServiceFolder(reference, base, context.Scope());
-    if (path.IsEmpty())
+    if (path.IsEmpty() || !context.MayRead(path, reference, base.IsEmpty() ? context.application.path : base))
         return;
     const Cy_XString line = ScriptLoadCss(EscapeScriptString(ToFileUrl(reference, 0)));
     if (context.generatedCss.Find(path) >= 0) {
@@ -42,7 +42,10 @@ void SerializeStyleSheetReference(GenerationContext& context, const Cy_XString& 
     }
     RunStyleSheetUnit runUnit(context);
     StyleSheetUnit& sheets = unit ? *unit : runUnit;
+    context.lastFault = Cy_XString();
     if (!sheets.Load(path) || !sheets.Generate()) {
+        if (context.lastFault.Compare(path) != 0)
+            context.FileFailed(path, SourceFault{0, "not generated"});
         ++context.fail;
         return;
     }

@@ -101,12 +101,22 @@ TEST_F(EmitRun, TheStartUpStopsAtTheFirstFailingStepWithItsMessage)
         const char* application;  // the -A file's text, or null for the fixture's
         std::string logged;
     } rows[] = {
-        {"the application", 0, "<ADL><unclosed></ADL>", "[Critical:] Failed Loading JADL : " + m_root + "/other.jadl\n"},
+        {"the application", 0, "<ADL><unclosed></ADL>",
+         "[Critical:] Failed Loading JADL : " + m_root + "/other.jadl\n[Error:] " + m_root +
+             "/other.jadl:1: Opening and ending tag mismatch: unclosed line 1 and ADL\n"},
         {"the type definition", 0, "<ADL><TypeDefinition url=\"./none.xml\"/></ADL>",
-         "[Critical:] Failed Loading TYPEDEFINITION : " + m_root + "/none.xml\n"},
+         "[Critical:] Failed Loading TYPEDEFINITION : " + m_root + "/none.xml\n[Error:] " + m_root +
+             "/none.xml: No such file or directory\n"},
+        {"no type definition", 0, "<ADL/>",
+         "[Critical:] Failed Loading TYPEDEFINITION : \n[Error:] " + m_root +
+             "/other.jadl: no <TypeDefinition> with a url\n"},
+        {"a type definition outside the project", 0, "<ADL><TypeDefinition url=\"/etc/passwd\"/></ADL>",
+         "[Error:] Refused Outside the Project [/etc/passwd], which is used from [" + m_root +
+             "/other.jadl]\n[Critical:] Failed Loading TYPEDEFINITION : /etc/passwd\n"},
         {"the global variables", 0,
          "<ADL><TypeDefinition url=\"./typedefinition.xml\"/><GlobalVariables url=\"./none.xml\"/></ADL>",
-         "[Critical:] Failed Loading GLOBALVARIABLES : " + m_root + "/none.xml\n"},
+         "[Critical:] Failed Loading GLOBALVARIABLES : " + m_root + "/none.xml\n[Error:] " + m_root +
+             "/none.xml: No such file or directory\n"},
         {"the engine", 1, nullptr, "[Critical:] Failed Create PLATFORMGLOBAL\n"},
         {"the application object", 2, nullptr, "[Critical:] Failed Create APPLICATION\n"},
         {"the style map", 3, nullptr, "[Critical:] Failed Loading STYLEMAP\n\n"},
@@ -172,10 +182,15 @@ TEST_F(EmitRun, FilesAreDispatchedByTheirExtension)
         {m_root + "/image/style.css", 1, "Already Generate CSS file ... : " + m_root + "/image/style.css\n"},
         {m_root + "/theme.jtheme", 0, ""},
         {m_root + "/image/a.png", 1, "Successed Copy File... : " + m_output + "/app/image/a.png\n"},
-        {m_folder / "outside.png", 0, "[Warning:] Not Exist Root's Path : " + m_folder / "outside.png" + "\n"},
+        {m_folder / "outside.png", 0,
+         "[Warning:] Not Exist Root's Path : " + m_folder / "outside.png" + "\n[Error:] " + m_folder / "outside.png" +
+             ": lies outside the root folder\n"},
         {m_root + "/image/../../outside.png", 0,
-         "[Warning:] Not Exist Root's Path : " + m_root + "/image/../../outside.png\n"},
-        {m_root + "/image/none.png", 0, "[Error:] Failed Copy File... : " + m_root + "/image/none.png\n"},
+         "[Warning:] Not Exist Root's Path : " + m_root + "/image/../../outside.png\n[Error:] " + m_root +
+             "/image/../../outside.png: lies outside the root folder\n"},
+        {m_root + "/image/none.png", 0,
+         "[Error:] Failed Copy File... : " + m_root + "/image/none.png\n[Error:] " + m_root +
+             "/image/none.png: No such file or directory\n"},
     };
     for (const Row& row : rows) {
         std::filesystem::remove(m_log);
@@ -194,8 +209,8 @@ TEST_F(EmitRun, FilesAreDispatchedByTheirExtension)
     EXPECT_EQ(GenerateOneFile(context, Cy_XString((m_root + "/Base/form1.jfdl").c_str())), 0);
     context.mode = kModeProject;
     EXPECT_EQ(GenerateOneFile(context, Cy_XString((m_root + "/image/style.css").c_str())), 1);
-    EXPECT_EQ(Log(), "[Warning:] Failed Generate... : " + m_root + "/Base/form1.jfdl\nSuccessed Copy File... : " +
-                         m_output + "/app/image/style.css\n");
+    EXPECT_EQ(Log(), "[Error:] " + m_root + "/Base/form1.jfdl: not generated\n[Warning:] Failed Generate... : " +
+                         m_root + "/Base/form1.jfdl\nSuccessed Copy File... : " + m_output + "/app/image/style.css\n");
     EXPECT_EQ(context.fail, 4);
 }
 
@@ -229,7 +244,8 @@ TEST_F(EmitRun, NoCopyLandsOutsideTheOutputFolder)
     std::filesystem::remove(m_log);
     EXPECT_EQ(GenerateOneFile(TheContext(), Cy_XString((m_root + "/image/a.png").c_str())), 0);
     EXPECT_FALSE(std::filesystem::exists(m_folder / "elsewhere/a.png"));
-    EXPECT_EQ(Log(), "[Error:] Failed Copy File... : " + m_root + "/image/a.png\n");
+    EXPECT_EQ(Log(), "[Error:] Failed Copy File... : " + m_root + "/image/a.png\n[Error:] " + m_root +
+                         "/image/a.png: its copy would not lie in the output folder\n");
     EXPECT_EQ(TheContext().fail, 1);
 }
 

@@ -87,7 +87,7 @@ TEST_F(EmitFirstApplication, TheGeneratedTreeEqualsTheCommittedOneAndEveryScript
         }
     }
     const std::string log = EmitTestSupport::ReadWholeFile(m_folder / "log");
-    EXPECT_NE(std::string::npos, log.find("====== Generate Project [app] : Success 7, Fail 0, Copy 0 ======")) << log;
+    EXPECT_NE(std::string::npos, log.find("====== Generate Project [app] : Success 8, Fail 0, Copy 0 ======")) << log;
 }
 
 // The framework on its own (Node.js, the natives recorded): names it lacks

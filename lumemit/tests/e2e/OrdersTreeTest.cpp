@@ -46,12 +46,13 @@ protected:
     {
         return {"-A", application + "/start.jadl", "-O", out, "-P", "orders"};
     }
-    // A log's text with the time and the two folders masked.
+    // A log's text with the time and the three folders masked.
     std::string Masked(const std::string& text, const std::string& out)
     {
         const std::string timed =
             std::regex_replace(text, std::regex("Total Time : [0-9]+\\.[0-9][0-9] sec"), "Total Time : @TIME@ sec");
-        return Replace(Replace(timed, out, "@OUT@"), application, "@APP@");
+        const std::string engine = EmitTestSupport::AbsolutePath(LUMEMIT_ENGINE_FOLDER);
+        return Replace(Replace(Replace(timed, out, "@OUT@"), application, "@APP@"), engine, "@ENGINE@");
     }
     static bool Updating() { return std::getenv("LUMEMIT_E2E_UPDATE") != nullptr; }
 

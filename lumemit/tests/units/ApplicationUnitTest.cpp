@@ -181,12 +181,19 @@ TEST_F(EmitApplicationUnit, AnApplicationOutsideTheRootWritesNothing)
     ASSERT_EQ(Generate(), 1);
     EXPECT_EQ(FilesOnDisk(), Files{});
     EXPECT_EQ(context.success, 6);
+    EXPECT_EQ(context.fail, 6);
     std::string failures;
-    for (size_t at = Log().find("[Error:]"); at != std::string::npos; at = Log().find("[Error:]", at + 1))
+    for (size_t at = Log().find("[Error:] Failed"); at != std::string::npos; at = Log().find("[Error:] Failed", at + 1))
         failures += Log().substr(at, Log().find('\n', at) + 1 - at);
-    EXPECT_EQ(failures, "[Error:] Failed Write File... : \n[Error:] Failed Write File... : \n"
-                        "[Error:] Failed Write File... : start.json\n[Error:] Failed Write File... : index.html\n"
-                        "[Error:] Failed Write File... : QuickView.html\n[Error:] Failed Write File... : popup.html\n");
+    std::string expected;
+    for (const char* name :
+         {"elsewhere.jadl.js", "elsewhere.jadl.quickview.js", "start.json", "index.html", "QuickView.html", "popup.html"})
+        expected += std::string("[Error:] Failed Write File... : ") + name + " of " + m_app + "\n";
+    EXPECT_EQ(failures, expected);
+    EXPECT_NE(Log().find("[Error:] " + m_app + ": lies outside the root folder " + root +
+                         "/, so popup.html has no place in the output\n"),
+              std::string::npos)
+        << Log();
 }
 
 TEST_F(EmitApplicationUnit, AFurtherApplicationUsesTheStartUpsDefinitions)

@@ -89,8 +89,9 @@ TEST_F(EmitStyleUnit, ReadingFailuresAreLogged)
     const std::string path = Write("broken.css", "Button { color: red;");
     const int loaded = broken.Load(X(path));
     EXPECT_EQ(Log().substr(0, Log().find("Parsing")),
-              "[Warning:] Skipped Empty File : " + root + "/empty.css\n[Error:] Failed Reading : " + root +
-                  "/missing.css\n");
+              "[Warning:] Skipped Empty File : " + root + "/empty.css\n[Error:] " + root +
+                  "/empty.css: the file is empty\n[Error:] Failed Reading : " + root + "/missing.css\n[Error:] " +
+                  root + "/missing.css: No such file or directory\n");
     if (!loaded)
         EXPECT_NE(Log().find("[Error:] Failed Parsing CSS : " + path + "\n"), std::string::npos) << Log();
 }

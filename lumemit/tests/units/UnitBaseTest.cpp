@@ -1,6 +1,7 @@
 // The unit base: loading with its four failures, the file name, the
 // result paths in plain, deploy and archive runs and outside the root, and
-// the count and log line before every write (also a failing one).
+// the count and log line before every write (also a failing one, which
+// fails its source).
 #include "lumemit/units/CObjectBase.h"
 #include "lumemit/units/CObjectApplication.h"
 #include "lumemit/units/SourceUnits.h"
@@ -43,13 +44,18 @@ TEST_F(EmitUnitBase, LoadingFailuresAreLoggedAtTheirLevels)
         const char* bytes;  // null: no file
         bool asApplication;
         const char* logged;
+        const char* fault;  // the line that names the file, behind its path
     } rows[] = {
-        {"empty.jfdl", "", false, "[Warning:] Skipped Empty File : %s\n"},
-        {"app.jadl", "<ADL/>", false, "[Error:] Failed Analyzing File : %s\n"},
-        {"main.jfdl", "<ADL/>", false, "[Error:] Failed Analyzing File : %s\n"},
-        {"bad.jfdl", "not xml <", false, "[Error:] Failed Converting XML : %s\n"},
-        {"gone.jfdl", nullptr, false, "[Error:] Failed Reading : %s\n"},
-        {"form.jadl", "<FDL><Form/></FDL>", true, "[Error:] Failed Analyzing File : %s\n"},
+        {"empty.jfdl", "", false, "[Warning:] Skipped Empty File : %s\n", ": the file is empty"},
+        {"app.jadl", "<ADL/>", false, "[Error:] Failed Analyzing File : %s\n",
+         ":1: expected an <FDL> holding a <Form>, found the root element <ADL>"},
+        {"main.jfdl", "\n<ADL/>", false, "[Error:] Failed Analyzing File : %s\n",
+         ":2: expected an <FDL> holding a <Form>, found the root element <ADL>"},
+        {"bad.jfdl", "not xml <", false, "[Error:] Failed Converting XML : %s\n",
+         ":1: Start tag expected, '<' not found"},
+        {"gone.jfdl", nullptr, false, "[Error:] Failed Reading : %s\n", ": No such file or directory"},
+        {"form.jadl", "<FDL><Form/></FDL>", true, "[Error:] Failed Analyzing File : %s\n",
+         ":1: expected an <ADL>, found the root element <FDL>"},
     };
     for (const Row& row : rows) {
         StartLog();
@@ -62,7 +68,7 @@ TEST_F(EmitUnitBase, LoadingFailuresAreLoggedAtTheirLevels)
         EXPECT_EQ(unit->Load(X(path)), 0) << row.name;
         std::string line = row.logged;
         line.replace(line.find("%s"), 2, path);
-        EXPECT_EQ(Log(), "Loading... : " + path + "\n" + line) << row.name;
+        EXPECT_EQ(Log(), "Loading... : " + path + "\n" + line + "[Error:] " + path + row.fault + "\n") << row.name;
     }
 }
 
@@ -119,13 +125,27 @@ TEST_F(EmitUnitBase, EveryWriteIsCountedAndLoggedBeforeItIsTried)
     EXPECT_EQ(inside.Generate(), 1);
     EXPECT_EQ(outside.Generate(), 1);
     EXPECT_EQ(context.success, 2);
+    // The result without a place is named by its source, and fails.
     EXPECT_EQ(Log(), "    Save a Result File : " + output + "/app/lib/util.jjs.js\n"
                      "    Save a Result File : \n"
-                     "[Error:] Failed Write File... : \n");
+                     "[Error:] Failed Write File... : stray.jjs.js of " + stray + "\n[Error:] " + stray +
+                         ": lies outside the root folder " + root + "/, so stray.jjs.js has no place in the output\n");
+    EXPECT_EQ(context.fail, 1);
+    // A result that cannot be written (a file where its folder goes) fails
+    // its source too.
+    ProbeUnit blocked(context);
+    ASSERT_EQ(blocked.Load(X(Write("gen/part.jjs", "<Probe/>"))), 1);
+    EmitTestSupport::WriteWholeFile(output + "/app/gen", "a file");
+    StartLog();
+    EXPECT_EQ(blocked.Generate(), 1);
+    const std::string target = output + "/app/gen/part.jjs.js";
+    EXPECT_EQ(Log(), "    Save a Result File : " + target + "\n[Error:] Failed Write File... : " + target +
+                         "\n[Error:] " + root + "/gen/part.jjs: its result " + target + " cannot be written\n");
+    EXPECT_EQ(context.fail, 2);
     const std::string written = Result("app/lib/util.jjs.js");
     EXPECT_EQ(written.substr(0, written.find('\n') + 1), "//JJS=util.jjs\n");
     EXPECT_NE(written.find("\n        x();\n"), std::string::npos) << written;
-    EXPECT_EQ(FilesOnDisk(), std::vector<std::string>{"app/lib/util.jjs.js"});
+    EXPECT_EQ(FilesOnDisk(), (std::vector<std::string>{"app/gen", "app/lib/util.jjs.js"}));
 }
 
 TEST_F(EmitUnitBase, TheRelativeSourcePathIsTakenFromTheApplicationsFolder)

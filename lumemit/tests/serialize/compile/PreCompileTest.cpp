@@ -170,7 +170,9 @@ TEST_F(EmitPreCompile, ConverterErrorsAreLoggedAndTheSlotEndsWithALineFeed)
 TEST_F(EmitPreCompile, ADefinitionTheFormRefusesFailsTheFile)
 {
     EXPECT_EQ(Compile("<NotFdl><Form id=\"f\"><Script>var a = 1;</Script></Form></NotFdl>", "Bad.jfdl"), "");
-    EXPECT_EQ(Log(), "[Error:] Failed Pre-compile Form : " + std::string(folder / "Bad.jfdl") + "\n");
+    const std::string path = folder / "Bad.jfdl";
+    EXPECT_EQ(Log(), "[Error:] Failed Pre-compile Form : " + path + "\n[Error:] " + path +
+                         ": the form cannot be built to compile its script\n");
     EXPECT_EQ(context.fail, 1);
 }
 
@@ -224,7 +226,8 @@ TEST(EmitPreCompileWithoutFormClass, TheFileFails)
         EXPECT_EQ(global->GetBaseFormCount(), 0);
         Engine(context).global = nullptr;
     }
-    EXPECT_EQ(log.Lines(), "[Error:] Failed Pre-compile Form : /p/NoClass.jfdl\n");
+    EXPECT_EQ(log.Lines(), "[Error:] Failed Pre-compile Form : /p/NoClass.jfdl\n[Error:] /p/NoClass.jfdl: the form "
+                           "cannot be built to compile its script\n");
     global->Close();
     global->Release();
     Cy_PlatformApp::ClearDesignMode();
