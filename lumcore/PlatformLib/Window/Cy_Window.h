@@ -287,6 +287,10 @@ public:
     // record could not be made or posted.
     [[nodiscard]] static int PostHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments,
                                                CY_WINDOW_MESSAGE_CALLBACK callback);
+    // SendWindowMessage for a handle, the same way: 0 once the window has
+    // dispatched the record, -1 when there is no such window or it died
+    // without taking it.
+    static int SendHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result);
     [[nodiscard]] static int SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // The registered message numbers ("WM_Quintavela_CONTROL_MESSAGE" and
     // its "_EX" twin), registered on first use.
