@@ -141,6 +141,12 @@ public:
     // The WM_PAINT and WM_SYNCPAINT road: renders what was invalidated into
     // the back buffer and presents it. Answers 0.
     LRESULT OnPaintWnd();
+    // The paint lock, held by every paint of an engine window on whichever
+    // thread: the painters share process-wide drawing state (the master
+    // alpha of opacity groups, the glyph tables), so a layer that draws
+    // with a painter of its own beside the engine's windows (the IDE's
+    // framework) holds it too while it draws. Re-entrant.
+    static plat::CriticalSection& PaintLock();
     // The rendering worker's pass: under the paint lock, renders the whole
     // tree when the back buffer is out of date and copies the buffer to
     // target's client area.
