@@ -200,7 +200,15 @@ void Cy_PushDualObject::OnStatus(int32_t code, Cy_XString text)
 
 void Cy_PushDualObject::Reset()
 {
-    CloseBoth();
+    // As the end does: a reconnect on another thread is inside calls on
+    // the channels, and would open them again once they were closed here.
+    // Its exchange in progress is cut short first, so the wait for it is
+    // short; what it opened meanwhile is closed with the rest.
+    ShutdownForReconnect();
+    {
+        const std::lock_guard<std::mutex> reconnects(m_reconnectLock);
+        CloseBoth();
+    }
     ResetSession();
 }
 

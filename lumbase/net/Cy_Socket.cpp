@@ -42,7 +42,7 @@ int32_t Cy_SocketResolve(const char* host, uint32_t* addrNetOrder)
     return plat::ResolveHostIPv4(local.GetString(), addrNetOrder);
 }
 
-Cy_Socket::Cy_Socket() : m_socket(plat::INVALID_SOCKET), m_lastError(0), m_role(0)
+Cy_Socket::Cy_Socket() : m_socket(plat::INVALID_SOCKET), m_role(0)
 {
     InitSocketEnv();
 }
@@ -122,6 +122,45 @@ void Cy_Socket::Discard()
         Release(handle, -1);
 }
 
+uint64_t Cy_Socket::ThreadKey()
+{
+    static std::atomic<uint64_t> next{0};
+    thread_local const uint64_t key = ++next;
+    return key;
+}
+
+void Cy_Socket::SetError(int32_t error)
+{
+    SetErrorFor(ThreadKey(), error);
+}
+
+void Cy_Socket::SetErrorFor(uint64_t thread, int32_t error)
+{
+    Cy_CriticalSectionLock hold(&m_errorLock);
+    ThreadError* slot = nullptr;
+    for (ThreadError& entry : m_errors) {
+        if (entry.thread == thread) {
+            slot = &entry;
+            break;
+        }
+        if (!slot || entry.stamp < slot->stamp)
+            slot = &entry;
+    }
+    slot->thread = thread;
+    slot->error = error;
+    slot->stamp = ++m_errorStamp;
+}
+
+int32_t Cy_Socket::GetLastError() const
+{
+    const uint64_t thread = ThreadKey();
+    Cy_CriticalSectionLock hold(&m_errorLock);
+    for (const ThreadError& entry : m_errors)
+        if (entry.thread == thread)
+            return entry.error;
+    return 0;
+}
+
 int32_t Cy_Socket::InitSocketEnv()
 {
     return plat::WSAStartup(0x0202) == 0 ? 1 : 0;
@@ -134,14 +173,14 @@ void Cy_Socket::CleanUpSocketEnv()
 
 int32_t Cy_Socket::KeepError()
 {
-    m_lastError = plat::WSAGetLastError();
+    SetError(plat::WSAGetLastError());
     return -1;
 }
 
 int32_t Cy_Socket::Open(int32_t type, int32_t family, int32_t protocol)
 {
     if (m_socket != plat::INVALID_SOCKET) {
-        m_lastError = plat::WSAEISCONN;
+        SetError(plat::WSAEISCONN);
         return -1;
     }
     plat::SOCKET s = plat::SocketOpen(family, type, protocol);
@@ -152,7 +191,7 @@ int32_t Cy_Socket::Open(int32_t type, int32_t family, int32_t protocol)
     if (s == plat::INVALID_SOCKET)
         return KeepError();
     m_socket = s;
-    m_lastError = 0;
+    SetError(0);
     return 0;
 }
 
@@ -173,11 +212,11 @@ uint64_t Cy_Socket::DeadlineFor(bool forWrite) const
 int32_t Cy_Socket::CheckBounds(uint64_t deadlineMs)
 {
     if (m_cancel && m_cancel->load() != 0) {
-        m_lastError = plat::WSAEINTR;
+        SetError(plat::WSAEINTR);
         return -1;
     }
     if (deadlineMs != 0 && plat::GetTickCount64() >= deadlineMs) {
-        m_lastError = plat::WSAETIMEDOUT;
+        SetError(plat::WSAETIMEDOUT);
         return -1;
     }
     return 0;
@@ -238,7 +277,7 @@ int32_t Cy_Socket::ConnectOnce(int32_t handle, const plat::SockAddrIn& to, int32
     if (ready < 0)
         return -1;
     if (ready == 0) {
-        m_lastError = plat::WSAETIMEDOUT;
+        SetError(plat::WSAETIMEDOUT);
         return -1;
     }
     return plat::ConnectResult(handle) != 0 ? KeepError() : 0;
@@ -254,7 +293,7 @@ int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int
     bool resolved = Cy_SocketResolve(host, &addr) == 0;
     if (!resolved || !IsPort(port)) {
         Discard();
-        m_lastError = plat::WSAEADDRNOTAVAIL;
+        SetError(plat::WSAEADDRNOTAVAIL);
         return -1;
     }
     plat::SockAddrIn to = plat::MakeSockAddr(addr, static_cast<uint16_t>(port));
@@ -273,21 +312,21 @@ int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int
         }
         if (connected) {
             m_role = 1;
-            m_lastError = 0;
+            SetError(0);
             return 0;
         }
         // Cancelled or past the deadline: no further attempt.
         if (CheckBounds(m_deadlineMs) != 0) {
-            const int32_t why = m_lastError;
+            const int32_t why = GetLastError();
             Discard();
-            m_lastError = why;
+            SetError(why);
             return -1;
         }
     }
     // Left open, the socket would make the next Connect fail as "already
     // open".
     Discard();
-    m_lastError = plat::WSAETIMEDOUT;
+    SetError(plat::WSAETIMEDOUT);
     return -1;
 }
 
@@ -320,7 +359,7 @@ int32_t Cy_Socket::Listen(int32_t port, const char* address, int32_t lingerSecon
         return -1;
     }
     m_role = 2;
-    m_lastError = 0;
+    SetError(0);
     return 0;
 }
 
@@ -343,7 +382,7 @@ int32_t Cy_Socket::Accept(Cy_XString& address, int32_t& port)
     address.Set(text);
     port = plat::SockAddrPort(from);
     m_role = 2;
-    m_lastError = 0;
+    SetError(0);
     return s;
 }
 
@@ -365,7 +404,7 @@ void Cy_Socket::AttachSocket(int32_t handle)
 int32_t Cy_Socket::Detach()
 {
     const int32_t handle = m_socket.exchange(plat::INVALID_SOCKET);
-    m_lastError = 0;
+    SetError(0);
     return handle;
 }
 
@@ -373,7 +412,7 @@ int32_t Cy_Socket::Shutdown()
 {
     HandleUse use(*this);
     if (use.handle == plat::INVALID_SOCKET) {
-        m_lastError = plat::WSAEBADF;
+        SetError(plat::WSAEBADF);
         return -1;
     }
     // The error a waiting call then reports is its own; none is kept here.
@@ -385,7 +424,7 @@ int32_t Cy_Socket::Close()
 {
     const int32_t handle = m_socket.exchange(plat::INVALID_SOCKET);
     if (handle == plat::INVALID_SOCKET) {
-        m_lastError = plat::WSAEBADF;
+        SetError(plat::WSAEBADF);
         return -1;
     }
     // A listening or accepted socket that no call uses only stops sending,
@@ -393,7 +432,7 @@ int32_t Cy_Socket::Close()
     if (Release(handle, m_role == 2 ? 1 : 2) != 0)
         return KeepError();
     m_role = 0;
-    m_lastError = 0;
+    SetError(0);
     return 0;
 }
 
@@ -402,7 +441,7 @@ int32_t Cy_Socket::SendPacket(const unsigned char* data, int32_t count)
     if (count <= 0)
         return 0;
     if (!data) {
-        m_lastError = plat::WSAEFAULT;
+        SetError(plat::WSAEFAULT);
         return -1;
     }
     // Bound, a send waits for room only as a receive waits for bytes, so
@@ -425,7 +464,7 @@ int32_t Cy_Socket::SendPacket(const unsigned char* data, int32_t count)
             int32_t error = plat::WSAGetLastError();
             if (error == plat::WSAECONNRESET)
                 Close();
-            m_lastError = error;
+            SetError(error);
             return -1;
         }
         sent += n;
@@ -440,12 +479,12 @@ int32_t Cy_Socket::SendPacket(const Cy_Buffer& data)
 
 int32_t Cy_Socket::Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t timeLimit)
 {
-    m_lastError = 0;
+    SetError(0);
     if (size <= 0)
         return 0;
     char* buffer = out.SetDataLength(size);
     if (!buffer) {
-        m_lastError = plat::WSAENOBUFS;
+        SetError(plat::WSAENOBUFS);
         return -1;
     }
     int32_t limitMs = Cy_SocketLimitMs(timeLimit);
@@ -454,7 +493,7 @@ int32_t Cy_Socket::Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t 
     while (got < size) {
         int32_t readable = WaitBounded(use.handle, false, limitMs);
         if (readable == 0) {
-            m_lastError = plat::WSAETIMEDOUT;
+            SetError(plat::WSAETIMEDOUT);
             return -1;
         }
         if (readable < 0)
@@ -464,7 +503,7 @@ int32_t Cy_Socket::Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t 
         if (n < 0)
             return KeepError();
         if (n == 0) {  // the peer closed the connection
-            m_lastError = plat::WSAGetLastError();
+            SetError(plat::WSAGetLastError());
             break;
         }
         got += n;

@@ -2,9 +2,11 @@
 // one event thread per process, and a datagram socket.
 //
 // Every failure is -1 (the invalid handle for Accept) with a Windows Sockets
-// error number kept in the object: 10049 a host that does not resolve,
-// 10060 a time limit that ran out or a connect that never succeeded, 10009
-// no socket, 10037 busy, 10056 already open. No call throws.
+// error number kept in the object for the calling thread: 10049 a host that
+// does not resolve, 10060 a time limit that ran out or a connect that never
+// succeeded, 10009 no socket, 10037 busy, 10056 already open. No call
+// throws. Threads that share a socket (a reader and a writer) each read the
+// error their own last call on it left, never one another's.
 //
 // Time limits are in seconds; 0 (or less) means no limit. Each limit
 // bounds one wait for the network; SetBounds adds what bounds them all: a
@@ -16,6 +18,7 @@
 
 #include "platform/sync/ThreadSafety.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -106,7 +109,11 @@ public:
     uint64_t GetRecvDeadline() const { return m_recvDeadlineMs.load(std::memory_order_relaxed); }
     static constexpr int32_t kCancelPollMs = 50;
 
-    int32_t GetLastError() const { return m_lastError; }
+    // What the calling thread's last call on this socket left (0 when it
+    // made none, or when more than kErrorThreads other threads have called
+    // since).
+    int32_t GetLastError() const;
+    static constexpr size_t kErrorThreads = 8;
     // The system handle, -1 while closed.
     int32_t GetHandle() const { return m_socket; }
     // 0 none, 1 connected as client, 2 listening or accepted.
@@ -138,10 +145,16 @@ protected:
         const int32_t handle;
     };
 
+    // Keeps error as the calling thread's last error, or as that of the
+    // thread whose key is given (ThreadKey): for the asynchronous socket's
+    // connect and event threads, which report to the thread that connected.
+    void SetError(int32_t error);
+    void SetErrorFor(uint64_t thread, int32_t error);
+    // The calling thread's key: never 0, never given to another thread.
+    static uint64_t ThreadKey();
+
     // Atomic: another thread's Close gives it up while a receive reads it.
     std::atomic<int32_t> m_socket;
-    // Atomic: an asynchronous socket's connect and event threads set it too.
-    std::atomic<int32_t> m_lastError;
     // Atomic: a send that meets a reset closes the socket while another
     // thread connects it.
     std::atomic<int32_t> m_role;
@@ -173,6 +186,17 @@ private:
     int32_t Release(int32_t handle, int32_t quietHow);
     // Closes the deferred handles when no call runs.
     void CloseDeferred();
+
+    // The last error of each of the threads that called last, the oldest
+    // given up for a new one.
+    struct ThreadError {
+        uint64_t thread = 0;
+        int32_t error = 0;
+        uint64_t stamp = 0;
+    };
+    mutable Cy_CriticalSection m_errorLock;
+    std::array<ThreadError, kErrorThreads> m_errors LUM_GUARDED_BY(m_errorLock){};
+    uint64_t m_errorStamp LUM_GUARDED_BY(m_errorLock) = 0;
 
     std::atomic<int32_t> m_callsInProgress{0};
     // Set while m_deferred holds a handle, so that a call leaving need not
@@ -209,6 +233,8 @@ struct Cy_AsyncSocketShared {
 //   idle --RecvLine/RecvPacket/RecvData--> receiving (2) --> idle
 //   any --Close--> closed
 //
+// The errors the connect and event threads find are kept as the last error
+// of the thread that called Connect, the one the callbacks report to.
 // The connected callback and a connect failure come on the connect thread;
 // data-arrived and socket-error callbacks come on the event thread, which
 // never reads and never reports data while a receive runs. A connection the
@@ -264,6 +290,9 @@ private:
     static uint32_t ConnectThread(void* arg);
 
     int32_t m_state LUM_GUARDED_BY(m_shared->lock);
+    // The thread that asked for the connect: the connect and event threads
+    // keep their errors as its.
+    uint64_t m_connectingThread LUM_GUARDED_BY(m_shared->lock) = 0;
     Cy_XString m_host LUM_GUARDED_BY(m_shared->lock);
     int32_t m_port LUM_GUARDED_BY(m_shared->lock);
     int32_t m_timeLimit LUM_GUARDED_BY(m_shared->lock);

@@ -86,18 +86,19 @@ int32_t Cy_AsyncSocket::Connect(const char* host, int32_t port, int32_t, int32_t
 {
     Cy_CriticalSectionLock own(Lock());
     if (m_state == 1) {
-        m_lastError = plat::WSAEALREADY;
+        SetError(plat::WSAEALREADY);
         return -1;
     }
     if (m_state != -1 || m_socket != plat::INVALID_SOCKET) {
-        m_lastError = plat::WSAEISCONN;
+        SetError(plat::WSAEISCONN);
         return -1;
     }
     if (!m_shared) {
-        m_lastError = plat::WSAENOBUFS;
+        SetError(plat::WSAENOBUFS);
         return -1;
     }
     m_host.Set(host ? host : "");
+    m_connectingThread = ThreadKey();
     m_port = port;
     m_timeLimit = timeLimit;
     m_state = 1;
@@ -107,7 +108,7 @@ int32_t Cy_AsyncSocket::Connect(const char* host, int32_t port, int32_t, int32_t
     if (!job || thread.CreateThread(ConnectThread, job, kConnectStackSize, 0, 1) != 0) {
         delete job;
         m_state = -1;
-        m_lastError = plat::WSAEFAULT;
+        SetError(plat::WSAEFAULT);
         return -1;
     }
     return 0;
@@ -132,14 +133,14 @@ uint32_t Cy_AsyncSocket::ConnectThread(void* arg)
     if (rc != 0) {
         int32_t error = trial.GetLastError();
         self->m_state = -1;
-        self->m_lastError = error;
+        self->SetErrorFor(self->m_connectingThread, error);
         if (error != 0 && self->m_errorOwner && self->m_errorProc)
             self->m_errorProc(self->m_errorOwner, error);
         return 0;
     }
     self->m_socket = trial.Detach();
     self->m_role = 1;
-    self->m_lastError = 0;
+    self->SetErrorFor(self->m_connectingThread, 0);
     self->m_state = 0;
     if (self->m_connectedOwner && self->m_connectedProc)
         self->m_connectedProc(self->m_connectedOwner);
@@ -157,7 +158,7 @@ uint32_t Cy_AsyncSocket::ConnectThread(void* arg)
     if (self->m_state != 0)
         return 0;
     self->Close();
-    self->m_lastError = plat::WSAECONNABORTED;
+    self->SetErrorFor(self->m_connectingThread, plat::WSAECONNABORTED);
     if (self->m_errorOwner && self->m_errorProc)
         self->m_errorProc(self->m_errorOwner, plat::WSAECONNABORTED);
     return 0;
@@ -176,7 +177,7 @@ int32_t Cy_AsyncSocket::Close()
     // A background connect still running is abandoned: its thread closes
     // the socket it made.
     if (previous == 1 && m_socket == plat::INVALID_SOCKET) {
-        m_lastError = 0;
+        SetError(0);
         return 0;
     }
     return Cy_Socket::Close();
@@ -186,11 +187,11 @@ int32_t Cy_AsyncSocket::CheckIdle()
 {
     Cy_CriticalSectionLock own(Lock());
     if (m_state == -1) {
-        m_lastError = plat::WSAEBADF;
+        SetError(plat::WSAEBADF);
         return -1;
     }
     if (m_state != 0) {
-        m_lastError = plat::WSAEALREADY;
+        SetError(plat::WSAEALREADY);
         return -1;
     }
     return 0;

@@ -117,7 +117,7 @@ void Cy_SocketWatch::Drop(int32_t handle, int32_t error)
     Cy_AsyncSocket* socket = it->second.socket;
     m_entries.erase(it);
     Cy_CriticalSectionLock own(&socket->m_shared->lock);
-    socket->m_lastError = error;
+    socket->SetErrorFor(socket->m_connectingThread, error);
     Cy_Object* owner = socket->m_errorOwner;
     Cy_SocketErrorProc proc = socket->m_errorProc;
     own.Unlock();

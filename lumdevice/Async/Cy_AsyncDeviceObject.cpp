@@ -26,7 +26,8 @@ int32_t Cy_AsyncDeviceObject::StartRequest(int32_t kind, const Cy_Variant* args,
     for (int i = 0; args && i < argc; ++i)
         request.args.emplace_back(args[i]);
     request.result = result;
-    request.window = GetPlatformWindow();
+    const Cy_Window* window = GetPlatformWindow();
+    request.window = window ? window->GetWindowHandle() : nullptr;
     request.target = this;
 
     Cy_AsyncDeviceObject* queue = RequestQueue();
@@ -74,8 +75,8 @@ constexpr UINT kHandBackNumber = 4095;
 
 // Lets the worker's count on object go on window's thread, so the object's
 // last release (and its destruction) never runs on the worker. Without a
-// window, or when the post is refused, it goes here.
-void HandBack(Cy_Object* object, Cy_Window* window)
+// window, or when the post is refused (the window has gone), it goes here.
+void HandBack(Cy_Object* object, HWND window)
 {
     Cy_Variant* block = window ? Cy_Canvas::CreatePostMessageArgs(1) : nullptr;
     if (!block) {
@@ -83,7 +84,7 @@ void HandBack(Cy_Object* object, Cy_Window* window)
         return;
     }
     block[0].SetObjectValueHanded(object, CY_VT_OBJECT);
-    if (window->PostWindowMessage(kHandBackNumber, 1, block, &Cy_Canvas::ClearPostMessageArgs) != 0)
+    if (Cy_Window::PostHandleMessage(window, kHandBackNumber, 1, block, &Cy_Canvas::ClearPostMessageArgs) != 0)
         Cy_Canvas::ClearPostMessageArgs(1, block);
 }
 
@@ -96,9 +97,9 @@ uint32_t Cy_AsyncDeviceObject::WorkerMain(void* arg)
     return 0;
 }
 
-Cy_Window* Cy_AsyncDeviceObject::DrainQueue()
+HWND Cy_AsyncDeviceObject::DrainQueue()
 {
-    Cy_Window* window = nullptr;
+    HWND window = nullptr;
     for (;;) {
         Cy_AsyncRequest* request = nullptr;
         {
@@ -131,5 +132,5 @@ int32_t Cy_AsyncDeviceObject::Complete(const Cy_AsyncRequest& request, int32_t n
     Cy_Variant handed[2];
     handed[0].SetObject(this, 0);
     handed[1].SetObject(info, 0);
-    return request.window->SendWindowMessage(UINT(number), 2, handed, nullptr) == 0 ? 0 : -1;
+    return Cy_Window::SendHandleMessage(request.window, UINT(number), 2, handed, nullptr) == 0 ? 0 : -1;
 }

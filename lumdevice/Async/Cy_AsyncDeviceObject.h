@@ -24,9 +24,12 @@
 //
 // RunRequest reports through Complete(number, info): the worker hands the
 // object and the info to the platform window recorded when the request was
-// stored (Cy_Window::SendWindowMessage) and waits until the script thread
+// stored (Cy_Window::SendHandleMessage) and waits until the script thread
 // has handled the message, so the info and whatever it refers to stay
-// valid for the handlers. On the script thread the window calls the
+// valid for the handlers. The request keeps the window's handle, never the
+// window object: the application may let its window go while a worker
+// runs, and a handle is never given to another window, so a completion
+// for a window that is gone is dropped. On the script thread the window calls the
 // object's MessageProc (or message row) with the info as first argument:
 // FireCompletion(index, args, argc) fires it when the object is active and
 // the event has a handler. An object destroyed while its worker runs has
@@ -39,6 +42,7 @@
 #include "lumdevice/Core/Cy_DeviceObject.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "platform/window/WinDef.h"
 
 #include <atomic>
 #include <cstdint>
@@ -47,7 +51,6 @@
 #include <vector>
 
 class Cy_AsyncDeviceObject;
-class Cy_Window;
 
 // One stored request: what the script call gave, copied.
 struct Cy_AsyncRequest {
@@ -55,8 +58,9 @@ struct Cy_AsyncRequest {
     std::vector<Cy_Variant> args;
     // A copy of the call's result; the inner call writes into it.
     Cy_Variant result;
-    // The window completions go to (null: they are dropped).
-    Cy_Window* window = nullptr;
+    // The window completions go to (null, or a window that has gone:
+    // they are dropped).
+    HWND window = nullptr;
     // The object whose RunRequest performs it; it holds a count while the
     // request waits in another object's queue.
     Cy_AsyncDeviceObject* target = nullptr;
@@ -93,7 +97,7 @@ protected:
 
     // On the worker: hands number with this object and info to the
     // request's window and waits for the script thread to handle it. 0, or
-    // -1 when there was no window (the info is dropped).
+    // -1 when there was no window or it has gone (the info is dropped).
     int32_t Complete(const Cy_AsyncRequest& request, int32_t number, Cy_Object* info);
 
     // On the script thread, from MessageProc or a message row: fires the
@@ -109,7 +113,7 @@ private:
     // none runs; as StartRequest answers.
     int32_t Enqueue(Cy_AsyncRequest&& request);
     // Runs the queue empty; the window of the last request run.
-    Cy_Window* DrainQueue();
+    HWND DrainQueue();
 
     mutable std::mutex m_lock;
     std::deque<Cy_AsyncRequest> m_queue;

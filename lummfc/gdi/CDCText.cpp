@@ -2,11 +2,14 @@
 // ExtTextOut, TabbedTextOut, GrayString and DrawText's layout (prefixes,
 // tabs, lines broken at the width, ellipses, alignment). Glyphs are drawn
 // by the engine's painter bound to the DC's surface, one pass for each
-// rectangle of the clip; the layout is done here, line by line, so that
-// what DT_CALCRECT measures is what is drawn.
+// rectangle of the clip, under the engine's paint lock (an engine window
+// may paint on another thread, and the painters share process-wide state);
+// the layout is done here, line by line, so that what DT_CALCRECT measures
+// is what is drawn.
 #include "gdi/DcState_p.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -111,6 +114,7 @@ public:
                                  GetBValue(dc_.a.textColour), 255);
         const Cy_XString engineText(text.data(), int(text.size()));
         std::vector<RECT> drawn;
+        plat::CriticalSectionLock paintLock(Cy_Window::PaintLock());
         for (const RECT& clip : dc_.Clip()) {
             const RECT r = Intersect(clip, box);
             if (IsEmpty(r))

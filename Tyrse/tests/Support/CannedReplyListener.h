@@ -4,6 +4,8 @@
 // fuzz target, the teardown races). It closes each connection at once, or
 // keeps them open until told, so that the client is the one to close them
 // (a peer that hangs up makes the client's next send fail with a reset).
+// One connection, named by its place in the order of arrival, may be left
+// unanswered, so that the client waits in its read.
 // Stop, or destruction, wakes the accept with a connection of its own and
 // joins the thread.
 #pragma once
@@ -42,8 +44,10 @@ public:
 
     // The port listened on, 0 when the listener could not start.
     int Port() const { return m_port; }
-    // The connections answered so far.
+    // The connections accepted so far.
     int Connections() const { return m_connections.load(); }
+    // The connection accepted as ordinal (0 the first) is sent nothing.
+    void LeaveUnanswered(int ordinal) { m_unanswered.store(ordinal); }
     // Closes the connections kept open (once their client is done).
     void CloseAnswered()
     {
@@ -78,7 +82,8 @@ private:
             peer->AttachSocket(accepted);
             Cy_Buffer bytes;
             bytes.Set(reinterpret_cast<const unsigned char*>(m_stream.data()), int(m_stream.size()));
-            (void)peer->SendPacket(bytes);
+            if (m_connections.load() != m_unanswered.load())
+                (void)peer->SendPacket(bytes);
             if (m_keepOpen) {
                 const std::lock_guard<std::mutex> hold(m_openLock);
                 m_open.push_back(std::move(peer));
@@ -98,5 +103,6 @@ private:
     int m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_connections{0};
+    std::atomic<int> m_unanswered{-1};
     std::thread m_thread;
 };

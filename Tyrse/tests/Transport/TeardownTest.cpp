@@ -6,7 +6,8 @@
 // race shows in a few rounds only, and the sanitizers see what a late
 // thread touches): no thread of the transport may run once it is gone.
 // Beside it, what the end does to a transport's later calls: every wait
-// on its sockets is cancelled, so none can hold a thread past it.
+// on its sockets is cancelled, so none can hold a thread past it; and a
+// reset made while another thread reconnects.
 #include "tests/Object/PushObjectFixture.h"
 #include "tests/Queue/FakePushOwner.h"
 #include "tests/Support/CannedReplyListener.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tyrse_test {
@@ -157,6 +159,47 @@ TEST(TransportEndTest, TheEndCancelsEveryWaitOnTheTransportsSockets)
         EXPECT_FALSE(transport->IsReaderRunning());
         EXPECT_FALSE(transport->IsRestoreRunning());
     }
+}
+
+// An owner whose every pick is the one listener's address.
+class OneAddressOwner : public FakePushOwner {
+public:
+    explicit OneAddressOwner(int port) : m_port(port) {}
+    Cy_IPPtr PickNextAddress() override
+    {
+        Cy_IPPtr address(new Cy_IP);
+        address->host = "127.0.0.1";
+        address->port = m_port;
+        return address;
+    }
+
+private:
+    int m_port;
+};
+
+// A reset on the UI thread while the control worker reconnects: the
+// reconnect's first control connection is never answered, so it waits in
+// its authentication when the reset comes; the next one succeeds, and its
+// data connection too. Once both are over nothing the reconnect opened is
+// left open, and no handle was given up under a call on it.
+TEST(TransportResetTest, AResetDuringAReconnectLeavesNoConnectionOpen)
+{
+    CannedReplyListener listener(FrameBytes("AUTH", "OK\x11"), true);
+    ASSERT_NE(listener.Port(), 0);
+    listener.LeaveUnanswered(0);
+    OneAddressOwner owner(listener.Port());
+    Cy_PushDualObject transport(&owner);
+    transport.GetControlChannel().SetUserId(Cy_XString("u"));
+    transport.GetControlChannel().SetCredential(Cy_XString("s"));
+    std::thread worker([&] { (void)transport.Reconnect(0); });
+    ASSERT_TRUE(PumpUntil([&] { return listener.Connections() >= 1; }));
+    transport.Reset();
+    worker.join();
+    EXPECT_FALSE(transport.GetControlChannel().IsOpen());
+    EXPECT_FALSE(transport.GetDataChannel().IsOpen());
+    transport.End();
+    (void)owner.GetRecvThread().StopThread(-1);
+    listener.CloseAnswered();
 }
 
 }  // namespace

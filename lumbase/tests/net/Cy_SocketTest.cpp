@@ -253,6 +253,53 @@ TEST(Cy_Socket, ReceiveRunsOutOfTime)
     EXPECT_EQ(pair.client.GetLastError(), 0);
 }
 
+// Two threads on one connection each read the error of their own calls: a
+// reader's failure is not overwritten by what a writer's calls leave
+// meanwhile, a failure of its own or a call that succeeded.
+TEST(Cy_Socket, EachThreadReadsTheErrorOfItsOwnCalls)
+{
+    TcpPair pair;
+    ASSERT_TRUE(pair.Connect());
+    std::mutex lock;
+    std::condition_variable changed;
+    int step = 0;
+    const auto reach = [&](int next) {
+        const std::lock_guard<std::mutex> hold(lock);
+        step = next;
+        changed.notify_all();
+    };
+    const auto await = [&](int wanted) {
+        std::unique_lock<std::mutex> hold(lock);
+        return changed.wait_for(hold, std::chrono::seconds(10), [&] { return step >= wanted; });
+    };
+    std::vector<int32_t> readerSaw;
+    std::thread reader([&] {
+        // A receive deadline already past: the read fails at once.
+        pair.client.SetRecvDeadline(1);
+        Cy_Buffer got;
+        (void)pair.client.RecvData(got, 10, 1);
+        readerSaw.push_back(pair.client.GetLastError());
+        reach(1);
+        if (await(2))
+            readerSaw.push_back(pair.client.GetLastError());
+        reach(3);
+        if (await(4))
+            readerSaw.push_back(pair.client.GetLastError());
+    });
+    ASSERT_TRUE(await(1));
+    EXPECT_EQ(pair.client.GetLastError(), 0);
+    EXPECT_EQ(pair.client.SendPacket(nullptr, 3), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10014);
+    reach(2);
+    ASSERT_TRUE(await(3));
+    Cy_Buffer none;
+    EXPECT_EQ(pair.client.RecvLine(none, 0, 1), 0);
+    EXPECT_EQ(pair.client.GetLastError(), 0);
+    reach(4);
+    reader.join();
+    EXPECT_EQ(readerSaw, (std::vector<int32_t>{10060, 10060, 10060}));
+}
+
 // The bounds of a whole exchange: a peer that drips a byte at a time never
 // lets the time limit of one wait run out, but the deadline ends the
 // receive; a cancel from another thread ends one that would wait long.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -282,16 +283,17 @@ TEST(Cy_ElapsedTime, MeasuresWallClockSeconds)
 
 TEST(Cy_EnumInfo, TablesTellTheirKindWhileTheyLive)
 {
-    const void* gone = nullptr;
+    // Kept as a number: the table's address is only compared, never read.
+    uintptr_t gone = 0;
     {
         Cy_EnumInfo keywords(1, "a", 1, 0);
         Cy_UnitInfo units(1, "px", 0.0, 10.0, 1.0, 0);
         EXPECT_EQ(CyValueTableKind::Keyword, CyValueTableKindOf(&keywords));
         EXPECT_EQ(CyValueTableKind::Unit, CyValueTableKindOf(&units));
         EXPECT_EQ(CyValueTableKind::Keyword, CyValueTableKindOf(&g_Enum_LocaleCode));
-        gone = &keywords;
+        gone = reinterpret_cast<uintptr_t>(&keywords);
     }
-    EXPECT_EQ(CyValueTableKind::None, CyValueTableKindOf(gone));
+    EXPECT_EQ(CyValueTableKind::None, CyValueTableKindOf(reinterpret_cast<const void*>(gone)));
     const int notATable = 0;
     EXPECT_EQ(CyValueTableKind::None, CyValueTableKindOf(&notATable));
     EXPECT_EQ(CyValueTableKind::None, CyValueTableKindOf(nullptr));

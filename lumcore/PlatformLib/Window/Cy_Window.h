@@ -141,6 +141,12 @@ public:
     // The WM_PAINT and WM_SYNCPAINT road: renders what was invalidated into
     // the back buffer and presents it. Answers 0.
     LRESULT OnPaintWnd();
+    // The paint lock, held by every paint of an engine window on whichever
+    // thread: the painters share process-wide drawing state (the master
+    // alpha of opacity groups, the glyph tables), so a layer that draws
+    // with a painter of its own beside the engine's windows (the IDE's
+    // framework) holds it too while it draws. Re-entrant.
+    static plat::CriticalSection& PaintLock();
     // The rendering worker's pass: under the paint lock, renders the whole
     // tree when the back buffer is out of date and copies the buffer to
     // target's client area.
@@ -287,6 +293,10 @@ public:
     // record could not be made or posted.
     [[nodiscard]] static int PostHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments,
                                                CY_WINDOW_MESSAGE_CALLBACK callback);
+    // SendWindowMessage for a handle, the same way: 0 once the window has
+    // dispatched the record, -1 when there is no such window or it died
+    // without taking it.
+    static int SendHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result);
     [[nodiscard]] static int SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // The registered message numbers ("WM_Quintavela_CONTROL_MESSAGE" and
     // its "_EX" twin), registered on first use.

@@ -326,9 +326,14 @@ int Cy_Window::PostWindowMessageEx(UINT code, int parameter, Cy_Variant* argumen
 
 int Cy_Window::SendWindowMessage(UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result)
 {
+    return SendHandleMessage(m_hwnd, code, parameter, arguments, result);
+}
+
+int Cy_Window::SendHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result)
+{
     const UINT message = IsExCode(code) ? GetControlMessageEx() : GetControlMessage();
     CY_WINDOW_CONTROL_RECORD record = SenderRecord(nullptr, code, parameter, arguments, result);
-    return SendControlRecord(m_hwnd, message, &record);
+    return SendControlRecord(hwnd, message, &record);
 }
 
 int Cy_Window::SendWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result)

@@ -39,12 +39,6 @@
 
 namespace {
 
-plat::CriticalSection& PaintLock()
-{
-    static plat::CriticalSection lock;
-    return lock;
-}
-
 // Puts the back buffer on the window through the window layer's present
 // call; whichever back end the layer runs decides where the pixels go.
 class WindowHandlePresenter final : public Cy_WindowPresenter {
@@ -418,6 +412,12 @@ LRESULT Cy_Window::OnEraseBKGND(HWND, HDC)
 int32_t Cy_Window::DrawLayeredWindow(int)
 {
     return m_layered && m_hwnd && IsWindowVisible(m_hwnd) ? 0 : -1;
+}
+
+plat::CriticalSection& Cy_Window::PaintLock()
+{
+    static plat::CriticalSection lock;
+    return lock;
 }
 
 LRESULT Cy_Window::OnPaintWnd()

@@ -1,7 +1,8 @@
 // The asynchronous request frame through the real module agent: a worker
 // per object, completions fired on the script thread while the worker
 // waits, requests of one object in call order, the catalogue lookup with
-// its system-error fallback, and an object destroyed mid-request.
+// its system-error fallback, an object destroyed mid-request and an
+// application that goes before its worker's request is done.
 #include "tests/Async/AsyncTestDevice.h"
 #include "tests/Support/DeviceApplication.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -163,6 +165,34 @@ TEST_F(AsyncFrame, AnObjectDestroyedWhileItsWorkerRunsFiresNothing)
     EXPECT_TRUE(app.PumpUntil([&] { return held->completed.load() == 2; }));
     app.PumpPending();
     EXPECT_TRUE(recorders[0]->lines.empty());
+}
+
+// The application goes, and its platform window with it, while a worker
+// still runs a request: the completion finds no window and is dropped; the
+// worker never reaches into the window object that was freed.
+TEST(AsyncFrameWindow, ARequestFinishingAfterTheWindowWentIsDropped)
+{
+    auto app = std::make_unique<device_test::DeviceApplication>();
+    if (!device_test::StartOrSkip(*app))
+        return;
+    ASSERT_TRUE(RegisterAsyncTestDevice(*app));
+    Cy_FormBase* form = app->Build("<AsyncTestDevice id=\"d\"/>", "function f() {}");
+    ASSERT_NE(form, nullptr);
+    Cy_ObjectPtrT<Cy_AsyncTestDevice> device = device_test::ObjectOf<Cy_AsyncTestDevice>(*form, "d");
+    ASSERT_TRUE(device);
+    Cy_AsyncTestRecorder recorder;
+    ASSERT_TRUE(recorder.Watch(*device));
+    device->holdBeforeComplete.store(true, std::memory_order_relaxed);
+    ASSERT_EQ(device->Request(1), 0);
+    ASSERT_TRUE(app->PumpUntil([&] { return device->waitingToComplete.load(std::memory_order_relaxed); }));
+    app.reset();
+    device->holdBeforeComplete.store(false, std::memory_order_relaxed);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (device->completed.load() == 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(device->completed.load(), 1);
+    EXPECT_EQ(device->dropped.load(), 1);
+    EXPECT_TRUE(recorder.lines.empty());
 }
 
 TEST_F(AsyncFrame, ManyObjectsRunAtOnceEachOnItsOwnWorker)

@@ -6,7 +6,10 @@
 //                      errno set to the request's first argument first
 //
 // A request waits at the gate while the test holds it shut, so a test can
-// destroy the object or queue a second request while the worker runs.
+// destroy the object or queue a second request while the worker runs. A
+// test that must leave the worker's completion unordered with what it does
+// meanwhile (as a late worker's is) holds it before Complete instead, on a
+// flag that orders nothing (holdBeforeComplete).
 // Include this header in one source file only: it defines the class maps.
 #pragma once
 
@@ -93,8 +96,14 @@ public:
         return 0;
     }
 
-    // Requests whose Complete has returned on the worker.
+    // Requests whose Complete has returned on the worker, and those whose
+    // completion it dropped.
     std::atomic<int> completed{0};
+    std::atomic<int> dropped{0};
+    // Raised by the test: the worker waits before Complete (bounded) until
+    // it is lowered, and says so in waitingToComplete. Relaxed on purpose.
+    std::atomic<bool> holdBeforeComplete{false};
+    std::atomic<bool> waitingToComplete{false};
     // Requests that entered RunRequest, in order.
     std::vector<int32_t> started;
     std::mutex startedLock;
@@ -119,7 +128,14 @@ protected:
             info->text.assign(error.text.GetString() ? error.text.GetString() : "", size_t(error.text.GetLength()));
             number = kErrorNumber;
         }
-        (void)Complete(request, number, info.Get());
+        if (holdBeforeComplete.load(std::memory_order_relaxed)) {
+            waitingToComplete.store(true, std::memory_order_relaxed);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (holdBeforeComplete.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (Complete(request, number, info.Get()) != 0)
+            ++dropped;
         ++completed;
     }
 };

@@ -1,15 +1,23 @@
 // Text through CDC under the bundled fonts (DejaVu): the dialog font's
 // measures, DrawText's line breaking, ellipses, prefixes, alignment and
-// measuring, ExtTextOut's options and tabs; and LOGFONTW's mapping to
-// fontconfig families.
+// measuring, ExtTextOut's options and tabs; LOGFONTW's mapping to
+// fontconfig families; and text drawn while an engine window paints on
+// another thread.
 #include "GdiFixture.h"
 
 #include "gdi/GdiTable_p.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace cdc_text_test {
 
@@ -326,6 +334,83 @@ TEST(GdiText, ExpandedTabsAndGrayString)
             sawGrey = sawGrey || grey.At(x, y) == GetSysColor(COLOR_GRAYTEXT);
     EXPECT_TRUE(sawGrey);
     EXPECT_EQ(grey.At(0, 0), kWhite);
+}
+
+// A component that draws a line of text at half opacity, as a form's
+// components do inside their opacity groups.
+class HalfOpaqueText : public Cy_Component {
+public:
+    int32_t ProcessMessageMap(void*, int& handled) override
+    {
+        handled = 0;
+        return 0;
+    }
+    int32_t _OnDraw(Cy_Canvas* canvas, Cy_Painter* painter) override
+    {
+        Cy_Size client;
+        canvas->GetClientSize(client);
+        const double saved = painter->BeginOpacity(50);
+        painter->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -12, 16}, Cy_Colorref::FromValue(0xFF000000),
+                            Cy_Rect(0, 0, client.cx, client.cy), Cy_XString("Engine text"), 4 | 1, 0, 0);
+        painter->EndOpacity(saved);
+        return 0;
+    }
+};
+
+// An engine window made on this thread, painted round after round until
+// stop is raised.
+void PaintEngineWindowUntil(const std::atomic<bool>& stop, std::atomic<int>& paints)
+{
+    Cy_ObjectPtrT<HalfOpaqueText> component(new HalfOpaqueText());
+    Cy_ObjectPtrT<Cy_ContainerCanvas> canvas(new Cy_ContainerCanvas());
+    canvas->Create(component.Get(), nullptr, nullptr, Cy_Rect(0, 0, 120, 24), 0, 0);
+    Cy_ObjectPtrT<Cy_Window> window(new Cy_Window());
+    window->AttachCanvas(canvas.Get(), 0);
+    if (window->Create(WS_VISIBLE | WS_POPUP, 0, 0, 120, 24, nullptr) == 1) {
+        MSG msg{};
+        while (!stop.load()) {
+            canvas->RedrawCanvas(4);
+            window->UpdateWindow();
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            ++paints;
+        }
+        window->Destroy();
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+    paints = -1;
+    window->DetachCanvas();
+    canvas->AttachObject(nullptr);
+}
+
+// The framework's text and an engine window's paint share the painters'
+// process-wide state (the master alpha of opacity groups, the glyph
+// tables): text drawn here while the engine window paints on its own
+// thread comes out as it does alone, at full opacity.
+TEST(GdiText, TextDrawnWhileAnEngineWindowPaintsOnAnotherThreadIsUnchanged)
+{
+    MemoryCanvas alone(120, 24);
+    alone.dc.TextOut(0, 0, CString(u"Framework text"));
+    const std::vector<uint8_t> want = alone.Snapshot();
+    ASSERT_NE(alone.InkBox().right, 0);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> paints{0};
+    std::thread engine([&] { PaintEngineWindowUntil(stop, paints); });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int draws = 0, differing = 0;
+    while ((draws < 50 || paints.load() < 50) && paints.load() >= 0 && std::chrono::steady_clock::now() < giveUp) {
+        MemoryCanvas beside(120, 24);
+        beside.dc.TextOut(0, 0, CString(u"Framework text"));
+        differing += beside.Snapshot() != want;
+        ++draws;
+    }
+    const int painted = paints.load();
+    stop = true;
+    engine.join();
+    EXPECT_GE(painted, 50);
+    EXPECT_EQ(differing, 0) << "of " << draws;
 }
 
 }  // namespace cdc_text_test

@@ -275,9 +275,9 @@ TEST_F(GdiWindowDC, APaintOfAWindowThatClipsItsChildrenLeavesThemOut)
 {
     for (const bool clips : {true, false}) {
         SCOPED_TRACE(clips ? "WS_CLIPCHILDREN" : "no WS_CLIPCHILDREN");
-        HWND parent = CreateWindowExW(0, u"GdiWindowDCTest", u"",
-                                      WS_POPUP | WS_VISIBLE | (clips ? WS_CLIPCHILDREN : 0), 10, 10, 40, 30, nullptr,
-                                      nullptr, nullptr, nullptr);
+        const DWORD clipStyle = clips ? DWORD(WS_CLIPCHILDREN) : 0;
+        HWND parent = CreateWindowExW(0, u"GdiWindowDCTest", u"", WS_POPUP | WS_VISIBLE | clipStyle, 10, 10, 40, 30,
+                                      nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(parent, nullptr);
         HWND child = CreateWindowExW(0, u"GdiWindowDCTest", u"", WS_CHILD | WS_VISIBLE, 10, 5, 20, 15, parent,
                                      nullptr, nullptr, nullptr);
