@@ -21,25 +21,13 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the sample's copy, environment and steps)
 
+# The bench's generator writes the forms.
+sys.path.insert(0, os.path.join(designed.SAMPLE, "..", "..", "lumide", "formdesigner", "bench"))
+import make_large_form  # noqa: E402
+
 DRIVE = None
 # The designer's limit (FormSize.h's kMaxDesignedComponents).
 LIMIT = 100000
-COLUMNS, CELL_W, CELL_H = 20, 60, 22
-
-
-def write_form(path, count, placed=True):
-    """A form of count Statics: in a grid of 20 columns when placed, else
-    bare elements (the smallest file that holds that many)."""
-    with open(path, "w", encoding="utf-8") as out:
-        out.write('<?xml version="1.0" encoding="utf-8"?>\n<FDL version="2.0">\n  <Form id="big" titletext="Big">\n'
-                  '    <Layout width="1216" height="%d">\n' % (16 + (count + COLUMNS - 1) // COLUMNS * CELL_H))
-        for i in range(count):
-            if placed:
-                out.write('      <Static id="s%d" left="%d" top="%d" width="56" height="20" text="S%d"/>\n'
-                          % (i, 8 + i % COLUMNS * CELL_W, 8 + i // COLUMNS * CELL_H, i))
-            else:
-                out.write('<Static id="s%d"/>' % i)
-        out.write('    </Layout>\n  </Form>\n</FDL>\n')
 
 
 class LargeForms(unittest.TestCase):
@@ -64,19 +52,19 @@ class LargeForms(unittest.TestCase):
 
     def test_a_form_of_many_components_opens_whole(self):
         count = 3000
-        write_form(self.form, count)
+        make_large_form.write_form(self.form, count)
         last = "s%d" % (count - 1)
         stdout = self.drive(["settle", "open", "app/start.jadl", "settle", "open", "app/forms/big.jfdl", "settle",
                              "rect", "form", "rect", "s0", "rect", last, "output"])
         rects = designed.rects(stdout)
         left, top = rects["form"][0], rects["form"][1]
         self.assertEqual(rects["s0"], (left + 8, top + 8, left + 64, top + 28))
-        x, y = 8 + (count - 1) % COLUMNS * CELL_W, 8 + (count - 1) // COLUMNS * CELL_H
+        x, y = make_large_form.place(count - 1)
         self.assertEqual(rects[last], (left + x, top + y, left + x + 56, top + y + 20))
         self.assertFalse([line for line in self.output_lines(stdout) if "big.jfdl" in line], stdout)
 
     def test_past_the_limit_the_form_opens_as_source_and_the_project_goes_on(self):
-        write_form(self.form, LIMIT + 1, placed=False)
+        make_large_form.write_form(self.form, LIMIT + 1, bare=True)
         stdout = self.drive(["settle", "open", "app/start.jadl", "settle", "open", "app/forms/big.jfdl", "settle",
                              "open", "app/forms/entry.jfdl", "settle", "rect", "btnSave", "output"])
         refusal = ('The form "%s" holds more than %d components, more than the designer opens; it opens as source.'
