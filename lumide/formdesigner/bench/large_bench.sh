@@ -7,12 +7,12 @@
 # form's open added, and from them the memory and time a component
 # between the sizes (linear when the figures a component stay level;
 # compare the memory with the form-open bench's kB a component). A size
-# past the designer's limit (100,000) is refused and opens as source: its
+# past the designer's limit (50,000) is refused and opens as source: its
 # figures are those of the count and the refusal.
 #
 #   lumide/formdesigner/bench/large_bench.sh [--rounds N] [SIZE...]
-#   (default 3 rounds at 10000 50000 100000); LUMIDE_DRIVE names the program
-#   (default build/release/bin/lumide_drive).
+#   (default 3 rounds at 10000 25000 50000 100000); LUMIDE_DRIVE names the
+#   program (default build/release/bin/lumide_drive).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
@@ -28,9 +28,9 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ ${#sizes[@]} -gt 0 ] || sizes=(10000 50000 100000)
+[ ${#sizes[@]} -gt 0 ] || sizes=(10000 25000 50000 100000)
 # The designer's limit (lumide/project/model/load/FormSize.h).
-limit=100000
+limit=50000
 [ -x "$drive" ] || { echo "large_bench: no $drive (scripts/build.sh builds it)" >&2; exit 1; }
 scratch=$(mktemp -d /tmp/large-bench-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT

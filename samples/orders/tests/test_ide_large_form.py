@@ -27,7 +27,7 @@ import make_large_form  # noqa: E402
 
 DRIVE = None
 # The designer's limit (FormSize.h's kMaxDesignedComponents).
-LIMIT = 100000
+LIMIT = 50000
 
 
 class LargeForms(unittest.TestCase):

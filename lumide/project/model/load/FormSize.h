@@ -10,9 +10,10 @@
 namespace lumide::project {
 
 // The components the designer opens a form with at most. On the release
-// build a component costs about 17 kB and 70 us to open, so a form at
-// the limit takes some 1.7 GB and 7 seconds.
-inline constexpr long kMaxDesignedComponents = 100000;
+// build a component costs about 17 kB and 70 us to open, and the open
+// holds the user's input meanwhile: a form at the limit takes some 850 MB
+// and 3.5 seconds.
+inline constexpr long kMaxDesignedComponents = 50000;
 // From this many components on, opening a form shows its progress.
 inline constexpr long kProgressShownFrom = 2000;
 
