@@ -446,7 +446,7 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
         // A form of more components than the designer opens is never read
         // into the tree: it opens as source, and its document, tree items
         // and objects would take as much memory as the designer would.
-        if (CountFormComponents(path.GetString(), kMaxDesignedComponents) > kMaxDesignedComponents) {
+        if (FormExceedsLimit(path.GetString())) {
             AddOutputLine(0, 0, Cy_XString(LargeFormRefusal(path.GetString()).c_str()));
             return FailFormLoad(form, item);
         }

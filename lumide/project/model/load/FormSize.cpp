@@ -5,7 +5,8 @@
 
 #include <libxml/xmlreader.h>
 
-#include <cstring>
+#include <sys/stat.h>
+
 #include <vector>
 
 namespace lumide::project {
@@ -46,6 +47,16 @@ long CountFormComponents(const std::string& path, long stopAfter)
     }
     xmlFreeTextReader(reader);
     return count;
+}
+
+bool FormExceedsLimit(const std::string& path, long limit)
+{
+    // The shortest element, "<a/>", takes 4 bytes.
+    constexpr long kShortestElement = 4;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || status.st_size < kShortestElement * (limit + 1))
+        return false;
+    return CountFormComponents(path, limit) > limit;
 }
 
 } // namespace lumide::project

@@ -24,6 +24,11 @@ inline constexpr long kProgressShownFrom = 2000;
 // (the loader's own checks report the fault).
 long CountFormComponents(const std::string& path, long stopAfter);
 
+// Whether the form file at path holds more than limit components. A file
+// too short to hold that many elements is not read: the project's load
+// asks it of every form.
+bool FormExceedsLimit(const std::string& path, long limit = kMaxDesignedComponents);
+
 // The output line for a form of more components than limit.
 inline std::string LargeFormRefusal(const std::string& path, long limit = kMaxDesignedComponents)
 {

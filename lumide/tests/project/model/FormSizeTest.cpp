@@ -60,6 +60,20 @@ TEST_F(FormSize, StopsOnePastTheLimit)
     EXPECT_EQ(CountFormComponents(path, 10), 11);
 }
 
+// Across the limit, the short file of bare elements included.
+TEST_F(FormSize, ExceedsTheLimitPastIt)
+{
+    const auto layout = [](int count) {
+        std::string text = "<FDL><Form><Layout>";
+        for (int i = 0; i < count; ++i)
+            text += "<a/>";
+        return text + "</Layout></Form></FDL>";
+    };
+    EXPECT_FALSE(FormExceedsLimit(Write("ten.jfdl", layout(10)), 10));
+    EXPECT_TRUE(FormExceedsLimit(Write("eleven.jfdl", layout(11)), 10));
+    EXPECT_FALSE(FormExceedsLimit(Path("missing.jfdl"), 10));
+}
+
 TEST(FormSizeText, TheRefusalNamesTheFileAndTheLimit)
 {
     EXPECT_EQ(LargeFormRefusal("/p/forms/big.jfdl", 100000),
