@@ -251,23 +251,30 @@ CQDView* CMainFrame::OpenCssView(const Cy_XString& path, HTREEITEM item)
 namespace lumide::open {
 
 // The progress pane over a large form's open, in its steps: the form's
-// tree loaded, its version checked, the canvas built; hidden again however
-// the open ends. The status pane says the form is loading meanwhile.
+// tree loaded, its version checked, the canvas's stages (the definition
+// built, the styles applied), the view ready; hidden again however the
+// open ends. The status pane says the form is loading meanwhile. One open
+// at a time is shown: the canvas's stages step the one under way.
 class FormOpenProgress {
 public:
-    static constexpr int kSteps = 3;
-    FormOpenProgress(CMainFrame& frame, bool shown) : m_frame(shown ? &frame : nullptr)
+    // The canvas's loadStageDone calls of a load.
+    static constexpr int kCanvasStages = 2;
+    static constexpr int kSteps = 3 + kCanvasStages;
+    FormOpenProgress(CMainFrame& frame, bool shown) : m_frame(shown && !s_current ? &frame : nullptr)
     {
         if (!m_frame)
             return;
+        s_current = this;
         // The bar's range is the project open's.
         m_frame->ShowProgress();
         m_frame->SetProgressStep((project::kOpenFirstStep + project::kOpenServicesShare) / kSteps);
     }
     ~FormOpenProgress()
     {
-        if (m_frame)
-            m_frame->HideProgress();
+        if (!m_frame)
+            return;
+        s_current = nullptr;
+        m_frame->HideProgress();
     }
     FormOpenProgress(const FormOpenProgress&) = delete;
     FormOpenProgress& operator=(const FormOpenProgress&) = delete;
@@ -276,12 +283,20 @@ public:
         if (m_frame)
             m_frame->StepProgress();
     }
+    static FormOpenProgress* Current() { return s_current; }
 
 private:
     CMainFrame* m_frame;
+    static inline FormOpenProgress* s_current = nullptr;
 };
 
 }  // namespace lumide::open
+
+void CMainFrame::StepFormOpenProgress()
+{
+    if (FormOpenProgress* progress = FormOpenProgress::Current())
+        progress->Step();
+}
 
 CQDView* CMainFrame::OpenFormView(const Cy_XString& path, HTREEITEM item, int offerReload)
 {
