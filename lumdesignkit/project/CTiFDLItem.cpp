@@ -212,28 +212,16 @@ HTREEITEM ChildOfType(CTiTreeCtrl* tree, HTREEITEM item, int type)
     return nullptr;
 }
 
-// The child of base by its engine object's name (its element's id while
-// the object has none; the tree object's own name without an object).
-HTREEITEM ChildNamed(CTiTreeCtrl* tree, HTREEITEM base, const char* name)
+// The name a child answers to in a walk by engine object: its engine
+// object's name (its element's id while the object has none; the tree
+// object's own name without an object).
+Cy_XString ObjectNameOf(CTiObject* data)
 {
-    for (HTREEITEM child = tree->GetChildItem(base); child; child = tree->GetNextSiblingItem(child)) {
-        CTiObject* data = tree->GetItemData(child);
-        if (!data)
-            continue;
-        const char* own = data->GetName();
-        if (data->GetObject()) {
-            const char* engine = data->GetObject()->GetName();
-            // The element's id outlives the comparison.
-            const Cy_XString id = engine && *engine ? Cy_XString() : data->GetAttrStr("id");
-            own = engine && *engine ? engine : id.GetString();
-            if (CompareStr(own, name) == 0)
-                return child;
-            continue;
-        }
-        if (CompareStr(own, name) == 0)
-            return child;
+    if (Cy_Object* object = data->GetObject()) {
+        const char* engine = object->GetName();
+        return engine && *engine ? Cy_XString(engine) : data->GetAttrStr("id");
     }
-    return nullptr;
+    return Cy_XString(data->GetName());
 }
 
 } // namespace
@@ -304,13 +292,17 @@ CTiObject* CTiFDLItem::FindObjectItem(Cy_Object* object) const
     for (Cy_Object* step : chain) {
         if (!current)
             return nullptr;
-        if (HTREEITEM layout = ChildOfType(tree, current, kLayoutFolder))
-            current = layout;
-        HTREEITEM found = ChildNamed(tree, current, step->GetName());
+        // A component's children are in its layout folder; a folder's own
+        // children are the components (a walk of them for a folder would
+        // read the whole form at every step).
+        if (tree->GetItemType(current) != kLayoutFolder)
+            if (HTREEITEM layout = ChildOfType(tree, current, kLayoutFolder))
+                current = layout;
+        HTREEITEM found = ChildOfObjectName(tree, current, step->GetName());
         for (HTREEITEM sibling = current; !found && !tree->GetChildItem(current) && sibling;) {
             sibling = tree->GetNextSiblingItem(sibling);
             if (sibling && tree->GetItemType(sibling) == kLayoutFolder)
-                found = ChildNamed(tree, sibling, step->GetName());
+                found = ChildOfObjectName(tree, sibling, step->GetName());
         }
         if (!found)
             return nullptr;
@@ -326,12 +318,23 @@ void CTiFDLItem::NoteObjectItem(const Cy_Object* object, HTREEITEM item) const
 {
     // Objects that went leave their hints behind; a long session of
     // creations and Undo starts the hints again rather than keep them all.
-    constexpr size_t kMaxHints = 1 << 16;
     if (!object || !item)
         return;
-    if (m_itemHints.size() >= kMaxHints)
+    if (HintsFull(m_itemHints.size()))
         m_itemHints.clear();
     m_itemHints[object] = item;
+}
+
+bool CTiFDLItem::HintsFull(size_t hints) const
+{
+    // Twice the tree's items at the least: a form of more components than
+    // the floor keeps every component's hint, or the lookups of all of them
+    // in turn would start the walks again and again.
+    constexpr size_t kMinHints = 1 << 16;
+    if (hints < kMinHints)
+        return false;
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    return !tree || hints >= 2 * size_t(tree->GetCount());
 }
 
 namespace {
@@ -344,36 +347,56 @@ std::string NameHintKey(HTREEITEM base, const char* name)
     return key;
 }
 
+// The tree object's own name.
+Cy_XString TreeNameOf(CTiObject* data)
+{
+    return Cy_XString(data->GetName());
+}
+
 } // namespace
 
 HTREEITEM CTiFDLItem::ChildNamedHinted(CTiTreeCtrl* tree, HTREEITEM base, const char* name) const
 {
-    constexpr size_t kMaxHints = 1 << 16;
+    return ChildNamedBy(tree, base, name, m_nameHints, TreeNameOf);
+}
+
+HTREEITEM CTiFDLItem::ChildOfObjectName(CTiTreeCtrl* tree, HTREEITEM base, const char* name) const
+{
+    return ChildNamedBy(tree, base, name, m_objectNameHints, ObjectNameOf);
+}
+
+HTREEITEM CTiFDLItem::ChildNamedBy(CTiTreeCtrl* tree, HTREEITEM base, const char* name,
+                                   std::unordered_map<std::string, HTREEITEM>& hints,
+                                   Cy_XString (*nameOf)(CTiObject*)) const
+{
     const std::string key = NameHintKey(base, name);
-    if (auto hint = m_nameHints.find(key); hint != m_nameHints.end()) {
+    if (auto hint = hints.find(key); hint != hints.end()) {
         CTiObject* known = tree->GetItemData(hint->second);
-        if (known && tree->GetParentItem(hint->second) == base && CompareStr(known->GetName(), name) == 0)
+        if (known && tree->GetParentItem(hint->second) == base && CompareStr(nameOf(known).GetString(), name) == 0)
             return hint->second;
-        m_nameHints.erase(hint);
+        hints.erase(hint);
     }
-    if (m_nameHints.size() >= kMaxHints)
-        m_nameHints.clear();
+    if (HintsFull(hints.size()))
+        hints.clear();
     // The whole walk is noted, the first child of each name kept (ids are
     // unique among a container's children; of two that share one, the
-    // first is the one the walk answers).
+    // first is the one the walk answers), and each engine object's item
+    // on the way.
     HTREEITEM found = nullptr;
     std::vector<std::pair<std::string, HTREEITEM>> seen;
     for (HTREEITEM child = tree->GetChildItem(base); child; child = tree->GetNextSiblingItem(child)) {
         CTiObject* data = tree->GetItemData(child);
         if (!data)
             continue;
-        const char* own = data->GetName();
-        seen.emplace_back(NameHintKey(base, own), child);
-        if (!found && CompareStr(own, name) == 0)
+        if (Cy_Object* object = data->GetObject())
+            NoteObjectItem(object, child);
+        const Cy_XString own = nameOf(data);
+        seen.emplace_back(NameHintKey(base, own.GetString()), child);
+        if (!found && CompareStr(own.GetString(), name) == 0)
             found = child;
     }
     for (auto at = seen.rbegin(); at != seen.rend(); ++at)
-        m_nameHints.insert_or_assign(std::move(at->first), at->second);
+        hints.insert_or_assign(std::move(at->first), at->second);
     return found;
 }
 

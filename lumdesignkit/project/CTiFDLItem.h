@@ -63,6 +63,8 @@ private:
     // again when the tree item it names is gone or now holds another
     // object (tree item handles are checked by the tree, never trusted).
     mutable std::unordered_map<const Cy_Object*, HTREEITEM> m_itemHints;
+    // Whether a map of that many hints is to start again.
+    bool HintsFull(size_t hints) const;
 
     // ---- children by name ----
     // The child of base whose tree object bears the name (exactly): a walk
@@ -72,4 +74,14 @@ private:
     // is answered (still a child of base, its object still of that name).
     HTREEITEM ChildNamedHinted(CTiTreeCtrl* tree, HTREEITEM base, const char* name) const;
     mutable std::unordered_map<std::string, HTREEITEM> m_nameHints;
+    // The same by the name FindObjectItem(Cy_Object*) walks by: the engine
+    // object's name (the element's id while it has none, the tree object's
+    // name without an object).
+    HTREEITEM ChildOfObjectName(CTiTreeCtrl* tree, HTREEITEM base, const char* name) const;
+    mutable std::unordered_map<std::string, HTREEITEM> m_objectNameHints;
+    // The walk both share, over its own map of hints and the name it gives
+    // each child.
+    HTREEITEM ChildNamedBy(CTiTreeCtrl* tree, HTREEITEM base, const char* name,
+                           std::unordered_map<std::string, HTREEITEM>& hints,
+                           Cy_XString (*nameOf)(CTiObject*)) const;
 };

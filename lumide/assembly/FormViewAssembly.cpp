@@ -134,6 +134,10 @@ void FillCanvasSite(FormCtrlSite& site)
         return frame != nullptr ? frame->FilterInputWhileDatasetEditing(window, message) : 0;
     };
     site.addMessage = [](const Cy_XString& line) { FormOutputLine(line); };
+    site.loadStageDone = [] {
+        if (CMainFrame* frame = GetMainFrame())
+            frame->StepFormOpenProgress();
+    };
     // A definition older than the current format is converted, with the
     // user's consent and a backup, before the canvas takes it: what the
     // designer saves afterwards is of the current format and opens again

@@ -7,6 +7,7 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumide/project/model/load/FormSize.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/tree/ItemTypes.h"
@@ -246,6 +247,12 @@ bool PaneOpenPort::CheckFormVersion(const Cy_XString& path)
             form = child->type == XML_ELEMENT_NODE && xmlStrcasecmp(child->name, BAD_CAST "Form") == 0;
     xmlFreeDoc(document);
     return form;
+}
+
+long PaneOpenPort::CountFormComponents(const Cy_XString& path, long stopAfter)
+{
+    const char* text = path.GetString();
+    return text != nullptr ? project::CountFormComponents(text, stopAfter) : 0;
 }
 
 bool PaneOpenPort::ResolveServiceUrl(const Cy_XString& url, Cy_XString* resolved, Cy_XString* prefix)

@@ -64,6 +64,7 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
+#include "lumide/panes/output/CBarMessage.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
@@ -85,6 +86,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,7 +101,7 @@ const char kUsage[] =
     "       lumide_drive --help\n"
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rect NAME, type TEXT, key NAME,\n"
-    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, size W,H, run MS, wait FILE, quit\n"
+    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, size W,H, run MS, wait FILE, output, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "menu:CAPTION, menu:CAPTION/ITEM). Exit status: the IDE's (0 when it closed), 1 when a step\n"
@@ -367,6 +369,14 @@ void RunStep(const Step& step)
             text.pop_back();
         std::replace(text.begin(), text.end(), '\n', ';');
         std::printf("layout=%s\n", text.c_str());
+    } else if (step.verb == "output") {
+        CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
+        if (pane == nullptr)
+            Fail(step, "no output pane");
+        // Each line of the pane as its own line of ours.
+        std::istringstream lines(pane->Editor().GetTextUtf8());
+        for (std::string line; std::getline(lines, line);)
+            std::printf("output: %s\n", line.c_str());
     } else if (step.verb == "type") {
         if (!lumide::drive::Type(argument))
             Fail(step, "typing was refused");
@@ -473,7 +483,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
     for (size_t k = 0; k < words.size();) {
         Step step{words[k++], {}};
         size_t count = 1;
-        if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout")
+        if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout" || step.verb == "output")
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;

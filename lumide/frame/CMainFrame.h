@@ -86,6 +86,9 @@ public:
     void SetProgressStep(int step);
     void StepProgress();
     void HideProgress();
+    // A stage of a large form's canvas load ended: the open's progress
+    // moves on (nothing while no large form is opening).
+    void StepFormOpenProgress();
     // The project file's name without its extension, else "lumetra studio".
     void UpdateTitle();
 

@@ -225,4 +225,40 @@ TEST(CTiFDLItemTree, DottedLookupsWalkAContainerOnce)
     EXPECT_EQ(nullptr, form->FindObjectItem("btn300"));
 }
 
+// Finding every component of a form by its engine object walks the layout
+// folder once as well, while the tree's items hold no object of the
+// design form yet (the tree a project pane loads holds its own): each
+// later lookup asks the tree a few questions, not one per sibling.
+TEST(CTiFDLItemTree, ObjectLookupsWalkAFolderOnce)
+{
+    constexpr int kCount = 300;
+    auto name = [](int i) { return "edt" + std::to_string(i); };
+    std::string text = R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>)";
+    for (int i = 0; i < kCount; ++i)
+        text += "<Edit id=\"" + name(i) + "\" left=\"5\" top=\"5\" width=\"50\" height=\"20\"/>";
+    text += "</Layout></Form></FDL>";
+    TiDesignForm design;
+    ASSERT_TRUE(design.Open(text));
+    CTiFDLItem* form = design.FormItem();
+    CTiTreeCtrl& tree = design.Tree();
+    HTREEITEM layout = tree.InsertItem("Layout", QD_ITEM_LAYOUT, nullptr, form->GetTreeItem());
+    std::vector<Cy_ObjectPtrT<CTiObject>> items;
+    for (int i = 0; i < kCount; ++i) {
+        Cy_Object* object = design.Find(name(i));
+        ASSERT_NE(object, nullptr) << i;
+        HTREEITEM item = tree.InsertItem(name(i).c_str(), QD_ITEM_COMPONENT, nullptr, layout);
+        items.emplace_back(new CTiObject(design.ElementOf(object), &tree, item, name(i).c_str(), QD_ITEM_COMPONENT,
+                                         nullptr, 127));
+        tree.SetItemData(item, items.back().Get());
+    }
+    g_watchedTree = tree.GetSafeHwnd();
+    g_sentToTree = 0;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &CountSentToTree, nullptr, GetCurrentThreadId());
+    for (int i = kCount - 1; i >= 0; --i)
+        EXPECT_EQ(items[size_t(i)].Get(), form->FindObjectItem(design.Find(name(i)))) << i;
+    UnhookWindowsHookEx(hook);
+    // A walk per lookup sends over kCount * kCount / 2.
+    EXPECT_LT(g_sentToTree, 20 * kCount);
+}
+
 } // namespace

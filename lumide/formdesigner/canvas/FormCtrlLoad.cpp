@@ -179,8 +179,12 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     }
     // The definition names the form instance; the design form keeps its own.
     form->SetName("QdForm");
+    if (Site().loadStageDone)
+        Site().loadStageDone();
 
     (void)ApplyStyles(0);
+    if (Site().loadStageDone)
+        Site().loadStageDone();
     ApplyDesignOptions();
     if (CTiUndoItemList* design = m_pView->GetDesignUndoList()) {
         design->SetMaxUndo(lumide::formundo::DesignUndoLimit());

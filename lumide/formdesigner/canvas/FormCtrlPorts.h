@@ -112,6 +112,9 @@ struct FormCtrlSite {
     std::function<int(HWND window, unsigned message)> filterInputWhileDatasetEditing;
     // A line in the output pane.
     std::function<void(const Cy_XString& line)> addMessage;
+    // One of the load's two stages ended (the definition built, the styles
+    // applied): the open's progress moves on.
+    std::function<void()> loadStageDone;
     // The elliptical-arc dialog over the five values of an arc (x radius,
     // y radius, rotation, large-arc flag, sweep flag): true on OK with the
     // edited values. Empty: no dialog, as if cancelled.

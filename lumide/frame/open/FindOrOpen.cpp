@@ -7,6 +7,8 @@
 // a file can open, are here too.
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/open/OpenTexts.h"
+#include "lumide/project/model/load/FormSize.h"
+#include "lumide/project/model/load/ProgressSpread.h"
 
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/docview/CDocTemplate.h"
@@ -246,13 +248,76 @@ CQDView* CMainFrame::OpenCssView(const Cy_XString& path, HTREEITEM item)
     return FindOrOpenView(resolved, -1, u"css", args, false, false);
 }
 
+namespace lumide::open {
+
+// The progress pane over a large form's open, in its steps: the form's
+// tree loaded, its version checked, the canvas's stages (the definition
+// built, the styles applied), the view ready; hidden again however the
+// open ends. The status pane says the form is loading meanwhile. One open
+// at a time is shown: the canvas's stages step the one under way.
+class FormOpenProgress {
+public:
+    // The canvas's loadStageDone calls of a load.
+    static constexpr int kCanvasStages = 2;
+    static constexpr int kSteps = 3 + kCanvasStages;
+    FormOpenProgress(CMainFrame& frame, bool shown) : m_frame(shown && !s_current ? &frame : nullptr)
+    {
+        if (!m_frame)
+            return;
+        s_current = this;
+        // The bar's range is the project open's.
+        m_frame->ShowProgress();
+        m_frame->SetProgressStep((project::kOpenFirstStep + project::kOpenServicesShare) / kSteps);
+    }
+    ~FormOpenProgress()
+    {
+        if (!m_frame)
+            return;
+        s_current = nullptr;
+        m_frame->HideProgress();
+    }
+    FormOpenProgress(const FormOpenProgress&) = delete;
+    FormOpenProgress& operator=(const FormOpenProgress&) = delete;
+    void Step()
+    {
+        if (m_frame)
+            m_frame->StepProgress();
+    }
+    static FormOpenProgress* Current() { return s_current; }
+
+private:
+    CMainFrame* m_frame;
+    static inline FormOpenProgress* s_current = nullptr;
+};
+
+}  // namespace lumide::open
+
+void CMainFrame::StepFormOpenProgress()
+{
+    if (FormOpenProgress* progress = FormOpenProgress::Current())
+        progress->Step();
+}
+
 CQDView* CMainFrame::OpenFormView(const Cy_XString& path, HTREEITEM item, int offerReload)
 {
     // A form the designer cannot show is never lost: it opens as text.
+    // One too large to design is told so before its tree or canvas is
+    // built, unless a view shows it already.
+    const bool shown = m_viewManager.FindViewByPath(Wide(path), 0, -1) != nullptr;
+    const long components = shown ? 0 : m_openPort->CountFormComponents(path, lumide::project::kMaxDesignedComponents);
+    if (components > lumide::project::kMaxDesignedComponents) {
+        const CString refusal(lumide::project::LargeFormRefusal(path.GetString()).c_str());
+        m_openPort->AddOutputLine(refusal);
+        SetStatusPaneText(0, refusal);
+        return OpenFormAsText(path, item, offerReload);
+    }
+    FormOpenProgress progress(*this, components >= lumide::project::kProgressShownFrom);
     if (!m_openPort->PrepareFormItem(item) || m_openPort->GetItemFile(item) == nullptr)
         return OpenFormAsText(path, item, offerReload);
+    progress.Step();
     if (!m_openPort->CheckFormVersion(path))
         return OpenFormAsText(path, item, offerReload);
+    progress.Step();
     if (offerReload != 0)
         m_openPort->OfferReload(item);
     QDViewOpenArgs args;
@@ -260,6 +325,7 @@ CQDView* CMainFrame::OpenFormView(const Cy_XString& path, HTREEITEM item, int of
     args.fileItem = m_openPort->GetItemFile(item);
     const int before = m_viewManager.GetFrameCount();
     CQDView* view = FindOrOpenView(path, -1, u"jfdl", args, true, false);
+    progress.Step();
     // A new view: the other views' floating invisible-object panes close.
     if (view != nullptr && m_viewManager.GetFrameCount() > before)
         SyncInvisibleObjectPanes(view, 1);

@@ -63,6 +63,9 @@ public:
     // Whether the designer can show the file (a form definition, upgraded
     // when older and the user agrees).
     virtual bool CheckFormVersion(const Cy_XString&) { return false; }
+    // The components of the form file at the path, counted no further
+    // than past stopAfter; 0 when unknown.
+    virtual long CountFormComponents(const Cy_XString&, long) { return 0; }
     // Offers to reload an item's file that changed on disk.
     virtual void OfferReload(HTREEITEM) {}
     // Readies an application-definition item for source editing; false

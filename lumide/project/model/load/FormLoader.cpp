@@ -9,6 +9,7 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/project/CQDOptionsFileItem.h"
+#include "lumide/project/model/load/FormSize.h"
 #include "lumide/project/model/load/ProgressSpread.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
@@ -442,6 +443,13 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
         // that document still stands, and the tree is built again from the
         // new one alone.
         m_tree.DeleteChildItem(item);
+        // A form of more components than the designer opens is never read
+        // into the tree: it opens as source, and its document, tree items
+        // and objects would take as much memory as the designer would.
+        if (FormExceedsLimit(path.GetString())) {
+            AddOutputLine(0, 0, Cy_XString(LargeFormRefusal(path.GetString()).c_str()));
+            return FailFormLoad(form, item);
+        }
         // Open reads and parses the file; a document without a Form element
         // is read again below to tell that case apart.
         if (!form->Open(path, 111)) {
