@@ -268,6 +268,56 @@ TEST_F(WindowPaint, UpdateWindowPaintsAtOnceWhatAPaintWouldCome)
     owner.join();
 }
 
+// RedrawWindow reaches the children with RDW_ALLCHILDREN, and by default
+// unless the window clips them: they are marked, validated and painted at
+// once (RDW_UPDATENOW) with the window, a grandchild too, each in its own
+// part of the area.
+TEST_F(WindowPaint, RedrawWindowReachesTheChildrenItIsAskedTo)
+{
+    struct Row {
+        const char* what;
+        DWORD parentStyle;
+        UINT flags;
+        bool childrenReached;
+    } rows[] = {
+        {"all, clipping", WS_CLIPCHILDREN, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN, true},
+        {"all", 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN, true},
+        {"default, clipping", WS_CLIPCHILDREN, RDW_INVALIDATE | RDW_UPDATENOW, false},
+        {"default", 0, RDW_INVALIDATE | RDW_UPDATENOW, true},
+        {"none", 0, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        HWND top = Top(0, 0, 100, 100, WS_POPUP | WS_VISIBLE | row.parentStyle);
+        HWND child = Child(top, 10, 10, 50, 50);
+        HWND grandchild = Child(child, 5, 5, 20, 20);
+        HWND away = Child(top, 70, 70, 20, 20);
+        Pump();
+        Log().Take();
+        const RECT area{0, 0, 40, 40};
+        EXPECT_TRUE(RedrawWindow(top, &area, nullptr, row.flags));
+        std::vector<HWND> painted;
+        for (const Msg& m : Log().Take({WM_PAINT}))
+            painted.push_back(m.hwnd);
+        const std::vector<HWND> expected =
+            row.childrenReached ? std::vector<HWND>{top, child, grandchild} : std::vector<HWND>{top};
+        EXPECT_EQ(expected, painted);  // `away` lies outside the area
+        EXPECT_FALSE(GetUpdateRect(away, nullptr, FALSE));
+        EXPECT_EQ(CountPaints(Pump()), 0);
+
+        // Marked and then validated again, without a paint.
+        const UINT kept = row.flags & ~UINT(RDW_UPDATENOW);
+        EXPECT_TRUE(RedrawWindow(top, nullptr, nullptr, kept));
+        EXPECT_EQ(GetUpdateRect(grandchild, nullptr, FALSE) != FALSE, row.childrenReached);
+        EXPECT_TRUE(RedrawWindow(top, nullptr, nullptr, (kept & ~UINT(RDW_INVALIDATE | RDW_ERASE)) | RDW_VALIDATE));
+        EXPECT_FALSE(GetUpdateRect(top, nullptr, FALSE));
+        EXPECT_FALSE(GetUpdateRect(grandchild, nullptr, FALSE));
+        InvalidateRect(grandchild, nullptr, FALSE);
+        Pump();
+        DestroyWindow(top);
+    }
+}
+
 std::vector<RECT> UpdateRects(HWND h)
 {
     RECT rects[plat::kUpdateRects];
