@@ -583,11 +583,41 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
 }
 
 // The back-end-neutral read-back answers the headless image, alpha kept.
+// A window that presented nothing yet gets its due paint first; one that
+// presents nothing even then is an error, not an empty picture.
 TEST_F(WindowPaint, ReadWindowPixelsAnswersTheWindowImage)
 {
-    HWND h = Top(0, 0, 4, 3);
+    const std::vector<uint8_t> painted = Pixels(4, 3, 9);
+    int paints = 0;
+    CurrentHandler() = [&](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT& result) {
+        if (m != WM_PAINT)
+            return false;
+        ++paints;
+        PAINTSTRUCT ps{};
+        BeginPaint(hwnd, &ps);
+        EXPECT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, 4, 3}, painted.data(), 16, 4, 3, false));
+        EndPaint(hwnd, &ps);
+        result = 0;
+        return true;
+    };
+    HWND presenting = Top(0, 0, 4, 3);
     plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(h, &shown));
+    ASSERT_TRUE(plat::ReadWindowPixels(presenting, &shown));
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(shown.width, 4);
+    std::vector<uint8_t> opaque = painted;
+    for (size_t i = 3; i < opaque.size(); i += 4)
+        opaque[i] = 255;
+    EXPECT_EQ(shown.bgra, opaque);
+    DestroyWindow(presenting);
+    CurrentHandler() = nullptr;
+
+    HWND h = Top(0, 0, 4, 3);
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::ReadWindowPixels(h, &shown));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_NOT_READY);
+    HWND empty = Top(0, 0, 0, 0);
+    ASSERT_TRUE(plat::ReadWindowPixels(empty, &shown));
     EXPECT_EQ(shown.width, 0);
 
     const std::vector<uint8_t> layered = Pixels(4, 3, 5);

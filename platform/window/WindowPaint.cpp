@@ -597,9 +597,33 @@ bool CanReadInto(HWND hwnd, const WindowPixels* out)
 }  // namespace
 }  // namespace plat
 
+// A window that has presented nothing yet paints first: its paint and its
+// children's, due since it was shown, run now on this thread. An answer
+// still empty means the window paints nothing of its own, which is an
+// error rather than an empty picture (a window with no client area reads
+// as empty).
 bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)
 {
-    return CanReadInto(hwnd, out) && CurrentWindowBackend().ReadPixels(hwnd, out);
+    if (!CanReadInto(hwnd, out) || !CurrentWindowBackend().ReadPixels(hwnd, out)) {
+        return false;
+    }
+    RECT client{};
+    if (out->width > 0 || !GetClientRect(hwnd, &client) || win::IsEmptyRect(client)) {
+        return true;
+    }
+    RedrawWindow(GetAncestor(hwnd, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if (!CurrentWindowBackend().ReadPixels(hwnd, out)) {
+        return false;
+    }
+    if (out->width > 0) {
+        return true;
+    }
+    SetLastError(ERROR_NOT_READY);
+    return false;
 }
 
 uint64_t plat::GetNativeWindowId(HWND hwnd, POINT* origin)
