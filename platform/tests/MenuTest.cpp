@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 class MenuTest : public wintest::WindowTest {
@@ -301,6 +303,11 @@ TEST_F(MenuTest, TrackingAsksTheOwnerToUpdateTheItemsFirst)
     EXPECT_EQ(0, TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY, 0, 0, 0, owner, nullptr));
     EXPECT_TRUE(wintest::Log().Take({WM_INITMENUPOPUP}).empty());
 
+    // Another thread's popup does not ask this thread, which waits for it.
+    std::thread other([&] { (void)TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, owner, nullptr); });
+    other.join();
+    EXPECT_TRUE(wintest::Log().Take({WM_INITMENUPOPUP}).empty());
+
     // An owner that goes while it updates the items shows no popup.
     wintest::CurrentHandler() = [&](HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT&) {
         if (message == WM_INITMENUPOPUP)
@@ -309,6 +316,6 @@ TEST_F(MenuTest, TrackingAsksTheOwnerToUpdateTheItemsFirst)
     };
     plat::headless::PickPopupMenuItem(100);
     EXPECT_EQ(0, TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, owner, nullptr));
-    EXPECT_EQ(2u, plat::headless::PopupMenusShown().size());
+    EXPECT_EQ(3u, plat::headless::PopupMenusShown().size());
     EXPECT_TRUE(DestroyMenu(popup));
 }

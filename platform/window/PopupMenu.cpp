@@ -722,11 +722,13 @@ plat::NativePopupMenu* plat::GetNativePopupMenu()
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
 {
-    if (!(flags & TPM_NONOTIFY)) {
+    if (!(flags & TPM_NONOTIFY) && GetWindowThreadProcessId(owner, nullptr) == GetCurrentThreadId()) {
         // The owner brings the items up to date before they show, the popup
         // first (lParam 0), then each submenu with its position. The whole
         // cascade shows at once here, so every submenu is asked now; the
         // sends run without the menu lock, as the handlers edit the menus.
+        // Only an owner of this thread is asked: another thread's may be
+        // waiting for this one, and its menu shows from its own thread.
         std::vector<std::pair<HMENU, int>> submenus;
         {
             PopupState& s = State();
