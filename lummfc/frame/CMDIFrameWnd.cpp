@@ -291,17 +291,6 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     return TRUE;
 }
 
-BOOL CMDIChildWnd::DestroyWindow()
-{
-    HWND client = ::GetParent(m_hWnd);
-    if (!m_hWnd || !LumIsMdiClient(client))
-        return CFrameWnd::DestroyWindow();
-    // The client destroys it after the next child took over; this object
-    // is gone when the call returns.
-    ::SendMessageW(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    return TRUE;
-}
-
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
 {
     if (nCmdShow == -1 && !IsWindowVisible())

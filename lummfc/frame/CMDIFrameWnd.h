@@ -67,7 +67,6 @@ public:
                 CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
-    BOOL DestroyWindow() override;
     // A button pressed anywhere in the frame activates it first (the
     // window layer asks WM_MOUSEACTIVATE only of inactive top-level
     // windows, so the press is seen on its way through the pump).

@@ -157,11 +157,9 @@ BOOL CMenuBar::TrackPopup(int nIndex)
     const UINT state = ::GetMenuState(menu, static_cast<UINT>(nIndex), MF_BYPOSITION);
     if (state & (MF_GRAYED | MF_DISABLED))
         return FALSE;
+    // TrackPopupMenu has the frame bring the items up to date, as for any
+    // menu that opens.
     const HWND frameWnd = frame->GetSafeHwnd();
-    // The frame brings the items up to date, as for any menu that opens.
-    ::SendMessageW(frameWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(nIndex, FALSE));
-    if (!::IsWindow(m_hWnd))
-        return FALSE;
     const CRect item = GetItemRect(nIndex);
     POINT corner{item.left, item.bottom};
     ClientToScreen(&corner);

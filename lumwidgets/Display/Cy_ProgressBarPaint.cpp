@@ -76,10 +76,12 @@ int Cy_ProgressBar::BarLength(int width) const
     return int(double(m_pos - m_min) / double(m_max - m_min) * width);
 }
 
+// Only "backward" grows from the right: a bar with no direction grows
+// forward, the direction table's first keyword, whatever the theme says.
 int Cy_ProgressBar::GrowsForward()
 {
     const Cy_Enum* way = SetValue(CyStyleValueOf<Cy_Enum>(*this, direction, "direction"));
-    return way && way->GetCurValue() == 0 ? 1 : 0;
+    return way && way->GetCurValue() == 1 ? 0 : 1;
 }
 
 int32_t Cy_ProgressBar::OnDrawClient(Cy_Object* object)

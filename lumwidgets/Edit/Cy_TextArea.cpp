@@ -67,7 +67,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TextArea>::properties[50] = {
     CY_ACCESSOR_ROW(Row, Cy_TextArea, imemode, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryBehaviour,
                     "IMEMode Property", 1, &g_Enum_ImeModeType),
     CY_ACCESSOR_ROW(Row, Cy_TextArea, wordwrap, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryText,
-                    "WordWrap Property", 1, &g_Enum_WordWrapType),
+                    "WordWrap Property", 1, &g_Enum_TextAreaWordWrapType),
     CY_ACCESSOR_ROW(Row, Cy_TextArea, inputmode, kToolFlag2000, kCodeKeyword, "Enum", "normal", kCategoryBehaviour,
                     "InputMode Property", 1, &g_Enum_InputModeType),
     CY_ACCESSOR_ROW(Row, Cy_TextArea, inputfilter, 0x1, kCodeKeywordSet, "EnumMulti", "none", kCategoryBehaviour,
@@ -272,13 +272,15 @@ int32_t Cy_TextArea::set_scrollbars(const Cy_Variant& value)
 
 int32_t Cy_TextArea::get_wordwrap(Cy_Variant& out)
 {
-    out = Cy_Variant(Cy_XString(g_Enum_WordWrapType.ConvToName(m_wordWrap)));
+    out = Cy_Variant(Cy_XString(g_Enum_TextAreaWordWrapType.ConvToName(m_wordWrap)));
     return 0;
 }
 
 int32_t Cy_TextArea::set_wordwrap(const Cy_Variant& value)
 {
-    const int32_t wrap = g_Enum_WordWrapType.ConvToValue(value.Deref().ToString().GetString(), kWrapNone);
+    // The text area's own table: "word" and "both" wrap too, which the
+    // labels' three-keyword table does not know.
+    const int32_t wrap = g_Enum_TextAreaWordWrapType.ConvToValue(value.Deref().ToString().GetString(), kWrapNone);
     if (wrap == m_wordWrap)
         return 0;
     m_wordWrap = wrap;

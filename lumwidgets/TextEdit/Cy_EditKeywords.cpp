@@ -6,8 +6,8 @@
 
 Cy_EnumInfo g_Enum_EditType(2, "normal", 0, 0, "image", 1, 0);
 Cy_EnumInfo g_Enum_CaretType(1, "normal", 0, 0);
-Cy_EnumInfo g_Enum_TextAreaWordWrapType(5, "none", 16, 0, "word", 32, 0, "english", 64, 0, "both", 128, 0, "char",
-                                        256, 0);
+Cy_StyledEnumInfo g_Enum_TextAreaWordWrapType(5, "none", 16, 0, "word", 32, 0, "english", 64, 0, "both", 128, 0,
+                                              "char", 256, 0);
 Cy_StyledEnumInfo g_Enum_ImeModeType(9, "none", 0, 0, "alpha", 2, 0, "alpha,full", 3, 0, "hangul", 4, 0, "hangul,full",
                                      5, 0, "katakana", 6, 0, "katakana,full", 7, 0, "hiragana", 8, 0, "direct", 9, 0);
 Cy_StyledEnumInfo g_Enum_UseImeType(4, "global", 0, 0, "local", 1, 0, "local,keep", 2, 0, "none", 3, 0);

@@ -24,7 +24,7 @@ enum : uint32_t { CY_MASKEDIT_NUMBER = 0, CY_MASKEDIT_STRING = 1 };
 
 extern Cy_EnumInfo g_Enum_EditType;
 extern Cy_EnumInfo g_Enum_CaretType;
-extern Cy_EnumInfo g_Enum_TextAreaWordWrapType;
+extern Cy_StyledEnumInfo g_Enum_TextAreaWordWrapType;
 extern Cy_StyledEnumInfo g_Enum_ImeModeType;
 extern Cy_StyledEnumInfo g_Enum_UseImeType;
 extern Cy_StyledEnumInfo g_Enum_InputModeType;

@@ -55,6 +55,7 @@ constexpr TextRow kTextTable[] = {
     {ERROR_ACCESS_DENIED, "Access is denied."},
     {ERROR_INVALID_HANDLE, "The handle is invalid or refers to another kind of object."},
     {ERROR_NOT_ENOUGH_MEMORY, "Not enough memory is available for this operation."},
+    {ERROR_NOT_READY, "The object has nothing to answer yet (a window that has painted nothing)."},
     {ERROR_NOT_SUPPORTED, "The request is not supported."},
     {ERROR_INVALID_PARAMETER, "A parameter is incorrect."},
     {ERROR_INSUFFICIENT_BUFFER, "The buffer is too small for the result."},

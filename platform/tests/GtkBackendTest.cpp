@@ -305,9 +305,11 @@ TEST_F(GtkBackendTest, ReadWindowPixelsAnswersTheScreen)
         HWND hwnd = CreateWindowExW(layered ? DWORD(WS_EX_LAYERED) : 0u, u"GtkBackendTest", u"read", WS_POPUP | WS_VISIBLE,
                                     200, 100, w, h, nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(hwnd);
+        // Nothing presented yet, not even by the paint it is due.
         plat::WindowPixels shown;
-        ASSERT_TRUE(plat::ReadWindowPixels(hwnd, &shown));
-        EXPECT_EQ(shown.width, 0);  // nothing presented yet
+        plat::SetLastError(0);
+        EXPECT_FALSE(plat::ReadWindowPixels(hwnd, &shown));
+        EXPECT_EQ(plat::GetLastError(), plat::ERROR_NOT_READY);
 
         std::vector<uint8_t> bgra(size_t(w) * h * 4);
         for (int i = 0; i < w * h; ++i) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 class MenuTest : public wintest::WindowTest {
@@ -263,4 +265,57 @@ TEST_F(MenuTest, ItemInfoReadsAndWritesTheMaskedMembers)
     ASSERT_TRUE(SetMenu(frame, second));
     DestroyWindow(frame);
     EXPECT_FALSE(IsMenu(second));
+}
+
+// The owner brings a popup's items up to date on WM_INITMENUPOPUP before
+// they show: the popup first, then each submenu with its position; the
+// pick is checked against the states the handler set. TPM_NONOTIFY asks
+// nothing.
+TEST_F(MenuTest, TrackingAsksTheOwnerToUpdateTheItemsFirst)
+{
+    HWND owner = wintest::Top(0, 0, 10, 10);
+    HMENU popup = CreatePopupMenu();
+    HMENU sub = CreatePopupMenu();
+    ASSERT_TRUE(popup && sub);
+    ASSERT_TRUE(AppendMenuW(popup, MF_STRING | MF_GRAYED, 100, u"Stale"));
+    ASSERT_TRUE(AppendMenuW(sub, MF_STRING | MF_GRAYED, 200, u"Deep"));
+    ASSERT_TRUE(AppendMenuW(popup, MF_POPUP, UINT_PTR(sub), u"More"));
+    wintest::CurrentHandler() = [&](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+        if (message == WM_INITMENUPOPUP)
+            EnableMenuItem(reinterpret_cast<HMENU>(wParam), wParam == WPARAM(popup) ? 100 : 200, MF_ENABLED);
+        return false;
+    };
+    plat::headless::PickPopupMenuItem(100);
+    EXPECT_EQ(100, TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, owner, nullptr));
+    const std::vector<wintest::Msg> asked = wintest::Log().Take({WM_INITMENUPOPUP});
+    const std::vector<wintest::Msg> expected = {{owner, WM_INITMENUPOPUP, WPARAM(popup), 0},
+                                                {owner, WM_INITMENUPOPUP, WPARAM(sub), MAKELPARAM(1, FALSE)}};
+    EXPECT_EQ(expected, asked);
+    const auto shown = plat::headless::PopupMenusShown();
+    ASSERT_EQ(1u, shown.size());
+    ASSERT_EQ(2u, shown[0].items.size());
+    EXPECT_EQ(0u, shown[0].items[0].state);
+    ASSERT_EQ(1u, shown[0].items[1].children.size());
+    EXPECT_EQ(0u, shown[0].items[1].children[0].state);
+
+    ASSERT_EQ(BOOL(MF_ENABLED), EnableMenuItem(popup, 100, MF_BYCOMMAND | MF_GRAYED));
+    plat::headless::PickPopupMenuItem(100);
+    EXPECT_EQ(0, TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY, 0, 0, 0, owner, nullptr));
+    EXPECT_TRUE(wintest::Log().Take({WM_INITMENUPOPUP}).empty());
+
+    // Another thread's popup does not ask this thread, which waits for it.
+    std::thread other([&] { (void)TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, owner, nullptr); });
+    other.join();
+    EXPECT_TRUE(wintest::Log().Take({WM_INITMENUPOPUP}).empty());
+
+    // An owner that goes while it updates the items shows no popup.
+    wintest::CurrentHandler() = [&](HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (message == WM_INITMENUPOPUP)
+            DestroyWindow(hwnd);
+        return false;
+    };
+    plat::headless::PickPopupMenuItem(100);
+    EXPECT_EQ(0, TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, owner, nullptr));
+    EXPECT_EQ(3u, plat::headless::PopupMenusShown().size());
+    EXPECT_TRUE(DestroyMenu(popup));
 }

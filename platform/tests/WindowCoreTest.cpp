@@ -274,6 +274,43 @@ TEST_F(WindowCore, FailedCreationAndCloseDestroy)
     EXPECT_FALSE(IsWindow(owned));  // owned windows go first
 }
 
+// DestroyWindow on an MDI child asks its parent (WM_MDIDESTROY) once; the
+// parent's own DestroyWindow of it destroys it, and one that ignores the
+// message leaves the destruction to the call. A parent on its way out is
+// not asked.
+TEST_F(WindowCore, AnMdiChildIsDestroyedByWayOfItsParent)
+{
+    HWND client = Top(0, 0, 100, 100);
+    const auto mdiChild = [&] {
+        return CreateWindowExW(WS_EX_MDICHILD, kClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, client, nullptr,
+                               nullptr, nullptr);
+    };
+    bool clientDestroys = true;
+    CurrentHandler() = [&](HWND h, UINT m, WPARAM wParam, LPARAM, LRESULT& result) {
+        if (h != client || m != WM_MDIDESTROY || !clientDestroys)
+            return false;
+        EXPECT_TRUE(IsWindow(reinterpret_cast<HWND>(wParam)));
+        EXPECT_TRUE(DestroyWindow(reinterpret_cast<HWND>(wParam)));
+        result = 0;
+        return true;
+    };
+    for (const bool destroys : {true, false}) {
+        SCOPED_TRACE(destroys);
+        clientDestroys = destroys;
+        HWND child = mdiChild();
+        Log().Take();
+        EXPECT_TRUE(DestroyWindow(child));
+        EXPECT_FALSE(IsWindow(child));
+        EXPECT_EQ(Log().Take({WM_MDIDESTROY, WM_DESTROY}),
+                  (std::vector<Msg>{{client, WM_MDIDESTROY, WPARAM(child), 0}, {child, WM_DESTROY, 0, 0}}));
+    }
+    HWND last = mdiChild();
+    Log().Take();
+    EXPECT_TRUE(DestroyWindow(client));
+    EXPECT_FALSE(IsWindow(last));
+    EXPECT_TRUE(Log().Take({WM_MDIDESTROY}).empty());
+}
+
 std::u16string ImeResult(HWND)
 {
     return u"\uD55C\uAE00";

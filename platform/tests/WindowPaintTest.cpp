@@ -268,6 +268,56 @@ TEST_F(WindowPaint, UpdateWindowPaintsAtOnceWhatAPaintWouldCome)
     owner.join();
 }
 
+// RedrawWindow reaches the children with RDW_ALLCHILDREN, and by default
+// unless the window clips them: they are marked, validated and painted at
+// once (RDW_UPDATENOW) with the window, a grandchild too, each in its own
+// part of the area.
+TEST_F(WindowPaint, RedrawWindowReachesTheChildrenItIsAskedTo)
+{
+    struct Row {
+        const char* what;
+        DWORD parentStyle;
+        UINT flags;
+        bool childrenReached;
+    } rows[] = {
+        {"all, clipping", WS_CLIPCHILDREN, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN, true},
+        {"all", 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN, true},
+        {"default, clipping", WS_CLIPCHILDREN, RDW_INVALIDATE | RDW_UPDATENOW, false},
+        {"default", 0, RDW_INVALIDATE | RDW_UPDATENOW, true},
+        {"none", 0, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        HWND top = Top(0, 0, 100, 100, WS_POPUP | WS_VISIBLE | row.parentStyle);
+        HWND child = Child(top, 10, 10, 50, 50);
+        HWND grandchild = Child(child, 5, 5, 20, 20);
+        HWND away = Child(top, 70, 70, 20, 20);
+        Pump();
+        Log().Take();
+        const RECT area{0, 0, 40, 40};
+        EXPECT_TRUE(RedrawWindow(top, &area, nullptr, row.flags));
+        std::vector<HWND> painted;
+        for (const Msg& m : Log().Take({WM_PAINT}))
+            painted.push_back(m.hwnd);
+        const std::vector<HWND> expected =
+            row.childrenReached ? std::vector<HWND>{top, child, grandchild} : std::vector<HWND>{top};
+        EXPECT_EQ(expected, painted);  // `away` lies outside the area
+        EXPECT_FALSE(GetUpdateRect(away, nullptr, FALSE));
+        EXPECT_EQ(CountPaints(Pump()), 0);
+
+        // Marked and then validated again, without a paint.
+        const UINT kept = row.flags & ~UINT(RDW_UPDATENOW);
+        EXPECT_TRUE(RedrawWindow(top, nullptr, nullptr, kept));
+        EXPECT_EQ(GetUpdateRect(grandchild, nullptr, FALSE) != FALSE, row.childrenReached);
+        EXPECT_TRUE(RedrawWindow(top, nullptr, nullptr, (kept & ~UINT(RDW_INVALIDATE | RDW_ERASE)) | RDW_VALIDATE));
+        EXPECT_FALSE(GetUpdateRect(top, nullptr, FALSE));
+        EXPECT_FALSE(GetUpdateRect(grandchild, nullptr, FALSE));
+        InvalidateRect(grandchild, nullptr, FALSE);
+        Pump();
+        DestroyWindow(top);
+    }
+}
+
 std::vector<RECT> UpdateRects(HWND h)
 {
     RECT rects[plat::kUpdateRects];
@@ -533,11 +583,41 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
 }
 
 // The back-end-neutral read-back answers the headless image, alpha kept.
+// A window that presented nothing yet gets its due paint first; one that
+// presents nothing even then is an error, not an empty picture.
 TEST_F(WindowPaint, ReadWindowPixelsAnswersTheWindowImage)
 {
-    HWND h = Top(0, 0, 4, 3);
+    const std::vector<uint8_t> painted = Pixels(4, 3, 9);
+    int paints = 0;
+    CurrentHandler() = [&](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT& result) {
+        if (m != WM_PAINT)
+            return false;
+        ++paints;
+        PAINTSTRUCT ps{};
+        BeginPaint(hwnd, &ps);
+        EXPECT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, 4, 3}, painted.data(), 16, 4, 3, false));
+        EndPaint(hwnd, &ps);
+        result = 0;
+        return true;
+    };
+    HWND presenting = Top(0, 0, 4, 3);
     plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(h, &shown));
+    ASSERT_TRUE(plat::ReadWindowPixels(presenting, &shown));
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(shown.width, 4);
+    std::vector<uint8_t> opaque = painted;
+    for (size_t i = 3; i < opaque.size(); i += 4)
+        opaque[i] = 255;
+    EXPECT_EQ(shown.bgra, opaque);
+    DestroyWindow(presenting);
+    CurrentHandler() = nullptr;
+
+    HWND h = Top(0, 0, 4, 3);
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::ReadWindowPixels(h, &shown));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_NOT_READY);
+    HWND empty = Top(0, 0, 0, 0);
+    ASSERT_TRUE(plat::ReadWindowPixels(empty, &shown));
     EXPECT_EQ(shown.width, 0);
 
     const std::vector<uint8_t> layered = Pixels(4, 3, 5);

@@ -18,6 +18,8 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -685,6 +687,20 @@ std::vector<plat::PopupMenuItem> ShownItems(PopupState& s, const Menu& m, int de
     return items;
 }
 
+// The submenus a popup shows, each after the menu that holds it, with its
+// position there: each gets WM_INITMENUPOPUP before the popup shows.
+void CollectSubmenus(PopupState& s, const Menu& m, int depth, std::vector<std::pair<HMENU, int>>& out)
+{
+    for (size_t i = 0; i < m.items.size(); ++i) {
+        const Item& item = m.items[i];
+        auto sub = item.popup && depth + 1 < plat::kPopupMenuDepth ? s.menus.find(item.popup) : s.menus.end();
+        if (sub == s.menus.end())
+            continue;
+        out.emplace_back(item.popup, int(i));
+        CollectSubmenus(s, sub->second, depth + 1, out);
+    }
+}
+
 // Only an enabled command item of the popup can be picked.
 UINT Pickable(PopupState& s, Menu* m, UINT wanted)
 {
@@ -706,6 +722,34 @@ plat::NativePopupMenu* plat::GetNativePopupMenu()
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
 {
+    if (!(flags & TPM_NONOTIFY) && GetWindowThreadProcessId(owner, nullptr) == GetCurrentThreadId()) {
+        // The owner brings the items up to date before they show, the popup
+        // first (lParam 0), then each submenu with its position. The whole
+        // cascade shows at once here, so every submenu is asked now; the
+        // sends run without the menu lock, as the handlers edit the menus.
+        // Only an owner of this thread is asked: another thread's may be
+        // waiting for this one, and its menu shows from its own thread.
+        std::vector<std::pair<HMENU, int>> submenus;
+        {
+            PopupState& s = State();
+            std::lock_guard lock(s.mutex);
+            Menu* m = Find(s, menu);
+            if (!m || !IsWindow(owner))
+                return FALSE;
+            try {
+                CollectSubmenus(s, *m, 0, submenus);
+            } catch (const std::bad_alloc&) {
+                plat::SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
+                return FALSE;
+            }
+        }
+        SendMessageW(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+        for (const auto& [sub, position] : submenus) {
+            if (!IsWindow(owner))
+                break;
+            SendMessageW(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), MAKELPARAM(position, FALSE));
+        }
+    }
     plat::NativePopupMenu* native = plat::GetNativePopupMenu();
     plat::PopupMenuRequest request;
     UINT picked = 0;

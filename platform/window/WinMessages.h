@@ -122,6 +122,9 @@ enum : UINT {
     WM_EXITMENULOOP = 0x0212,
     WM_CAPTURECHANGED = 0x0215,
     WM_MOVING = 0x0216,
+    // An MDI client destroys its child (wParam); DestroyWindow on the
+    // child sends it (the MDI client's other messages are lummfc's).
+    WM_MDIDESTROY = 0x0221,
     WM_ENTERSIZEMOVE = 0x0231,
     WM_EXITSIZEMOVE = 0x0232,
     WM_TOUCH = 0x0240,
@@ -323,6 +326,7 @@ enum : DWORD {
     WS_EX_TOPMOST = 0x00000008,
     WS_EX_ACCEPTFILES = 0x00000010,
     WS_EX_TRANSPARENT = 0x00000020,
+    WS_EX_MDICHILD = 0x00000040,
     WS_EX_TOOLWINDOW = 0x00000080,
     WS_EX_WINDOWEDGE = 0x00000100,
     WS_EX_CLIENTEDGE = 0x00000200,

@@ -392,8 +392,10 @@ struct WindowPixels {
 // lies. False with ERROR_INVALID_WINDOW_HANDLE, ERROR_INVALID_PARAMETER
 // (null out; under a native back end also a hidden window or one off the
 // screen), ERROR_NOT_SUPPORTED (a thread the back end cannot serve its
-// display on) or ERROR_TIMEOUT (the display did not show the window in
-// time).
+// display on), ERROR_TIMEOUT (the display did not show the window in
+// time) or ERROR_NOT_READY (the window presented nothing, not even after
+// the paints due to it ran, which a window that has presented nothing
+// yet gets first).
 bool ReadWindowPixels(HWND hwnd, WindowPixels* out);
 // What the window last presented, from the back end's own copy rather
 // than the screen: the same pixels on every back end, whatever covers the

@@ -711,6 +711,7 @@ BOOL DestroyWindow(HWND hwnd)
 {
     State& s = S();
     std::vector<HWND> owned;
+    HWND mdiClient = nullptr;
     {
         std::lock_guard<std::mutex> held(s.lock);
         Window* w = FindOrFail(hwnd);
@@ -722,6 +723,25 @@ BOOL DestroyWindow(HWND hwnd)
             return FALSE;
         }
         if (w->destroying) {
+            return TRUE;
+        }
+        // An MDI child goes by its client, which lets the next child take
+        // over and drops it from its list and its Window menu. A client
+        // that does not destroy it (no MDI client at all) leaves the
+        // destruction to this call.
+        const Window* parent = (w->exStyle & WS_EX_MDICHILD) != 0 && !w->mdiDestroySent ? Find(w->parent) : nullptr;
+        if (parent != nullptr && !parent->destroying) {
+            w->mdiDestroySent = true;
+            mdiClient = parent->hwnd;
+        }
+    }
+    if (mdiClient != nullptr) {
+        SendMessageW(mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hwnd), 0);
+        return IsWindow(hwnd) ? DestroyWindow(hwnd) : TRUE;
+    }
+    {
+        std::lock_guard<std::mutex> held(s.lock);
+        if (Find(hwnd) == nullptr) {
             return TRUE;
         }
         for (auto& slot : s.slots) {

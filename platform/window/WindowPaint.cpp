@@ -15,6 +15,9 @@
 #include "platform/error/LastError.h"
 #include "platform/thread/Thread.h"
 
+#include <new>
+#include <vector>
+
 namespace plat::win {
 
 namespace {
@@ -411,32 +414,72 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
     return paint != nullptr;
 }
 
+namespace plat::win {
+namespace {
+
+// The windows a RedrawWindow reaches: the window, then (when `children`)
+// its descendants, each before its own children; an area is kept in each
+// one's own coordinates, null for the whole client area.
+void RedrawTree(Window* w, const RECT* area, UINT flags, bool children, std::vector<HWND>& reached)
+{
+    if (flags & RDW_INVALIDATE) {
+        Invalidate(w, area, (flags & RDW_ERASE) != 0);
+    }
+    if (flags & RDW_INTERNALPAINT) {
+        w->internalPaint = true;
+        Wake(*w->thread);
+    }
+    if (flags & RDW_VALIDATE) {
+        Validate(w, area);
+    }
+    if (flags & RDW_NOINTERNALPAINT) {
+        w->internalPaint = false;
+    }
+    reached.push_back(w->hwnd);
+    if (!children) {
+        return;
+    }
+    for (HWND c : w->children) {
+        if (Window* cw = Find(c)) {
+            const RECT own = area != nullptr ? *area : ClientRectOf(w);
+            const RECT r{own.left - cw->rect.left, own.top - cw->rect.top, own.right - cw->rect.left,
+                         own.bottom - cw->rect.top};
+            RedrawTree(cw, &r, flags, true, reached);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plat::win
+
 BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN, UINT flags)
 {
+    std::vector<HWND> reached;
     {
         std::lock_guard<std::mutex> held(S().lock);
         Window* w = FindOrFail(hwnd);
         if (w == nullptr) {
             return FALSE;
         }
-        if (flags & RDW_INVALIDATE) {
-            const bool children = (flags & RDW_ALLCHILDREN) != 0 ||
-                                  ((flags & RDW_NOCHILDREN) == 0 && (w->style & WS_CLIPCHILDREN) == 0);
-            InvalidateTree(w, update, (flags & RDW_ERASE) != 0, children);
-        }
-        if (flags & RDW_INTERNALPAINT) {
-            w->internalPaint = true;
-            Wake(*w->thread);
-        }
-        if (flags & RDW_VALIDATE) {
-            Validate(w, update);
-        }
-        if (flags & RDW_NOINTERNALPAINT) {
-            w->internalPaint = false;
+        // Children are reached with RDW_ALLCHILDREN, and by default unless
+        // the window clips them.
+        const bool children = (flags & RDW_ALLCHILDREN) != 0 ||
+                              ((flags & RDW_NOCHILDREN) == 0 && (w->style & WS_CLIPCHILDREN) == 0);
+        try {
+            RedrawTree(w, update, flags, children, reached);
+        } catch (const std::bad_alloc&) {
+            // Every window was marked; only the synchronous paint misses
+            // some, and they paint from the queue as usual.
         }
     }
     if (flags & RDW_UPDATENOW) {
-        UpdateWindow(hwnd);
+        // Each window paints before its children, as a paint from the queue
+        // would come; a handler may destroy the ones after it.
+        for (HWND h : reached) {
+            if (IsWindow(h)) {
+                UpdateWindow(h);
+            }
+        }
     }
     return TRUE;
 }
@@ -554,9 +597,33 @@ bool CanReadInto(HWND hwnd, const WindowPixels* out)
 }  // namespace
 }  // namespace plat
 
+// A window that has presented nothing yet paints first: its paint and its
+// children's, due since it was shown, run now on this thread. An answer
+// still empty means the window paints nothing of its own, which is an
+// error rather than an empty picture (a window with no client area reads
+// as empty).
 bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)
 {
-    return CanReadInto(hwnd, out) && CurrentWindowBackend().ReadPixels(hwnd, out);
+    if (!CanReadInto(hwnd, out) || !CurrentWindowBackend().ReadPixels(hwnd, out)) {
+        return false;
+    }
+    RECT client{};
+    if (out->width > 0 || !GetClientRect(hwnd, &client) || win::IsEmptyRect(client)) {
+        return true;
+    }
+    RedrawWindow(GetAncestor(hwnd, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if (!CurrentWindowBackend().ReadPixels(hwnd, out)) {
+        return false;
+    }
+    if (out->width > 0) {
+        return true;
+    }
+    SetLastError(ERROR_NOT_READY);
+    return false;
 }
 
 uint64_t plat::GetNativeWindowId(HWND hwnd, POINT* origin)

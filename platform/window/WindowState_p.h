@@ -62,6 +62,9 @@ struct Window {
     DWORD threadId = 0;
     std::shared_ptr<ThreadQueue> thread;
     bool destroying = false;
+    // An MDI child's DestroyWindow went to its client as WM_MDIDESTROY
+    // once; the client's own DestroyWindow then destroys it.
+    bool mdiDestroySent = false;
     bool minimized = false;
     bool maximized = false;
     // Update region: its bounding rectangle, and the rectangles whose union

@@ -108,7 +108,9 @@ void ScalePoint(const Cy_Canvas& s, double k, Cy_Point& p, bool inverse)
     p.y = ScaleAxis(p.y, k, client.top, r.y, s.GetVScrollPos(), inverse);
 }
 
-// point = trunc(T(point - O)) + O, forward or backward.
+// point = round(T(point - O)) + O, forward or backward. To the nearest
+// pixel: a turn or a flip lands a whole point a hair beside a whole
+// number, and cutting that off would move it a pixel each way.
 void TransformPoint(const Cy_Transform& t, const Cy_Point& origin, Cy_Point& p, bool inverse)
 {
     double x = double(p.x) - origin.x;
@@ -117,8 +119,8 @@ void TransformPoint(const Cy_Transform& t, const Cy_Point& origin, Cy_Point& p, 
         t.GetInversedPoint(x, y);
     else
         t.GetTransformedPoint(x, y);
-    p.x = Shifted(Trunc(x), origin.x);
-    p.y = Shifted(Trunc(y), origin.y);
+    p.x = Shifted(Trunc(std::floor(x + 0.5)), origin.x);
+    p.y = Shifted(Trunc(std::floor(y + 0.5)), origin.y);
 }
 
 Cy_Point Origin(const Cy_Canvas& canvas, int client, _CYCANVASCOORDINATE kind)
@@ -449,22 +451,33 @@ void Cy_Canvas::GetInversedPoint(Cy_Point* point, Cy_Canvas*, int client) const
         TransformPoint(*m_transform, Origin(*this, client, CY_COORD_ROOTPLAIN), *point, true);
 }
 
-void Cy_ContainerCanvas::GetInversedPoint(Cy_Point* point, Cy_Canvas* target, int client) const
+namespace {
+
+// One step of the way from a root window's point to a canvas's plain
+// point: a container's scale undone, or a canvas's transform undone about
+// its corner (client or outer).
+struct PlainStep {
+    const Cy_Canvas* canvas;
+    bool scale;
+    int client;
+};
+
+// The steps from the root container down to target, in the order the way
+// back from the window undoes them. Down the path each container undoes
+// its scale, then the transform of its child on the path; a plain child's
+// own transform is the last step, a container has its scale after it.
+std::vector<PlainStep> StepsToPlain(const Cy_ContainerCanvas& root, const Cy_Canvas* target, int client)
 {
-    if (!point)
-        return;
-    // The path from target up to this canvas, found once from below: a
-    // search of every level's children for the one that leads to target
-    // would walk the path again at each level.
+    // The path from target up to the root, found once from below: a search
+    // of every level's children for the one that leads to target would
+    // walk the path again at each level.
     std::vector<const Cy_Canvas*> path;
-    for (const Cy_Canvas* c = target; c && c != this; c = c->GetParent())
+    for (const Cy_Canvas* c = target; c && c != &root; c = c->GetParent())
         path.push_back(c);
+    std::vector<PlainStep> steps;
     const Cy_Canvas* scaleCanvas = nullptr;
     bool scaleCanvasKnown = false;
-    // Down the path: each container undoes its scale, then the transform
-    // of its child on the path. A plain child's own inverse is the one just
-    // applied; only a container has more of the path to undo.
-    for (const Cy_ContainerCanvas* at = this; at; client = 0) {
+    for (const Cy_ContainerCanvas* at = &root; at; client = 0) {
         const double k = at->GetScaleFactor();
         if (k != 1.0 && t_scaleDepth < kMaxScaleDepth) {
             if (!scaleCanvasKnown) {
@@ -472,16 +485,45 @@ void Cy_ContainerCanvas::GetInversedPoint(Cy_Point* point, Cy_Canvas* target, in
                 scaleCanvasKnown = true;
             }
             if (scaleCanvas && scaleCanvas != at)
-                ScalePoint(*at, k, *point, true);
+                steps.push_back({at, true, 0});
         }
         if (path.empty() || !HoldsChild(*at, path.back()))
-            return;
+            break;
         const Cy_Canvas* child = path.back();
         path.pop_back();
         if (HasTransform(*child))
-            TransformPoint(*child->GetTransform(), Origin(*child, client, CY_COORD_ROOTPLAIN), *point, true);
+            steps.push_back({child, false, client});
         at = child->ContainerCanvas();
     }
+    return steps;
+}
+
+void TakeStep(const PlainStep& step, Cy_Point& point, bool toPlain)
+{
+    if (step.scale)
+        ScalePoint(*step.canvas, step.canvas->GetScaleFactor(), point, toPlain);
+    else
+        TransformPoint(*step.canvas->GetTransform(), Origin(*step.canvas, step.client, CY_COORD_ROOTPLAIN), point,
+                       toPlain);
+}
+
+}  // namespace
+
+void Cy_ContainerCanvas::GetInversedPoint(Cy_Point* point, Cy_Canvas* target, int client) const
+{
+    if (!point)
+        return;
+    for (const PlainStep& step : StepsToPlain(*this, target, client))
+        TakeStep(step, *point, true);
+}
+
+void Cy_ContainerCanvas::MapPlainToWindow(Cy_Point* point, const Cy_Canvas* target, int client) const
+{
+    if (!point)
+        return;
+    const std::vector<PlainStep> steps = StepsToPlain(*this, target, client);
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+        TakeStep(*it, *point, false);
 }
 
 void Cy_ContainerCanvas::GetTransformedPoint(Cy_Point* point, Cy_Canvas* canvas, int client) const

@@ -73,6 +73,10 @@ public:
     void ApplyTransform(Cy_Rect* rect, int client, const Cy_Canvas* stop) const override;
     void GetInversedPoint(Cy_Point* point, Cy_Canvas* canvas, int client) const override;
     void GetTransformedPoint(Cy_Point* point, Cy_Canvas* canvas, int client) const override;
+    // A plain point of target (root-window client coordinates, nothing
+    // applied) as the window shows it: the exact reverse of
+    // GetInversedPoint, this canvas being the root.
+    void MapPlainToWindow(Cy_Point* point, const Cy_Canvas* target, int client) const;
 
     // --- the container's own operations, appended in their fixed order ------
     virtual int BringChildToTopMost(Cy_Canvas* child);

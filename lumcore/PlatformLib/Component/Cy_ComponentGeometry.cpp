@@ -29,6 +29,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
 #include "lumcore/PlatformLib/Component/Cy_LayoutRecord.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -487,11 +488,29 @@ Cy_Point Cy_Component::Window2Component(const Cy_Point& point)
     return Moved(p, -int64_t(client.left), -int64_t(client.top));
 }
 
+// The reverse of Window2Component where a canvas on the way to the root is
+// turned, flipped or skewed: through the transforms, not only to the
+// corner of the turned client area. A way with zooms alone keeps the
+// client area's corner.
 Cy_Point Cy_Component::Component2Window(const Cy_Point& point)
 {
+    bool transformed = false;
+    for (const Cy_Canvas* c = canvas.Get(); c && !transformed; c = c->GetContainerParent())
+        transformed = c->GetTransform() && !c->GetTransform()->IsUnitMatrix();
     Cy_Rect client;
-    (void)GetClientRect(client, CY_COORD_ROOTWINDOW);
-    return Moved(point, client.left, client.top);
+    if (!transformed) {
+        (void)GetClientRect(client, CY_COORD_ROOTWINDOW);
+        return Moved(point, client.left, client.top);
+    }
+    (void)GetClientRect(client, CY_COORD_ROOTPLAIN);
+    Cy_Point p = Moved(point, client.left, client.top);
+    if (Cy_Canvas* root = canvas->GetRootCanvas()) {
+        if (const Cy_ContainerCanvas* container = root->ContainerCanvas())
+            container->MapPlainToWindow(&p, canvas.Get(), 0);
+        else
+            root->GetTransformedPoint(&p, canvas.Get(), 0);
+    }
+    return p;
 }
 
 Cy_Point Cy_Component::Screen2Component(const Cy_Point& point)

@@ -291,8 +291,29 @@ void Cy_Transform::UpdateTransformMatrix()
     Translate(m, m_originX, m_originY);
 }
 
+// The inverse of the transform matrix itself, so that a point mapped forth
+// and back is the point: undoing the steps one by one does not give it
+// (the tables' sine and cosine are not exactly on the circle, and a skew
+// on both axes is no product of the two skews undone). A matrix with no
+// inverse (a zero scale) keeps the steps undone one by one.
 void Cy_Transform::UpdateInverseMatrix()
 {
+    const double* f = m_matrix;
+    const double det = f[0] * f[5] - f[1] * f[4];
+    if (det != 0 && std::isfinite(det) && f[10] != 0) {
+        double* m = m_inverse;
+        InitUnitMatrix(m, 4);
+        m[0] = f[5] / det;
+        m[1] = -f[1] / det;
+        m[4] = -f[4] / det;
+        m[5] = f[0] / det;
+        m[10] = 1 / f[10];
+        m[12] = (f[4] * f[13] - f[5] * f[12]) / det;
+        m[13] = (f[1] * f[12] - f[0] * f[13]) / det;
+        if (std::isfinite(m[0]) && std::isfinite(m[1]) && std::isfinite(m[4]) && std::isfinite(m[5]) &&
+            std::isfinite(m[12]) && std::isfinite(m[13]))
+            return;
+    }
     double* m = m_inverse;
     InitUnitMatrix(m, 4);
     Translate(m, -m_originX, -m_originY);

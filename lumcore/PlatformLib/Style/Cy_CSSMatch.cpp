@@ -13,6 +13,19 @@
 
 namespace {
 
+// A frame makes its title and status bars as forms styled by
+// "<row>Control" (code 3); a rule by the row's own name ("TitleBar",
+// "StatusBar") reaches them too, below the "...Control" rules, whose
+// unknown type weighs more.
+bool IsFrameBarNamed(const Cy_StyleSelectorPart& part, const Cy_VisualObject* candidate, uintptr_t code)
+{
+    if (code != CY_CSSTYPE_UNKNOWN || !candidate->IsDerivedFrom("FormBase"))
+        return false;
+    const Cy_Object* parent = candidate->GetParentObject();
+    const char* row = candidate->GetTypeName();
+    return parent && parent != candidate && parent->IsInstanceOf("FrameBase") && row && part.typeName == row;
+}
+
 bool TypeMatches(const Cy_StyleSelectorPart& part, const Cy_VisualObject* candidate, bool component)
 {
     const uintptr_t code = candidate->GetCSSObjTypeCode();
@@ -22,7 +35,8 @@ bool TypeMatches(const Cy_StyleSelectorPart& part, const Cy_VisualObject* candid
     else if (part.typeCode == CY_CSSTYPE_ANY)
         pass = true;
     else
-        pass = code != CY_CSSTYPE_NONE && part.typeName == candidate->GetCSSObjTypeName();
+        pass = code != CY_CSSTYPE_NONE &&
+               (part.typeName == candidate->GetCSSObjTypeName() || IsFrameBarNamed(part, candidate, code));
     if (!pass && component && !part.className.IsEmpty()) {
         // A type with a class reaches the sub-controls of that composite
         // type.

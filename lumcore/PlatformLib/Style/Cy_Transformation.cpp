@@ -21,6 +21,31 @@ constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 const Cy_XString kBlank(" ");
 const Cy_XString kComma(",");
 
+// The flip's keyword from the words after "flip": each of them names an
+// axis ("vertical", "horizontal", "none"; any case, blanks or commas
+// between), so "VERTICAL Horizontal" and "horizontal,vertical" both flip
+// both ways. A word that names none is handed on as it is, for the flip
+// to refuse.
+Cy_XString FlipKeyword(const Cy_XStrArray& words, int count)
+{
+    int bits = 0;
+    for (int i = 1; i < count; ++i) {
+        Cy_XStrArray names;
+        const int named = CyStyleSplit(words.GetAt(i), kComma, true, true, names);
+        for (int j = 0; j < named; ++j) {
+            const Cy_XString& name = names.GetAt(j);
+            if (name.CompareNoCase("vertical") == 0)
+                bits |= 16;
+            else if (name.CompareNoCase("horizontal") == 0)
+                bits |= 1;
+            else if (name.CompareNoCase("none") != 0)
+                return words.GetAt(i);
+        }
+    }
+    return bits == 17 ? Cy_XString("vertical,horizontal")
+                      : Cy_XString(bits == 16 ? "vertical" : bits == 1 ? "horizontal" : "none");
+}
+
 // A component of a pair as the transform takes it: a real in single
 // precision, 0 when empty.
 double PairReal(const Cy_Variant& value)
@@ -190,7 +215,8 @@ int32_t Cy_Transformation::Load(const Cy_XString& text, const Cy_XString& separa
     // The part before the first "[" is the origin, read above.
     for (int i = 1; i < count; ++i) {
         Cy_XStrArray words;
-        if (CyStyleSplit(groups.GetAt(i), kBlank, true, true, words) < 2)
+        const int wordCount = CyStyleSplit(groups.GetAt(i), kBlank, true, true, words);
+        if (wordCount < 2)
             continue;
         const Cy_XString op = words.GetAt(0);
         const Cy_XString argument = words.GetAt(1);
@@ -203,7 +229,7 @@ int32_t Cy_Transformation::Load(const Cy_XString& text, const Cy_XString& separa
         else if (op.CompareNoCase("skew") == 0)
             m_skew->Load(argument, kComma);
         else if (op.CompareNoCase("flip") == 0)
-            m_flip->Load(argument);
+            m_flip->Load(FlipKeyword(words, wordCount));
     }
     Rebuild();
     return 0;

@@ -154,6 +154,26 @@ TEST_F(MdiFrame, TheWindowMenuListsTheChildrenAndActivatesThem)
     ASSERT_EQ(5, GetMenuItemCount(window));
     GetMenuStringW(window, AFX_IDM_FIRST_MDICHILD + 1, text, 64, MF_BYCOMMAND);
     EXPECT_EQ(std::u16string(u"&2 c.css"), text) << "renumbered";
+
+    // A child of any class destroyed by DestroyWindow goes by the client
+    // as WM_MDIDESTROY does: the next one takes over and the menu drops it.
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = u"MdiFrameTestPlainChild";
+    RegisterClassExW(&wc);
+    MDICREATESTRUCTW create{wc.lpszClassName, u"plain", nullptr, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+    HWND plain = reinterpret_cast<HWND>(SendMessageW(main->m_hWndMDIClient, WM_MDICREATE, 0,
+                                                     reinterpret_cast<LPARAM>(&create)));
+    ASSERT_NE(nullptr, plain);
+    ASSERT_EQ(6, GetMenuItemCount(window));
+    EXPECT_NE(0u, GetMenuState(window, AFX_IDM_FIRST_MDICHILD + 2, MF_BYCOMMAND) & MF_CHECKED) << "plain is active";
+    EXPECT_TRUE(DestroyWindow(plain));
+    EXPECT_FALSE(IsWindow(plain));
+    EXPECT_EQ(5, GetMenuItemCount(window));
+    EXPECT_EQ(docs[0], ActiveDocument());
+    EXPECT_NE(0u, GetMenuState(window, AFX_IDM_FIRST_MDICHILD, MF_BYCOMMAND) & MF_CHECKED);
     DestroyMenu(bar);
 }
 

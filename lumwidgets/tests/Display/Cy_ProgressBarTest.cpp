@@ -201,7 +201,7 @@ protected:
             bar("empty", 64, R"(pos="0" barcolor="#0000ff")") +
             bar("same", 82, R"(min="40" max="40" barcolor="#0000ff")") +
             bar("gradient", 100,
-                R"(pos="100" blocksize="20" blockgap="20" barcolor="@gradation" bargradation="linear 0,0 #ff0000 100,0 #0000ff")") +
+                R"(pos="100" blocksize="20" blockgap="20" direction="backward" barcolor="@gradation" bargradation="linear 0,0 #ff0000 100,0 #0000ff")") +
             bar("clear", 118, R"(pos="100" smooth="true" barcolor="@gradation")") +
             bar("black", 136, R"(pos="100" smooth="true")") +
             bar("image", 154, R"(pos="50" bartype="image" direction="forward")") +
@@ -257,12 +257,12 @@ using ColourRuns = std::vector<std::pair<uint32_t, int>>;
 
 TEST_F(ProgressBarPaint, BarsGrowByModeAndDirection)
 {
-    // Smooth: forward from the left, without a direction from the right.
+    // Smooth: forward from the left, and so without a direction.
     EXPECT_EQ(Runs("smooth", 10, 210), (ColourRuns{{kRed, 100}, {kWhite, 100}}));
-    EXPECT_EQ(Runs("back", 10, 210), (ColourRuns{{kWhite, 150}, {kGreen, 50}}));
+    EXPECT_EQ(Runs("back", 10, 210), (ColourRuns{{kGreen, 50}, {kWhite, 150}}));
     // One step above the minimum: L = 2, still one whole block of 15,
-    // from the right without a direction.
-    EXPECT_EQ(Runs("block", 10, 210), (ColourRuns{{kWhite, 185}, {kBlue, 15}}));
+    // from the left without a direction.
+    EXPECT_EQ(Runs("block", 10, 210), (ColourRuns{{kBlue, 15}, {kWhite, 185}}));
     EXPECT_EQ(Runs("empty", 10, 210), (ColourRuns{{kWhite, 200}}));
     EXPECT_EQ(Runs("same", 10, 210), (ColourRuns{{kWhite, 200}}));
     // A gradient marker without a gradation is a transparent brush; no
@@ -332,7 +332,7 @@ TEST_F(ProgressBarPaint, RoundSmoothBarsFocusAndTheScene)
     for (int x = focused.left + 4; x < focused.right - 4; ++x)
         dotted += PixelAt(x, focused.top + 1) != kWhite && PixelAt(x, focused.top + 1) != kGreen;
     EXPECT_GT(dotted, 20);
-    EXPECT_EQ(PixelAt(focused.left + 10, focused.top), kWhite);
+    EXPECT_EQ(PixelAt(focused.right - 10, focused.top), kWhite);
 
     const plat::WindowPixels shown = Presented();
     const std::string png =

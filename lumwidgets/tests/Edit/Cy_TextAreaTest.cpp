@@ -100,7 +100,8 @@ TEST(TextAreaRows, KeywordPropertiesBeforeCreation)
         int32_t code;
     };
     const Case cases[] = {
-        {"wordwrap", "english", "english", 0},  {"wordwrap", "word", "none", 0},
+        {"wordwrap", "english", "english", 0},  {"wordwrap", "word", "word", 0},
+        {"wordwrap", "both", "both", 0},        {"wordwrap", "lines", "none", 0},
         {"wordwrap", "char", "char", 0},        {"undotype", "word", "word", 0},
         {"undotype", "sentence", "char", 0},    {"scrollbars", "fixedboth", "fixedboth", 0},
         {"scrollbars", "sideways", "", 0},      {"inputfilter", "digit,space", "digit,space", 0},

@@ -114,4 +114,11 @@ TEST_F(ComponentsPicture, TheApplicationsOwnStyleSheetWinsRuleByRule)
     EXPECT_EQ(application.ThemeNote(), "");
 }
 
+TEST_F(ComponentsPicture, TheApplicationMenuDrawsFromTheDefaultTheme)
+{
+    lumhost::Application application;
+    ExpectReference(Picture(application, "app-menu.jadl"), "app-menu");
+    EXPECT_EQ(application.ThemeNote(), "");
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -550,6 +551,52 @@ TEST(Cy_ComponentGeometryTest, CoordinateConversions)
     EXPECT_GT(far.x, INT32_MAX - 1000);
     EXPECT_GT(far.y, INT32_MAX - 1000);
     container.canvas->SetScaleFactor(1.0);
+}
+
+// A point of a turned or flipped component goes to the window where the
+// component draws it and comes back the same: the two mappings are each
+// other's reverse, about the canvas's corner, its container turned too.
+TEST(Cy_ComponentGeometryTest, WindowAndComponentPointsMapBothWays)
+{
+    Scene scene;
+    Box& container = scene.Add(nullptr, nullptr, Cy_Rect(0, 0, 300, 250));
+    Box& box = scene.Add(nullptr, &container, Cy_Rect(10, 20, 60, 40));
+    Cy_ObjectPtrT<Cy_Transformation> boxTurn(new Cy_Transformation);
+    Cy_ObjectPtrT<Cy_Transformation> containerTurn(new Cy_Transformation);
+    // A zoom leaves window points between a component's whole ones: those
+    // come back only to the nearest.
+    struct Row {
+        const char* box;
+        const char* container;
+        bool everyWindowPoint;
+    } rows[] = {
+        {"0,0 [rotate 90]", "", true},
+        {"25,10 [rotate 180]", "", true},
+        {"0,0 [rotate 270][translate 5,6]", "", true},
+        {"0,0 [flip horizontal]", "", true},
+        {"10,10 [flip VERTICAL Horizontal]", "", true},
+        {"0,0 [scale 2,2][flip vertical]", "", false},
+        {"0,0 [rotate 90]", "100,100 [flip horizontal]", true},
+        {"", "50,40 [rotate 180]", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.box) + " in " + row.container);
+        ASSERT_EQ(boxTurn->Load(Cy_XString(row.box)), 0);
+        ASSERT_EQ(containerTurn->Load(Cy_XString(row.container)), 0);
+        box.canvas->UpdateTransform(*row.box ? &boxTurn->GetTransform() : nullptr);
+        container.canvas->UpdateTransform(*row.container ? &containerTurn->GetTransform() : nullptr);
+        for (const Cy_Point p : {Cy_Point(0, 0), Cy_Point(3, 4), Cy_Point(49, 19)})
+            EXPECT_EQ(box.Window2Component(box.Component2Window(p)), p) << p.x << "," << p.y;
+        for (const Cy_Point w : {Cy_Point(30, 40), Cy_Point(-7, 12)})
+            if (row.everyWindowPoint)
+                EXPECT_EQ(box.Component2Window(box.Window2Component(w)), w) << w.x << "," << w.y;
+    }
+    // Half a turn about the corner: (3, 4) in lies 3 left and 4 up of it.
+    ASSERT_EQ(boxTurn->Load(Cy_XString("0,0 [rotate 180]")), 0);
+    box.canvas->UpdateTransform(&boxTurn->GetTransform());
+    container.canvas->UpdateTransform(nullptr);
+    EXPECT_EQ(box.Component2Window(Cy_Point(3, 4)), Cy_Point(7, 16));
+    box.canvas->UpdateTransform(nullptr);
 }
 
 // A size notice whose handler destroys the component's canvas (a script's

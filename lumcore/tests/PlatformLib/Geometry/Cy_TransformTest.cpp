@@ -84,24 +84,41 @@ TEST(Transform, PointsFlipsSkewAndScale)
     EXPECT_EQ(s.GetTransformMatrix()[0], 2);
 }
 
+// The inverse is the transform's own: a point mapped forth and back is the
+// point, whatever the steps (the tables' turns are a hair off the circle,
+// and a skew on both axes is no product of single skews).
 TEST(Transform, InverseUndoesEveryStep)
 {
-    Cy_Transform t;
-    t.SetOrigin(5, -3);
-    t.SetRotate(33);
-    t.SetTranslate(12, 4);
-    t.SetScale(2, 0.5);
-    t.SetSkew(20, 0);
-    t.SetFlip(1, 1);
-    for (double px : {0.0, 17.5, -40.0}) {
-        double x = px, y = 9;
-        t.GetTransformedPoint(x, y);
-        t.GetInversedPoint(x, y);
-        EXPECT_NEAR(x, px, 1e-3);
-        EXPECT_NEAR(y, 9, 1e-3);
-        const Cy_PointF back = t.GetInversedPoint(t.GetTransformedPoint(Cy_PointF(px, 9)));
-        EXPECT_NEAR(back.x, px, 1e-3);
-        EXPECT_NEAR(back.y, 9, 1e-3);
+    struct Row {
+        const char* what;
+        double rotate, scaleX, scaleY;
+        int skewX, skewY, flipX, flipY;
+    } rows[] = {
+        {"all", 33, 2, 0.5, 20, 0, 1, 1},
+        {"a turn", 45, 1, 1, 0, 0, 0, 0},
+        {"skewed both ways", 0, 1, 1, 30, -40, 0, 0},
+        {"flipped and turned", 270, 1, 1, 0, 0, 1, 0},
+        {"zoomed and turned", 17, 3, 3, 0, 0, 0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Cy_Transform t;
+        t.SetOrigin(5, -3);
+        t.SetRotate(r.rotate);
+        t.SetTranslate(12, 4);
+        t.SetScale(r.scaleX, r.scaleY);
+        t.SetSkew(r.skewX, r.skewY);
+        t.SetFlip(r.flipX, r.flipY);
+        for (double px : {0.0, 17.5, -40.0, 1000.0}) {
+            double x = px, y = 9;
+            t.GetTransformedPoint(x, y);
+            t.GetInversedPoint(x, y);
+            EXPECT_NEAR(x, px, 1e-9);
+            EXPECT_NEAR(y, 9, 1e-9);
+            const Cy_PointF back = t.GetTransformedPoint(t.GetInversedPoint(Cy_PointF(px, 9)));
+            EXPECT_NEAR(back.x, px, 1e-9);
+            EXPECT_NEAR(back.y, 9, 1e-9);
+        }
     }
 }
 

@@ -47,9 +47,13 @@ TEST(TransformationValueTest, LoadsOriginAndOperations)
         {"0,0 [rotate 10][rotate 20]", "0,0 [rotate 20]", 20, 1, 1, 0, 0},
         {"0,0 [scale 2]", "0,0 [scale 2,0]", 0, 2, 0, 0, 0},
         {"0,0 [scale ,2]", "0,0 [scale 0,2]", 0, 0, 2, 0, 0},
-        {"0,0 [flip Horizontal]", "0,0 ", 0, 1, 1, 0, 0},
+        // Every word of a flip names an axis, in any case and order.
+        {"0,0 [flip Horizontal]", "0,0 [flip horizontal]", 0, 1, 1, 1, 0},
         {"0,0 [flip vertical,horizontal]", "0,0 [flip vertical,horizontal]", 0, 1, 1, 1, 1},
-        {"0,0 [flip horizontal vertical]", "0,0 [flip horizontal]", 0, 1, 1, 1, 0},
+        {"0,0 [flip horizontal vertical]", "0,0 [flip vertical,horizontal]", 0, 1, 1, 1, 1},
+        {"0,0 [flip VERTICAL Horizontal]", "0,0 [flip vertical,horizontal]", 0, 1, 1, 1, 1},
+        {"0,0 [flip none vertical]", "0,0 [flip vertical]", 0, 1, 1, 0, 1},
+        {"0,0 [flip vertical sideways]", "0,0 ", 0, 1, 1, 0, 0},
         {"1,2 [skew 10,20][translate 5,6][bogus 1][rotate]", "1,2 [translate 5,6][skew 10,20]", 0, 1, 1, 0, 0},
     };
     Cy_ObjectPtrT<Cy_Transformation> value(new Cy_Transformation);
