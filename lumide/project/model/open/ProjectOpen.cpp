@@ -177,8 +177,18 @@ int CBarProjectModel::OpenProject(const char* path)
     environment->OpenProjectEnvironment();
     if (m_frame)
         m_frame->SetTitle(text);
-    if (!OpenProjectContents(file.c_str()))
+    if (!OpenProjectContents(file.c_str())) {
+        // A question of the open (a missing file) may have seen this
+        // project closed, or another opened, under it: that one stays.
+        if (m_projectItem != project) {
+            if (m_frame)
+                m_frame->ShowProgress(false);
+            SetStatus("Ready");
+            Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
+            return 0;
+        }
         return FailOpen(file.c_str());
+    }
     m_tree.SelectItem(item);
     m_tree.ExpandItem(item, TRUE);
     if (m_frame) {
