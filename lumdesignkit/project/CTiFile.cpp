@@ -384,10 +384,15 @@ int CTiFile::ReplaceFile(const char* path, const void* data, size_t size)
         done += ok ? static_cast<size_t>(written) : 0;
     }
     ok = ok && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0)
         return 0;
+    // errno tells the caller why: the failed step's, not the clean-up's.
+    if (error == 0)
+        error = errno;
     ::unlink(temp.c_str());
+    errno = error;
     return -1;
 }
 

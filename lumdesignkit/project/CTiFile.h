@@ -78,7 +78,8 @@ public:
     // Replaces the file whole: the bytes go to a temporary file beside it
     // (mode 0600, or the old file's mode with the
     // owner's reading and writing), are flushed and renamed over it,
-    // so a failed write leaves the previous file. 0, or -1.
+    // so a failed write leaves the previous file. 0, or -1 with errno
+    // saying why.
     static int ReplaceFile(const char* path, const void* data, size_t size);
     // The text as WriteFile encodes it (UTF-8 with its mark), replaced whole.
     static int ReplaceFile(const char* path, const Cy_XString& text);

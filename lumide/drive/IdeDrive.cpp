@@ -29,7 +29,8 @@
 //   output               print the Output pane's lines, each as "output:
 //                        LINE"
 //   title                print title=TEXT (the main frame's title) and
-//                        status=TEXT (the status bar's first pane)
+//                        status=TEXT (the texts of the status bar's
+//                        enabled panes, joined by " | ")
 //   size W,H             make the main frame W x H pixels, as a user
 //                        dragging its corner would (X,Y,W,H: and put its
 //                        top-left corner at X,Y)
@@ -465,8 +466,13 @@ void RunStep(const Step& step)
             Fail(step, "no main frame");
         CString title;
         frame->GetWindowText(title);
-        std::printf("title=%s\nstatus=%s\n", title.ToUtf8().c_str(),
-                    CString(frame->m_wndStatusBar.GetPaneText(0)).ToUtf8().c_str());
+        std::string status;
+        for (int pane = 0; pane < frame->m_wndStatusBar.GetPaneCount(); ++pane) {
+            const std::string text = CString(frame->m_wndStatusBar.GetPaneText(pane)).ToUtf8();
+            if (!text.empty() && frame->m_wndStatusBar.IsPaneEnabled(pane))
+                status += (status.empty() ? "" : " | ") + text;
+        }
+        std::printf("title=%s\nstatus=%s\n", title.ToUtf8().c_str(), status.c_str());
     } else if (step.verb == "png") {
         if (!WritePicture(argument, why))
             Fail(step, why);

@@ -86,7 +86,8 @@ public:
     void SetProgressStep(int step);
     void StepProgress();
     void HideProgress();
-    // The project file's name without its extension, else "lumetra studio".
+    // The project file's name without its extension, else "lumetra studio";
+    // a project in a folder the user may not write is marked read only.
     void UpdateTitle();
 
     // The toolbars by title; null before creation or for an unknown title.

@@ -6,10 +6,16 @@ IDE headless (lumide_drive), on scratch copies of the orders sample:
     write the default; Cancel leaves the project closed (the Output pane
     says which file) and the IDE running, able to open another project;
     the frame closed while the question shows closes once it is answered,
-    with status 0.
+    with status 0;
+  - a project the user may not write (files 0444, folders 0555; as root,
+    as CI runs, the drive runs as the nobody user, who has no such right):
+    its title and the status bar say read only; Ctrl+S on an edited form
+    says which file could not be saved and the system's reason, the file
+    is as it was and the form stays modified (closing asks again).
 
     test_open_faults.py DRIVE
 """
+import errno
 import os
 import shutil
 import subprocess
@@ -40,9 +46,9 @@ class OpenFaults(unittest.TestCase):
         shutil.copytree(ORDERS, app)
         return app
 
-    def drive(self, *steps):
-        run = subprocess.run([DRIVE] + list(steps), cwd=self.scratch, env=self.env, capture_output=True, text=True,
-                             timeout=300)
+    def drive(self, *steps, prefix=(), env=None):
+        run = subprocess.run(list(prefix) + [DRIVE] + list(steps), cwd=self.scratch, env=env or self.env,
+                             capture_output=True, text=True, timeout=300)
         self.lines = run.stdout.splitlines()
         return run
 
@@ -54,13 +60,14 @@ class OpenFaults(unittest.TestCase):
         os.remove(os.path.join(app, "td.xml"))
         other = self.sample("other")
         run = self.drive("answer", "cancel", "open", os.path.join(app, "start.jadl"), "settle", "output", "title",
-                         "open", os.path.join(other, "start.jadl"), "settle", "rect", "tree:Project 'start'/Form",
+                         "open", os.path.join(other, "start.jadl"), "settle", "title", "rect", "tree:Project 'start'/Form",
                          "quit")
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertEqual(self.lines.count(MISSING_TYPES), 1, run.stdout)
         self.assertIn('[Error:] Fail to open \'TypeDefinition\' file : "%s"' % os.path.join(app, "td.xml"),
                       self.output())
         self.assertIn("title=lumetra studio", self.lines)
+        self.assertIn("title=start", self.lines)
         self.assertFalse(os.path.exists(os.path.join(app, "td.xml")))
         # The IDE goes on: the other project opens with its forms.
         self.assertTrue(any(line.startswith("tree:Project 'start'/Form=") for line in self.lines), run.stdout)
@@ -73,6 +80,46 @@ class OpenFaults(unittest.TestCase):
             self.assertEqual(run.returncode, 0, answer + ": " + run.stdout + run.stderr)
             self.assertIn(MISSING_TYPES, self.lines)
             self.assertIn("quit: the IDE closes once its box is answered", self.lines)
+
+    def without_write_right(self):
+        """The command prefix and environment of a user who may not write
+        what this user made read-only: this user, unless it is root, who
+        writes anything; then the nobody user with a home of its own."""
+        if os.geteuid() != 0:
+            return [], self.env
+        home = os.path.join(self.scratch, "nobody")
+        os.mkdir(home)
+        os.chown(home, 65534, 65534)
+        os.chmod(self.scratch, 0o755)
+        prefix = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        if shutil.which("setpriv") is None or subprocess.run(prefix + ["test", "-x", DRIVE]).returncode != 0:
+            self.skipTest("root cannot drop the right to write here (no setpriv, or %s not open to nobody)" % DRIVE)
+        return prefix, dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+
+    def test_save_in_a_read_only_project_says_why(self):
+        app = self.sample("app")
+        form = os.path.join(app, "forms", "entry.jfdl")
+        prefix, env = self.without_write_right()
+        # The project file is written by a first open, while it may be.
+        self.assertEqual(self.drive("open", os.path.join(app, "start.jadl"), "settle", "quit").returncode, 0)
+        with open(form, "rb") as source:
+            before = source.read()
+        for folder, dirs, files in os.walk(app):
+            for name in files:
+                os.chmod(os.path.join(folder, name), 0o444)
+            os.chmod(folder, 0o555)
+        run = self.drive("open", os.path.join(app, "start.jadl"), "settle", "title", "open", form, "settle",
+                         "click", "stTitle", "settle", "click", "property:text", "settle", "type", "Changed", "key",
+                         "ENTER", "settle", "click", "canvas", "settle", "key", "ctrl+s", "settle", "output",
+                         "answer", "no", "quit", prefix=prefix, env=env)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("title=start (read only)", self.lines)
+        status = [line for line in self.lines if line.startswith("status=")]
+        self.assertIn("Read only", status[0].split(" | "), status)
+        self.assertIn('[Error:] Fail to save file : "%s" : %s' % (form, os.strerror(errno.EACCES)), self.output())
+        self.assertIn('box: Confirm: Save changes to "%s"?' % form, self.lines)
+        with open(form, "rb") as source:
+            self.assertEqual(source.read(), before)
 
 
 if __name__ == "__main__":
