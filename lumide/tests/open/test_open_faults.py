@@ -11,12 +11,19 @@ IDE headless (lumide_drive), on scratch copies of the orders sample:
     as CI runs, the drive runs as the nobody user, who has no such right):
     its title and the status bar say read only; Ctrl+S on an edited form
     says which file could not be saved and the system's reason, the file
-    is as it was and the form stays modified (closing asks again).
+    is as it was and the form stays modified (closing asks again);
+  - files that cannot be used, opened with a project open: a truncated
+    form (the parser's reason and line, on the load and on the open), a
+    project file of garbage and one of another root (each named with its
+    reason; the open project stays open), a form path that is a folder;
+    the project's other forms still open in the designer;
+  - a second project opened over the first: the IDE goes on with it.
 
     test_open_faults.py DRIVE
 """
 import errno
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -120,6 +127,44 @@ class OpenFaults(unittest.TestCase):
         self.assertIn('box: Confirm: Save changes to "%s"?' % form, self.lines)
         with open(form, "rb") as source:
             self.assertEqual(source.read(), before)
+
+    def test_unusable_files_are_said_and_the_project_stays(self):
+        app = self.sample("app")
+        truncated = os.path.join(app, "forms", "cut.jfdl")
+        with open(truncated, "w", encoding="utf-8") as out:
+            out.write('<?xml version="1.0" encoding="utf-8"?>\n<FDL version="1.5">\n  <Form id="cut">\n    <Layout>\n')
+        garbage = os.path.join(app, "garbage.jprj")
+        with open(garbage, "wb") as out:
+            out.write(b"\x00\xffnot a project at all")
+        other_root = os.path.join(app, "other.jprj")
+        with open(other_root, "w", encoding="utf-8") as out:
+            out.write("<Application/>\n")
+        folder = os.path.join(app, "forms", "folder.jfdl")
+        os.mkdir(folder)
+        tree = "tree:Project 'start'/Form/"
+        run = self.drive("open", os.path.join(app, "start.jadl"), "settle", "dblclick", tree + "cut", "settle",
+                         "open", garbage, "settle", "open", other_root, "settle", "open", folder, "settle", "output",
+                         "title", "dblclick", tree + "entry", "settle", "rect", "stTitle", "quit")
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        output = self.output()
+        cut = [line for line in output if line.startswith('[Error:] Form file is not valid XML : "%s" (' % truncated)]
+        self.assertEqual(len(cut), 2, output)  # on the load and on the open
+        self.assertRegex(cut[1], r"\[on line \d+\]\)$")
+        garbage_line = '[Error:] Project file is not valid XML : "%s" (' % garbage
+        self.assertTrue(any(line.startswith(garbage_line) for line in output), output)
+        self.assertIn('[Error:] Project file is not valid : "%s" (the root element is <Application>, expected '
+                      '<Project>)' % other_root, output)
+        self.assertIn('Fail to open file (it is a folder) : "%s"' % folder, output)
+        self.assertIn("title=start - cut.jfdl", self.lines)  # the project is still the one open
+        self.assertTrue(any(line.startswith("stTitle=") for line in self.lines), run.stdout)
+
+    def test_a_second_project_opens_over_the_first(self):
+        first, second = self.sample("first"), self.sample("second")
+        run = self.drive("open", os.path.join(first, "start.jadl"), "settle", "open", os.path.join(second, "start.jadl"),
+                         "settle", "open", os.path.join(second, "forms", "entry.jfdl"), "settle", "rect", "stTitle",
+                         "quit")
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertTrue(any(line.startswith("stTitle=") for line in self.lines), run.stdout)
 
 
 if __name__ == "__main__":

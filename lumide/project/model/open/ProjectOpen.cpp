@@ -142,6 +142,17 @@ int CBarProjectModel::OpenProject(const char* path)
         SetStatus("Ready");
         return OpenAdlAsProject(file.c_str());
     }
+    // A file that is no project file leaves the open project as it is.
+    {
+        ProjectDocument candidate(file.c_str());
+        _xmlNode* root = candidate.IsParsed() ? candidate.Root() : nullptr;
+        if (!root || CompareStrNoCase(reinterpret_cast<const char*>(root->name), "Project") != 0) {
+            ReportUnusableFile("Project", file.c_str(), "Project");
+            Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
+            SetStatus("Ready");
+            return 0;
+        }
+    }
     if (m_projectItem)
         CloseProject(true);
     if (file[0] != '/') {
