@@ -17,7 +17,9 @@ IDE headless (lumide_drive), on scratch copies of the orders sample:
     project file of garbage and one of another root (each named with its
     reason; the open project stays open), a form path that is a folder;
     the project's other forms still open in the designer;
-  - a second project opened over the first: the IDE goes on with it.
+  - a second project opened over the first: the IDE goes on with it;
+  - the temporary file a save killed midway left beside a form is removed
+    as the project opens (and said); a file only like it stays.
 
     test_open_faults.py DRIVE
 """
@@ -165,6 +167,19 @@ class OpenFaults(unittest.TestCase):
                          "quit")
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertTrue(any(line.startswith("stTitle=") for line in self.lines), run.stdout)
+
+    def test_temporaries_of_a_killed_save_go_as_the_project_opens(self):
+        app = self.sample("app")
+        left = os.path.join(app, "forms", ".entry.jfdl.lumsave-Q7x2Lm")
+        lookalike = os.path.join(app, "forms", "entry.jfdl.Q7x2Lm")
+        for path in (left, lookalike):
+            with open(path, "w", encoding="utf-8") as out:
+                out.write("<FDL")
+        run = self.drive("open", os.path.join(app, "start.jadl"), "settle", "output", "quit")
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertFalse(os.path.exists(left))
+        self.assertTrue(os.path.exists(lookalike))
+        self.assertIn('Removed the temporary file of an interrupted save : "%s"' % left, self.output())
 
 
 if __name__ == "__main__":

@@ -161,6 +161,10 @@ int CBarProjectModel::OpenProject(const char* path)
         return 0;
     }
     SetProjectFolder(FolderOf(file).c_str());
+    // Temporaries of saves that were cut short (the IDE killed while it
+    // wrote a file); the files they were to replace are whole.
+    for (const std::string& left : CTiFile::RemoveReplaceTemporaries(m_projectFolder.GetString()))
+        Report(2, 0, "Removed the temporary file of an interrupted save : \"%s\"", left.c_str());
     UpgradeProjectFile(file.c_str());
     // Copies left by an IDE that ended without closing its views.
     if (IsAutoRecoveryOn()) {
