@@ -249,6 +249,14 @@ std::string Utf8(const std::u16string& text)
     return CString(text.c_str()).ToUtf8();
 }
 
+// A box's text on one line, as the boxes are printed: breaks as \\n.
+std::string OneLine(std::string text)
+{
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.replace(at, 1, "\\n");
+    return text;
+}
+
 void PrintRect(const std::string& name, HWND window)
 {
     RECT rect;
@@ -267,9 +275,7 @@ public:
     explicit PrintedBoxFace(plat::MessageBoxFace* face) : m_face(face) {}
     HWND CreateBox(const plat::MessageBoxRequest& request) override
     {
-        m_text = Utf8(request.text);
-        for (size_t at = m_text.find('\n'); at != std::string::npos; at = m_text.find('\n', at + 2))
-            m_text.replace(at, 1, "\\n");
+        m_text = OneLine(Utf8(request.text));
         std::printf("box: %s: %s\n", Utf8(request.caption).c_str(), m_text.c_str());
         const HWND box = m_face->CreateBox(request);
         PrintRect("box", box);
@@ -309,9 +315,7 @@ bool AnswerOwnBox()
     auto* box = active != nullptr ? dynamic_cast<CTiMessageBox*>(CWnd::FromHandlePermanent(active)) : nullptr;
     if (box == nullptr || !::IsWindowVisible(active))
         return false;
-    std::string text = box->GetText().ToUtf8();
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
-        text.replace(at, 1, "\\n");
+    const std::string text = OneLine(box->GetText().ToUtf8());
     if (active != g_ownBox) {
         g_ownBox = active;
         std::printf("box: %s: %s\n", box->GetCaption().ToUtf8().c_str(), text.c_str());

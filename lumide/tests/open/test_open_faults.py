@@ -11,7 +11,8 @@ IDE headless (lumide_drive), on scratch copies of the orders sample:
     as CI runs, the drive runs as the nobody user, who has no such right):
     its title and the status bar say read only; Ctrl+S on an edited form
     says which file could not be saved and the system's reason, the file
-    is as it was and the form stays modified (closing asks again);
+    is as it was and the form stays modified (closing asks again); one
+    never opened, whose project file cannot be written, says why;
   - files that cannot be used, opened with a project open: a truncated
     form (the parser's reason and line, on the load and on the open), a
     project file of garbage and one of another root (each named with its
@@ -129,6 +130,18 @@ class OpenFaults(unittest.TestCase):
         self.assertIn('box: Confirm: Save changes to "%s"?' % form, self.lines)
         with open(form, "rb") as source:
             self.assertEqual(source.read(), before)
+
+        # Never opened, the read-only application has no project file, and
+        # none can be written beside it: the reason is said.
+        bare = self.sample("bare")
+        for folder, dirs, files in os.walk(bare):
+            for name in files:
+                os.chmod(os.path.join(folder, name), 0o444)
+            os.chmod(folder, 0o555)
+        run = self.drive("open", os.path.join(bare, "start.jadl"), "settle", "output", "quit", prefix=prefix, env=env)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn('[Error:] Fail to save file : "%s" : %s' % (os.path.join(bare, "start.jprj"),
+                                                                 os.strerror(errno.EACCES)), self.output())
 
     def test_unusable_files_are_said_and_the_project_stays(self):
         app = self.sample("app")

@@ -32,6 +32,7 @@
 
 #include <libxml/tree.h>
 
+#include <cerrno>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -336,7 +337,7 @@ int CBarProjectModel::WriteProjectFile(const char* projectPath, const char* id, 
         return -1;
     // Replaced whole: a failed write leaves the project file as it was.
     if (!text.IsEmpty() && CTiFile::ReplaceFile(projectPath, text) != 0) {
-        ReportSaveFailure(Cy_XString(projectPath));
+        ReportSaveFailure(Cy_XString(projectPath), errno);
         return -1;
     }
     return OpenProject(projectPath) == 1 ? 0 : -1;
