@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int32_t kStrongUse = 1000;
+// Between the replaced file's name and mkstemp's six characters.
+constexpr const char kReplaceTemporaryMark[] = ".lumsave-";
 
 std::string SystemPathOf(const char* path)
 {
@@ -367,7 +369,7 @@ int CTiFile::ReplaceFile(const char* path, const void* data, size_t size)
         return -1;
     MakeFolderOf(path);
     std::string target = SystemPathOf(path);
-    std::string temp = target + ".XXXXXX";
+    std::string temp = ReplaceTemporaryTemplate(target);
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return -1;
@@ -384,11 +386,60 @@ int CTiFile::ReplaceFile(const char* path, const void* data, size_t size)
         done += ok ? static_cast<size_t>(written) : 0;
     }
     ok = ok && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0)
         return 0;
+    // errno tells the caller why: the failed step's, not the clean-up's.
+    if (error == 0)
+        error = errno;
     ::unlink(temp.c_str());
+    errno = error;
     return -1;
+}
+
+std::string CTiFile::ReplaceTemporaryTemplate(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, nameAt) + "." + path.substr(nameAt) + kReplaceTemporaryMark + "XXXXXX";
+}
+
+bool CTiFile::IsReplaceTemporaryName(const char* fileName)
+{
+    const std::string name = fileName ? fileName : "";
+    const size_t mark = std::strlen(kReplaceTemporaryMark);
+    if (name.size() < 2 + mark + 6 || name[0] != '.')
+        return false;
+    const size_t at = name.size() - 6 - mark;
+    if (name.compare(at, mark, kReplaceTemporaryMark) != 0)
+        return false;
+    // mkstemp's six letters and digits.
+    return std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+std::vector<std::string> CTiFile::RemoveReplaceTemporaries(const char* folder)
+{
+    std::vector<std::string> removed;
+    if (!folder || !*folder)
+        return removed;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Bounded: a project folder that holds more than this is not walked
+    // further (what is left stays for the next open).
+    constexpr int kMostEntries = 200000;
+    int seen = 0;
+    for (fs::recursive_directory_iterator it(SystemPathOf(folder), fs::directory_options::skip_permission_denied, ec),
+         end;
+         !ec && it != end && seen++ < kMostEntries; it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind) ||
+            !IsReplaceTemporaryName(it->path().filename().c_str()))
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            removed.push_back(it->path().string());
+    }
+    return removed;
 }
 
 int CTiFile::ReplaceFile(const char* path, const Cy_XString& text)

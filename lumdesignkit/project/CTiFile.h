@@ -18,6 +18,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Cy_Buffer;
 class Cy_DateTime;
@@ -78,10 +80,20 @@ public:
     // Replaces the file whole: the bytes go to a temporary file beside it
     // (mode 0600, or the old file's mode with the
     // owner's reading and writing), are flushed and renamed over it,
-    // so a failed write leaves the previous file. 0, or -1.
+    // so a failed write leaves the previous file. 0, or -1 with errno
+    // saying why.
     static int ReplaceFile(const char* path, const void* data, size_t size);
     // The text as WriteFile encodes it (UTF-8 with its mark), replaced whole.
     static int ReplaceFile(const char* path, const Cy_XString& text);
+    // ReplaceFile's temporary files are named ".NAME.lumsave-XXXXXX" beside
+    // NAME (hidden, and matching nothing a project holds), so that the ones
+    // a killed save left can be told from every other file.
+    static bool IsReplaceTemporaryName(const char* fileName);
+    // mkstemp's template of a temporary beside the file at path.
+    static std::string ReplaceTemporaryTemplate(const std::string& path);
+    // Removes the temporaries left below folder (symbolic links are not
+    // followed); the paths removed, in the order found.
+    static std::vector<std::string> RemoveReplaceTemporaries(const char* folder);
     // The folder chooser, opened at folder when it is not empty; 1 with the
     // chosen folder in folder, 0 on cancel.
     static int GetFolder(HWND owner, const Cy_XString& title, Cy_XString& folder);

@@ -4,6 +4,7 @@
 #include "lumbase/io/Cy_Folder.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -84,12 +85,31 @@ Cy_XString FindShippedFile(const char* name)
 
 void ReportSaveFailure(const Cy_XString& path)
 {
-    IdeOutputLines* output = IdeState::Get().output;
-    if (!output)
-        return;
+    ReportSaveFailure(path, 0);
+}
+
+Cy_XString WithSystemReason(const Cy_XString& text, int error)
+{
+    Cy_XString line = text;
+    if (error != 0) {
+        char buffer[256];
+        line += " : ";
+        line += strerror_r(error, buffer, sizeof buffer);
+    }
+    return line;
+}
+
+Cy_XString SaveFailureText(const Cy_XString& path, int error)
+{
     Cy_XString text;
     text.Format(kFailToSaveFileText, path.GetString());
-    output->AddMessage(0, kIdsFailToSaveFile, text);
+    return WithSystemReason(text, error);
+}
+
+void ReportSaveFailure(const Cy_XString& path, int error)
+{
+    if (IdeOutputLines* output = IdeState::Get().output)
+        output->AddMessage(0, kIdsFailToSaveFile, SaveFailureText(path, error));
 }
 
 } // namespace lumide

@@ -50,5 +50,11 @@ Cy_XString DataFilePath(const char* name);
 Cy_XString FindShippedFile(const char* name);
 // The line of string 16557 with the path, as an error line.
 void ReportSaveFailure(const Cy_XString& path);
+// text followed by " : " and the system's reason for error (an errno
+// value) when it is not 0: what a user needs to mend a failed write.
+Cy_XString WithSystemReason(const Cy_XString& text, int error);
+// The line of string 16557 with the path and the reason for error.
+Cy_XString SaveFailureText(const Cy_XString& path, int error);
+void ReportSaveFailure(const Cy_XString& path, int error);
 
 } // namespace lumide

@@ -26,6 +26,11 @@
 //                        refused while a box or dialog is up over the
 //                        frame, as its menus and buttons are
 //   png FILE             write the main frame's picture
+//   output               print the Output pane's lines, each as "output:
+//                        LINE"
+//   title                print title=TEXT (the main frame's title) and
+//                        status=TEXT (the texts of the status bar's
+//                        enabled panes, joined by " | ")
 //   size W,H             make the main frame W x H pixels, as a user
 //                        dragging its corner would (X,Y,W,H: and put its
 //                        top-left corner at X,Y)
@@ -61,6 +66,8 @@
 // open now), page:NAME (the active form view's page tab: Design, Source,
 // Script).
 // Without quit the run ends after the last step with the frame closed.
+#include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
+#include "lumdesignkit/resources/TiDialogs.h"
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
@@ -70,6 +77,7 @@
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/drive/DriveTargets.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/panes/output/CBarMessage.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lumuikit/docking/DockingArrangement.h"
@@ -101,7 +109,8 @@ const char kUsage[] =
     "       lumide_drive --help\n"
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rect NAME, type TEXT, key NAME,\n"
-    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, size W,H, run MS, wait FILE, output, quit\n"
+    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, output, title, size W,H, run MS,\n"
+    "  wait FILE, answer ANSWER, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "menu:CAPTION, menu:CAPTION/ITEM). Exit status: the IDE's (0 when it closed), 1 when a step\n"
@@ -131,11 +140,15 @@ std::deque<int> g_answers;
 struct BoxAnswer {
     const char* name;
     int id;
+    const char16_t* caption;  // the button's caption on the IDE's own boxes
 };
 constexpr BoxAnswer kBoxAnswers[] = {
-    {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO},
-    {"abort", IDABORT}, {"retry", IDRETRY}, {"ignore", IDIGNORE},
+    {"ok", IDOK, u"OK"},           {"cancel", IDCANCEL, u"Cancel"}, {"yes", IDYES, u"&Yes"},
+    {"no", IDNO, u"&No"},          {"abort", IDABORT, u"&Abort"},   {"retry", IDRETRY, u"&Retry"},
+    {"ignore", IDIGNORE, u"&Ignore"},
 };
+// The IDE's own message box printed last (CTiMessageBox).
+HWND g_ownBox = nullptr;
 
 // The step in progress that spans ticks (settle, run).
 struct Waiting {
@@ -238,6 +251,14 @@ std::string Utf8(const std::u16string& text)
     return CString(text.c_str()).ToUtf8();
 }
 
+// A box's text on one line, as the boxes are printed: breaks as \\n.
+std::string OneLine(std::string text)
+{
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.replace(at, 1, "\\n");
+    return text;
+}
+
 void PrintRect(const std::string& name, HWND window)
 {
     RECT rect;
@@ -256,9 +277,7 @@ public:
     explicit PrintedBoxFace(plat::MessageBoxFace* face) : m_face(face) {}
     HWND CreateBox(const plat::MessageBoxRequest& request) override
     {
-        m_text = Utf8(request.text);
-        for (size_t at = m_text.find('\n'); at != std::string::npos; at = m_text.find('\n', at + 2))
-            m_text.replace(at, 1, "\\n");
+        m_text = OneLine(Utf8(request.text));
         std::printf("box: %s: %s\n", Utf8(request.caption).c_str(), m_text.c_str());
         const HWND box = m_face->CreateBox(request);
         PrintRect("box", box);
@@ -285,6 +304,50 @@ private:
     plat::MessageBoxFace* m_face;
     std::string m_text;  // the box made last, as printed
 };
+
+// The IDE's own message boxes (the design kit's dialog, which the box face
+// never sees) are found between the messages of their modal loop: each is
+// printed as the face prints its boxes and takes the oldest scripted
+// answer by a click on that answer's button. Without an answer the steps
+// go on (one of them may be the answer); with none left a headless run
+// ends. True when a box was answered.
+bool AnswerOwnBox()
+{
+    const HWND active = ::GetActiveWindow();
+    auto* box = active != nullptr ? dynamic_cast<CTiMessageBox*>(CWnd::FromHandlePermanent(active)) : nullptr;
+    if (box == nullptr || !::IsWindowVisible(active))
+        return false;
+    const std::string text = OneLine(box->GetText().ToUtf8());
+    if (active != g_ownBox) {
+        g_ownBox = active;
+        std::printf("box: %s: %s\n", box->GetCaption().ToUtf8().c_str(), text.c_str());
+        PrintRect("box", active);
+        std::fflush(stdout);
+    }
+    if (g_answers.empty()) {
+        if (g_headless && g_next >= g_steps.size())
+            FailRun("the IDE asks \"" + text + "\" and no step answers it (answer before the step)");
+        return false;
+    }
+    const int wanted = g_answers.front();
+    g_answers.pop_front();
+    for (const BoxAnswer& answer : kBoxAnswers) {
+        if (answer.id != wanted)
+            continue;
+        for (int id : {IDC_TI_MSGBOX_BTN1, IDC_TI_MSGBOX_BTN2, IDC_TI_MSGBOX_BTN3}) {
+            const HWND button = ::GetDlgItem(active, id);
+            CString caption;
+            if (button == nullptr || !::IsWindowVisible(button))
+                continue;
+            CWnd::FromHandle(button)->GetWindowText(caption);
+            RECT rect;
+            if (caption == CString(answer.caption) && ::GetWindowRect(button, &rect) &&
+                lumide::drive::Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}))
+                return true;
+        }
+    }
+    FailRun("the IDE asks \"" + text + "\" and the scripted answer is none of its buttons");
+}
 
 void BeginWait(bool settle, int ms)
 {
@@ -369,14 +432,6 @@ void RunStep(const Step& step)
             text.pop_back();
         std::replace(text.begin(), text.end(), '\n', ';');
         std::printf("layout=%s\n", text.c_str());
-    } else if (step.verb == "output") {
-        CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
-        if (pane == nullptr)
-            Fail(step, "no output pane");
-        // Each line of the pane as its own line of ours.
-        std::istringstream lines(pane->Editor().GetTextUtf8());
-        for (std::string line; std::getline(lines, line);)
-            std::printf("output: %s\n", line.c_str());
     } else if (step.verb == "type") {
         if (!lumide::drive::Type(argument))
             Fail(step, "typing was refused");
@@ -397,6 +452,33 @@ void RunStep(const Step& step)
         }
         if (!lumide::drive::Drag(from, to))
             Fail(step, "the drag was refused");
+    } else if (step.verb == "output") {
+        CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
+        if (pane == nullptr)
+            Fail(step, "no output pane");
+        const std::string text = pane->Editor().GetTextUtf8();
+        for (size_t from = 0; from < text.size();) {
+            size_t end = text.find('\n', from);
+            if (end == std::string::npos)
+                end = text.size();
+            std::string line = text.substr(from, end - from);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::printf("output: %s\n", line.c_str());
+            from = end + 1;
+        }
+    } else if (step.verb == "title") {
+        if (frame == nullptr)
+            Fail(step, "no main frame");
+        CString title;
+        frame->GetWindowText(title);
+        std::string status;
+        for (int pane = 0; pane < frame->m_wndStatusBar.GetPaneCount(); ++pane) {
+            const std::string text = CString(frame->m_wndStatusBar.GetPaneText(pane)).ToUtf8();
+            if (!text.empty() && frame->m_wndStatusBar.IsPaneEnabled(pane))
+                status += (status.empty() ? "" : " | ") + text;
+        }
+        std::printf("title=%s\nstatus=%s\n", title.ToUtf8().c_str(), status.c_str());
     } else if (step.verb == "png") {
         if (!WritePicture(argument, why))
             Fail(step, why);
@@ -455,6 +537,8 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (!g_started || g_inStep || g_quitting)
         return;
+    if (AnswerOwnBox())
+        return;
     if (g_wait.active) {
         if (!WaitOver())
             return;
@@ -483,7 +567,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
     for (size_t k = 0; k < words.size();) {
         Step step{words[k++], {}};
         size_t count = 1;
-        if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout" || step.verb == "output")
+        if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout" || step.verb == "output" ||
+            step.verb == "title")
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;

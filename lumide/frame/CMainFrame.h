@@ -89,7 +89,8 @@ public:
     // A stage of a large form's canvas load ended: the open's progress
     // moves on (nothing while no large form is opening).
     void StepFormOpenProgress();
-    // The project file's name without its extension, else "lumetra studio".
+    // The project file's name without its extension, else "lumetra studio";
+    // a project in a folder the user may not write is marked read only.
     void UpdateTitle();
 
     // The toolbars by title; null before creation or for an unknown title.

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 void CMainFrame::SetStatusPaneText(int pane, const CString& text)
 {
     if (pane < 0 || pane >= m_wndStatusBar.GetPaneCount())
@@ -80,8 +82,21 @@ void CMainFrame::UpdateTitle()
 {
     CString title(u"lumetra studio");
     const CString project = m_project->GetProjectPath();
+    // A project whose folder takes no new file cannot be saved at all (every
+    // save writes a temporary file beside the one it replaces): the title
+    // and the status bar's read-only pane say so before a save fails.
+    const std::filesystem::path path(project.ToUtf8());
+    const bool readOnly = !project.IsEmpty() && ::access(path.parent_path().c_str(), W_OK) != 0;
     if (!project.IsEmpty())
-        title = CString(std::filesystem::path(project.ToUtf8()).stem().string());
+        title = CString(path.stem().string());
+    if (readOnly)
+        title += u" (read only)";
+    // The indicator shows its text ("Read only") while it is enabled.
+    const int pane = m_wndStatusBar.CommandToIndex(lumide::ID_INDICATOR_READONLY);
+    if (pane >= 0 && (m_wndStatusBar.IsPaneEnabled(pane) != FALSE) != readOnly)
+        m_wndStatusBar.EnablePane(pane, readOnly);
+    // The stored title too: the frame's idle update shows it again.
+    SetTitle(title.GetString());
     if (::IsWindow(m_hWnd))
         SetWindowText(title.GetString());
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -192,14 +195,55 @@ TEST_F(CTiFileTest, ReplaceFileSwapsTheWholeFileOrLeavesTheOldOne)
     cap.rlim_cur = 4;
     ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &cap));
     int result = CTiFile::ReplaceFile(path.c_str(), Cy_XString("<a much longer text/>"));
+    const int error = errno;
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(-1, result);
+    EXPECT_EQ(EFBIG, error);  // the failed write's reason, not the clean-up's
     EXPECT_EQ("\xEF\xBB\xBF<new/>", read());
     EXPECT_EQ(1, std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()));
     // A folder in the way is refused and stays.
     EXPECT_EQ(-1, CTiFile::ReplaceFile(m_folder.string().c_str(), "x", 1));
     EXPECT_TRUE(fs::is_directory(m_folder));
+}
+
+// The temporaries a save writes beside a file carry a name of their own, so
+// that those a killed save left are removed and nothing else is.
+TEST_F(CTiFileTest, LeftTemporariesAreToldApartAndRemoved)
+{
+    const struct {
+        const char* name;
+        bool temporary;
+    } names[] = {
+        {".entry.jfdl.lumsave-a1B2c3", true},  {"entry.jfdl.lumsave-a1B2c3", false},
+        {"entry.jfdl.a1B2c3", false},           {".entry.jfdl.a1B2c3", false},
+        {".lumsave-a1B2c3", false},             {".x.lumsave-a1B2c", false},
+        {".x.lumsave-a1-2c3", false},           {".x.lumsave-a1B2c3d", false},
+    };
+    for (const auto& row : names)
+        EXPECT_EQ(row.temporary, CTiFile::IsReplaceTemporaryName(row.name)) << row.name;
+    EXPECT_EQ("/p/forms/.entry.jfdl.lumsave-XXXXXX", CTiFile::ReplaceTemporaryTemplate("/p/forms/entry.jfdl"));
+
+    const std::string form = Make("forms/entry.jfdl");
+    const std::string left = Make("forms/.entry.jfdl.lumsave-Ab12Cd");
+    const std::string project = Make(".start.jprj.lumsave-zz99ZZ");
+    const std::string lookalike = Make("forms/entry.jfdl.a1B2c3");
+    const std::string outside = (fs::temp_directory_path() / ("tifile-outside-" + std::to_string(::getpid()))).string();
+    { std::ofstream(outside) << "x"; }
+    fs::create_symlink(outside, m_folder / ".link.lumsave-aaaaaa");
+    fs::create_directories(m_folder / ".folder.lumsave-bbbbbb");
+    std::vector<std::string> removed = CTiFile::RemoveReplaceTemporaries(m_folder.string().c_str());
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{project, left}));
+    for (const std::string& kept : {form, lookalike, outside})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_TRUE(fs::is_symlink(m_folder / ".link.lumsave-aaaaaa"));
+    EXPECT_TRUE(fs::is_directory(m_folder / ".folder.lumsave-bbbbbb"));
+    fs::remove(outside);
+
+    // A save replaces through such a temporary and leaves none.
+    ASSERT_EQ(0, CTiFile::ReplaceFile(form.c_str(), Cy_XString("<FDL/>")));
+    EXPECT_TRUE(CTiFile::RemoveReplaceTemporaries(m_folder.string().c_str()).empty());
 }
 
 TEST_F(CTiFileTest, LockedDescriptorsExcludeEachOther)

@@ -117,16 +117,19 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
             text = Cy_XString();
         if (!text.IsEmpty()) {
             FormWriteResult written;
+            int error = 0;
             {
                 ViewLockLetGo unlocked(path);
-                written = WriteFormFile(target, text, MakesBackup(), item->GetFile());
+                written = WriteFormFile(target, text, MakesBackup(), item->GetFile(), &error);
             }
+            // The form stays modified: the user is asked again on closing.
             if (written == FormWriteResult::kBackupFailed) {
-                AddOutputLine(0, 0, Formatted(kFailToCreateBackupText, BackupPathOf(target)));
+                AddOutputLine(0, 0,
+                              lumide::WithSystemReason(Formatted(kFailToCreateBackupText, BackupPathOf(target)), error));
                 return FALSE;
             }
             if (written == FormWriteResult::kWriteFailed) {
-                AddOutputLine(0, lumide::kIdsFailToSaveFile, Formatted(lumide::kFailToSaveFileText, target));
+                AddOutputLine(0, lumide::kIdsFailToSaveFile, lumide::SaveFailureText(target, error));
                 return FALSE;
             }
             AfterFormWritten(target, text);

@@ -7,6 +7,7 @@
 
 #include <libxml/tree.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -96,14 +97,20 @@ SaveShape CanonicaliseForSave(Cy_XmlDoc* document)
     return shape;
 }
 
-FormWriteResult WriteFormFile(const Cy_XString& path, const Cy_XString& text, bool makeBackup, CTiFile* lockHolder)
+FormWriteResult WriteFormFile(const Cy_XString& path, const Cy_XString& text, bool makeBackup, CTiFile* lockHolder,
+                              int* error)
 {
     const char* target = path.GetString() ? path.GetString() : "";
+    if (error)
+        *error = 0;
     if (makeBackup && IsRegularFile(target)) {
         std::string previous;
         const Cy_XString backup = BackupPathOf(path);
-        if (!ReadBytes(target, previous) || CTiFile::ReplaceFile(backup, previous.data(), previous.size()) != 0)
+        if (!ReadBytes(target, previous) || CTiFile::ReplaceFile(backup, previous.data(), previous.size()) != 0) {
+            if (error)
+                *error = errno;
             return FormWriteResult::kBackupFailed;
+        }
     }
     // The item's lock is on the file replaced; it is taken again on the
     // file that replaces it.
@@ -111,6 +118,8 @@ FormWriteResult WriteFormFile(const Cy_XString& path, const Cy_XString& text, bo
     if (used)
         lockHolder->SetLockFile(0);
     const bool written = CTiFile::ReplaceFile(target, text) == 0;
+    if (!written && error)
+        *error = errno;
     if (used)
         lockHolder->SetLockFile(1);
     return written ? FormWriteResult::kWritten : FormWriteResult::kWriteFailed;

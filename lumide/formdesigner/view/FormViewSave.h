@@ -54,9 +54,10 @@ enum class FormWriteResult { kWritten, kBackupFailed, kWriteFailed };
 // with its mark. With makeBackup and a file at path, that file is first
 // copied to BackupPathOf(path) (an older backup replaced); when the copy
 // fails, path is not touched. lockHolder, when it holds uses, has its lock
-// released around the write and taken again on the file written.
+// released around the write and taken again on the file written. error,
+// when given, takes the errno value of a failed backup or write.
 FormWriteResult WriteFormFile(const Cy_XString& path, const Cy_XString& text, bool makeBackup,
-                              CTiFile* lockHolder = nullptr);
+                              CTiFile* lockHolder = nullptr, int* error = nullptr);
 
 // A file path from a component's module text (a plain path, or a service
 // prefix, "::" and a file); false when it names none.

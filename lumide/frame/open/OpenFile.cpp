@@ -10,6 +10,7 @@
 #include "platform/window/FileDrop.h"
 #include "platform/window/MessageBox.h"
 
+#include <filesystem>
 #include <string>
 
 using namespace lumide::open;
@@ -55,8 +56,12 @@ void AskAndOpen(CMainFrame& frame, const char16_t* title, const std::u16string& 
 BOOL CMainFrame::OpenFile(const Cy_XString& path, HTREEITEM item)
 {
     if (!FileExists(path)) {
+        std::error_code ec;
         CString line;
-        line.Format(kNotExistLine, u"This file", Wide(path).GetString());
+        if (std::filesystem::is_directory(path.GetString(), ec))
+            line.Format(kFolderNotFile, Wide(path).GetString());
+        else
+            line.Format(kNotExistLine, u"This file", Wide(path).GetString());
         m_openPort->AddOutputLine(line);
         return FALSE;
     }

@@ -16,6 +16,7 @@ inline constexpr const char16_t* kImportOtherProject =
     u"This file contains other project. Do you want to import this file to current project?";
 // 16640
 inline constexpr const char16_t* kFailToOpenFile = u"Fail to open file : \"%s\"";
+inline constexpr const char16_t* kFolderNotFile = u"Fail to open file (it is a folder) : \"%s\"";
 inline constexpr const char16_t* kUnknownFileType = u"Fail to open file (unknown file type) : \"%s\"";
 inline constexpr const char16_t* kFailToDecompress = u"Fail to decompress export file : \"%s\"";
 inline constexpr const char16_t* kTargetOutsideProject = u"The import target is outside the project folder : \"%s\"";

@@ -37,6 +37,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -374,7 +376,7 @@ TEST_F(FormCrashRecovery, ASaveIntoAReadOnlyProjectNamesTheFileAndChangesNothing
     SetWritable(project, true);
     EXPECT_EQ(Snapshot(project), onDisk) << "nothing on disk changed";
     ASSERT_FALSE(output.lines.empty());
-    EXPECT_EQ(output.lines[0], "16557 Fail to save file : \"" + form + "\"");
+    EXPECT_EQ(output.lines[0], "16557 Fail to save file : \"" + form + "\" : " + std::strerror(EACCES));
     EXPECT_TRUE(view->IsModified()) << "the edit is still the view's to save";
 
     // Writable again, the same edit saves.

@@ -123,6 +123,12 @@ BOOL CQDDocument::DoSave(LPCWSTR path, BOOL replace)
     return lumide::views::RunDoSave(steps, CString(path), replace != FALSE);
 }
 
+BOOL CQDDocument::DoFileSave()
+{
+    const CString path = GetPathName();
+    return path.IsEmpty() ? CDocument::DoFileSave() : DoSave(path.GetString());
+}
+
 CQDView* CQDDocument::GetView() const
 {
     POSITION position = GetFirstViewPosition();

@@ -30,6 +30,10 @@ public:
     BOOL OnOpenDocument(LPCWSTR path) override;
     BOOL SaveModified() override;
     BOOL DoSave(LPCWSTR path, BOOL replace = TRUE) override;
+    // Saves to the document's own path even when its file is read-only:
+    // the IDE offers no save dialog in its place, and the write says why
+    // it cannot replace the file.
+    BOOL DoFileSave() override;
 
     // The document's first view when it is a CQDView.
     virtual CQDView* GetView() const;

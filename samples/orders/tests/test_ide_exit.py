@@ -211,8 +211,9 @@ def ask_to_close(window):
 
 
 def main_frame_of(pid):
-    """The X window of the IDE's main frame (its title names the studio)."""
-    return int(gtk.xdotool("search", "--all", "--pid", pid, "--name", "studio").split()[0])
+    """The X window of the IDE's main frame (its title names the studio, or
+    the sample's project "start" once it is open)."""
+    return int(gtk.xdotool("search", "--all", "--pid", pid, "--name", "^(lumetra studio|start)").split()[0])
 
 
 class ExitAsksOnGtk(IdeScene):

@@ -97,7 +97,11 @@ class SourceTab(unittest.TestCase):
                 self.assertEqual(run.returncode, 0, run.stderr[-3000:])
                 self.assertNotIn("AddressSanitizer", run.stderr)
                 self.assertIn("quit: the IDE closes once its box is answered\n", run.stdout)
-                self.assertEqual([line for line in run.stdout.splitlines() if line.startswith("box: ")], boxes)
+                # The source's question (the IDE's own box) first, then
+                # what the close asks.
+                shown = [line for line in run.stdout.splitlines() if line.startswith("box: ")]
+                self.assertTrue(shown and shown[0].startswith('box: Error: Fail to load xml.\\n"entry.jfdl"'), shown)
+                self.assertEqual(shown[1:], boxes)
                 self.assertEqual(self.form_bytes("entry.jfdl"), before)
 
 

@@ -181,6 +181,11 @@ void DesignEngines::Release()
 
 void DesignEngines::TearDown(Cy_PlatformGlobal* global)
 {
+    // Torn down as a design-time engine: the main frame of the application
+    // it loaded would otherwise end the IDE's message loop as a stand-alone
+    // application's does (closing a project, or opening another, ended the
+    // IDE).
+    global->SetDesignMode(1);
     global->OnDestroy();
     global->SetParentObject(nullptr);
     global->Release();

@@ -11,6 +11,7 @@
 
 #include <libxml/tree.h>
 
+#include <cerrno>
 #include <cstring>
 #include <algorithm>
 #include <filesystem>
@@ -38,9 +39,13 @@ _xmlNode* ProjectDocument::Root() const
 bool ProjectDocument::Write(const char* path)
 {
     Cy_XString text;
-    if (SaveDOM(m_doc.Get(), text) && CTiFile::ReplaceFile(path, text) == 0)
+    if (!SaveDOM(m_doc.Get(), text)) {
+        ReportSaveFailure(Cy_XString(path));
+        return false;
+    }
+    if (CTiFile::ReplaceFile(path, text) == 0)
         return true;
-    ReportSaveFailure(Cy_XString(path));
+    ReportSaveFailure(Cy_XString(path), errno);
     return false;
 }
 

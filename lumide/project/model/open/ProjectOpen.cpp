@@ -32,6 +32,7 @@
 
 #include <libxml/tree.h>
 
+#include <cerrno>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -142,6 +143,17 @@ int CBarProjectModel::OpenProject(const char* path)
         SetStatus("Ready");
         return OpenAdlAsProject(file.c_str());
     }
+    // A file that is no project file leaves the open project as it is.
+    {
+        ProjectDocument candidate(file.c_str());
+        _xmlNode* root = candidate.IsParsed() ? candidate.Root() : nullptr;
+        if (!root || CompareStrNoCase(reinterpret_cast<const char*>(root->name), "Project") != 0) {
+            ReportUnusableFile("Project", file.c_str(), "Project");
+            Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
+            SetStatus("Ready");
+            return 0;
+        }
+    }
     if (m_projectItem)
         CloseProject(true);
     if (file[0] != '/') {
@@ -150,6 +162,10 @@ int CBarProjectModel::OpenProject(const char* path)
         return 0;
     }
     SetProjectFolder(FolderOf(file).c_str());
+    // Temporaries of saves that were cut short (the IDE killed while it
+    // wrote a file); the files they were to replace are whole.
+    for (const std::string& left : CTiFile::RemoveReplaceTemporaries(m_projectFolder.GetString()))
+        Report(2, 0, "Removed the temporary file of an interrupted save : \"%s\"", left.c_str());
     UpgradeProjectFile(file.c_str());
     // Copies left by an IDE that ended without closing its views.
     if (IsAutoRecoveryOn()) {
@@ -177,8 +193,18 @@ int CBarProjectModel::OpenProject(const char* path)
     environment->OpenProjectEnvironment();
     if (m_frame)
         m_frame->SetTitle(text);
-    if (!OpenProjectContents(file.c_str()))
+    if (!OpenProjectContents(file.c_str())) {
+        // A question of the open (a missing file) may have seen this
+        // project closed, or another opened, under it: that one stays.
+        if (m_projectItem != project) {
+            if (m_frame)
+                m_frame->ShowProgress(false);
+            SetStatus("Ready");
+            Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
+            return 0;
+        }
         return FailOpen(file.c_str());
+    }
     m_tree.SelectItem(item);
     m_tree.ExpandItem(item, TRUE);
     if (m_frame) {
@@ -311,7 +337,7 @@ int CBarProjectModel::WriteProjectFile(const char* projectPath, const char* id, 
         return -1;
     // Replaced whole: a failed write leaves the project file as it was.
     if (!text.IsEmpty() && CTiFile::ReplaceFile(projectPath, text) != 0) {
-        ReportSaveFailure(Cy_XString(projectPath));
+        ReportSaveFailure(Cy_XString(projectPath), errno);
         return -1;
     }
     return OpenProject(projectPath) == 1 ? 0 : -1;

@@ -81,7 +81,7 @@ bool CopyFileReplacing(const std::string& from, const std::string& to)
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    std::string temp = to + ".XXXXXX";
+    std::string temp = CTiFile::ReplaceTemporaryTemplate(to);
     const int out = ::mkstemp(temp.data());
     if (out < 0) {
         ::close(in);

@@ -116,10 +116,15 @@ public:
     // The url of element's first child of that name resolved against the
     // project folder into out; 1 when the file exists or, after the user
     // agreed to the warning, was written from resource resourceId.
-    int ResolveProjectFile(_xmlNode* element, const char* name, Cy_XString* out, int resourceId) const;
+    // asked, when given, tells whether the warning was shown and the file
+    // is still missing (the user cancelled, or the default was not written).
+    int ResolveProjectFile(_xmlNode* element, const char* name, Cy_XString* out, int resourceId,
+                           bool* asked = nullptr) const;
     // ResolveProjectFile on the project file; failing that, on the first
     // application definition, whose reference the project then gains
-    // (saved at once). 1 also when there is no application to ask.
+    // (saved at once). 1 also when there is no application to ask. A file
+    // the user refused to have written is not asked about a second time,
+    // and a project closed while the warning showed answers 0.
     int OpenProjectFile(const char* name, Cy_XString* out, int resourceId);
     // Whether an application definition names the project's type
     // definition (and with checkGlobals its global variables, when it

@@ -94,8 +94,11 @@ Cy_XString& CBarProjectModel::GetProjectLibraryPath(Cy_XString& out, const char*
     return out;
 }
 
-int CBarProjectModel::ResolveProjectFile(_xmlNode* element, const char* name, Cy_XString* out, int resourceId) const
+int CBarProjectModel::ResolveProjectFile(_xmlNode* element, const char* name, Cy_XString* out, int resourceId,
+                                         bool* asked) const
 {
+    if (asked)
+        *asked = false;
     _xmlNode* child = GetOrAppendChild(element, name, 0, false);
     std::string url = AttributeOf(child, "url");
     if (!child || url.empty() || !out)
@@ -107,16 +110,28 @@ int CBarProjectModel::ResolveProjectFile(_xmlNode* element, const char* name, Cy
         return 1;
     Cy_XString text;
     text.Format(kMissingProjectFileText, name, name);
-    if (MsgBox(CString(text.GetString()), u"Warning", MB_OKCANCEL | MB_ICONWARNING) != IDOK)
-        return 0;
-    return EnsureResourceFile(out->GetString(), uint16_t(resourceId), nullptr, 0, kTiResourceHtml) ? 1 : 0;
+    const bool agreed = MsgBox(CString(text.GetString()), u"Warning", MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+    if (agreed && EnsureResourceFile(out->GetString(), uint16_t(resourceId), nullptr, 0, kTiResourceHtml))
+        return 1;
+    if (asked)
+        *asked = true;
+    return 0;
 }
 
 int CBarProjectModel::OpenProjectFile(const char* name, Cy_XString* out, int resourceId)
 {
-    _xmlNode* projectRoot = m_projectItem ? m_projectItem->GetNode() : nullptr;
-    if (ResolveProjectFile(projectRoot, name, out, resourceId))
+    // The warning's modal loop runs other messages: the project may be
+    // closed (or another opened) before it is answered, and then every
+    // node taken before it is gone with its document.
+    CTiProjectItem* const project = m_projectItem;
+    _xmlNode* projectRoot = project ? project->GetNode() : nullptr;
+    bool asked = false;
+    const int found = ResolveProjectFile(projectRoot, name, out, resourceId, &asked);
+    if (m_projectItem != project)
+        return 0;
+    if (found)
         return 1;
+    const Cy_XString refused = asked && out ? *out : Cy_XString();
     _xmlNode* adl = GetOrAppendChild(projectRoot, "ADL", 0, false);
     std::string adlUrl = AttributeOf(adl, "url");
     if (!adl || adlUrl.empty())
@@ -129,7 +144,15 @@ int CBarProjectModel::OpenProjectFile(const char* name, Cy_XString* out, int res
     _xmlNode* adlRoot = application.Root();
     if (!adlRoot || !adlRoot->name || std::string(reinterpret_cast<const char*>(adlRoot->name)) != "ADL")
         return 0;
-    if (!ResolveProjectFile(adlRoot, name, out, resourceId))
+    // The application naming the file the user just refused is not a
+    // second question: Cancel ends the open.
+    _xmlNode* adlReference = GetOrAppendChild(adlRoot, name, 0, false);
+    Cy_XString adlResolved;
+    if (!refused.IsEmpty() && adlReference &&
+        ResolveServiceUrl(AttributeOf(adlReference, "url").c_str(), &adlResolved, GetProjectFolder(folder, true)) &&
+        CompareStrNoCase(adlResolved, refused) == 0)
+        return 0;
+    if (!ResolveProjectFile(adlRoot, name, out, resourceId) || m_projectItem != project)
         return 0;
     if (out && !out->IsEmpty()) {
         // A reference the project had but could not resolve takes the

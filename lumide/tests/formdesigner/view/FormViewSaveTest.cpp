@@ -24,6 +24,8 @@
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -466,7 +468,8 @@ TEST_F(FormViewSaveTest, AFailedBackupOrWriteReportsLeavesTheFileAndTheViewUsabl
     const std::string backup = Text(BackupPathOf(Cy_XString(formPath.c_str())));
     fs::create_directories(fs::path(backup) / "inside");
     EXPECT_EQ(view->SaveToFile(FormPathText(), TRUE), FALSE);
-    EXPECT_EQ(output.lines, std::vector<std::string>{"0 0 Fail to create backup file : \"" + backup + "\""});
+    EXPECT_EQ(output.lines,
+              std::vector<std::string>{"0 0 Fail to create backup file : \"" + backup + "\" : " + std::strerror(EISDIR)});
     EXPECT_EQ(ReadAll(formPath), before);
     EXPECT_NE(view->GetStatus() & kStatusSetUp, 0u);
     EXPECT_TRUE(view->IsModified());
@@ -477,7 +480,8 @@ TEST_F(FormViewSaveTest, AFailedBackupOrWriteReportsLeavesTheFileAndTheViewUsabl
         FileSizeLimit limit(before.size() + 8);
         EXPECT_EQ(view->SaveToFile(FormPathText(), TRUE), FALSE);
     }
-    EXPECT_EQ(output.lines, std::vector<std::string>{"0 16557 Fail to save file : \"" + formPath + "\""});
+    EXPECT_EQ(output.lines,
+              std::vector<std::string>{"0 16557 Fail to save file : \"" + formPath + "\" : " + std::strerror(EFBIG)});
     EXPECT_EQ(ReadAll(formPath), before);
     EXPECT_EQ(ReadAll(backup), before);
     EXPECT_NE(view->GetStatus() & kStatusSetUp, 0u);

@@ -13,6 +13,7 @@
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiTypedefItem.h"
+#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/TiBoxAnswer.h"
@@ -155,6 +156,35 @@ TEST_F(ProjectFiles, RefusedOrUnreadableApplicationAnswersZeroAndWritesNothing)
     std::string rewritten = Read(projectPath);
     EXPECT_NE(rewritten.find("<TypeDefinition url=\"" + folder + "/td.xml\"/>"), std::string::npos) << rewritten;
     EXPECT_EQ(rewritten.find("gone.xml"), std::string::npos);
+}
+
+// Cancel on the missing type definition ends the open: an application
+// naming the same file is not a second question, and a project closed
+// while the question shows (the frame closed, another project opened) is
+// not touched after it.
+TEST_F(ProjectFiles, CancelAsksOnceAndAProjectClosedUnderTheQuestionIsLeftAlone)
+{
+    Write("p/app.jadl", "<ADL><TypeDefinition url=\"td.xml\"/></ADL>");
+    OpenProject("<Project version=\"1.3\"><ADL id=\"app\" url=\"app.jadl\"/><TypeDefinition url=\"td.xml\"/>"
+                "</Project>");
+    const std::string before = Read(projectPath);
+    Cy_XString out;
+    TiBoxAnswer::AnswerBox(u"Cancel");
+    EXPECT_EQ(model.OpenProjectFile("TypeDefinition", &out, lumide::kResDefaultTypeDefinition), 0);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    EXPECT_FALSE(Exists(folder + "/td.xml"));
+    EXPECT_EQ(Read(projectPath), before);
+
+    for (const char16_t* answer : {u"Cancel", u"OK"}) {
+        TiBoxAnswer::ResetBoxes();
+        plat::headless::ScriptWhenBlocked([this] { model.CloseProject(false); });
+        TiBoxAnswer::AnswerBox(answer);
+        OpenProject("<Project version=\"1.3\"><ADL id=\"app\" url=\"app.jadl\"/><TypeDefinition url=\"gone.xml\"/>"
+                    "</Project>");
+        EXPECT_EQ(model.OpenProjectFile("TypeDefinition", &out, lumide::kResDefaultTypeDefinition), 0);
+        EXPECT_EQ(model.GetProjectItem(), nullptr);
+        EXPECT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+    }
 }
 
 TEST_F(ProjectFiles, MissingTypeDefinitionIsWrittenFromTheDefault)

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,7 +129,7 @@ TEST_F(ProjectNothingLost, AWriteCutShortLeavesNoProjectFileBehind)
     model_test_support::WithWritesCapped(8, [&] { opened = model.OpenAdlAsProject(adl.c_str()); });
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(Files(folder), before);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"Fail to save file : \"" + project + "\""});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Fail to save file : \"" + project + "\" : " + std::strerror(EFBIG)});
     ASSERT_EQ(model.OpenProject(adl.c_str()), 1);
     EXPECT_NE(model.GetProjectItem(), nullptr);
 }
