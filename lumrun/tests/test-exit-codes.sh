@@ -84,12 +84,44 @@ lumrun: engine error 0x80010033: Component dll를 찾을 수 없어 Load에 실�
 check_lines 6 "lumrun: script error: file://$apps/script-error.jfdl line 2
 lumrun: engine error 0x8500000A: [file://$apps/script-error.jfdl][line:2] ')' 가 필요합니다. (행: 2)" \
   --seconds 20 "$apps/script-error.jadl"
+# Addresses that name no file are said at once, not waited for: a relative
+# form address without a service prefix, a Div's ".." above the root.
+check_lines 4 "lumrun: refused: the address ../ok.jfdl names no file (a relative address without a service prefix, \
+or a .. above its root)
+lumrun: engine error 0x80010016: URL 변환에 실패하였습니다. (../ok.jfdl)" --seconds 20 "$apps/relative-form.jadl"
+check_lines 4 "lumrun: refused: the address Base::../../../../../../../../../../../outside.jfdl names no file \
+(a relative address without a service prefix, or a .. above its root)
+lumrun: engine error 0x80010016: URL 변환에 실패하였습니다. (Base::../../../../../../../../../../../outside.jfdl)" \
+  --seconds 20 "$apps/div-above-root.jadl"
+
+# Against a server on 127.0.0.1 (serve.py): --seconds bounds the whole run,
+# the start included, when the server never answers the definition or a
+# form the start waits for.
+exec {server}< <(exec python3 "$(dirname "$0")/serve.py" "$apps")
+server_pid=$!
+read -r -u "$server" port
+trap 'kill $server_pid; rm -rf "$deep"' EXIT
+http="http://127.0.0.1:$port"
+# within SECONDS ROW...: the row, which must end within SECONDS.
+within() {
+  local limit=$1 begun=$SECONDS
+  shift
+  "$@"
+  if [ $((SECONDS - begun)) -gt "$limit" ]; then
+    echo "FAIL: took $((SECONDS - begun)) s, more than $limit: $*"
+    failed=1
+  fi
+}
+within 5 check_lines 3 "lumrun: not found: the form $http/never.jfdl did not load (no answer within 1 s)" \
+  --seconds 1 "$http/never-form.jadl"
+within 5 check_lines 3 "lumrun: not found: the application definition $http/never.jadl did not load \
+(no answer within 1 s)" --seconds 1 "$http/never.jadl"
+
 # Divs nested past what one definition file can write (its parser takes
 # elements 256 deep, two to a Div): chains of 100 nested Divs, the last Div
 # of one chain loading the next. Two chains open (200 Divs); three pass the
 # cap of 256 nested forms.
 deep=$(mktemp -d)
-trap 'rm -rf "$deep"' EXIT
 sed 's#<Component id="Button"#<Component id="Div" type="BIN" classname="Div" module="lumwidgets"/><Component id="Button"#' \
   "$apps/td.xml" >"$deep/td.xml"
 chain() {  # chain FILE NEXT: 100 nested Divs, the last loading NEXT when given

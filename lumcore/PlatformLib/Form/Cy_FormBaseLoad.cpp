@@ -269,8 +269,13 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
         base = baseForm->m_url;
     Cy_XString full;
     Cy_Service* service = nullptr;
-    if (global->TransUrlIntoFullUrl(base, url, full, service) <= 0)
+    if (global->TransUrlIntoFullUrl(base, url, full, service) <= 0) {
+        // Said, not dropped: a relative address without a base to join,
+        // or one whose ".." climbs above its root, names no file.
+        OnSystemError(1, int32_t(0x80010016u), kSourceFile, __LINE__,
+                      {Cy_FmtArg(url.GetString() ? url.GetString() : "")});
         return -1;
+    }
     int32_t cacheLevel = service ? service->GetCacheLevel() : CY_CACHELEVEL_SESSION;
     if (!global->IsRunTime())
         cacheLevel = CY_CACHELEVEL_DYNAMIC;

@@ -139,8 +139,10 @@ public:
     // component libraries from moduleFolder (empty: InstalledModuleFolder)
     // and gives its main frame a window. Returns once the main frame has
     // its window, or with the first error the engine reported while it
-    // built the application.
-    Error Open(const std::string& urlOrPath, const std::string& moduleFolder = std::string());
+    // built the application. With limitMs (negative: no limit) it returns
+    // by then at the latest: a file the start still waits for is stopped
+    // and reported as one that did not load.
+    Error Open(const std::string& urlOrPath, const std::string& moduleFolder = std::string(), int limitMs = -1);
     // Destroys the application's frames, forms and windows. Open may be
     // called again afterwards.
     void Close();

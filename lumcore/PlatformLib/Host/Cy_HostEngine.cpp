@@ -52,8 +52,8 @@ public:
             const bool essential = step.kind == "definition" || step.kind == "type definition" || step.kind == "form";
             if (essential && status != 200 && status != 304)
                 state->errors.push_back({kEssentialLoadFailed,
-                                         "the " + step.kind + " " + step.url + " did not load (status " +
-                                             std::to_string(status) + ")",
+                                         "the " + step.kind + " " + step.url + " did not load (" +
+                                             LoadEndWhy(*state, status) + ")",
                                          {}, step.url, 0, true});
             state->steps.push_back(std::move(step));
         }

@@ -5,6 +5,8 @@
 // catalogue's language, goes along for the record.
 #include "PlatformLib/Host/Cy_HostState_p.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace lumhost {
@@ -26,6 +28,7 @@ ErrorKind KindOfCode(int32_t code)
     case 0x80010033u:  // a component module did not load
         return ErrorKind::MissingClass;
     case 0x80010006u:  // a malformed or unusable address
+    case 0x80010016u:  // an address that names no file
     case 0x80010008u:  // refused: not the application's host nor a trusted one
     case 0x80010037u:  // an address without a protocol
         return ErrorKind::Refused;
@@ -34,6 +37,7 @@ ErrorKind KindOfCode(int32_t code)
     case 0x80010026u:                     // a document did not parse
         return ErrorKind::NotFound;
     case 0x8001001Bu:  // a load failed: which load decides (see the load observer), not the report
+    case 0x8001002Cu:  // a load was stopped: the same
         return ErrorKind::None;
     default:
         // The HTTP statuses' codes, as for a failed load.
@@ -95,6 +99,9 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
             return "the file " + first + " (" + arg(2) + ") is missing or could not be read";
         return "the address " + first + " is neither the application's host nor a trusted one";
     case 0x80010037u: return "the address " + first + " names no protocol";
+    case 0x80010016u:
+        return "the address " + first +
+               " names no file (a relative address without a service prefix, or a .. above its root)";
     case 0x80010023u: return "the application definition " + definitionUrl + " has no " + first + " element";
     case 0x80010026u: return "the document " + first + " is not well-formed XML" + Aside(arg(1));
     case 0x80010018u: return "the " + first + " element could not be loaded" + Aside(arg(1));
@@ -103,6 +110,16 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
 }
 
 }  // namespace
+
+std::string LoadEndWhy(const Application::State& state, int status)
+{
+    if (status == 0 && state.openLimitMs >= 0 && std::chrono::steady_clock::now() >= state.openDeadline) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", std::round(state.openLimitMs / 100.0) / 10);
+        return std::string("no answer within ") + seconds + " s";
+    }
+    return "status " + std::to_string(status);
+}
 
 Error WordError(const ReportedError& reported, const std::string& definitionUrl)
 {

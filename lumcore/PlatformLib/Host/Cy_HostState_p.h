@@ -54,6 +54,10 @@ struct Application::State {
     HostEventHandler* handler = nullptr;
     std::string definitionUrl;
     std::chrono::steady_clock::time_point opened;
+    // Open's limit, when it was given one: a file it waited for and stopped
+    // at the deadline is said to have given no answer within limitMs.
+    std::chrono::steady_clock::time_point openDeadline = std::chrono::steady_clock::time_point::max();
+    int openLimitMs = -1;
     double firstPaintMs = -1;
     bool closed = false;
     // The main frame was given its window: once it has none, it closed.
@@ -75,6 +79,10 @@ struct Application::State {
     // the handler go; nothing when it is closed already.
     void Close();
 };
+
+// Why a load the host waited for ended with status: the HTTP status, or
+// (status 0, Open's deadline passed) the time it was given.
+std::string LoadEndWhy(const Application::State& state, int status);
 
 // The error a host hears of a report: its kind, and a line in English
 // naming what failed, with the engine's own text for the record; kind None
