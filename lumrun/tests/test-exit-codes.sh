@@ -94,6 +94,16 @@ check_lines 4 "lumrun: refused: the address Base::../../../../../../../../../../
 lumrun: engine error 0x80010016: URL 변환에 실패하였습니다. (Base::../../../../../../../../../../../outside.jfdl)" \
   --seconds 20 "$apps/div-above-root.jadl"
 
+# Everything the definition names passes the check forms pass: a style
+# sheet, an image and an included script from beside the application's
+# folder are refused as a form there is.
+outside=$(cd "$apps/../outside" && pwd)
+for row in "style-outside x.css" "image-outside x.png" "script-outside x.js"; do
+  set -- $row
+  check_lines 4 "lumrun: refused: the address file://$outside/$2 is neither the application's host nor a trusted one
+lumrun: engine error 0x80010008: 부적합한 ResponseItem(id=file://$outside/$2,hr=ffffffff)" --seconds 20 "$apps/$1.jadl"
+done
+
 # Against a server on 127.0.0.1 (serve.py): --seconds bounds the whole run,
 # the start included, when the server never answers the definition or a
 # form the start waits for.
