@@ -50,6 +50,12 @@ int Fail(const lumhost::Error& error)
 
 void PrintStep(const lumhost::LoadStep& step)
 {
+    if (!step.transactionId.empty()) {
+        std::printf("transaction: %s %s status %d error %d%s%s\n", step.transactionId.c_str(), step.url.c_str(),
+                    step.status, step.errorCode, step.errorText.empty() ? "" : ": ", step.errorText.c_str());
+        std::fflush(stdout);
+        return;
+    }
     std::printf("load: %s %s status %d in %.1f ms\n", step.kind.c_str(), step.url.c_str(), step.status,
                 step.milliseconds);
     std::fflush(stdout);

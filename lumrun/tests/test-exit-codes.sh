@@ -68,6 +68,9 @@ check 3 "not found: the application definition file://.*truncated.jadl did not l
 check 3 "not found: the application definition file://.*nothere.jadl did not load" "file://$apps/nothere.jadl"
 check_lines 3 "lumrun: not found: the form file://$apps/nothere.jfdl did not load (status 404)" \
   --seconds 20 "$apps/missing-form.jadl"
+check_lines 3 "lumrun: not found: the form file://$apps/wrong-root.jfdl is not a form definition (its root element is \
+Foo, not FDL, line 1)
+lumrun: engine error 0x80010012: (FDL) 태그를 찾을 수 없습니다." --seconds 20 "$apps/wrong-root.jadl"
 check_lines 3 "lumrun: not found: the document file://$apps/not-well-formed.jfdl is not well-formed XML \
 (Premature end of data in tag FDL line 1 [on line 5])
 lumrun: engine error 0x80010026: 문서 (file://$apps/not-well-formed.jfdl) 를 해석하는 중 오류가 발생하였습니다. \
@@ -122,6 +125,18 @@ within() {
     failed=1
   fi
 }
+# --verbose gives each transaction's end: its load's status and the error
+# code and message its callback was given.
+out=$(timeout 60 "$lumrun" --verbose --seconds 20 --until work.form.done=2 "$http/transactions.jadl" 2>&1)
+for line in "transaction: failing $http/status500.xml status 500 error -1" \
+  "transaction: garbled $http/garbage.xml status 200 error -1: invalid lumetra platform communication format"; do
+  if grep -Fxq "$line" <<<"$out"; then
+    echo "ok: lumrun --verbose says: $line"
+  else
+    echo "FAIL: lumrun --verbose $http/transactions.jadl did not say: $line; it said: $out"
+    failed=1
+  fi
+done
 within 5 check_lines 3 "lumrun: not found: the form $http/never.jfdl did not load (no answer within 1 s)" \
   --seconds 1 "$http/never-form.jadl"
 within 5 check_lines 3 "lumrun: not found: the application definition $http/never.jadl did not load \

@@ -107,6 +107,12 @@ struct LoadStep {
     // load that was stopped or never sent.
     int status = 0;
     double milliseconds = 0;
+    // A transaction's end (kind "transaction", after the step of its load):
+    // its id, and the error code and message its callback is given (0 and
+    // empty when it succeeded); status is its load's.
+    std::string transactionId;
+    int errorCode = 0;
+    std::string errorText;
 };
 
 struct Stats {

@@ -193,6 +193,8 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
         state.definitionStatus = -1;
         state.definitionUrl = url;
         state.typeDefinitionUrl.clear();
+        state.lastStatusOf.clear();
+        state.transactionsAwaitingStatus.clear();
     }
     state.closed = false;
     state.mainHadWindow = false;

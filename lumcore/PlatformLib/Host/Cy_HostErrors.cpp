@@ -34,6 +34,7 @@ ErrorKind KindOfCode(int32_t code)
         return ErrorKind::Refused;
     case uint32_t(kEssentialLoadFailed):  // noted by the host for the definition, its type definition, a form
     case 0x80010023u:                     // the definition has no Application element
+    case 0x80010012u:                     // a form whose root is not FDL
     case 0x80010026u:                     // a document did not parse
         return ErrorKind::NotFound;
     case 0x8001001Bu:  // a load failed: which load decides (see the load observer), not the report
@@ -104,6 +105,11 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
                " names no file (a relative address without a service prefix, or a .. above its root)";
     case 0x80010023u: return "the application definition " + definitionUrl + " has no " + first + " element";
     case 0x80010026u: return "the document " + first + " is not well-formed XML" + Aside(arg(1));
+    case 0x80010012u:
+        if (arg(1).empty())
+            return "the " + first + " element is missing";
+        return "the form " + arg(1) + " is not a form definition (its root element is " + arg(2) + ", not " + first +
+               ", line " + arg(3) + ")";
     case 0x80010018u: return "the " + first + " element could not be loaded" + Aside(arg(1));
     default: return std::string();
     }

@@ -18,6 +18,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Cy_FrameBase;
@@ -72,6 +73,11 @@ struct Application::State {
     // The status the definition's own load ended with (-1: not ended yet).
     int definitionStatus = -1;
     std::string typeDefinitionUrl;
+    // The status each address's last load ended with, until a
+    // transaction's end takes it: the end names its load's status. An end
+    // that came before its load's waits for it.
+    std::unordered_map<std::string, int> lastStatusOf;
+    std::vector<LoadStep> transactionsAwaitingStatus;
 
     // Hands the queued load steps to the listener (UI thread).
     void DeliverSteps();
