@@ -4,6 +4,7 @@
 #   never.*      the request is taken and never answered
 #   status500.*  500 with a short page
 #   garbage.*    200 with bytes that are no XML
+#   drop.*       the connection is closed without an answer
 # It prints its port on the first line of standard output and serves until
 # it is killed.
 import http.server
@@ -23,6 +24,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         name = self.path.rsplit("/", 1)[-1].split("?")[0]
         if name.startswith("never."):
             threading.Event().wait()
+        if name.startswith("drop."):
+            self.close_connection = True
+            self.connection.shutdown(2)
+            return
         if name.startswith("status500."):
             self.send_error(500)
             return

@@ -137,6 +137,14 @@ for line in "transaction: failing $http/status500.xml status 500 error -1" \
     failed=1
   fi
 done
+# A transfer that got no HTTP answer is a load that failed, said with what
+# happened beside the transport's code: a server that answered no HTTP (the
+# global variables of the start), and one that is not there.
+check_lines 3 "lumrun: not found: the file $http/drop.xml did not load (status 12152: the server's answer is not HTTP)
+lumrun: engine error 0x80010008: 부적합한 ResponseItem(id=$http/drop.xml,hr=ffffffff)" \
+  --seconds 20 "$http/drop-globals.jadl"
+check_lines 3 "lumrun: not found: the application definition http://127.0.0.1:1/start.jadl did not load \
+(status 12029: connection refused: the server did not answer)" --seconds 20 "http://127.0.0.1:1/start.jadl"
 within 5 check_lines 3 "lumrun: not found: the form $http/never.jfdl did not load (no answer within 1 s)" \
   --seconds 1 "$http/never-form.jadl"
 within 5 check_lines 3 "lumrun: not found: the application definition $http/never.jadl did not load \

@@ -40,6 +40,9 @@ public:
                                  : arg.kind == Cy_FmtArg::Int ? std::to_string(arg.i)
                                                               : std::to_string(arg.d));
         std::lock_guard<std::mutex> lock(m_state.inboxLock);
+        if (uint32_t(code) == 0x80010008u && !error.args.empty())
+            if (const auto failed = m_state.failedLoads.find(error.args[0]); failed != m_state.failedLoads.end())
+                error.loadStatus = failed->second;
         m_state.errors.push_back(std::move(error));
     }
 
@@ -195,6 +198,7 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
         state.typeDefinitionUrl.clear();
         state.lastStatusOf.clear();
         state.transactionsAwaitingStatus.clear();
+        state.failedLoads.clear();
     }
     state.closed = false;
     state.mainHadWindow = false;

@@ -56,6 +56,8 @@ public:
                                              LoadEndWhy(*state, status) + ")",
                                          {}, step.url, 0, true});
             const std::string url = step.url;
+            if (status != 200 && status != 304)
+                state->failedLoads[url] = status;
             state->steps.push_back(std::move(step));
             // A failed transaction calls back before its load has ended:
             // its end waited for this status.

@@ -117,6 +117,31 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
 
 }  // namespace
 
+std::string StatusWhy(int status)
+{
+    const char* what = nullptr;
+    switch (status) {
+    case 408:  // the transport's own when a transfer ran past its time
+    case 12002: what = "timed out"; break;
+    case 12007: what = "the server's name did not resolve"; break;
+    case 12029: what = "connection refused: the server did not answer"; break;
+    case 12030: what = "the connection was aborted"; break;
+    case 12031: what = "the connection was reset"; break;
+    case 12042: what = "a redirect from https to http was refused"; break;
+    case 12152: what = "the server's answer is not HTTP"; break;
+    case 12156: what = "the redirect failed"; break;
+    case 12037:
+    case 12038:
+    case 12045:
+    case 12055:
+    case 12057:
+    case 12157:
+    case 12170: what = "the secure connection failed (the server's certificate)"; break;
+    default: break;
+    }
+    return "status " + std::to_string(status) + (what ? std::string(": ") + what : std::string());
+}
+
 std::string LoadEndWhy(const Application::State& state, int status)
 {
     if (status == 0 && state.openLimitMs >= 0 && std::chrono::steady_clock::now() >= state.openDeadline) {
@@ -124,7 +149,7 @@ std::string LoadEndWhy(const Application::State& state, int status)
         std::snprintf(seconds, sizeof seconds, "%g", std::round(state.openLimitMs / 100.0) / 10);
         return std::string("no answer within ") + seconds + " s";
     }
-    return "status " + std::to_string(status);
+    return StatusWhy(status);
 }
 
 Error WordError(const ReportedError& reported, const std::string& definitionUrl)
@@ -132,6 +157,11 @@ Error WordError(const ReportedError& reported, const std::string& definitionUrl)
     ErrorKind kind = KindOfCode(reported.code);
     if (uint32_t(reported.code) == 0x80010008u && reported.args.size() > 2 && !reported.args[2].empty())
         kind = ErrorKind::NotFound;
+    // Sent and failed: a load that did not come, not a refusal.
+    if (uint32_t(reported.code) == 0x80010008u && reported.loadStatus >= 0 && !reported.args.empty())
+        return {ErrorKind::NotFound,
+                OneLine("the file " + reported.args[0] + " did not load (" + StatusWhy(reported.loadStatus) + ")"),
+                OneLine(reported.text), reported.code};
     if (kind == ErrorKind::None)
         return {};
     if (reported.own)

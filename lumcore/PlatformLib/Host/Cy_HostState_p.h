@@ -47,6 +47,9 @@ struct ReportedError {
     int line = 0;
     // The host's own note: text is already the line a user reads.
     bool own = false;
+    // A refused request (0x80010008) for an address whose load was sent
+    // and failed: the status it ended with; -1 otherwise.
+    int loadStatus = -1;
 };
 
 struct Application::State {
@@ -78,6 +81,10 @@ struct Application::State {
     // that came before its load's waits for it.
     std::unordered_map<std::string, int> lastStatusOf;
     std::vector<LoadStep> transactionsAwaitingStatus;
+    // The addresses whose loads ended without an answer to use, and the
+    // status each ended with: the engine reports such a failure as it
+    // reports a refusal of the trust check.
+    std::unordered_map<std::string, int> failedLoads;
 
     // Hands the queued load steps to the listener (UI thread).
     void DeliverSteps();
@@ -86,8 +93,11 @@ struct Application::State {
     void Close();
 };
 
-// Why a load the host waited for ended with status: the HTTP status, or
-// (status 0, Open's deadline passed) the time it was given.
+// "status N", and what happened beside a code of the Internet layer (a
+// transfer that got no HTTP answer) or the transport's time-out.
+std::string StatusWhy(int status);
+// Why a load the host waited for ended with status: StatusWhy, or (status
+// 0, Open's deadline passed) the time it was given.
 std::string LoadEndWhy(const Application::State& state, int status);
 
 // The error a host hears of a report: its kind, and a line in English
