@@ -174,6 +174,18 @@ for start in c1 c2; do
   sed "s#Base::ok.jfdl#Base::$start.jfdl#" "$apps/ok.jadl" >"$deep/$start.jadl"
 done
 check 0 "" --seconds 0 "$deep/c2.jadl"
+# An attribute value past what the XML reader takes is said as such, not as
+# a fault of the rest of the file.
+{
+  printf '<FDL version="2.0"><Form id="f"><Layout width="240" height="120">\n<Button id="b" text="'
+  head -c 11000000 /dev/zero | tr '\0' x
+  printf '"/></Layout></Form></FDL>\n'
+} >"$deep/long-value.jfdl"
+sed "s#Base::ok.jfdl#Base::long-value.jfdl#" "$apps/ok.jadl" >"$deep/long-value.jadl"
+why="Attribute 'text' of element 'Button' exceeds the reader's limit of 10000000 bytes [on line 2]"
+check_lines 3 "lumrun: not found: the document file://$deep/long-value.jfdl is more than the XML reader takes ($why)
+lumrun: engine error 0x80010026: 문서 (file://$deep/long-value.jfdl) 를 해석하는 중 오류가 발생하였습니다. ($why)" \
+  --seconds 20 "$deep/long-value.jadl"
 check_lines 1 "lumrun: failed: the Div element could not be loaded (forms nest at most 256 deep)
 lumrun: engine error 0x80010018: (Div) 태그 정보를 로딩하는데 실패하였습니다." --seconds 0 "$deep/c1.jadl"
 exit $failed
