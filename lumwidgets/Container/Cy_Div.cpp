@@ -432,8 +432,11 @@ int32_t Cy_Div::LoadDivContents(int flag)
         SetUrlLoaded(1);
         const Cy_ObjectPtrT<Cy_Div> keep(this);
         // No parent object: the form base then builds the contents before
-        // it returns, rather than handing the load to a queued item.
-        if (LoadUrl(m_urlText, nullptr, 0, 1, flag) < 0) {
+        // it returns, rather than handing the load to a queued item. The
+        // address resolved above goes: the Div's own URL is the new one
+        // now, and a relative text would be resolved against it again
+        // (each ".." climbing twice).
+        if (LoadUrl(full, nullptr, 0, 1, flag) < 0) {
             SetUrlLoaded(0);
             Redraw(1);
             return 0;
