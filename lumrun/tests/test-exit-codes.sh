@@ -64,7 +64,10 @@ check 2 "--until takes PATH=VALUE, not loaded" --until loaded "$apps/ok.jadl"
 check 2 "one application at a time" "$apps/ok.jadl" "$apps/ok.jadl"
 check 3 "not found: cannot read the application definition .*nothere.jadl" "$apps/nothere.jadl"
 check 3 "not found: cannot read the application definition .*apps: it is a folder" "$apps"
-check 3 "not found: the application definition file://.*truncated.jadl did not load" "$apps/truncated.jadl"
+check_lines 3 "lumrun: not found: the application definition file://$apps/truncated.jadl is not well-formed XML \
+(Premature end of data in tag Application line 1 [on line 2])
+lumrun: engine error 0x80010026: 문서 (file://$apps/truncated.jadl) 를 해석하는 중 오류가 발생하였습니다. \
+(Premature end of data in tag Application line 1 [on line 2])" "$apps/truncated.jadl"
 check 3 "not found: the application definition file://.*nothere.jadl did not load" "file://$apps/nothere.jadl"
 check_lines 3 "lumrun: not found: the form file://$apps/nothere.jfdl did not load (status 404)" \
   --seconds 20 "$apps/missing-form.jadl"

@@ -239,9 +239,14 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
         std::lock_guard<std::mutex> lock(state.inboxLock);
         definitionStatus = state.definitionStatus;
     }
-    if (definitionStatus >= 0 && definitionStatus != 200)
+    if (definitionStatus >= 0 && definitionStatus != 200) {
+        // A definition that was read but did not parse is said as such,
+        // with the parser's reason and line.
+        if (Error error = FirstError(); error && uint32_t(error.engineCode) == 0x80010026u)
+            return failedOpen(error);
         return failedOpen({ErrorKind::NotFound, "the application definition " + url + " did not load (" +
                                                     LoadEndWhy(state, definitionStatus) + ")"});
+    }
     if (Error error = FirstError())
         return failedOpen(error);
     if (!state.global)

@@ -104,11 +104,13 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
         return "the address " + first +
                " names no file (a relative address without a service prefix, or a .. above its root)";
     case 0x80010023u: return "the application definition " + definitionUrl + " has no " + first + " element";
-    case 0x80010026u:
+    case 0x80010026u: {
+        const std::string what = (first == definitionUrl ? "the application definition " : "the document ") + first;
         // A reader's limit is no fault of the text's form.
         if (arg(1).find("the reader's limit") != std::string::npos)
-            return "the document " + first + " is more than the XML reader takes" + Aside(arg(1));
-        return "the document " + first + " is not well-formed XML" + Aside(arg(1));
+            return what + " is more than the XML reader takes" + Aside(arg(1));
+        return what + " is not well-formed XML" + Aside(arg(1));
+    }
     case 0x80010012u:
         if (arg(1).empty())
             return "the " + first + " element is missing";
