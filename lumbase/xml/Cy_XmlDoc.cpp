@@ -826,8 +826,7 @@ _xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool kee
             __xmlRaiseError(nullptr, nullptr, nullptr, ctxt, nullptr, XML_FROM_PARSER, XML_ERR_ATTRIBUTE_NOT_FINISHED,
                             XML_ERR_FATAL, url, LineOf(units, crowded.at), crowded.name.c_str(),
                             crowded.longAttribute.c_str(), nullptr, int(kMaxAttributeValue), 0,
-                            "Attribute '%s' of element '%s' exceeds the reader's limit of %d bytes\n",
-                            crowded.longAttribute.c_str(), crowded.name.c_str(), int(kMaxAttributeValue));
+                            "an attribute value exceeds the reader's limit of %d bytes\n", int(kMaxAttributeValue));
         else
             __xmlRaiseError(nullptr, nullptr, nullptr, ctxt, nullptr, XML_FROM_PARSER, XML_ERR_INTERNAL_ERROR,
                             XML_ERR_FATAL, url, LineOf(units, crowded.at), crowded.name.c_str(), nullptr, nullptr,

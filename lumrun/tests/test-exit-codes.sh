@@ -187,7 +187,7 @@ check 0 "" --seconds 0 "$deep/c2.jadl"
   printf '"/></Layout></Form></FDL>\n'
 } >"$deep/long-value.jfdl"
 sed "s#Base::ok.jfdl#Base::long-value.jfdl#" "$apps/ok.jadl" >"$deep/long-value.jadl"
-why="Attribute 'text' of element 'Button' exceeds the reader's limit of 10000000 bytes [on line 2]"
+why="an attribute value exceeds the reader's limit of 10000000 bytes [on line 2]"
 check_lines 3 "lumrun: not found: the document file://$deep/long-value.jfdl is more than the XML reader takes ($why)
 lumrun: engine error 0x80010026: 문서 (file://$deep/long-value.jfdl) 를 해석하는 중 오류가 발생하였습니다. ($why)" \
   --seconds 20 "$deep/long-value.jadl"

@@ -138,7 +138,7 @@ TEST(CyXmlDoc, AnAttributeValueHoldsAtMostTheReadersLimit)
         Cy_XString message;
         ASSERT_EQ(Cy_XmlDoc::GetLastErrorMsg(message), 1);
         EXPECT_EQ(std::string(message.GetString()),
-                  "Attribute 'text' of element 'b' exceeds the reader's limit of 10000000 bytes\n [on line 2]");
+                  "an attribute value exceeds the reader's limit of 10000000 bytes\n [on line 2]");
     }
 }
 

@@ -56,11 +56,11 @@ TEST(HostErrors, EachKindNamesWhatFailed)
          "the Objects element is missing", "(Objects) tag"},
         {{int32_t(0x80010026u), "doc", {kDefinition, "Premature end [on line 2]"}, "", 0, false}, ErrorKind::NotFound,
          "the application definition file:///app/start.jadl is not well-formed XML (Premature end [on line 2])", "doc"},
-        {{int32_t(0x80010026u), "doc", {"file:///a.jfdl", "Attribute 'text' of element 'b' exceeds the reader's limit"},
+        {{int32_t(0x80010026u), "doc", {"file:///a.jfdl", "an attribute value exceeds the reader's limit"},
           "", 0, false},
          ErrorKind::NotFound,
-         "the document file:///a.jfdl is more than the XML reader takes (Attribute 'text' of element 'b' exceeds the "
-         "reader's limit)",
+         "the document file:///a.jfdl is more than the XML reader takes (an attribute value exceeds the reader's "
+         "limit)",
          "doc"},
         {{int32_t(0x80010037u), "path (x/y)", {"x/y"}, "", 0, false}, ErrorKind::Refused,
          "the address x/y names no protocol", "path (x/y)"},
