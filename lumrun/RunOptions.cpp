@@ -50,7 +50,7 @@ const char* RunUsage()
            "                          (PATH like cfEntry.form.edName.value)\n"
            "  --stats                 print the time from start to the first complete paint, the forms and\n"
            "                          components made and the peak memory\n"
-           "  --verbose               print a line for each load step\n"
+           "  --verbose               print a line for each load step and each transaction's end\n"
            "  --help                  print this text\n"
            "\n"
            "Exit status: 0 when the main frame closed, the time ran out or --until held; 1 another failure;\n"

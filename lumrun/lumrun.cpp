@@ -7,6 +7,7 @@
 
 #include "lumcore/PlatformLib/Host/Cy_Host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
@@ -16,8 +17,8 @@
 namespace {
 
 constexpr int kUsage = 2;
-// How long the start may take to load and paint before pictures are
-// taken of whatever it shows.
+// How long the start may take to load and paint, from opening the
+// definition on, before pictures are taken of whatever it shows.
 constexpr int kSettleLimitMs = 30000;
 
 const char* KindName(lumhost::ErrorKind kind)
@@ -49,6 +50,12 @@ int Fail(const lumhost::Error& error)
 
 void PrintStep(const lumhost::LoadStep& step)
 {
+    if (!step.transactionId.empty()) {
+        std::printf("transaction: %s %s status %d error %d%s%s\n", step.transactionId.c_str(), step.url.c_str(),
+                    step.status, step.errorCode, step.errorText.empty() ? "" : ": ", step.errorText.c_str());
+        std::fflush(stdout);
+        return;
+    }
     std::printf("load: %s %s status %d in %.1f ms\n", step.kind.c_str(), step.url.c_str(), step.status,
                 step.milliseconds);
     std::fflush(stdout);
@@ -77,7 +84,13 @@ int Run(const RunOptions& options)
         lumhost::Application application;
         if (options.verbose)
             application.SetLoadStepListener(&PrintStep);
-        if (lumhost::Error error = application.Open(options.definition, options.modules))
+        // The start, from opening the definition to its first complete
+        // paint, has its own cap; --seconds bounds it too, unless pictures
+        // or figures of the settled start are asked for.
+        const bool wantsStart = !options.pngFolder.empty() || options.stats;
+        const double startEndsMs = elapsedMs() + (wantsStart ? kSettleLimitMs : remainingMs(kSettleLimitMs));
+        const auto startLeftMs = [&] { return std::max(0, int(startEndsMs - elapsedMs())); };
+        if (lumhost::Error error = application.Open(options.definition, options.modules, startLeftMs()))
             status = Fail(error);
         // A theme that cannot be read is said once and does not stop the
         // run: a default stands in for it.
@@ -95,9 +108,7 @@ int Run(const RunOptions& options)
         // while its forms load; pictures and figures wait for the end.
         // Pictures and figures are of the settled start, however short the
         // run was asked to be: --seconds 0 --png DIR takes them and ends.
-        const bool wantsStart = !options.pngFolder.empty() || options.stats;
-        const bool settled =
-            status == 0 && application.WaitUntilSettled(wantsStart ? kSettleLimitMs : remainingMs(kSettleLimitMs));
+        const bool settled = status == 0 && application.WaitUntilSettled(startLeftMs());
         if (lumhost::Error error = status == 0 ? application.FirstError() : lumhost::Error())
             status = Fail(error);
         if (status == 0 && options.verbose)

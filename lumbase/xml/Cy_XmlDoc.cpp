@@ -427,7 +427,18 @@ struct XmlUnits {
 struct CrowdedElement {
     size_t at;  // the unit index of its "<"
     std::string name;
+    // Empty: too many attributes; else the attribute whose value is longer
+    // than libxml2 takes (it would stop there and then report the rest of
+    // a well-formed tag as the fault).
+    std::string longAttribute;
 };
+
+// How far into a start tag libxml2 reads without its "huge" option: past
+// it, an attribute value ends the parse ("Huge input lookup"). The scan
+// stops a little short of the limit, the units of the tag before the
+// parser's own mark.
+constexpr size_t kMaxAttributeValue = 10000000;
+constexpr size_t kStartTagReach = kMaxAttributeValue - 64;
 
 // The text as single bytes (UTF-8 and the other encodings XmlUnits reads
 // byte by byte), with the same members the count below uses: every parse
@@ -474,8 +485,9 @@ size_t FindUnit(const XmlUnits& units, size_t i, uint32_t c)
 size_t FindUnit(const ByteUnits& units, size_t i, uint32_t c) { return units.Find(i, c); }
 
 // One pass over the text, each unit looked at a bounded number of times:
-// finds the first start tag with more than limit attributes. An attribute
-// is counted at its "=" outside quotes; a tag ends at its ">" outside
+// finds the first start tag with more than limit attributes, or with a
+// value that ends beyond kStartTagReach units into the tag. An attribute is counted at
+// its "=" outside quotes; a tag ends at its ">" outside
 // quotes or at the next "<"; comments, CDATA sections and processing
 // instructions are skipped. Text that is no XML is left for libxml2 to
 // refuse.
@@ -509,6 +521,34 @@ bool FindCrowdedElementIn(const Units& units, int32_t limit, CrowdedElement& fou
         }
         int32_t attributes = 0;
         uint32_t quote = 0;
+        size_t equals = 0;
+        // The name that ends just before unit end (blanks skipped), as
+        // far as 64 units go.
+        const auto nameBefore = [&](size_t end) {
+            while (end > open && units[end - 1] <= ' ')
+                --end;
+            size_t start = end;
+            while (start > open + 1 && end - start < 64) {
+                const uint32_t n = units[start - 1];
+                if (n >= 0x80 || n <= ' ' || n == '"' || n == '\'' || n == '<')
+                    break;
+                --start;
+            }
+            std::string name;
+            for (size_t k = start; k < end; ++k)
+                name += char(units[k]);
+            return name;
+        };
+        const auto elementName = [&] {
+            found.at = open;
+            found.name.clear();
+            for (size_t k = open + 1; k < units.count && found.name.size() < 64; ++k) {
+                const uint32_t n = units[k];
+                if (n >= 0x80 || n <= ' ' || n == '/' || n == '>' || n == '=')
+                    break;
+                found.name += char(n);
+            }
+        };
         for (; i < units.count; ++i) {
             const uint32_t c = units[i];
             // No value holds a "<", so one ends the tag even inside quotes: a
@@ -517,20 +557,23 @@ bool FindCrowdedElementIn(const Units& units, int32_t limit, CrowdedElement& fou
             if (c == '<')
                 break;
             if (quote) {
-                if (c == quote)
+                if (c == quote) {
                     quote = 0;
+                    if (i - open > kStartTagReach) {
+                        elementName();
+                        found.longAttribute = nameBefore(equals);
+                        if (found.longAttribute.empty())
+                            found.longAttribute = "?";
+                        return true;
+                    }
+                }
             } else if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '=') {
+                equals = i;
                 if (++attributes > limit) {
-                    found.at = open;
-                    found.name.clear();
-                    for (size_t k = open + 1; k < units.count && found.name.size() < 64; ++k) {
-                        const uint32_t n = units[k];
-                        if (n >= 0x80 || n <= ' ' || n == '/' || n == '>' || n == '=')
-                            break;
-                        found.name += char(n);
-                    }
+                    elementName();
+                    found.longAttribute.clear();
                     return true;
                 }
             } else if (c == '>') {
@@ -779,9 +822,16 @@ _xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool kee
     CrowdedElement crowded;
     if (FindCrowdedElement(units, limit, crowded)) {
         ctxt->sax->serror = &Cy_XmlErrorContext::XmlStructuredErrorFunc;
-        __xmlRaiseError(nullptr, nullptr, nullptr, ctxt, nullptr, XML_FROM_PARSER, XML_ERR_INTERNAL_ERROR,
-                        XML_ERR_FATAL, url, LineOf(units, crowded.at), crowded.name.c_str(), nullptr, nullptr, limit,
-                        0, "Element '%s' has more than %d attributes\n", crowded.name.c_str(), int(limit));
+        if (!crowded.longAttribute.empty())
+            __xmlRaiseError(nullptr, nullptr, nullptr, ctxt, nullptr, XML_FROM_PARSER, XML_ERR_ATTRIBUTE_NOT_FINISHED,
+                            XML_ERR_FATAL, url, LineOf(units, crowded.at), crowded.name.c_str(),
+                            crowded.longAttribute.c_str(), nullptr, int(kMaxAttributeValue), 0,
+                            "an attribute value exceeds the reader's limit of %d bytes\n", int(kMaxAttributeValue));
+        else
+            __xmlRaiseError(nullptr, nullptr, nullptr, ctxt, nullptr, XML_FROM_PARSER, XML_ERR_INTERNAL_ERROR,
+                            XML_ERR_FATAL, url, LineOf(units, crowded.at), crowded.name.c_str(), nullptr, nullptr,
+                            limit, 0, "Element '%s' has more than %d attributes\n", crowded.name.c_str(),
+                            int(limit));
         xmlFreeParserCtxt(ctxt);
         return nullptr;
     }

@@ -134,6 +134,7 @@ _MAP_OBJPSEUDO_INFO g_divPseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 // calls LoadFormByUrl(0) on the form it carries.
 constexpr UINT kLoadFormMessage = 0x0B21;
 constexpr int32_t kSameFormUrl = static_cast<int32_t>(0x8700003Au);
+constexpr int32_t kUnresolvedUrl = static_cast<int32_t>(0x80010016u);
 constexpr int32_t kNoCanvas = static_cast<int32_t>(0x80010031u);
 constexpr int kPseudoNormal = 0;
 constexpr int kPseudoMouseOver = 17;
@@ -418,8 +419,12 @@ int32_t Cy_Div::LoadDivContents(int flag)
     if (!m_urlText.IsEmpty()) {
         Cy_XString full;
         if (GetPlatformGlobal()) {
-            if (ResolveUrl(m_urlText, full) != 1)
+            if (ResolveUrl(m_urlText, full) != 1) {
+                // Said, not dropped: the address names no file (relative
+                // without a base, or a ".." above its root).
+                OnSystemError(1, kUnresolvedUrl, kSourceFile, __LINE__, {Cy_FmtArg(m_urlText.GetString())});
                 return 0;
+            }
             if (CheckUrlChain(full) != 0)
                 return 0;
         }
@@ -427,8 +432,11 @@ int32_t Cy_Div::LoadDivContents(int flag)
         SetUrlLoaded(1);
         const Cy_ObjectPtrT<Cy_Div> keep(this);
         // No parent object: the form base then builds the contents before
-        // it returns, rather than handing the load to a queued item.
-        if (LoadUrl(m_urlText, nullptr, 0, 1, flag) < 0) {
+        // it returns, rather than handing the load to a queued item. The
+        // address resolved above goes: the Div's own URL is the new one
+        // now, and a relative text would be resolved against it again
+        // (each ".." climbing twice).
+        if (LoadUrl(full, nullptr, 0, 1, flag) < 0) {
             SetUrlLoaded(0);
             Redraw(1);
             return 0;

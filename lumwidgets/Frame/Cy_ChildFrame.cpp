@@ -10,7 +10,6 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -276,11 +275,6 @@ int32_t Cy_ChildFrame::LoadMainForm(const Cy_XString& url)
             ReleaseMainForm();
         return -1;
     }
-    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
-    Cy_XString full;
-    Cy_Service* service = nullptr;
-    if (!urls || urls->TransUrlIntoFullUrl(url, full, service) <= 0)
-        return -1;
     return Cy_FrameBase::LoadMainForm(url);
 }
 

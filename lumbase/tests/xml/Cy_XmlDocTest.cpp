@@ -117,6 +117,31 @@ TEST(CyXmlDoc, AnElementHoldsAtMostTheAttributeLimit)
     EXPECT_EQ(CyXmlAttributeLimit(), 1024);
 }
 
+// A value within libxml2's reach reads; one past it is named as what it
+// is, not as the rest of the tag the parser could no longer read.
+TEST(CyXmlDoc, AnAttributeValueHoldsAtMostTheReadersLimit)
+{
+    const auto tag = [](size_t length) {
+        return "<r>\n<b id='1'\n text=\"" + std::string(length, 'x') + "\"/></r>";
+    };
+    const struct {
+        size_t length;
+        int loads;
+    } rows[] = {{9999900, 1}, {10000001, 0}, {50u << 20, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.length);
+        const std::string text = tag(row.length);
+        Cy_XmlDoc doc;
+        EXPECT_EQ(doc.LoadXML(text.data(), int(text.size())), row.loads);
+        if (row.loads)
+            continue;
+        Cy_XString message;
+        ASSERT_EQ(Cy_XmlDoc::GetLastErrorMsg(message), 1);
+        EXPECT_EQ(std::string(message.GetString()),
+                  "an attribute value exceeds the reader's limit of 10000000 bytes\n [on line 2]");
+    }
+}
+
 // text in an encoding iconv knows, through UTF-8.
 std::string Encoded(const std::string& utf8, const char* encoding)
 {

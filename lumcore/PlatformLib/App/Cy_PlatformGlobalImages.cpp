@@ -76,8 +76,9 @@ int32_t Cy_PlatformGlobal::RequestImage(const Cy_XString& url, const Cy_XString&
     Cy_Service* service = nullptr;
     if (TransUrlIntoFullUrl(baseUrl, url, fullUrl, service) <= 0)
         return -1;
-    // A host the application may not reach fails as a refused request.
-    if (!CanReachUrl(fullUrl)) {
+    // What the application may not load (a host it may not reach, a local
+    // file outside its folder) fails as a refused request, as forms do.
+    if (!CanFetchDefinition(fullUrl)) {
         const Cy_FmtArg args[] = {Cy_FmtArg(fullUrl.GetString()), Cy_FmtArg(-1)};
         OnSystemError(0, kInvalidResponseItem, component, kUnit, __LINE__, args);
         return -1;

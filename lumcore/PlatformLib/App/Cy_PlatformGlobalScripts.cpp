@@ -85,9 +85,10 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_
     if (ResolveLoadUrl(*this, baseUrl, url, resolved, service) < 0)
         return -1;
     Cy_Object* requester = form;
-    // A host the application may not reach fails as a refused request.
-    if (!CanReachUrl(resolved)) {
-        const Cy_FmtArg args[] = {url, -1};
+    // What the application may not load (a host it may not reach, a local
+    // file outside its folder) fails as a refused request, as forms do.
+    if (!CanFetchDefinition(resolved)) {
+        const Cy_FmtArg args[] = {resolved, -1};
         OnSystemError(0, kInvalidResponseItem, requester, kUnit, __LINE__, args);
         return -1;
     }

@@ -236,6 +236,10 @@ int32_t Cy_ApplicationObject::BuildApplication(Cy_XmlNode* node, Cy_PlatformGlob
         Cy_Service* service = nullptr;
         if (m_global->TransUrlIntoFullUrl(m_global->GetDefinitionUrl(), Cy_XString(url), full, service) <= 0)
             return;
+        // The definition's sheets come from where its forms may: refused
+        // as a form at that place is.
+        if (!m_global->AdmitDefinition(full, this, __LINE__))
+            return;
         m_styleUrls.push_back(full);
         (void)BuildStyle(full, nullptr, service, m_styleList.Get(), 0);
     });

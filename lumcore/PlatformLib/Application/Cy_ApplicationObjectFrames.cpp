@@ -155,7 +155,8 @@ int32_t Cy_ApplicationObject::method_loadStyle(const Cy_Variant* args, int argc,
         }
         Cy_XString full;
         Cy_Service* service = nullptr;
-        if (m_global->TransUrlIntoFullUrl(m_global->GetDefinitionUrl(), url, full, service) > 0) {
+        if (m_global->TransUrlIntoFullUrl(m_global->GetDefinitionUrl(), url, full, service) > 0 &&
+            m_global->AdmitDefinition(full, this, __LINE__)) {
             m_styleUrls.push_back(full);
             (void)BuildStyle(full, nullptr, service, m_styleList.Get(), 0);
         }

@@ -53,7 +53,6 @@ constexpr int32_t kRootNotFdl = int32_t(0x80010012u);
 // beyond the cap.
 constexpr int32_t kTagNotLoaded = int32_t(0x80010018u);
 constexpr int32_t kIdInUse = int32_t(0x80010022u);
-constexpr int32_t kDefinitionUntrusted = int32_t(0x80010009u);
 constexpr int32_t kScriptRunFailed = int32_t(0x85000002u);
 
 // Definitions that build forms that load definitions: how deep one thread
@@ -269,8 +268,13 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
         base = baseForm->m_url;
     Cy_XString full;
     Cy_Service* service = nullptr;
-    if (global->TransUrlIntoFullUrl(base, url, full, service) <= 0)
+    if (global->TransUrlIntoFullUrl(base, url, full, service) <= 0) {
+        // Said, not dropped: a relative address without a base to join,
+        // or one whose ".." climbs above its root, names no file.
+        OnSystemError(1, int32_t(0x80010016u), kSourceFile, __LINE__,
+                      {Cy_FmtArg(url.GetString() ? url.GetString() : "")});
         return -1;
+    }
     int32_t cacheLevel = service ? service->GetCacheLevel() : CY_CACHELEVEL_SESSION;
     if (!global->IsRunTime())
         cacheLevel = CY_CACHELEVEL_DYNAMIC;
@@ -576,10 +580,9 @@ int32_t Cy_FormBase::LoadDefinitionSections(Cy_XmlNode* rootNode)
         Cy_Service* service = nullptr;
         if (global->TransUrlIntoFullUrl(m_url, address, full, service) <= 0)
             continue;
-        if (!global->CanLoadDefinitionUrl(full)) {
-            ReportChildError(kDefinitionUntrusted, 1352, full);
+        // Refused as a form at that place is.
+        if (!global->AdmitDefinition(full, this, __LINE__))
             continue;
-        }
         (void)AddFormStyleSheet(full, service);
     }
     return 0;

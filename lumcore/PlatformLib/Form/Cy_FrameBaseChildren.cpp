@@ -21,6 +21,7 @@ constexpr int32_t kErrNullObject = int32_t(0x80010010u);
 constexpr int32_t kErrIdInUse = int32_t(0x80010022u);
 constexpr int32_t kErrNotAddable = int32_t(0x80010028u);
 constexpr int32_t kErrHasParent = int32_t(0x80010029u);
+constexpr int32_t kErrUnresolvedUrl = int32_t(0x80010016u);
 // The frame's own code that a script method answers to stop the script
 // whose form the frame holds.
 constexpr int32_t kStopScript = 16;
@@ -140,8 +141,12 @@ int32_t Cy_FrameBase::LoadMainForm(const Cy_XString& url)
         return -1;
     Cy_XString full;
     Cy_Service* service = nullptr;
-    if (global->TransUrlIntoFullUrl(url, full, service) <= 0)
+    if (global->TransUrlIntoFullUrl(url, full, service) <= 0) {
+        // Said at once: the start waits for this form, and an address that
+        // names no file would hold it until its time ran out.
+        ReportFrameError(kErrUnresolvedUrl, __LINE__, {Cy_FmtArg(url.GetString() ? url.GetString() : "")});
         return -1;
+    }
     Cy_ObjectPtrT<Cy_FormDomResourceResponse> response(new Cy_FormDomResourceResponse());
     response->SetPlatformGlobal(global);
     const Cy_XString version = service ? service->GetVersion() : Cy_XString();

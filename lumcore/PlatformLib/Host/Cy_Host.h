@@ -107,6 +107,12 @@ struct LoadStep {
     // load that was stopped or never sent.
     int status = 0;
     double milliseconds = 0;
+    // A transaction's end (kind "transaction", after the step of its load):
+    // its id, and the error code and message its callback is given (0 and
+    // empty when it succeeded); status is its load's.
+    std::string transactionId;
+    int errorCode = 0;
+    std::string errorText;
 };
 
 struct Stats {
@@ -139,8 +145,10 @@ public:
     // component libraries from moduleFolder (empty: InstalledModuleFolder)
     // and gives its main frame a window. Returns once the main frame has
     // its window, or with the first error the engine reported while it
-    // built the application.
-    Error Open(const std::string& urlOrPath, const std::string& moduleFolder = std::string());
+    // built the application. With limitMs (negative: no limit) it returns
+    // by then at the latest: a file the start still waits for is stopped
+    // and reported as one that did not load.
+    Error Open(const std::string& urlOrPath, const std::string& moduleFolder = std::string(), int limitMs = -1);
     // Destroys the application's frames, forms and windows. Open may be
     // called again afterwards.
     void Close();

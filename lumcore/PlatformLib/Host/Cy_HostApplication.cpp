@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -39,6 +40,9 @@ public:
                                  : arg.kind == Cy_FmtArg::Int ? std::to_string(arg.i)
                                                               : std::to_string(arg.d));
         std::lock_guard<std::mutex> lock(m_state.inboxLock);
+        if (uint32_t(code) == 0x80010008u && !error.args.empty())
+            if (const auto failed = m_state.failedLoads.find(error.args[0]); failed != m_state.failedLoads.end())
+                error.loadStatus = failed->second;
         m_state.errors.push_back(std::move(error));
     }
 
@@ -163,7 +167,7 @@ void Application::SetLoadStepListener(std::function<void(const LoadStep&)> liste
     m_state->stepListener = std::move(listener);
 }
 
-Error Application::Open(const std::string& urlOrPath, const std::string& moduleFolder)
+Error Application::Open(const std::string& urlOrPath, const std::string& moduleFolder, int limitMs)
 {
     if (!IsEngineStarted())
         return {ErrorKind::Failed, "the engine is not started"};
@@ -192,11 +196,31 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
         state.definitionStatus = -1;
         state.definitionUrl = url;
         state.typeDefinitionUrl.clear();
+        state.lastStatusOf.clear();
+        state.transactionsAwaitingStatus.clear();
+        state.failedLoads.clear();
     }
     state.closed = false;
     state.mainHadWindow = false;
     state.firstPaintMs = -1;
     state.opened = std::chrono::steady_clock::now();
+    state.openLimitMs = limitMs;
+    state.openDeadline = limitMs < 0 ? std::chrono::steady_clock::time_point::max()
+                                     : state.opened + std::chrono::milliseconds(limitMs);
+    // The definition, its type definition and the start's forms load on
+    // this thread, each waiting for its transfer: the deadline reaches
+    // those waits.
+    struct SyncDeadline {
+        explicit SyncDeadline(std::chrono::steady_clock::time_point at) { Cy_LoadManager2::SetSyncDeadline(at); }
+        ~SyncDeadline() { Cy_LoadManager2::SetSyncDeadline(std::chrono::steady_clock::time_point::max()); }
+    } const syncDeadline(state.openDeadline);
+    const auto leftMs = [&](int cap) {
+        if (limitMs < 0)
+            return cap;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(state.openDeadline -
+                                                                                std::chrono::steady_clock::now());
+        return int(std::clamp<int64_t>(left.count(), 0, cap));
+    };
     state.handler = new HostEventHandler(state);
     AttachApplication(&state);
 
@@ -215,9 +239,14 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
         std::lock_guard<std::mutex> lock(state.inboxLock);
         definitionStatus = state.definitionStatus;
     }
-    if (definitionStatus >= 0 && definitionStatus != 200)
-        return failedOpen({ErrorKind::NotFound, "the application definition " + url + " did not load (status " +
-                                                    std::to_string(definitionStatus) + ")"});
+    if (definitionStatus >= 0 && definitionStatus != 200) {
+        // A definition that was read but did not parse is said as such,
+        // with the parser's reason and line.
+        if (Error error = FirstError(); error && uint32_t(error.engineCode) == 0x80010026u)
+            return failedOpen(error);
+        return failedOpen({ErrorKind::NotFound, "the application definition " + url + " did not load (" +
+                                                    LoadEndWhy(state, definitionStatus) + ")"});
+    }
     if (Error error = FirstError())
         return failedOpen(error);
     if (!state.global)
@@ -225,7 +254,7 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
 
     Cy_ApplicationObject* application = state.global->GetApplication();
     Cy_FrameBase* main = nullptr;
-    (void)Run(kMainFrameWaitMs, [&] {
+    (void)Run(leftMs(kMainFrameWaitMs), [&] {
         main = application ? application->GetMainFrame() : nullptr;
         return main != nullptr || FirstError();
     });

@@ -52,9 +52,48 @@ public:
             const bool essential = step.kind == "definition" || step.kind == "type definition" || step.kind == "form";
             if (essential && status != 200 && status != 304)
                 state->errors.push_back({kEssentialLoadFailed,
-                                         "the " + step.kind + " " + step.url + " did not load (status " +
-                                             std::to_string(status) + ")",
+                                         "the " + step.kind + " " + step.url + " did not load (" +
+                                             LoadEndWhy(*state, status) + ")",
                                          {}, step.url, 0, true});
+            const std::string url = step.url;
+            if (status != 200 && status != 304)
+                state->failedLoads[url] = status;
+            state->steps.push_back(std::move(step));
+            // A failed transaction calls back before its load has ended:
+            // its end waited for this status.
+            auto& waiting = state->transactionsAwaitingStatus;
+            const auto ended = std::stable_partition(waiting.begin(), waiting.end(),
+                                                     [&](const LoadStep& awaiting) { return awaiting.url != url; });
+            if (ended == waiting.end()) {
+                state->lastStatusOf[url] = status;
+                continue;
+            }
+            for (auto it = ended; it != waiting.end(); ++it) {
+                it->status = status;
+                state->steps.push_back(std::move(*it));
+            }
+            waiting.erase(ended, waiting.end());
+        }
+    }
+    void TransactionEnded(const Cy_XString& id, const Cy_XString& url, int32_t errorCode,
+                          const Cy_XString& message) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (Application::State* state : m_applications) {
+            LoadStep step;
+            step.kind = "transaction";
+            step.url = Text(url);
+            step.transactionId = Text(id);
+            step.errorCode = errorCode;
+            step.errorText = Text(message);
+            std::lock_guard<std::mutex> inbox(state->inboxLock);
+            const auto known = state->lastStatusOf.find(step.url);
+            if (known == state->lastStatusOf.end()) {
+                state->transactionsAwaitingStatus.push_back(std::move(step));
+                continue;
+            }
+            step.status = known->second;
+            state->lastStatusOf.erase(known);
             state->steps.push_back(std::move(step));
         }
     }

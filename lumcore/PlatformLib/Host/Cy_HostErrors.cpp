@@ -5,6 +5,8 @@
 // catalogue's language, goes along for the record.
 #include "PlatformLib/Host/Cy_HostState_p.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace lumhost {
@@ -26,14 +28,17 @@ ErrorKind KindOfCode(int32_t code)
     case 0x80010033u:  // a component module did not load
         return ErrorKind::MissingClass;
     case 0x80010006u:  // a malformed or unusable address
+    case 0x80010016u:  // an address that names no file
     case 0x80010008u:  // refused: not the application's host nor a trusted one
     case 0x80010037u:  // an address without a protocol
         return ErrorKind::Refused;
     case uint32_t(kEssentialLoadFailed):  // noted by the host for the definition, its type definition, a form
     case 0x80010023u:                     // the definition has no Application element
+    case 0x80010012u:                     // a form whose root is not FDL
     case 0x80010026u:                     // a document did not parse
         return ErrorKind::NotFound;
     case 0x8001001Bu:  // a load failed: which load decides (see the load observer), not the report
+    case 0x8001002Cu:  // a load was stopped: the same
         return ErrorKind::None;
     default:
         // The HTTP statuses' codes, as for a failed load.
@@ -95,8 +100,22 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
             return "the file " + first + " (" + arg(2) + ") is missing or could not be read";
         return "the address " + first + " is neither the application's host nor a trusted one";
     case 0x80010037u: return "the address " + first + " names no protocol";
+    case 0x80010016u:
+        return "the address " + first +
+               " names no file (a relative address without a service prefix, or a .. above its root)";
     case 0x80010023u: return "the application definition " + definitionUrl + " has no " + first + " element";
-    case 0x80010026u: return "the document " + first + " is not well-formed XML" + Aside(arg(1));
+    case 0x80010026u: {
+        const std::string what = (first == definitionUrl ? "the application definition " : "the document ") + first;
+        // A reader's limit is no fault of the text's form.
+        if (arg(1).find("the reader's limit") != std::string::npos)
+            return what + " is more than the XML reader takes" + Aside(arg(1));
+        return what + " is not well-formed XML" + Aside(arg(1));
+    }
+    case 0x80010012u:
+        if (arg(1).empty())
+            return "the " + first + " element is missing";
+        return "the form " + arg(1) + " is not a form definition (its root element is " + arg(2) + ", not " + first +
+               ", line " + arg(3) + ")";
     case 0x80010018u: return "the " + first + " element could not be loaded" + Aside(arg(1));
     default: return std::string();
     }
@@ -104,11 +123,51 @@ std::string Worded(const ReportedError& e, const std::string& definitionUrl)
 
 }  // namespace
 
+std::string StatusWhy(int status)
+{
+    const char* what = nullptr;
+    switch (status) {
+    case 408:  // the transport's own when a transfer ran past its time
+    case 12002: what = "timed out"; break;
+    case 12007: what = "the server's name did not resolve"; break;
+    case 12029: what = "connection refused: the server did not answer"; break;
+    case 12030: what = "the connection was aborted"; break;
+    case 12031: what = "the connection was reset"; break;
+    case 12042: what = "a redirect from https to http was refused"; break;
+    case 12152: what = "the server's answer is not HTTP"; break;
+    case 12156: what = "the redirect failed"; break;
+    case 12037:
+    case 12038:
+    case 12045:
+    case 12055:
+    case 12057:
+    case 12157:
+    case 12170: what = "the secure connection failed (the server's certificate)"; break;
+    default: break;
+    }
+    return "status " + std::to_string(status) + (what ? std::string(": ") + what : std::string());
+}
+
+std::string LoadEndWhy(const Application::State& state, int status)
+{
+    if (status == 0 && state.openLimitMs >= 0 && std::chrono::steady_clock::now() >= state.openDeadline) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", std::round(state.openLimitMs / 100.0) / 10);
+        return std::string("no answer within ") + seconds + " s";
+    }
+    return StatusWhy(status);
+}
+
 Error WordError(const ReportedError& reported, const std::string& definitionUrl)
 {
     ErrorKind kind = KindOfCode(reported.code);
     if (uint32_t(reported.code) == 0x80010008u && reported.args.size() > 2 && !reported.args[2].empty())
         kind = ErrorKind::NotFound;
+    // Sent and failed: a load that did not come, not a refusal.
+    if (uint32_t(reported.code) == 0x80010008u && reported.loadStatus >= 0 && !reported.args.empty())
+        return {ErrorKind::NotFound,
+                OneLine("the file " + reported.args[0] + " did not load (" + StatusWhy(reported.loadStatus) + ")"),
+                OneLine(reported.text), reported.code};
     if (kind == ErrorKind::None)
         return {};
     if (reported.own)

@@ -18,6 +18,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Cy_FrameBase;
@@ -46,6 +47,9 @@ struct ReportedError {
     int line = 0;
     // The host's own note: text is already the line a user reads.
     bool own = false;
+    // A refused request (0x80010008) for an address whose load was sent
+    // and failed: the status it ended with; -1 otherwise.
+    int loadStatus = -1;
 };
 
 struct Application::State {
@@ -54,6 +58,10 @@ struct Application::State {
     HostEventHandler* handler = nullptr;
     std::string definitionUrl;
     std::chrono::steady_clock::time_point opened;
+    // Open's limit, when it was given one: a file it waited for and stopped
+    // at the deadline is said to have given no answer within limitMs.
+    std::chrono::steady_clock::time_point openDeadline = std::chrono::steady_clock::time_point::max();
+    int openLimitMs = -1;
     double firstPaintMs = -1;
     bool closed = false;
     // The main frame was given its window: once it has none, it closed.
@@ -68,6 +76,15 @@ struct Application::State {
     // The status the definition's own load ended with (-1: not ended yet).
     int definitionStatus = -1;
     std::string typeDefinitionUrl;
+    // The status each address's last load ended with, until a
+    // transaction's end takes it: the end names its load's status. An end
+    // that came before its load's waits for it.
+    std::unordered_map<std::string, int> lastStatusOf;
+    std::vector<LoadStep> transactionsAwaitingStatus;
+    // The addresses whose loads ended without an answer to use, and the
+    // status each ended with: the engine reports such a failure as it
+    // reports a refusal of the trust check.
+    std::unordered_map<std::string, int> failedLoads;
 
     // Hands the queued load steps to the listener (UI thread).
     void DeliverSteps();
@@ -75,6 +92,13 @@ struct Application::State {
     // the handler go; nothing when it is closed already.
     void Close();
 };
+
+// "status N", and what happened beside a code of the Internet layer (a
+// transfer that got no HTTP answer) or the transport's time-out.
+std::string StatusWhy(int status);
+// Why a load the host waited for ended with status: StatusWhy, or (status
+// 0, Open's deadline passed) the time it was given.
+std::string LoadEndWhy(const Application::State& state, int status);
 
 // The error a host hears of a report: its kind, and a line in English
 // naming what failed, with the engine's own text for the record; kind None

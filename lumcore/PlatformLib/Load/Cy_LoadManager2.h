@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -143,6 +144,13 @@ public:
     // The requests made so far, on every road.
     int32_t GetRequestCount();
 
+    // A bound on the synchronous loads the calling thread makes from now
+    // on: one still waiting for its transfer at deadline ends as a stopped
+    // load does, its worker freed. time_point::max() (as a thread starts):
+    // none. A host that promised to be done by a time sets it around its
+    // start, whose frames wait for their forms on this road.
+    static void SetSyncDeadline(std::chrono::steady_clock::time_point deadline);
+
 protected:
     // Queues a new request under key, or joins response to the waiting one
     // of that key; 0, or negative (nothing queued).
@@ -241,8 +249,8 @@ private:
     // Marks the matching synchronous loads cancelled and wakes their
     // waits; under m_lock.
     void CancelSyncRunsLocked(const Cy_PlatformGlobal* global, const Cy_Object* form, int all);
-    // Whether the synchronous load of request is to end now: cancelled, or
-    // its application closing.
+    // Whether the synchronous load of request is to end now: cancelled, its
+    // application closing, or its thread's deadline passed.
     bool SyncRunStopped(const Network& net, const Cy_LoadReqObject2& request);
     std::vector<SyncRun> m_syncRuns;  // under m_lock
 

@@ -30,6 +30,8 @@ constexpr char kUnit[] = "Cy_LoadManager2.cpp";
 // looks again whether it was stopped.
 constexpr int32_t kEventWaitMs = 200;
 
+thread_local std::chrono::steady_clock::time_point t_syncDeadline = std::chrono::steady_clock::time_point::max();
+
 bool IsProtocol(const Cy_XString& protocol, const char* name)
 {
     return protocol.CompareNoCase(name) == 0;
@@ -585,9 +587,14 @@ void Cy_LoadManager2::CancelSyncRunsLocked(const Cy_PlatformGlobal* global, cons
     }
 }
 
+void Cy_LoadManager2::SetSyncDeadline(std::chrono::steady_clock::time_point deadline)
+{
+    t_syncDeadline = deadline;
+}
+
 bool Cy_LoadManager2::SyncRunStopped(const Network& net, const Cy_LoadReqObject2& request)
 {
-    if (request.GetState() == CY_RESPONSE_CANCEL)
+    if (request.GetState() == CY_RESPONSE_CANCEL || std::chrono::steady_clock::now() >= t_syncDeadline)
         return true;
     const Cy_AppState* state = Cy_AppStateOf(net.global);
     return state && state->IsClosing();

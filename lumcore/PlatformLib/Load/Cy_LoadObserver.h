@@ -19,6 +19,15 @@ public:
     // answer (200 for an answer from the cache, 0 for a load that was
     // stopped or never sent); ms: from the start of the load to its end.
     virtual void LoadEnded(int32_t kind, const Cy_XString& url, int32_t status, double ms) = 0;
+    // A transaction's end as its callback hears it: its id, its full
+    // address, and the error code and message the callback is given (0 and
+    // empty when it succeeded). Called on the thread that runs the
+    // callback, just before it, after the load's own LoadEnded.
+    virtual void TransactionEnded(const Cy_XString& id, const Cy_XString& url, int32_t errorCode,
+                                  const Cy_XString& message)
+    {
+        (void)id, (void)url, (void)errorCode, (void)message;
+    }
 
 protected:
     ~Cy_LoadObserver() = default;

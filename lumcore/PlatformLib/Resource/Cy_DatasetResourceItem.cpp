@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadObserver.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/WinUser.h"
@@ -217,6 +218,8 @@ void Cy_DatasetResourceItem::FinishTransaction()
     // the synchronous one copies the answer's datasets in now.
     if (request->GetAsync() == 0)
         (void)request->CopyResponseDatasets(m_datasets);
+    if (Cy_LoadObserver* observer = CyGetLoadObserver())
+        observer->TransactionEnded(request->GetId(), request->GetFullUrl(), errorCode, message);
     request->CallCallback();
 }
 

@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 
+#include <libxml/tree.h>
 #include <strings.h>
 
 #include <string_view>
@@ -27,6 +28,8 @@ constexpr char kUnit[] = "Cy_FormDomResourceItem.cpp";
 constexpr char kFormClass[] = "Form";
 // The catalogue's "invalid response" code, which refused requests report.
 constexpr int32_t kRefusedRequest = int32_t(0x80010008u);
+// A document whose root element is not the form definition's.
+constexpr int32_t kRootNotFdl = int32_t(0x80010012u);
 
 // Forms of every application are built one at a time: the class registry's
 // entry of a URL and the class object it holds must not be made or read
@@ -258,6 +261,16 @@ Cy_ObjectPtrT<Cy_ClassObject> Cy_FormDomResourceItem::FormClassOf(Cy_PlatformGlo
     if (!root) {
         const Cy_FmtArg args[] = {Cy_FmtArg(url)};
         global->OnSystemError(1, CY_FORMDOM_E_NO_DEFINITION, source, kUnit, __LINE__, args);
+        return {};
+    }
+    // Any other root would make an empty form, which the frame waits on
+    // as though it were one: the element expected, then the file, the
+    // root found and its line.
+    if (!root->name || strcasecmp(reinterpret_cast<const char*>(root->name), "FDL") != 0) {
+        const Cy_FmtArg args[] = {Cy_FmtArg("FDL"), Cy_FmtArg(url),
+                                  Cy_FmtArg(root->name ? reinterpret_cast<const char*>(root->name) : ""),
+                                  Cy_FmtArg(int32_t(xmlGetLineNo(root)))};
+        global->OnSystemError(1, kRootNotFdl, source, kUnit, __LINE__, args);
         return {};
     }
     Cy_ObjectPtrT<Cy_ClassObject> made(AsPlatformClass(classes.DeriveClassObject(kFormClass, url, "", global)));

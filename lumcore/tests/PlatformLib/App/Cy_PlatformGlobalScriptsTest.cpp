@@ -52,6 +52,8 @@ protected:
         m_dir = fs::temp_directory_path() / ("globalscripts-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
         m_base = Cy_XString(("file://" + (m_dir / "app.jadl").string()).c_str());
+        // The scripts are the application's own: they lie in its folder.
+        m_global->SetADLUrl(m_base);
     }
     void TearDown() override
     {

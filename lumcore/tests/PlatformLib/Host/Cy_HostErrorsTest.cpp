@@ -41,6 +41,27 @@ TEST(HostErrors, EachKindNamesWhatFailed)
           "", 0, false},
          ErrorKind::NotFound, "the file Lib::u.jjs (file:///a/lib/u.jjs) is missing or could not be read",
          "ResponseItem(id=Lib::u.jjs,hr=ffffffff)"},
+        // Sent and failed: a load that did not come, with what happened.
+        {{int32_t(0x80010008u), "ResponseItem(id=http://h/g.xml,hr=ffffffff)", {"http://h/g.xml", "-1"}, "", 0, false,
+          12029},
+         ErrorKind::NotFound,
+         "the file http://h/g.xml did not load (status 12029: connection refused: the server did not answer)",
+         "ResponseItem(id=http://h/g.xml,hr=ffffffff)"},
+        {{int32_t(0x80010016u), "URL (../a.jfdl)", {"../a.jfdl"}, "", 0, false}, ErrorKind::Refused,
+         "the address ../a.jfdl names no file (a relative address without a service prefix, or a .. above its root)",
+         "URL (../a.jfdl)"},
+        {{int32_t(0x80010012u), "(FDL) tag", {"FDL", "file:///a.jfdl", "Foo", "3"}, "", 0, false}, ErrorKind::NotFound,
+         "the form file:///a.jfdl is not a form definition (its root element is Foo, not FDL, line 3)", "(FDL) tag"},
+        {{int32_t(0x80010012u), "(Objects) tag", {"Objects"}, "", 0, false}, ErrorKind::NotFound,
+         "the Objects element is missing", "(Objects) tag"},
+        {{int32_t(0x80010026u), "doc", {kDefinition, "Premature end [on line 2]"}, "", 0, false}, ErrorKind::NotFound,
+         "the application definition file:///app/start.jadl is not well-formed XML (Premature end [on line 2])", "doc"},
+        {{int32_t(0x80010026u), "doc", {"file:///a.jfdl", "an attribute value exceeds the reader's limit"},
+          "", 0, false},
+         ErrorKind::NotFound,
+         "the document file:///a.jfdl is more than the XML reader takes (an attribute value exceeds the reader's "
+         "limit)",
+         "doc"},
         {{int32_t(0x80010037u), "path (x/y)", {"x/y"}, "", 0, false}, ErrorKind::Refused,
          "the address x/y names no protocol", "path (x/y)"},
         {{int32_t(0x80010023u), "node (Application)", {"Application"}, "", 0, false}, ErrorKind::NotFound,
@@ -78,11 +99,34 @@ TEST(HostErrors, EachKindNamesWhatFailed)
     }
 }
 
+// A transfer without an HTTP answer says what happened beside its code;
+// an HTTP status is said as it is.
+TEST(HostErrors, TransportStatusesSayWhatHappened)
+{
+    const struct {
+        int status;
+        const char* text;
+    } rows[] = {
+        {404, "status 404"},
+        {500, "status 500"},
+        {408, "status 408: timed out"},
+        {12002, "status 12002: timed out"},
+        {12007, "status 12007: the server's name did not resolve"},
+        {12029, "status 12029: connection refused: the server did not answer"},
+        {12030, "status 12030: the connection was aborted"},
+        {12031, "status 12031: the connection was reset"},
+        {12042, "status 12042: a redirect from https to http was refused"},
+        {12152, "status 12152: the server's answer is not HTTP"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(lumhost::StatusWhy(row.status), row.text);
+}
+
 TEST(HostErrors, WarningsAndFailedLoadsAreNoFailure)
 {
     // A warning (no failure bit), a load whose own step tells its failure,
-    // and an HTTP status's code.
-    for (const uint32_t code : {0x00010005u, 0x8001001Bu, 0x8001003Cu}) {
+    // a stopped load (its step tells it too) and an HTTP status's code.
+    for (const uint32_t code : {0x00010005u, 0x8001001Bu, 0x8001002Cu, 0x8001003Cu}) {
         SCOPED_TRACE(code);
         EXPECT_FALSE(lumhost::WordError({int32_t(code), "text", {"x"}, "", 0, false}, kDefinition));
     }

@@ -140,6 +140,8 @@ protected:
         m_component->SetPlatformGlobal(m_global.Get());
         m_dir = std::filesystem::temp_directory_path() / ("imageres-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_dir);
+        // The images are the application's own: they lie in its folder.
+        m_global->SetADLUrl(FileUrl("app.jadl"));
         Write("logo.png", FixtureBytes("rgba.png"));
         Write("broken.png", "not an image");
     }

@@ -1,0 +1,1 @@
+var outside = 1;
