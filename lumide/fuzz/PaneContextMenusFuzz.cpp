@@ -5,6 +5,7 @@
 // project pane opens the project, and every item's menu is built and
 // checked: no menu opens with a separator, every submenu has entries, no
 // command has id 0 or stands twice at one level.
+#include "FuzzBoxes.h"
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/engines/DesignEngines.h"
@@ -63,20 +64,6 @@ constexpr File kProject[] = {
 };
 constexpr size_t kFiles = sizeof kProject / sizeof kProject[0];
 
-bool g_armed = false;
-
-// Every box that would block is closed, as Cancel would.
-void CloseBoxes()
-{
-    g_armed = false;
-    if (HWND box = ::GetActiveWindow())
-        ::SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
-    if (!g_armed) {
-        g_armed = true;
-        plat::headless::ScriptWhenBlocked(CloseBoxes);
-    }
-}
-
 [[noreturn]] void Malformed(const char* fault, int index)
 {
     std::fprintf(stderr, "malformed menu: %s at entry %d\n", fault, index);
@@ -134,10 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < kFiles; ++i)
         if (stateOf(i) == 1 || stateOf(i) == 3)
             ::chmod((folder + "/" + kProject[i].name).c_str(), 0444);
-    if (!g_armed) {
-        g_armed = true;
-        plat::headless::ScriptWhenBlocked(CloseBoxes);
-    }
+    lumide_fuzz::AnswerBoxesWhenBlocked();
     static const bool registered = [] {
         // The font set the first window loads lives as long as the
         // process: not a leak of an input.

@@ -5,6 +5,7 @@
 // rest replaces that file's bytes, and the project is opened, every item
 // refreshed and the project closed. Boxes are answered by closing them.
 // An open that gets past its engines must step exactly 500000.
+#include "FuzzBoxes.h"
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/engines/DesignEngines.h"
@@ -51,20 +52,6 @@ constexpr ProjectFile kProject[] = {
                 "<Dataset id=\"input\"/></DatasetLayout></Row></Rows></Dataset></Root>"},
 };
 
-bool g_armed = false;
-
-// Every box that would block is closed, as Cancel would.
-void CloseBoxes()
-{
-    g_armed = false;
-    if (HWND box = ::GetActiveWindow())
-        ::SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
-    if (!g_armed) {
-        g_armed = true;
-        plat::headless::ScriptWhenBlocked(CloseBoxes);
-    }
-}
-
 void Refresh(lumide::project::CBarProjectModel& model, HTREEITEM item, int depth)
 {
     // Refreshing the project reopens it: the items below are gone then.
@@ -84,10 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace lumide::project;
     const std::string folder = lumide_fuzz::ScratchFolder() + "/p";
     lumide_fuzz::WriteProjectFiles(folder, kProject, data[0] % std::size(kProject), data + 1, size - 1);
-    if (!g_armed) {
-        g_armed = true;
-        plat::headless::ScriptWhenBlocked(CloseBoxes);
-    }
+    lumide_fuzz::AnswerBoxesWhenBlocked();
     // One set of engines for the run: they load each application and make
     // the item objects; every close gives them up.
     static DesignEngines* engines = new DesignEngines;

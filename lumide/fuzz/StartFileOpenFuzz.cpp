@@ -7,6 +7,7 @@
 // form of its services is loaded with the path checks, and the project is
 // closed. The files start at the oldest versions, so that every
 // conversion runs on what the input gives it.
+#include "FuzzBoxes.h"
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/engines/DesignEngines.h"
@@ -60,34 +61,6 @@ constexpr ProjectFile kApplication[] = {
 };
 constexpr size_t kFiles = sizeof kApplication / sizeof kApplication[0];
 
-bool g_armed = false;
-const char16_t* g_answer = u"&Yes";
-
-// Every box that would block gets the input's answer, a click on the button
-// of that caption; a box without one is closed as Cancel would.
-void AnswerBoxes()
-{
-    g_armed = false;
-    if (HWND box = ::GetActiveWindow()) {
-        bool clicked = false;
-        for (int id : {IDC_TI_MSGBOX_BTN1, IDC_TI_MSGBOX_BTN2, IDC_TI_MSGBOX_BTN3}) {
-            HWND button = ::GetDlgItem(box, id);
-            char16_t caption[32] = {};
-            if (!clicked && button && ::GetWindowTextW(button, caption, 32) > 0 &&
-                std::u16string_view(caption) == g_answer) {
-                ::SendMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(button));
-                clicked = true;
-            }
-        }
-        if (!clicked)
-            ::SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
-    }
-    if (!g_armed) {
-        g_armed = true;
-        plat::headless::ScriptWhenBlocked(AnswerBoxes);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -96,12 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     using namespace lumide::project;
     const std::string folder = lumide_fuzz::ScratchFolder() + "/s";
-    g_answer = (data[0] / kFiles) % 2 == 0 ? u"&Yes" : u"&No";
+    lumide_fuzz::BoxAnswer() = (data[0] / kFiles) % 2 == 0 ? u"&Yes" : u"&No";
     lumide_fuzz::WriteProjectFiles(folder, kApplication, data[0] % kFiles, data + 1, size - 1);
-    if (!g_armed) {
-        g_armed = true;
-        plat::headless::ScriptWhenBlocked(AnswerBoxes);
-    }
+    lumide_fuzz::AnswerBoxesWhenBlocked();
     // The component libraries a type definition names load with the
     // project and go with it; the fuzzer keeps counting coverage in every
     // library it saw, so they are held for the whole run.

@@ -40,6 +40,8 @@ protected:
         std::ofstream(folder / "x.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(kPicture), sizeof kPicture - 1);
         url = "file://" + (folder / "x.png").string();
+        // The picture is the application's own: it lies in its folder.
+        m_global->SetADLUrl(Cy_XString(("file://" + (folder / "app.jadl").string()).c_str()));
     }
     void TearDown() override
     {

@@ -98,6 +98,7 @@
         this._addCss("Step", "color", obj, ["normal"]);
         this._addCss("Tabpage", "color", obj, ["normal"]);
         this._addCss("Menu", "color", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "color", obj, ["normal"]);
         this._addCss("PopupMenu", "color", obj, ["normal"]);
         this._addCss("ProgressBar", "color", obj, ["normal"]);
         this._addCss("ImageViewer", "color", obj, ["normal"]);
@@ -143,6 +144,7 @@
         this._addCss("Tab", "font", obj, ["normal"]);
         this._addCss("Tabpage", "font", obj, ["normal"]);
         this._addCss("Menu", "font", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "font", obj, ["normal"]);
         this._addCss("PopupMenu", "font", obj, ["normal"]);
         this._addCss("ProgressBar", "font", obj, ["normal"]);
         this._addCss("ImageViewer", "font", obj, ["normal"]);
@@ -244,6 +246,7 @@
         this._addCss("GroupBox", "border", obj, ["normal"]);
         this._addCss("Tab", "border", obj, ["normal"]);
         this._addCss("Menu", "border", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "border", obj, ["normal"]);
         this._addCss("ImageViewer", "border", obj, ["normal"]);
         this._addCss("Shape", "border", obj, ["normal"]);
         this._addCss("GraphicPath", "border", obj, ["normal"]);
@@ -334,6 +337,7 @@
         this._addCss("Button", "color", obj, ["disabled"]);
         this._addCss("Tab", "color", obj, ["disabled"]);
         this._addCss("Menu", "color", obj, ["disabled"]);
+        this._addCss("ApplicationMenu", "color", obj, ["disabled"]);
         this._addCss("PopupMenu", "color", obj, ["disabled"]);
         this._addCss("FileUpload", "color", obj, ["disabled"]);
         this._addCss("FileDownload", "color", obj, ["disabled"]);
@@ -477,6 +481,7 @@
         obj = new lumetra.Style_background("#e6edf5ff","","","0","0","0","0","true");
         this._addCss("ListBox", "itembackground", obj, ["mouseover"]);
         this._addCss("Menu", "itembackground", obj, ["mouseover"]);
+        this._addCss("ApplicationMenu", "itembackground", obj, ["mouseover"]);
         this._addCss("PopupMenu", "itembackground", obj, ["mouseover"]);
 
         obj = new lumetra.Style_background("#2f5f8fff","","","0","0","0","0","true");
@@ -504,10 +509,12 @@
         obj = new lumetra.Style_background("#ffffffff","","","0","0","0","0","true");
         this._addCss("Calendar", "popupbackground", obj, ["normal"]);
         this._addCss("Menu", "popupbackground", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "popupbackground", obj, ["normal"]);
 
         obj = new lumetra.Style_border("1","solid","#8d9aabff","");
         this._addCss("Calendar", "popupborder", obj, ["normal"]);
         this._addCss("Menu", "popupborder", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "popupborder", obj, ["normal"]);
 
         obj = new lumetra.Style_value("210 222");
         this._addCss("Calendar", "popupsize", obj, ["normal"]);
@@ -659,6 +666,7 @@
         obj = new lumetra.Style_background("#f7f9fbff","","","0","0","0","0","true");
         this._addCss("Button", "background", obj, ["normal"]);
         this._addCss("Menu", "background", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "background", obj, ["normal"]);
         this._addCss("FileDownload", "background", obj, ["normal"]);
 
         obj = new lumetra.Style_border("1","solid","#9aa7b6ff","");
@@ -726,42 +734,54 @@
 
         obj = new lumetra.Style_padding("0 10 0 10");
         this._addCss("Menu", "itempadding", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "itempadding", obj, ["normal"]);
 
         obj = new lumetra.Style_value("24");
         this._addCss("Menu", "itemheight", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "itemheight", obj, ["normal"]);
         this._addCss("PopupMenu", "itemheight", obj, ["normal"]);
 
         obj = new lumetra.Style_background("#f7f9fbff","","","0","0","0","0","true");
         this._addCss("Menu", "itembackground", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "itembackground", obj, ["normal"]);
 
         obj = new lumetra.Style_color("#1f2933");
         this._addCss("Menu", "popupcolor", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "popupcolor", obj, ["normal"]);
 
         obj = new lumetra.Style_font("antialias 9 DejaVu Sans");
         this._addCss("Menu", "popupfont", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "popupfont", obj, ["normal"]);
 
         obj = new lumetra.Style_value("24");
         this._addCss("Menu", "popupitemheight", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "popupitemheight", obj, ["normal"]);
 
         obj = new lumetra.Style_padding("0 12 0 12");
         this._addCss("Menu", "popupitempadding", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "popupitempadding", obj, ["normal"]);
 
         obj = new lumetra.Style_background("#ffffffff","","","0","0","0","0","true");
         this._addCss("Menu", "popupitembackground", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "popupitembackground", obj, ["normal"]);
 
         obj = new lumetra.Style_value("URL('theme://menu_expand.png')");
         this._addCss("Menu", "expandimage", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "expandimage", obj, ["normal"]);
         this._addCss("PopupMenu", "expandimage", obj, ["normal"]);
 
         obj = new lumetra.Style_value("URL('theme://menu_check.png')");
         this._addCss("Menu", "checkboximage", obj, ["normal"]);
+        this._addCss("ApplicationMenu", "checkboximage", obj, ["normal"]);
         this._addCss("PopupMenu", "checkboximage", obj, ["normal"]);
 
         obj = new lumetra.Style_background("#e6edf5ff","","","0","0","0","0","true");
         this._addCss("Menu", "popupitembackground", obj, ["mouseover"]);
+        this._addCss("ApplicationMenu", "popupitembackground", obj, ["mouseover"]);
 
         obj = new lumetra.Style_background("#d3deeaff","","","0","0","0","0","true");
         this._addCss("Menu", "itembackground", obj, ["pushed"]);
+        this._addCss("ApplicationMenu", "itembackground", obj, ["pushed"]);
 
         obj = new lumetra.Style_padding("0 12 0 12");
         this._addCss("PopupMenu", "itempadding", obj, ["normal"]);
@@ -771,9 +791,6 @@
 
         obj = new lumetra.Style_value("true");
         this._addCss("ProgressBar", "smooth", obj, ["normal"]);
-
-        obj = new lumetra.Style_value("forward");
-        this._addCss("ProgressBar", "direction", obj, ["normal"]);
 
         obj = new lumetra.Style_value("#e4e9ef");
         this._addCss("Grid>#head", "cellbackground", obj, ["normal"]);
