@@ -32,6 +32,7 @@
 class Cy_Canvas;
 class Cy_EnumInfo;
 class Cy_FormBase;
+class Cy_Picture;
 class Cy_Variant;
 class Cy_WinMsgEventInfo;
 
@@ -136,6 +137,9 @@ public:
     // 1 pressed, 2 focused (or pressed with the pointer outside), 3
     // disabled.
     int GetDrawState();
+    // The image the button draws: its own or its style's (none for a
+    // title bar's button whose text takes the style's image's place).
+    Cy_Picture* ShownImage();
     // The pairs of its own, written through Change, each followed by its
     // hook.
     int16_t keyPushStatus = kReleased, previousKeyPushStatus = kReleased;
@@ -146,6 +150,11 @@ public:
     Cy_StyleProperty imagepadding;
     Cy_StyleProperty pusheddrawoffset;
     Cy_StyleProperty backgroundimagemode;
+
+    // Set on a title bar's own buttons, whose image comes from the theme as
+    // a stand-in for a text: a text the application gives takes the place
+    // of an image found in a style; one set on the button still shows.
+    bool textReplacesStyleImage = false;
 
     int32_t imgOutSize = -1;
     int32_t wordWrap = 16;

@@ -136,6 +136,14 @@ int Cy_Button::GetDrawState()
     return IsFocused() ? kDrawFocused : kDrawNormal;
 }
 
+Cy_Picture* Cy_Button::ShownImage()
+{
+    Cy_Picture* picture = CyStyleValueOf<Cy_Picture>(*this, image, "image");
+    // Found in a style rather than held by the button itself: the theme's.
+    const bool fromStyle = picture && picture != image.GetObject();
+    return textReplacesStyleImage && fromStyle && !text.IsEmpty() ? nullptr : picture;
+}
+
 int32_t Cy_Button::OnDrawClient(Cy_Object* object)
 {
     auto* painter = dynamic_cast<Cy_Painter*>(object);
@@ -143,7 +151,7 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
         return -1;
     (void)RequestRefStyleChildCtrl();
     const auto [padding, colour, back, textAlign, textFont, gradient] = FaceLook();
-    const PictureLook pictureLook{CyStyleValueOf<Cy_Picture>(*this, image, "image"),
+    const PictureLook pictureLook{ShownImage(),
                                   CyStyleValueOf<Cy_ImageTextAlign>(*this, imagealign, "imagealign"),
                                   CyStyleValueOf<Cy_Padding>(*this, imagepadding, "imagepadding")};
     Cy_Scalar2* offset = CyStyleValueOf<Cy_Scalar2>(*this, pusheddrawoffset, "pusheddrawoffset");

@@ -161,6 +161,7 @@ Cy_Button* Cy_TitlebarForm::MakeButton(const char* name)
     auto* button = static_cast<Cy_Button*>(made.Get());
     button->SetName(name);
     button->SetStyleUseType(2);
+    button->textReplacesStyleImage = true;
     (void)button->OnCreate(this, nullptr, nullptr, 0);
     Cy_Canvas* container = canvas ? canvas->ContainerCanvas() : nullptr;
     if (button->CreateCanvas(button, container, this, Cy_Rect(0, 0, 23, 23), 0, kPartCanvas) != 0) {

@@ -125,4 +125,27 @@ TEST_F(FrameWorkspacePaint, CascadedChildrenUnderTheMenu)
     lum_form_test::ExpectFormScene(Shown(), "frame-workspace", "Frame");
 }
 
+// A title bar's button shows the theme's icon until the application gives
+// it a text; an image the application sets on the button shows with the
+// text.
+TEST_F(FrameWorkspacePaint, ATitleButtonsTextTakesThePlaceOfTheThemesIcon)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ASSERT_TRUE(Start("start.jadl", {"orders"}));
+    auto* title = dynamic_cast<Cy_TitlebarForm*>(main->GetTitlebar());
+    ASSERT_NE(title, nullptr);
+    Cy_Button* close = title->GetCloseButton();
+    Cy_Button* minimise = title->GetMinButton();
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(minimise, nullptr);
+    Cy_Picture* themes = close->ShownImage();
+    ASSERT_NE(themes, nullptr) << "the default theme gives the close button its icon";
+    Style(close, {{"text", "x"}});
+    EXPECT_EQ(close->ShownImage(), nullptr);
+    Style(minimise, {{"text", "_"}, {"image", "URL('theme://tb_close.png')"}});
+    EXPECT_NE(minimise->ShownImage(), nullptr) << "the application's own image";
+    Style(close, {{"text", ""}});
+    EXPECT_EQ(close->ShownImage(), themes);
+}
+
 }  // namespace
