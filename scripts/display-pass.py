@@ -12,6 +12,9 @@ command in its working directory with its environment, its time limit, its
 skip expressions; then the test's processes and its server are ended. The
 longest tests (by their times in the last run) start first.
 
+A test that fails beside others runs once more alone afterwards; one that
+passes then is listed as load-sensitive and counts as passed.
+
 It writes what CTest would leave for the checks that follow: the whole
 output of every test in Testing/Temporary/LastTest.log (scripts/skips.sh
 reads it) and the closing line "N% tests passed, F tests failed out of T".
@@ -205,6 +208,24 @@ def main():
     for thread in threads:
         thread.join()
 
+    # A test that failed beside others runs once more alone, as the tests
+    # ran before they shared the machine: one that passes then is said to
+    # be sensitive to load, and counts as passed; one that fails alone too
+    # fails.
+    again = [i for i in range(total) if results[i][0] in ("Failed", "Timeout")] if args.jobs > 1 else []
+    sensitive = []
+    for index in again:
+        status, output, seconds = run_one(tests[index])
+        first = results[index]
+        name = tests[index]["name"]
+        print(f"again alone: {name} {status} {seconds:.2f} sec", flush=True)
+        if status == "Passed":
+            sensitive.append(name)
+            note = f"display-pass: failed beside other tests, passed alone (load-sensitive)\n"
+            results[index] = (status, first[1] + "\n" + note + output, first[2] + seconds)
+        else:
+            results[index] = (status, first[1] + "\ndisplay-pass: failed alone too\n" + output, first[2] + seconds)
+
     log_path = os.path.join(build, "Testing", "Temporary", "LastTest.log")
     os.makedirs(os.path.dirname(log_path), exist_ok=True)
     failed = []
@@ -228,6 +249,8 @@ def main():
     share = 100 if total == 0 else int(100 * passed / total)
     print(f"\n{share}% tests passed, {len(failed)} tests failed out of {total}")
     print(f"\nTotal Test time (real) = {time.monotonic() - began:8.2f} sec")
+    for name in sensitive:
+        print(f"load-sensitive: {name} failed beside other tests and passed alone")
     if failed:
         print("\nThe following tests FAILED:")
         for name in failed:

@@ -10,8 +10,10 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 // The view's input method: no engine of its own, it shows what the
@@ -113,7 +115,9 @@ struct SharedContext {
     WebKitWebContext* context = nullptr;
     WebKitCookieManager* cookies = nullptr;
     std::thread::id gtkThread;
-    int pendingCookies = 0;
+    // Cookies on their way into WebKit's store, counted from the moment the
+    // jar hands them over (from any thread) to WebKit's answer.
+    std::atomic<int> pendingCookies{0};
     std::vector<std::function<void()>> waiting;
 };
 
@@ -131,16 +135,30 @@ void CookieAdded(GObject* source, GAsyncResult* result, gpointer)
         run();
 }
 
-void AddCookie(const plat::InetCookie& cookie)
+// Hands a cookie already counted as pending to WebKit's store, on the GTK
+// thread; one that cannot be made is no longer pending.
+void AddCountedCookie(const plat::InetCookie& cookie)
 {
     SharedContext& shared = Shared();
     SoupCookie* soup = soup_cookie_new(cookie.name.c_str(), cookie.value.c_str(), cookie.host.c_str(),
                                        cookie.path.empty() ? "/" : cookie.path.c_str(), -1);
-    if (!soup)
+    if (!soup) {
+        if (--shared.pendingCookies == 0) {
+            std::vector<std::function<void()>> ready;
+            ready.swap(shared.waiting);
+            for (auto& run : ready)
+                run();
+        }
         return;
-    ++shared.pendingCookies;
+    }
     webkit_cookie_manager_add_cookie(shared.cookies, soup, nullptr, &CookieAdded, nullptr);
     soup_cookie_free(soup);
+}
+
+void AddCookie(const plat::InetCookie& cookie)
+{
+    ++Shared().pendingCookies;
+    AddCountedCookie(cookie);
 }
 
 void WhenCookiesReady(std::function<void()> run)
@@ -175,11 +193,14 @@ SharedContext& Shared()
             AddCookie(cookie);
             return;
         }
+        // Pending from now: a load or reload asked before the GTK thread
+        // takes it waits for it.
+        ++Shared().pendingCookies;
         auto* copy = new plat::InetCookie(cookie);
         g_idle_add_full(
             G_PRIORITY_DEFAULT,
             [](gpointer data) -> gboolean {
-                AddCookie(*static_cast<plat::InetCookie*>(data));
+                AddCountedCookie(*static_cast<plat::InetCookie*>(data));
                 return G_SOURCE_REMOVE;
             },
             copy, [](gpointer data) { delete static_cast<plat::InetCookie*>(data); });
@@ -471,7 +492,12 @@ void BrowserView::GoForward()
 
 void BrowserView::Reload()
 {
-    webkit_web_view_reload(m_view);
+    // As a load: the request carries the cookies the jar took meanwhile.
+    std::weak_ptr<BrowserView*> self = m_self;
+    WhenCookiesReady([self] {
+        if (auto view = self.lock())
+            webkit_web_view_reload((*view)->m_view);
+    });
 }
 
 void BrowserView::Stop()
