@@ -630,23 +630,10 @@ void CommonRun(size_t i0, size_t i1, size_t j0, size_t j1, const Same& same, std
 
 // --- the writer ------------------------------------------------------------------------------------
 
-void EscapeAttribute(std::string& out, std::string_view value)
-{
-    for (char c : value) {
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        case '\t': out += "&#9;"; break;
-        default: out += c;
-        }
-    }
-}
-
-void EscapeText(std::string& out, std::string_view text)
+// What libxml2's serialiser writes for a text or an attribute value (so an
+// element written over its old text reads back as the plain save): an
+// attribute also escapes its quote, line breaks and tabs.
+void Escape(std::string& out, std::string_view text, bool attribute)
 {
     for (char c : text) {
         switch (c) {
@@ -654,6 +641,9 @@ void EscapeText(std::string& out, std::string_view text)
         case '>': out += "&gt;"; break;
         case '&': out += "&amp;"; break;
         case '\r': out += "&#13;"; break;
+        case '"': out += attribute ? "&quot;" : "\""; break;
+        case '\n': out += attribute ? "&#10;" : "\n"; break;
+        case '\t': out += attribute ? "&#9;" : "\t"; break;
         default: out += c;
         }
     }
@@ -747,7 +737,7 @@ public:
         if (WroteEarlier(node, indent))
             return;
         switch (node->type) {
-        case XML_TEXT_NODE: EscapeText(out, ContentOf(node)); return;
+        case XML_TEXT_NODE: Escape(out, ContentOf(node), false); return;
         case XML_CDATA_SECTION_NODE:
             if (ContentOf(node).find("]]>") != std::string::npos)
                 failed = true;
@@ -772,7 +762,7 @@ public:
             out += ' ';
             out += attribute.first;
             out += "=\"";
-            EscapeAttribute(out, attribute.second);
+            Escape(out, attribute.second, true);
             out += '"';
         }
         const std::vector<const xmlNode*> children = m_doc.Significant(node);
@@ -920,7 +910,7 @@ private:
                 out += separator;
             out += attribute.first;
             out += "=\"";
-            EscapeAttribute(out, attribute.second);
+            Escape(out, attribute.second, true);
             out += '"';
         }
         const size_t tail = src.attributes.empty() ? src.nameEnd : src.attributes.back().end;
