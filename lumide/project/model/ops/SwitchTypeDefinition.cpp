@@ -187,6 +187,7 @@ int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
         (void)list.Add(Cy_XString(path.c_str()));
     MsgListBox(CString(kModifyListText), list, u"Information", MB_OK | MB_ICONINFORMATION);
 
+    // Read again: the save-all question above may have written the file.
     if (rebase) {
         ProjectDocument chosen(newPath);
         if (chosen.IsParsed() && RebaseServiceFolders(chosen.Root(), currentFile, newPath))

@@ -141,7 +141,7 @@ int CBarProjectModel::GetServiceFolder(const char* prefix, Cy_XString* out) cons
     if (!object)
         return 0;
     if (out)
-        *out = Absolute(object->GetAttrStr("url"), FullPathOf(m_typedefItem)).c_str();
+        *out = ServiceFolderOf(object->GetNode());
     return 1;
 }
 
