@@ -9,7 +9,6 @@
 #include "gdi/DcState_p.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -114,7 +113,7 @@ public:
                                  GetBValue(dc_.a.textColour), 255);
         const Cy_XString engineText(text.data(), int(text.size()));
         std::vector<RECT> drawn;
-        plat::CriticalSectionLock paintLock(Cy_Window::PaintLock());
+        plat::CriticalSectionLock paintLock(CyPaintLock());
         for (const RECT& clip : dc_.Clip()) {
             const RECT r = Intersect(clip, box);
             if (IsEmpty(r))

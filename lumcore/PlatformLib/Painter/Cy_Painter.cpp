@@ -125,3 +125,9 @@ void Cy_Painter::EndTransform()
     if (m_current)
         m_current->PopMatrix();
 }
+
+plat::CriticalSection& CyPaintLock()
+{
+    static plat::CriticalSection lock;
+    return lock;
+}

@@ -25,8 +25,14 @@
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "platform/sync/CriticalSection.h"
 
 #include <cstdint>
+
+// The lock every painting holds while it draws: the painters share
+// process-wide state (the master alpha an opacity group sets), and an
+// engine window may paint on another thread than the framework's windows.
+plat::CriticalSection& CyPaintLock();
 
 class Cy_Brush;
 class Cy_PainterContext;

@@ -145,7 +145,8 @@ public:
     // thread: the painters share process-wide drawing state (the master
     // alpha of opacity groups, the glyph tables), so a layer that draws
     // with a painter of its own beside the engine's windows (the IDE's
-    // framework) holds it too while it draws. Re-entrant.
+    // framework) holds it too while it draws: CyPaintLock (Cy_Painter.h),
+    // which such a layer takes without the window class. Re-entrant.
     static plat::CriticalSection& PaintLock();
     // The rendering worker's pass: under the paint lock, renders the whole
     // tree when the back buffer is out of date and copies the buffer to

@@ -416,8 +416,7 @@ int32_t Cy_Window::DrawLayeredWindow(int)
 
 plat::CriticalSection& Cy_Window::PaintLock()
 {
-    static plat::CriticalSection lock;
-    return lock;
+    return CyPaintLock();
 }
 
 LRESULT Cy_Window::OnPaintWnd()
