@@ -10,10 +10,18 @@
 // design options, destruction, the mini toolbar), FormCtrlInput.cpp (keys,
 // zoom, sizes, scroll ranges, the wheel, cursors, the background),
 // FormCtrlLoad.cpp (loading a form, themes, styles, the widget background,
-// reloading and snapshots) and FormCtrlTree.cpp (the project items of the
-// form's objects and bind items kept in step with its XML). What the
-// canvas needs of its view comes through FormCtrlView, what it needs of the
-// IDE's frame through FormCtrlSite.
+// reloading and snapshots), FormCtrlTree.cpp (the project items of the
+// form's objects and bind items kept in step with its XML), FormCtrlModes.cpp
+// (the design modes), FormCtrlBinds.cpp (bind marks and datasets bound),
+// FormCtrlProperties.cpp and FormCtrlPositions.cpp (the property pane's and
+// the surface's edits), FormCtrlUndo.cpp, FormCtrlComponents.cpp and
+// FormCtrlSelection.cpp (undo, components created and deleted, selection by
+// ids), ContentsEditors.cpp, CanvasContextMenu.cpp and ComponentCommands.cpp.
+// The document rules it applies live below it (edits/, layouts/,
+// bindings/), told of every change through FormEditRecorder. What the
+// canvas needs of its view comes through FormCtrlView (and FormCtrlPageView
+// of a view with pages), what it needs of the IDE's frame through
+// FormCtrlSite.
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -336,8 +344,8 @@ private:
     FormCtrlLayoutTabs* m_pLayoutTabs = nullptr;
 
 public:
-    // --- property, position and layout edits (edits/FormProperties.cpp,
-    // edits/FormPositions.cpp) ------------------------------------------------------
+    // --- property, position and layout edits (FormCtrlProperties.cpp,
+    // FormCtrlPositions.cpp) ------------------------------------------------------
     // What the edits need of the property pane and the frame. Empty
     // members do nothing (and answer the default shown).
     struct PropertyPane {
@@ -395,7 +403,7 @@ private:
     void ShowSelectionPlace(CTiObject* item);
     PropertyPane m_propertyPane;
 public:
-    // --- undo and component edits (edits/FormUndoHost.cpp, edits/FormComponents.cpp)
+    // --- undo and component edits (FormCtrlUndo.cpp, FormCtrlComponents.cpp)
     // Pushes the pending group (2127): onto the sub-edit list while the
     // sub-edit overlay is active, else onto the main list. 0, or -1 when
     // there is nothing to push or no view to hold it.
@@ -414,7 +422,7 @@ public:
     int OnUserPropertyAdded(CTiObject* item, const Cy_XString& name);
     int OnUserPropertyRemoved(CTiObject* item, const Cy_XString& name);
 
-    // --- selection by dotted ids (edits/FormSelection.cpp) ----------------------
+    // --- selection by dotted ids (FormCtrlSelection.cpp) ----------------------
     // Appends the dotted ids of the selected invisible objects (invisible
     // set) or components (the form left out): the array's count.
     int GetSelectionIds(Cy_XStrArray& ids, int invisible);
@@ -485,7 +493,7 @@ protected:
 
 private:
     std::vector<lumide::formbindings::BindInfoEntry> m_bindInfoEntries;
-    // --- undo replay, continued (edits/FormUndoHost.cpp) ------------------------
+    // --- undo replay, continued (FormCtrlUndo.cpp) ------------------------
 private:
     // The project tree item of a bind item put back into the document.
     void AddBindTreeItemFor(_xmlNode* entry);
@@ -504,8 +512,8 @@ private:
     void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);
 
     // --- containers' children, step placement, selection lifting, order
-    // undone (edits/FormComponents.cpp, edits/FormSelection.cpp,
-    // edits/FormUndoHost.cpp) --------------------------------------------------
+    // undone (FormCtrlComponents.cpp, FormCtrlSelection.cpp,
+    // FormCtrlUndo.cpp) --------------------------------------------------
 public:
     // Gives every component inside a container new on the form (a Div, a
     // popup Div or a tab page whose contents come from no url, a tab) its
@@ -559,7 +567,7 @@ protected:
     // group. 1 on a read-only form, -1 when something is missing.
     LRESULT OnAnimationDropped(WPARAM component, LPARAM animation);
     LRESULT OnGestureSetDropped(WPARAM component, LPARAM gestureSet);
-    // --- the context menu and the components' own commands (menus/) ---------------
+    // --- the context menu and the components' own commands (CanvasContextMenu.cpp, ComponentCommands.cpp) ---------------
 public:
     // The main selected component's commands, after a separator: 56000 +
     // id, those it reports invalid disabled, and a Tab's page commands
@@ -586,7 +594,7 @@ private:
     bool IsNamedLayoutShown() const;
     void AppendSelectionEntries(HMENU menu, bool& refused);
 
-    // --- contents editors (edits/ContentsEditors.cpp) ---------------------------
+    // --- contents editors (ContentsEditors.cpp) ---------------------------
 public:
     // The editor of the component's contents (found by name when null),
     // or its linked form's question: 1 when the request was handled, 0
@@ -610,14 +618,14 @@ public:
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
 
-    // --- composite components made on the form (edits/FormComponents.cpp) ---------
+    // --- composite components made on the form (FormCtrlComponents.cpp) ---------
 protected:
     // A composite just written: its form re-sized (and the composite
     // itself when it was made from an element), its container laid out
     // again.
     void FitComposite(Cy_Object* composite, bool fromElement);
 
-    // --- dataset contents and renames undone (edits/FormUndoHost.cpp,
+    // --- dataset contents and renames undone (FormCtrlUndo.cpp,
     // FormCtrlBinds.cpp) ---------------------------------------------------------
 public:
     // A dataset renamed on the surface: the bind items naming it and the

@@ -30,7 +30,7 @@
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
-#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
+#include "lumide/formdesigner/canvas/SubLayoutTabs.h"
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
 #include "lumide/formdesigner/script/MemberList.h"
 #include "lumide/formdesigner/view/CDlgLayout.h"
@@ -78,6 +78,7 @@ inline constexpr char kScriptPageName[] = "script";
 
 class CFormDesignView : public CQDView,
                         public FormCtrlView,
+                        public FormCtrlPageView,
                         public CQdZoomView,
                         public FormPreSaveCheck,
                         public lumide::formview::FormPagesHost,
@@ -105,7 +106,7 @@ public:
     // layout tab position option (0..3; other values change nothing).
     void ApplyLayoutTabPosition();
     // The page shown: 0 design, 1 source, 2 script.
-    int GetCurrentPage() const { return m_pages.CurrentPage(); }
+    int GetCurrentPage() const override { return m_pages.CurrentPage(); }
     // Shows a page from program code (the page left is committed without
     // checks).
     void ShowPage(int page) { m_pages.SelectTab(page); }
@@ -130,7 +131,7 @@ public:
     // A negative state shows the main frame's component toolbar when it
     // is hidden.
     void ShowComponentToolbar(int state);
-    bool IsNonDefaultLayoutShown() const;
+    bool IsNonDefaultLayoutShown() const override;
     int SelectLayoutTab(int index);
     Cy_XString GetCompositeComponentId();
     // removeTrackers drops the design form's trackers first; 1.
@@ -185,6 +186,10 @@ public:
     Cy_XString GetServiceId() const override;
     CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
     void OnSubEditEnded() override { EndSubLayoutEdit(); }
+    FormCtrlPageView* GetPageView() override { return this; }
+
+    // --- FormCtrlPageView (the rest are the view's own members) ---------------------
+    void UpdateSourceFromDesign() override;
 
     // --- CQdZoomView -------------------------------------------------------------
     CQdZoomForm* GetZoomForm() override;
@@ -500,7 +505,7 @@ private:
     std::function<bool(lumide::formclipboard::PasteOptions&)> m_askPasteSpecial;
 
     // --- the script page: editor routing, member lists, event handlers ------------
-    // (formdesigner/script/EditorRouting.cpp, EventHandlers.cpp)
+    // (EditorRouting.cpp, FormViewEventHandlers.cpp)
 public:
     // Commands to the editor of the page shown, the quick view's
     // replacement and the project pane's Save.
@@ -562,7 +567,7 @@ private:
 public:
     // The canvas's sub layout tabs, made on first use (null without a
     // canvas host).
-    SubLayoutTabs* GetSubLayoutTabs();
+    SubLayoutTabs* GetSubLayoutTabs() override;
     // The add dialog over a new sub layout (proposed name and size given;
     // true when it wrote name, width and height) and the layout template
     // dialog of a container (true on OK). Without them both answer Cancel.

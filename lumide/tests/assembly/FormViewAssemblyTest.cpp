@@ -13,7 +13,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
-#include "lumide/formdesigner/edits/ContentsEditors.h"
+#include "lumide/formdesigner/canvas/ContentsEditors.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumide/frame/FramePorts.h"

@@ -5,10 +5,10 @@
 // into the item's element with its undo record; then the follow-ups the
 // property needs. All records of one message go into one group, closed at
 // the end, so one Undo takes the edit back on every item.
-#include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
-#include "lumide/formdesigner/edits/FormNodes_p.h"
+#include "lumide/formdesigner/canvas/FormNodes_p.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
