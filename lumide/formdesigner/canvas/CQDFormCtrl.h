@@ -383,7 +383,22 @@ public:
     // -1 when it failed for one, without row, form or selection, or when
     // the user cancelled.
     LRESULT OnPropertyValueChanged(WPARAM wParam, LPARAM lParam);
-    // The row's value applied to one item: 1, or 0 when refused.
+    // The row's value applied to one item: 1, or 0 when refused. Its roads,
+    // in this order:
+    //   1. a property that holds objects (a sub-object, an object array,
+    //      items): its writer puts the objects' state into the element;
+    //   2. an emptied plain value: a reset to the class's default;
+    //   3. the value to set: the object a reference row's choice carries,
+    //      or the component's own inner dataset;
+    //   4. a URL on a container: its contents and layouts go first;
+    //   5. what the follow-ups compare with noted, the style in effect made
+    //      the component's own, a coordinate's pairs of the other model set;
+    //   6. the value set on the item, a style part's records kept against
+    //      the element's text from before;
+    //   7. the follow-ups: an inner dataset's columns, bind items of a
+    //      renamed dataset or component, the query pane, a rename on the
+    //      surface and in the invisible-object pane, a calendar's edges, the
+    //      enclosing form's layout after "visible", the bind marks.
     int ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row);
     // Message 2025 of the design form: the selection's place shown.
     LRESULT OnSelectionPositionChanged(WPARAM wParam, LPARAM lParam);
@@ -399,6 +414,18 @@ public:
     LRESULT OnIsLayoutNameUsed(WPARAM wParam, LPARAM lParam);
 
 private:
+    // ApplyPropertyEdit's roads over one item's edit.
+    struct PropertyEdit;
+    int WriteObjectValuedEdit(PropertyEdit& edit);
+    // 1 when the emptied value was reset, -1 when the edit is no reset.
+    int ResetEmptiedValue(PropertyEdit& edit);
+    void ChooseNewValue(PropertyEdit& edit);
+    void ClearContainerForUrl(PropertyEdit& edit);
+    void NoteBeforeEdit(PropertyEdit& edit);
+    bool SetEditedValue(PropertyEdit& edit);
+    void FollowPropertyEdit(PropertyEdit& edit);
+    void FollowRename(PropertyEdit& edit);
+    void FollowCalendarType(PropertyEdit& edit);
     // The selection's place in the frame's position panes.
     void ShowSelectionPlace(CTiObject* item);
     PropertyPane m_propertyPane;

@@ -25,6 +25,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -421,7 +422,7 @@ void CQDFormCtrl::AppendSelectionEntries(HMENU menu, bool& refused)
     }
 
     // 4. An inner dataset of the one selected component.
-    if (selected == 1 && first != m_pFDLItem && !readOnly && fm::HasPropertyOfTypeCode(object, 107)) {
+    if (selected == 1 && first != m_pFDLItem && !readOnly && fm::HasPropertyOfTypeCode(object, CY_VTINNERDATASET)) {
         if (!datasets.empty()) {
             HMENU inner = ::CreatePopupMenu();
             for (size_t n = 0; n < datasets.size(); ++n)
