@@ -28,6 +28,8 @@
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"
+#include "lumide/core/FormSaveSite.h"
+#include "lumide/core/LayoutStripSite.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
 #include "lumide/formdesigner/canvas/SubLayoutTabs.h"
@@ -85,7 +87,10 @@ class CFormDesignView : public CQDView,
                         public lumide::ToolBoxTarget {
     LUM_DECLARE_DYNCREATE(CFormDesignView)
 public:
+    // A view made by name gets the sites' answers of none; the assembly
+    // makes its views over its own sites (FormViewAssembly.cpp).
     CFormDesignView();
+    CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite);
     ~CFormDesignView() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -402,8 +407,6 @@ private:
     std::function<int(int)> m_askCustomZoom;
     // --- saving (CFormDesignViewSave.cpp) ----------------------------------------
 public:
-    // What saving needs of the frame and panes; one for the process.
-    static lumide::formview::FormSaveSite& SaveSite();
     // Writes the form's document to path in its saved shape (the second
     // argument is not used): 1 when written or when the document gives no
     // text, 0 when the source text is refused, the backup or the write
@@ -425,6 +428,10 @@ private:
     // The file's text before the view first saved it: what an undo brings
     // back after a save is written as that text had it.
     std::string m_firstText;
+    // What saving and the layout strip need of the frame and panes, given
+    // at construction.
+    lumide::FormSaveSite& m_saveSite;
+    lumide::LayoutStripSite& m_stripSite;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.
@@ -652,11 +659,6 @@ public:
     // The IDE's ends of every view's strip, one for the process, filled by
     // the frame: the screens' engine keys (null: the default engine for
     // every screen) and the component toolbox pane's enable value.
-    struct LayoutStripSite {
-        lumide::wizards::ScreenKeySources* screenKeys = nullptr;
-        std::function<void(int value)> enableToolboxPane;
-    };
-    static LayoutStripSite& StripSite();
     // 34696 on the view: a layout added to the form, the strip shown for it.
     void OnAddFormLayout();
     // Undo or Redo changed the form's own layouts: the strip follows.

@@ -157,9 +157,24 @@ std::vector<CFormDesignView*>& OpenViewList()
     return views;
 }
 
+// The answers of none, for a view made by name; the sites keep no state.
+lumide::FormSaveSite& NoSaveSite()
+{
+    static lumide::FormSaveSite none;
+    return none;
+}
+lumide::LayoutStripSite& NoStripSite()
+{
+    static lumide::LayoutStripSite none;
+    return none;
+}
+
 }  // namespace
 
-CFormDesignView::CFormDesignView()
+CFormDesignView::CFormDesignView() : CFormDesignView(NoSaveSite(), NoStripSite()) {}
+
+CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite)
+    : m_saveSite(saveSite), m_stripSite(stripSite)
 {
     m_pages.SetHost(this);
 }

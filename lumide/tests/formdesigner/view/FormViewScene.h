@@ -14,6 +14,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
+#include "lumide/formdesigner/view/FormViewSaveTree.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/views/script/CScriptEditor.h"
 #include "lummfc/frame/CFrameWnd.h"
@@ -29,6 +30,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <type_traits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -104,6 +107,61 @@ public:
 
 
 
+// The save site of the scene's views: each answer a test sets, else the
+// answer of none; with treeModel set, Save As's tree steps over it.
+class SceneSaveSite : public lumide::formview::SaveAsTreeSteps {
+public:
+    SceneSaveSite() : SaveAsTreeSteps([this] { return treeModel ? treeModel() : nullptr; }) {}
+
+    std::optional<bool> MakeBackup() override
+    {
+        return makeBackup ? std::optional<bool>(makeBackup()) : std::nullopt;
+    }
+    void ReloadComponent(const Cy_XString& id) override
+    {
+        if (reloadComponent)
+            reloadComponent(id);
+    }
+    void ActivateFrame(CFormDesignView* view) override
+    {
+        if (activateFrame)
+            activateFrame(view);
+    }
+    bool AskSaveAs(CString& path, CString& group) override { return askSaveAs && askSaveAs(path, group); }
+    CString GroupOf(CTiFDLItem* item) override { return groupOf ? groupOf(item) : SaveAsTreeSteps::GroupOf(item); }
+    void MoveFormItem(CTiFDLItem* item, const CString& group, const CString& path) override
+    {
+        if (moveFormItem)
+            moveFormItem(item, group, path);
+        else
+            SaveAsTreeSteps::MoveFormItem(item, group, path);
+    }
+    void DeleteRecoveryCopy(const CString& path) override
+    {
+        if (deleteRecoveryCopy)
+            deleteRecoveryCopy(path);
+        else if (treeModel)
+            SaveAsTreeSteps::DeleteRecoveryCopy(path);
+    }
+    void KeepOldFile(const CString& path, const CString& group) override
+    {
+        if (keepOldFile)
+            keepOldFile(path, group);
+        else
+            SaveAsTreeSteps::KeepOldFile(path, group);
+    }
+
+    std::function<bool()> makeBackup;
+    std::function<void(const Cy_XString& id)> reloadComponent;
+    std::function<void(CFormDesignView* view)> activateFrame;
+    std::function<bool(CString& path, CString& group)> askSaveAs;
+    std::function<CString(CTiFDLItem* item)> groupOf;
+    std::function<void(CTiFDLItem* item, const CString& group, const CString& path)> moveFormItem;
+    std::function<void(const CString& path)> deleteRecoveryCopy;
+    std::function<void(const CString& path, const CString& group)> keepOldFile;
+    std::function<lumide::project::CBarProjectModel*()> treeModel;
+};
+
 class FormViewFixture : public FormCtrlFixture {
 protected:
     std::string FormText() const override { return FormWith("FDL", "1.5"); }
@@ -157,7 +215,13 @@ protected:
     template <class View = CFormDesignView>
     View* MakeView(int width = 800, int height = 600)
     {
-        auto* view = new View();
+        // A plain form view takes the scene's sites; the tests' own view
+        // classes are made by name, with the sites' answers of none.
+        View* view = nullptr;
+        if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&>)
+            view = new View(saveSite, stripSite);
+        else
+            view = new View();
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
             return nullptr;
         view->SetAsker([this](const FormMessage& message) {
@@ -212,6 +276,8 @@ protected:
     std::vector<Cy_ObjectPtrT<CTiFDLItem>> others;
     CFrameWnd* mainFrame = nullptr;
     Cy_ObjectPtrT<CTiObject> application;
+    SceneSaveSite saveSite;
+    lumide::LayoutStripSite stripSite;
     std::vector<CFormDesignView*> views;
     std::vector<std::pair<_xmlNode*, bool>> layoutRecords;
     std::vector<HWND> insertModeWindows;
