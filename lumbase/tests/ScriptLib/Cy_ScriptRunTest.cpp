@@ -26,6 +26,7 @@
 #endif
 
 #if defined(CY_LEAK_CHECKS)
+#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
 #define CY_LSAN_DISABLE() __lsan_disable()
 #define CY_LSAN_ENABLE() __lsan_enable()
@@ -1153,6 +1154,60 @@ TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
         if (pair.pinned)
             EXPECT_EQ(reference[2], pair.pinned) << pair.a << ", " << pair.b;
     }
+}
+
+TEST(ScriptRun, ElementsPastTheThreadsIndexNamesAreStoredAsTheTableWouldStoreThem)
+{
+    // Indexes from 65536 have no name in the thread's table: stores at the
+    // end of a dense array append them by index, and every other store and
+    // read past there answers as a member of that name would.
+    ExpectInGlobalAndFunctionCode("var a = new Array(70002); for (var i = 0; i < 70002; i++) a[i] = i;\n"
+                                  "var r = a.length + ',' + a[69999] + ',' + a[70001] + ',' + (70001 in a) + ',' +"
+                                  " (70002 in a);",
+                                  "70002,69999,70001,true,false");
+    ExpectInGlobalAndFunctionCode("var a = []; for (var i = 0; i < 70000; i++) a[i] = i * 2;\n"
+                                  "var r = a[65536] + a[69999] + a.length;",
+                                  "341070");
+    ExpectInGlobalAndFunctionCode("var a = new Array(70000); for (var i = 0; i < 65536; i++) a[i] = 0;\n"
+                                  "a[65536] += 1; a[65537]++;\nvar r = '' + a[65536] + a[65537] + a.length;",
+                                  "NaNNaN70000");
+    // A named member between elements keeps its place in enumeration.
+    ExpectInGlobalAndFunctionCode("var a = []; for (var i = 0; i < 65537; i++) a[i] = i;\na.x = 1; a[65537] = 2;\n"
+                                  "var r = '', n = 0; for (var k in a) { if (++n > 65535) r += k + ' '; }",
+                                  "65535 65536 x 65537 ");
+    // An element the prototype holds is read from it until the array has
+    // its own.
+    ExpectInGlobalAndFunctionCode("var a = []; for (var i = 0; i < 70000; i++) a[i] = i;\n"
+                                  "Array.prototype[70000] = 'p';\nvar r = a[70000]; a[70000] = 5; r += a[70000];",
+                                  "p5");
+    // The array shrinks while the stored value is worked out.
+    ExpectInGlobalAndFunctionCode("var a = []; for (var i = 0; i < 65536; i++) a[i] = i;\n"
+                                  "function f() { a.length = 10; return 5; }\na[65536] = f();\n"
+                                  "var r = a.length + ',' + a[65536] + ',' + a[9] + ',' + (10 in a);",
+                                  "65537,5,9,false");
+#if defined(CY_LEAK_CHECKS)
+    // Filling 200000 elements in order makes no text or record per element
+    // (the storage grows by segments).
+    // Hooks stay once installed: they count only while asked to.
+    static std::atomic<bool> counting{false};
+    static std::atomic<int64_t> allocations{0};
+    static const int installed = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, size_t) {
+            if (counting.load(std::memory_order_relaxed))
+                allocations.fetch_add(1, std::memory_order_relaxed);
+        },
+        [](const volatile void*) {});
+    ASSERT_NE(installed, 0);
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var a = new Array(200000);\n", result), 0);
+    counting = true;
+    const int32_t code = host->Run("for (var i = 0; i < 200000; i++) a[i] = i;\n", result);
+    counting = false;
+    ASSERT_EQ(code, 0);
+    EXPECT_LT(allocations.load(), 1000);
+    host->Destroy();
+#endif
 }
 
 TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
