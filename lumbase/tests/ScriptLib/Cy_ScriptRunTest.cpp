@@ -95,6 +95,34 @@ std::string SeenAfterStop(const std::string& script, int64_t budget, const char*
     return result.ToString().GetString();
 }
 
+#if defined(CY_LEAK_CHECKS)
+// The blocks a host's run of text allocates, after a run of setUp on the
+// same host (counted by the sanitizer's allocation hooks, which stay once
+// installed and count only while asked to).
+int64_t AllocationsOfRun(const char* setUp, const char* text)
+{
+    static std::atomic<bool> counting{false};
+    static std::atomic<int64_t> allocations{0};
+    static const int installed = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, size_t) {
+            if (counting.load(std::memory_order_relaxed))
+                allocations.fetch_add(1, std::memory_order_relaxed);
+        },
+        [](const volatile void*) {});
+    EXPECT_NE(installed, 0);
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run(setUp, result), 0);
+    allocations = 0;
+    counting = true;
+    const int32_t code = host->Run(text, result);
+    counting = false;
+    EXPECT_EQ(code, 0) << text;
+    host->Destroy();
+    return allocations.load();
+}
+#endif
+
 // body's f(3) leaves out holding text: the run gives it and reports nothing.
 void ExpectThreeTurnsGive(const std::string& body, const char* text)
 {
@@ -1188,25 +1216,18 @@ TEST(ScriptRun, ElementsPastTheThreadsIndexNamesAreStoredAsTheTableWouldStoreThe
 #if defined(CY_LEAK_CHECKS)
     // Filling 200000 elements in order makes no text or record per element
     // (the storage grows by segments).
-    // Hooks stay once installed: they count only while asked to.
-    static std::atomic<bool> counting{false};
-    static std::atomic<int64_t> allocations{0};
-    static const int installed = __sanitizer_install_malloc_and_free_hooks(
-        [](const volatile void*, size_t) {
-            if (counting.load(std::memory_order_relaxed))
-                allocations.fetch_add(1, std::memory_order_relaxed);
-        },
-        [](const volatile void*) {});
-    ASSERT_NE(installed, 0);
-    Host host(new ScriptTestHost);
-    Cy_Variant result;
-    ASSERT_EQ(host->Run("var a = new Array(200000);\n", result), 0);
-    counting = true;
-    const int32_t code = host->Run("for (var i = 0; i < 200000; i++) a[i] = i;\n", result);
-    counting = false;
-    ASSERT_EQ(code, 0);
-    EXPECT_LT(allocations.load(), 1000);
-    host->Destroy();
+    EXPECT_LT(AllocationsOfRun("var a = new Array(200000);\n", "for (var i = 0; i < 200000; i++) a[i] = i;\n"), 1000);
+#endif
+}
+
+TEST(ScriptRun, ArraysOfALengthMakeNoTextsOfTheirOwn)
+{
+    // `new Array(n)` makes the object and its storage, and no names for
+    // the call: one block of storage an array.
+    ExpectInGlobalAndFunctionCode("var a = new Array(3); a[0] = 1; var r = a.length + ',' + (2 in a) + ',' + a;",
+                                  "3,true,1");
+#if defined(CY_LEAK_CHECKS)
+    EXPECT_LE(AllocationsOfRun("", "for (var i = 0; i < 1000; i++) { var p = new Array(3); p[0] = i; }\n"), 1100);
 #endif
 }
 
