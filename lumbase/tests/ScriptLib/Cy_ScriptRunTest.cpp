@@ -1220,6 +1220,50 @@ TEST(ScriptRun, ElementsPastTheThreadsIndexNamesAreStoredAsTheTableWouldStoreThe
 #endif
 }
 
+#if defined(CY_LEAK_CHECKS)
+TEST(ScriptRun, NumbersInVariablesElementsAndMembersAllocateNothing)
+{
+    // Numbers live in their variables, elements and members as they are:
+    // loops of arithmetic, comparisons and in-range element and member
+    // stores make no block per turn (a run of 20000 turns makes as many as
+    // one of 10000: its compile and set-up), at the top level and in a
+    // function's later calls. $ stands for the turns.
+    struct Case {
+        const char* setUp;
+        const char* loop;
+    };
+    const Case cases[] = {
+        {"var s = 0;", "for (var i = 0; i < $; i++) s = (s + i * 7) % 1000003;"},
+        {"var x = 0.5;", "for (var i = 0; i < $; i++) x = x * 1.000001 + 0.25 / (i + 1);"},
+        {"var c = 0;", "for (var i = 0; i < $; i++) if (i < 5000 && i * 2 >= 10 || i == 9999) c++;"},
+        {"var flags = new Array(20001), count = 0;",
+         "for (var i = 2; i <= $; i++) flags[i] = true;\n"
+         "for (var j = 2; j <= $; j++) if (flags[j]) { count++; for (var k = j + j; k <= $; k += j) flags[k] = false; }"},
+        {"var o = {x: 0.5, vx: 1.25};", "for (var i = 0; i < $; i++) { o.x = o.x + o.vx * 0.01; o.vx -= o.x * 1e-6; }"},
+    };
+    auto withTurns = [](std::string text, const char* turns) {
+        for (size_t at; (at = text.find('$')) != std::string::npos;)
+            text.replace(at, 1, turns);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loop);
+        // The first of three rounds lets the thread's own tables grow.
+        int64_t counts[3][2] = {};
+        for (int k = 0; k < 3; ++k) {
+            const std::string loop = withTurns(c.loop, k == 2 ? "20000" : "10000");
+            // The run that fills the array first gives it its full length.
+            const std::string setUp = std::string(c.setUp) + "\n" + withTurns(c.loop, "20000");
+            counts[k][0] = AllocationsOfRun(setUp.c_str(), loop.c_str());
+            const std::string body = "function f(n) {\n" + std::string(c.setUp) + "\n" + withTurns(c.loop, "n") + "\n}\n";
+            counts[k][1] = AllocationsOfRun((body + "f(20000);\n").c_str(), k == 2 ? "f(20000);\n" : "f(10000);\n");
+        }
+        EXPECT_EQ(counts[2][0], counts[1][0]);
+        EXPECT_EQ(counts[2][1], counts[1][1]);
+    }
+}
+#endif
+
 TEST(ScriptRun, ArraysOfALengthMakeNoTextsOfTheirOwn)
 {
     // `new Array(n)` makes the object and its storage, and no names for
