@@ -545,34 +545,38 @@ public:
     }
 };
 
+// The format toolbar's end: the property pane's pseudo state and rows.
+class PropertyPaneFormat : public lumide::FormatSite {
+public:
+    int Pseudo() override
+    {
+        CBarProperty* pane = FormPropertyPane();
+        return pane != nullptr ? pane->GetSelectedStatus() : 1;
+    }
+    void RefreshPropertyRow(const char* name) override
+    {
+        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && name != nullptr)
+            (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
+    }
+    void RefreshAllRows() override
+    {
+        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
+            (void)pane->GetGrid().ResetValues(false, false);
+    }
+};
+
 // The form views the templates make, each over the assembly's sites. The
 // record only makes them: what it makes is of CFormDesignView's own class.
 CObject* MakeAssembledFormView()
 {
     static AssembledFormSave save;
     static lumide::FrameLayoutStrip strip;
-    return new CFormDesignView(save, strip);
+    static PropertyPaneFormat format;
+    return new CFormDesignView(save, strip, format);
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
                                      &MakeAssembledFormView, &FormViewClass, nullptr};
-
-// The format toolbar's end: the property pane's pseudo state and rows.
-void FillFormatSite(lumide::formmenus::FormatSite& site)
-{
-    site.pseudo = [] {
-        CBarProperty* pane = FormPropertyPane();
-        return pane != nullptr ? pane->GetSelectedStatus() : 1;
-    };
-    site.refreshPropertyRow = [](const char* name) {
-        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && name != nullptr)
-            (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
-    };
-    site.refreshAllRows = [] {
-        if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
-            (void)pane->GetGrid().ResetValues(false, false);
-    };
-}
 
 // The canvas of the open form view whose form holds a project item.
 CQDFormCtrl* CanvasHolding(CTiObject* item)
@@ -889,7 +893,6 @@ void InstallFormViews()
     FillCanvasSite(CQDFormCtrl::Site());
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
-    FillFormatSite(formmenus::GetFormatSite());
     FillProjectItemMaker(CQDFormCtrl::Site());
     FillContentsEditorSite(formedits::GetContentsEditorSite());
     FillBindingSite(formbindings::Site());
@@ -904,7 +907,6 @@ void RemoveFormViews()
     CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
-    formmenus::GetFormatSite() = formmenus::FormatSite();
     formedits::GetContentsEditorSite() = formedits::ContentsEditorSite();
     SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);

@@ -594,7 +594,8 @@ protected:
     // group. 1 on a read-only form, -1 when something is missing.
     LRESULT OnAnimationDropped(WPARAM component, LPARAM animation);
     LRESULT OnGestureSetDropped(WPARAM component, LPARAM gestureSet);
-    // --- the context menu and the components' own commands (CanvasContextMenu.cpp, ComponentCommands.cpp) ---------------
+    // --- the context menu and the components' own commands (CanvasContextMenu.cpp,
+    // ComponentCommands.cpp) ------------------------------------------------------
 public:
     // The main selected component's commands, after a separator: 56000 +
     // id, those it reports invalid disabled, and a Tab's page commands

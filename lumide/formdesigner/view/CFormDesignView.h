@@ -29,6 +29,7 @@
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/core/FormSaveSite.h"
+#include "lumide/core/FormatSite.h"
 #include "lumide/core/LayoutStripSite.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
@@ -90,7 +91,8 @@ public:
     // A view made by name gets the sites' answers of none; the assembly
     // makes its views over its own sites (FormViewAssembly.cpp).
     CFormDesignView();
-    CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite);
+    CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
+                    lumide::FormatSite& formatSite);
     ~CFormDesignView() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -192,6 +194,9 @@ public:
     CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
     void OnSubEditEnded() override { EndSubLayoutEdit(); }
     FormCtrlPageView* GetPageView() override { return this; }
+    // The format site the view was made with, which its format commands
+    // pass to the format operations.
+    lumide::FormatSite& GetFormatSite() { return m_formatSite; }
 
     // --- FormCtrlPageView (the rest are the view's own members) ---------------------
     void UpdateSourceFromDesign() override;
@@ -428,10 +433,11 @@ private:
     // The file's text before the view first saved it: what an undo brings
     // back after a save is written as that text had it.
     std::string m_firstText;
-    // What saving and the layout strip need of the frame and panes, given
-    // at construction.
+    // What saving, the layout strip and the format commands need of the
+    // frame and panes, given at construction.
     lumide::FormSaveSite& m_saveSite;
     lumide::LayoutStripSite& m_stripSite;
+    lumide::FormatSite& m_formatSite;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.

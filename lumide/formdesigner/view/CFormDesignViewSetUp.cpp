@@ -168,13 +168,19 @@ lumide::LayoutStripSite& NoStripSite()
     static lumide::LayoutStripSite none;
     return none;
 }
+lumide::FormatSite& NoFormatSite()
+{
+    static lumide::FormatSite none;
+    return none;
+}
 
 }  // namespace
 
-CFormDesignView::CFormDesignView() : CFormDesignView(NoSaveSite(), NoStripSite()) {}
+CFormDesignView::CFormDesignView() : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite()) {}
 
-CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite)
-    : m_saveSite(saveSite), m_stripSite(stripSite)
+CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
+                                 lumide::FormatSite& formatSite)
+    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite)
 {
     m_pages.SetHost(this);
 }

@@ -12,6 +12,7 @@
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/formdesigner/view/FormViewSaveTree.h"
@@ -33,6 +34,7 @@
 #include <optional>
 #include <type_traits>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,54 @@ public:
     std::function<lumide::project::CBarProjectModel*()> treeModel;
 };
 
+// The format site of the scene's views: each answer a test sets, else the
+// answer of none.
+class SceneFormatSite : public lumide::FormatSite {
+public:
+    int Pseudo() override { return pseudo ? pseudo() : 1; }
+    bool WriteRoute(CTiObject* object, const char* name, const Cy_Variant& value, bool& ok) override
+    {
+        return writeRoute && writeRoute(object, name, value, ok);
+    }
+    void RefreshPropertyRow(const char* name) override
+    {
+        if (refreshPropertyRow)
+            refreshPropertyRow(name);
+    }
+    void RefreshStylePane() override
+    {
+        if (refreshStylePane)
+            refreshStylePane();
+    }
+    void RefreshAllRows() override
+    {
+        if (refreshAllRows)
+            refreshAllRows();
+    }
+    void MarkPositionRow(CTiObject* object, const char* name) override
+    {
+        if (markPositionRow)
+            markPositionRow(object, name);
+    }
+    bool EditPosition(CTiObject* object, std::vector<std::pair<Cy_XString, Cy_XString>>& values) override
+    {
+        return editPosition && editPosition(object, values);
+    }
+    std::optional<bool> ChooseColour(COLORREF start, COLORREF& chosen) override
+    {
+        return chooseColour ? std::optional<bool>(chooseColour(start, chosen)) : std::nullopt;
+    }
+
+    std::function<int()> pseudo;
+    std::function<bool(CTiObject* object, const char* name, const Cy_Variant& value, bool& ok)> writeRoute;
+    std::function<void(const char* name)> refreshPropertyRow;
+    std::function<void()> refreshStylePane;
+    std::function<void()> refreshAllRows;
+    std::function<void(CTiObject* object, const char* name)> markPositionRow;
+    std::function<bool(CTiObject* object, std::vector<std::pair<Cy_XString, Cy_XString>>& values)> editPosition;
+    std::function<bool(COLORREF start, COLORREF& chosen)> chooseColour;
+};
+
 class FormViewFixture : public FormCtrlFixture {
 protected:
     std::string FormText() const override { return FormWith("FDL", "1.5"); }
@@ -218,8 +268,9 @@ protected:
         // A plain form view takes the scene's sites; the tests' own view
         // classes are made by name, with the sites' answers of none.
         View* view = nullptr;
-        if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&>)
-            view = new View(saveSite, stripSite);
+        if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&,
+                                              lumide::FormatSite&>)
+            view = new View(saveSite, stripSite, formatSite);
         else
             view = new View();
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
@@ -278,6 +329,7 @@ protected:
     Cy_ObjectPtrT<CTiObject> application;
     SceneSaveSite saveSite;
     lumide::LayoutStripSite stripSite;
+    SceneFormatSite formatSite;
     std::vector<CFormDesignView*> views;
     std::vector<std::pair<_xmlNode*, bool>> layoutRecords;
     std::vector<HWND> insertModeWindows;
