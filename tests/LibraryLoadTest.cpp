@@ -329,7 +329,7 @@ const std::map<std::string, Probe>& Probes()
              else
                  ADD_FAILURE() << "no lumuikit::KitModule";
          }},
-        {"liblumdesignkit.so",
+        {"liblumdesignmodel.so",
          [](const Loaded& library) {
              // The position helpers answer for a side name in any case.
              if (auto* isSide = library.Export<int(const char*)>("_ZN15CTiPositionUtil16IsPositionID_V13EPKc")) {

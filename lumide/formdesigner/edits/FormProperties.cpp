@@ -33,15 +33,16 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
-#include "lumdesignkit/util/TiFdlXml.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -621,7 +622,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     CTiPropGridItem* passRow = caption == "innerdataset" && value.empty() ? row : nullptr;
     CTiUndoItem styleRecords;
     CTiUndoItem* records = styleEdit && m_pUndoItem && !m_pUndoItem->IsLocked() ? &styleRecords : m_pUndoItem;
-    if (item->SetProperty(id.c_str(), newValue, records, 1, pseudo.GetString(), passRow) != 0)
+    if (item->SetProperty(id.c_str(), newValue, records, 1, pseudo.GetString(), TiModelRow(passRow)) != 0)
         return 0;
     for (int at = 0; records == &styleRecords && at < styleRecords.Count(); ++at) {
         const Cy_XString name = styleRecords.GetXmlAttrID(at, 1);
