@@ -2,7 +2,6 @@
 #include "lumdesignmodel/util/TiNames.h"
 
 #include "lumbase/text/Cy_CodePage.h"
-#include "lummfc/controls/CComboBox.h"
 #include "util/TiNameTables_p.h"
 
 #include <cstring>
@@ -146,6 +145,16 @@ int IsControlCharacter(int code)
     return (code & 0xFF) < 0x80 && code < 32 && code != 9 && code != 10 && code != 13 ? 1 : 0;
 }
 
+int uxs_codepages_count()
+{
+    return kTiCharsetCount;
+}
+
+int uxs_langtable_count()
+{
+    return kTiLanguageCount;
+}
+
 uint32_t uxs_codepages_cp(int index)
 {
     return kTiCharsets[index].codePage;
@@ -185,29 +194,4 @@ int GetLanguageIndex(uint32_t lcid)
         if (kTiLanguages[i].lcid == lcid)
             return i;
     return 0;
-}
-
-void InitCharsetCombo(CComboBox& combo)
-{
-    for (int i = 0; i < kTiCharsetCount; ++i)
-        combo.SetItemData(combo.AddString(uxs_codepages_name(i)), kTiCharsets[i].codePage);
-    combo.SetCurSel(0);
-    for (int i = 0; i < combo.GetCount(); ++i)
-        if (combo.GetLBText(i) == u"utf-8") {
-            combo.SetCurSel(i);
-            break;
-        }
-}
-
-void InitLanguageCombo(CComboBox& combo)
-{
-    for (int i = 0; i < kTiLanguageCount; ++i)
-        combo.SetItemData(combo.AddString(uxs_langtable_LangStr(i)), kTiLanguages[i].lcid);
-    combo.SetCurSel(0);
-    uint32_t current = CyGetLCID();
-    for (int i = 0; i < combo.GetCount(); ++i)
-        if (combo.GetItemData(i) == current) {
-            combo.SetCurSel(i);
-            break;
-        }
 }

@@ -8,7 +8,6 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lummfc/strings/CString.h"
 
-class CComboBox;
 
 #include <cstdint>
 
@@ -22,15 +21,14 @@ int CheckValidIDString(const CString& text, CString* message, int idFlag);
 int IsControlCharacter(int code);
 CString XSTR_TO_CSTR(const char* text);
 
+// The sizes of the character-set and language tables.
+int uxs_codepages_count();
+int uxs_langtable_count();
 uint32_t uxs_codepages_cp(int index);
 CString uxs_codepages_name(int index);
 uint32_t uxs_langtable_lcid(int index);
 CString uxs_langtable_LangCode(int index);
 CString uxs_langtable_LangStr(int index);
-// Every character set (item data: its code page), "utf-8" selected; every
-// language (item data: its locale), the engine's locale selected.
-void InitCharsetCombo(CComboBox& combo);
-void InitLanguageCombo(CComboBox& combo);
 // The row the IDE selects first: "utf-8", and the row of a locale (the
 // first row when none matches), as the combo boxes choose them.
 int GetDefaultCharsetIndex();
