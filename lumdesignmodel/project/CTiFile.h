@@ -95,7 +95,8 @@ public:
     // followed); the paths removed, in the order found.
     static std::vector<std::string> RemoveReplaceTemporaries(const char* folder);
     // The folder chooser, opened at folder when it is not empty; 1 with the
-    // chosen folder in folder, 0 on cancel.
+    // chosen folder in folder, 0 on cancel. Both dialogs are the installed
+    // prompter's (util/TiPrompter.h); without one they answer 0.
     static int GetFolder(HWND owner, const Cy_XString& title, Cy_XString& folder);
     // An open (open non-zero) or save dialog; filter pairs are written
     // "description|pattern|...". 0 on cancel (path unchanged); on OK the

@@ -4,13 +4,14 @@
 // (lumdesignkit/dialogs/messagebox/CTiBoxPrompter.h) as it loads, tests may
 // install a scripted answerer. With none installed nothing is shown: the
 // strings of the application are missing, questions answer IDCANCEL (2),
-// and an edit of a text is cancelled.
+// and an edit of a text or a choice of a file or folder is cancelled.
 #pragma once
 
 #include "lummfc/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class Cy_XStrArray;
+class Cy_XString;
 
 class TiPrompter {
 public:
@@ -30,6 +31,11 @@ public:
     virtual void TellPlain(const CString& text) = 0;
     // A text edited in a dialog under the title; false when cancelled.
     virtual bool EditText(CString& value, const CString& title) = 0;
+    // The folder chooser and the open and save dialogs, as
+    // CTiFile::GetFolder and CTiFile::GetFilePath answer them.
+    virtual int ChooseFolder(HWND owner, const Cy_XString& title, Cy_XString& folder) = 0;
+    virtual int ChooseFilePath(const Cy_XString& title, const Cy_XString& filter, const Cy_XString& initialFolder,
+                               Cy_XString& path, int open, int wantFilterIndex) = 0;
 
 protected:
     ~TiPrompter() = default;

@@ -5,6 +5,7 @@
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/dialogs/string/CTiDlgEditString.h"
 #include "lumdesignkit/ide/CTiApp.h"
+#include "lumdesignkit/util/CTiFileDialogs.h"
 #include "lummfc/app/CWinThread.h"
 #include "platform/window/MessageBox.h"
 
@@ -80,4 +81,15 @@ bool CTiBoxPrompter::EditText(CString& value, const CString& title)
         return false;
     value = dialog.m_strValue;
     return true;
+}
+
+int CTiBoxPrompter::ChooseFolder(HWND owner, const Cy_XString& title, Cy_XString& folder)
+{
+    return CTiFileDialogs::GetFolder(owner, title, folder);
+}
+
+int CTiBoxPrompter::ChooseFilePath(const Cy_XString& title, const Cy_XString& filter, const Cy_XString& initialFolder,
+                                   Cy_XString& path, int open, int wantFilterIndex)
+{
+    return CTiFileDialogs::GetFilePath(title, filter, initialFolder, path, open, wantFilterIndex);
 }

@@ -1,8 +1,10 @@
-// The model's messages reach the installed prompter, worded and captioned
-// as the window side shows them, and without a prompter nothing is shown:
-// a scripted answerer stands for the window side.
+// The model's messages and its file and folder choices reach the installed
+// prompter, worded and captioned as the window side shows them, and without
+// a prompter nothing is shown: a scripted answerer stands for the window
+// side.
 #include "lumdesignmodel/util/TiMessages.h"
 
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/util/TiPrompter.h"
 #include "platform/window/MessageBox.h"
 
@@ -60,6 +62,21 @@ public:
         return true;
     }
 
+    int ChooseFolder(HWND owner, const Cy_XString& title, Cy_XString& folder) override
+    {
+        Note("folder", CString(title.GetString()), CString(folder.GetString()), 0);
+        folder = "/prj/chosen";
+        return 1;
+    }
+    int ChooseFilePath(const Cy_XString& title, const Cy_XString& filter, const Cy_XString& initialFolder,
+                       Cy_XString& path, int open, int wantFilterIndex) override
+    {
+        Note("file", CString(title.GetString()), CString(filter.GetString()), UINT(open));
+        path = initialFolder;
+        path += "/main.jfdl";
+        return wantFilterIndex ? 2 : 1;
+    }
+
 private:
     void Note(const char* kind, const CString& text, const CString& caption, UINT style)
     {
@@ -112,6 +129,23 @@ TEST_F(TiPrompterTest, EditsOfATextComeBackOnlyWhenAccepted)
     EXPECT_STREQ("new \xc3\xa9", value.GetString());
     ASSERT_EQ(2u, m_prompter.asked.size());
     EXPECT_EQ("edit|old|Title|0", m_prompter.asked[0]);
+}
+
+TEST_F(TiPrompterTest, FileAndFolderChoicesAreThePrompters)
+{
+    Cy_XString folder("/prj/start");
+    EXPECT_EQ(1, CTiFile::GetFolder(nullptr, "Project folder", folder));
+    EXPECT_STREQ("/prj/chosen", folder.GetString());
+    Cy_XString path("draft.jfdl");
+    EXPECT_EQ(2, CTiFile::GetFilePath("Save form", "Form|*.jfdl", "/prj", path, 0, 1));
+    EXPECT_STREQ("/prj/main.jfdl", path.GetString());
+    const std::vector<std::string> expected = {"folder|Project folder|/prj/start|0", "file|Save form|Form|*.jfdl|0"};
+    EXPECT_EQ(expected, m_prompter.asked);
+
+    TiSetPrompter(nullptr);
+    EXPECT_EQ(0, CTiFile::GetFolder(nullptr, "Project folder", folder));
+    EXPECT_EQ(0, CTiFile::GetFilePath("Open form", "Form|*.jfdl", "/prj", path, 1, 0));
+    EXPECT_STREQ("/prj/main.jfdl", path.GetString());
 }
 
 // Without an application the boxes that need its strings or its name show
