@@ -1,8 +1,8 @@
 // The file-lock manager (CQDFileLockManager.h).
 #include "lumide/project/CQDFileLockManager.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/options/ConfigFile.h"
 #include "platform/file/File.h"
 

@@ -3,7 +3,7 @@
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Path.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 #include "lumimagekit/CxImage.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CPaintDC.h"

@@ -1,7 +1,7 @@
 // CTiFile: names, relative and absolute paths in both path forms, the
 // byte-order mark of UTF-8 writes, and the lock held through use counting
 // as another process of ours sees it.
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "platform/window/HeadlessScript.h"

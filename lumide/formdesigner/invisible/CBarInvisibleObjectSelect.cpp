@@ -3,7 +3,7 @@
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectRules.h"
 #include "lumide/resources/InvisibleObjectResources.h"

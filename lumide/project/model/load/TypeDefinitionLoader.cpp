@@ -14,9 +14,9 @@
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <libxml/tree.h>
 

@@ -9,8 +9,9 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 #include "platform/window/MessageBox.h"
 
 #include "tests/ModelTestSupport.h"
