@@ -299,6 +299,10 @@ void CQDFormCtrl::BuildFormStyles(bool withForm, int last)
         Cy_Service* service = nullptr;
         if (global->TransUrlIntoFullUrl(form->GetUrl(), url, full, service) != 1)
             continue;  // an unresolvable sheet is left out; the form loads
+        // A sheet from where the form may not load one is refused as the
+        // running form refuses it, and the form loads without it.
+        if (!global->AdmitDefinition(full, form, __LINE__))
+            continue;
         auto* application = dynamic_cast<Cy_ApplicationObject*>(global->GetApplicationObject());
         if (application && form->GetCSSObject())
             (void)application->BuildStyle(full, withForm ? form : nullptr, service, form->GetCSSObject(), last);
