@@ -16,6 +16,7 @@
 #include "lumdesignkit/util/TiNames.h"
 #include "platform/window/WinUser.h"
 
+#include <cerrno>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -237,8 +238,11 @@ int CTiFileItem::Save(int keepUnlocked)
         m_file->SetLockFile(0);
     // Replaced whole: a failed write must not leave the file cut short.
     if (CTiFile::ReplaceFile(m_file->GetFileFullPath(), text) != 0) {
+        // errno says why the write failed, not how the lock was taken again.
+        const int error = errno;
         if (used)
             m_file->SetLockFile(1);
+        errno = error;
         return 0;
     }
     if (used && !keepUnlocked)

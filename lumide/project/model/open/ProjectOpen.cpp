@@ -395,7 +395,7 @@ int CBarProjectModel::AddAdlToProject(const char* id, const char* adlPath)
     SetAttributeText(adl, "url", RelativeToFile(projectPath, AbsoluteInProject(adlPath)));
     SetActiveAdl(item, true);
     if (CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 0) <= 0) {
-        ReportSaveFailure(projectPath);
+        ReportSaveFailure(projectPath, CQDFileLockManager::GetInstance()->LastSaveError());
         return 0;
     }
     return 1;

@@ -420,7 +420,7 @@ HTREEITEM CBarProjectModel::AddMovedFileItem(HTREEITEM service, const std::strin
             AttributeOf(typedefElement, "url") != url.GetString()) {
             SetAttributeText(typedefElement, "url", url.GetString());
             if (!CQDFileLockManager::GetInstance()->UpdateLock(form, 0))
-                ReportSaveFailure(Cy_XString(path.c_str()));
+                ReportSaveFailure(Cy_XString(path.c_str()), CQDFileLockManager::GetInstance()->LastSaveError());
         }
         UpdateFormItemText(item);
     } else {

@@ -153,7 +153,10 @@ void CBarProjectModel::SaveItem(HTREEITEM item)
         return;
     if (kind == kItemApplication && m_frame && m_frame->IsFileOpenInView(path.GetString()))
         m_frame->SaveViewDocument(path.GetString());
-    locks->UpdateLock(file, 0);
+    if (locks->UpdateLock(file, 0) <= 0) {
+        ReportSaveFailure(path, locks->LastSaveError());
+        return;
+    }
     if (!generate)
         return;
     if (kind == kItemApplication) {
@@ -174,7 +177,7 @@ int CBarProjectModel::ConfirmSaveFileItem(CTiFileItem* item, int answer)
     if (answer != IDYES && answer != IDNO)
         return 1;
     if (answer == IDYES && !CQDFileLockManager::GetInstance()->UpdateLock(item, 0)) {
-        ReportSaveFailure(item->GetFile()->GetFileFullPath());
+        ReportSaveFailure(item->GetFile()->GetFileFullPath(), CQDFileLockManager::GetInstance()->LastSaveError());
         return 0;
     }
     const int type = item->GetItemType();

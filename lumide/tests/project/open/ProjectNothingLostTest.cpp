@@ -144,7 +144,8 @@ TEST_F(ProjectNothingLost, ATypeDefinitionWriteCutShortLeavesTheFileAsItWas)
     model_test_support::WithWritesCapped(8, [&] { added = model.AddTypedefComponent("Extra", "", "JavaScript"); });
     EXPECT_EQ(added, 0);
     EXPECT_EQ(Read(typeDefinition), bytes);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"Fail to save file : \"" + typeDefinition + "\""});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Fail to save file : \"" + typeDefinition + "\" : " +
+                                                std::strerror(EFBIG)});
 }
 
 TEST_F(ProjectNothingLost, AReadOnlyFolderNamesTheFileAndChangesNothing)
@@ -163,7 +164,7 @@ TEST_F(ProjectNothingLost, AReadOnlyFolderNamesTheFileAndChangesNothing)
     const int code = model_test_support::RunUnprivileged([&] {
         if (model.ConfirmSaveFileItem(form, IDYES) != 0)
             return 1;
-        if (Lines() != std::vector<std::string>{"Fail to save file : \"" + formPath + "\""})
+        if (Lines() != std::vector<std::string>{"Fail to save file : \"" + formPath + "\" : " + std::strerror(EACCES)})
             return 2;
         return form->IsModified() ? 0 : 3;
     });
