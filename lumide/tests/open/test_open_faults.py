@@ -20,7 +20,8 @@ IDE headless (lumide_drive), on scratch copies of the orders sample:
     the project's other forms still open in the designer;
   - a second project opened over the first: the IDE goes on with it;
   - the temporary file a save killed midway left beside a form is removed
-    as the project opens (and said); a file only like it stays.
+    as the project opens (and said); a file only like it stays, and so does
+    a temporary modified just now (another IDE's save under way).
 
     test_open_faults.py DRIVE
 """
@@ -31,6 +32,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -185,13 +187,18 @@ class OpenFaults(unittest.TestCase):
         app = self.sample("app")
         left = os.path.join(app, "forms", ".entry.jfdl.lumsave-Q7x2Lm")
         lookalike = os.path.join(app, "forms", "entry.jfdl.Q7x2Lm")
-        for path in (left, lookalike):
+        # Another IDE's save under way: modified just now, it stays.
+        saving = os.path.join(app, "forms", ".orders.jfdl.lumsave-N0w1ng")
+        for path in (left, lookalike, saving):
             with open(path, "w", encoding="utf-8") as out:
                 out.write("<FDL")
+        an_hour_ago = time.time() - 3600
+        os.utime(left, (an_hour_ago, an_hour_ago))
         run = self.drive("open", os.path.join(app, "start.jadl"), "settle", "output", "quit")
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertFalse(os.path.exists(left))
         self.assertTrue(os.path.exists(lookalike))
+        self.assertTrue(os.path.exists(saving))
         self.assertIn('Removed the temporary file of an interrupted save : "%s"' % left, self.output())
 
 
