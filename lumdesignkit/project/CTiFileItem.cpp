@@ -215,6 +215,23 @@ int CTiFileItem::Open(const Cy_XString& path, uint32_t opMask)
         delete file;
         return 0;
     }
+    return Adopt(file, document, opMask);
+}
+
+int CTiFileItem::OpenText(const Cy_XString& path, const Cy_XString& text, uint32_t opMask)
+{
+    Cy_Buffer bytes;
+    bytes.Set(reinterpret_cast<const uint8_t*>(text.GetString()), text.GetLength());
+    Cy_ObjectPtrT<Cy_XmlDoc> document;
+    if (path.IsEmpty() || !ParseDocument(bytes, document))
+        return 0;
+    auto* file = new CTiFile;
+    file->SetPath(path);
+    return Adopt(file, document, opMask);
+}
+
+int CTiFileItem::Adopt(CTiFile* file, const Cy_ObjectPtrT<Cy_XmlDoc>& document, uint32_t opMask)
+{
     delete m_file;
     m_file = file;
     m_document = document;

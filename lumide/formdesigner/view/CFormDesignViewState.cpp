@@ -92,6 +92,10 @@ LRESULT CFormDesignView::OnToCanvasHost(WPARAM wParam, LPARAM lParam)
 
 void CFormDesignView::ApplyReadOnly()
 {
+    // A form of a read-only project may be writable itself, but no save of
+    // it can replace it: it is designed read-only as a read-only file is.
+    if (!IsReadOnly() && Site().isProjectReadOnly && Site().isProjectReadOnly())
+        SetReadOnly(TRUE);
     const BOOL readOnly = IsReadOnly();
     if (m_pCanvas)
         m_pCanvas->SetReadOnly(readOnly);

@@ -436,7 +436,7 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
     HTREEITEM service = TargetServiceOf(target);
     CTiFileItem* file = FileItemOf(source);
     std::string folder;
-    if (!file || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder))
+    if (!file || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder) || RefusesEdits())
         return 0;
     const std::string sourcePath = file->GetFile()->GetFileFullPath().GetString();
     const std::string name = file->GetFile()->GetFileName(1).GetString();
@@ -541,7 +541,8 @@ int CBarProjectModel::MoveFileIntoService(HTREEITEM cutParent, HTREEITEM target,
 {
     HTREEITEM service = TargetServiceOf(target);
     std::string folder;
-    if (!sourcePath || !*sourcePath || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder))
+    if (!sourcePath || !*sourcePath || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder) ||
+        RefusesEdits())
         return 0;
     (void)cutParent;
     const std::string name = std::filesystem::path(sourcePath).filename().string();

@@ -191,6 +191,22 @@ int CBarProjectModel::ConfirmSaveFileItem(CTiFileItem* item, int answer)
     return 1;
 }
 
+bool CBarProjectModel::IsProjectReadOnly() const
+{
+    return m_projectItem && m_projectItem->GetFile() &&
+           lumide::IsReadOnlyProject(m_projectItem->GetFile()->GetFileFullPath().GetString());
+}
+
+bool CBarProjectModel::RefusesEdits() const
+{
+    if (!IsProjectReadOnly())
+        return false;
+    lumide::ReportReadOnlyEdit(m_projectItem->GetFile()->GetFileFullPath().GetString());
+    if (m_frame)
+        m_frame->SetStatusText("The project is read only");
+    return true;
+}
+
 int CBarProjectModel::IsItemEditable(HTREEITEM item) const
 {
     const Cy_XString path = FilePathOf(m_tree, item);

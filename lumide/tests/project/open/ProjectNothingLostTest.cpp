@@ -173,6 +173,27 @@ TEST_F(ProjectNothingLost, AReadOnlyFolderNamesTheFileAndChangesNothing)
     EXPECT_EQ(Files(folder), before);
 }
 
+// A project whose folder takes no new file refuses a rename in its tree
+// with a line naming the project, and nothing on disk changes.
+TEST_F(ProjectNothingLost, AReadOnlyProjectRefusesATreeEdit)
+{
+    ASSERT_EQ(model.OpenProject(adl.c_str()), 1);
+    HTREEITEM formItem = FindType(model.GetTree(), model.GetTree().GetRootItem(), lumide::project::kItemForm);
+    ASSERT_NE(formItem, nullptr);
+    const auto before = Files(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    m_output.lines.clear();
+    const int code = model_test_support::RunUnprivileged([&] {
+        if (!model.IsProjectReadOnly())
+            return 1;
+        model.OnLabelEdited(formItem, "renamed");
+        return Lines() == std::vector<std::string>{"The project is read only, the change is not made : \"" + project +
+                                                   "\""} ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Files(folder), before);
+}
+
 TEST_F(ProjectNothingLost, AFormCutInTheMiddleNamesItsFileAndLineAndTheRestOpens)
 {
     const std::string entry = folder + "/forms/entry.jfdl";
