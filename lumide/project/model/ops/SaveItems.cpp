@@ -213,7 +213,9 @@ int CBarProjectModel::IsItemEditable(HTREEITEM item) const
     if (path.IsEmpty())
         return 0;
     const int state = CQDFileLockManager::GetInstance()->GetLockState(path);
-    const int editable = state == kLockFree || state == kLockLocked ? 1 : 0;
+    // A writable file of a read-only project is no more editable: no save
+    // could replace it.
+    const int editable = (state == kLockFree || state == kLockLocked) && !IsProjectReadOnly() ? 1 : 0;
     if (m_tree.GetItemType(item) == kItemApplication)
         if (auto* adl = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)))
             adl->SetEditable(editable);

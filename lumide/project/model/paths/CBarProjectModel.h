@@ -393,8 +393,8 @@ public:
     // 0 to stop. No throws an application's or the globals' edits away.
     int ConfirmSaveFileItem(CTiFileItem* item, int answer);
     // 1 when the item's file is neither read-only nor held by another
-    // process of ours; an application item keeps the answer as its
-    // editable mark.
+    // process of ours, and the project is not read-only; an application
+    // item keeps the answer as its editable mark.
     int IsItemEditable(HTREEITEM item) const;
     // Whether an edit of the open project must be refused because the
     // project is read-only (lumide::IsReadOnlyProject); a refusal is said

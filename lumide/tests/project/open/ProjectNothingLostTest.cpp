@@ -173,8 +173,9 @@ TEST_F(ProjectNothingLost, AReadOnlyFolderNamesTheFileAndChangesNothing)
     EXPECT_EQ(Files(folder), before);
 }
 
-// A project whose folder takes no new file refuses a rename in its tree
-// with a line naming the project, and nothing on disk changes.
+// A project whose folder takes no new file (its files writable) has no
+// editable item and refuses a rename in its tree with a line naming the
+// project; nothing on disk changes.
 TEST_F(ProjectNothingLost, AReadOnlyProjectRefusesATreeEdit)
 {
     ASSERT_EQ(model.OpenProject(adl.c_str()), 1);
@@ -186,6 +187,9 @@ TEST_F(ProjectNothingLost, AReadOnlyProjectRefusesATreeEdit)
     const int code = model_test_support::RunUnprivileged([&] {
         if (!model.IsProjectReadOnly())
             return 1;
+        // Its form file is writable, but no save could replace it.
+        if (model.IsItemEditable(formItem))
+            return 3;
         model.OnLabelEdited(formItem, "renamed");
         return Lines() == std::vector<std::string>{"The project is read only, the change is not made : \"" + project +
                                                    "\""} ? 0 : 2;
