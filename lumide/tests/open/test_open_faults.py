@@ -9,8 +9,8 @@ IDE headless (lumide_drive), on scratch copies of the orders sample:
     with status 0;
   - a project the user may not write (files 0444, folders 0555; as root,
     as CI runs, the drive runs as the nobody user, who has no such right):
-    its title and the status bar say read only; a property edit of a form
-    is refused with a line naming the project, Ctrl+S writes nothing, the
+    its title and the status bar say read only; a form opens read-only
+    (said), a property edit of it is refused with a line naming the project, Ctrl+S writes nothing, the
     file is as it was and closing asks nothing; one never opened, whose
     project file cannot be written, opens read-only all the same, built in
     memory (said), with its forms, and no project file is written;
@@ -128,6 +128,7 @@ class OpenFaults(unittest.TestCase):
         self.assertIn("title=start (read only)", self.lines)
         status = [line for line in self.lines if line.startswith("status=")]
         self.assertIn("Read only", status[0].split(" | "), status)
+        self.assertIn('The form opens read only, its project is read only : "%s"' % form, self.output())
         self.assertIn('[Error:] The project is read only, the change is not made : "%s"'
                       % os.path.join(app, "start.jprj"), self.output())
         self.assertFalse(any(line.startswith("box: Confirm: Save changes") for line in self.lines), run.stdout)
