@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cctype>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -417,7 +418,7 @@ bool CTiFile::IsReplaceTemporaryName(const char* fileName)
     return std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-std::vector<std::string> CTiFile::RemoveReplaceTemporaries(const char* folder)
+std::vector<std::string> CTiFile::RemoveReplaceTemporaries(const char* folder, int minAgeSeconds)
 {
     std::vector<std::string> removed;
     if (!folder || !*folder)
@@ -434,6 +435,11 @@ std::vector<std::string> CTiFile::RemoveReplaceTemporaries(const char* folder)
         std::error_code kind;
         if (!it->is_regular_file(kind) || it->is_symlink(kind) ||
             !IsReplaceTemporaryName(it->path().filename().c_str()))
+            continue;
+        // One modified lately (or stamped ahead of the clock) may be a
+        // save under way.
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0 || ::time(nullptr) - info.st_mtime < minAgeSeconds)
             continue;
         if (::unlink(it->path().c_str()) == 0)
             removed.push_back(it->path().string());

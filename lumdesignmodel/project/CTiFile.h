@@ -91,9 +91,18 @@ public:
     static bool IsReplaceTemporaryName(const char* fileName);
     // mkstemp's template of a temporary beside the file at path.
     static std::string ReplaceTemporaryTemplate(const std::string& path);
+    // How long a temporary must have gone unmodified before an open takes
+    // it for one a killed save left: another IDE may be saving the same
+    // project at that moment, and its temporary must not go from under it.
+    // Ten minutes is far beyond the write of the largest form the designer
+    // opens (tens of megabytes, seconds even on a slow share), and a left
+    // temporary is only kept until an open after that.
+    static constexpr int kStaleTemporarySeconds = 10 * 60;
     // Removes the temporaries left below folder (symbolic links are not
-    // followed); the paths removed, in the order found.
-    static std::vector<std::string> RemoveReplaceTemporaries(const char* folder);
+    // followed) that were not modified for minAgeSeconds; the paths
+    // removed, in the order found.
+    static std::vector<std::string> RemoveReplaceTemporaries(const char* folder,
+                                                             int minAgeSeconds = kStaleTemporarySeconds);
     // The folder chooser, opened at folder when it is not empty; 1 with the
     // chosen folder in folder, 0 on cancel. Both dialogs are the installed
     // prompter's (util/TiPrompter.h); without one they answer 0.

@@ -16,6 +16,7 @@
 #include "lumdesignmodel/util/TiMessages.h"
 #include "lumdesignmodel/util/TiNames.h"
 
+#include <cerrno>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -209,6 +210,23 @@ int CTiFileItem::Open(const Cy_XString& path, uint32_t opMask)
         delete file;
         return 0;
     }
+    return Adopt(file, document, opMask);
+}
+
+int CTiFileItem::OpenText(const Cy_XString& path, const Cy_XString& text, uint32_t opMask)
+{
+    Cy_Buffer bytes;
+    bytes.Set(reinterpret_cast<const uint8_t*>(text.GetString()), text.GetLength());
+    Cy_ObjectPtrT<Cy_XmlDoc> document;
+    if (path.IsEmpty() || !ParseDocument(bytes, document))
+        return 0;
+    auto* file = new CTiFile;
+    file->SetPath(path);
+    return Adopt(file, document, opMask);
+}
+
+int CTiFileItem::Adopt(CTiFile* file, const Cy_ObjectPtrT<Cy_XmlDoc>& document, uint32_t opMask)
+{
     delete m_file;
     m_file = file;
     m_document = document;
@@ -232,8 +250,11 @@ int CTiFileItem::Save(int keepUnlocked)
         m_file->SetLockFile(0);
     // Replaced whole: a failed write must not leave the file cut short.
     if (CTiFile::ReplaceFile(m_file->GetFileFullPath(), text) != 0) {
+        // errno says why the write failed, not how the lock was taken again.
+        const int error = errno;
         if (used)
             m_file->SetLockFile(1);
+        errno = error;
         return 0;
     }
     if (used && !keepUnlocked)

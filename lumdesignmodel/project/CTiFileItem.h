@@ -49,6 +49,10 @@ public:
     int Refresh() override;
     virtual int Close();
     virtual int Open(const Cy_XString& path, uint32_t opMask);
+    // Opens the item over text in place of the file at path, which need
+    // not exist (a file that could not be written, kept in memory); 1
+    // opened.
+    virtual int OpenText(const Cy_XString& path, const Cy_XString& text, uint32_t opMask);
     using CTiObject::Save;
     virtual int Save(int keepUnlocked);
     virtual int SaveAs(int itemType, const Cy_XString& currentPath, Cy_XString& newPath);
@@ -128,6 +132,8 @@ protected:
     void OnDestroy() override;
     // Parses the bytes as the item's document: 1 and the root, or 0.
     int ParseDocument(const Cy_Buffer& bytes, Cy_ObjectPtrT<Cy_XmlDoc>& document) const;
+    // The file and its parsed document become the item's; 1.
+    int Adopt(CTiFile* file, const Cy_ObjectPtrT<Cy_XmlDoc>& document, uint32_t opMask);
     void RecordScriptError(int code, const char* file, int line, const Cy_VariantArray& args);
 
     Cy_ObjectPtrT<Cy_XmlDoc> m_document;

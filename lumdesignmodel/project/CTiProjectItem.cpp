@@ -7,8 +7,16 @@ CY_IMPLEMENT_TYPE(CTiProjectItem, CTiFileItem, "TiProjectItem")
 
 int CTiProjectItem::Open(const Cy_XString& path, uint32_t opMask)
 {
-    if (!CTiFileItem::Open(path, opMask))
-        return 0;
+    return CTiFileItem::Open(path, opMask) ? TakeProjectRoot() : 0;
+}
+
+int CTiProjectItem::OpenText(const Cy_XString& path, const Cy_XString& text, uint32_t opMask)
+{
+    return CTiFileItem::OpenText(path, text, opMask) ? TakeProjectRoot() : 0;
+}
+
+int CTiProjectItem::TakeProjectRoot()
+{
     _xmlNode* root = TiAcceptedElement(TiFileKind::kProject, GetNode());
     if (!root)
         return 0;

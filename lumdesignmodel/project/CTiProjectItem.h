@@ -18,6 +18,7 @@ public:
     const char* GetTypeName() const override { return _TypeName(); }
 
     int Open(const Cy_XString& path, uint32_t opMask) override;
+    int OpenText(const Cy_XString& path, const Cy_XString& text, uint32_t opMask) override;
     int IsLoadSuccess() const override;
     _xmlNode* GetThemesNode() const { return m_themes; }
     _xmlNode* GetOptionsNode() const { return m_options; }
@@ -26,6 +27,8 @@ public:
     int SetOption(const Cy_XString& name, const Cy_XString& value, int flag);
 
 private:
+    // The opened document's root taken as a project's; 1 when it is one.
+    int TakeProjectRoot();
     _xmlNode* m_themes = nullptr;
     _xmlNode* m_options = nullptr;
 };

@@ -355,6 +355,11 @@ public:
         return form != nullptr ? dynamic_cast<Cy_FormBase*>(form->GetFormInstance()) : nullptr;
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    bool RefusesEdits() override
+    {
+        CBarProjectModel* model = FormProjectModel();
+        return model != nullptr && model->RefusesEdits();
+    }
     // The initial-value, event and bind buttons of the pane's bar: for a
     // visual object of the active view's form.
     bool IsDesignObjectVisual() override
@@ -439,6 +444,10 @@ void FillViewSite(FormViewSite& site)
     };
     // The property pane: its read-only bit, emptied, or showing a view's
     // design form.
+    site.isProjectReadOnly = [] {
+        CBarProjectModel* model = FormProjectModel();
+        return model != nullptr && model->IsProjectReadOnly();
+    };
     site.setPaneReadOnly = [](FormViewPane pane, bool readOnly) {
         if (CBarProperty* properties = pane == FormViewPane::kProperty ? FormPropertyPane() : nullptr)
             (void)properties->ModifyStatus(readOnly ? 0x100 : 0, readOnly ? 0 : 0x100);

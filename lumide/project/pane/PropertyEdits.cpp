@@ -195,6 +195,12 @@ int CBarProperty::OnItemValueChanged(CTiPropGridItem* row)
     m_pCurrentRow = nullptr;
     if (!row)
         return 0;
+    // A read-only project takes no edit: the row reads back what it holds.
+    if (Host().RefusesEdits()) {
+        if (CXTPPropertyGridItem* top = property_edits::TopRowOf(row))
+            RefreshProperty(top->GetCaption(), 1);
+        return 1;
+    }
     // A rule of a CSS view belongs to the view alone.
     if (m_pShownCssObject && Host().GetViewKind(m_pLinkedView) == PropertyViewKind::kCss) {
         ::SendMessageW(m_pLinkedView->GetSafeHwnd(), kMsgPropertyEdited, reinterpret_cast<WPARAM>(m_pShownCssObject),

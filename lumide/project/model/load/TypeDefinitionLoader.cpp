@@ -18,6 +18,7 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
 
+#include <cerrno>
 #include <libxml/tree.h>
 
 #include <string>
@@ -130,7 +131,7 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
     SaveDOM(m_typedefItem->GetDocument(), text);
     // Replaced whole: a failed write must not leave the file cut short.
     if (CTiFile::ReplaceFile(typedefPath, text) != 0) {
-        ReportSaveFailure(typedefPath);
+        ReportSaveFailure(typedefPath, errno);
         xmlUnlinkNode(element);
         xmlFreeNode(element);
         return 0;

@@ -26,6 +26,7 @@
 #include "lumdesignmodel/util/TiNames.h"
 #include "platform/window/MessageBox.h"
 
+#include <cerrno>
 #include <libxml/tree.h>
 
 #include <string>
@@ -136,7 +137,7 @@ int CBarProjectModel::OnInsertStyleSheet()
             if (MsgBox(CString(question.GetString()), u"Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
                 return 0;
             if (CTiFile::ReplaceFile(path.c_str(), "", 0) != 0) {
-                ReportSaveFailure(Cy_XString(path.c_str()));
+                ReportSaveFailure(Cy_XString(path.c_str()), errno);
                 return 0;
             }
         }

@@ -99,7 +99,7 @@ int CBarProjectModel::UpdateScriptModulePath(const char* oldPath, const char* ne
         if (m_designTools)
             m_designTools->ModifyComponent(AttributeOf(child, "id").c_str(), written);
         if (CQDFileLockManager::GetInstance()->UpdateLock(m_typedefItem, 0) <= 0)
-            ReportSaveFailure(typedefPath);
+            ReportSaveFailure(typedefPath, CQDFileLockManager::GetInstance()->LastSaveError());
         break;
     }
     return 1;

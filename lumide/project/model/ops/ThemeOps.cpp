@@ -261,7 +261,7 @@ int CBarProjectModel::RenameTheme(HTREEITEM item, const char* oldReference, cons
         if (adl && CompareStrNoCase(AttributeOf(adl->GetNode(), "themeid").c_str(), old) == 0) {
             SetAttributeText(adl->GetNode(), "themeid", reference);
             if (CQDFileLockManager::GetInstance()->UpdateLock(adl, 0) <= 0) {
-                ReportSaveFailure(Cy_XString(AdlPathOf(adl).c_str()));
+                ReportSaveFailure(Cy_XString(AdlPathOf(adl).c_str()), CQDFileLockManager::GetInstance()->LastSaveError());
                 break;
             }
         }

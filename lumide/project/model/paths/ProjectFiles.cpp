@@ -161,7 +161,8 @@ int CBarProjectModel::OpenProjectFile(const char* name, Cy_XString* out, int res
         _xmlNode* reference = GetOrAppendChild(projectRoot, name, 0, true);
         xmlSetProp(reference, BAD_CAST "url", BAD_CAST out->GetString());
         if (CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 1) <= 0)
-            ReportSaveFailure(m_projectItem->GetFile() ? m_projectItem->GetFile()->GetFileFullPath() : Cy_XString());
+            ReportSaveFailure(m_projectItem->GetFile() ? m_projectItem->GetFile()->GetFileFullPath() : Cy_XString(),
+                              CQDFileLockManager::GetInstance()->LastSaveError());
     }
     return 1;
 }

@@ -123,7 +123,7 @@ void SaveConverted(CTiFileItem* item, const char* convertedText)
 {
     Cy_XString path = item->GetFile()->GetFileFullPath();
     if (CQDFileLockManager::GetInstance()->UpdateLock(item, 0) <= 0) {
-        ReportSaveFailure(path);
+        ReportSaveFailure(path, CQDFileLockManager::GetInstance()->LastSaveError());
         return;
     }
     Cy_XString text;
