@@ -8,6 +8,7 @@
 
 #include "lumdesignkit/controls/treelist/CTreeListCtrl.h"
 
+#include "lumuikit/resources/KitCursors.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/AfxWin.h"
 #include "lummfc/window/CPaintDC.h"
@@ -51,14 +52,21 @@ const char kTreeListModuleTag = 0;
 
 struct CursorRow {
     int id;
-    int standard;
+    lumuikit::KitCursorShape shape;
 };
 
-// The cursors stand on the platform's standard shapes.
+// The control's cursors are pictures of the kit's (KitCursors.h): a hand
+// over the parts a click acts on, the pointer with a box where a drop is
+// allowed, a slashed circle where it is not, and the dividers of visible
+// and of zero-width columns.
 const CursorRow kTreeListCursors[] = {
-    {TL_IDC_BUTTON, IDC_HAND_ID},        {TL_IDC_CHECK, IDC_HAND_ID},    {TL_IDC_DROP, IDC_ARROW_ID},
-    {TL_IDC_LOCK, IDC_HAND_ID},          {TL_IDC_DIVIDER, IDC_SIZEWE_ID}, {TL_IDC_DIVIDER_HIDDEN, IDC_SIZEWE_ID},
-    {TL_IDC_NODROP, IDC_NO_ID},
+    {TL_IDC_BUTTON, lumuikit::KitCursorShape::Hand},
+    {TL_IDC_CHECK, lumuikit::KitCursorShape::Hand},
+    {TL_IDC_DROP, lumuikit::KitCursorShape::DropMove},
+    {TL_IDC_LOCK, lumuikit::KitCursorShape::Hand},
+    {TL_IDC_DIVIDER, lumuikit::KitCursorShape::DividerLeftRight},
+    {TL_IDC_DIVIDER_HIDDEN, lumuikit::KitCursorShape::DividerHidden},
+    {TL_IDC_NODROP, lumuikit::KitCursorShape::NoDrop},
 };
 
 std::atomic<bool> g_layered{true};
@@ -73,8 +81,7 @@ HINSTANCE CTreeListResource::Module()
     HINSTANCE module = reinterpret_cast<HINSTANCE>(const_cast<char*>(&kTreeListModuleTag));
     std::call_once(registered, [module] {
         for (const CursorRow& cursor : kTreeListCursors)
-            plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(cursor.id),
-                                       ::LoadCursorW(nullptr, MAKEINTRESOURCEW(cursor.standard)));
+            plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(cursor.id), lumuikit::KitCursor(cursor.shape));
     });
     return module;
 }
