@@ -3,22 +3,16 @@
 // header check, allocation budget and drawing cap). Bytes that begin with
 // neither signature get one put before them, MNG or JNG by the first
 // byte's lowest bit, so mutated chunk streams of both reach the library.
-// The limit is lowered to 16 MiB so that a header claiming a huge picture
-// must be refused, not merely survived; a loaded image must answer a size
-// within it.
-#include "lumimagekit/CxImage.h"
-
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+// The load is held to the kit's laws (LoadLaws.h).
+#include "LoadLaws.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr int64_t kLimit = int64_t(16) << 20;
 constexpr uint8_t kMng[8] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr uint8_t kJng[8] = {0x8B, 'J', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
@@ -26,7 +20,7 @@ constexpr uint8_t kJng[8] = {0x8B, 'J', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Cy_ImageLoader::SetMaxImageBytes(kLimit);
+    load_laws::LowerTheLimit();
     return 0;
 }
 
@@ -41,12 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bytes.assign(signature, signature + 8);
     }
     bytes.insert(bytes.end(), data, data + size);
-    CxImage image;
-    const bool loaded = image.Decode(bytes.data(), bytes.size());
-    if (loaded != image.IsValid())
-        std::abort();
-    if (loaded && (image.GetWidth() <= 0 || image.GetHeight() <= 0 ||
-                   int64_t(image.GetWidth()) * image.GetHeight() * 4 > kLimit))
-        std::abort();
+    load_laws::LoadUnderTheLaws(bytes.data(), bytes.size());
     return 0;
 }
