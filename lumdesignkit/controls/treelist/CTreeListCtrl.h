@@ -173,6 +173,14 @@ protected:
     bool ClickScrollBar(CPoint point);
     void DragScrollThumb(CPoint point);
     void EndScrollThumbDrag();
+    // An arrow held down repeats its line while the mouse stays on it:
+    // after the delay, then at the rate (milliseconds), on its own timer
+    // (the drag's are 1 and 2).
+    static constexpr UINT_PTR kArrowRepeatTimer = 3;
+    static constexpr UINT kArrowRepeatDelay = 400;
+    static constexpr UINT kArrowRepeatRate = 50;
+    void RepeatScrollArrow();
+    void EndScrollArrow();
     void DrawItem(CDC* dc, CTreeListItem* item, const CRect& row);
     void DrawItemBkgnd(CDC* dc, CTreeListItem* item, const CRect& row);
     void DrawItemTree(CDC* dc, CTreeListItem* item, int column, const CRect& cell);
@@ -323,6 +331,9 @@ protected:
     int m_nThumbBar = -1;
     int m_nThumbGrab = 0;
     int m_nThumbPos = 0;
+    // The arrow held down: its bar (-1 for none) and whether it is the end's.
+    int m_nArrowBar = -1;
+    bool m_bArrowEnd = false;
 
     // Edit cycle.
     int m_nEditCol = -1;

@@ -208,7 +208,11 @@ bool CTreeListCtrl::ClickScrollBar(CPoint point)
             continue;
         const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
         if (ScrollArrow(bar, false).PtInRect(point) || ScrollArrow(bar, true).PtInRect(point)) {
-            SendMessage(message, ScrollArrow(bar, false).PtInRect(point) ? SB_LINEUP : SB_LINEDOWN, 0);
+            m_nArrowBar = bar;
+            m_bArrowEnd = ScrollArrow(bar, true).PtInRect(point);
+            SendMessage(message, m_bArrowEnd ? SB_LINEDOWN : SB_LINEUP, 0);
+            SetCapture();
+            SetTimer(kArrowRepeatTimer, kArrowRepeatDelay, nullptr);
             return true;
         }
         const CRect thumb = ScrollThumb(bar);
@@ -230,6 +234,35 @@ bool CTreeListCtrl::ClickScrollBar(CPoint point)
         return true;
     }
     return false;
+}
+
+// After the first delay the held arrow steps again at the repeat rate, but
+// only while the mouse is on it (leaving it pauses the steps, coming back
+// resumes them, as a scroll bar's arrow does).
+void CTreeListCtrl::RepeatScrollArrow()
+{
+    if (m_nArrowBar < 0) {
+        KillTimer(kArrowRepeatTimer);
+        return;
+    }
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (ScrollArrow(m_nArrowBar, m_bArrowEnd).PtInRect(point))
+        SendMessage(m_nArrowBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, m_bArrowEnd ? SB_LINEDOWN : SB_LINEUP, 0);
+    SetTimer(kArrowRepeatTimer, kArrowRepeatRate, nullptr);
+}
+
+void CTreeListCtrl::EndScrollArrow()
+{
+    if (m_nArrowBar < 0)
+        return;
+    const UINT message = m_nArrowBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    m_nArrowBar = -1;
+    KillTimer(kArrowRepeatTimer);
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    SendMessage(message, SB_ENDSCROLL, 0);
 }
 
 // The thumb follows the mouse along its shaft; the position is the one
@@ -394,7 +427,9 @@ void CTreeListCtrl::OnMouseMove(UINT flags, CPoint point)
 
 void CTreeListCtrl::OnLButtonUp(UINT flags, CPoint point)
 {
-    if (m_nThumbBar >= 0) {
+    if (m_nArrowBar >= 0) {
+        EndScrollArrow();
+    } else if (m_nThumbBar >= 0) {
         DragScrollThumb(point);
         EndScrollThumbDrag();
     } else if (GetState(TLS_DRAGGING)) {
@@ -416,6 +451,7 @@ void CTreeListCtrl::OnLButtonUp(UINT flags, CPoint point)
 
 void CTreeListCtrl::OnCancelMode()
 {
+    EndScrollArrow();
     EndScrollThumbDrag();
     if (GetState(TLS_DRAGGING))
         EndDraging();

@@ -166,8 +166,8 @@ TEST_F(TreeListWindow, ScrollingByLinePageAndWheel)
 // The drawn bars' arrows and thumb. Ten thousand rows: the thumb dragged
 // to the middle of its shaft shows the rows about 5,000 (within a page),
 // following the mouse while held; each arrow click moves one row (the
-// vertical bar) or one pixel (the horizontal one), a click at the end
-// stops at the end.
+// vertical bar) or one pixel (the horizontal one), a held arrow repeats,
+// a click at the end stops at the end.
 TEST_F(TreeListWindow, TheThumbDragsAndTheArrowsStepOneLine)
 {
     Scene scene(TLC_HEADER, 300, 401);
@@ -235,6 +235,44 @@ TEST_F(TreeListWindow, TheThumbDragsAndTheArrowsStepOneLine)
             tls::ClickAt(self, arrow.CenterPoint());
             EXPECT_EQ(c.bar == SB_VERT ? list.GetTopIndex() : list.GetScrollX(), before + click * c.step);
         }
+    }
+    // Held down, an arrow steps again after 400 ms and then every 50 ms,
+    // only while the mouse is on it; the release stops it.
+    {
+        list.SendMessage(WM_VSCROLL, SB_TOP, 0);
+        const CRect arrow = list.ScrollArrow(SB_VERT, true);
+        POINT at = arrow.CenterPoint();
+        ::ClientToScreen(self, &at);
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::MouseDown(at.x, at.y);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 1);
+        plat::headless::AdvanceClock(399);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 1);
+        plat::headless::AdvanceClock(1);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 2);
+        for (int step = 0; step < 3; ++step) {
+            plat::headless::AdvanceClock(50);
+            tls::Pump();
+        }
+        EXPECT_EQ(list.GetTopIndex(), 5);
+        plat::headless::MouseMove(at.x - 40, at.y);
+        plat::headless::AdvanceClock(50);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 5) << "off the arrow it waits";
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::AdvanceClock(50);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 6);
+        plat::headless::MouseUp(at.x, at.y);
+        tls::Pump();
+        plat::headless::AdvanceClock(500);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 6);
+        EXPECT_NE(::GetCapture(), self);
+        plat::headless::AdvanceClock(1000);
     }
     list.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     tls::ClickAt(self, list.ScrollArrow(SB_VERT, true).CenterPoint());
