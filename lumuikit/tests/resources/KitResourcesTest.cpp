@@ -67,6 +67,7 @@ TEST(KitResources, CursorsAreTheKitsOwnPictures)
         {KitCursorShape::DividerHidden, 16, 16, {{14, 8}, {17, 24}}, {{12, 10}, {19, 10}}},
         {KitCursorShape::Hand, 5, 0, {{5, 0}, {4, 5}}, {{0, 0}, {20, 0}}},
         {KitCursorShape::DropMove, 0, 0, {{0, 0}, {0, 10}}, {{25, 0}, {0, 28}}},
+        {KitCursorShape::DropCopy, 0, 0, {{0, 0}, {15, 21}, {12, 21}, {15, 19}}, {{25, 0}, {0, 28}}},
         {KitCursorShape::NoDrop, 16, 16, {{16, 16}, {9, 9}, {6, 16}}, {{20, 12}, {0, 0}}},
         {KitCursorShape::Move, 16, 16, {{3, 16}, {16, 3}, {28, 16}, {16, 28}, {16, 16}}, {{3, 3}, {28, 28}}},
         {KitCursorShape::SizeUpDown, 16, 16, {{16, 3}, {16, 28}}, {{3, 16}, {28, 16}}},

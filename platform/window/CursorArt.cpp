@@ -1,9 +1,9 @@
-// The kit's cursor pictures (KitCursors.h). Two kinds of drawing:
+// The cursor pictures (CursorArt.h). Two kinds of drawing:
 //   - sizing shapes (bars and arrows) are laid down in black and then get
 //     a one-pixel white rim, the way sizing cursors read on any ground;
 //   - pointer shapes (the hand, the arrow) are drawn from rows of text,
 //     'X' black and '.' white.
-#include "lumuikit/resources/KitCursors.h"
+#include "platform/window/CursorArt.h"
 
 #include "platform/window/Icon.h"
 
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 
-namespace lumuikit {
+namespace plat {
 
 namespace {
 
@@ -140,6 +140,15 @@ void DropMove(Grid& grid)
     }
 }
 
+// The pointer with the box and a plus in it: the drop would copy.
+void DropCopy(Grid& grid)
+{
+    DropMove(grid);
+    Box(grid, 11, 18, 20, 25, 2);
+    Box(grid, 12, 21, 19, 22);
+    Box(grid, 15, 19, 16, 24);
+}
+
 // A ring with a slash from its top left to its bottom right.
 void NoDrop(Grid& grid)
 {
@@ -198,29 +207,33 @@ Grid Turned(const Grid& grid)
 
 }  // namespace
 
-void DrawKitCursor(KitCursorShape shape, std::vector<uint8_t>& bgra, int& hotX, int& hotY)
+void DrawCursorArt(CursorArt shape, std::vector<uint8_t>& bgra, int& hotX, int& hotY)
 {
     Grid grid{};
     hotX = hotY = kSide / 2;
     switch (shape) {
-    case KitCursorShape::SplitLeftRight: Sizer(grid, 2, 2, 4); break;
-    case KitCursorShape::SplitUpDown:
+    case CursorArt::SplitLeftRight: Sizer(grid, 2, 2, 4); break;
+    case CursorArt::SplitUpDown:
         Sizer(grid, 2, 2, 4);
         grid = Turned(grid);
         break;
-    case KitCursorShape::DividerLeftRight: Sizer(grid, 1, 2, 0); break;
-    case KitCursorShape::DividerHidden: Sizer(grid, 2, 1, 2); break;
-    case KitCursorShape::Hand:
+    case CursorArt::DividerLeftRight: Sizer(grid, 1, 2, 0); break;
+    case CursorArt::DividerHidden: Sizer(grid, 2, 1, 2); break;
+    case CursorArt::Hand:
         FromRows(grid, kHand, int(std::size(kHand)), 0, 0);
         hotX = 5;
         hotY = 0;
         break;
-    case KitCursorShape::DropMove:
+    case CursorArt::DropMove:
         DropMove(grid);
         hotX = hotY = 0;
         break;
-    case KitCursorShape::NoDrop: NoDrop(grid); break;
-    case KitCursorShape::Move: {
+    case CursorArt::DropCopy:
+        DropCopy(grid);
+        hotX = hotY = 0;
+        break;
+    case CursorArt::NoDrop: NoDrop(grid); break;
+    case CursorArt::Move: {
         DoubleArrow(grid);
         const Grid across = grid;
         grid = Turned(grid);
@@ -230,21 +243,21 @@ void DrawKitCursor(KitCursorShape shape, std::vector<uint8_t>& bgra, int& hotX, 
         Rim(grid);
         break;
     }
-    case KitCursorShape::SizeUpDown:
+    case CursorArt::SizeUpDown:
         DoubleArrow(grid);
         Rim(grid);
         grid = Turned(grid);
         break;
-    case KitCursorShape::SizeLeftRight:
+    case CursorArt::SizeLeftRight:
         DoubleArrow(grid);
         Rim(grid);
         break;
-    case KitCursorShape::SizeDiagonalUp:
+    case CursorArt::SizeDiagonalUp:
         DiagonalArrow(grid);
         Rim(grid);
         grid = Mirrored(grid);
         break;
-    case KitCursorShape::SizeDiagonalDown:
+    case CursorArt::SizeDiagonalDown:
         DiagonalArrow(grid);
         Rim(grid);
         break;
@@ -261,9 +274,9 @@ void DrawKitCursor(KitCursorShape shape, std::vector<uint8_t>& bgra, int& hotX, 
         }
 }
 
-HCURSOR KitCursor(KitCursorShape shape)
+HCURSOR CursorOfArt(CursorArt shape)
 {
-    constexpr int kShapes = int(KitCursorShape::SizeDiagonalDown) + 1;
+    constexpr int kShapes = int(CursorArt::SizeDiagonalDown) + 1;
     static std::mutex lock;
     static HCURSOR made[kShapes] = {};
     const int index = int(shape);
@@ -273,10 +286,10 @@ HCURSOR KitCursor(KitCursorShape shape)
     if (!made[index]) {
         std::vector<uint8_t> bgra;
         int hotX = 0, hotY = 0;
-        DrawKitCursor(shape, bgra, hotX, hotY);
+        DrawCursorArt(shape, bgra, hotX, hotY);
         made[index] = plat::CreateCursorFromPixels(kSide, kSide, bgra.data(), hotX, hotY);
     }
     return made[index];
 }
 
-}  // namespace lumuikit
+}  // namespace plat
