@@ -18,10 +18,11 @@
 //   3. the rows it draws are counted: a file whose frames never ask for a
 //      timer (no delays, endless loops) is stopped after 256 canvases;
 //   4. before libmng sees the bytes, the chunks are walked (a file cut
-//      short is handed over up to its last whole chunk), and every image an MNG embeds (IHDR, JHDR, BASI,
-//      DHDR) must be no larger than its frame, since libmng computes row
-//      sizes in 32 bits and overruns its buffers for wider images. MAGN
-//      (which multiplies an image's size) is refused for the same reason;
+//      short is handed over up to its last whole chunk), and every image
+//      an MNG embeds (IHDR, JHDR, BASI, DHDR) must be no larger than its
+//      frame, since libmng computes row sizes in 32 bits and overruns its
+//      buffers for wider images. MAGN (which multiplies an image's size)
+//      is refused for the same reason;
 //   5. only the first frame is wanted, so libmng is given the chunks
 //      without TERM, LOOP and ENDL: what repeats is shown once, and a
 //      file that repeats two thousand million times over frames that draw
@@ -29,6 +30,9 @@
 // The bytes are handed over from memory; libmng never reads a file.
 #include "codecs/ByteSpan_p.h"
 #include "codecs/Readers.h"
+
+// libmng's headers (through jpeglib.h) name FILE without including it.
+#include <cstdio>
 
 #include <libmng.h>
 
@@ -82,6 +86,18 @@ struct AllocationBudget {
     }
 };
 thread_local AllocationBudget* t_budget = nullptr;
+
+// The budget the thread's allocations count against while it lives.
+class BudgetInUse {
+public:
+    explicit BudgetInUse(AllocationBudget& budget) : outer_(t_budget) { t_budget = &budget; }
+    ~BudgetInUse() { t_budget = outer_; }
+    BudgetInUse(const BudgetInUse&) = delete;
+    BudgetInUse& operator=(const BudgetInUse&) = delete;
+
+private:
+    AllocationBudget* outer_;
+};
 
 mng_ptr MNG_DECL Allocate(mng_size_t length)
 {
@@ -230,8 +246,7 @@ void DecodeMng(const uint8_t* data, size_t size, cy_image::FrameSink& sink)
     if ((format != ImageFormat::Mng && format != ImageFormat::Jng) || !ChunksWithinBounds(data, size, kept))
         return;
     AllocationBudget budget{kBytesBeforeHeader};
-    AllocationBudget* const outer = t_budget;
-    t_budget = &budget;
+    const BudgetInUse inUse(budget);
     MngDecode decode;
     decode.data = kept.data();
     decode.size = kept.size();
@@ -252,7 +267,6 @@ void DecodeMng(const uint8_t* data, size_t size, cy_image::FrameSink& sink)
             mng_readdisplay(handle);
         // A file cut short after its first frame still shows that frame.
     }
-    t_budget = outer;
     if (!decode.frame)
         return;
     if (decode.shown)
