@@ -225,14 +225,15 @@ void PutPixels(const opj_image_t& image, cy_image::Frame& frame)
         for (int32_t x = 0; x < frame.width; ++x, out += 4) {
             uint8_t r, g, b;
             if (ycc) {
-                // As OpenJPEG's tool: the sums in float, each cut to int.
-                const int64_t middle = int64_t(1) << (second.Precision() - 1);
+                // As OpenJPEG's tool: the middle of the luma's range, the
+                // sums in double, each cut to int.
+                const int64_t middle = int64_t(1) << (first.Precision() - 1);
                 const int64_t luma = first.Unsigned(x, y);
-                const float cb = float(second.Unsigned(x, y) - middle);
-                const float cr = float(third.Unsigned(x, y) - middle);
-                r = first.ToByte(luma + int64_t(1.402f * cr));
-                g = first.ToByte(luma - int64_t(0.344f * cb + 0.714f * cr));
-                b = first.ToByte(luma + int64_t(1.772f * cb));
+                const double cb = double(second.Unsigned(x, y) - middle);
+                const double cr = double(third.Unsigned(x, y) - middle);
+                r = first.ToByte(luma + int64_t(1.402 * cr));
+                g = first.ToByte(luma - int64_t(0.344 * cb + 0.714 * cr));
+                b = first.ToByte(luma + int64_t(1.772 * cb));
             } else if (cmyk) {
                 const int k = 255 - fourth.Byte(x, y);
                 r = uint8_t((255 - first.Byte(x, y)) * k / 255);
