@@ -172,18 +172,10 @@ TEST_F(TreeListWindow, TheThumbDragsAndTheArrowsStepOneLine)
 {
     Scene scene(TLC_HEADER, 300, 401);
     CTreeListCtrl& list = scene.List();
-    list.InsertColumn(u"A", 0x00104144, 600);
-    list.CWnd::SetRedraw(FALSE);
-    for (int i = 0; i < 10000; ++i)
-        list.InsertItem(u"row");
-    list.CWnd::SetRedraw(TRUE);
+    tls::FillRows(list, 10000, 600);
     tls::Pump();
     const HWND self = list.m_hWnd;
-    SCROLLINFO v{};
-    v.cbSize = sizeof v;
-    v.fMask = SIF_ALL;
-    ::GetScrollInfo(self, SB_VERT, &v);
-    const int page = static_cast<int>(v.nPage);
+    const int page = tls::VerticalPage(list);
     ASSERT_GT(page, 5);
 
     const CRect shaft = list.ScrollShaft(SB_VERT);

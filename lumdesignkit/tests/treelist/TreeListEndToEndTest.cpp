@@ -246,18 +246,10 @@ TEST(TreeListDisplay, TheThumbAndTheArrowsWithXInput)
         GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
     Scene scene(TLC_HEADER, 300, 401);
     CTreeListCtrl& list = scene.List();
-    list.InsertColumn(u"A", 0x00104144, 200);
-    list.CWnd::SetRedraw(FALSE);
-    for (int i = 0; i < 10000; ++i)
-        list.InsertItem(u"row");
-    list.CWnd::SetRedraw(TRUE);
+    tls::FillRows(list, 10000, 200);
     XDriver driver(scene.Owner());
     PumpFor(scene.Owner(), 600);  // mapped and placed
-    SCROLLINFO v{};
-    v.cbSize = sizeof v;
-    v.fMask = SIF_ALL;
-    ::GetScrollInfo(list.m_hWnd, SB_VERT, &v);
-    const int page = static_cast<int>(v.nPage);
+    const int page = tls::VerticalPage(list);
     const CRect shaft = list.ScrollShaft(SB_VERT);
     const CRect thumb = list.ScrollThumb(SB_VERT);
     ASSERT_FALSE(thumb.IsRectEmpty());
