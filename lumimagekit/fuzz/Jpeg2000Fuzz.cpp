@@ -8,13 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <vector>
+#include <string_view>
 
 namespace {
 
-constexpr uint8_t kJp2[12] = {0, 0, 0, 0x0C, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
-constexpr uint8_t kCodestream[4] = {0xFF, 0x4F, 0xFF, 0x51};
+using namespace std::string_view_literals;
+constexpr std::string_view kJp2 = "\0\0\0\x0cjP  \r\n\x87\n"sv;
+constexpr std::string_view kCodestream = "\xff\x4f\xff\x51"sv;
 
 }  // namespace
 
@@ -26,14 +26,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 1 << 20)
-        return 0;
-    std::vector<uint8_t> bytes;
-    const bool hasSignature = (size >= sizeof kJp2 && std::memcmp(data, kJp2, sizeof kJp2) == 0) ||
-                         (size >= sizeof kCodestream && std::memcmp(data, kCodestream, sizeof kCodestream) == 0);
-    if (!hasSignature)
-        bytes.assign(kCodestream, kCodestream + sizeof kCodestream);
-    bytes.insert(bytes.end(), data, data + size);
-    load_laws::LoadUnderTheLaws(bytes.data(), bytes.size());
+    load_laws::LoadWithASignature(data, size, {kJp2, kCodestream}, kCodestream);
     return 0;
 }

@@ -8,13 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <vector>
+#include <string_view>
 
 namespace {
 
-constexpr uint8_t kMng[8] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-constexpr uint8_t kJng[8] = {0x8B, 'J', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+using namespace std::string_view_literals;
+constexpr std::string_view kMng = "\x8aMNG\r\n\x1a\n"sv;
+constexpr std::string_view kJng = "\x8bJNG\r\n\x1a\n"sv;
 
 }  // namespace
 
@@ -26,15 +26,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 1 << 20)
-        return 0;
-    std::vector<uint8_t> bytes;
-    const bool hasSignature = size >= 8 && (std::memcmp(data, kMng, 8) == 0 || std::memcmp(data, kJng, 8) == 0);
-    if (!hasSignature) {
-        const uint8_t* signature = size > 0 && (data[0] & 1) ? kJng : kMng;
-        bytes.assign(signature, signature + 8);
-    }
-    bytes.insert(bytes.end(), data, data + size);
-    load_laws::LoadUnderTheLaws(bytes.data(), bytes.size());
+    load_laws::LoadWithASignature(data, size, {kMng, kJng}, size > 0 && (data[0] & 1) ? kJng : kMng);
     return 0;
 }
