@@ -16,10 +16,13 @@
 #include "lummfc/strings/CString.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,18 @@ void Check(bool holds)
 {
     if (!holds)
         std::abort();
+}
+
+// What the IDE's message loop would run next, but for painting, which no
+// check here reads: among it the docking panes' collection of the windows
+// a layout left (were they kept, every later layout would walk them).
+void RunPostedMessages()
+{
+    for (const auto& [first, last] : {std::pair<UINT, UINT>{0, WM_PAINT - 1}, {WM_PAINT + 1, UINT_MAX}})
+        for (MSG msg; ::PeekMessageW(&msg, nullptr, first, last, PM_REMOVE);) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
 }
 
 void TryCommand(CQdStudioApp& app, const std::string& text)
@@ -77,5 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TryLayout(*app, text);
     else
         TryCommand(*app, text);
+    RunPostedMessages();
     return 0;
 }
