@@ -10,6 +10,7 @@
 //   - a layout: whatever the stored text, loading leaves the IDE's panes
 //     in an arrangement, the one it then saves loads again and gives the
 //     same text.
+#include "FuzzFlags.h"
 #include "FuzzStudio.h"
 
 #include "lumide/frame/CMainFrame.h"
@@ -77,6 +78,8 @@ void TryLayout(CQdStudioApp& app, const std::string& bytes)
 }
 
 }  // namespace
+
+LUMIDE_FUZZ_DEFAULT_FLAGS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
