@@ -7,7 +7,7 @@
 // its own; a DC would bring the font set's process state in.)
 #include "lumimagekit/CxImage.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include <cstddef>
 #include <cstdint>
