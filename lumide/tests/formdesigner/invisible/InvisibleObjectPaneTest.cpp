@@ -18,7 +18,7 @@
 #include "lumide/resources/IdeResources.h"
 #include "lumide/resources/InvisibleObjectResources.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/ole/COleDataObject.h"
 #include "lummfc/ole/COleDataSource.h"
 #include "lummfc/resource/DialogTemplate.h"
