@@ -511,283 +511,471 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return result;
     }
-    int index = static_cast<int>(wParam);
     if (m_extended && HandleExtended(message, wParam, lParam, &result))
         return result;
-    switch (message) {
-    case WM_CREATE:
-        Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
-        return 0;
-    case WM_DESTROY:
-        for (int i = 0; i < m_items.Count() && Alive(); ++i)
-            TellDeleted(i);
-        if (m_popup != nullptr) {
-            HWND popup = m_popup;
-            m_popup = nullptr;
-            m_dropped = false;
-            DestroyWindow(popup);
-        }
-        return 0;
-    case WM_WINDOWPOSCHANGING: {
-        // As at creation: a drop-down combo box moved onto a taller
-        // rectangle takes the extra height as its open list's, and the
-        // window stays the field.
-        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
-        if (Kind() != CBS_SIMPLE && pos != nullptr && !(pos->flags & SWP_NOSIZE) && pos->cy != m_fieldHeight) {
-            m_droppedHeight = std::max(0, pos->cy - m_fieldHeight);
-            pos->cy = m_fieldHeight;
-        }
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    static const MessageTable<ComboBoxControl> kMessages{
+        {WM_CREATE, &ComboBoxControl::OnCreate},
+        {WM_DESTROY, &ComboBoxControl::OnDestroy},
+        {WM_WINDOWPOSCHANGING, &ComboBoxControl::OnWindowPosChanging},
+        {WM_SIZE, &ComboBoxControl::OnSize},
+        {WM_GETDLGCODE, &ComboBoxControl::OnGetDlgCode},
+        {WM_PAINT, &ComboBoxControl::OnPaint},
+        {WM_ERASEBKGND, &ComboBoxControl::OnEraseBackground},
+        {WM_ENABLE, &ComboBoxControl::OnEnable},
+        {WM_SETREDRAW, &ComboBoxControl::OnSetRedraw},
+        {WM_SETFOCUS, &ComboBoxControl::OnSetFocus},
+        {WM_KILLFOCUS, &ComboBoxControl::OnKillFocus},
+        {WM_COMMAND, &ComboBoxControl::OnCommand},
+        {WM_LBUTTONDOWN, &ComboBoxControl::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &ComboBoxControl::OnLButtonDown},
+        {WM_KEYDOWN, &ComboBoxControl::OnKeyDown},
+        {WM_SYSKEYDOWN, &ComboBoxControl::OnSysKeyDown},
+        {WM_CHAR, &ComboBoxControl::OnChar},
+        {WM_MOUSEWHEEL, &ComboBoxControl::OnMouseWheel},
+        {WM_SETTEXT, &ComboBoxControl::OnSetText},
+        {WM_GETTEXT, &ComboBoxControl::OnGetText},
+        {WM_GETTEXTLENGTH, &ComboBoxControl::OnGetText},
+        {CB_ADDSTRING, &ComboBoxControl::OnAddString},
+        {CB_INSERTSTRING, &ComboBoxControl::OnInsertString},
+        {CB_DELETESTRING, &ComboBoxControl::OnDeleteString},
+        {CB_RESETCONTENT, &ComboBoxControl::OnResetContent},
+        {CB_GETCOUNT, &ComboBoxControl::OnGetCount},
+        {CB_GETCURSEL, &ComboBoxControl::OnGetCurSel},
+        {CB_SETCURSEL, &ComboBoxControl::OnSetCurSel},
+        {CB_GETLBTEXT, &ComboBoxControl::OnGetLbText},
+        {CB_GETLBTEXTLEN, &ComboBoxControl::OnGetLbTextLen},
+        {CB_GETITEMDATA, &ComboBoxControl::OnGetItemData},
+        {CB_SETITEMDATA, &ComboBoxControl::OnSetItemData},
+        {CB_FINDSTRING, &ComboBoxControl::OnFindString},
+        {CB_FINDSTRINGEXACT, &ComboBoxControl::OnFindString},
+        {CB_SELECTSTRING, &ComboBoxControl::OnSelectString},
+        {CB_SHOWDROPDOWN, &ComboBoxControl::OnShowDropDown},
+        {CB_GETDROPPEDSTATE, &ComboBoxControl::OnGetDroppedState},
+        {CB_GETDROPPEDCONTROLRECT, &ComboBoxControl::OnGetDroppedControlrect},
+        {CB_SETITEMHEIGHT, &ComboBoxControl::OnSetItemHeight},
+        {CB_GETITEMHEIGHT, &ComboBoxControl::OnGetItemHeight},
+        {CB_SETEXTENDEDUI, &ComboBoxControl::OnSetExtendedUi},
+        {CB_GETEXTENDEDUI, &ComboBoxControl::OnGetExtendedUi},
+        {CB_GETTOPINDEX, &ComboBoxControl::OnGetTopIndex},
+        {CB_SETTOPINDEX, &ComboBoxControl::OnSetTopIndex},
+        {CB_GETDROPPEDWIDTH, &ComboBoxControl::OnGetDroppedWidth},
+        {CB_SETDROPPEDWIDTH, &ComboBoxControl::OnSetDroppedWidth},
+        {CB_LIMITTEXT, &ComboBoxControl::OnLimitText},
+        {CB_GETEDITSEL, &ComboBoxControl::OnGetEditSel},
+        {CB_SETEDITSEL, &ComboBoxControl::OnSetEditSel},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
+
+LRESULT ComboBoxControl::OnCreate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Create(reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnDestroy(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (int i = 0; i < m_items.Count() && Alive(); ++i)
+        TellDeleted(i);
+    if (m_popup != nullptr) {
+        HWND popup = m_popup;
+        m_popup = nullptr;
+        m_dropped = false;
+        DestroyWindow(popup);
     }
-    case WM_SIZE:
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnWindowPosChanging(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // As at creation: a drop-down combo box moved onto a taller
+    // rectangle takes the extra height as its open list's, and the
+    // window stays the field.
+    auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+    if (Kind() != CBS_SIMPLE && pos != nullptr && !(pos->flags & SWP_NOSIZE) && pos->cy != m_fieldHeight) {
+        m_droppedHeight = std::max(0, pos->cy - m_fieldHeight);
+        pos->cy = m_fieldHeight;
+    }
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT ComboBoxControl::OnSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Layout();
+    Redraw();
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT code = DLGC_WANTCHARS | DLGC_WANTARROWS;
+    auto* msg = reinterpret_cast<const MSG*>(lParam);
+    if (m_dropped && msg != nullptr && msg->message == WM_KEYDOWN &&
+        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+LRESULT ComboBoxControl::OnPaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return 1;
+}
+
+LRESULT ComboBoxControl::OnEnable(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_edit != nullptr)
+        EnableWindow(m_edit, static_cast<BOOL>(wParam));
+    Redraw();
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnSetRedraw(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_redraw = wParam != 0;
+    if (m_redraw)
+        Redraw();
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_edit != nullptr) {
+        SetFocus(m_edit);
+        if (Alive() && GetFocus() == m_edit)
+            SendMessageW(m_edit, EM_SETSEL, 0, -1);
+        return 0;
+    }
+    FocusChanged(true, reinterpret_cast<HWND>(wParam));
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    FocusChanged(false, reinterpret_cast<HWND>(wParam));
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnCommand(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (reinterpret_cast<HWND>(lParam) == m_edit && m_edit != nullptr) {
+        switch (HIWORD(wParam)) {
+        case EN_CHANGE:
+            if (!m_settingEditText)
+                Notify(CBN_EDITCHANGE);
+            break;
+        case EN_UPDATE:
+            if (!m_settingEditText)
+                Notify(CBN_EDITUPDATE);
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (GetFocus() != m_hwnd && GetFocus() != m_edit)
+        SetFocus(m_hwnd);
+    if (!Alive())
+        return 0;
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (Kind() == CBS_SIMPLE) {
+        RECT list = ListRect();
+        int y = at.y - list.top;
+        if (at.y >= list.top && y >= 0) {
+            int row = m_top + y / std::max(1, m_itemHeight);
+            if (m_items.Valid(row)) {
+                Choose(row);
+                if (message == WM_LBUTTONDBLCLK && Alive())
+                    Notify(CBN_DBLCLK);
+            }
+        }
+        return 0;
+    }
+    RECT button = ButtonRect();
+    bool onButton = at.x >= button.left && at.x < button.right && at.y >= button.top && at.y < button.bottom;
+    if (Kind() == CBS_DROPDOWNLIST || onButton)
+        Open();
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Key(wParam);
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnSysKeyDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == VK_DOWN || wParam == VK_UP) {
+        EditKey(message, wParam);
+        return 0;
+    }
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT ComboBoxControl::OnChar(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Kind() == CBS_DROPDOWNLIST && HasStrings() && wParam >= 0x20) {
+        char16_t typed[1] = {static_cast<char16_t>(wParam)};
+        int found = m_items.FindText(m_dropped ? m_hot : m_cur, std::u16string_view(typed, 1), false);
+        if (found >= 0) {
+            if (m_dropped) {
+                m_hot = found;
+                InvalidateRect(m_popup, nullptr, TRUE);
+            } else {
+                Choose(found);
+            }
+        }
+    }
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_dropped)
+        Step(GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -1 : 1);
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnSetText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_edit != nullptr)
+        return SendMessageW(m_edit, message, wParam, lParam);
+    if (lParam != 0) {
+        int found = m_items.FindText(-1, reinterpret_cast<LPCWSTR>(lParam), true);
+        if (found < 0)
+            return CB_ERR;
+        Select(found);
+    }
+    return TRUE;
+}
+
+LRESULT ComboBoxControl::OnGetText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_edit != nullptr)
+        return SendMessageW(m_edit, message, wParam, lParam);
+    const ListItems::Item* item = m_items.At(m_cur);
+    std::u16string text = item != nullptr ? item->text : std::u16string();
+    if (message == WM_GETTEXTLENGTH)
+        return static_cast<LRESULT>(text.size());
+    if (wParam == 0 || lParam == 0)
+        return 0;
+    size_t n = std::min(text.size(), static_cast<size_t>(wParam) - 1);
+    auto* out = reinterpret_cast<char16_t*>(lParam);
+    std::copy_n(text.data(), n, out);
+    out[n] = 0;
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT ComboBoxControl::OnAddString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return AddItem(lParam, -1, false);
+}
+
+LRESULT ComboBoxControl::OnInsertString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return AddItem(lParam, index, true);
+}
+
+LRESULT ComboBoxControl::OnDeleteString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return DeleteItem(index);
+}
+
+LRESULT ComboBoxControl::OnResetContent(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (int i = 0; i < m_items.Count() && Alive(); ++i)
+        TellDeleted(i);
+    m_items.Clear();
+    m_cur = m_hot = -1;
+    m_top = 0;
+    SetEditText(u"");
+    Redraw();
+    return CB_OKAY;
+}
+
+LRESULT ComboBoxControl::OnGetCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_items.Count();
+}
+
+LRESULT ComboBoxControl::OnGetCurSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_cur;
+}
+
+LRESULT ComboBoxControl::OnSetCurSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return Select(index) < 0 ? CB_ERR : index;
+}
+
+LRESULT ComboBoxControl::OnGetLbText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListGetText(Owner(), m_items, index, lParam);
+}
+
+LRESULT ComboBoxControl::OnGetLbTextLen(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListGetTextLength(Owner(), m_items, index);
+}
+
+LRESULT ComboBoxControl::OnGetItemData(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListGetData(m_items, index);
+}
+
+LRESULT ComboBoxControl::OnSetItemData(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListSetData(m_items, index, lParam);
+}
+
+LRESULT ComboBoxControl::OnFindString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListFind(Owner(), m_items, index, lParam, message == CB_FINDSTRINGEXACT);
+}
+
+LRESULT ComboBoxControl::OnSelectString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    int found = static_cast<int>(ListFind(Owner(), m_items, index, lParam, false));
+    return found < 0 ? CB_ERR : Select(found);
+}
+
+LRESULT ComboBoxControl::OnShowDropDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam)
+        Open();
+    else
+        Close(false);
+    return TRUE;
+}
+
+LRESULT ComboBoxControl::OnGetDroppedState(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_dropped;
+}
+
+LRESULT ComboBoxControl::OnGetDroppedControlrect(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (lParam == 0)
+        return CB_ERR;
+    RECT window;
+    GetWindowRect(m_hwnd, &window);
+    window.bottom += m_droppedHeight;
+    *reinterpret_cast<RECT*>(lParam) = window;
+    return TRUE;
+}
+
+LRESULT ComboBoxControl::OnSetItemHeight(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    int height = static_cast<int>(lParam);
+    if (height <= 0 || height > 255)
+        return CB_ERR;
+    if (index == -1) {
+        m_fieldHeight = height + 6;
+        if (Kind() != CBS_SIMPLE) {
+            RECT window;
+            GetWindowRect(m_hwnd, &window);
+            SetWindowPos(m_hwnd, nullptr, 0, 0, window.right - window.left, m_fieldHeight,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         Layout();
-        Redraw();
-        return 0;
-    case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTCHARS | DLGC_WANTARROWS;
-        auto* msg = reinterpret_cast<const MSG*>(lParam);
-        if (m_dropped && msg != nullptr && msg->message == WM_KEYDOWN &&
-            (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
-            code |= DLGC_WANTMESSAGE;
-        return code;
+    } else if ((Style() & CBS_OWNERDRAWVARIABLE) && m_items.Valid(index)) {
+        m_items.At(index)->height = height;
+    } else {
+        m_itemHeight = height;
     }
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-        if (m_edit != nullptr)
-            EnableWindow(m_edit, static_cast<BOOL>(wParam));
-        Redraw();
-        return 0;
-    case WM_SETREDRAW:
-        m_redraw = wParam != 0;
-        if (m_redraw)
-            Redraw();
-        return 0;
-    case WM_SETFOCUS:
-        if (m_edit != nullptr) {
-            SetFocus(m_edit);
-            if (Alive() && GetFocus() == m_edit)
-                SendMessageW(m_edit, EM_SETSEL, 0, -1);
-            return 0;
-        }
-        FocusChanged(true, reinterpret_cast<HWND>(wParam));
-        return 0;
-    case WM_KILLFOCUS:
-        FocusChanged(false, reinterpret_cast<HWND>(wParam));
-        return 0;
-    case WM_COMMAND:
-        if (reinterpret_cast<HWND>(lParam) == m_edit && m_edit != nullptr) {
-            switch (HIWORD(wParam)) {
-            case EN_CHANGE:
-                if (!m_settingEditText)
-                    Notify(CBN_EDITCHANGE);
-                break;
-            case EN_UPDATE:
-                if (!m_settingEditText)
-                    Notify(CBN_EDITUPDATE);
-                break;
-            default:
-                break;
-            }
-        }
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        if (GetFocus() != m_hwnd && GetFocus() != m_edit)
-            SetFocus(m_hwnd);
-        if (!Alive())
-            return 0;
-        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (Kind() == CBS_SIMPLE) {
-            RECT list = ListRect();
-            int y = at.y - list.top;
-            if (at.y >= list.top && y >= 0) {
-                int row = m_top + y / std::max(1, m_itemHeight);
-                if (m_items.Valid(row)) {
-                    Choose(row);
-                    if (message == WM_LBUTTONDBLCLK && Alive())
-                        Notify(CBN_DBLCLK);
-                }
-            }
-            return 0;
-        }
-        RECT button = ButtonRect();
-        bool onButton = at.x >= button.left && at.x < button.right && at.y >= button.top && at.y < button.bottom;
-        if (Kind() == CBS_DROPDOWNLIST || onButton)
-            Open();
-        return 0;
-    }
-    case WM_KEYDOWN:
-        Key(wParam);
-        return 0;
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_DOWN || wParam == VK_UP) {
-            EditKey(message, wParam);
-            return 0;
-        }
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    case WM_CHAR:
-        if (Kind() == CBS_DROPDOWNLIST && HasStrings() && wParam >= 0x20) {
-            char16_t typed[1] = {static_cast<char16_t>(wParam)};
-            int found = m_items.FindText(m_dropped ? m_hot : m_cur, std::u16string_view(typed, 1), false);
-            if (found >= 0) {
-                if (m_dropped) {
-                    m_hot = found;
-                    InvalidateRect(m_popup, nullptr, TRUE);
-                } else {
-                    Choose(found);
-                }
-            }
-        }
-        return 0;
-    case WM_MOUSEWHEEL:
-        if (!m_dropped)
-            Step(GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -1 : 1);
-        return 0;
-    case WM_SETTEXT:
-        if (m_edit != nullptr)
-            return SendMessageW(m_edit, message, wParam, lParam);
-        if (lParam != 0) {
-            int found = m_items.FindText(-1, reinterpret_cast<LPCWSTR>(lParam), true);
-            if (found < 0)
-                return CB_ERR;
-            Select(found);
-        }
-        return TRUE;
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH: {
-        if (m_edit != nullptr)
-            return SendMessageW(m_edit, message, wParam, lParam);
-        const ListItems::Item* item = m_items.At(m_cur);
-        std::u16string text = item != nullptr ? item->text : std::u16string();
-        if (message == WM_GETTEXTLENGTH)
-            return static_cast<LRESULT>(text.size());
-        if (wParam == 0 || lParam == 0)
-            return 0;
-        size_t n = std::min(text.size(), static_cast<size_t>(wParam) - 1);
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        std::copy_n(text.data(), n, out);
-        out[n] = 0;
-        return static_cast<LRESULT>(n);
-    }
-    case CB_ADDSTRING:
-        return AddItem(lParam, -1, false);
-    case CB_INSERTSTRING:
-        return AddItem(lParam, index, true);
-    case CB_DELETESTRING:
-        return DeleteItem(index);
-    case CB_RESETCONTENT:
-        for (int i = 0; i < m_items.Count() && Alive(); ++i)
-            TellDeleted(i);
-        m_items.Clear();
-        m_cur = m_hot = -1;
-        m_top = 0;
-        SetEditText(u"");
-        Redraw();
-        return CB_OKAY;
-    case CB_GETCOUNT:
-        return m_items.Count();
-    case CB_GETCURSEL:
-        return m_cur;
-    case CB_SETCURSEL:
-        return Select(index) < 0 ? CB_ERR : index;
-    case CB_GETLBTEXT:
-        return ListGetText(Owner(), m_items, index, lParam);
-    case CB_GETLBTEXTLEN:
-        return ListGetTextLength(Owner(), m_items, index);
-    case CB_GETITEMDATA:
-        return ListGetData(m_items, index);
-    case CB_SETITEMDATA:
-        return ListSetData(m_items, index, lParam);
-    case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT:
-        return ListFind(Owner(), m_items, index, lParam, message == CB_FINDSTRINGEXACT);
-    case CB_SELECTSTRING: {
-        int found = static_cast<int>(ListFind(Owner(), m_items, index, lParam, false));
-        return found < 0 ? CB_ERR : Select(found);
-    }
-    case CB_SHOWDROPDOWN:
-        if (wParam)
-            Open();
-        else
-            Close(false);
-        return TRUE;
-    case CB_GETDROPPEDSTATE:
-        return m_dropped;
-    case CB_GETDROPPEDCONTROLRECT: {
-        if (lParam == 0)
-            return CB_ERR;
-        RECT window;
-        GetWindowRect(m_hwnd, &window);
-        window.bottom += m_droppedHeight;
-        *reinterpret_cast<RECT*>(lParam) = window;
-        return TRUE;
-    }
-    case CB_SETITEMHEIGHT: {
-        int height = static_cast<int>(lParam);
-        if (height <= 0 || height > 255)
-            return CB_ERR;
-        if (index == -1) {
-            m_fieldHeight = height + 6;
-            if (Kind() != CBS_SIMPLE) {
-                RECT window;
-                GetWindowRect(m_hwnd, &window);
-                SetWindowPos(m_hwnd, nullptr, 0, 0, window.right - window.left, m_fieldHeight,
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
-            Layout();
-        } else if ((Style() & CBS_OWNERDRAWVARIABLE) && m_items.Valid(index)) {
-            m_items.At(index)->height = height;
-        } else {
-            m_itemHeight = height;
-        }
-        Redraw();
-        return 0;
-    }
-    case CB_GETITEMHEIGHT:
-        return index == -1 ? m_fieldHeight - 6 : ItemHeight(index);
-    case CB_SETEXTENDEDUI:
-        m_extendedUI = wParam != 0;
-        return CB_OKAY;
-    case CB_GETEXTENDEDUI:
-        return m_extendedUI;
-    case CB_GETTOPINDEX:
-        return m_top;
-    case CB_SETTOPINDEX:
-        if (!m_items.Valid(index))
-            return CB_ERR;
-        m_top = index;
-        Redraw();
-        return 0;
-    case CB_GETDROPPEDWIDTH: {
-        RECT window;
-        GetWindowRect(m_hwnd, &window);
-        return std::max(static_cast<int>(window.right - window.left), m_droppedWidth);
-    }
-    case CB_SETDROPPEDWIDTH:
-        m_droppedWidth = index;
-        return index;
-    case CB_LIMITTEXT:
-        if (m_edit == nullptr)
-            return CB_ERR;
-        SendMessageW(m_edit, EM_LIMITTEXT, wParam, 0);
-        return TRUE;
-    case CB_GETEDITSEL:
-        if (m_edit == nullptr)
-            return CB_ERR;
-        return SendMessageW(m_edit, EM_GETSEL, wParam, lParam);
-    case CB_SETEDITSEL:
-        if (m_edit == nullptr)
-            return CB_ERR;
-        SendMessageW(m_edit, EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam)))),
-                     static_cast<SHORT>(HIWORD(static_cast<uintptr_t>(lParam))));
-        return TRUE;
-    default:
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    }
+    Redraw();
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnGetItemHeight(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return index == -1 ? m_fieldHeight - 6 : ItemHeight(index);
+}
+
+LRESULT ComboBoxControl::OnSetExtendedUi(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_extendedUI = wParam != 0;
+    return CB_OKAY;
+}
+
+LRESULT ComboBoxControl::OnGetExtendedUi(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_extendedUI;
+}
+
+LRESULT ComboBoxControl::OnGetTopIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_top;
+}
+
+LRESULT ComboBoxControl::OnSetTopIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (!m_items.Valid(index))
+        return CB_ERR;
+    m_top = index;
+    Redraw();
+    return 0;
+}
+
+LRESULT ComboBoxControl::OnGetDroppedWidth(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    RECT window;
+    GetWindowRect(m_hwnd, &window);
+    return std::max(static_cast<int>(window.right - window.left), m_droppedWidth);
+}
+
+LRESULT ComboBoxControl::OnSetDroppedWidth(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    m_droppedWidth = index;
+    return index;
+}
+
+LRESULT ComboBoxControl::OnLimitText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_edit == nullptr)
+        return CB_ERR;
+    SendMessageW(m_edit, EM_LIMITTEXT, wParam, 0);
+    return TRUE;
+}
+
+LRESULT ComboBoxControl::OnGetEditSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_edit == nullptr)
+        return CB_ERR;
+    return SendMessageW(m_edit, EM_GETSEL, wParam, lParam);
+}
+
+LRESULT ComboBoxControl::OnSetEditSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_edit == nullptr)
+        return CB_ERR;
+    SendMessageW(m_edit, EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam)))),
+                 static_cast<SHORT>(HIWORD(static_cast<uintptr_t>(lParam))));
+    return TRUE;
 }
 
 // ---- The extended combo box -----------------------------------------------

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlwindows/ControlWindow_p.h"
+#include "controlwindows/MessageTable_p.h"
 #include "controlwindows/ListMessages_p.h"
 #include "lummfc/controlwindows/ListItems.h"
 #include "lummfc/gdi/CGeometry.h"
@@ -29,6 +30,54 @@ public:
     static constexpr UINT kEditId = 1001;
 
 private:
+    // The members of the message table (ComboBoxControl.cpp).
+    LRESULT OnCreate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnWindowPosChanging(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnable(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRedraw(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCommand(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSysKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddString(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertString(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteString(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnResetContent(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCount(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurSel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCurSel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLbText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLbTextLen(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemData(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemData(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindString(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectString(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowDropDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDroppedState(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDroppedControlrect(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemHeight(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemHeight(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetExtendedUi(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetExtendedUi(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTopIndex(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTopIndex(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDroppedWidth(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDroppedWidth(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLimitText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetEditSel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetEditSel(UINT message, WPARAM wParam, LPARAM lParam);
+
     DWORD Kind() const { return Style() & 3; }
     bool OwnerDraw() const { return (Style() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
     bool HasStrings() const { return !OwnerDraw() || (Style() & CBS_HASSTRINGS); }

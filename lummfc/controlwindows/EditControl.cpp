@@ -617,328 +617,511 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return result;
     }
-    switch (message) {
-    case WM_NCCREATE: {
-        auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        if (create != nullptr && create->lpszName != nullptr && !IS_INTRESOURCE(create->lpszName))
-            SetText(create->lpszName);
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    }
-    case WM_GETDLGCODE:
-        return DialogCode(reinterpret_cast<const MSG*>(lParam));
-    case WM_SETTEXT: {
-        SetText(reinterpret_cast<LPCWSTR>(lParam));
-        DefWindowProcW(m_hwnd, message, wParam, lParam);
-        if ((Style() & (ES_MULTILINE | ES_READONLY)) != ES_READONLY && Notify(EN_UPDATE))
-            Notify(EN_CHANGE);
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        if (wParam == 0 || lParam == 0)
-            return 0;
-        size_t n = std::min(m_text.size(), static_cast<size_t>(wParam) - 1);
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        std::copy_n(m_text.data(), n, out);
-        out[n] = 0;
-        return static_cast<LRESULT>(n);
-    }
-    case WM_GETTEXTLENGTH:
-        return Length();
-    case WM_PAINT:
-        Paint();
+    static const MessageTable<EditControl> kMessages{
+        {WM_NCCREATE, &EditControl::OnNcCreate},
+        {WM_GETDLGCODE, &EditControl::OnGetDlgCode},
+        {WM_SETTEXT, &EditControl::OnSetText},
+        {WM_GETTEXT, &EditControl::OnGetText},
+        {WM_GETTEXTLENGTH, &EditControl::OnGetTextLength},
+        {WM_PAINT, &EditControl::OnPaint},
+        {WM_ERASEBKGND, &EditControl::OnEraseBackground},
+        {WM_SIZE, &EditControl::OnSize},
+        {WM_ENABLE, &EditControl::OnEnable},
+        {WM_STYLECHANGED, &EditControl::OnEnable},
+        {WM_SETFOCUS, &EditControl::OnSetFocus},
+        {WM_KILLFOCUS, &EditControl::OnKillFocus},
+        {WM_CHAR, &EditControl::OnChar},
+        {WM_IME_CHAR, &EditControl::OnChar},
+        {WM_KEYDOWN, &EditControl::OnKeyDown},
+        {WM_LBUTTONDOWN, &EditControl::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &EditControl::OnLButtonDown},
+        {WM_MOUSEMOVE, &EditControl::OnMouseMove},
+        {WM_LBUTTONUP, &EditControl::OnLButtonUp},
+        {WM_CAPTURECHANGED, &EditControl::OnCaptureChanged},
+        {WM_SETCURSOR, &EditControl::OnSetCursor},
+        {WM_CONTEXTMENU, &EditControl::OnContextMenu},
+        {WM_MOUSEWHEEL, &EditControl::OnMouseWheel},
+        {WM_VSCROLL, &EditControl::OnVScroll},
+        {WM_CUT, &EditControl::OnCut},
+        {WM_COPY, &EditControl::OnCopy},
+        {WM_PASTE, &EditControl::OnPaste},
+        {WM_CLEAR, &EditControl::OnClear},
+        {WM_UNDO, &EditControl::OnUndo},
+        {EM_UNDO, &EditControl::OnUndo},
+        {EM_CANUNDO, &EditControl::OnCanundo},
+        {EM_EMPTYUNDOBUFFER, &EditControl::OnEmptyUndoBuffer},
+        {EM_GETSEL, &EditControl::OnGetSel},
+        {EM_SETSEL, &EditControl::OnSetSel},
+        {EM_REPLACESEL, &EditControl::OnReplaceSel},
+        {EM_LIMITTEXT, &EditControl::OnLimitText},
+        {EM_GETLIMITTEXT, &EditControl::OnGetLimitText},
+        {EM_GETLINECOUNT, &EditControl::OnGetLineCount},
+        {EM_LINEINDEX, &EditControl::OnLineIndex},
+        {EM_LINELENGTH, &EditControl::OnLineLength},
+        {EM_LINEFROMCHAR, &EditControl::OnLineFromChar},
+        {EM_GETLINE, &EditControl::OnGetLine},
+        {EM_GETFIRSTVISIBLELINE, &EditControl::OnGetFirstVisibleLine},
+        {EM_LINESCROLL, &EditControl::OnLinesCroll},
+        {EM_SCROLLCARET, &EditControl::OnScrollCaret},
+        {EM_SETREADONLY, &EditControl::OnSetReadOnly},
+        {EM_GETMODIFY, &EditControl::OnGetModify},
+        {EM_SETMODIFY, &EditControl::OnSetModify},
+        {EM_SETPASSWORDCHAR, &EditControl::OnSetPasswordChar},
+        {EM_GETPASSWORDCHAR, &EditControl::OnGetPasswordChar},
+        {EM_SETMARGINS, &EditControl::OnSetMargins},
+        {EM_GETMARGINS, &EditControl::OnGetMargins},
+        {EM_POSFROMCHAR, &EditControl::OnPosFromChar},
+        {EM_CHARFROMPOS, &EditControl::OnCharFromPos},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
+
+LRESULT EditControl::OnNcCreate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    if (create != nullptr && create->lpszName != nullptr && !IS_INTRESOURCE(create->lpszName))
+        SetText(create->lpszName);
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT EditControl::OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DialogCode(reinterpret_cast<const MSG*>(lParam));
+}
+
+LRESULT EditControl::OnSetText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    SetText(reinterpret_cast<LPCWSTR>(lParam));
+    DefWindowProcW(m_hwnd, message, wParam, lParam);
+    if ((Style() & (ES_MULTILINE | ES_READONLY)) != ES_READONLY && Notify(EN_UPDATE))
+        Notify(EN_CHANGE);
+    return TRUE;
+}
+
+LRESULT EditControl::OnGetText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == 0 || lParam == 0)
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SIZE:
-        m_linesValid = false;
-        ScrollCaret();
-        Redraw();
+    size_t n = std::min(m_text.size(), static_cast<size_t>(wParam) - 1);
+    auto* out = reinterpret_cast<char16_t*>(lParam);
+    std::copy_n(m_text.data(), n, out);
+    out[n] = 0;
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT EditControl::OnGetTextLength(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Length();
+}
+
+LRESULT EditControl::OnPaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT EditControl::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return 1;
+}
+
+LRESULT EditControl::OnSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_linesValid = false;
+    ScrollCaret();
+    Redraw();
+    return 0;
+}
+
+LRESULT EditControl::OnEnable(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_linesValid = false;
+    Redraw();
+    return 0;
+}
+
+LRESULT EditControl::OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    FocusChanged(true);
+    return 0;
+}
+
+LRESULT EditControl::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    FocusChanged(false);
+    return 0;
+}
+
+LRESULT EditControl::OnChar(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    char16_t c = static_cast<char16_t>(wParam);
+    bool ctrl = EditKeyHeld(VK_CONTROL);
+    switch (c) {
+    case 1:  // Ctrl+A
+        SetSel(0, Length());
         return 0;
-    case WM_ENABLE:
-    case WM_STYLECHANGED:
-        m_linesValid = false;
-        Redraw();
-        return 0;
-    case WM_SETFOCUS:
-        FocusChanged(true);
-        return 0;
-    case WM_KILLFOCUS:
-        FocusChanged(false);
-        return 0;
-    case WM_CHAR:
-    case WM_IME_CHAR: {
-        char16_t c = static_cast<char16_t>(wParam);
-        bool ctrl = EditKeyHeld(VK_CONTROL);
-        switch (c) {
-        case 1:  // Ctrl+A
-            SetSel(0, Length());
-            return 0;
-        case 3:
-            Copy();
-            return 0;
-        case 22:
-            SendMessageW(m_hwnd, WM_PASTE, 0, 0);
-            return 0;
-        case 24:
-            SendMessageW(m_hwnd, WM_CUT, 0, 0);
-            return 0;
-        case 26:
-            Undo();
-            return 0;
-        case u'\b':
-            if (ReadOnly())
-                RefuseBeep();
-            else
-                Delete(false);
-            return 0;
-        case u'\r':
-        case u'\n':
-            if (Multiline() && !ReadOnly())
-                Replace(u"\r\n", true, Op::kTyping);
-            return 0;
-        case u'\t':
-            if (Multiline() && !ReadOnly() && !ctrl)
-                Replace(u"\t", true, Op::kTyping);
-            return 0;
-        default:
-            if (c >= 0x20 && c != 0x7F)
-                TypeChar(c);
-            return 0;
-        }
-    }
-    case WM_KEYDOWN:
-        KeyDown(wParam);
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        if (GetFocus() != m_hwnd)
-            SetFocus(m_hwnd);
-        if (!Alive())
-            return 0;
-        int at = CharFromPos(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        if (message == WM_LBUTTONDBLCLK) {
-            int start = at;
-            while (start > 0 && IsEditWordChar(m_text[start - 1]))
-                --start;
-            int end = at;
-            while (end < Length() && IsEditWordChar(m_text[end]))
-                ++end;
-            SetSel(start, end);
-        } else {
-            SetSel((wParam & MK_SHIFT) ? m_anchor : at, at);
-            m_selecting = true;
-            SetCapture(m_hwnd);
-        }
-        ScrollCaret();
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (m_selecting) {
-            SetSel(m_anchor, CharFromPos(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-            ScrollCaret();
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (m_selecting) {
-            m_selecting = false;
-            ReleaseCapture();
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        m_selecting = false;
-        return 0;
-    case WM_SETCURSOR:
-        if (LOWORD(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
-            SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
-            return TRUE;
-        }
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    case WM_CONTEXTMENU:
-        ContextMenu(lParam);
-        return 0;
-    case WM_MOUSEWHEEL:
-        if (Multiline()) {
-            int lines = -GET_WHEEL_DELTA_WPARAM(wParam) * 3 / WHEEL_DELTA;
-            m_firstLine = std::clamp(m_firstLine + lines, 0, std::max(0, static_cast<int>(Lines().size()) - 1));
-            PlaceCaret();
-            Redraw();
-        }
-        return 0;
-    case WM_VSCROLL:
-        if (Multiline()) {
-            int page = VisibleLines(), count = static_cast<int>(Lines().size());
-            int line = m_firstLine;
-            switch (LOWORD(wParam)) {
-            case SB_LINEUP: --line; break;
-            case SB_LINEDOWN: ++line; break;
-            case SB_PAGEUP: line -= page; break;
-            case SB_PAGEDOWN: line += page; break;
-            case SB_TOP: line = 0; break;
-            case SB_BOTTOM: line = count; break;
-            case SB_THUMBTRACK:
-            case SB_THUMBPOSITION: line = static_cast<SHORT>(HIWORD(wParam)); break;
-            default: break;
-            }
-            m_firstLine = std::clamp(line, 0, std::max(0, count - 1));
-            PlaceCaret();
-            Redraw();
-        }
-        return 0;
-    case WM_CUT:
-        if (!ReadOnly() && Copy())
-            Replace(u"", false, Op::kOther);
-        return 0;
-    case WM_COPY:
+    case 3:
         Copy();
         return 0;
-    case WM_PASTE:
-        Paste();
+    case 22:
+        SendMessageW(m_hwnd, WM_PASTE, 0, 0);
         return 0;
-    case WM_CLEAR:
-        if (!ReadOnly() && m_anchor != m_caret)
-            Replace(u"", false, Op::kOther);
+    case 24:
+        SendMessageW(m_hwnd, WM_CUT, 0, 0);
         return 0;
-    case WM_UNDO:
-    case EM_UNDO:
-        return Undo() || (!Multiline() && !ReadOnly()) ? TRUE : FALSE;
-    case EM_CANUNDO:
-        return m_canUndo;
-    case EM_EMPTYUNDOBUFFER:
-        m_canUndo = false;
-        m_undoText.clear();
-        m_lastOp = Op::kNone;
+    case 26:
+        Undo();
         return 0;
-    case EM_GETSEL: {
-        if (wParam != 0)
-            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(SelStart());
-        if (lParam != 0)
-            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(SelEnd());
-        if (SelEnd() > 0xFFFF)
-            return -1;
-        return MAKELRESULT(static_cast<uint32_t>(SelStart()), static_cast<uint32_t>(SelEnd()));
+    case u'\b':
+        if (ReadOnly())
+            RefuseBeep();
+        else
+            Delete(false);
+        return 0;
+    case u'\r':
+    case u'\n':
+        if (Multiline() && !ReadOnly())
+            Replace(u"\r\n", true, Op::kTyping);
+        return 0;
+    case u'\t':
+        if (Multiline() && !ReadOnly() && !ctrl)
+            Replace(u"\t", true, Op::kTyping);
+        return 0;
+    default:
+        if (c >= 0x20 && c != 0x7F)
+            TypeChar(c);
+        return 0;
     }
-    case EM_SETSEL:
-        SetSel(static_cast<int>(wParam), static_cast<int>(lParam));
+}
+
+LRESULT EditControl::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    KeyDown(wParam);
+    return 0;
+}
+
+LRESULT EditControl::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (GetFocus() != m_hwnd)
+        SetFocus(m_hwnd);
+    if (!Alive())
+        return 0;
+    int at = CharFromPos(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (message == WM_LBUTTONDBLCLK) {
+        int start = at;
+        while (start > 0 && IsEditWordChar(m_text[start - 1]))
+            --start;
+        int end = at;
+        while (end < Length() && IsEditWordChar(m_text[end]))
+            ++end;
+        SetSel(start, end);
+    } else {
+        SetSel((wParam & MK_SHIFT) ? m_anchor : at, at);
+        m_selecting = true;
+        SetCapture(m_hwnd);
+    }
+    ScrollCaret();
+    return 0;
+}
+
+LRESULT EditControl::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_selecting) {
+        SetSel(m_anchor, CharFromPos(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         ScrollCaret();
-        return 0;
-    case EM_REPLACESEL: {
-        auto* text = reinterpret_cast<LPCWSTR>(lParam);
-        Replace(text != nullptr ? std::u16string_view(text) : std::u16string_view(), true, Op::kOther);
-        if (!wParam && Alive()) {
-            m_canUndo = false;
-            m_undoText.clear();
-        }
-        return 0;
     }
-    case EM_LIMITTEXT: {
-        uint32_t limit = static_cast<uint32_t>(wParam);
-        m_limit = limit != 0 ? limit : (Multiline() ? kEditMultiLineMax : kEditSingleLineMax);
-        return 0;
+    return 0;
+}
+
+LRESULT EditControl::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_selecting) {
+        m_selecting = false;
+        ReleaseCapture();
     }
-    case EM_GETLIMITTEXT:
-        return static_cast<LRESULT>(m_limit);
-    case EM_GETLINECOUNT:
-        return static_cast<LRESULT>(Lines().size());
-    case EM_LINEINDEX: {
-        int line = static_cast<int>(wParam);
-        if (line == -1)
-            line = LineOf(m_caret);
-        const auto& lines = Lines();
-        return line >= 0 && line < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(line)].start : -1;
+    return 0;
+}
+
+LRESULT EditControl::OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_selecting = false;
+    return 0;
+}
+
+LRESULT EditControl::OnSetCursor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+        return TRUE;
     }
-    case EM_LINELENGTH: {
-        int index = static_cast<int>(wParam);
-        if (!Multiline())
-            return Length();
-        if (index == -1) {
-            if (m_anchor == m_caret)
-                return 0;
-            const Line& first = Lines()[static_cast<size_t>(LineOf(SelStart()))];
-            const Line& last = Lines()[static_cast<size_t>(LineOf(SelEnd()))];
-            return (SelStart() - first.start) + (last.start + last.length - SelEnd());
-        }
-        if (index < 0 || index > Length())
-            return 0;
-        return Lines()[static_cast<size_t>(LineOf(index))].length;
-    }
-    case EM_LINEFROMCHAR: {
-        int index = static_cast<int>(wParam);
-        return LineOf(index == -1 ? SelStart() : std::clamp(index, 0, Length()));
-    }
-    case EM_GETLINE: {
-        auto* buffer = reinterpret_cast<char16_t*>(lParam);
-        int line = Multiline() ? static_cast<int>(wParam) : 0;
-        const auto& lines = Lines();
-        if (buffer == nullptr || line < 0 || line >= static_cast<int>(lines.size()))
-            return 0;
-        size_t room = static_cast<WORD>(buffer[0]);
-        size_t n = std::min(room, static_cast<size_t>(lines[static_cast<size_t>(line)].length));
-        std::copy_n(m_text.data() + lines[static_cast<size_t>(line)].start, n, buffer);
-        return static_cast<LRESULT>(n);
-    }
-    case EM_GETFIRSTVISIBLELINE:
-        return Multiline() ? m_firstLine : 0;
-    case EM_LINESCROLL:
-        if (!Multiline())
-            return FALSE;
-        m_firstLine = std::clamp(m_firstLine + static_cast<int>(lParam), 0,
-                                 std::max(0, static_cast<int>(Lines().size()) - 1));
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT EditControl::OnContextMenu(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ContextMenu(lParam);
+    return 0;
+}
+
+LRESULT EditControl::OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Multiline()) {
+        int lines = -GET_WHEEL_DELTA_WPARAM(wParam) * 3 / WHEEL_DELTA;
+        m_firstLine = std::clamp(m_firstLine + lines, 0, std::max(0, static_cast<int>(Lines().size()) - 1));
         PlaceCaret();
         Redraw();
-        return TRUE;
-    case EM_SCROLLCARET:
-        ScrollCaret();
-        Redraw();
-        return TRUE;
-    case EM_SETREADONLY: {
-        LONG style = GetWindowLongW(m_hwnd, GWL_STYLE);
-        SetWindowLongW(m_hwnd, GWL_STYLE, wParam ? (style | static_cast<LONG>(ES_READONLY))
-                                                 : (style & ~static_cast<LONG>(ES_READONLY)));
-        Redraw();
-        return TRUE;
     }
-    case EM_GETMODIFY:
-        return m_modified;
-    case EM_SETMODIFY:
-        m_modified = wParam != 0;
-        return 0;
-    case EM_SETPASSWORDCHAR: {
-        if (Multiline())
+    return 0;
+}
+
+LRESULT EditControl::OnVScroll(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Multiline()) {
+        int page = VisibleLines(), count = static_cast<int>(Lines().size());
+        int line = m_firstLine;
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP: --line; break;
+        case SB_LINEDOWN: ++line; break;
+        case SB_PAGEUP: line -= page; break;
+        case SB_PAGEDOWN: line += page; break;
+        case SB_TOP: line = 0; break;
+        case SB_BOTTOM: line = count; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: line = static_cast<SHORT>(HIWORD(wParam)); break;
+        default: break;
+        }
+        m_firstLine = std::clamp(line, 0, std::max(0, count - 1));
+        PlaceCaret();
+        Redraw();
+    }
+    return 0;
+}
+
+LRESULT EditControl::OnCut(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!ReadOnly() && Copy())
+        Replace(u"", false, Op::kOther);
+    return 0;
+}
+
+LRESULT EditControl::OnCopy(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Copy();
+    return 0;
+}
+
+LRESULT EditControl::OnPaste(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paste();
+    return 0;
+}
+
+LRESULT EditControl::OnClear(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!ReadOnly() && m_anchor != m_caret)
+        Replace(u"", false, Op::kOther);
+    return 0;
+}
+
+LRESULT EditControl::OnUndo(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Undo() || (!Multiline() && !ReadOnly()) ? TRUE : FALSE;
+}
+
+LRESULT EditControl::OnCanundo(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_canUndo;
+}
+
+LRESULT EditControl::OnEmptyUndoBuffer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_canUndo = false;
+    m_undoText.clear();
+    m_lastOp = Op::kNone;
+    return 0;
+}
+
+LRESULT EditControl::OnGetSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+        *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(SelStart());
+    if (lParam != 0)
+        *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(SelEnd());
+    if (SelEnd() > 0xFFFF)
+        return -1;
+    return MAKELRESULT(static_cast<uint32_t>(SelStart()), static_cast<uint32_t>(SelEnd()));
+}
+
+LRESULT EditControl::OnSetSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    SetSel(static_cast<int>(wParam), static_cast<int>(lParam));
+    ScrollCaret();
+    return 0;
+}
+
+LRESULT EditControl::OnReplaceSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* text = reinterpret_cast<LPCWSTR>(lParam);
+    Replace(text != nullptr ? std::u16string_view(text) : std::u16string_view(), true, Op::kOther);
+    if (!wParam && Alive()) {
+        m_canUndo = false;
+        m_undoText.clear();
+    }
+    return 0;
+}
+
+LRESULT EditControl::OnLimitText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    uint32_t limit = static_cast<uint32_t>(wParam);
+    m_limit = limit != 0 ? limit : (Multiline() ? kEditMultiLineMax : kEditSingleLineMax);
+    return 0;
+}
+
+LRESULT EditControl::OnGetLimitText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return static_cast<LRESULT>(m_limit);
+}
+
+LRESULT EditControl::OnGetLineCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return static_cast<LRESULT>(Lines().size());
+}
+
+LRESULT EditControl::OnLineIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int line = static_cast<int>(wParam);
+    if (line == -1)
+        line = LineOf(m_caret);
+    const auto& lines = Lines();
+    return line >= 0 && line < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(line)].start : -1;
+}
+
+LRESULT EditControl::OnLineLength(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (!Multiline())
+        return Length();
+    if (index == -1) {
+        if (m_anchor == m_caret)
             return 0;
-        m_passwordChar = static_cast<char16_t>(wParam);
-        LONG style = GetWindowLongW(m_hwnd, GWL_STYLE);
-        SetWindowLongW(m_hwnd, GWL_STYLE, m_passwordChar ? (style | static_cast<LONG>(ES_PASSWORD))
-                                                         : (style & ~static_cast<LONG>(ES_PASSWORD)));
-        Changed();
+        const Line& first = Lines()[static_cast<size_t>(LineOf(SelStart()))];
+        const Line& last = Lines()[static_cast<size_t>(LineOf(SelEnd()))];
+        return (SelStart() - first.start) + (last.start + last.length - SelEnd());
+    }
+    if (index < 0 || index > Length())
         return 0;
-    }
-    case EM_GETPASSWORDCHAR:
-        return m_passwordChar;
-    case EM_SETMARGINS: {
-        int left = LOWORD(static_cast<uintptr_t>(lParam)), right = HIWORD(static_cast<uintptr_t>(lParam));
-        if (wParam & EC_LEFTMARGIN)
-            m_leftMargin = left == EC_USEFONTINFO ? 1 : left;
-        if (wParam & EC_RIGHTMARGIN)
-            m_rightMargin = right == EC_USEFONTINFO ? 1 : right;
-        Changed();
-        ScrollCaret();
+    return Lines()[static_cast<size_t>(LineOf(index))].length;
+}
+
+LRESULT EditControl::OnLineFromChar(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return LineOf(index == -1 ? SelStart() : std::clamp(index, 0, Length()));
+}
+
+LRESULT EditControl::OnGetLine(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* buffer = reinterpret_cast<char16_t*>(lParam);
+    int line = Multiline() ? static_cast<int>(wParam) : 0;
+    const auto& lines = Lines();
+    if (buffer == nullptr || line < 0 || line >= static_cast<int>(lines.size()))
         return 0;
-    }
-    case EM_GETMARGINS:
-        return MAKELRESULT(static_cast<uint32_t>(m_leftMargin), static_cast<uint32_t>(m_rightMargin));
-    case EM_POSFROMCHAR: {
-        if (static_cast<int>(wParam) < 0 || static_cast<int>(wParam) > Length())
-            return -1;
-        POINT at = PosFromChar(static_cast<int>(wParam));
-        return MAKELRESULT(static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y));
-    }
-    case EM_CHARFROMPOS: {
-        int index = CharFromPos(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return MAKELRESULT(static_cast<uint32_t>(index), static_cast<uint32_t>(LineOf(index)));
-    }
-    default:
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    }
+    size_t room = static_cast<WORD>(buffer[0]);
+    size_t n = std::min(room, static_cast<size_t>(lines[static_cast<size_t>(line)].length));
+    std::copy_n(m_text.data() + lines[static_cast<size_t>(line)].start, n, buffer);
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT EditControl::OnGetFirstVisibleLine(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Multiline() ? m_firstLine : 0;
+}
+
+LRESULT EditControl::OnLinesCroll(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Multiline())
+        return FALSE;
+    m_firstLine = std::clamp(m_firstLine + static_cast<int>(lParam), 0,
+                             std::max(0, static_cast<int>(Lines().size()) - 1));
+    PlaceCaret();
+    Redraw();
+    return TRUE;
+}
+
+LRESULT EditControl::OnScrollCaret(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ScrollCaret();
+    Redraw();
+    return TRUE;
+}
+
+LRESULT EditControl::OnSetReadOnly(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LONG style = GetWindowLongW(m_hwnd, GWL_STYLE);
+    SetWindowLongW(m_hwnd, GWL_STYLE, wParam ? (style | static_cast<LONG>(ES_READONLY))
+                                             : (style & ~static_cast<LONG>(ES_READONLY)));
+    Redraw();
+    return TRUE;
+}
+
+LRESULT EditControl::OnGetModify(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_modified;
+}
+
+LRESULT EditControl::OnSetModify(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_modified = wParam != 0;
+    return 0;
+}
+
+LRESULT EditControl::OnSetPasswordChar(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Multiline())
+        return 0;
+    m_passwordChar = static_cast<char16_t>(wParam);
+    LONG style = GetWindowLongW(m_hwnd, GWL_STYLE);
+    SetWindowLongW(m_hwnd, GWL_STYLE, m_passwordChar ? (style | static_cast<LONG>(ES_PASSWORD))
+                                                     : (style & ~static_cast<LONG>(ES_PASSWORD)));
+    Changed();
+    return 0;
+}
+
+LRESULT EditControl::OnGetPasswordChar(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_passwordChar;
+}
+
+LRESULT EditControl::OnSetMargins(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int left = LOWORD(static_cast<uintptr_t>(lParam)), right = HIWORD(static_cast<uintptr_t>(lParam));
+    if (wParam & EC_LEFTMARGIN)
+        m_leftMargin = left == EC_USEFONTINFO ? 1 : left;
+    if (wParam & EC_RIGHTMARGIN)
+        m_rightMargin = right == EC_USEFONTINFO ? 1 : right;
+    Changed();
+    ScrollCaret();
+    return 0;
+}
+
+LRESULT EditControl::OnGetMargins(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return MAKELRESULT(static_cast<uint32_t>(m_leftMargin), static_cast<uint32_t>(m_rightMargin));
+}
+
+LRESULT EditControl::OnPosFromChar(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<int>(wParam) < 0 || static_cast<int>(wParam) > Length())
+        return -1;
+    POINT at = PosFromChar(static_cast<int>(wParam));
+    return MAKELRESULT(static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y));
+}
+
+LRESULT EditControl::OnCharFromPos(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = CharFromPos(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    return MAKELRESULT(static_cast<uint32_t>(index), static_cast<uint32_t>(LineOf(index)));
 }
 
 void RegisterEditClass()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlwindows/ControlWindow_p.h"
+#include "controlwindows/MessageTable_p.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,58 @@ public:
     };
 
 private:
+    // The members of the message table (EditControl.cpp).
+    LRESULT OnNcCreate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextLength(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnable(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCursor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnContextMenu(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScroll(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCut(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopy(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaste(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnClear(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnUndo(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCanundo(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmptyUndoBuffer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplaceSel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLimitText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLimitText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLineCount(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineIndex(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineLength(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineFromChar(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLine(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFirstVisibleLine(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLinesCroll(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnScrollCaret(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetReadOnly(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModify(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModify(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPasswordChar(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPasswordChar(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMargins(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMargins(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPosFromChar(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCharFromPos(UINT message, WPARAM wParam, LPARAM lParam);
+
     bool Multiline() const { return (Style() & ES_MULTILINE) != 0; }
     bool ReadOnly() const { return (Style() & ES_READONLY) != 0; }
     bool Password() const { return !Multiline() && m_passwordChar != 0; }

@@ -303,250 +303,434 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             m_itemHeight = TextHeight(m_font);
         return result;
     }
-    int index = static_cast<int>(wParam);
-    switch (message) {
-    case WM_CREATE:
-        if (Style() & LBS_OWNERDRAWFIXED)
-            Measure(0);
-        return 0;
-    case WM_DESTROY:
-        for (int i = 0; i < m_items.Count() && Alive(); ++i)
-            TellDeleted(i);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETREDRAW:
-        m_redraw = wParam != 0;
-        if (m_redraw)
-            Redraw();
-        return 0;
-    case WM_SIZE:
-    case WM_ENABLE:
+    static const MessageTable<ListBoxControl> kMessages{
+        {WM_CREATE, &ListBoxControl::OnCreate},
+        {WM_DESTROY, &ListBoxControl::OnDestroy},
+        {WM_GETDLGCODE, &ListBoxControl::OnGetDlgCode},
+        {WM_PAINT, &ListBoxControl::OnPaint},
+        {WM_ERASEBKGND, &ListBoxControl::OnEraseBackground},
+        {WM_SETREDRAW, &ListBoxControl::OnSetRedraw},
+        {WM_SIZE, &ListBoxControl::OnSize},
+        {WM_ENABLE, &ListBoxControl::OnSize},
+        {WM_SETFOCUS, &ListBoxControl::OnSetFocus},
+        {WM_KILLFOCUS, &ListBoxControl::OnSetFocus},
+        {WM_LBUTTONDOWN, &ListBoxControl::OnLButtonDown},
+        {WM_MOUSEMOVE, &ListBoxControl::OnMouseMove},
+        {WM_LBUTTONUP, &ListBoxControl::OnLButtonUp},
+        {WM_CAPTURECHANGED, &ListBoxControl::OnCaptureChanged},
+        {WM_LBUTTONDBLCLK, &ListBoxControl::OnLButtonDoubleClick},
+        {WM_KEYDOWN, &ListBoxControl::OnKeyDown},
+        {WM_CHAR, &ListBoxControl::OnChar},
+        {WM_MOUSEWHEEL, &ListBoxControl::OnMouseWheel},
+        {WM_VSCROLL, &ListBoxControl::OnVScroll},
+        {LB_ADDSTRING, &ListBoxControl::OnAddString},
+        {LB_INSERTSTRING, &ListBoxControl::OnInsertString},
+        {LB_DELETESTRING, &ListBoxControl::OnDeleteString},
+        {LB_RESETCONTENT, &ListBoxControl::OnResetContent},
+        {LB_GETCOUNT, &ListBoxControl::OnGetCount},
+        {LB_GETCURSEL, &ListBoxControl::OnGetCurSel},
+        {LB_SETCURSEL, &ListBoxControl::OnSetCurSel},
+        {LB_GETSEL, &ListBoxControl::OnGetSel},
+        {LB_SETSEL, &ListBoxControl::OnSetSel},
+        {LB_GETSELCOUNT, &ListBoxControl::OnGetSelCount},
+        {LB_GETSELITEMS, &ListBoxControl::OnGetSelItems},
+        {LB_SELITEMRANGE, &ListBoxControl::OnSelItemRange},
+        {LB_GETTEXT, &ListBoxControl::OnGetText},
+        {LB_GETTEXTLEN, &ListBoxControl::OnGetTextLen},
+        {LB_GETITEMDATA, &ListBoxControl::OnGetItemData},
+        {LB_SETITEMDATA, &ListBoxControl::OnSetItemData},
+        {LB_FINDSTRING, &ListBoxControl::OnFindString},
+        {LB_FINDSTRINGEXACT, &ListBoxControl::OnFindString},
+        {LB_SELECTSTRING, &ListBoxControl::OnSelectString},
+        {LB_GETTOPINDEX, &ListBoxControl::OnGetTopIndex},
+        {LB_SETTOPINDEX, &ListBoxControl::OnSetTopIndex},
+        {LB_GETITEMRECT, &ListBoxControl::OnGetItemRect},
+        {LB_ITEMFROMPOINT, &ListBoxControl::OnItemFromPoint},
+        {LB_SETITEMHEIGHT, &ListBoxControl::OnSetItemHeight},
+        {LB_GETITEMHEIGHT, &ListBoxControl::OnGetItemHeight},
+        {LB_GETCARETINDEX, &ListBoxControl::OnGetCaretIndex},
+        {LB_SETCARETINDEX, &ListBoxControl::OnSetCaretIndex},
+        {LB_GETANCHORINDEX, &ListBoxControl::OnGetAnchorIndex},
+        {LB_SETANCHORINDEX, &ListBoxControl::OnSetAnchorIndex},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
+
+LRESULT ListBoxControl::OnCreate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Style() & LBS_OWNERDRAWFIXED)
+        Measure(0);
+    return 0;
+}
+
+LRESULT ListBoxControl::OnDestroy(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (int i = 0; i < m_items.Count() && Alive(); ++i)
+        TellDeleted(i);
+    return 0;
+}
+
+LRESULT ListBoxControl::OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT ListBoxControl::OnPaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT ListBoxControl::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return 1;
+}
+
+LRESULT ListBoxControl::OnSetRedraw(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_redraw = wParam != 0;
+    if (m_redraw)
         Redraw();
+    return 0;
+}
+
+LRESULT ListBoxControl::OnSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Redraw();
+    return 0;
+}
+
+LRESULT ListBoxControl::OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_focused = message == WM_SETFOCUS;
+    Redraw();
+    if (NotifyStyle())
+        Notify(m_focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
+    return 0;
+}
+
+LRESULT ListBoxControl::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (GetFocus() != m_hwnd)
+        SetFocus(m_hwnd);
+    if (!Alive())
         return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        m_focused = message == WM_SETFOCUS;
-        Redraw();
-        if (NotifyStyle())
-            Notify(m_focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
-        return 0;
-    case WM_LBUTTONDOWN: {
-        if (GetFocus() != m_hwnd)
-            SetFocus(m_hwnd);
-        if (!Alive())
-            return 0;
+    bool outside = false;
+    int at = ItemAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &outside);
+    if (!outside) {
+        Choose(at, wParam, true);
+        if (Alive() && !(Style() & LBS_MULTIPLESEL)) {
+            m_tracking = true;
+            SetCapture(m_hwnd);
+        }
+    }
+    return 0;
+}
+
+LRESULT ListBoxControl::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_tracking) {
         bool outside = false;
         int at = ItemAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &outside);
-        if (!outside) {
-            Choose(at, wParam, true);
-            if (Alive() && !(Style() & LBS_MULTIPLESEL)) {
-                m_tracking = true;
-                SetCapture(m_hwnd);
-            }
-        }
-        return 0;
+        if (!outside && at != m_caret)
+            Choose(at, MK_SHIFT & wParam, true);
     }
-    case WM_MOUSEMOVE:
-        if (m_tracking) {
-            bool outside = false;
-            int at = ItemAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &outside);
-            if (!outside && at != m_caret)
-                Choose(at, MK_SHIFT & wParam, true);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (m_tracking) {
-            m_tracking = false;
-            ReleaseCapture();
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
+    return 0;
+}
+
+LRESULT ListBoxControl::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_tracking) {
         m_tracking = false;
-        return 0;
-    case WM_LBUTTONDBLCLK: {
-        bool outside = false;
-        int at = ItemAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &outside);
-        if (!outside && NotifyStyle() && m_items.Valid(at))
-            Notify(LBN_DBLCLK);
-        return 0;
+        ReleaseCapture();
     }
-    case WM_KEYDOWN:
-        Key(wParam);
-        return 0;
-    case WM_CHAR: {
-        // A typed character selects the next item starting with it.
-        char16_t typed[1] = {static_cast<char16_t>(wParam)};
-        if (HasStrings() && typed[0] >= 0x20) {
-            int found = m_items.FindText(m_caret, std::u16string_view(typed, 1), false);
-            if (found >= 0)
-                Choose(found, 0, false);
-        }
-        return 0;
+    return 0;
+}
+
+LRESULT ListBoxControl::OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_tracking = false;
+    return 0;
+}
+
+LRESULT ListBoxControl::OnLButtonDoubleClick(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool outside = false;
+    int at = ItemAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &outside);
+    if (!outside && NotifyStyle() && m_items.Valid(at))
+        Notify(LBN_DBLCLK);
+    return 0;
+}
+
+LRESULT ListBoxControl::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Key(wParam);
+    return 0;
+}
+
+LRESULT ListBoxControl::OnChar(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A typed character selects the next item starting with it.
+    char16_t typed[1] = {static_cast<char16_t>(wParam)};
+    if (HasStrings() && typed[0] >= 0x20) {
+        int found = m_items.FindText(m_caret, std::u16string_view(typed, 1), false);
+        if (found >= 0)
+            Choose(found, 0, false);
     }
-    case WM_MOUSEWHEEL:
-        SetTop(m_top - GET_WHEEL_DELTA_WPARAM(wParam) * 3 / WHEEL_DELTA);
-        return 0;
-    case WM_VSCROLL: {
-        int page = std::max(1, VisibleCount() - 1);
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP: SetTop(m_top - 1); break;
-        case SB_LINEDOWN: SetTop(m_top + 1); break;
-        case SB_PAGEUP: SetTop(m_top - page); break;
-        case SB_PAGEDOWN: SetTop(m_top + page); break;
-        case SB_TOP: SetTop(0); break;
-        case SB_BOTTOM: SetTop(m_items.Count()); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: SetTop(static_cast<SHORT>(HIWORD(wParam))); break;
-        default: break;
-        }
-        return 0;
+    return 0;
+}
+
+LRESULT ListBoxControl::OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    SetTop(m_top - GET_WHEEL_DELTA_WPARAM(wParam) * 3 / WHEEL_DELTA);
+    return 0;
+}
+
+LRESULT ListBoxControl::OnVScroll(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int page = std::max(1, VisibleCount() - 1);
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: SetTop(m_top - 1); break;
+    case SB_LINEDOWN: SetTop(m_top + 1); break;
+    case SB_PAGEUP: SetTop(m_top - page); break;
+    case SB_PAGEDOWN: SetTop(m_top + page); break;
+    case SB_TOP: SetTop(0); break;
+    case SB_BOTTOM: SetTop(m_items.Count()); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: SetTop(static_cast<SHORT>(HIWORD(wParam))); break;
+    default: break;
     }
-    case LB_ADDSTRING:
-        return AddItem(lParam, -1, false);
-    case LB_INSERTSTRING:
-        return AddItem(lParam, index, true);
-    case LB_DELETESTRING:
-        return DeleteItem(index);
-    case LB_RESETCONTENT:
-        Reset();
-        return 0;
-    case LB_GETCOUNT:
-        return m_items.Count();
-    case LB_GETCURSEL:
-        if (Multiple())
-            return m_items.Count() > 0 ? m_caret : LB_ERR;
-        return m_cur;
-    case LB_SETCURSEL:
-        if (Multiple())
-            return LB_ERR;
-        return SelectOnly(index) < 0 ? LB_ERR : index;
-    case LB_GETSEL:
-        if (!m_items.Valid(index))
-            return LB_ERR;
-        return Multiple() ? m_items.At(index)->selected : index == m_cur;
-    case LB_SETSEL:
-        if (!Multiple())
-            return LB_ERR;
-        if (static_cast<int>(lParam) == -1) {
-            for (int i = 0; i < m_items.Count(); ++i)
-                m_items.At(i)->selected = wParam != 0;
-            Redraw();
-            return 0;
-        }
-        if (!m_items.Valid(static_cast<int>(lParam)))
-            return LB_ERR;
-        SetSel(static_cast<int>(lParam), wParam != 0);
-        if (wParam) {
-            m_caret = static_cast<int>(lParam);
-            m_anchor = m_caret;
-        }
-        return 0;
-    case LB_GETSELCOUNT: {
-        if (!Multiple())
-            return LB_ERR;
-        int count = 0;
+    return 0;
+}
+
+LRESULT ListBoxControl::OnAddString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return AddItem(lParam, -1, false);
+}
+
+LRESULT ListBoxControl::OnInsertString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return AddItem(lParam, index, true);
+}
+
+LRESULT ListBoxControl::OnDeleteString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return DeleteItem(index);
+}
+
+LRESULT ListBoxControl::OnResetContent(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Reset();
+    return 0;
+}
+
+LRESULT ListBoxControl::OnGetCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_items.Count();
+}
+
+LRESULT ListBoxControl::OnGetCurSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Multiple())
+        return m_items.Count() > 0 ? m_caret : LB_ERR;
+    return m_cur;
+}
+
+LRESULT ListBoxControl::OnSetCurSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (Multiple())
+        return LB_ERR;
+    return SelectOnly(index) < 0 ? LB_ERR : index;
+}
+
+LRESULT ListBoxControl::OnGetSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (!m_items.Valid(index))
+        return LB_ERR;
+    return Multiple() ? m_items.At(index)->selected : index == m_cur;
+}
+
+LRESULT ListBoxControl::OnSetSel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Multiple())
+        return LB_ERR;
+    if (static_cast<int>(lParam) == -1) {
         for (int i = 0; i < m_items.Count(); ++i)
-            count += m_items.At(i)->selected ? 1 : 0;
-        return count;
-    }
-    case LB_GETSELITEMS: {
-        if (!Multiple() || lParam == 0)
-            return LB_ERR;
-        auto* out = reinterpret_cast<int*>(lParam);
-        int room = static_cast<int>(wParam), n = 0;
-        for (int i = 0; i < m_items.Count() && n < room; ++i)
-            if (m_items.At(i)->selected)
-                out[n++] = i;
-        return n;
-    }
-    case LB_SELITEMRANGE: {
-        if (!Multiple())
-            return LB_ERR;
-        int first = LOWORD(static_cast<uintptr_t>(lParam)), last = HIWORD(static_cast<uintptr_t>(lParam));
-        for (int i = std::min(first, last); i <= std::max(first, last) && i < m_items.Count(); ++i)
             m_items.At(i)->selected = wParam != 0;
         Redraw();
         return 0;
     }
-    case LB_GETTEXT:
-        return ListGetText(Owner(), m_items, index, lParam);
-    case LB_GETTEXTLEN:
-        return ListGetTextLength(Owner(), m_items, index);
-    case LB_GETITEMDATA:
-        return ListGetData(m_items, index);
-    case LB_SETITEMDATA:
-        return ListSetData(m_items, index, lParam);
-    case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-        return ListFind(Owner(), m_items, index, lParam, message == LB_FINDSTRINGEXACT);
-    case LB_SELECTSTRING: {
-        if (Multiple())
-            return LB_ERR;
-        int found = static_cast<int>(ListFind(Owner(), m_items, index, lParam, false));
-        if (found < 0)
-            return LB_ERR;
-        return SelectOnly(found);
+    if (!m_items.Valid(static_cast<int>(lParam)))
+        return LB_ERR;
+    SetSel(static_cast<int>(lParam), wParam != 0);
+    if (wParam) {
+        m_caret = static_cast<int>(lParam);
+        m_anchor = m_caret;
     }
-    case LB_GETTOPINDEX:
-        return m_top;
-    case LB_SETTOPINDEX:
-        if (m_items.Count() > 0 && !m_items.Valid(index))
-            return LB_ERR;
-        SetTop(index);
-        return 0;
-    case LB_GETITEMRECT: {
-        if (lParam == 0 || (!m_items.Valid(index) && !(index == 0 && m_items.Count() == 0)))
-            return LB_ERR;
-        *reinterpret_cast<RECT*>(lParam) = ItemRect(index);
-        RECT client = ItemsArea(), r = ItemRect(index);
-        return r.bottom > client.top && r.top < client.bottom ? 1 : 0;
-    }
-    case LB_ITEMFROMPOINT: {
-        bool outside = false;
-        int at = ItemAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &outside);
-        return MAKELRESULT(static_cast<uint32_t>(at), outside ? 1u : 0u);
-    }
-    case LB_SETITEMHEIGHT: {
-        int height = LOWORD(static_cast<uintptr_t>(lParam));
-        if (height <= 0 || height > 255)
-            return LB_ERR;
-        if (Style() & LBS_OWNERDRAWVARIABLE) {
-            if (!m_items.Valid(index))
-                return LB_ERR;
-            m_items.At(index)->height = height;
-        } else {
-            m_itemHeight = height;
-        }
-        Redraw();
-        return 0;
-    }
-    case LB_GETITEMHEIGHT:
-        return ItemHeight(index);
-    case LB_GETCARETINDEX:
-        return m_items.Count() > 0 ? m_caret : LB_ERR;
-    case LB_SETCARETINDEX:
+    return 0;
+}
+
+LRESULT ListBoxControl::OnGetSelCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Multiple())
+        return LB_ERR;
+    int count = 0;
+    for (int i = 0; i < m_items.Count(); ++i)
+        count += m_items.At(i)->selected ? 1 : 0;
+    return count;
+}
+
+LRESULT ListBoxControl::OnGetSelItems(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Multiple() || lParam == 0)
+        return LB_ERR;
+    auto* out = reinterpret_cast<int*>(lParam);
+    int room = static_cast<int>(wParam), n = 0;
+    for (int i = 0; i < m_items.Count() && n < room; ++i)
+        if (m_items.At(i)->selected)
+            out[n++] = i;
+    return n;
+}
+
+LRESULT ListBoxControl::OnSelItemRange(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Multiple())
+        return LB_ERR;
+    int first = LOWORD(static_cast<uintptr_t>(lParam)), last = HIWORD(static_cast<uintptr_t>(lParam));
+    for (int i = std::min(first, last); i <= std::max(first, last) && i < m_items.Count(); ++i)
+        m_items.At(i)->selected = wParam != 0;
+    Redraw();
+    return 0;
+}
+
+LRESULT ListBoxControl::OnGetText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListGetText(Owner(), m_items, index, lParam);
+}
+
+LRESULT ListBoxControl::OnGetTextLen(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListGetTextLength(Owner(), m_items, index);
+}
+
+LRESULT ListBoxControl::OnGetItemData(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListGetData(m_items, index);
+}
+
+LRESULT ListBoxControl::OnSetItemData(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListSetData(m_items, index, lParam);
+}
+
+LRESULT ListBoxControl::OnFindString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ListFind(Owner(), m_items, index, lParam, message == LB_FINDSTRINGEXACT);
+}
+
+LRESULT ListBoxControl::OnSelectString(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (Multiple())
+        return LB_ERR;
+    int found = static_cast<int>(ListFind(Owner(), m_items, index, lParam, false));
+    if (found < 0)
+        return LB_ERR;
+    return SelectOnly(found);
+}
+
+LRESULT ListBoxControl::OnGetTopIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_top;
+}
+
+LRESULT ListBoxControl::OnSetTopIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (m_items.Count() > 0 && !m_items.Valid(index))
+        return LB_ERR;
+    SetTop(index);
+    return 0;
+}
+
+LRESULT ListBoxControl::OnGetItemRect(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (lParam == 0 || (!m_items.Valid(index) && !(index == 0 && m_items.Count() == 0)))
+        return LB_ERR;
+    *reinterpret_cast<RECT*>(lParam) = ItemRect(index);
+    RECT client = ItemsArea(), r = ItemRect(index);
+    return r.bottom > client.top && r.top < client.bottom ? 1 : 0;
+}
+
+LRESULT ListBoxControl::OnItemFromPoint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool outside = false;
+    int at = ItemAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), &outside);
+    return MAKELRESULT(static_cast<uint32_t>(at), outside ? 1u : 0u);
+}
+
+LRESULT ListBoxControl::OnSetItemHeight(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    int height = LOWORD(static_cast<uintptr_t>(lParam));
+    if (height <= 0 || height > 255)
+        return LB_ERR;
+    if (Style() & LBS_OWNERDRAWVARIABLE) {
         if (!m_items.Valid(index))
             return LB_ERR;
-        m_caret = index;
-        ShowItem(index);
-        Redraw();
-        return 0;
-    case LB_GETANCHORINDEX:
-        return m_anchor;
-    case LB_SETANCHORINDEX:
-        if (!m_items.Valid(index))
-            return LB_ERR;
-        m_anchor = index;
-        return 0;
-    default:
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+        m_items.At(index)->height = height;
+    } else {
+        m_itemHeight = height;
     }
+    Redraw();
+    return 0;
+}
+
+LRESULT ListBoxControl::OnGetItemHeight(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    return ItemHeight(index);
+}
+
+LRESULT ListBoxControl::OnGetCaretIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_items.Count() > 0 ? m_caret : LB_ERR;
+}
+
+LRESULT ListBoxControl::OnSetCaretIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (!m_items.Valid(index))
+        return LB_ERR;
+    m_caret = index;
+    ShowItem(index);
+    Redraw();
+    return 0;
+}
+
+LRESULT ListBoxControl::OnGetAnchorIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_anchor;
+}
+
+LRESULT ListBoxControl::OnSetAnchorIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int index = static_cast<int>(wParam);
+    if (!m_items.Valid(index))
+        return LB_ERR;
+    m_anchor = index;
+    return 0;
 }
 
 void RegisterListBoxClass()

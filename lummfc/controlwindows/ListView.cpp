@@ -1146,241 +1146,562 @@ void ListView::OnChar(char16_t unit)
 
 LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case LVM_GETITEMCOUNT: return Count();
-    case LVM_INSERTITEMW: return InsertItem(reinterpret_cast<const LVITEMW*>(lParam));
-    case LVM_DELETEITEM: return DeleteItem(static_cast<int>(wParam));
-    case LVM_DELETEALLITEMS: return DeleteAllItems();
-    case LVM_SETITEMW: return SetItem(reinterpret_cast<const LVITEMW*>(lParam));
-    case LVM_GETITEMW: return GetItem(reinterpret_cast<LVITEMW*>(lParam));
-    case LVM_SETITEMTEXTW: {
-        auto* in = reinterpret_cast<LVITEMW*>(lParam);
-        if (!in)
-            return FALSE;
-        LVITEMW set = *in;
-        set.mask = LVIF_TEXT;
-        set.iItem = static_cast<int>(wParam);
-        return SetItem(&set);
-    }
-    case LVM_GETITEMTEXTW: {
-        auto* out = reinterpret_cast<LVITEMW*>(lParam);
-        const int index = static_cast<int>(wParam);
-        if (!out || index < 0 || index >= Count())
-            return 0;
-        return CopyOut(TextOf(index, out->iSubItem), out->pszText, out->cchTextMax);
-    }
-    case LVM_SETITEMSTATE: {
-        const auto* in = reinterpret_cast<const LVITEMW*>(lParam);
-        return in ? SetState(static_cast<int>(wParam), in->state, in->stateMask) : FALSE;
-    }
-    case LVM_GETITEMSTATE: return ItemState(static_cast<int>(wParam), static_cast<UINT>(lParam));
-    case LVM_GETNEXTITEM: return GetNextItem(static_cast<int>(wParam), static_cast<UINT>(lParam));
-    case LVM_GETSELECTEDCOUNT: return m_selectedCount;
-    case LVM_GETSELECTIONMARK: return m_mark;
-    case LVM_SETSELECTIONMARK: {
-        const int previous = m_mark;
-        m_mark = static_cast<int>(lParam) < Count() ? static_cast<int>(lParam) : -1;
-        return previous;
-    }
-    case LVM_FINDITEMW: return FindItem(static_cast<int>(wParam), reinterpret_cast<const LVFINDINFOW*>(lParam));
-    case LVM_SORTITEMS: return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), false);
-    case LVM_SORTITEMSEX: return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), true);
-    case LVM_ENSUREVISIBLE: return EnsureVisible(static_cast<int>(wParam), lParam != 0);
-    case LVM_SCROLL: ScrollBy(static_cast<int>(wParam), static_cast<int>(lParam)); return TRUE;
-    case LVM_GETTOPINDEX:
-        if (View() == LVS_REPORT)
-            return Count() ? std::min(m_scroll.y / RowHeight(), static_cast<LONG>(Count() - 1)) : 0;
-        if (View() == LVS_LIST)
-            return Count() ? std::min<LRESULT>(m_scroll.x / CellWidth() * PerColumn(), Count() - 1) : 0;
-        return 0;
-    case LVM_GETCOUNTPERPAGE: {
-        RECT client{};
-        GetClientRect(m_hwnd, &client);
-        if (View() == LVS_REPORT)
-            return std::max<LRESULT>(0, (client.bottom - HeaderHeight()) / RowHeight());
-        if (View() == LVS_LIST)
-            return PerColumn() * std::max(1, static_cast<int>(client.right / CellWidth()));
-        return Count();
-    }
-    case LVM_GETITEMRECT: {
-        auto* rect = reinterpret_cast<RECT*>(lParam);
-        const int index = static_cast<int>(wParam);
-        if (!rect || index < 0 || index >= Count())
-            return FALSE;
-        *rect = ItemPart(index, rect->left);
-        return TRUE;
-    }
-    case LVM_GETSUBITEMRECT: {
-        auto* rect = reinterpret_cast<RECT*>(lParam);
-        const int index = static_cast<int>(wParam);
-        if (!rect || index < 0 || index >= Count() || rect->top < 0 ||
-            (rect->top > 0 && rect->top >= static_cast<int>(m_columns.size())))
-            return FALSE;
-        *rect = SubItemRect(index, rect->top, rect->left);
-        return TRUE;
-    }
-    case LVM_HITTEST:
-    case LVM_SUBITEMHITTEST: {
-        auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
-        return hit ? HitTest(hit, message == LVM_SUBITEMHITTEST) : -1;
-    }
-    case LVM_INSERTCOLUMNW: return InsertColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMNW*>(lParam));
-    case LVM_DELETECOLUMN: return DeleteColumn(static_cast<int>(wParam));
-    case LVM_SETCOLUMNW: return SetColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMNW*>(lParam));
-    case LVM_GETCOLUMNW: return GetColumn(static_cast<int>(wParam), reinterpret_cast<LVCOLUMNW*>(lParam));
-    case LVM_SETCOLUMNWIDTH: return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(static_cast<SHORT>(LOWORD(lParam))));
-    case LVM_GETCOLUMNWIDTH: {
-        const int column = static_cast<int>(wParam);
-        if (View() == LVS_LIST)
-            return CellWidth();
-        return column >= 0 && column < static_cast<int>(m_columns.size()) ? m_columns[column].width : 0;
-    }
-    case LVM_GETHEADER: LayoutHeader(); return reinterpret_cast<LRESULT>(m_header);
-    case LVM_SETIMAGELIST: {
-        if (wParam > LVSIL_STATE)
-            return 0;
-        HIMAGELIST previous = m_images[wParam];
-        m_images[wParam] = reinterpret_cast<HIMAGELIST>(lParam);
-        Invalidate();
-        return reinterpret_cast<LRESULT>(previous);
-    }
-    case LVM_GETIMAGELIST: return wParam <= LVSIL_STATE ? reinterpret_cast<LRESULT>(m_images[wParam]) : 0;
-    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-        const DWORD previous = m_exStyle;
-        const DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFF;
-        m_exStyle = (m_exStyle & ~mask) | (static_cast<DWORD>(lParam) & mask);
-        // Turning check boxes on gives every item the unchecked box.
-        if ((m_exStyle & LVS_EX_CHECKBOXES) && !(previous & LVS_EX_CHECKBOXES))
-            for (Row& row : m_rows)
-                if (!(row.state & LVIS_STATEIMAGEMASK))
-                    row.state |= INDEXTOSTATEIMAGEMASK(1);
-        Invalidate();
-        return previous;
-    }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE: return m_exStyle;
-    case LVM_SETBKCOLOR: m_bkColor = static_cast<COLORREF>(lParam); Invalidate(); return TRUE;
-    case LVM_GETBKCOLOR: return m_bkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_bkColor;
-    case LVM_SETTEXTCOLOR: m_textColor = static_cast<COLORREF>(lParam); Invalidate(); return TRUE;
-    case LVM_GETTEXTCOLOR: return m_textColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : m_textColor;
-    case LVM_SETTEXTBKCOLOR: m_textBkColor = static_cast<COLORREF>(lParam); Invalidate(); return TRUE;
-    case LVM_GETTEXTBKCOLOR: return m_textBkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_textBkColor;
-    case LVM_EDITLABELW: return reinterpret_cast<LRESULT>(EditLabel(static_cast<int>(wParam)));
-    case LVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(m_labelEdit.Window());
-    case LVM_REDRAWITEMS:
-        for (int i = std::max(0, static_cast<int>(wParam)); i <= static_cast<int>(lParam) && i < Count(); ++i)
-            InvalidateItem(i);
-        return TRUE;
-    case LVM_GETSTRINGWIDTHW: return TextWidth(m_font, TextIn(reinterpret_cast<LPCWSTR>(lParam)));
-    case LVM_SETITEMCOUNT:
-        m_rows.reserve(std::min<size_t>(wParam, 1 << 20));
-        return TRUE;
+    static const MessageTable<ListView> kMessages{
+        {LVM_GETITEMCOUNT, &ListView::OnGetItemCount},
+        {LVM_INSERTITEMW, &ListView::OnInsertItemW},
+        {LVM_DELETEITEM, &ListView::OnDeleteItem},
+        {LVM_DELETEALLITEMS, &ListView::OnDeleteAllItems},
+        {LVM_SETITEMW, &ListView::OnSetItemW},
+        {LVM_GETITEMW, &ListView::OnGetItemW},
+        {LVM_SETITEMTEXTW, &ListView::OnSetItemTextW},
+        {LVM_GETITEMTEXTW, &ListView::OnGetItemTextW},
+        {LVM_SETITEMSTATE, &ListView::OnSetItemsTate},
+        {LVM_GETITEMSTATE, &ListView::OnGetItemsTate},
+        {LVM_GETNEXTITEM, &ListView::OnGetNextItem},
+        {LVM_GETSELECTEDCOUNT, &ListView::OnGetSelectEdcount},
+        {LVM_GETSELECTIONMARK, &ListView::OnGetSelectionMark},
+        {LVM_SETSELECTIONMARK, &ListView::OnSetSelectionMark},
+        {LVM_FINDITEMW, &ListView::OnFindItemW},
+        {LVM_SORTITEMS, &ListView::OnSortItems},
+        {LVM_SORTITEMSEX, &ListView::OnSortItemsEx},
+        {LVM_ENSUREVISIBLE, &ListView::OnEnsureVisible},
+        {LVM_SCROLL, &ListView::OnScroll},
+        {LVM_GETTOPINDEX, &ListView::OnGetTopIndex},
+        {LVM_GETCOUNTPERPAGE, &ListView::OnGetCountPerpage},
+        {LVM_GETITEMRECT, &ListView::OnGetItemRect},
+        {LVM_GETSUBITEMRECT, &ListView::OnGetSubItemRect},
+        {LVM_HITTEST, &ListView::OnHitTest},
+        {LVM_SUBITEMHITTEST, &ListView::OnHitTest},
+        {LVM_INSERTCOLUMNW, &ListView::OnInsertColumnW},
+        {LVM_DELETECOLUMN, &ListView::OnDeleteColumn},
+        {LVM_SETCOLUMNW, &ListView::OnSetColumnW},
+        {LVM_GETCOLUMNW, &ListView::OnGetColumnW},
+        {LVM_SETCOLUMNWIDTH, &ListView::OnSetColumnWidth},
+        {LVM_GETCOLUMNWIDTH, &ListView::OnGetColumnWidth},
+        {LVM_GETHEADER, &ListView::OnGetHeader},
+        {LVM_SETIMAGELIST, &ListView::OnSetImageList},
+        {LVM_GETIMAGELIST, &ListView::OnGetImageList},
+        {LVM_SETEXTENDEDLISTVIEWSTYLE, &ListView::OnSetExtendedListViewStyle},
+        {LVM_GETEXTENDEDLISTVIEWSTYLE, &ListView::OnGetExtendedListViewStyle},
+        {LVM_SETBKCOLOR, &ListView::OnSetBkColor},
+        {LVM_GETBKCOLOR, &ListView::OnGetBkColor},
+        {LVM_SETTEXTCOLOR, &ListView::OnSetTextColor},
+        {LVM_GETTEXTCOLOR, &ListView::OnGetTextColor},
+        {LVM_SETTEXTBKCOLOR, &ListView::OnSetTextBkColor},
+        {LVM_GETTEXTBKCOLOR, &ListView::OnGetTextBkColor},
+        {LVM_EDITLABELW, &ListView::OnEditLabelW},
+        {LVM_GETEDITCONTROL, &ListView::OnGetEditControl},
+        {LVM_REDRAWITEMS, &ListView::OnRedrawItems},
+        {LVM_GETSTRINGWIDTHW, &ListView::OnGetStringWidthW},
+        {LVM_SETITEMCOUNT, &ListView::OnSetItemCount},
+        {WM_CREATE, &ListView::OnCreate},
+        {WM_NOTIFY, &ListView::OnNotify},
+        {WM_SETREDRAW, &ListView::OnSetRedraw},
+        {WM_SETFONT, &ListView::OnSetFont},
+        {WM_GETFONT, &ListView::OnGetFont},
+        {WM_PAINT, &ListView::OnPaint},
+        {WM_ERASEBKGND, &ListView::OnEraseBackground},
+        {WM_SIZE, &ListView::OnSize},
+        {WM_STYLECHANGED, &ListView::OnSize},
+        {WM_VSCROLL, &ListView::OnVScroll},
+        {WM_HSCROLL, &ListView::OnVScroll},
+        {WM_MOUSEWHEEL, &ListView::OnMouseWheel},
+        {WM_LBUTTONDOWN, &ListView::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &ListView::OnLButtonDoubleClick},
+        {WM_RBUTTONDOWN, &ListView::OnRButtonDown},
+        {WM_LBUTTONUP, &ListView::OnLButtonUp},
+        {WM_RBUTTONUP, &ListView::OnRButtonUp},
+        {WM_MOUSEMOVE, &ListView::OnMouseMoveMessage},
+        {WM_CAPTURECHANGED, &ListView::OnCaptureChanged},
+        {WM_TIMER, &ListView::OnTimer},
+        {WM_KEYDOWN, &ListView::OnKeyDownMessage},
+        {WM_CHAR, &ListView::OnCharMessage},
+        {WM_GETDLGCODE, &ListView::OnGetDlgCode},
+        {WM_SETFOCUS, &ListView::OnSetFocus},
+        {WM_KILLFOCUS, &ListView::OnSetFocus},
+        {WM_DESTROY, &ListView::OnDestroy},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
 
-    case WM_CREATE: LayoutHeader(); return 0;
-    case WM_NOTIFY: {
-        auto* header = reinterpret_cast<NMHDR*>(lParam);
-        if (header && m_header && header->hwndFrom == m_header)
-            return OnHeaderNotify(header);
-        break;
-    }
-    case WM_SETREDRAW:
-        m_redraw.Set(m_hwnd, wParam != 0);
-        if (m_header)
-            SendMessageW(m_header, WM_SETREDRAW, wParam, 0);
+LRESULT ListView::OnGetItemCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Count();
+}
+
+LRESULT ListView::OnInsertItemW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return InsertItem(reinterpret_cast<const LVITEMW*>(lParam));
+}
+
+LRESULT ListView::OnDeleteItem(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DeleteItem(static_cast<int>(wParam));
+}
+
+LRESULT ListView::OnDeleteAllItems(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DeleteAllItems();
+}
+
+LRESULT ListView::OnSetItemW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SetItem(reinterpret_cast<const LVITEMW*>(lParam));
+}
+
+LRESULT ListView::OnGetItemW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return GetItem(reinterpret_cast<LVITEMW*>(lParam));
+}
+
+LRESULT ListView::OnSetItemTextW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* in = reinterpret_cast<LVITEMW*>(lParam);
+    if (!in)
+        return FALSE;
+    LVITEMW set = *in;
+    set.mask = LVIF_TEXT;
+    set.iItem = static_cast<int>(wParam);
+    return SetItem(&set);
+}
+
+LRESULT ListView::OnGetItemTextW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* out = reinterpret_cast<LVITEMW*>(lParam);
+    const int index = static_cast<int>(wParam);
+    if (!out || index < 0 || index >= Count())
         return 0;
-    case WM_SETFONT:
-        m_font = reinterpret_cast<HANDLE>(wParam);
-        m_widestLabel = -1;
-        if (m_header)
-            SendMessageW(m_header, WM_SETFONT, wParam, lParam);
-        LayoutHeader();
-        if (LOWORD(lParam))
-            Invalidate();
+    return CopyOut(TextOf(index, out->iSubItem), out->pszText, out->cchTextMax);
+}
+
+LRESULT ListView::OnSetItemsTate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto* in = reinterpret_cast<const LVITEMW*>(lParam);
+    return in ? SetState(static_cast<int>(wParam), in->state, in->stateMask) : FALSE;
+}
+
+LRESULT ListView::OnGetItemsTate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ItemState(static_cast<int>(wParam), static_cast<UINT>(lParam));
+}
+
+LRESULT ListView::OnGetNextItem(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return GetNextItem(static_cast<int>(wParam), static_cast<UINT>(lParam));
+}
+
+LRESULT ListView::OnGetSelectEdcount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_selectedCount;
+}
+
+LRESULT ListView::OnGetSelectionMark(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_mark;
+}
+
+LRESULT ListView::OnSetSelectionMark(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int previous = m_mark;
+    m_mark = static_cast<int>(lParam) < Count() ? static_cast<int>(lParam) : -1;
+    return previous;
+}
+
+LRESULT ListView::OnFindItemW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return FindItem(static_cast<int>(wParam), reinterpret_cast<const LVFINDINFOW*>(lParam));
+}
+
+LRESULT ListView::OnSortItems(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), false);
+}
+
+LRESULT ListView::OnSortItemsEx(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), true);
+}
+
+LRESULT ListView::OnEnsureVisible(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return EnsureVisible(static_cast<int>(wParam), lParam != 0);
+}
+
+LRESULT ListView::OnScroll(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ScrollBy(static_cast<int>(wParam), static_cast<int>(lParam));
+    return TRUE;
+}
+
+LRESULT ListView::OnGetTopIndex(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (View() == LVS_REPORT)
+        return Count() ? std::min(m_scroll.y / RowHeight(), static_cast<LONG>(Count() - 1)) : 0;
+    if (View() == LVS_LIST)
+        return Count() ? std::min<LRESULT>(m_scroll.x / CellWidth() * PerColumn(), Count() - 1) : 0;
+    return 0;
+}
+
+LRESULT ListView::OnGetCountPerpage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    if (View() == LVS_REPORT)
+        return std::max<LRESULT>(0, (client.bottom - HeaderHeight()) / RowHeight());
+    if (View() == LVS_LIST)
+        return PerColumn() * std::max(1, static_cast<int>(client.right / CellWidth()));
+    return Count();
+}
+
+LRESULT ListView::OnGetItemRect(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* rect = reinterpret_cast<RECT*>(lParam);
+    const int index = static_cast<int>(wParam);
+    if (!rect || index < 0 || index >= Count())
+        return FALSE;
+    *rect = ItemPart(index, rect->left);
+    return TRUE;
+}
+
+LRESULT ListView::OnGetSubItemRect(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* rect = reinterpret_cast<RECT*>(lParam);
+    const int index = static_cast<int>(wParam);
+    if (!rect || index < 0 || index >= Count() || rect->top < 0 ||
+        (rect->top > 0 && rect->top >= static_cast<int>(m_columns.size())))
+        return FALSE;
+    *rect = SubItemRect(index, rect->top, rect->left);
+    return TRUE;
+}
+
+LRESULT ListView::OnHitTest(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
+    return hit ? HitTest(hit, message == LVM_SUBITEMHITTEST) : -1;
+}
+
+LRESULT ListView::OnInsertColumnW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return InsertColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMNW*>(lParam));
+}
+
+LRESULT ListView::OnDeleteColumn(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DeleteColumn(static_cast<int>(wParam));
+}
+
+LRESULT ListView::OnSetColumnW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SetColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMNW*>(lParam));
+}
+
+LRESULT ListView::OnGetColumnW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return GetColumn(static_cast<int>(wParam), reinterpret_cast<LVCOLUMNW*>(lParam));
+}
+
+LRESULT ListView::OnSetColumnWidth(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(static_cast<SHORT>(LOWORD(lParam))));
+}
+
+LRESULT ListView::OnGetColumnWidth(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int column = static_cast<int>(wParam);
+    if (View() == LVS_LIST)
+        return CellWidth();
+    return column >= 0 && column < static_cast<int>(m_columns.size()) ? m_columns[column].width : 0;
+}
+
+LRESULT ListView::OnGetHeader(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LayoutHeader();
+    return reinterpret_cast<LRESULT>(m_header);
+}
+
+LRESULT ListView::OnSetImageList(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam > LVSIL_STATE)
         return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
-    case WM_PAINT: Paint(); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_SIZE:
-    case WM_STYLECHANGED:
-        LayoutHeader();
-        ScrollBy(0, 0);
+    HIMAGELIST previous = m_images[wParam];
+    m_images[wParam] = reinterpret_cast<HIMAGELIST>(lParam);
+    Invalidate();
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT ListView::OnGetImageList(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return wParam <= LVSIL_STATE ? reinterpret_cast<LRESULT>(m_images[wParam]) : 0;
+}
+
+LRESULT ListView::OnSetExtendedListViewStyle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const DWORD previous = m_exStyle;
+    const DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFF;
+    m_exStyle = (m_exStyle & ~mask) | (static_cast<DWORD>(lParam) & mask);
+    // Turning check boxes on gives every item the unchecked box.
+    if ((m_exStyle & LVS_EX_CHECKBOXES) && !(previous & LVS_EX_CHECKBOXES))
+        for (Row& row : m_rows)
+            if (!(row.state & LVIS_STATEIMAGEMASK))
+                row.state |= INDEXTOSTATEIMAGEMASK(1);
+    Invalidate();
+    return previous;
+}
+
+LRESULT ListView::OnGetExtendedListViewStyle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_exStyle;
+}
+
+LRESULT ListView::OnSetBkColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_bkColor = static_cast<COLORREF>(lParam); Invalidate();
+    return TRUE;
+}
+
+LRESULT ListView::OnGetBkColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_bkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_bkColor;
+}
+
+LRESULT ListView::OnSetTextColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_textColor = static_cast<COLORREF>(lParam); Invalidate();
+    return TRUE;
+}
+
+LRESULT ListView::OnGetTextColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_textColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : m_textColor;
+}
+
+LRESULT ListView::OnSetTextBkColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_textBkColor = static_cast<COLORREF>(lParam); Invalidate();
+    return TRUE;
+}
+
+LRESULT ListView::OnGetTextBkColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_textBkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_textBkColor;
+}
+
+LRESULT ListView::OnEditLabelW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(EditLabel(static_cast<int>(wParam)));
+}
+
+LRESULT ListView::OnGetEditControl(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(m_labelEdit.Window());
+}
+
+LRESULT ListView::OnRedrawItems(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (int i = std::max(0, static_cast<int>(wParam)); i <= static_cast<int>(lParam) && i < Count(); ++i)
+        InvalidateItem(i);
+    return TRUE;
+}
+
+LRESULT ListView::OnGetStringWidthW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return TextWidth(m_font, TextIn(reinterpret_cast<LPCWSTR>(lParam)));
+}
+
+LRESULT ListView::OnSetItemCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_rows.reserve(std::min<size_t>(wParam, 1 << 20));
+    return TRUE;
+
+}
+
+LRESULT ListView::OnCreate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LayoutHeader();
+    return 0;
+}
+
+LRESULT ListView::OnNotify(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header && m_header && header->hwndFrom == m_header)
+        return OnHeaderNotify(header);
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT ListView::OnSetRedraw(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_redraw.Set(m_hwnd, wParam != 0);
+    if (m_header)
+        SendMessageW(m_header, WM_SETREDRAW, wParam, 0);
+    return 0;
+}
+
+LRESULT ListView::OnSetFont(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_font = reinterpret_cast<HANDLE>(wParam);
+    m_widestLabel = -1;
+    if (m_header)
+        SendMessageW(m_header, WM_SETFONT, wParam, lParam);
+    LayoutHeader();
+    if (LOWORD(lParam))
         Invalidate();
-        return 0;
-    case WM_VSCROLL:
-    case WM_HSCROLL: {
-        const bool vertical = message == WM_VSCROLL;
-        RECT client{};
-        GetClientRect(m_hwnd, &client);
-        const int line = vertical ? (View() == LVS_ICON ? CellHeight() : RowHeight()) : (View() == LVS_LIST ? CellWidth() : 16);
-        const int page = std::max(line, static_cast<int>(vertical ? client.bottom - HeaderHeight() : client.right) - line);
-        int delta = 0;
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP: delta = -line; break;
-        case SB_LINEDOWN: delta = line; break;
-        case SB_PAGEUP: delta = -page; break;
-        case SB_PAGEDOWN: delta = page; break;
-        case SB_TOP: delta = -(1 << 28); break;
-        case SB_BOTTOM: delta = 1 << 28; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info{};
-            info.cbSize = sizeof(info);
-            info.fMask = SIF_TRACKPOS;
-            const int unit = vertical && View() == LVS_REPORT ? RowHeight() : 1;
-            if (GetScrollInfo(m_hwnd, vertical ? SB_VERT : SB_HORZ, &info))
-                delta = info.nTrackPos * unit - (vertical ? m_scroll.y : m_scroll.x);
-            break;
-        }
-        default: break;
-        }
-        ScrollBy(vertical ? 0 : delta, vertical ? delta : 0);
-        return 0;
-    }
-    case WM_MOUSEWHEEL: {
-        const int notches = static_cast<SHORT>(HIWORD(wParam));
-        const int line = View() == LVS_ICON ? CellHeight() : RowHeight();
-        if (View() == LVS_LIST)
-            ScrollBy(-notches * CellWidth() / WHEEL_DELTA, 0);
-        else
-            ScrollBy(0, -notches * 3 * line / WHEEL_DELTA);
-        return 0;
-    }
-    case WM_LBUTTONDOWN: OnButtonDown(wParam, PointOf(lParam), VK_LBUTTON, false); return 0;
-    case WM_LBUTTONDBLCLK: OnButtonDown(wParam, PointOf(lParam), VK_LBUTTON, true); return 0;
-    case WM_RBUTTONDOWN: OnButtonDown(wParam, PointOf(lParam), VK_RBUTTON, false); return 0;
-    case WM_LBUTTONUP: OnButtonUp(wParam, PointOf(lParam), VK_LBUTTON); return 0;
-    case WM_RBUTTONUP: OnButtonUp(wParam, PointOf(lParam), VK_RBUTTON); return 0;
-    case WM_MOUSEMOVE: OnMouseMove(wParam, PointOf(lParam)); return 0;
-    case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != m_hwnd) {
-            m_pressIndex = -1;
-            m_pressButton = 0;
-        }
-        return 0;
-    case WM_TIMER:
-        if (wParam == kListEditTimer) {
-            KillTimer(m_hwnd, kListEditTimer);
-            if (m_focus >= 0 && (Style() & LVS_EDITLABELS))
-                EditLabel(m_focus);
-            return 0;
-        }
+    return 0;
+}
+
+LRESULT ListView::OnGetFont(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(m_font);
+}
+
+LRESULT ListView::OnPaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT ListView::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return 1;
+}
+
+LRESULT ListView::OnSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LayoutHeader();
+    ScrollBy(0, 0);
+    Invalidate();
+    return 0;
+}
+
+LRESULT ListView::OnVScroll(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool vertical = message == WM_VSCROLL;
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    const int line = vertical ? (View() == LVS_ICON ? CellHeight() : RowHeight()) : (View() == LVS_LIST ? CellWidth() : 16);
+    const int page = std::max(line, static_cast<int>(vertical ? client.bottom - HeaderHeight() : client.right) - line);
+    int delta = 0;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: delta = -line; break;
+    case SB_LINEDOWN: delta = line; break;
+    case SB_PAGEUP: delta = -page; break;
+    case SB_PAGEDOWN: delta = page; break;
+    case SB_TOP: delta = -(1 << 28); break;
+    case SB_BOTTOM: delta = 1 << 28; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_TRACKPOS;
+        const int unit = vertical && View() == LVS_REPORT ? RowHeight() : 1;
+        if (GetScrollInfo(m_hwnd, vertical ? SB_VERT : SB_HORZ, &info))
+            delta = info.nTrackPos * unit - (vertical ? m_scroll.y : m_scroll.x);
         break;
-    case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); return 0;
-    case WM_CHAR: OnChar(static_cast<char16_t>(wParam)); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        m_focused = message == WM_SETFOCUS;
-        Invalidate();
-        NMHDR header{};
-        SendNotify(m_hwnd, m_focused ? NM_SETFOCUS : NM_KILLFOCUS, &header);
-        return 0;
     }
-    case WM_DESTROY:
-        if (m_editIndex >= 0)
-            EndEditLabel(true);
-        break;
     default: break;
     }
+    ScrollBy(vertical ? 0 : delta, vertical ? delta : 0);
+    return 0;
+}
+
+LRESULT ListView::OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int notches = static_cast<SHORT>(HIWORD(wParam));
+    const int line = View() == LVS_ICON ? CellHeight() : RowHeight();
+    if (View() == LVS_LIST)
+        ScrollBy(-notches * CellWidth() / WHEEL_DELTA, 0);
+    else
+        ScrollBy(0, -notches * 3 * line / WHEEL_DELTA);
+    return 0;
+}
+
+LRESULT ListView::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonDown(wParam, PointOf(lParam), VK_LBUTTON, false);
+    return 0;
+}
+
+LRESULT ListView::OnLButtonDoubleClick(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonDown(wParam, PointOf(lParam), VK_LBUTTON, true);
+    return 0;
+}
+
+LRESULT ListView::OnRButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonDown(wParam, PointOf(lParam), VK_RBUTTON, false);
+    return 0;
+}
+
+LRESULT ListView::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonUp(wParam, PointOf(lParam), VK_LBUTTON);
+    return 0;
+}
+
+LRESULT ListView::OnRButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonUp(wParam, PointOf(lParam), VK_RBUTTON);
+    return 0;
+}
+
+LRESULT ListView::OnMouseMoveMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnMouseMove(wParam, PointOf(lParam));
+    return 0;
+}
+
+LRESULT ListView::OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (reinterpret_cast<HWND>(lParam) != m_hwnd) {
+        m_pressIndex = -1;
+        m_pressButton = 0;
+    }
+    return 0;
+}
+
+LRESULT ListView::OnTimer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kListEditTimer) {
+        KillTimer(m_hwnd, kListEditTimer);
+        if (m_focus >= 0 && (Style() & LVS_EDITLABELS))
+            EditLabel(m_focus);
+        return 0;
+    }
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT ListView::OnKeyDownMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnKeyDown(static_cast<UINT>(wParam));
+    return 0;
+}
+
+LRESULT ListView::OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnChar(static_cast<char16_t>(wParam));
+    return 0;
+}
+
+LRESULT ListView::OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT ListView::OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_focused = message == WM_SETFOCUS;
+    Invalidate();
+    NMHDR header{};
+    SendNotify(m_hwnd, m_focused ? NM_SETFOCUS : NM_KILLFOCUS, &header);
+    return 0;
+}
+
+LRESULT ListView::OnDestroy(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_editIndex >= 0)
+        EndEditLabel(true);
     return DefWindowProcW(m_hwnd, message, wParam, lParam);
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "controlwindows/ControlSupport_p.h"
+#include "controlwindows/MessageTable_p.h"
 
 #include <string>
 
@@ -94,6 +95,77 @@ public:
     void DrawGrid(CDC& dc, const RECT& area);
 
 private:
+    // The members of the message table (ListView.cpp).
+    LRESULT OnGetItemCount(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertItemW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteItem(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteAllItems(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemTextW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemTextW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemsTate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemsTate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNextItem(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSelectEdcount(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSelectionMark(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSelectionMark(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindItemW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortItems(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortItemsEx(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnsureVisible(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTopIndex(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCountPerpage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemRect(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubItemRect(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertColumnW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteColumn(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetColumnW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetColumnW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetColumnWidth(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetColumnWidth(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHeader(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImageList(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImageList(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetExtendedListViewStyle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetExtendedListViewStyle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBkColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBkColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTextColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTextBkColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextBkColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditLabelW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetEditControl(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnRedrawItems(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStringWidthW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemCount(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRedraw(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFont(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFont(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScroll(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDoubleClick(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMoveMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDownMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(UINT message, WPARAM wParam, LPARAM lParam);
+
     int InsertItem(const LVITEMW* in);
     BOOL DeleteItem(int index);
     BOOL DeleteAllItems();

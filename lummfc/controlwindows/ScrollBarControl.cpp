@@ -138,161 +138,209 @@ int ScrollBarControl::SetInfo(const SCROLLINFO& info, bool redraw)
 
 LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    case WM_PAINT:
-        Paint();
+    static const MessageTable<ScrollBarControl> kMessages{
+        {WM_GETDLGCODE, &ScrollBarControl::OnGetDlgCode},
+        {WM_PAINT, &ScrollBarControl::OnPaint},
+        {WM_ERASEBKGND, &ScrollBarControl::OnEraseBackground},
+        {WM_SIZE, &ScrollBarControl::OnRedraw},
+        {WM_ENABLE, &ScrollBarControl::OnRedraw},
+        {WM_LBUTTONDOWN, &ScrollBarControl::OnButtonDown},
+        {WM_LBUTTONDBLCLK, &ScrollBarControl::OnButtonDown},
+        {WM_MOUSEMOVE, &ScrollBarControl::OnMouseMove},
+        {WM_TIMER, &ScrollBarControl::OnTimer},
+        {WM_LBUTTONUP, &ScrollBarControl::OnButtonUp},
+        {WM_CAPTURECHANGED, &ScrollBarControl::OnButtonUp},
+        {WM_KEYDOWN, &ScrollBarControl::OnKeyDown},
+        {SBM_SETSCROLLINFO, &ScrollBarControl::OnSetScrollInfo},
+        {SBM_GETSCROLLINFO, &ScrollBarControl::OnGetScrollInfo},
+        {SBM_SETPOS, &ScrollBarControl::OnSetPos},
+        {SBM_GETPOS, &ScrollBarControl::OnGetPos},
+        {SBM_SETRANGE, &ScrollBarControl::OnSetRange},
+        {SBM_SETRANGEREDRAW, &ScrollBarControl::OnSetRange},
+        {SBM_GETRANGE, &ScrollBarControl::OnGetRange},
+        {SBM_ENABLE_ARROWS, &ScrollBarControl::OnEnableArrows},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
+
+LRESULT ScrollBarControl::OnGetDlgCode(UINT, WPARAM, LPARAM) { return DLGC_WANTARROWS; }
+
+LRESULT ScrollBarControl::OnPaint(UINT, WPARAM, LPARAM)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT ScrollBarControl::OnEraseBackground(UINT, WPARAM, LPARAM) { return 1; }
+
+LRESULT ScrollBarControl::OnRedraw(UINT, WPARAM, LPARAM)
+{
+    Redraw();
+    return 0;
+}
+
+LRESULT ScrollBarControl::OnButtonDown(UINT, WPARAM, LPARAM lParam)
+{
+    int along = Along(lParam);
+    Part part = PartAt(along);
+    if (part == Part::kNone || !IsWindowEnabled(m_hwnd))
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SIZE:
-    case WM_ENABLE:
+    if ((part == Part::kArrowBefore && (m_disabledArrows & ESB_DISABLE_LTUP)) ||
+        (part == Part::kArrowAfter && (m_disabledArrows & ESB_DISABLE_RTDN)))
+        return 0;
+    if (GetWindowLongW(m_hwnd, GWL_STYLE) & WS_TABSTOP)
+        SetFocus(m_hwnd);
+    m_pressed = part;
+    m_pressedInside = true;
+    m_lastAlong = along;
+    SetCapture(m_hwnd);
+    if (part == Part::kThumb) {
+        m_trackPos = m_pos;
+        m_dragOffset = along - Measure().thumbStart;
         Redraw();
         return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        int along = Along(lParam);
-        Part part = PartAt(along);
-        if (part == Part::kNone || !IsWindowEnabled(m_hwnd))
-            return 0;
-        if ((part == Part::kArrowBefore && (m_disabledArrows & ESB_DISABLE_LTUP)) ||
-            (part == Part::kArrowAfter && (m_disabledArrows & ESB_DISABLE_RTDN)))
-            return 0;
-        if (GetWindowLongW(m_hwnd, GWL_STYLE) & WS_TABSTOP)
-            SetFocus(m_hwnd);
-        m_pressed = part;
-        m_pressedInside = true;
-        m_lastAlong = along;
-        SetCapture(m_hwnd);
-        if (part == Part::kThumb) {
-            m_trackPos = m_pos;
-            m_dragOffset = along - Measure().thumbStart;
+    }
+    if (Repeat())
+        SetTimer(m_hwnd, kScrollRepeatTimer, kScrollFirstDelay, nullptr);
+    Redraw();
+    return 0;
+}
+
+LRESULT ScrollBarControl::OnMouseMove(UINT, WPARAM, LPARAM lParam)
+{
+    if (m_pressed == Part::kNone)
+        return 0;
+    int along = Along(lParam);
+    m_lastAlong = along;
+    if (m_pressed == Part::kThumb) {
+        int pos = PosFromThumb(along - m_dragOffset);
+        if (pos != m_trackPos) {
+            m_trackPos = pos;
             Redraw();
-            return 0;
+            Send(SB_THUMBTRACK, pos);
         }
-        if (Repeat())
-            SetTimer(m_hwnd, kScrollRepeatTimer, kScrollFirstDelay, nullptr);
-        Redraw();
         return 0;
     }
-    case WM_MOUSEMOVE: {
-        if (m_pressed == Part::kNone)
-            return 0;
-        int along = Along(lParam);
-        m_lastAlong = along;
-        if (m_pressed == Part::kThumb) {
-            int pos = PosFromThumb(along - m_dragOffset);
-            if (pos != m_trackPos) {
-                m_trackPos = pos;
-                Redraw();
-                Send(SB_THUMBTRACK, pos);
-            }
+    bool inside = PartAt(along) == m_pressed ||
+                  m_pressed == Part::kPageBefore || m_pressed == Part::kPageAfter;
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    int across = Vertical() ? GET_X_LPARAM(lParam) : GET_Y_LPARAM(lParam);
+    m_pressedInside = inside && across >= 0 && across < (Vertical() ? client.right : client.bottom);
+    return 0;
+}
+
+LRESULT ScrollBarControl::OnTimer(UINT, WPARAM wParam, LPARAM)
+{
+    if (wParam == kScrollRepeatTimer) {
+        if (m_pressed == Part::kNone) {
+            KillTimer(m_hwnd, kScrollRepeatTimer);
             return 0;
         }
-        bool inside = PartAt(along) == m_pressed ||
-                      m_pressed == Part::kPageBefore || m_pressed == Part::kPageAfter;
-        RECT client;
-        GetClientRect(m_hwnd, &client);
-        int across = Vertical() ? GET_X_LPARAM(lParam) : GET_Y_LPARAM(lParam);
-        m_pressedInside = inside && across >= 0 && across < (Vertical() ? client.right : client.bottom);
-        return 0;
+        SetTimer(m_hwnd, kScrollRepeatTimer, kScrollRepeatDelay, nullptr);
+        Repeat();
     }
-    case WM_TIMER:
-        if (wParam == kScrollRepeatTimer) {
-            if (m_pressed == Part::kNone) {
-                KillTimer(m_hwnd, kScrollRepeatTimer);
-                return 0;
-            }
-            SetTimer(m_hwnd, kScrollRepeatTimer, kScrollRepeatDelay, nullptr);
-            Repeat();
-        }
+    return 0;
+}
+
+LRESULT ScrollBarControl::OnButtonUp(UINT message, WPARAM, LPARAM)
+{
+    if (m_pressed == Part::kNone)
         return 0;
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED: {
-        if (m_pressed == Part::kNone)
-            return 0;
-        Part part = m_pressed;
-        m_pressed = Part::kNone;
-        KillTimer(m_hwnd, kScrollRepeatTimer);
-        if (message == WM_LBUTTONUP && GetCapture() == m_hwnd)
-            ReleaseCapture();
-        Redraw();
-        if (part == Part::kThumb && !Send(SB_THUMBPOSITION, m_trackPos))
-            return 0;
+    Part part = m_pressed;
+    m_pressed = Part::kNone;
+    KillTimer(m_hwnd, kScrollRepeatTimer);
+    if (message == WM_LBUTTONUP && GetCapture() == m_hwnd)
+        ReleaseCapture();
+    Redraw();
+    if (part == Part::kThumb && !Send(SB_THUMBPOSITION, m_trackPos))
+        return 0;
+    Send(SB_ENDSCROLL);
+    return 0;
+}
+
+LRESULT ScrollBarControl::OnKeyDown(UINT, WPARAM wParam, LPARAM)
+{
+    WORD code;
+    switch (wParam) {
+    case VK_UP:
+    case VK_LEFT: code = SB_LINEUP; break;
+    case VK_DOWN:
+    case VK_RIGHT: code = SB_LINEDOWN; break;
+    case VK_PRIOR: code = SB_PAGEUP; break;
+    case VK_NEXT: code = SB_PAGEDOWN; break;
+    case VK_HOME: code = SB_TOP; break;
+    case VK_END: code = SB_BOTTOM; break;
+    default: return 0;
+    }
+    if (Send(code))
         Send(SB_ENDSCROLL);
-        return 0;
-    }
-    case WM_KEYDOWN: {
-        WORD code;
-        switch (wParam) {
-        case VK_UP:
-        case VK_LEFT: code = SB_LINEUP; break;
-        case VK_DOWN:
-        case VK_RIGHT: code = SB_LINEDOWN; break;
-        case VK_PRIOR: code = SB_PAGEUP; break;
-        case VK_NEXT: code = SB_PAGEDOWN; break;
-        case VK_HOME: code = SB_TOP; break;
-        case VK_END: code = SB_BOTTOM; break;
-        default: return 0;
-        }
-        if (Send(code))
-            Send(SB_ENDSCROLL);
-        return 0;
-    }
-    case SBM_SETSCROLLINFO:
-        if (lParam == 0)
-            return m_pos;
-        return SetInfo(*reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0);
-    case SBM_GETSCROLLINFO: {
-        auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
-        if (info == nullptr)
-            return FALSE;
-        if (info->fMask & SIF_RANGE) {
-            info->nMin = m_min;
-            info->nMax = m_max;
-        }
-        if (info->fMask & SIF_PAGE)
-            info->nPage = m_page;
-        if (info->fMask & SIF_POS)
-            info->nPos = m_pos;
-        if (info->fMask & SIF_TRACKPOS)
-            info->nTrackPos = m_pressed == Part::kThumb ? m_trackPos : m_pos;
-        return TRUE;
-    }
-    case SBM_SETPOS: {
-        int previous = m_pos;
-        m_pos = static_cast<int>(wParam);
-        Clamp();
-        if (lParam)
-            Redraw();
-        return previous;
-    }
-    case SBM_GETPOS:
+    return 0;
+}
+
+LRESULT ScrollBarControl::OnSetScrollInfo(UINT, WPARAM wParam, LPARAM lParam)
+{
+    if (lParam == 0)
         return m_pos;
-    case SBM_SETRANGE:
-    case SBM_SETRANGEREDRAW: {
-        int previous = m_pos;
-        m_min = static_cast<int>(wParam);
-        m_max = static_cast<int>(lParam);
-        Clamp();
-        if (message == SBM_SETRANGEREDRAW)
-            Redraw();
-        return previous;
+    return SetInfo(*reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0);
+}
+
+LRESULT ScrollBarControl::OnGetScrollInfo(UINT, WPARAM, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
+    if (info == nullptr)
+        return FALSE;
+    if (info->fMask & SIF_RANGE) {
+        info->nMin = m_min;
+        info->nMax = m_max;
     }
-    case SBM_GETRANGE:
-        if (wParam != 0)
-            *reinterpret_cast<int*>(wParam) = m_min;
-        if (lParam != 0)
-            *reinterpret_cast<int*>(lParam) = m_max;
-        return 0;
-    case SBM_ENABLE_ARROWS:
-        m_disabledArrows = static_cast<UINT>(wParam) & ESB_DISABLE_BOTH;
+    if (info->fMask & SIF_PAGE)
+        info->nPage = m_page;
+    if (info->fMask & SIF_POS)
+        info->nPos = m_pos;
+    if (info->fMask & SIF_TRACKPOS)
+        info->nTrackPos = m_pressed == Part::kThumb ? m_trackPos : m_pos;
+    return TRUE;
+}
+
+LRESULT ScrollBarControl::OnSetPos(UINT, WPARAM wParam, LPARAM lParam)
+{
+    int previous = m_pos;
+    m_pos = static_cast<int>(wParam);
+    Clamp();
+    if (lParam)
         Redraw();
-        return TRUE;
-    default:
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    }
+    return previous;
+}
+
+LRESULT ScrollBarControl::OnGetPos(UINT, WPARAM, LPARAM) { return m_pos; }
+
+LRESULT ScrollBarControl::OnSetRange(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int previous = m_pos;
+    m_min = static_cast<int>(wParam);
+    m_max = static_cast<int>(lParam);
+    Clamp();
+    if (message == SBM_SETRANGEREDRAW)
+        Redraw();
+    return previous;
+}
+
+LRESULT ScrollBarControl::OnGetRange(UINT, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+        *reinterpret_cast<int*>(wParam) = m_min;
+    if (lParam != 0)
+        *reinterpret_cast<int*>(lParam) = m_max;
+    return 0;
+}
+
+LRESULT ScrollBarControl::OnEnableArrows(UINT, WPARAM wParam, LPARAM)
+{
+    m_disabledArrows = static_cast<UINT>(wParam) & ESB_DISABLE_BOTH;
+    Redraw();
+    return TRUE;
 }
 
 void RegisterScrollBarClass()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlwindows/ControlWindow_p.h"
+#include "controlwindows/MessageTable_p.h"
 
 namespace lummfc::controls {
 
@@ -20,6 +21,24 @@ public:
     };
 
 private:
+    // The members of the message table (ScrollBarControl.cpp).
+    LRESULT OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnRedraw(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetScrollInfo(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScrollInfo(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPos(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPos(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRange(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnableArrows(UINT message, WPARAM wParam, LPARAM lParam);
+
     bool Vertical() const { return (Style() & SBS_VERT) != 0; }
     int MaxPos() const;
     void Clamp();

@@ -298,178 +298,353 @@ void ToolTip::Relay(const MSG& msg)
 
 LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    static const MessageTable<ToolTip> kMessages{
+        {TTM_ADDTOOLW, &ToolTip::OnAddToolW},
+        {TTM_DELTOOLW, &ToolTip::OnDeltoolw},
+        {TTM_UPDATETIPTEXTW, &ToolTip::OnUpdateTipTextW},
+        {TTM_NEWTOOLRECTW, &ToolTip::OnNewToolRectW},
+        {TTM_GETTOOLINFOW, &ToolTip::OnGetToolInfoW},
+        {TTM_SETTOOLINFOW, &ToolTip::OnSetToolInfoW},
+        {TTM_GETTOOLCOUNT, &ToolTip::OnGetToolCount},
+        {TTM_ENUMTOOLSW, &ToolTip::OnEnumToolsW},
+        {TTM_GETCURRENTTOOLW, &ToolTip::OnGetCurRenttoolw},
+        {TTM_HITTESTW, &ToolTip::OnHitTestW},
+        {TTM_GETTEXTW, &ToolTip::OnGetTextW},
+        {TTM_RELAYEVENT, &ToolTip::OnRelayEvent},
+        {TTM_ACTIVATE, &ToolTip::OnActivate},
+        {TTM_POP, &ToolTip::OnPop},
+        {TTM_POPUP, &ToolTip::OnPopup},
+        {TTM_UPDATE, &ToolTip::OnUpdate},
+        {TTM_TRACKACTIVATE, &ToolTip::OnTrackActivate},
+        {TTM_TRACKPOSITION, &ToolTip::OnTrackPosItion},
+        {TTM_SETDELAYTIME, &ToolTip::OnSetDelayTime},
+        {TTM_GETDELAYTIME, &ToolTip::OnGetDelayTime},
+        {TTM_SETMAXTIPWIDTH, &ToolTip::OnSetMaxTipWidth},
+        {TTM_GETMAXTIPWIDTH, &ToolTip::OnGetMaxTipWidth},
+        {TTM_SETTIPBKCOLOR, &ToolTip::OnSetTipBkColor},
+        {TTM_SETTIPTEXTCOLOR, &ToolTip::OnSetTipTextColor},
+        {TTM_GETTIPBKCOLOR, &ToolTip::OnGetTipBkColor},
+        {TTM_GETTIPTEXTCOLOR, &ToolTip::OnGetTipTextColor},
+        {TTM_SETMARGIN, &ToolTip::OnSetMargin},
+        {TTM_GETMARGIN, &ToolTip::OnGetMargin},
+        {TTM_WINDOWFROMPOINT, &ToolTip::OnWindowFromPoint},
+        {WM_TIMER, &ToolTip::OnTimer},
+        {WM_SETFONT, &ToolTip::OnSetFont},
+        {WM_GETFONT, &ToolTip::OnGetFont},
+        {WM_GETTEXT, &ToolTip::OnGetText},
+        {WM_GETTEXTLENGTH, &ToolTip::OnGetTextLength},
+        {WM_PAINT, &ToolTip::OnPaint},
+        {WM_ERASEBKGND, &ToolTip::OnEraseBackground},
+        {WM_MOUSEACTIVATE, &ToolTip::OnMouseActivate},
+        {WM_NCHITTEST, &ToolTip::OnNcHitTest},
+        {WM_MOUSEMOVE, &ToolTip::OnMouseMove},
+        {WM_LBUTTONDOWN, &ToolTip::OnMouseMove},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
+
+LRESULT ToolTip::OnAddToolW(UINT message, WPARAM wParam, LPARAM lParam)
+{
     auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
-    switch (message) {
-    case TTM_ADDTOOLW: return Add(info);
-    case TTM_DELTOOLW: {
-        const int index = Find(info);
-        if (index >= 0)
-            Remove(index);
+    return Add(info);
+}
+
+LRESULT ToolTip::OnDeltoolw(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    const int index = Find(info);
+    if (index >= 0)
+        Remove(index);
+    return 0;
+}
+
+LRESULT ToolTip::OnUpdateTipTextW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    const int index = Find(info);
+    if (index < 0)
         return 0;
-    }
-    case TTM_UPDATETIPTEXTW: {
-        const int index = Find(info);
-        if (index < 0)
-            return 0;
-        m_tools[index].callback = IsTextCallback(info->lpszText);
-        m_tools[index].text = TextIn(info->lpszText);
-        if (index == m_current && m_shown)
-            Show(index, m_tracking);
+    m_tools[index].callback = IsTextCallback(info->lpszText);
+    m_tools[index].text = TextIn(info->lpszText);
+    if (index == m_current && m_shown)
+        Show(index, m_tracking);
+    return 0;
+}
+
+LRESULT ToolTip::OnNewToolRectW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    const int index = Find(info);
+    if (index >= 0)
+        m_tools[index].rect = info->rect;
+    return 0;
+}
+
+LRESULT ToolTip::OnGetToolInfoW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    const int index = Find(info);
+    if (index < 0)
+        return FALSE;
+    Fill(m_tools[index], info, true);
+    return TRUE;
+}
+
+LRESULT ToolTip::OnSetToolInfoW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    const int index = Find(info);
+    if (index < 0)
         return 0;
-    }
-    case TTM_NEWTOOLRECTW: {
-        const int index = Find(info);
-        if (index >= 0)
-            m_tools[index].rect = info->rect;
+    Tool& tool = m_tools[index];
+    tool.flags = info->uFlags;
+    tool.rect = info->rect;
+    tool.callback = IsTextCallback(info->lpszText);
+    tool.text = TextIn(info->lpszText);
+    tool.lParam = info->lParam;
+    return 0;
+}
+
+LRESULT ToolTip::OnGetToolCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return static_cast<LRESULT>(m_tools.size());
+}
+
+LRESULT ToolTip::OnEnumToolsW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    if (!info || wParam >= m_tools.size())
+        return FALSE;
+    Fill(m_tools[wParam], info, true);
+    return TRUE;
+}
+
+LRESULT ToolTip::OnGetCurRenttoolw(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    if (!m_shown || m_current < 0)
+        return FALSE;
+    if (info)
+        Fill(m_tools[m_current], info, true);
+    return TRUE;
+}
+
+LRESULT ToolTip::OnHitTestW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* hit = reinterpret_cast<TTHITTESTINFOW*>(lParam);
+    if (!hit)
+        return FALSE;
+    const int index = ToolAt(hit->hwnd, hit->pt);
+    if (index < 0)
+        return FALSE;
+    Fill(m_tools[index], &hit->ti, false);
+    return TRUE;
+}
+
+LRESULT ToolTip::OnGetTextW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    const int index = Find(info);
+    if (index < 0 || !info->lpszText)
         return 0;
+    const std::u16string text = m_tools[index].callback ? std::u16string() : m_tools[index].text;
+    return CopyOut(text, info->lpszText, wParam ? static_cast<int>(wParam) : 80);
+}
+
+LRESULT ToolTip::OnRelayEvent(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (const MSG* msg = reinterpret_cast<const MSG*>(lParam))
+        Relay(*msg);
+    return 0;
+}
+
+LRESULT ToolTip::OnActivate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_active = wParam != 0;
+    if (!m_active)
+        Hide();
+    return 0;
+}
+
+LRESULT ToolTip::OnPop(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Hide();
+    return 0;
+}
+
+LRESULT ToolTip::OnPopup(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    POINT at{};
+    GetCursorPos(&at);
+    if (m_current >= 0)
+        Show(m_current, false);
+    return 0;
+}
+
+LRESULT ToolTip::OnUpdate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_shown && m_current >= 0)
+        Show(m_current, m_tracking);
+    return 0;
+}
+
+LRESULT ToolTip::OnTrackActivate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<TTTOOLINFOW*>(lParam);
+    const int index = Find(info);
+    if (wParam && index >= 0) {
+        m_tracking = true;
+        m_current = index;
+        Show(index, true);
+    } else {
+        m_tracking = false;
+        Hide();
     }
-    case TTM_GETTOOLINFOW: {
-        const int index = Find(info);
-        if (index < 0)
-            return FALSE;
-        Fill(m_tools[index], info, true);
-        return TRUE;
+    return 0;
+}
+
+LRESULT ToolTip::OnTrackPosItion(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_trackPoint = POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+    if (m_tracking && m_shown)
+        SetWindowPos(m_hwnd, HWND_TOPMOST, m_trackPoint.x, m_trackPoint.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    return 0;
+}
+
+LRESULT ToolTip::OnSetDelayTime(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == TTDT_AUTOMATIC) {
+        const int initial = static_cast<int>(static_cast<SHORT>(LOWORD(lParam)));
+        m_delays[TTDT_INITIAL] = initial;
+        m_delays[TTDT_AUTOPOP] = initial >= 0 ? initial * 10 : -1;
+        m_delays[TTDT_RESHOW] = initial >= 0 ? initial / 5 : -1;
+    } else if (wParam <= TTDT_INITIAL) {
+        m_delays[wParam] = static_cast<int>(static_cast<SHORT>(LOWORD(lParam)));
     }
-    case TTM_SETTOOLINFOW: {
-        const int index = Find(info);
-        if (index < 0)
-            return 0;
-        Tool& tool = m_tools[index];
-        tool.flags = info->uFlags;
-        tool.rect = info->rect;
-        tool.callback = IsTextCallback(info->lpszText);
-        tool.text = TextIn(info->lpszText);
-        tool.lParam = info->lParam;
-        return 0;
-    }
-    case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(m_tools.size());
-    case TTM_ENUMTOOLSW: {
-        if (!info || wParam >= m_tools.size())
-            return FALSE;
-        Fill(m_tools[wParam], info, true);
-        return TRUE;
-    }
-    case TTM_GETCURRENTTOOLW: {
-        if (!m_shown || m_current < 0)
-            return FALSE;
-        if (info)
-            Fill(m_tools[m_current], info, true);
-        return TRUE;
-    }
-    case TTM_HITTESTW: {
-        auto* hit = reinterpret_cast<TTHITTESTINFOW*>(lParam);
-        if (!hit)
-            return FALSE;
-        const int index = ToolAt(hit->hwnd, hit->pt);
-        if (index < 0)
-            return FALSE;
-        Fill(m_tools[index], &hit->ti, false);
-        return TRUE;
-    }
-    case TTM_GETTEXTW: {
-        const int index = Find(info);
-        if (index < 0 || !info->lpszText)
-            return 0;
-        const std::u16string text = m_tools[index].callback ? std::u16string() : m_tools[index].text;
-        return CopyOut(text, info->lpszText, wParam ? static_cast<int>(wParam) : 80);
-    }
-    case TTM_RELAYEVENT:
-        if (const MSG* msg = reinterpret_cast<const MSG*>(lParam))
-            Relay(*msg);
-        return 0;
-    case TTM_ACTIVATE:
-        m_active = wParam != 0;
-        if (!m_active)
-            Hide();
-        return 0;
-    case TTM_POP: Hide(); return 0;
-    case TTM_POPUP: {
-        POINT at{};
-        GetCursorPos(&at);
-        if (m_current >= 0)
+    return 0;
+}
+
+LRESULT ToolTip::OnGetDelayTime(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Delay(wParam);
+}
+
+LRESULT ToolTip::OnSetMaxTipWidth(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int previous = m_maxWidth;
+    m_maxWidth = static_cast<int>(lParam);
+    return previous;
+}
+
+LRESULT ToolTip::OnGetMaxTipWidth(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_maxWidth;
+}
+
+LRESULT ToolTip::OnSetTipBkColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_bkColor = static_cast<COLORREF>(wParam);
+    return 0;
+}
+
+LRESULT ToolTip::OnSetTipTextColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_textColor = static_cast<COLORREF>(wParam);
+    return 0;
+}
+
+LRESULT ToolTip::OnGetTipBkColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_bkColor;
+}
+
+LRESULT ToolTip::OnGetTipTextColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_textColor;
+}
+
+LRESULT ToolTip::OnSetMargin(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (const RECT* margin = reinterpret_cast<const RECT*>(lParam))
+        m_margin = *margin;
+    return 0;
+}
+
+LRESULT ToolTip::OnGetMargin(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (RECT* margin = reinterpret_cast<RECT*>(lParam))
+        *margin = m_margin;
+    return 0;
+}
+
+LRESULT ToolTip::OnWindowFromPoint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const POINT* pt = reinterpret_cast<const POINT*>(lParam);
+    return pt ? reinterpret_cast<LRESULT>(WindowFromPoint(*pt)) : 0;
+}
+
+LRESULT ToolTip::OnTimer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kShowTimer) {
+        KillTimer(m_hwnd, kShowTimer);
+        if (m_active && m_current >= 0)
             Show(m_current, false);
         return 0;
     }
-    case TTM_UPDATE:
-        if (m_shown && m_current >= 0)
-            Show(m_current, m_tracking);
+    if (wParam == kPopTimer) {
+        Hide();
         return 0;
-    case TTM_TRACKACTIVATE: {
-        const int index = Find(info);
-        if (wParam && index >= 0) {
-            m_tracking = true;
-            m_current = index;
-            Show(index, true);
-        } else {
-            m_tracking = false;
-            Hide();
-        }
-        return 0;
-    }
-    case TTM_TRACKPOSITION:
-        m_trackPoint = POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
-        if (m_tracking && m_shown)
-            SetWindowPos(m_hwnd, HWND_TOPMOST, m_trackPoint.x, m_trackPoint.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-        return 0;
-    case TTM_SETDELAYTIME:
-        if (wParam == TTDT_AUTOMATIC) {
-            const int initial = static_cast<int>(static_cast<SHORT>(LOWORD(lParam)));
-            m_delays[TTDT_INITIAL] = initial;
-            m_delays[TTDT_AUTOPOP] = initial >= 0 ? initial * 10 : -1;
-            m_delays[TTDT_RESHOW] = initial >= 0 ? initial / 5 : -1;
-        } else if (wParam <= TTDT_INITIAL) {
-            m_delays[wParam] = static_cast<int>(static_cast<SHORT>(LOWORD(lParam)));
-        }
-        return 0;
-    case TTM_GETDELAYTIME: return Delay(wParam);
-    case TTM_SETMAXTIPWIDTH: {
-        const int previous = m_maxWidth;
-        m_maxWidth = static_cast<int>(lParam);
-        return previous;
-    }
-    case TTM_GETMAXTIPWIDTH: return m_maxWidth;
-    case TTM_SETTIPBKCOLOR: m_bkColor = static_cast<COLORREF>(wParam); return 0;
-    case TTM_SETTIPTEXTCOLOR: m_textColor = static_cast<COLORREF>(wParam); return 0;
-    case TTM_GETTIPBKCOLOR: return m_bkColor;
-    case TTM_GETTIPTEXTCOLOR: return m_textColor;
-    case TTM_SETMARGIN:
-        if (const RECT* margin = reinterpret_cast<const RECT*>(lParam))
-            m_margin = *margin;
-        return 0;
-    case TTM_GETMARGIN:
-        if (RECT* margin = reinterpret_cast<RECT*>(lParam))
-            *margin = m_margin;
-        return 0;
-    case TTM_WINDOWFROMPOINT: {
-        const POINT* pt = reinterpret_cast<const POINT*>(lParam);
-        return pt ? reinterpret_cast<LRESULT>(WindowFromPoint(*pt)) : 0;
-    }
-
-    case WM_TIMER:
-        if (wParam == kShowTimer) {
-            KillTimer(m_hwnd, kShowTimer);
-            if (m_active && m_current >= 0)
-                Show(m_current, false);
-            return 0;
-        }
-        if (wParam == kPopTimer) {
-            Hide();
-            return 0;
-        }
-        break;
-    case WM_SETFONT: m_font = reinterpret_cast<HANDLE>(wParam); return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
-    case WM_GETTEXT: return CopyOut(m_shownText, reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(m_shownText.size());
-    case WM_PAINT: Paint(); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN: Hide(); return 0;
-    default: break;
     }
     return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT ToolTip::OnSetFont(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_font = reinterpret_cast<HANDLE>(wParam);
+    return 0;
+}
+
+LRESULT ToolTip::OnGetFont(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(m_font);
+}
+
+LRESULT ToolTip::OnGetText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CopyOut(m_shownText, reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam));
+}
+
+LRESULT ToolTip::OnGetTextLength(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return static_cast<LRESULT>(m_shownText.size());
+}
+
+LRESULT ToolTip::OnPaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT ToolTip::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return 1;
+}
+
+LRESULT ToolTip::OnMouseActivate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return MA_NOACTIVATE;
+}
+
+LRESULT ToolTip::OnNcHitTest(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return HTTRANSPARENT;
+}
+
+LRESULT ToolTip::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Hide();
+    return 0;
 }
 
 bool RegisterToolTipClass()

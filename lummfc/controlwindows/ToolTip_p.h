@@ -13,6 +13,7 @@
 #pragma once
 
 #include "controlwindows/ControlSupport_p.h"
+#include "controlwindows/MessageTable_p.h"
 
 #include <string>
 #include <vector>
@@ -57,6 +58,47 @@ public:
     void Relay(const MSG& msg);
 
 private:
+    // The members of the message table (ToolTip.cpp).
+    LRESULT OnAddToolW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeltoolw(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateTipTextW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnNewToolRectW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetToolInfoW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetToolInfoW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetToolCount(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnumToolsW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurRenttoolw(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTestW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnRelayEvent(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPop(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPopup(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackActivate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackPosItion(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDelayTime(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDelayTime(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMaxTipWidth(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMaxTipWidth(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTipBkColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTipTextColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTipBkColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTipTextColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMargin(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMargin(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnWindowFromPoint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFont(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFont(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextLength(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseActivate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcHitTest(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam);
+
     int Find(const TTTOOLINFOW* info);
     int ToolAt(HWND window, POINT point);
     BOOL Add(const TTTOOLINFOW* info);

@@ -110,167 +110,260 @@ bool TrackbarControl::PageTowards(int along)
 
 LRESULT TrackbarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    case WM_PAINT:
-        Paint();
+    static const MessageTable<TrackbarControl> kMessages{
+        {WM_GETDLGCODE, &TrackbarControl::OnGetDlgCode},
+        {WM_PAINT, &TrackbarControl::OnPaint},
+        {WM_ERASEBKGND, &TrackbarControl::OnEraseBackground},
+        {WM_SIZE, &TrackbarControl::OnSize},
+        {WM_ENABLE, &TrackbarControl::OnSize},
+        {WM_SETFOCUS, &TrackbarControl::OnSetFocus},
+        {WM_KILLFOCUS, &TrackbarControl::OnSetFocus},
+        {WM_LBUTTONDOWN, &TrackbarControl::OnLButtonDown},
+        {WM_MOUSEMOVE, &TrackbarControl::OnMouseMove},
+        {WM_TIMER, &TrackbarControl::OnTimer},
+        {WM_LBUTTONUP, &TrackbarControl::OnLButtonUp},
+        {WM_CAPTURECHANGED, &TrackbarControl::OnLButtonUp},
+        {WM_KEYDOWN, &TrackbarControl::OnKeyDown},
+        {WM_KEYUP, &TrackbarControl::OnKeyUp},
+        {TBM_GETPOS, &TrackbarControl::OnGetPos},
+        {TBM_SETPOS, &TrackbarControl::OnSetPos},
+        {TBM_GETRANGEMIN, &TrackbarControl::OnGetRangeMin},
+        {TBM_GETRANGEMAX, &TrackbarControl::OnGetRangeMax},
+        {TBM_SETRANGE, &TrackbarControl::OnSetRange},
+        {TBM_SETRANGEMIN, &TrackbarControl::OnSetRangeMin},
+        {TBM_SETRANGEMAX, &TrackbarControl::OnSetRangeMin},
+        {TBM_SETTICFREQ, &TrackbarControl::OnSetTicFreq},
+        {TBM_GETNUMTICS, &TrackbarControl::OnGetNumtics},
+        {TBM_SETPAGESIZE, &TrackbarControl::OnSetPageSize},
+        {TBM_GETPAGESIZE, &TrackbarControl::OnGetPageSize},
+        {TBM_SETLINESIZE, &TrackbarControl::OnSetLinesIze},
+        {TBM_GETLINESIZE, &TrackbarControl::OnGetLinesIze},
+        {TBM_GETTHUMBRECT, &TrackbarControl::OnGetThumbRect},
+        {TBM_GETCHANNELRECT, &TrackbarControl::OnGetThumbRect},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
+
+LRESULT TrackbarControl::OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DLGC_WANTARROWS;
+}
+
+LRESULT TrackbarControl::OnPaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT TrackbarControl::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return 1;
+}
+
+LRESULT TrackbarControl::OnSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Redraw();
+    return 0;
+}
+
+LRESULT TrackbarControl::OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_focused = message == WM_SETFOCUS;
+    Redraw();
+    return 0;
+}
+
+LRESULT TrackbarControl::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    SetFocus(m_hwnd);
+    if (!Alive())
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SIZE:
-    case WM_ENABLE:
-        Redraw();
+    SetCapture(m_hwnd);
+    if (OnThumb(lParam)) {
+        m_dragging = true;
+        m_dragOffset = Along(lParam) - CentreOf(m_pos);
         return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        m_focused = message == WM_SETFOCUS;
-        Redraw();
-        return 0;
-    case WM_LBUTTONDOWN:
-        SetFocus(m_hwnd);
-        if (!Alive())
-            return 0;
-        SetCapture(m_hwnd);
-        if (OnThumb(lParam)) {
-            m_dragging = true;
-            m_dragOffset = Along(lParam) - CentreOf(m_pos);
-            return 0;
-        }
-        m_paging = true;
+    }
+    m_paging = true;
+    m_pageTarget = Along(lParam);
+    if (PageTowards(m_pageTarget) && m_paging)
+        SetTimer(m_hwnd, kTrackRepeatTimer, kTrackFirstDelay, nullptr);
+    return 0;
+}
+
+LRESULT TrackbarControl::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_dragging) {
+        int pos = PosAt(Along(lParam) - m_dragOffset);
+        if (pos != m_pos)
+            Act(TB_THUMBTRACK, pos);
+    } else if (m_paging) {
         m_pageTarget = Along(lParam);
-        if (PageTowards(m_pageTarget) && m_paging)
-            SetTimer(m_hwnd, kTrackRepeatTimer, kTrackFirstDelay, nullptr);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (m_dragging) {
-            int pos = PosAt(Along(lParam) - m_dragOffset);
-            if (pos != m_pos)
-                Act(TB_THUMBTRACK, pos);
-        } else if (m_paging) {
-            m_pageTarget = Along(lParam);
-        }
-        return 0;
-    case WM_TIMER:
-        if (wParam == kTrackRepeatTimer) {
-            if (!m_paging) {
-                KillTimer(m_hwnd, kTrackRepeatTimer);
-                return 0;
-            }
-            SetTimer(m_hwnd, kTrackRepeatTimer, kTrackRepeatDelay, nullptr);
-            PageTowards(m_pageTarget);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED: {
-        if (!m_dragging && !m_paging)
-            return 0;
-        bool dragged = m_dragging;
-        m_dragging = m_paging = false;
-        KillTimer(m_hwnd, kTrackRepeatTimer);
-        if (message == WM_LBUTTONUP && GetCapture() == m_hwnd)
-            ReleaseCapture();
-        if (dragged && !Send(TB_THUMBPOSITION, m_pos))
-            return 0;
-        Send(TB_ENDTRACK);
-        return 0;
     }
-    case WM_KEYDOWN:
-        switch (wParam) {
-        case VK_LEFT:
-        case VK_UP:
-            Act(TB_LINEUP, m_pos - m_line);
-            return 0;
-        case VK_RIGHT:
-        case VK_DOWN:
-            Act(TB_LINEDOWN, m_pos + m_line);
-            return 0;
-        case VK_PRIOR:
-            Act(TB_PAGEUP, m_pos - m_page);
-            return 0;
-        case VK_NEXT:
-            Act(TB_PAGEDOWN, m_pos + m_page);
-            return 0;
-        case VK_HOME:
-            Act(TB_TOP, m_min);
-            return 0;
-        case VK_END:
-            Act(TB_BOTTOM, m_max);
-            return 0;
-        default:
+    return 0;
+}
+
+LRESULT TrackbarControl::OnTimer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kTrackRepeatTimer) {
+        if (!m_paging) {
+            KillTimer(m_hwnd, kTrackRepeatTimer);
             return 0;
         }
-    case WM_KEYUP:
-        switch (wParam) {
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN:
-        case VK_PRIOR:
-        case VK_NEXT:
-        case VK_HOME:
-        case VK_END:
-            Send(TB_ENDTRACK);
-            return 0;
-        default:
-            return 0;
-        }
-    case TBM_GETPOS:
-        return m_pos;
-    case TBM_SETPOS:
-        SetPos(static_cast<int>(lParam), wParam != 0);
-        return 0;
-    case TBM_GETRANGEMIN:
-        return m_min;
-    case TBM_GETRANGEMAX:
-        return m_max;
-    case TBM_SETRANGE:
-        m_min = static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam)));
-        m_max = static_cast<SHORT>(HIWORD(static_cast<uintptr_t>(lParam)));
-        m_page = std::max(1, (m_max - m_min) / 5);
-        SetPos(m_pos, false);
-        if (wParam)
-            Redraw();
-        return 0;
-    case TBM_SETRANGEMIN:
-    case TBM_SETRANGEMAX:
-        (message == TBM_SETRANGEMIN ? m_min : m_max) = static_cast<int>(lParam);
-        SetPos(m_pos, false);
-        if (wParam)
-            Redraw();
-        return 0;
-    case TBM_SETTICFREQ:
-        m_ticFrequency = std::max(1, static_cast<int>(wParam));
-        Redraw();
-        return 0;
-    case TBM_GETNUMTICS:
-        if (Style() & TBS_NOTICKS)
-            return 0;
-        if (!(Style() & TBS_AUTOTICKS))
-            return 2;
-        return (m_max - m_min) / m_ticFrequency + 1 + ((m_max - m_min) % m_ticFrequency ? 1 : 0);
-    case TBM_SETPAGESIZE: {
-        int previous = m_page;
-        m_page = static_cast<int>(lParam);
-        return previous;
+        SetTimer(m_hwnd, kTrackRepeatTimer, kTrackRepeatDelay, nullptr);
+        PageTowards(m_pageTarget);
     }
-    case TBM_GETPAGESIZE:
-        return m_page;
-    case TBM_SETLINESIZE: {
-        int previous = m_line;
-        m_line = static_cast<int>(lParam);
-        return previous;
-    }
-    case TBM_GETLINESIZE:
-        return m_line;
-    case TBM_GETTHUMBRECT:
-    case TBM_GETCHANNELRECT:
-        if (lParam != 0)
-            *reinterpret_cast<RECT*>(lParam) = message == TBM_GETTHUMBRECT ? ThumbRect() : ChannelRect();
+    return 0;
+}
+
+LRESULT TrackbarControl::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_dragging && !m_paging)
+        return 0;
+    bool dragged = m_dragging;
+    m_dragging = m_paging = false;
+    KillTimer(m_hwnd, kTrackRepeatTimer);
+    if (message == WM_LBUTTONUP && GetCapture() == m_hwnd)
+        ReleaseCapture();
+    if (dragged && !Send(TB_THUMBPOSITION, m_pos))
+        return 0;
+    Send(TB_ENDTRACK);
+    return 0;
+}
+
+LRESULT TrackbarControl::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (wParam) {
+    case VK_LEFT:
+    case VK_UP:
+        Act(TB_LINEUP, m_pos - m_line);
+        return 0;
+    case VK_RIGHT:
+    case VK_DOWN:
+        Act(TB_LINEDOWN, m_pos + m_line);
+        return 0;
+    case VK_PRIOR:
+        Act(TB_PAGEUP, m_pos - m_page);
+        return 0;
+    case VK_NEXT:
+        Act(TB_PAGEDOWN, m_pos + m_page);
+        return 0;
+    case VK_HOME:
+        Act(TB_TOP, m_min);
+        return 0;
+    case VK_END:
+        Act(TB_BOTTOM, m_max);
         return 0;
     default:
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+        return 0;
     }
+}
+
+LRESULT TrackbarControl::OnKeyUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (wParam) {
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END:
+        Send(TB_ENDTRACK);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+LRESULT TrackbarControl::OnGetPos(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_pos;
+}
+
+LRESULT TrackbarControl::OnSetPos(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    SetPos(static_cast<int>(lParam), wParam != 0);
+    return 0;
+}
+
+LRESULT TrackbarControl::OnGetRangeMin(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_min;
+}
+
+LRESULT TrackbarControl::OnGetRangeMax(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_max;
+}
+
+LRESULT TrackbarControl::OnSetRange(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_min = static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam)));
+    m_max = static_cast<SHORT>(HIWORD(static_cast<uintptr_t>(lParam)));
+    m_page = std::max(1, (m_max - m_min) / 5);
+    SetPos(m_pos, false);
+    if (wParam)
+        Redraw();
+    return 0;
+}
+
+LRESULT TrackbarControl::OnSetRangeMin(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    (message == TBM_SETRANGEMIN ? m_min : m_max) = static_cast<int>(lParam);
+    SetPos(m_pos, false);
+    if (wParam)
+        Redraw();
+    return 0;
+}
+
+LRESULT TrackbarControl::OnSetTicFreq(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_ticFrequency = std::max(1, static_cast<int>(wParam));
+    Redraw();
+    return 0;
+}
+
+LRESULT TrackbarControl::OnGetNumtics(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Style() & TBS_NOTICKS)
+        return 0;
+    if (!(Style() & TBS_AUTOTICKS))
+        return 2;
+    return (m_max - m_min) / m_ticFrequency + 1 + ((m_max - m_min) % m_ticFrequency ? 1 : 0);
+}
+
+LRESULT TrackbarControl::OnSetPageSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int previous = m_page;
+    m_page = static_cast<int>(lParam);
+    return previous;
+}
+
+LRESULT TrackbarControl::OnGetPageSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_page;
+}
+
+LRESULT TrackbarControl::OnSetLinesIze(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int previous = m_line;
+    m_line = static_cast<int>(lParam);
+    return previous;
+}
+
+LRESULT TrackbarControl::OnGetLinesIze(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_line;
+}
+
+LRESULT TrackbarControl::OnGetThumbRect(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (lParam != 0)
+        *reinterpret_cast<RECT*>(lParam) = message == TBM_GETTHUMBRECT ? ThumbRect() : ChannelRect();
+    return 0;
 }
 
 void RegisterTrackbarClass()

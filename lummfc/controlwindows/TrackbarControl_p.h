@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlwindows/ControlWindow_p.h"
+#include "controlwindows/MessageTable_p.h"
 
 namespace lummfc::controls {
 
@@ -14,6 +15,32 @@ public:
     static constexpr int kThumbThickness = 21;
 
 private:
+    // The members of the message table (TrackbarControl.cpp).
+    LRESULT OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPos(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPos(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRangeMin(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRangeMax(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRangeMin(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTicFreq(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNumtics(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPageSize(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPageSize(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetLinesIze(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLinesIze(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetThumbRect(UINT message, WPARAM wParam, LPARAM lParam);
+
     bool Vertical() const { return (Style() & TBS_VERT) != 0; }
     // Channel ends along the bar, where the thumb's centre goes for the
     // range's ends.

@@ -889,157 +889,403 @@ void TreeView::OnVScroll(WORD code)
 
 LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case TVM_INSERTITEMW: return InsertItem(reinterpret_cast<const TVINSERTSTRUCTW*>(lParam));
-    case TVM_DELETEITEM: return DeleteItem(reinterpret_cast<HTREEITEM>(lParam));
-    case TVM_EXPAND: return Expand(m_items.Find(reinterpret_cast<HTREEITEM>(lParam)), static_cast<UINT>(wParam), TVC_UNKNOWN, false);
-    case TVM_GETNEXTITEM: return reinterpret_cast<LRESULT>(GetNextItem(static_cast<UINT>(wParam), reinterpret_cast<HTREEITEM>(lParam)));
-    case TVM_SELECTITEM: {
-        HTREEITEM handle = reinterpret_cast<HTREEITEM>(lParam);
-        Item* item = m_items.Find(handle);
-        if (handle && !item)
-            return FALSE;
-        return Select(static_cast<UINT>(wParam), item, TVC_UNKNOWN);
-    }
-    case TVM_GETITEMW: return GetItem(reinterpret_cast<TVITEMW*>(lParam));
-    case TVM_SETITEMW: return SetItem(reinterpret_cast<const TVITEMW*>(lParam));
-    case TVM_GETITEMSTATE: {
-        Item* item = m_items.Find(reinterpret_cast<HTREEITEM>(wParam));
-        return item ? static_cast<LRESULT>(item->state & static_cast<UINT>(lParam)) : 0;
-    }
-    case TVM_GETCOUNT: return m_items.Count();
-    case TVM_GETVISIBLECOUNT: return RowsPerPage();
-    case TVM_GETITEMRECT: return GetItemRect(wParam, reinterpret_cast<RECT*>(lParam));
-    case TVM_HITTEST: return reinterpret_cast<LRESULT>(HitTest(reinterpret_cast<TVHITTESTINFO*>(lParam)));
-    case TVM_ENSUREVISIBLE: return EnsureVisible(m_items.Find(reinterpret_cast<HTREEITEM>(lParam)));
-    case TVM_SORTCHILDREN: {
-        HTREEITEM handle = reinterpret_cast<HTREEITEM>(lParam);
-        Item* parent = handle && handle != TVI_ROOT ? m_items.Find(handle) : nullptr;
-        if (handle && handle != TVI_ROOT && !parent)
-            return FALSE;
-        return SortChildren(parent, wParam != 0, nullptr);
-    }
-    case TVM_MOVEITEM: {
-        const auto* where = reinterpret_cast<const TVINSERTSTRUCTW*>(wParam);
-        Item* item = m_items.Find(reinterpret_cast<HTREEITEM>(lParam));
-        if (!where || !item)
-            return FALSE;
-        Item* parent = where->hParent && where->hParent != TVI_ROOT ? m_items.Find(where->hParent) : nullptr;
-        if (where->hParent && where->hParent != TVI_ROOT && !parent)
-            return FALSE;
-        if (!m_items.Move(item, parent, where->hInsertAfter))
-            return FALSE;
-        InvalidateFrom(nullptr);
-        return TRUE;
-    }
-    case TVM_SORTCHILDRENCB: {
-        const auto* sort = reinterpret_cast<const TVSORTCB*>(lParam);
-        if (!sort)
-            return FALSE;
-        Item* parent = sort->hParent && sort->hParent != TVI_ROOT ? m_items.Find(sort->hParent) : nullptr;
-        if (sort->hParent && sort->hParent != TVI_ROOT && !parent)
-            return FALSE;
-        return SortChildren(parent, wParam != 0, sort);
-    }
-    case TVM_SETIMAGELIST: {
-        HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_normalImages;
-        HIMAGELIST previous = slot;
-        slot = reinterpret_cast<HIMAGELIST>(lParam);
-        InvalidateFrom(nullptr);
-        return reinterpret_cast<LRESULT>(previous);
-    }
-    case TVM_GETIMAGELIST: return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE ? m_stateImages : m_normalImages);
-    case TVM_EDITLABELW: {
-        if (!(Style() & TVS_EDITLABELS))
-            return 0;
-        return reinterpret_cast<LRESULT>(EditLabel(m_items.Find(reinterpret_cast<HTREEITEM>(lParam))));
-    }
-    case TVM_ENDEDITLABELNOW: return EndEditLabel(wParam != 0);
-    case TVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(m_labelEdit.Window());
-    case TVM_SETINDENT:
-        m_indent = std::clamp(static_cast<int>(wParam), 4, 1000);
-        InvalidateFrom(nullptr);
-        return 0;
-    case TVM_GETINDENT: return m_indent;
-    case TVM_SETITEMHEIGHT: {
-        const int previous = ItemHeight();
-        const int height = static_cast<int>(static_cast<SHORT>(wParam));
-        m_itemHeight = height <= 0 ? 0 : std::min(height, 1000);
-        InvalidateFrom(nullptr);
-        return previous;
-    }
-    case TVM_GETITEMHEIGHT: return ItemHeight();
-    case TVM_SETBKCOLOR:
-    case TVM_SETTEXTCOLOR:
-    case TVM_SETLINECOLOR: {
-        COLORREF& slot = message == TVM_SETBKCOLOR ? m_bkColor : message == TVM_SETTEXTCOLOR ? m_textColor : m_lineColor;
-        const COLORREF previous = slot;
-        slot = static_cast<COLORREF>(lParam);
-        InvalidateFrom(nullptr);
-        return previous == CLR_DEFAULT ? -1 : static_cast<LRESULT>(previous);
-    }
-    case TVM_GETBKCOLOR: return m_bkColor == CLR_DEFAULT ? -1 : static_cast<LRESULT>(m_bkColor);
-    case TVM_GETTEXTCOLOR: return m_textColor == CLR_DEFAULT ? -1 : static_cast<LRESULT>(m_textColor);
-    case TVM_GETLINECOLOR: return m_lineColor == CLR_DEFAULT ? -1 : static_cast<LRESULT>(m_lineColor);
-    case TVM_CREATEDRAGIMAGE: return reinterpret_cast<LRESULT>(CreateDragImage(m_items.Find(reinterpret_cast<HTREEITEM>(lParam))));
+    static const MessageTable<TreeView> kMessages{
+        {TVM_INSERTITEMW, &TreeView::OnInsertItemW},
+        {TVM_DELETEITEM, &TreeView::OnDeleteItem},
+        {TVM_EXPAND, &TreeView::OnExpand},
+        {TVM_GETNEXTITEM, &TreeView::OnGetNextItem},
+        {TVM_SELECTITEM, &TreeView::OnSelectItem},
+        {TVM_GETITEMW, &TreeView::OnGetItemW},
+        {TVM_SETITEMW, &TreeView::OnSetItemW},
+        {TVM_GETITEMSTATE, &TreeView::OnGetItemsTate},
+        {TVM_GETCOUNT, &TreeView::OnGetCount},
+        {TVM_GETVISIBLECOUNT, &TreeView::OnGetVisibleCount},
+        {TVM_GETITEMRECT, &TreeView::OnGetItemRect},
+        {TVM_HITTEST, &TreeView::OnHitTest},
+        {TVM_ENSUREVISIBLE, &TreeView::OnEnsureVisible},
+        {TVM_SORTCHILDREN, &TreeView::OnSortChildRen},
+        {TVM_MOVEITEM, &TreeView::OnMoveItem},
+        {TVM_SORTCHILDRENCB, &TreeView::OnSortChildRencb},
+        {TVM_SETIMAGELIST, &TreeView::OnSetImageList},
+        {TVM_GETIMAGELIST, &TreeView::OnGetImageList},
+        {TVM_EDITLABELW, &TreeView::OnEditLabelW},
+        {TVM_ENDEDITLABELNOW, &TreeView::OnEndeditlabelnow},
+        {TVM_GETEDITCONTROL, &TreeView::OnGetEditControl},
+        {TVM_SETINDENT, &TreeView::OnSetIndent},
+        {TVM_GETINDENT, &TreeView::OnGetIndent},
+        {TVM_SETITEMHEIGHT, &TreeView::OnSetItemHeight},
+        {TVM_GETITEMHEIGHT, &TreeView::OnGetItemHeight},
+        {TVM_SETBKCOLOR, &TreeView::OnSetBkColor},
+        {TVM_SETTEXTCOLOR, &TreeView::OnSetBkColor},
+        {TVM_SETLINECOLOR, &TreeView::OnSetBkColor},
+        {TVM_GETBKCOLOR, &TreeView::OnGetBkColor},
+        {TVM_GETTEXTCOLOR, &TreeView::OnGetTextColor},
+        {TVM_GETLINECOLOR, &TreeView::OnGetLineColor},
+        {TVM_CREATEDRAGIMAGE, &TreeView::OnCreatedragimage},
+        {WM_SETREDRAW, &TreeView::OnSetRedraw},
+        {WM_SETFONT, &TreeView::OnSetFont},
+        {WM_GETFONT, &TreeView::OnGetFont},
+        {WM_PAINT, &TreeView::OnPaint},
+        {WM_ERASEBKGND, &TreeView::OnEraseBackground},
+        {WM_SIZE, &TreeView::OnSize},
+        {WM_VSCROLL, &TreeView::OnVScrollMessage},
+        {WM_MOUSEWHEEL, &TreeView::OnMouseWheel},
+        {WM_LBUTTONDOWN, &TreeView::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &TreeView::OnLButtonDoubleClick},
+        {WM_RBUTTONDOWN, &TreeView::OnRButtonDown},
+        {WM_LBUTTONUP, &TreeView::OnLButtonUp},
+        {WM_RBUTTONUP, &TreeView::OnRButtonUp},
+        {WM_MOUSEMOVE, &TreeView::OnMouseMoveMessage},
+        {WM_CAPTURECHANGED, &TreeView::OnCaptureChanged},
+        {WM_TIMER, &TreeView::OnTimer},
+        {WM_KEYDOWN, &TreeView::OnKeyDownMessage},
+        {WM_CHAR, &TreeView::OnCharMessage},
+        {WM_GETDLGCODE, &TreeView::OnGetDlgCode},
+        {WM_SETFOCUS, &TreeView::OnSetFocus},
+        {WM_KILLFOCUS, &TreeView::OnSetFocus},
+        {WM_STYLECHANGED, &TreeView::OnStyleChanged},
+        {WM_DESTROY, &TreeView::OnDestroy},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
 
-    case WM_SETREDRAW: m_redraw.Set(m_hwnd, wParam != 0); return 0;
-    case WM_SETFONT:
-        m_font = reinterpret_cast<HANDLE>(wParam);
-        m_textHeight = -1;
-        if (LOWORD(lParam))
-            InvalidateFrom(nullptr);
+LRESULT TreeView::OnInsertItemW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return InsertItem(reinterpret_cast<const TVINSERTSTRUCTW*>(lParam));
+}
+
+LRESULT TreeView::OnDeleteItem(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DeleteItem(reinterpret_cast<HTREEITEM>(lParam));
+}
+
+LRESULT TreeView::OnExpand(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Expand(m_items.Find(reinterpret_cast<HTREEITEM>(lParam)), static_cast<UINT>(wParam), TVC_UNKNOWN, false);
+}
+
+LRESULT TreeView::OnGetNextItem(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(GetNextItem(static_cast<UINT>(wParam), reinterpret_cast<HTREEITEM>(lParam)));
+}
+
+LRESULT TreeView::OnSelectItem(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HTREEITEM handle = reinterpret_cast<HTREEITEM>(lParam);
+    Item* item = m_items.Find(handle);
+    if (handle && !item)
+        return FALSE;
+    return Select(static_cast<UINT>(wParam), item, TVC_UNKNOWN);
+}
+
+LRESULT TreeView::OnGetItemW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return GetItem(reinterpret_cast<TVITEMW*>(lParam));
+}
+
+LRESULT TreeView::OnSetItemW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SetItem(reinterpret_cast<const TVITEMW*>(lParam));
+}
+
+LRESULT TreeView::OnGetItemsTate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Item* item = m_items.Find(reinterpret_cast<HTREEITEM>(wParam));
+    return item ? static_cast<LRESULT>(item->state & static_cast<UINT>(lParam)) : 0;
+}
+
+LRESULT TreeView::OnGetCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_items.Count();
+}
+
+LRESULT TreeView::OnGetVisibleCount(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return RowsPerPage();
+}
+
+LRESULT TreeView::OnGetItemRect(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return GetItemRect(wParam, reinterpret_cast<RECT*>(lParam));
+}
+
+LRESULT TreeView::OnHitTest(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(HitTest(reinterpret_cast<TVHITTESTINFO*>(lParam)));
+}
+
+LRESULT TreeView::OnEnsureVisible(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return EnsureVisible(m_items.Find(reinterpret_cast<HTREEITEM>(lParam)));
+}
+
+LRESULT TreeView::OnSortChildRen(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HTREEITEM handle = reinterpret_cast<HTREEITEM>(lParam);
+    Item* parent = handle && handle != TVI_ROOT ? m_items.Find(handle) : nullptr;
+    if (handle && handle != TVI_ROOT && !parent)
+        return FALSE;
+    return SortChildren(parent, wParam != 0, nullptr);
+}
+
+LRESULT TreeView::OnMoveItem(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto* where = reinterpret_cast<const TVINSERTSTRUCTW*>(wParam);
+    Item* item = m_items.Find(reinterpret_cast<HTREEITEM>(lParam));
+    if (!where || !item)
+        return FALSE;
+    Item* parent = where->hParent && where->hParent != TVI_ROOT ? m_items.Find(where->hParent) : nullptr;
+    if (where->hParent && where->hParent != TVI_ROOT && !parent)
+        return FALSE;
+    if (!m_items.Move(item, parent, where->hInsertAfter))
+        return FALSE;
+    InvalidateFrom(nullptr);
+    return TRUE;
+}
+
+LRESULT TreeView::OnSortChildRencb(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sort = reinterpret_cast<const TVSORTCB*>(lParam);
+    if (!sort)
+        return FALSE;
+    Item* parent = sort->hParent && sort->hParent != TVI_ROOT ? m_items.Find(sort->hParent) : nullptr;
+    if (sort->hParent && sort->hParent != TVI_ROOT && !parent)
+        return FALSE;
+    return SortChildren(parent, wParam != 0, sort);
+}
+
+LRESULT TreeView::OnSetImageList(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_normalImages;
+    HIMAGELIST previous = slot;
+    slot = reinterpret_cast<HIMAGELIST>(lParam);
+    InvalidateFrom(nullptr);
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT TreeView::OnGetImageList(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE ? m_stateImages : m_normalImages);
+}
+
+LRESULT TreeView::OnEditLabelW(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!(Style() & TVS_EDITLABELS))
         return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
-    case WM_PAINT: Paint(); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_SIZE: ScrollTo(TopRow()); InvalidateFrom(nullptr); return 0;
-    case WM_VSCROLL: OnVScroll(LOWORD(wParam)); return 0;
-    case WM_MOUSEWHEEL: {
-        const int delta = static_cast<SHORT>(HIWORD(wParam));
-        ScrollTo(TopRow() - delta * 3 / WHEEL_DELTA);
+    return reinterpret_cast<LRESULT>(EditLabel(m_items.Find(reinterpret_cast<HTREEITEM>(lParam))));
+}
+
+LRESULT TreeView::OnEndeditlabelnow(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return EndEditLabel(wParam != 0);
+}
+
+LRESULT TreeView::OnGetEditControl(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(m_labelEdit.Window());
+}
+
+LRESULT TreeView::OnSetIndent(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_indent = std::clamp(static_cast<int>(wParam), 4, 1000);
+    InvalidateFrom(nullptr);
+    return 0;
+}
+
+LRESULT TreeView::OnGetIndent(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_indent;
+}
+
+LRESULT TreeView::OnSetItemHeight(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int previous = ItemHeight();
+    const int height = static_cast<int>(static_cast<SHORT>(wParam));
+    m_itemHeight = height <= 0 ? 0 : std::min(height, 1000);
+    InvalidateFrom(nullptr);
+    return previous;
+}
+
+LRESULT TreeView::OnGetItemHeight(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ItemHeight();
+}
+
+LRESULT TreeView::OnSetBkColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    COLORREF& slot = message == TVM_SETBKCOLOR ? m_bkColor : message == TVM_SETTEXTCOLOR ? m_textColor : m_lineColor;
+    const COLORREF previous = slot;
+    slot = static_cast<COLORREF>(lParam);
+    InvalidateFrom(nullptr);
+    return previous == CLR_DEFAULT ? -1 : static_cast<LRESULT>(previous);
+}
+
+LRESULT TreeView::OnGetBkColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_bkColor == CLR_DEFAULT ? -1 : static_cast<LRESULT>(m_bkColor);
+}
+
+LRESULT TreeView::OnGetTextColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_textColor == CLR_DEFAULT ? -1 : static_cast<LRESULT>(m_textColor);
+}
+
+LRESULT TreeView::OnGetLineColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_lineColor == CLR_DEFAULT ? -1 : static_cast<LRESULT>(m_lineColor);
+}
+
+LRESULT TreeView::OnCreatedragimage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(CreateDragImage(m_items.Find(reinterpret_cast<HTREEITEM>(lParam))));
+
+}
+
+LRESULT TreeView::OnSetRedraw(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_redraw.Set(m_hwnd, wParam != 0);
+    return 0;
+}
+
+LRESULT TreeView::OnSetFont(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_font = reinterpret_cast<HANDLE>(wParam);
+    m_textHeight = -1;
+    if (LOWORD(lParam))
+        InvalidateFrom(nullptr);
+    return 0;
+}
+
+LRESULT TreeView::OnGetFont(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(m_font);
+}
+
+LRESULT TreeView::OnPaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT TreeView::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return 1;
+}
+
+LRESULT TreeView::OnSize(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ScrollTo(TopRow()); InvalidateFrom(nullptr);
+    return 0;
+}
+
+LRESULT TreeView::OnVScrollMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnVScroll(LOWORD(wParam));
+    return 0;
+}
+
+LRESULT TreeView::OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int delta = static_cast<SHORT>(HIWORD(wParam));
+    ScrollTo(TopRow() - delta * 3 / WHEEL_DELTA);
+    return 0;
+}
+
+LRESULT TreeView::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonDown(wParam, PointOf(lParam), VK_LBUTTON, false);
+    return 0;
+}
+
+LRESULT TreeView::OnLButtonDoubleClick(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonDown(wParam, PointOf(lParam), VK_LBUTTON, true);
+    return 0;
+}
+
+LRESULT TreeView::OnRButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonDown(wParam, PointOf(lParam), VK_RBUTTON, false);
+    return 0;
+}
+
+LRESULT TreeView::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonUp(PointOf(lParam), VK_LBUTTON);
+    return 0;
+}
+
+LRESULT TreeView::OnRButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnButtonUp(PointOf(lParam), VK_RBUTTON);
+    return 0;
+}
+
+LRESULT TreeView::OnMouseMoveMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnMouseMove(wParam, PointOf(lParam));
+    return 0;
+}
+
+LRESULT TreeView::OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (reinterpret_cast<HWND>(lParam) != m_hwnd) {
+        m_pressItem = nullptr;
+        m_pressButton = 0;
+    }
+    return 0;
+}
+
+LRESULT TreeView::OnTimer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kTreeEditTimer) {
+        KillTimer(m_hwnd, kTreeEditTimer);
+        if (m_caret && (Style() & TVS_EDITLABELS))
+            EditLabel(m_caret);
         return 0;
     }
-    case WM_LBUTTONDOWN: OnButtonDown(wParam, PointOf(lParam), VK_LBUTTON, false); return 0;
-    case WM_LBUTTONDBLCLK: OnButtonDown(wParam, PointOf(lParam), VK_LBUTTON, true); return 0;
-    case WM_RBUTTONDOWN: OnButtonDown(wParam, PointOf(lParam), VK_RBUTTON, false); return 0;
-    case WM_LBUTTONUP: OnButtonUp(PointOf(lParam), VK_LBUTTON); return 0;
-    case WM_RBUTTONUP: OnButtonUp(PointOf(lParam), VK_RBUTTON); return 0;
-    case WM_MOUSEMOVE: OnMouseMove(wParam, PointOf(lParam)); return 0;
-    case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != m_hwnd) {
-            m_pressItem = nullptr;
-            m_pressButton = 0;
-        }
-        return 0;
-    case WM_TIMER:
-        if (wParam == kTreeEditTimer) {
-            KillTimer(m_hwnd, kTreeEditTimer);
-            if (m_caret && (Style() & TVS_EDITLABELS))
-                EditLabel(m_caret);
-            return 0;
-        }
-        break;
-    case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); return 0;
-    case WM_CHAR: OnChar(static_cast<char16_t>(wParam)); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        m_focused = message == WM_SETFOCUS;
-        if (m_caret)
-            InvalidateItem(m_caret);
-        NMHDR header{};
-        SendNotify(m_hwnd, m_focused ? NM_SETFOCUS : NM_KILLFOCUS, &header);
-        return 0;
-    }
-    case WM_STYLECHANGED: InvalidateFrom(nullptr); return 0;
-    case WM_DESTROY:
-        if (m_editItem)
-            EndEditLabel(true);
-        DeleteItem(TVI_ROOT);
-        break;
-    default: break;
-    }
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT TreeView::OnKeyDownMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnKeyDown(static_cast<UINT>(wParam));
+    return 0;
+}
+
+LRESULT TreeView::OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    OnChar(static_cast<char16_t>(wParam));
+    return 0;
+}
+
+LRESULT TreeView::OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT TreeView::OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_focused = message == WM_SETFOCUS;
+    if (m_caret)
+        InvalidateItem(m_caret);
+    NMHDR header{};
+    SendNotify(m_hwnd, m_focused ? NM_SETFOCUS : NM_KILLFOCUS, &header);
+    return 0;
+}
+
+LRESULT TreeView::OnStyleChanged(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    InvalidateFrom(nullptr);
+    return 0;
+}
+
+LRESULT TreeView::OnDestroy(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_editItem)
+        EndEditLabel(true);
+    DeleteItem(TVI_ROOT);
     return DefWindowProcW(m_hwnd, message, wParam, lParam);
 }
 

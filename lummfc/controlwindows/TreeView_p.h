@@ -9,6 +9,7 @@
 #pragma once
 
 #include "controlwindows/ControlSupport_p.h"
+#include "controlwindows/MessageTable_p.h"
 #include "controlwindows/TreeItems_p.h"
 
 #include <string>
@@ -82,6 +83,60 @@ public:
     int LabelWidth(std::u16string_view text, bool bold);
 
 private:
+    // The members of the message table (TreeView.cpp).
+    LRESULT OnInsertItemW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteItem(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnExpand(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNextItem(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectItem(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemsTate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCount(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetVisibleCount(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemRect(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnsureVisible(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortChildRen(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMoveItem(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortChildRencb(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImageList(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImageList(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditLabelW(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndeditlabelnow(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetEditControl(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetIndent(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetIndent(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemHeight(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemHeight(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBkColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBkColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLineColor(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreatedragimage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRedraw(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFont(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFont(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScrollMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDoubleClick(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMoveMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDownMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnStyleChanged(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(UINT message, WPARAM wParam, LPARAM lParam);
+
     LRESULT InsertItem(const TVINSERTSTRUCTW* insert);
     BOOL DeleteItem(HTREEITEM handle);
     BOOL Expand(tree::Item* item, UINT action, UINT cause, bool notifyAlways);

@@ -281,163 +281,248 @@ bool UpDownControl::BuddyKey(UINT message, WPARAM key)
 
 LRESULT UpDownControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CREATE:
-        if (Style() & UDS_AUTOBUDDY) {
-            // The sibling made just before: the one above when windows are
-            // put at the bottom as they are made (a table's order); the
-            // one below when the new window went on top, unless the maker
-            // then moves it to the bottom, which WM_WINDOWPOSCHANGED sees.
-            HWND previous = GetWindow(m_hwnd, GW_HWNDPREV);
-            m_autoBuddyOnTop = previous == nullptr;
-            if (previous == nullptr) {
-                previous = GetWindow(m_hwnd, GW_HWNDNEXT);
-                m_guessedText = SpinWindowText(previous);
-            }
-            SetBuddy(previous);
-            ShowInBuddy();
+    static const MessageTable<UpDownControl> kMessages{
+        {WM_CREATE, &UpDownControl::OnCreate},
+        {WM_WINDOWPOSCHANGED, &UpDownControl::OnWindowPosChanged},
+        {WM_DESTROY, &UpDownControl::OnDestroy},
+        {WM_PAINT, &UpDownControl::OnPaint},
+        {WM_ERASEBKGND, &UpDownControl::OnEraseBackground},
+        {WM_ENABLE, &UpDownControl::OnEnable},
+        {WM_LBUTTONDOWN, &UpDownControl::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &UpDownControl::OnLButtonDown},
+        {WM_TIMER, &UpDownControl::OnTimer},
+        {WM_LBUTTONUP, &UpDownControl::OnLButtonUp},
+        {WM_CAPTURECHANGED, &UpDownControl::OnLButtonUp},
+        {WM_KEYDOWN, &UpDownControl::OnKeyDown},
+        {WM_KEYUP, &UpDownControl::OnKeyDown},
+        {UDM_SETRANGE, &UpDownControl::OnSetRange},
+        {UDM_GETRANGE, &UpDownControl::OnGetRange},
+        {UDM_SETRANGE32, &UpDownControl::OnSetRange32},
+        {UDM_GETRANGE32, &UpDownControl::OnGetRange32},
+        {UDM_SETPOS, &UpDownControl::OnSetPos},
+        {UDM_SETPOS32, &UpDownControl::OnSetPos},
+        {UDM_GETPOS, &UpDownControl::OnGetPos},
+        {UDM_GETPOS32, &UpDownControl::OnGetPos32},
+        {UDM_SETBUDDY, &UpDownControl::OnSetBuddy},
+        {UDM_GETBUDDY, &UpDownControl::OnGetBuddy},
+        {UDM_SETACCEL, &UpDownControl::OnSetAccel},
+        {UDM_GETACCEL, &UpDownControl::OnGetAccel},
+        {UDM_SETBASE, &UpDownControl::OnSetBase},
+        {UDM_GETBASE, &UpDownControl::OnGetBase},
+    };
+    return kMessages.Dispatch(*this, message, wParam, lParam,
+                              [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
+}
+
+LRESULT UpDownControl::OnCreate(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Style() & UDS_AUTOBUDDY) {
+        // The sibling made just before: the one above when windows are
+        // put at the bottom as they are made (a table's order); the
+        // one below when the new window went on top, unless the maker
+        // then moves it to the bottom, which WM_WINDOWPOSCHANGED sees.
+        HWND previous = GetWindow(m_hwnd, GW_HWNDPREV);
+        m_autoBuddyOnTop = previous == nullptr;
+        if (previous == nullptr) {
+            previous = GetWindow(m_hwnd, GW_HWNDNEXT);
+            m_guessedText = SpinWindowText(previous);
         }
-        return 0;
-    case WM_WINDOWPOSCHANGED:
-        if (m_autoBuddyOnTop) {
-            HWND previous = GetWindow(m_hwnd, GW_HWNDPREV);
-            if (previous != nullptr) {
-                m_autoBuddyOnTop = false;
-                if (previous != m_buddy) {
-                    RestoreBuddyPlace();
-                    SetBuddy(previous);
-                    ShowInBuddy();
-                }
-            }
-        }
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    case WM_DESTROY:
-        if (m_buddy != nullptr)
-            UnhookSpinBuddy(m_buddy);
-        m_buddy = nullptr;
-        return 0;
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-        Redraw();
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        if (!IsWindowEnabled(m_hwnd))
-            return 0;
-        RECT client;
-        GetClientRect(m_hwnd, &client);
-        bool first = Horizontal() ? GET_X_LPARAM(lParam) < client.right / 2 : GET_Y_LPARAM(lParam) < client.bottom / 2;
-        // The upper half steps up; of a horizontal pair, the right one.
-        m_pressed = Horizontal() ? (first ? -1 : 1) : (first ? 1 : -1);
-        m_pressStart = GetTickCount();
-        SetCapture(m_hwnd);
-        Redraw();
-        if (m_buddy != nullptr && GetFocus() != m_buddy)
-            SetFocus(m_buddy);
-        if (Alive() && Step(m_pressed))
-            SetTimer(m_hwnd, kSpinRepeatTimer, kSpinFirstDelay, nullptr);
-        return 0;
-    }
-    case WM_TIMER:
-        if (wParam == kSpinRepeatTimer) {
-            if (m_pressed == 0) {
-                KillTimer(m_hwnd, kSpinRepeatTimer);
-                return 0;
-            }
-            SetTimer(m_hwnd, kSpinRepeatTimer, kSpinRepeatDelay, nullptr);
-            Step(m_pressed);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-        if (m_pressed == 0)
-            return 0;
-        m_pressed = 0;
-        KillTimer(m_hwnd, kSpinRepeatTimer);
-        if (message == WM_LBUTTONUP && GetCapture() == m_hwnd)
-            ReleaseCapture();
-        Redraw();
-        SendMessageW(Parent(), Horizontal() ? WM_HSCROLL : WM_VSCROLL,
-                     MAKEWPARAM(SB_ENDSCROLL, static_cast<uint32_t>(m_pos)), reinterpret_cast<LPARAM>(m_hwnd));
-        return 0;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        BuddyKey(message, wParam);
-        return 0;
-    case UDM_SETRANGE:
-        m_high = static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam)));
-        m_low = static_cast<SHORT>(HIWORD(static_cast<uintptr_t>(lParam)));
-        m_pos = Clamp(m_pos);
-        return 0;
-    case UDM_GETRANGE:
-        return MAKELRESULT(static_cast<uint32_t>(m_high), static_cast<uint32_t>(m_low));
-    case UDM_SETRANGE32:
-        m_low = static_cast<int>(wParam);
-        m_high = static_cast<int>(lParam);
-        m_pos = Clamp(m_pos);
-        return 0;
-    case UDM_GETRANGE32:
-        if (wParam != 0)
-            *reinterpret_cast<int*>(wParam) = m_low;
-        if (lParam != 0)
-            *reinterpret_cast<int*>(lParam) = m_high;
-        return 0;
-    case UDM_SETPOS:
-    case UDM_SETPOS32: {
-        bool failed = false;
-        int previous = ReadBuddy(&failed);
-        m_pos = Clamp(message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam)))
-                                            : static_cast<int>(lParam));
+        SetBuddy(previous);
         ShowInBuddy();
-        return previous;
     }
-    case UDM_GETPOS: {
-        bool failed = false;
-        m_pos = ReadBuddy(&failed);
-        return MAKELRESULT(static_cast<uint32_t>(m_pos), failed ? 1u : 0u);
+    return 0;
+}
+
+LRESULT UpDownControl::OnWindowPosChanged(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_autoBuddyOnTop) {
+        HWND previous = GetWindow(m_hwnd, GW_HWNDPREV);
+        if (previous != nullptr) {
+            m_autoBuddyOnTop = false;
+            if (previous != m_buddy) {
+                RestoreBuddyPlace();
+                SetBuddy(previous);
+                ShowInBuddy();
+            }
+        }
     }
-    case UDM_GETPOS32: {
-        bool failed = false;
-        m_pos = ReadBuddy(&failed);
-        if (lParam != 0)
-            *reinterpret_cast<BOOL*>(lParam) = failed;
-        return m_pos;
-    }
-    case UDM_SETBUDDY:
-        return reinterpret_cast<LRESULT>(SetBuddy(reinterpret_cast<HWND>(wParam)));
-    case UDM_GETBUDDY:
-        return reinterpret_cast<LRESULT>(m_buddy);
-    case UDM_SETACCEL: {
-        auto* accel = reinterpret_cast<const UDACCEL*>(lParam);
-        if (accel == nullptr || wParam == 0 || wParam > 64)
-            return FALSE;
-        m_accel.assign(accel, accel + wParam);
-        return TRUE;
-    }
-    case UDM_GETACCEL: {
-        auto* out = reinterpret_cast<UDACCEL*>(lParam);
-        size_t n = std::min(static_cast<size_t>(wParam), m_accel.size());
-        if (out != nullptr)
-            std::copy_n(m_accel.begin(), n, out);
-        return static_cast<LRESULT>(m_accel.size());
-    }
-    case UDM_SETBASE: {
-        if (wParam != 10 && wParam != 16)
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+LRESULT UpDownControl::OnDestroy(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_buddy != nullptr)
+        UnhookSpinBuddy(m_buddy);
+    m_buddy = nullptr;
+    return 0;
+}
+
+LRESULT UpDownControl::OnPaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Paint();
+    return 0;
+}
+
+LRESULT UpDownControl::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return 1;
+}
+
+LRESULT UpDownControl::OnEnable(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Redraw();
+    return 0;
+}
+
+LRESULT UpDownControl::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsWindowEnabled(m_hwnd))
+        return 0;
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    bool first = Horizontal() ? GET_X_LPARAM(lParam) < client.right / 2 : GET_Y_LPARAM(lParam) < client.bottom / 2;
+    // The upper half steps up; of a horizontal pair, the right one.
+    m_pressed = Horizontal() ? (first ? -1 : 1) : (first ? 1 : -1);
+    m_pressStart = GetTickCount();
+    SetCapture(m_hwnd);
+    Redraw();
+    if (m_buddy != nullptr && GetFocus() != m_buddy)
+        SetFocus(m_buddy);
+    if (Alive() && Step(m_pressed))
+        SetTimer(m_hwnd, kSpinRepeatTimer, kSpinFirstDelay, nullptr);
+    return 0;
+}
+
+LRESULT UpDownControl::OnTimer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kSpinRepeatTimer) {
+        if (m_pressed == 0) {
+            KillTimer(m_hwnd, kSpinRepeatTimer);
             return 0;
-        int previous = m_base;
-        m_base = static_cast<int>(wParam);
-        ShowInBuddy();
-        return previous;
+        }
+        SetTimer(m_hwnd, kSpinRepeatTimer, kSpinRepeatDelay, nullptr);
+        Step(m_pressed);
     }
-    case UDM_GETBASE:
-        return m_base;
-    default:
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    }
+    return 0;
+}
+
+LRESULT UpDownControl::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pressed == 0)
+        return 0;
+    m_pressed = 0;
+    KillTimer(m_hwnd, kSpinRepeatTimer);
+    if (message == WM_LBUTTONUP && GetCapture() == m_hwnd)
+        ReleaseCapture();
+    Redraw();
+    SendMessageW(Parent(), Horizontal() ? WM_HSCROLL : WM_VSCROLL,
+                 MAKEWPARAM(SB_ENDSCROLL, static_cast<uint32_t>(m_pos)), reinterpret_cast<LPARAM>(m_hwnd));
+    return 0;
+}
+
+LRESULT UpDownControl::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    BuddyKey(message, wParam);
+    return 0;
+}
+
+LRESULT UpDownControl::OnSetRange(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_high = static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam)));
+    m_low = static_cast<SHORT>(HIWORD(static_cast<uintptr_t>(lParam)));
+    m_pos = Clamp(m_pos);
+    return 0;
+}
+
+LRESULT UpDownControl::OnGetRange(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return MAKELRESULT(static_cast<uint32_t>(m_high), static_cast<uint32_t>(m_low));
+}
+
+LRESULT UpDownControl::OnSetRange32(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_low = static_cast<int>(wParam);
+    m_high = static_cast<int>(lParam);
+    m_pos = Clamp(m_pos);
+    return 0;
+}
+
+LRESULT UpDownControl::OnGetRange32(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+        *reinterpret_cast<int*>(wParam) = m_low;
+    if (lParam != 0)
+        *reinterpret_cast<int*>(lParam) = m_high;
+    return 0;
+}
+
+LRESULT UpDownControl::OnSetPos(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool failed = false;
+    int previous = ReadBuddy(&failed);
+    m_pos = Clamp(message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam)))
+                                        : static_cast<int>(lParam));
+    ShowInBuddy();
+    return previous;
+}
+
+LRESULT UpDownControl::OnGetPos(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool failed = false;
+    m_pos = ReadBuddy(&failed);
+    return MAKELRESULT(static_cast<uint32_t>(m_pos), failed ? 1u : 0u);
+}
+
+LRESULT UpDownControl::OnGetPos32(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool failed = false;
+    m_pos = ReadBuddy(&failed);
+    if (lParam != 0)
+        *reinterpret_cast<BOOL*>(lParam) = failed;
+    return m_pos;
+}
+
+LRESULT UpDownControl::OnSetBuddy(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(SetBuddy(reinterpret_cast<HWND>(wParam)));
+}
+
+LRESULT UpDownControl::OnGetBuddy(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(m_buddy);
+}
+
+LRESULT UpDownControl::OnSetAccel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* accel = reinterpret_cast<const UDACCEL*>(lParam);
+    if (accel == nullptr || wParam == 0 || wParam > 64)
+        return FALSE;
+    m_accel.assign(accel, accel + wParam);
+    return TRUE;
+}
+
+LRESULT UpDownControl::OnGetAccel(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* out = reinterpret_cast<UDACCEL*>(lParam);
+    size_t n = std::min(static_cast<size_t>(wParam), m_accel.size());
+    if (out != nullptr)
+        std::copy_n(m_accel.begin(), n, out);
+    return static_cast<LRESULT>(m_accel.size());
+}
+
+LRESULT UpDownControl::OnSetBase(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 10 && wParam != 16)
+        return 0;
+    int previous = m_base;
+    m_base = static_cast<int>(wParam);
+    ShowInBuddy();
+    return previous;
+}
+
+LRESULT UpDownControl::OnGetBase(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_base;
 }
 
 void RegisterUpDownClass()

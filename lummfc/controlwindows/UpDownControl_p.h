@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlwindows/ControlWindow_p.h"
+#include "controlwindows/MessageTable_p.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,31 @@ public:
     HWND Buddy() const { return m_buddy; }
 
 private:
+    // The members of the message table (UpDownControl.cpp).
+    LRESULT OnCreate(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnWindowPosChanged(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnable(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRange(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange32(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRange32(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPos(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPos(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPos32(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBuddy(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBuddy(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetAccel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAccel(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBase(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBase(UINT message, WPARAM wParam, LPARAM lParam);
+
     bool Horizontal() const { return (Style() & UDS_HORZ) != 0; }
     HWND SetBuddy(HWND buddy);
     void Align();
