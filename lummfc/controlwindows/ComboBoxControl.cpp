@@ -513,7 +513,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (m_extended && HandleExtended(message, wParam, lParam, &result))
         return result;
-    static const MessageTable<ComboBoxControl> kMessages{
+    static const MessageRow<ComboBoxControl> kRows[] = {
         {WM_CREATE, &ComboBoxControl::OnCreate},
         {WM_DESTROY, &ComboBoxControl::OnDestroy},
         {WM_WINDOWPOSCHANGING, &ComboBoxControl::OnWindowPosChanging},
@@ -564,6 +564,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {CB_GETEDITSEL, &ComboBoxControl::OnGetEditSel},
         {CB_SETEDITSEL, &ComboBoxControl::OnSetEditSel},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

@@ -617,7 +617,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return result;
     }
-    static const MessageTable<EditControl> kMessages{
+    static const MessageRow<EditControl> kRows[] = {
         {WM_NCCREATE, &EditControl::OnNcCreate},
         {WM_GETDLGCODE, &EditControl::OnGetDlgCode},
         {WM_SETTEXT, &EditControl::OnSetText},
@@ -673,6 +673,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {EM_POSFROMCHAR, &EditControl::OnPosFromChar},
         {EM_CHARFROMPOS, &EditControl::OnCharFromPos},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

@@ -303,7 +303,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             m_itemHeight = TextHeight(m_font);
         return result;
     }
-    static const MessageTable<ListBoxControl> kMessages{
+    static const MessageRow<ListBoxControl> kRows[] = {
         {WM_CREATE, &ListBoxControl::OnCreate},
         {WM_DESTROY, &ListBoxControl::OnDestroy},
         {WM_GETDLGCODE, &ListBoxControl::OnGetDlgCode},
@@ -353,6 +353,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {LB_GETANCHORINDEX, &ListBoxControl::OnGetAnchorIndex},
         {LB_SETANCHORINDEX, &ListBoxControl::OnSetAnchorIndex},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

@@ -1146,7 +1146,7 @@ void ListView::OnChar(char16_t unit)
 
 LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static const MessageTable<ListView> kMessages{
+    static const MessageRow<ListView> kRows[] = {
         {LVM_GETITEMCOUNT, &ListView::OnGetItemCount},
         {LVM_INSERTITEMW, &ListView::OnInsertItemW},
         {LVM_DELETEITEM, &ListView::OnDeleteItem},
@@ -1221,6 +1221,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {WM_KILLFOCUS, &ListView::OnSetFocus},
         {WM_DESTROY, &ListView::OnDestroy},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

@@ -138,7 +138,7 @@ int ScrollBarControl::SetInfo(const SCROLLINFO& info, bool redraw)
 
 LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static const MessageTable<ScrollBarControl> kMessages{
+    static const MessageRow<ScrollBarControl> kRows[] = {
         {WM_GETDLGCODE, &ScrollBarControl::OnGetDlgCode},
         {WM_PAINT, &ScrollBarControl::OnPaint},
         {WM_ERASEBKGND, &ScrollBarControl::OnEraseBackground},
@@ -160,6 +160,7 @@ LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {SBM_GETRANGE, &ScrollBarControl::OnGetRange},
         {SBM_ENABLE_ARROWS, &ScrollBarControl::OnEnableArrows},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

@@ -298,7 +298,7 @@ void ToolTip::Relay(const MSG& msg)
 
 LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static const MessageTable<ToolTip> kMessages{
+    static const MessageRow<ToolTip> kRows[] = {
         {TTM_ADDTOOLW, &ToolTip::OnAddToolW},
         {TTM_DELTOOLW, &ToolTip::OnDeltoolw},
         {TTM_UPDATETIPTEXTW, &ToolTip::OnUpdateTipTextW},
@@ -340,6 +340,7 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {WM_MOUSEMOVE, &ToolTip::OnMouseMove},
         {WM_LBUTTONDOWN, &ToolTip::OnMouseMove},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

@@ -110,7 +110,7 @@ bool TrackbarControl::PageTowards(int along)
 
 LRESULT TrackbarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static const MessageTable<TrackbarControl> kMessages{
+    static const MessageRow<TrackbarControl> kRows[] = {
         {WM_GETDLGCODE, &TrackbarControl::OnGetDlgCode},
         {WM_PAINT, &TrackbarControl::OnPaint},
         {WM_ERASEBKGND, &TrackbarControl::OnEraseBackground},
@@ -141,6 +141,7 @@ LRESULT TrackbarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {TBM_GETTHUMBRECT, &TrackbarControl::OnGetThumbRect},
         {TBM_GETCHANNELRECT, &TrackbarControl::OnGetThumbRect},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

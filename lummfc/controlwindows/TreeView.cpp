@@ -889,7 +889,7 @@ void TreeView::OnVScroll(WORD code)
 
 LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static const MessageTable<TreeView> kMessages{
+    static const MessageRow<TreeView> kRows[] = {
         {TVM_INSERTITEMW, &TreeView::OnInsertItemW},
         {TVM_DELETEITEM, &TreeView::OnDeleteItem},
         {TVM_EXPAND, &TreeView::OnExpand},
@@ -946,6 +946,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {WM_STYLECHANGED, &TreeView::OnStyleChanged},
         {WM_DESTROY, &TreeView::OnDestroy},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

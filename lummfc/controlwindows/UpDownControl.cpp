@@ -281,7 +281,7 @@ bool UpDownControl::BuddyKey(UINT message, WPARAM key)
 
 LRESULT UpDownControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static const MessageTable<UpDownControl> kMessages{
+    static const MessageRow<UpDownControl> kRows[] = {
         {WM_CREATE, &UpDownControl::OnCreate},
         {WM_WINDOWPOSCHANGED, &UpDownControl::OnWindowPosChanged},
         {WM_DESTROY, &UpDownControl::OnDestroy},
@@ -310,6 +310,7 @@ LRESULT UpDownControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         {UDM_SETBASE, &UpDownControl::OnSetBase},
         {UDM_GETBASE, &UpDownControl::OnGetBase},
     };
+    static const MessageTable kMessages(kRows);
     return kMessages.Dispatch(*this, message, wParam, lParam,
                               [&] { return DefWindowProcW(m_hwnd, message, wParam, lParam); });
 }

@@ -10,6 +10,7 @@
 
 namespace MessageTableTest {
 
+using lummfc::controls::MessageRow;
 using lummfc::controls::MessageTable;
 
 struct Heard {
@@ -29,11 +30,12 @@ struct Heard {
 TEST(MessageTable, RowsAnswerTheirMessagesAndOthersFallBack)
 {
     // Out of order on purpose: the table sorts itself.
-    const MessageTable<Heard> table{
+    static const MessageRow<Heard> kRows[] = {
         {WM_TIMER, &Heard::Second},
         {WM_PAINT, &Heard::First},
         {WM_SIZE, &Heard::First},
     };
+    const MessageTable table(kRows);
     Heard heard;
     int fallbacks = 0;
     auto fallback = [&] { return static_cast<LRESULT>(++fallbacks * 100); };
@@ -51,8 +53,8 @@ TEST(MessageTable, RowsAnswerTheirMessagesAndOthersFallBack)
 
 TEST(MessageTableDeathTest, TwoRowsOfOneMessageStop)
 {
-    EXPECT_DEATH((MessageTable<Heard>{{WM_PAINT, &Heard::First}, {WM_PAINT, &Heard::Second}}),
-                 "message 0x000f has two rows");
+    static const MessageRow<Heard> kRows[] = {{WM_PAINT, &Heard::First}, {WM_PAINT, &Heard::Second}};
+    EXPECT_DEATH(MessageTable{kRows}, "message 0x000f has two rows");
 }
 
 }  // namespace MessageTableTest
