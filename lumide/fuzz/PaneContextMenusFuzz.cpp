@@ -15,7 +15,7 @@
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
 #include "lummfc/controls/CMenu.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinMenu.h"

@@ -5,9 +5,9 @@
 // ...); the runtime's live in namespace lumrt and only the few it exports
 // are visible outside its library. Each engine draws a gradient of its
 // own, and the dynamic linker is asked where each engine's names resolve.
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Gradient.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Gradient.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include "lumengine/graphics/source/Cy_Gradient.h"
 
