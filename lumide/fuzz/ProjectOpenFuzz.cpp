@@ -9,7 +9,7 @@
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
 #include "lumdesignkit/project/CTiProjectItem.h"

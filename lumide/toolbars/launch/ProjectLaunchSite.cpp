@@ -5,7 +5,7 @@
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/themes/CQDThemeManager.h"
 
 #include <libxml/tree.h>

@@ -8,7 +8,7 @@
 //
 // Only the collection's own element is replaced: other children of the
 // object's element stay as they were.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 

@@ -9,7 +9,7 @@
 // empty stands only for the empty text: were it to match every text, one
 // form file named ".jfdl" would take the place of every later form of its
 // service.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/paths/FileUrls.h"
@@ -28,56 +28,22 @@ namespace lumide::project {
 namespace {
 
 
-bool ComparesWithoutCase(int type)
-{
-    return type == kItemService || type == kItemVariable || type == kItemLayoutFolder;
-}
-
-// The index key of a child: its type and exact text (types compared
-// without case are never indexed).
-std::string IndexKey(int type, const char* text)
-{
-    std::string key = std::to_string(type);
-    key += '\x1f';
-    key += text ? text : "";
-    return key;
-}
-
 bool TextsMatch(int type, const char* childText, const char* text)
 {
     if (!*childText || !*text)
         return !*childText && !*text;
-    return ComparesWithoutCase(type) ? CompareStrNoCase(childText, text) == 0 : CompareStr(childText, text) == 0;
+    if (ChildIndex::ComparesWithoutCase(type))
+        return CompareStrNoCase(childText, text) == 0;
+    return CompareStr(childText, text) == 0;
 }
 
 } // namespace
 
-CBarProjectModel::ChildIndexScope::ChildIndexScope(CBarProjectModel& model, HTREEITEM parent)
-    : m_model(model), m_previous(model.m_indexParent)
-{
-    m_saved.swap(model.m_childIndex);
-    model.m_indexParent = parent;
-    CQDFilterTreeModel& tree = model.m_tree;
-    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child)) {
-        const int type = tree.GetItemType(child);
-        if (!ComparesWithoutCase(type))
-            model.m_childIndex.emplace(IndexKey(type, tree.GetItemText(child).GetString()), child);
-    }
-}
-
-CBarProjectModel::ChildIndexScope::~ChildIndexScope()
-{
-    m_model.m_indexParent = m_previous;
-    m_model.m_childIndex.swap(m_saved);
-}
-
 HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char* text) const
 {
     const char* wanted = text ? text : "";
-    if (parent && parent == m_indexParent && !ComparesWithoutCase(type)) {
-        const auto found = m_childIndex.find(IndexKey(type, wanted));
-        return found == m_childIndex.end() ? nullptr : found->second;
-    }
+    if (m_childIndex.Covers(parent, type))
+        return m_childIndex.Find(type, wanted);
     if (!parent)
         return nullptr;
     // Every text that matches is the same label without case, so the
@@ -131,8 +97,7 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
     HTREEITEM item = m_tree.InsertItem(itemText, type, element, 0, parent, after);
     if (!item)
         return nullptr;
-    if (parent == m_indexParent && !ComparesWithoutCase(type))
-        m_childIndex.emplace(IndexKey(type, itemText), item);
+    m_childIndex.Added(parent, type, itemText, item);
     switch (type) {
     case kItemScriptComponent:
     case kItemCompositeComponent:

@@ -6,7 +6,7 @@
 // are walked from the MainFrame down: a frame set's "Frames", a TabFrame's
 // pages, never a ChildFrame's children; the walk is bounded in depth, as
 // the file is outside input.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/controls/designobjects/CQdScreenObject.h"
 #include "lumide/controls/designobjects/FileEntryObjects.h"

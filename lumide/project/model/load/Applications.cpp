@@ -7,7 +7,7 @@
 // New application files carry version "1.2", the version the upgrade of
 // application files leaves: a file the pane has just written is never
 // offered for conversion.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/base/IdeState.h"

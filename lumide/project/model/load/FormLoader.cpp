@@ -6,7 +6,7 @@
 // (bit 0 of the item's reserved data). Script files show the functions
 // they declare, last first. A service's listing prunes the environment
 // file's stored form settings to the forms it found.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/load/FormSize.h"

@@ -8,7 +8,7 @@
 // when the tree is loaded again, after the engine is made on an open.
 // Objects of other classes stay without (the pane's engine may not know
 // their classes, and would report each as missing).
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/paths/FileUrls.h"

@@ -9,7 +9,7 @@
 // follows no symbolic link out of the service's folder and goes no deeper
 // than kMaxProjectFolderDepth; a model list is written back into the
 // project file only when it lies inside the project.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/load/ProgressSpread.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

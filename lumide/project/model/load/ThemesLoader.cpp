@@ -7,7 +7,7 @@
 // there is ("default.jtheme" first), in memory only: the change is an
 // undoable edit of the application file, which the user saves or not; the
 // file's lock is taken, nothing is written here.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/controls/designobjects/FileEntryObjects.h"
 #include "lumide/project/CQDFileLockManager.h"

@@ -4,7 +4,7 @@
 // with one item (10) an update entry. Loading the components refills the
 // component list the toolbox is built from. A user component added from
 // the IDE is written into the file at once and shown in tree and toolbox.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

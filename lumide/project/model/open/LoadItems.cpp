@@ -7,7 +7,7 @@
 //
 // Every loader steps its own share; when one does not run, its share is
 // stepped here instead, so that the bar of an open always ends full.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/load/ProgressSpread.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

@@ -7,7 +7,7 @@
 // the type definition lists none). A failure after the project item was
 // made leaves the pane as a close does, and reports 16625 with the path
 // after the line that says why.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/project/CQDFileLockManager.h"
@@ -164,13 +164,13 @@ int CBarProjectModel::OpenProject(const char* path)
     SetProjectFolder(FolderOf(file).c_str());
     // Temporaries of saves that were cut short (the IDE killed while it
     // wrote a file); the files they were to replace are whole.
-    for (const std::string& left : CTiFile::RemoveReplaceTemporaries(m_projectFolder.GetString()))
+    for (const std::string& left : CTiFile::RemoveReplaceTemporaries(m_paths.GetFolder().GetString()))
         Report(2, 0, "Removed the temporary file of an interrupted save : \"%s\"", left.c_str());
     UpgradeProjectFile(file.c_str());
     // Copies left by an IDE that ended without closing its views.
     if (IsAutoRecoveryOn()) {
         TakeEveryOffered everyOffered;
-        RecoverCrashedFiles(m_projectFolder.GetString(),
+        RecoverCrashedFiles(m_paths.GetFolder().GetString(),
                             m_recoverChooser ? *m_recoverChooser : static_cast<AutoRecoverChooser&>(everyOffered));
     }
     if (m_frame) {
@@ -287,7 +287,7 @@ int CBarProjectModel::CloseProject(bool reopening)
     m_typedefItem = nullptr;
     m_globalvarsItem = nullptr;
     m_activeAdlItem = nullptr;
-    m_projectFolder = "";
+    SetProjectFolder("");
     CQDOptionsFileItem::GetInstance()->SaveAndClose();
     if (m_designTools)
         m_designTools->ReleaseEngines();

@@ -7,7 +7,7 @@
 // renamed over the destination, so a failed copy leaves the destination
 // (and an overwritten file) untouched; a move deletes its source only
 // after its copy succeeded. Deleting a file asks first, whatever its kind.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/project/CQDOptionsFileItem.h"

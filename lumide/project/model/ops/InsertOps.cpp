@@ -5,7 +5,7 @@
 // characters, double-byte characters) and the file must lie inside the
 // project folder after "." and ".." are resolved, so that nothing is
 // written elsewhere.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/project/CQDFileLockManager.h"

@@ -5,7 +5,7 @@
 // when the file moves. A module that moves out of every service folder is
 // written relative to the type definition, as a new component's is, so the
 // component keeps its file.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

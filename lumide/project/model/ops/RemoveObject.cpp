@@ -9,7 +9,7 @@
 // objects here as well (a changed image shown again takes its file from
 // its url), an application's script view reloaded, and the style sheets of the applications' frames
 // and tray items applied again when the active theme changes.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

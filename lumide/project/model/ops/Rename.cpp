@@ -8,7 +8,7 @@
 //
 // The text of form items: the file's name, " *" while modified, and with
 // the main frame's title-text option " - " and the form's titletext.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

@@ -9,7 +9,7 @@
 // view that edits it, so a file open in no view is never written here;
 // the application definition and the global variables are written from
 // their parsed documents.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/base/IdeState.h"

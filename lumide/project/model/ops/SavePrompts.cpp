@@ -6,7 +6,7 @@
 // prompt over the views alone, so the save-all dialog lists such files as
 // well; a file shown in a view is offered through its view only, never
 // twice.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"

@@ -4,7 +4,7 @@
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"

@@ -7,7 +7,7 @@
 // rewritten. The same command on the global variables offers a file and
 // changes nothing. A type definition chosen in another folder keeps the
 // service folders it named: they are written relative to its new place.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/ProjectFrame.h"

@@ -5,7 +5,7 @@
 // folder, else by the theme manager's name for it; the default theme
 // ("default.jtheme" in the theme folder) can be neither removed nor
 // renamed.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/controls/designobjects/FileEntryObjects.h"
 #include "lumide/datafiles/DataFiles.h"

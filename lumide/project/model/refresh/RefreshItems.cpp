@@ -5,7 +5,7 @@
 // form asks first when its open view holds changes (and offers to convert
 // a form older than 1.3). ConfirmReload asks when a
 // file changed on disk since it was loaded.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/load/ProgressSpread.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

@@ -6,7 +6,7 @@
 // services load. The model list is outside input: the service item fetches
 // it under its byte ceiling and deadline and parses it without network or
 // DTD.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/CQDOptionsFileItem.h"

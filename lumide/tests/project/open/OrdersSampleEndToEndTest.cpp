@@ -8,7 +8,7 @@
 #include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "tests/ModelTestSupport.h"
 #include "tests/TiBoxAnswer.h"

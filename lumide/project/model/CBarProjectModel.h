@@ -1,17 +1,23 @@
-// CBarProjectModel: the window-free half of the project pane. It holds
-// the project tree (full tree and filtered copy), the items the pane
-// keeps pointers to and the project folder, and carries the pane's
-// operations on them; the pane window holds one and forwards to it.
+// CBarProjectModel: the window-free half of the project pane, and the
+// facade of the model's parts in the folders below this one. It holds the
+// project tree (full tree and filtered copy), the items the pane keeps
+// pointers to and the project folder, and carries the pane's operations
+// on them; the pane window holds one and forwards to it. The parts that
+// own state of their own (the child index, the change lists' designers)
+// are members it hands on to.
 //
-// This file has the project paths and service URLs: a reference in a
+// The project paths and service URLs: a reference in a
 // project file is a path relative to a base, or a service URL
 // "prefix::file" whose prefix names a service of the type definition and
 // whose service "url" names its folder. Paths inside the program use "/";
 // references read from files may use "\" as well.
 #pragma once
 
+#include "lumide/project/model/changes/ChangeListApplier.h"
+#include "lumide/project/model/items/ChildIndex.h"
+#include "lumide/project/model/paths/ProjectPaths.h"
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
-#include "lumide/project/model/undo/ModelMessageWindow.h"
+#include "lumide/project/model/undo/ProjectUndoMirror.h"
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -50,7 +56,6 @@ struct SelectionState;
 class PropertyEditHost;
 class FormDesignViews;
 class ServicePrompts;
-struct UndoStep;
 class ThemeManager;
 
 // String 16503, shown when a referenced project file is missing.
@@ -147,18 +152,13 @@ public:
     // While one exists, AddFileItem finds the children of parent by
     // (type, text) through an index instead of walking them: for a loader
     // that adds many items under one parent and nothing else changes that
-    // parent's children meanwhile (the one a scope names at a time).
-    class ChildIndexScope {
+    // parent's children meanwhile (items/ChildIndex.h).
+    class ChildIndexScope : public project::ChildIndexScope {
     public:
-        ChildIndexScope(CBarProjectModel& model, HTREEITEM parent);
-        ~ChildIndexScope();
-        ChildIndexScope(const ChildIndexScope&) = delete;
-        ChildIndexScope& operator=(const ChildIndexScope&) = delete;
-
-    private:
-        CBarProjectModel& m_model;
-        HTREEITEM m_previous;
-        std::unordered_map<std::string, HTREEITEM> m_saved;
+        ChildIndexScope(CBarProjectModel& model, HTREEITEM parent)
+            : project::ChildIndexScope(model.m_childIndex, model.m_tree, parent)
+        {
+        }
     };
     // The child of parent of the type whose text is the text, as
     // AddFileItem compares them; null when there is none.
@@ -618,14 +618,20 @@ public:
 
     // ---- change lists of saved applications (changes/) ----
     // The open form designers (may be null; not owned).
-    void SetFormDesignViews(FormDesignViews* views) { m_formViews = views; }
+    void SetFormDesignViews(FormDesignViews* views) { m_changeLists.SetFormDesignViews(views); }
     // The widgets of a change list (ChangeLists.h) brought into the
     // application object and the open forms; 1 applied, 0 when the list
     // lacks a section or the item its document.
-    int ApplyApplicationChangeList(CTiADLItem* item, _xmlNode* root, Cy_ApplicationObject* application);
+    int ApplyApplicationChangeList(CTiADLItem* item, _xmlNode* root, Cy_ApplicationObject* application)
+    {
+        return m_changeLists.Apply(item, root, application);
+    }
     // The open designer of the form the URL names: its widget background
     // taken away, then drawn from the image when there is one.
-    void SetFormWidgetBackground(const char* url, const char* image);
+    void SetFormWidgetBackground(const char* url, const char* image)
+    {
+        m_changeLists.SetFormWidgetBackground(url, image);
+    }
 
     // ---- service entries (services/ServiceEntries.cpp) ----
     // The project's Services entry of the prefix (without case): the
@@ -662,6 +668,10 @@ public:
     void SetRecoverChooser(AutoRecoverChooser* chooser) { m_recoverChooser = chooser; }
 
 private:
+    // The model's parts reach its state and one another through it.
+    friend class ProjectPaths;
+    friend class ProjectUndoMirror;
+
     // The tree, the engines and the views after a property edit of the
     // object's kind.
     void FollowPropertyEdit(CTiObject* object, const std::string& name, const std::string& oldValue,
@@ -670,20 +680,6 @@ private:
     // the service's items of the type shown with it.
     int ChooseDisplayText(HTREEITEM serviceItem, const char* attribute, const char* fallback, int itemType,
                           _xmlNode* columnInfo);
-    // The mirrors of a replayed step by the file's kind (undo/).
-    int MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoStep& step);
-    int MirrorApplicationStep(CTiADLItem* application, const UndoStep& step);
-    int MirrorFormStep(CTiFDLItem* form, const UndoStep& step);
-    int MirrorTypedefStep(const UndoStep& step);
-    int MirrorFrameStep(CTiADLItem* application, const UndoStep& step);
-    void MirrorPropertyStep(HTREEITEM member, const UndoStep& step);
-    // The folder's child of the type (any: -1) shown with the id, without
-    // case; a member removed with its view told (its emptied folder with
-    // it when asked); a member added for a live element with its object.
-    HTREEITEM FindMemberItem(HTREEITEM folder, int itemType, const char* id) const;
-    void RemoveMemberItem(HTREEITEM item, int position, bool dropEmptyFolder);
-    HTREEITEM AddMemberItem(HTREEITEM folder, int itemType, _xmlNode* element, const char* text,
-                            Cy_Object* parentObject, int position);
     CTiADLItem* SelectedApplication() const;
     // A theme's reference in an application: its service URL, else the
     // theme manager's name for it.
@@ -768,12 +764,11 @@ private:
     int TellOwnerView(CTiFileItem* owner, CTiObject* object, int change, int position);
     // A changed image item's file taken again from its url.
     void ReloadChangedImage(CTiObject* image);
-    // The object of the service item of that prefix, or null.
-    CTiObject* ServiceObject(const char* prefix) const;
 
     // Declared before m_tree, which refers to it when the model has its own.
     std::unique_ptr<CQDFilterTreeModel> m_ownTree;
     CQDFilterTreeModel& m_tree;
+    ProjectPaths m_paths{*this, m_tree};
     CTiProjectItem* m_projectItem = nullptr;
     CTiTypedefItem* m_typedefItem = nullptr;
     CTiGlobalvarsItem* m_globalvarsItem = nullptr;
@@ -785,17 +780,15 @@ private:
     SavePromptHost* m_savePrompts = nullptr;
     ObjectPanes* m_panes = nullptr;
     PropertyEditHost* m_editHost = nullptr;
-    FormDesignViews* m_formViews = nullptr;
+    ChangeListApplier m_changeLists{m_paths};
     ServicePrompts* m_servicePrompts = nullptr;
     int m_serviceLoadOption = kServiceLoadListed;  // the option's default
-    // Last: it goes first, before anything its sends could reach.
-    ModelMessageWindow m_messageWindow;
-    // The parent a ChildIndexScope indexes, and its children by key.
-    HTREEITEM m_indexParent = nullptr;
-    std::unordered_map<std::string, HTREEITEM> m_childIndex;
+    // The undo mirror owns the message window; it goes before anything
+    // declared above it, which the window's sends could reach.
+    ProjectUndoMirror m_undo{*this, m_tree};
+    ChildIndex m_childIndex;
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
-    Cy_XString m_projectFolder;
     AutoRecoverChooser* m_recoverChooser = nullptr;
 
 public:
