@@ -9,6 +9,7 @@
 // empty stands only for the empty text: were it to match every text, one
 // form file named ".jfdl" would take the place of every later form of its
 // service.
+#include "lumide/project/model/items/ItemBuilder.h"
 #include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -39,7 +40,7 @@ bool TextsMatch(int type, const char* childText, const char* text)
 
 } // namespace
 
-HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char* text) const
+HTREEITEM ItemBuilder::FindChildItem(HTREEITEM parent, int type, const char* text) const
 {
     const char* wanted = text ? text : "";
     if (m_childIndex.Covers(parent, type))
@@ -53,7 +54,7 @@ HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char
     });
 }
 
-HTREEITEM CBarProjectModel::FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element)
+HTREEITEM ItemBuilder::FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element)
 {
     for (HTREEITEM child = m_tree.GetChildItem(parent); child; child = m_tree.GetNextSiblingItem(child)) {
         if (m_tree.GetItemType(child) == type)
@@ -62,7 +63,7 @@ HTREEITEM CBarProjectModel::FindOrAddChildFolder(HTREEITEM parent, int type, con
     return m_tree.InsertItem(text, type, element, 0, parent, TVI_LAST);
 }
 
-void CBarProjectModel::AttachFile(HTREEITEM item, const char* path)
+void ItemBuilder::AttachFile(HTREEITEM item, const char* path)
 {
     auto* fileItem = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item));
     if (!fileItem)
@@ -73,7 +74,7 @@ void CBarProjectModel::AttachFile(HTREEITEM item, const char* path)
     fileItem->set_lastmodified(Cy_XString());
 }
 
-HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
+HTREEITEM ItemBuilder::AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
                                         HTREEITEM after)
 {
     Cy_XString itemText;
@@ -91,7 +92,7 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
         auto* ownerItem = owner ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(owner)) : nullptr;
         if (!ownerItem || !ownerItem->GetFile())
             return nullptr;
-        ResolveServiceUrl(itemText, &stylePath, ownerItem->GetFile()->GetFileFullPath());
+        m_model.ResolveServiceUrl(itemText, &stylePath, ownerItem->GetFile()->GetFileFullPath());
     }
 
     HTREEITEM item = m_tree.InsertItem(itemText, type, element, 0, parent, after);
@@ -104,7 +105,7 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
     case kItemUserFormComponent: {
         std::string module = AttributeOf(element, "module");
         Cy_XString path;
-        if (!module.empty() && ResolveServiceUrl(module.c_str(), &path, nullptr))
+        if (!module.empty() && m_model.ResolveServiceUrl(module.c_str(), &path, nullptr))
             AttachFile(item, path);
         break;
     }
@@ -117,8 +118,8 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
         break;
     case kItemVariable:
     case kItemImage:
-        if (m_designTools)
-            m_designTools->AddGlobalItem(element, element ? reinterpret_cast<const char*>(element->name) : "",
+        if (m_model.m_designTools)
+            m_model.m_designTools->AddGlobalItem(element, element ? reinterpret_cast<const char*>(element->name) : "",
                                          itemText);
         break;
     case kItemStyleSheet:

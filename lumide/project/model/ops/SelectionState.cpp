@@ -4,6 +4,7 @@
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -30,7 +31,7 @@ std::string FolderOf(const char* path)
 
 using namespace selection_state;
 
-SelectionState CBarProjectModel::DescribeSelection(HTREEITEM item) const
+SelectionState ProjectOperations::DescribeSelection(HTREEITEM item) const
 {
     SelectionState state;
     if (!item)

@@ -9,6 +9,7 @@
 // each call).
 #pragma once
 
+#include "lumide/project/model/ports/ModelPart.h"
 #include "lumide/project/model/ports/ServiceUrls.h"
 
 #include "lumbase/text/Cy_XString.h"
@@ -19,14 +20,9 @@ class CTiObject;
 
 namespace lumide::project {
 
-class CBarProjectModel;
-class CQDFilterTreeModel;
-
-class ProjectPaths : public ServiceUrls {
+class ProjectPaths : public ServiceUrls, private ModelPart {
 public:
-    ProjectPaths(CBarProjectModel& model, CQDFilterTreeModel& tree) : m_model(model), m_tree(tree) {}
-    ProjectPaths(const ProjectPaths&) = delete;
-    ProjectPaths& operator=(const ProjectPaths&) = delete;
+    using ModelPart::ModelPart;
 
     // ---- paths and service URLs (ProjectPaths.cpp) ----
     void SetProjectFolder(const char* folder);
@@ -56,8 +52,6 @@ public:
     int CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool checkGlobals) const;
 
 private:
-    CBarProjectModel& m_model;
-    CQDFilterTreeModel& m_tree;
     Cy_XString m_projectFolder;
 };
 

@@ -8,6 +8,7 @@
 // through the model.
 #pragma once
 
+#include "lumide/project/model/ports/ModelPart.h"
 #include "lumide/project/model/undo/ModelMessageWindow.h"
 
 #include "platform/window/WinControls.h"
@@ -22,15 +23,11 @@ class CTiUndoItem;
 
 namespace lumide::project {
 
-class CBarProjectModel;
-class CQDFilterTreeModel;
 struct UndoStep;
 
-class ProjectUndoMirror {
+class ProjectUndoMirror : private ModelPart {
 public:
-    ProjectUndoMirror(CBarProjectModel& model, CQDFilterTreeModel& tree) : m_model(model), m_tree(tree) {}
-    ProjectUndoMirror(const ProjectUndoMirror&) = delete;
-    ProjectUndoMirror& operator=(const ProjectUndoMirror&) = delete;
+    using ModelPart::ModelPart;
 
     // The message window made (once) and set as the tree's parent; null
     // when it cannot be made.
@@ -56,8 +53,6 @@ private:
     HTREEITEM AddMemberItem(HTREEITEM folder, int itemType, _xmlNode* element, const char* text,
                             Cy_Object* parentObject, int position);
 
-    CBarProjectModel& m_model;
-    CQDFilterTreeModel& m_tree;
     ModelMessageWindow m_messageWindow;
 };
 
