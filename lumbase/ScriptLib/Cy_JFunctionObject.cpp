@@ -420,7 +420,7 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
         if (code != 0)
             return code;
         const Cy_Variant native(result);
-        return scope->CallMethod(Cy_XString("Object"), &native, 1, result);
+        return scope->CallMethod(CyScriptCommonNames().object, &native, 1, result);
     }
     if (m_kind == CY_JFUNC_NATIVE_FUNCTION)
         return CY_E_INTERNAL;

@@ -1013,7 +1013,7 @@ int32_t Cy_JGlobalObject::method_Array(const Cy_Variant* args, int argc, Cy_Vari
         for (int k = 0; values && k < values->GetCount(); ++k)
             CyScriptArraySet(array, k, &values->GetAt(k));
     } else if (argc == 1 && args[0].Deref().GetTag() == CY_VT_INT32) {
-        array->SetProperty(Cy_XString("length"), Cy_Variant(args[0].Deref().GetInt32Raw()));
+        array->SetProperty(CyScriptCommonNames().length, Cy_Variant(args[0].Deref().GetInt32Raw()));
     } else {
         for (int k = 0; k < argc; ++k) {
             Cy_Variant element;

@@ -81,6 +81,7 @@ struct CyScriptNames {
     Cy_XString number{"Number"};
     Cy_XString string{"String"};
     Cy_XString date{"Date"};
+    Cy_XString length{"length"};
 };
 const CyScriptNames& CyScriptCommonNames();
 

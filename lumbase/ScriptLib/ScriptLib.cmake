@@ -50,6 +50,7 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_UserClassTest.cpp
     tests/ScriptLib/Cy_ScriptOwnerNamesTest.cpp
     tests/ScriptLib/Cy_ScriptGlobalNamesTest.cpp
+    tests/ScriptLib/Cy_ScriptFramesTest.cpp
   LINK lumbase_script_testhost
   SHARDS 4)
 lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)

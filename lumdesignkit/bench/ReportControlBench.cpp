@@ -11,9 +11,10 @@
 //    random row with its repaint (ours the scroll bar's SB_THUMBTRACK at
 //    the row, GTK's adjustment set to it); GTK's view is drawn at once.
 //    Each side is checked after each run (row counts, the first row shown).
-// 2. In a grid, a 200 x 20 block pasted and copied back through the
-//    clipboard beside the same cells set and read with SetCellData and
-//    GetCellData alone (results compared).
+// 2. In a grid, a block pasted and copied back through the clipboard
+//    beside the same cells set and read with SetCellData and GetCellData
+//    alone (results compared), for blocks of 10^2, 10^3 and 10^4 cells
+//    (200 x 20 is the main figure), so that the growth shows.
 // Rounds interleave the sides, alternating which goes first; medians and
 // their ratios are printed. Run it on a display (xvfb-run).
 #include "Cy_BenchKit.h"
@@ -39,8 +40,11 @@ constexpr int kRecords = 100000;
 constexpr int kColumns = 4;
 constexpr int kWidth = 560;
 constexpr int kHeight = 600;
-constexpr int kBlockRows = 200;
-constexpr int kBlockColumns = 20;
+struct BlockSize {
+    int rows;
+    int columns;
+};
+constexpr BlockSize kBlockSizes[] = {{10, 10}, {50, 20}, {200, 20}, {500, 20}};
 
 struct Texts {
     std::vector<std::u16string> wide;
@@ -191,22 +195,23 @@ struct BlockTimes {
     double cells = 0;
 };
 
-std::u16string BlockText()
+std::u16string BlockText(BlockSize size)
 {
     std::u16string text;
-    for (int r = 0; r < kBlockRows; ++r) {
-        for (int c = 0; c < kBlockColumns; ++c) {
+    for (int r = 0; r < size.rows; ++r) {
+        for (int c = 0; c < size.columns; ++c) {
             const std::string s = "v" + std::to_string(r) + "_" + std::to_string(c);
             text += std::u16string(s.begin(), s.end());
-            if (c + 1 < kBlockColumns)
+            if (c + 1 < size.columns)
                 text += u'\t';
         }
-        text += r + 1 < kBlockRows ? u"\n" : u"";
+        text += r + 1 < size.rows ? u"\n" : u"";
     }
     return text;
 }
 
-BlockTimes RunBlock(CTiReportControl& grid, const std::u16string& text, const std::vector<std::u16string>& cells)
+BlockTimes RunBlock(CTiReportControl& grid, BlockSize size, const std::u16string& text,
+                    const std::vector<std::u16string>& cells)
 {
     BlockTimes times;
     std::u16string copied;
@@ -231,19 +236,19 @@ BlockTimes RunBlock(CTiReportControl& grid, const std::u16string& text, const st
     std::u16string read;
     times.cells = cy_bench::Millis([&] {
         size_t at = 0;
-        for (int r = 0; r < kBlockRows; ++r)
-            for (int c = 0; c < kBlockColumns; ++c)
+        for (int r = 0; r < size.rows; ++r)
+            for (int c = 0; c < size.columns; ++c)
                 grid.SetCellData(r, c, cells[at++].c_str());
         read.clear();
         CString cell;
-        for (int r = 0; r < kBlockRows; ++r) {
-            for (int c = 0; c < kBlockColumns; ++c) {
+        for (int r = 0; r < size.rows; ++r) {
+            for (int c = 0; c < size.columns; ++c) {
                 grid.GetCellData(r, c, cell);
                 read.append(cell.GetString(), static_cast<size_t>(cell.GetLength()));
-                if (c + 1 < kBlockColumns)
+                if (c + 1 < size.columns)
                     read += u'\t';
             }
-            read += r + 1 < kBlockRows ? u"\n" : u"";
+            read += r + 1 < size.rows ? u"\n" : u"";
         }
     });
     if (read != text)
@@ -292,31 +297,36 @@ int main(int argc, char** argv)
 
     // The grid's clipboard beside its own cell calls.
     HWND frame = bench::MakeFrame();
-    CTiReportControl grid;
-    grid.Create(CRect(0, 0, bench::kWidth, bench::kHeight), CWnd::FromHandle(frame), 2, WS_CHILD | WS_VISIBLE,
-                TIR_CONTROL_GRID);
-    for (int c = 0; c < bench::kBlockColumns; ++c)
-        grid.AddColumn(u"c", 60, TIG_CELL_TEXT, 0);
-    for (int r = 0; r < bench::kBlockRows; ++r)
-        grid.AddRow(nullptr, FALSE);
-    grid.RefreshRowNumber(0);
-    grid.Populate();
-    const std::u16string text = bench::BlockText();
-    std::vector<std::u16string> cells;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == u'\t' || text[i] == u'\n') {
-            cells.push_back(text.substr(start, i - start));
-            start = i + 1;
+    std::printf("a block in a grid, pasted and copied back beside set and read by cell (%d rounds)\n", rounds * 4);
+    for (const bench::BlockSize size : bench::kBlockSizes) {
+        CTiReportControl grid;
+        grid.Create(CRect(0, 0, bench::kWidth, bench::kHeight), CWnd::FromHandle(frame), 2, WS_CHILD | WS_VISIBLE,
+                    TIR_CONTROL_GRID);
+        for (int c = 0; c < size.columns; ++c)
+            grid.AddColumn(u"c", 60, TIG_CELL_TEXT, 0);
+        for (int r = 0; r < size.rows; ++r)
+            grid.AddRow(nullptr, FALSE);
+        grid.RefreshRowNumber(0);
+        grid.Populate();
+        const std::u16string text = bench::BlockText(size);
+        std::vector<std::u16string> cells;
+        size_t start = 0;
+        for (size_t i = 0; i <= text.size(); ++i)
+            if (i == text.size() || text[i] == u'\t' || text[i] == u'\n') {
+                cells.push_back(text.substr(start, i - start));
+                start = i + 1;
+            }
+        cy_bench::Samples clipboard, direct;
+        for (int round = 0; round < rounds * 4; ++round) {
+            const bench::BlockTimes times = bench::RunBlock(grid, size, text, cells);
+            clipboard.values.push_back(times.clipboard);
+            direct.values.push_back(times.cells);
         }
-    cy_bench::Samples clipboard, direct;
-    for (int round = 0; round < rounds * 4; ++round) {
-        const bench::BlockTimes times = bench::RunBlock(grid, text, cells);
-        clipboard.values.push_back(times.clipboard);
-        direct.values.push_back(times.cells);
+        std::printf("  %3d x %2d (%5d cells): clipboard %8.3f ms, by cell %8.3f ms, ratio %.2f (goal at most 3.00), "
+                    "%.1f ns a cell\n",
+                    size.rows, size.columns, size.rows * size.columns, clipboard.Median(), direct.Median(),
+                    clipboard.Median() / direct.Median(), clipboard.Median() * 1e6 / (size.rows * size.columns));
+        grid.DestroyWindow();
     }
-    std::printf("a %d x %d block in a grid (%d rounds)\n", bench::kBlockRows, bench::kBlockColumns, rounds * 4);
-    std::printf("  pasted and copied back %8.2f ms, set and read by cell %8.2f ms, ratio %.2f (goal at most 3.00)\n",
-                clipboard.Median(), direct.Median(), clipboard.Median() / direct.Median());
     return 0;
 }

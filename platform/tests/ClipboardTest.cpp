@@ -275,12 +275,20 @@ struct FakeDesktop : plat::NativeClipboard {
     }
     bool FetchText(std::u16string* out) override
     {
+        ++fetched;
         *out = text;
         return !text.empty();
     }
     uint64_t TakenElsewhere() override { return taken; }
+    // Another program copying text.
+    void CopyElsewhere(const std::u16string& t)
+    {
+        text = t;
+        ++taken;
+    }
     std::u16string text;
     int published = 0;
+    int fetched = 0;
     uint64_t taken = 0;
 };
 
@@ -301,9 +309,18 @@ TEST_F(ClipboardTest, TextIsSharedWithTheDesktopsClipboard)
     EXPECT_EQ(Get(CF_TEXT), std::string("mine\0", 5));
     EXPECT_EQ(desktop.published, 1);
 
-    // Text another program put there replaces what is here.
-    desktop.text = u"theirs";
+    // While the desktop holds what was published here, opening does not
+    // ask it again: only the first open, before anything was published, did.
+    EXPECT_EQ(desktop.fetched, 1);
+
+    // Text another program put there replaces what is here; while that
+    // program owns it, every open asks (it may change its text).
+    desktop.CopyElsewhere(u"theirs");
     EXPECT_EQ(Get(CF_UNICODETEXT), U16(std::u16string(u"theirs\0", 7)));
+    EXPECT_EQ(desktop.fetched, 2);
+    desktop.text = u"theirs, later";
+    EXPECT_EQ(Get(CF_UNICODETEXT), U16(std::u16string(u"theirs, later\0", 14)));
+    desktop.text = u"theirs";
     EXPECT_EQ(Get(CF_TEXT), std::string("theirs\0", 7));
     ASSERT_TRUE(OpenClipboard(nullptr));
     EXPECT_EQ(GetClipboardOwner(), nullptr);

@@ -879,6 +879,42 @@ TEST_F(GtkBackendTest, TextGoesBothWaysThroughTheDesktopsClipboard)
     EXPECT_STREQ(text, "from the layer");
     g_free(text);
 
+    // Copied again while the layer still holds the selection: the desktop
+    // is answered with the latest text.
+    const char16_t again[] = u"again, \u00e9t\u00e9";
+    block = GlobalAlloc(GHND, sizeof again);
+    std::memcpy(GlobalLock(block), again, sizeof again);
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+    text = gtk_clipboard_wait_for_text(desktop);
+    ASSERT_TRUE(text);
+    EXPECT_STREQ(text, "again, \xc3\xa9t\xc3\xa9");
+    g_free(text);
+    // Another program asking is answered too (this thread serves the
+    // request while xclip waits for it).
+    if (std::system("command -v xclip >/dev/null 2>&1") == 0) {
+        std::string read;
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            if (FILE* out = popen("xclip -selection clipboard -o", "r")) {
+                char buffer[256];
+                for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+                    read.append(buffer, n);
+                pclose(out);
+            }
+            done = true;
+        });
+        for (int i = 0; i < 500 && !done; ++i)
+            Serve(hwnd, 1);
+        reader.join();
+        EXPECT_EQ(read, "again, \xc3\xa9t\xc3\xa9");
+    }
+
+    // A GTK widget of this process copying (a dialog's entry) takes the
+    // selection from the layer, which then reads the desktop again.
     gtk_clipboard_set_text(desktop, "from the desktop", -1);
     ASSERT_TRUE(OpenClipboard(hwnd));
     HANDLE got = GetClipboardData(CF_TEXT);

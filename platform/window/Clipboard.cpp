@@ -34,6 +34,16 @@ struct ClipboardState {
     bool changed = false;       // emptied since it was opened
     std::u16string published;   // the text last published to, or taken from, the desktop
     uint64_t takenAtWrite = 0;  // the desktop's TakenElsewhere when the entries were written
+    // This process published last and nobody has taken the desktop's
+    // clipboard since: what the desktop holds is what is here, so opening
+    // need not ask it (a round trip to the display each time).
+    bool holdsDesktop = false;
+
+    // Whether an open must ask the desktop for its text (under the lock).
+    bool MustAskDesktop() const
+    {
+        return native && !(holdsDesktop && native->TakenElsewhere() == takenAtWrite);
+    }
 
     // Drops the entries once another program has taken the desktop's
     // clipboard since they were written (under the lock).
@@ -48,6 +58,7 @@ struct ClipboardState {
         FreeAll();
         owner = nullptr;
         published.clear();
+        holdsDesktop = false;
     }
 
     Entry* Find(UINT format)
@@ -178,7 +189,8 @@ BOOL OpenClipboard(HWND hwnd)
     plat::NativeClipboard* native = nullptr;
     {
         std::lock_guard lock(s.mutex);
-        native = s.native;
+        if (s.MustAskDesktop())
+            native = s.native;
     }
     // Asked before the lock is taken: the desktop may take a while.
     std::u16string desktop;
@@ -201,6 +213,7 @@ BOOL OpenClipboard(HWND hwnd)
                 s.RefreshSynthesized();
                 s.owner = nullptr;
                 s.published = desktop;
+                s.holdsDesktop = false;
             }
         } catch (const std::bad_alloc&) {
             // The layer's own contents stay.
@@ -235,6 +248,7 @@ BOOL CloseClipboard()
                 text = TextOf(e->block);
                 native = s.native;
                 s.published = text;
+                s.holdsDesktop = true;
             }
         }
         s.changed = false;
@@ -358,6 +372,7 @@ void plat::SetNativeClipboard(NativeClipboard* native)
     std::lock_guard lock(s.mutex);
     s.native = native;
     s.published.clear();
+    s.holdsDesktop = false;
     s.takenAtWrite = native ? native->TakenElsewhere() : 0;
 }
 
@@ -373,4 +388,5 @@ void plat::services::ResetClipboard()
     // The desktop's clipboard stays linked: the back end that set it lives
     // on, and without it nothing copied later would reach other programs.
     s.published.clear();
+    s.holdsDesktop = false;
 }

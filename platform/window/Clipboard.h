@@ -68,8 +68,11 @@ public:
     // The desktop's text; false when there is none or this thread cannot
     // have it.
     virtual bool FetchText(std::u16string* text) = 0;
-    // A count of the times another program took the desktop's clipboard
-    // (this process taking it leaves the count); any thread may ask.
+    // A count of the times another program, or a part of this process
+    // outside this layer (a toolkit widget), took the desktop's clipboard
+    // (this layer publishing leaves the count); any thread may ask. While
+    // it stands still after this layer published, the desktop holds what
+    // was published, and opening the clipboard does not ask for it.
     virtual uint64_t TakenElsewhere() = 0;
 };
 // Null removes it; the caller keeps the object alive while it is set.

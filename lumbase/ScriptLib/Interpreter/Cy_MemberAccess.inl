@@ -365,8 +365,12 @@ bool Machine::MissingSlotAt(int basePos, Cy_Object* object, int32_t k)
     if (!plain || !plain->HasElements() || (m_f.infos[basePos].flags & E_THIS) ||
         k != static_cast<Cy_JArrayObject*>(plain)->DenseSlots().Count())
         return false;
+    // An index past the thread's table of names is told by digits written
+    // here, and its entry holds the index itself: the store appends it by
+    // index (AssignEntry), so filling a long array in order makes no text.
     const Cy_XString* name = IndexNameIn(m_thread, k);
-    if (!name || !ElementMissingAtOnce(*plain, name->GetString(), k))
+    char digits[12];
+    if (!ElementMissingAtOnce(*plain, name ? name->GetString() : DecimalDigits(k, digits), k))
         return false;
     // The base's entry becomes the missing element's, in place, and holds
     // the array (the entry below may have been its only hold).
@@ -376,7 +380,10 @@ bool Machine::MissingSlotAt(int basePos, Cy_Object* object, int32_t k)
     PopTo(basePos + 1);
     Cy_Variant& entry = m_f.values[basePos];
     EmptyEntry(entry);
-    entry = *name;
+    if (name)
+        entry = *name;
+    else
+        entry = Cy_Variant(k);
     info.flags = flags;
     info.holder = std::move(held);
     info.row = nullptr;

@@ -21,6 +21,23 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
     return nullptr;
 }
 
+// The decimal text of index (at or above 0) written into digits (room for
+// 11 bytes), for an element's name past the thread's table that is only
+// compared, never kept.
+const char* DecimalDigits(int32_t index, char* digits)
+{
+    char reversed[10];
+    int count = 0;
+    do {
+        reversed[count++] = char('0' + index % 10);
+        index /= 10;
+    } while (index > 0);
+    for (int k = 0; k < count; ++k)
+        digits[k] = reversed[count - 1 - k];
+    digits[count] = 0;
+    return digits;
+}
+
 // A function's variable by its slot, or null, looked up in the caller's
 // own code: the loop reads a variable on nearly every operation. A table
 // with no variable removed holds slot i at index i, read at once; only a

@@ -26,6 +26,7 @@
 #endif
 
 #if defined(CY_LEAK_CHECKS)
+#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
 #define CY_LSAN_DISABLE() __lsan_disable()
 #define CY_LSAN_ENABLE() __lsan_enable()
@@ -93,6 +94,34 @@ std::string SeenAfterStop(const std::string& script, int64_t budget, const char*
     }
     return result.ToString().GetString();
 }
+
+#if defined(CY_LEAK_CHECKS)
+// The blocks a host's run of text allocates, after a run of setUp on the
+// same host (counted by the sanitizer's allocation hooks, which stay once
+// installed and count only while asked to).
+int64_t AllocationsOfRun(const char* setUp, const char* text)
+{
+    static std::atomic<bool> counting{false};
+    static std::atomic<int64_t> allocations{0};
+    static const int installed = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, size_t) {
+            if (counting.load(std::memory_order_relaxed))
+                allocations.fetch_add(1, std::memory_order_relaxed);
+        },
+        [](const volatile void*) {});
+    EXPECT_NE(installed, 0);
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run(setUp, result), 0);
+    allocations = 0;
+    counting = true;
+    const int32_t code = host->Run(text, result);
+    counting = false;
+    EXPECT_EQ(code, 0) << text;
+    host->Destroy();
+    return allocations.load();
+}
+#endif
 
 // body's f(3) leaves out holding text: the run gives it and reports nothing.
 void ExpectThreeTurnsGive(const std::string& body, const char* text)
@@ -1153,6 +1182,97 @@ TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
         if (pair.pinned)
             EXPECT_EQ(reference[2], pair.pinned) << pair.a << ", " << pair.b;
     }
+}
+
+TEST(ScriptRun, ElementsPastTheThreadsIndexNamesAreStoredAsTheTableWouldStoreThem)
+{
+    // Indexes from 65536 have no name in the thread's table: stores at the
+    // end of a dense array append them by index, and every other store and
+    // read past there answers as a member of that name would.
+    ExpectInGlobalAndFunctionCode("var a = new Array(70002); for (var i = 0; i < 70002; i++) a[i] = i;\n"
+                                  "var r = a.length + ',' + a[69999] + ',' + a[70001] + ',' + (70001 in a) + ',' +"
+                                  " (70002 in a);",
+                                  "70002,69999,70001,true,false");
+    ExpectInGlobalAndFunctionCode("var a = []; for (var i = 0; i < 70000; i++) a[i] = i * 2;\n"
+                                  "var r = a[65536] + a[69999] + a.length;",
+                                  "341070");
+    ExpectInGlobalAndFunctionCode("var a = new Array(70000); for (var i = 0; i < 65536; i++) a[i] = 0;\n"
+                                  "a[65536] += 1; a[65537]++;\nvar r = '' + a[65536] + a[65537] + a.length;",
+                                  "NaNNaN70000");
+    // A named member between elements keeps its place in enumeration.
+    ExpectInGlobalAndFunctionCode("var a = []; for (var i = 0; i < 65537; i++) a[i] = i;\na.x = 1; a[65537] = 2;\n"
+                                  "var r = '', n = 0; for (var k in a) { if (++n > 65535) r += k + ' '; }",
+                                  "65535 65536 x 65537 ");
+    // An element the prototype holds is read from it until the array has
+    // its own.
+    ExpectInGlobalAndFunctionCode("var a = []; for (var i = 0; i < 70000; i++) a[i] = i;\n"
+                                  "Array.prototype[70000] = 'p';\nvar r = a[70000]; a[70000] = 5; r += a[70000];",
+                                  "p5");
+    // The array shrinks while the stored value is worked out.
+    ExpectInGlobalAndFunctionCode("var a = []; for (var i = 0; i < 65536; i++) a[i] = i;\n"
+                                  "function f() { a.length = 10; return 5; }\na[65536] = f();\n"
+                                  "var r = a.length + ',' + a[65536] + ',' + a[9] + ',' + (10 in a);",
+                                  "65537,5,9,false");
+#if defined(CY_LEAK_CHECKS)
+    // Filling 200000 elements in order makes no text or record per element
+    // (the storage grows by segments).
+    EXPECT_LT(AllocationsOfRun("var a = new Array(200000);\n", "for (var i = 0; i < 200000; i++) a[i] = i;\n"), 1000);
+#endif
+}
+
+#if defined(CY_LEAK_CHECKS)
+TEST(ScriptRun, NumbersInVariablesElementsAndMembersAllocateNothing)
+{
+    // Numbers live in their variables, elements and members as they are:
+    // loops of arithmetic, comparisons and in-range element and member
+    // stores make no block per turn (a run of 20000 turns makes as many as
+    // one of 10000: its compile and set-up), at the top level and in a
+    // function's later calls. $ stands for the turns.
+    struct Case {
+        const char* setUp;
+        const char* loop;
+    };
+    const Case cases[] = {
+        {"var s = 0;", "for (var i = 0; i < $; i++) s = (s + i * 7) % 1000003;"},
+        {"var x = 0.5;", "for (var i = 0; i < $; i++) x = x * 1.000001 + 0.25 / (i + 1);"},
+        {"var c = 0;", "for (var i = 0; i < $; i++) if (i < 5000 && i * 2 >= 10 || i == 9999) c++;"},
+        {"var flags = new Array(20001), count = 0;",
+         "for (var i = 2; i <= $; i++) flags[i] = true;\n"
+         "for (var j = 2; j <= $; j++) if (flags[j]) { count++; for (var k = j + j; k <= $; k += j) flags[k] = false; }"},
+        {"var o = {x: 0.5, vx: 1.25};", "for (var i = 0; i < $; i++) { o.x = o.x + o.vx * 0.01; o.vx -= o.x * 1e-6; }"},
+    };
+    auto withTurns = [](std::string text, const char* turns) {
+        for (size_t at; (at = text.find('$')) != std::string::npos;)
+            text.replace(at, 1, turns);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loop);
+        // The first of three rounds lets the thread's own tables grow.
+        int64_t counts[3][2] = {};
+        for (int k = 0; k < 3; ++k) {
+            const std::string loop = withTurns(c.loop, k == 2 ? "20000" : "10000");
+            // The run that fills the array first gives it its full length.
+            const std::string setUp = std::string(c.setUp) + "\n" + withTurns(c.loop, "20000");
+            counts[k][0] = AllocationsOfRun(setUp.c_str(), loop.c_str());
+            const std::string body = "function f(n) {\n" + std::string(c.setUp) + "\n" + withTurns(c.loop, "n") + "\n}\n";
+            counts[k][1] = AllocationsOfRun((body + "f(20000);\n").c_str(), k == 2 ? "f(20000);\n" : "f(10000);\n");
+        }
+        EXPECT_EQ(counts[2][0], counts[1][0]);
+        EXPECT_EQ(counts[2][1], counts[1][1]);
+    }
+}
+#endif
+
+TEST(ScriptRun, ArraysOfALengthMakeNoTextsOfTheirOwn)
+{
+    // `new Array(n)` makes the object and its storage, and no names for
+    // the call: one block of storage an array.
+    ExpectInGlobalAndFunctionCode("var a = new Array(3); a[0] = 1; var r = a.length + ',' + (2 in a) + ',' + a;",
+                                  "3,true,1");
+#if defined(CY_LEAK_CHECKS)
+    EXPECT_LE(AllocationsOfRun("", "for (var i = 0; i < 1000; i++) { var p = new Array(3); p[0] = i; }\n"), 1100);
+#endif
 }
 
 TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)

@@ -217,15 +217,30 @@ public:
     void PublishText(const std::u16string& text) override;
     bool FetchText(std::u16string* text) override;
     uint64_t TakenElsewhere() override { return takenElsewhere_.load(std::memory_order_acquire); }
+    bool Holding() const { return holding_.load(std::memory_order_acquire); }
     // Counts the owner changes of the CLIPBOARD selection to a window not
     // of this process (GTK thread, once GTK is up).
     void Watch();
 
 private:
     static void OnOwnerChange(GtkClipboard*, GdkEvent*, gpointer data);
+    // Takes the CLIPBOARD selection with this object serving its text
+    // (GTK thread).
+    void Take();
+    static void ServeText(GtkClipboard*, GtkSelectionData* data, guint info, gpointer self);
+    static void Lost(GtkClipboard*, gpointer self);
 
     GtkBackend& backend_;
     std::atomic<uint64_t> takenElsewhere_{0};
+    // The text last published; made UTF-8 only when a program asks for it.
+    std::mutex textMutex_;
+    std::u16string text_;
+    std::atomic<bool> holding_{false};  // this object owns the selection (set on the GTK thread)
+
+public:
+    // Hands GTK a copy of the text held, so that nothing asks this object
+    // once it is gone (GTK thread).
+    void Release();
 };
 
 class GtkBackend final : public plat::WindowBackend {
@@ -269,6 +284,8 @@ public:
         plat::SetNativePrinter(nullptr);
         plat::SetNativeTray(nullptr);
         plat::SetNativeClipboard(nullptr);
+        if (clipboard_.Holding())
+            OnGtkAndWait([this] { clipboard_.Release(); });
     }
 
     const char* Name() const override { return "gtk"; }
@@ -1479,10 +1496,68 @@ private:
     std::map<GdkWindow*, HWND> byGdk_;     // GTK thread only
 };
 
+// The text is handed over on request: the selection is taken once and
+// answered from the latest text while this process keeps it, so a copy
+// costs no round trip to the display. Another program taking the
+// selection ends the hold; the next copy takes it again.
 void DesktopClipboard::PublishText(const std::u16string& text)
 {
-    std::string utf8 = ToUtf8(text);
-    backend_.OnGtk([utf8] { gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), -1); });
+    {
+        std::lock_guard lock(textMutex_);
+        text_ = text;
+    }
+    backend_.OnGtk([this] {
+        if (!holding_)
+            Take();
+    });
+}
+
+void DesktopClipboard::Take()
+{
+    GtkTargetList* list = gtk_target_list_new(nullptr, 0);
+    gtk_target_list_add_text_targets(list, 0);
+    int count = 0;
+    GtkTargetEntry* targets = gtk_target_table_new_from_list(list, &count);
+    gtk_target_list_unref(list);
+    // Setting new data first ends the old (Lost), so the hold is noted after.
+    holding_ = gtk_clipboard_set_with_data(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), targets,
+                                           static_cast<guint>(count), &DesktopClipboard::ServeText,
+                                           &DesktopClipboard::Lost, this) != FALSE;
+    gtk_target_table_free(targets, count);
+}
+
+void DesktopClipboard::ServeText(GtkClipboard*, GtkSelectionData* data, guint, gpointer self)
+{
+    auto* clipboard = static_cast<DesktopClipboard*>(self);
+    std::string utf8;
+    {
+        std::lock_guard lock(clipboard->textMutex_);
+        utf8 = ToUtf8(clipboard->text_);
+    }
+    gtk_selection_data_set_text(data, utf8.c_str(), static_cast<gint>(utf8.size()));
+}
+
+// Whoever takes the selection from this object, another program or a GTK
+// widget of this process (a dialog's entry), owns the desktop's text now:
+// that counts as taken elsewhere, so the layer asks the desktop again.
+void DesktopClipboard::Lost(GtkClipboard*, gpointer self)
+{
+    auto* clipboard = static_cast<DesktopClipboard*>(self);
+    clipboard->holding_ = false;
+    clipboard->takenElsewhere_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void DesktopClipboard::Release()
+{
+    if (!holding_)
+        return;
+    std::string utf8;
+    {
+        std::lock_guard lock(textMutex_);
+        utf8 = ToUtf8(text_);
+    }
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), static_cast<gint>(utf8.size()));
+    holding_ = false;
 }
 
 void DesktopClipboard::Watch()

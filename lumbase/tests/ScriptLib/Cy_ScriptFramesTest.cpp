@@ -1,0 +1,200 @@
+// What a call's frame must keep whatever its locals are stored in: the
+// values closures, `arguments` and eval text see of a function's variables,
+// calls from natives made while a frame is half-way through an expression,
+// locals as the only holders of what a deep recursion made, and the end of a
+// recursion far past the frame limit. Each row is run on a fresh host.
+#include "Cy_ScriptTestHost.h"
+
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/ScriptLib/Cy_ScriptErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Host = Cy_ObjectPtrT<ScriptTestHost>;
+
+struct FrameCase {
+    const char* text;
+    int32_t code;        // the run's result code
+    const char* result;  // the text of the run's value, when it succeeds
+    int32_t report;      // the code of the one error reported, 0 for none
+};
+
+void ExpectCases(std::initializer_list<FrameCase> cases)
+{
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        const int32_t code = host->Run(c.text, result);
+        EXPECT_EQ(code, c.code) << std::hex << "got 0x" << uint32_t(code);
+        if (c.code == 0) {
+            EXPECT_STREQ(result.ToString().GetString(), c.result);
+        }
+        if (c.report) {
+            ASSERT_EQ(host->reports.size(), 1u);
+            EXPECT_EQ(host->reports[0].code, c.report) << std::hex << "got 0x" << uint32_t(host->reports[0].code);
+        } else {
+            EXPECT_TRUE(host->reports.empty());
+        }
+        result = Cy_Variant();
+        host->Destroy();
+    }
+}
+
+constexpr int32_t kUndefined = int32_t(0x85000108);
+
+TEST(ScriptFrames, ClosuresReadTheVariablesOfTheirMakersLatestRun)
+{
+    ExpectCases({
+        // A function made in a loop reads the loop's `var` as it stands when
+        // it is called; a block's `let` is not among the names a nested
+        // function finds, in the loop or after it, at the top or in a body.
+        {"function t() { var fs = []; for (var i = 0; i < 3; i++) fs.push(function () { return i; });\n"
+         "var r = ''; for (var k = 0; k < 3; k++) r += fs[k](); return r; }\nt();",
+         0, "333", 0},
+        {"var fs = []; for (let i = 0; i < 3; i++) { fs.push(function () { return i; }); }\nfs[0]();", kUndefined,
+         "", kUndefined},
+        {"function t() { var r = ''; for (let i = 0; i < 3; i++) { var g = function () { return i; }; r += g(); }\n"
+         "return r; }\nt();",
+         kUndefined, "", kUndefined},
+        {"function t() { var fs = []; for (let i = 0; i < 3; i++) { let j = i; fs.push(function () { return j; }); }\n"
+         "return fs.length + typeof fs[2]; }\nt();",
+         0, "3function", 0},
+        // Functions made by two calls of one maker both read the maker's
+        // variables of its latest call, which stay after the call.
+        {"function mk(x) { return function () { return x; }; }\nvar a = mk(1), b = mk(2);\n'' + a() + b();", 0, "22",
+         0},
+        {"function counter() { var n = 0; return function () { n++; return n; }; }\n"
+         "var c = counter(); c(); c(); var d = counter();\n'' + c() + d();",
+         0, "12", 0},
+        // A recursion's nested runs each read their own variables.
+        {"function sum(n) { function here() { return n; } return n > 0 ? here() + sum(n - 1) : 0; }\nsum(4);", 0, "10",
+         0},
+    });
+}
+
+TEST(ScriptFrames, ArgumentsAliasTheParametersOfASloppyFunction)
+{
+    ExpectCases({
+        {"function f(a) { arguments[0] = 9; return a; }\nf(1);", 0, "9", 0},
+        {"function f(a) { a = 7; return arguments[0]; }\nf(1);", 0, "7", 0},
+        {"function f(a) { var g = arguments; a = 4; return g[0]; }\nf(1);", 0, "4", 0},
+        // A parameter past the arguments given is no slot of arguments; a
+        // store past them adds an element without growing the length.
+        {"function f(a, b) { b = 3; return '' + arguments[1] + arguments.length; }\nf(1);", 0, "undefined1", 0},
+        {"function f(a) { arguments[1] = 5; return '' + arguments.length + arguments[1]; }\nf(1);", 0, "15", 0},
+        {"function f(a) { return arguments.length + arguments[2]; }\nf(1, 2, 40);", 0, "43", 0},
+        {"function f(a) { function inner() { return arguments[0]; } return inner(a + 1) + arguments[0]; }\nf(1);", 0,
+         "3", 0},
+        {"function f(a) { return arguments.callee === f; }\nf(1);", 0, "true", 0},
+        // Each run of a recursion has its own.
+        {"function f(n) { if (n > 0) f(n - 1); arguments[0] = n * 10; return n; }\nf(3) + ',' + f(0);", 0, "30,0", 0},
+    });
+}
+
+TEST(ScriptFrames, EvalReadsAndWritesTheLocalsOfTheRunItIsCalledIn)
+{
+    ExpectCases({
+        {"function f() { var x = 1; eval('x = x + 41'); return x; }\nf();", 0, "42", 0},
+        {"function f() { eval('var y = 3'); return y; }\nf();", 0, "3", 0},
+        {"function f(p) { return eval('p * 2'); }\nf(21);", 0, "42", 0},
+        {"function f(p) { eval('p = 5'); return p + arguments[0]; }\nf(1);", 0, "10", 0},
+        {"function f() { var x = 1; eval('eval(\"x = 5\")'); return x; }\nf();", 0, "5", 0},
+        // eval under another name runs its text in the same run too.
+        {"function f() { var x = 1; var e = eval; e('x = 2'); return x; }\nvar x = 0;\nf() + ',' + x;", 0, "2,0", 0},
+        {"function f(n) { var v = n; if (n > 0) f(n - 1); return eval('v'); }\nf(3);", 0, "3", 0},
+    });
+}
+
+TEST(ScriptFrames, NativesCallBackInTheMiddleOfAnExpression)
+{
+    ExpectCases({
+        // The comparator reads and writes its maker's locals while the
+        // maker's expression waits for the sort.
+        {"function f() { var s = 1;\n"
+         "var r = s + [1, 2, 3].sort(function (x, y) { s += 10; return y - x; })[0] + s; return r; }\nf();",
+         0, "25", 0},
+        {"function inner(a) { return a.sort(function (x, y) { return x - y; }).join(''); }\n"
+         "function f() { var out = ''; [[2, 1], [4, 3]].sort(function (x, y) { out += inner(x) + inner(y); return 0; });"
+         " return out; }\nf();",
+         0, "1234", 0},
+        {"function add(a, b) { return a + b; }\nfunction f(k) { return k + add.call(null, k, 2) + add.apply(null, [k, 3]); }"
+         "\nf(1);",
+         0, "8", 0},
+        // A comparator that throws ends the sort; a try around the sort
+        // catches it (the owner hears of the thrown value all the same).
+        {"function f() { var t = 0; try { [2, 1].sort(function () { t = 5; throw 'no'; }); } catch (e) { t += 1; }"
+         " return t; }\nf();",
+         0, "6", CY_E_SCRIPT_THROWN},
+        // Generator functions are not part of the language.
+        {"function* g() { yield 1; }\n1;", int32_t(0x85000009), "", 0},
+    });
+}
+
+TEST(ScriptFrames, ARecursionFarPastTheLimitEndsAsAStackOverflow)
+{
+    // 10^5 nested calls, straight or through a native's callback: the one
+    // that would pass the frame limit fails, is reported once, and a try
+    // at every level catches it where it failed.
+    ExpectCases({
+        {"function f(n) { return n > 0 ? f(n - 1) : 0; }\nf(100000);", CY_E_SCRIPT_STACK_OVERFLOW, "",
+         CY_E_SCRIPT_STACK_OVERFLOW},
+        {"function f(n) { return n > 0 ? [n].sort(function () { return 0; }) && f(n - 1) : 0; }\nf(100000);",
+         CY_E_SCRIPT_STACK_OVERFLOW, "", CY_E_SCRIPT_STACK_OVERFLOW},
+        {"function f(n) { try { return n > 0 ? f(n - 1) : 0; } catch (e) { return 'caught'; } }\nf(100000);", 0,
+         "caught", CY_E_SCRIPT_STACK_OVERFLOW},
+        {"function f(n) { var a = [2, 1];\n"
+         "try { a.sort(function (x, y) { if (n > 0) f(n - 1); return x - y; }); } catch (e) { return 'caught'; }\n"
+         "return a[0]; }\nf(100000);",
+         0, "1", CY_E_SCRIPT_STACK_OVERFLOW},
+    });
+    // A comparator's recursion fails the run without reaching a try.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_NE(host->Run("function f(n) { var a = [2, 1]; a.sort(function (x, y) { if (n > 0) f(n - 1); return x - y; });"
+                        " return a[0]; }\nf(100000);",
+                        result),
+              0);
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports[0].code, CY_E_SCRIPT_STACK_OVERFLOW);
+    // The frames are whole again: the same host runs a deep call after it.
+    ASSERT_EQ(host->Run("function g(n) { return n > 0 ? 1 + g(n - 1) : 0; }\ng(500);", result), 0);
+    EXPECT_EQ(result.ToInt32(), 500);
+    host->Destroy();
+}
+
+TEST(ScriptFrames, LocalsAloneKeepWhatADeepRecursionMade)
+{
+    // Each of 400 nested runs makes an object that only its own local
+    // holds, the deepest drops the one global name of the first and churns
+    // through objects and texts that reuse freed memory; every level then
+    // reads its own on the way out. Once the run is over nothing holds e.
+    Host host(new ScriptTestHost);
+    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
+    ASSERT_EQ(info->AddVariable(Cy_XString("x"), Cy_Variant(int32_t(4)), 0), CY_OK);
+    Cy_Variant held;
+    held.SetObjectValue(info, 0);
+    host->AddVariable(Cy_XString("e"), held, 0);
+    held = Cy_Variant();
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var first = null;\n"
+                        "function churn() { var t = ''; for (var k = 0; k < 2000; k++) { var o = {k: k, s: 'x' + k};"
+                        " t = o.s; } return t.length; }\n"
+                        "function deep(n) { var o = {v: n, h: e, s: 'level' + n}; if (n == 400) first = o;\n"
+                        "  if (n == 0) { first = null; churn(); return o.v + o.h.x - 4; }\n"
+                        "  return deep(n - 1) + o.v + o.h.x - 4 + (o.s == 'level' + n ? 0 : 1000000); }\n"
+                        "deep(400);",
+                        result),
+              0);
+    EXPECT_EQ(result.ToInt32(), 400 * 401 / 2);
+    EXPECT_TRUE(host->reports.empty());
+    EXPECT_EQ(info->GetRefCount(), before);
+    host->Destroy();
+}
+
+}  // namespace
