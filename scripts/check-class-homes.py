@@ -21,12 +21,6 @@ LIBRARIES = ('lumide', 'lumdesignmodel', 'lumdesignkit', 'lumuikit')
 SKIPPED = {'tests', 'bench', 'fuzz', 'demo'}
 
 ALLOWED = {
-    # Being brought into lumide/formdesigner/view/ by the designer's own
-    # restructuring (its script members move behind an interface).
-    'CFormDesignView': 'formdesigner view and script members',
-    # Being brought into lumide/formdesigner/canvas/ the same way (the
-    # edits and menus become classes over an interface the canvas offers).
-    'CQDFormCtrl': 'formdesigner canvas, edits and menus members',
     # The shell's singleton getters (lumide/shell/Singletons.cpp) keep the
     # GetInstance of these project items beside the other singletons.
     'CQDFileLockManager': 'GetInstance in the shell singletons',
@@ -34,9 +28,6 @@ ALLOWED = {
     # The design surface's overlays (designsurface/overlays/) add their
     # layers' members to the form base.
     'Cy_PIDFormBase': 'overlay members of the design surface',
-    # Declared in formdesigner/view/, defined in formdesigner/script/: part
-    # of the view's restructuring.
-    'MemberListAnswers': 'formdesigner view header, script members',
 }
 
 # A class with a body (not a forward declaration or a friend line).
