@@ -10,6 +10,7 @@
 #include "platform/dialog/FileDialog.h"
 #include "platform/window/FileDrop.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
 
 #include <filesystem>
 #include <string>
