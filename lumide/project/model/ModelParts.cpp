@@ -201,6 +201,16 @@ _xmlNode* CBarProjectModel::AppendNewMainFrame(_xmlNode* layout)
 
 // ---- ops/ProjectOperations.h ----
 
+bool CBarProjectModel::IsProjectReadOnly() const
+{
+    return m_operations.IsProjectReadOnly();
+}
+
+bool CBarProjectModel::RefusesEdits() const
+{
+    return m_operations.RefusesEdits();
+}
+
 CTiFileItem* CBarProjectModel::FileItemOf(HTREEITEM item) const
 {
     return m_operations.FileItemOf(item);

@@ -12,7 +12,7 @@
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 #include "platform/window/WinControls.h"
 
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "lumide/project/model/ports/ModelPart.h"
 
+#include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinControls.h"
 
 struct _xmlNode;
@@ -42,6 +43,10 @@ public:
 
 private:
     AutoRecoverChooser* m_recoverChooser = nullptr;
+    // The text the next OpenProject opens in place of its file (taken by
+    // that open): a project that could not be written beside its
+    // application.
+    const Cy_XString* m_projectTextInMemory = nullptr;
 };
 
 } // namespace lumide::project

@@ -108,6 +108,8 @@ public:
     void UpdateAllFormItemTexts();
 
     // ---- SaveItems.cpp ----
+    bool IsProjectReadOnly() const;
+    bool RefusesEdits() const;
     HTREEITEM GetOwnerItem(HTREEITEM item, int* ownerType) const;
     void SaveItem(HTREEITEM item);
     int ConfirmSaveFileItem(CTiFileItem* item, int answer);

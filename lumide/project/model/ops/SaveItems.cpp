@@ -21,9 +21,10 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <initializer_list>
@@ -154,7 +155,10 @@ void ProjectOperations::SaveItem(HTREEITEM item)
         return;
     if (kind == kItemApplication && m_model.m_frame && m_model.m_frame->IsFileOpenInView(path.GetString()))
         m_model.m_frame->SaveViewDocument(path.GetString());
-    locks->UpdateLock(file, 0);
+    if (locks->UpdateLock(file, 0) <= 0) {
+        ReportSaveFailure(path, locks->LastSaveError());
+        return;
+    }
     if (!generate)
         return;
     if (kind == kItemApplication) {
@@ -175,7 +179,7 @@ int ProjectOperations::ConfirmSaveFileItem(CTiFileItem* item, int answer)
     if (answer != IDYES && answer != IDNO)
         return 1;
     if (answer == IDYES && !CQDFileLockManager::GetInstance()->UpdateLock(item, 0)) {
-        ReportSaveFailure(item->GetFile()->GetFileFullPath());
+        ReportSaveFailure(item->GetFile()->GetFileFullPath(), CQDFileLockManager::GetInstance()->LastSaveError());
         return 0;
     }
     const int type = item->GetItemType();
@@ -189,13 +193,32 @@ int ProjectOperations::ConfirmSaveFileItem(CTiFileItem* item, int answer)
     return 1;
 }
 
+bool ProjectOperations::IsProjectReadOnly() const
+{
+    CTiProjectItem* const project = m_model.m_projectItem;
+    return project && project->GetFile() &&
+           lumide::IsReadOnlyProject(project->GetFile()->GetFileFullPath().GetString());
+}
+
+bool ProjectOperations::RefusesEdits() const
+{
+    if (!IsProjectReadOnly())
+        return false;
+    lumide::ReportReadOnlyEdit(m_model.m_projectItem->GetFile()->GetFileFullPath().GetString());
+    if (m_model.m_frame)
+        m_model.m_frame->SetStatusText("The project is read only");
+    return true;
+}
+
 int ProjectOperations::IsItemEditable(HTREEITEM item) const
 {
     const Cy_XString path = FilePathOf(m_tree, item);
     if (path.IsEmpty())
         return 0;
     const int state = CQDFileLockManager::GetInstance()->GetLockState(path);
-    const int editable = state == kLockFree || state == kLockLocked ? 1 : 0;
+    // A writable file of a read-only project is no more editable: no save
+    // could replace it.
+    const int editable = (state == kLockFree || state == kLockLocked) && !IsProjectReadOnly() ? 1 : 0;
     if (m_tree.GetItemType(item) == kItemApplication)
         if (auto* adl = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)))
             adl->SetEditable(editable);

@@ -14,12 +14,12 @@
 #include "lumide/project/model/lookup/TreeLookups.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/resources/TiResources.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/resources/TiResources.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -163,7 +163,8 @@ int ProjectPaths::OpenProjectFile(const char* name, Cy_XString* out, int resourc
         xmlSetProp(reference, BAD_CAST "url", BAD_CAST out->GetString());
         CTiProjectItem* const projectItem = m_model.m_projectItem;
         if (CQDFileLockManager::GetInstance()->UpdateLock(projectItem, 1) <= 0)
-            ReportSaveFailure(projectItem->GetFile() ? projectItem->GetFile()->GetFileFullPath() : Cy_XString());
+            ReportSaveFailure(projectItem->GetFile() ? projectItem->GetFile()->GetFileFullPath() : Cy_XString(),
+                              CQDFileLockManager::GetInstance()->LastSaveError());
     }
     return 1;
 }
