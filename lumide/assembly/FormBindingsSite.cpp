@@ -11,7 +11,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/frame/CMainFrame.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 

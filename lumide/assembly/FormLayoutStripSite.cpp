@@ -5,7 +5,7 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/themes/CQDThemeManager.h"
 #include "lumide/themes/ProjectThemeAccess.h"

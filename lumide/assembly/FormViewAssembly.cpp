@@ -22,7 +22,7 @@
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/panes/CQDPaneManager.h"

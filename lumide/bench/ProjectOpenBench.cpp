@@ -11,7 +11,7 @@
 // (goal: within 4.5x) and ours/xmllint (goal: within 3x), and the heap the
 // open tree holds per form.
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
 #include "lumdesignmodel/project/CTiFDLItem.h"

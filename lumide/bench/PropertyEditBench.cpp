@@ -10,7 +10,7 @@
 // round checks the frames hold the values it set last. Reported: µs per
 // edit with its undo and redo of each and the ratio (goal: within 2x).
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 

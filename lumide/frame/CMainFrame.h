@@ -11,7 +11,7 @@
 #include "lumide/controls/pane/QDStatus.h"
 #include "lumide/frame/CommandRouting.h"
 #include "lumide/frame/FramePorts.h"
-#include "lumide/frame/open/OpenPorts.h"
+#include "lumide/frame/open/FileOpener.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumuikit/commandbars/CXTPCommandBarsFrameHook.h"
@@ -44,7 +44,10 @@ class ProjectFrame;
 }
 }  // namespace lumide
 
-class CMainFrame : public CXTPMDIFrameWnd, public CXTPCommandBarsFrameHook, public CQDStatus {
+class CMainFrame : public CXTPMDIFrameWnd,
+                   public CXTPCommandBarsFrameHook,
+                   public CQDStatus,
+                   public lumide::open::OpenHost {
     LUM_DECLARE_DYNCREATE(CMainFrame)
 public:
     CMainFrame();
@@ -62,7 +65,7 @@ public:
     void ApplySkin();
     // Opens a file by its kind: a project or application definition through
     // the project explorer, anything else through the document templates.
-    BOOL OpenFile(const CString& path);
+    BOOL OpenFile(const CString& path) { return m_opener.OpenFile(Cy_XString(path.ToUtf8().c_str()), nullptr); }
 
     // ---- status bar and title ----
     // Formats the text into pane i and repaints the frame at once.
@@ -75,23 +78,23 @@ public:
         text.Format(format, args...);
         SetStatusPaneText(pane, text);
     }
-    void SetStatusPaneText(int pane, const CString& text);
+    void SetStatusPaneText(int pane, const CString& text) override;
     void EnablePane(int pane, int enable);
     BOOL IsPaneEnabled(int pane) const;
     // The selected component's place into panes 3 and 4 ("%d,%d", "%dx%d").
     void SetComponentPlace(int left, int top, int width, int height);
     // "OVR" or "INS" into pane 6; an empty pane without an editor.
     void SetInsertMode(bool hasEditor, bool overwrite, bool readOnly);
-    BOOL ShowProgress();
-    void SetProgressStep(int step);
-    void StepProgress();
-    void HideProgress();
+    BOOL ShowProgress() override;
+    void SetProgressStep(int step) override;
+    void StepProgress() override;
+    void HideProgress() override;
     // A stage of a large form's canvas load ended: the open's progress
     // moves on (nothing while no large form is opening).
-    void StepFormOpenProgress();
+    void StepFormOpenProgress() { lumide::open::FileOpener::StepFormOpenProgress(); }
     // The project file's name without its extension, else "lumetra studio";
     // a project in a folder the user may not write is marked read only.
-    void UpdateTitle();
+    void UpdateTitle() override;
 
     // The toolbars by title; null before creation or for an unknown title.
     CXTPToolBar* GetToolBar(const char16_t* title) const;
@@ -121,7 +124,7 @@ public:
     lumide::FormViewsPort* GetFormViewsPort() const;
     // The floating invisible-object panes of the form views kept in step
     // with this one (FramePorts.h).
-    void SyncInvisibleObjectPanes(CObject* view, int closeOthers);
+    void SyncInvisibleObjectPanes(CObject* view, int closeOthers) override;
 
     CQDPaneManager m_paneManager;
     CXTPStatusBar m_wndStatusBar;
@@ -219,42 +222,66 @@ public:
     void SetReportPort(std::unique_ptr<lumide::FrameReportPort> port);
     lumide::FrameReportPort* GetReportPort() const { return m_reportPort.get(); }
 
-    // ---- opening files and document views (frame/open/) ----
-    // The dispatcher by extension; the tree item may be null. TRUE when
-    // something opened.
-    BOOL OpenFile(const Cy_XString& path, HTREEITEM item);
-    // The find-or-open family: an open view of the file and view kind is
-    // brought up, else the document opens with its kind's template. Each
-    // gives the view or null.
-    CQDView* OpenAdlFrameView(CTiObject* object);
-    CQDView* OpenAdlMenuView(CTiObject* object);
-    CQDView* OpenAdlScriptView(CTiFileItem* item);
-    CQDView* OpenAdlSourceView(CTiFileItem* item);
-    CQDView* OpenGlobalDatasetView(int select);
-    CQDView* OpenThemeView(const Cy_XString& path, const Cy_XString& show);
-    CQDView* OpenObjectListView(CTiFileItem* item, int viewKind, CTiObject* object);
-    CQDView* OpenDatabaseView(const Cy_XString& path, CTiObject* object);
-    CQDView* OpenTextView(const Cy_XString& path, const Cy_XString& format, HTREEITEM item);
-    CQDView* OpenCssView(const Cy_XString& path, HTREEITEM item);
-    CQDView* OpenFormView(const Cy_XString& path, HTREEITEM item, int offerReload);
-    CQDView* OpenFormAsText(const Cy_XString& path, HTREEITEM item, int offerReload);
-    // The import dialog and its import; 1 when an imported project or
-    // application definition was opened.
-    int ImportProject(const Cy_XString& path, const Cy_XString& name, int index);
-    // Files dropped on the frame, each through the dispatcher, in order.
-    void OpenDroppedFiles(const std::vector<Cy_XString>& paths);
+    // ---- opening files and document views (frame/open/FileOpener.h) ----
+    // The frame's opener, over the view manager and the frame as its host.
+    lumide::open::FileOpener& GetOpener() { return m_opener; }
+    BOOL OpenFile(const Cy_XString& path, HTREEITEM item) { return m_opener.OpenFile(path, item); }
+    CQDView* OpenAdlFrameView(CTiObject* object) { return m_opener.OpenAdlFrameView(object); }
+    CQDView* OpenAdlMenuView(CTiObject* object) { return m_opener.OpenAdlMenuView(object); }
+    CQDView* OpenAdlScriptView(CTiFileItem* item) { return m_opener.OpenAdlScriptView(item); }
+    CQDView* OpenAdlSourceView(CTiFileItem* item) { return m_opener.OpenAdlSourceView(item); }
+    CQDView* OpenGlobalDatasetView(int select) { return m_opener.OpenGlobalDatasetView(select); }
+    CQDView* OpenThemeView(const Cy_XString& path, const Cy_XString& show)
+    {
+        return m_opener.OpenThemeView(path, show);
+    }
+    CQDView* OpenObjectListView(CTiFileItem* item, int viewKind, CTiObject* object)
+    {
+        return m_opener.OpenObjectListView(item, viewKind, object);
+    }
+    CQDView* OpenDatabaseView(const Cy_XString& path, CTiObject* object)
+    {
+        return m_opener.OpenDatabaseView(path, object);
+    }
+    CQDView* OpenTextView(const Cy_XString& path, const Cy_XString& format, HTREEITEM item)
+    {
+        return m_opener.OpenTextView(path, format, item);
+    }
+    CQDView* OpenCssView(const Cy_XString& path, HTREEITEM item) { return m_opener.OpenCssView(path, item); }
+    CQDView* OpenFormView(const Cy_XString& path, HTREEITEM item, int offerReload)
+    {
+        return m_opener.OpenFormView(path, item, offerReload);
+    }
+    CQDView* OpenFormAsText(const Cy_XString& path, HTREEITEM item, int offerReload)
+    {
+        return m_opener.OpenFormAsText(path, item, offerReload);
+    }
+    int ImportProject(const Cy_XString& path, const Cy_XString& name, int index)
+    {
+        return m_opener.ImportProject(path, name, index);
+    }
+    void OpenDroppedFiles(const std::vector<Cy_XString>& paths) { m_opener.OpenDroppedFiles(paths); }
     // Open File (57601), Open Project (32923) and the new-file commands
     // (33273 style sheet, 33274 XML, 33275 script, 34607 theme).
-    LRESULT OnDropFiles(WPARAM wParam, LPARAM lParam);
-    void OnFileOpen();
-    void OnOpenProject(UINT id = 32923);
-    void OnNewFile(UINT id);
+    LRESULT OnDropFiles(WPARAM wParam, LPARAM)
+    {
+        m_opener.OpenDrop(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    }
+    void OnFileOpen() { m_opener.AskAndOpenFile(); }
+    void OnOpenProject(UINT = 32923) { m_opener.AskAndOpenProject(); }
+    void OnNewFile(UINT id) { m_opener.OpenNewFile(id); }
     // The neighbours' port for opening (OpenPorts.h); not owned, null
     // puts the default back.
-    lumide::FrameOpenPort* GetOpenPort() const { return m_openPort; }
-    void SetOpenPort(lumide::FrameOpenPort* port);
+    lumide::FrameOpenPort* GetOpenPort() const { return m_opener.GetPort(); }
+    void SetOpenPort(lumide::FrameOpenPort* port) { m_opener.SetPort(port); }
 
     CQDViewManager m_viewManager{this};
+
+private:
+    lumide::open::FileOpener m_opener{*this, m_viewManager};
+
+public:
 
     // ---- the design-time side (CMainFrameEngines.cpp, FrameEngines.h) ----
     // The frame owns the engines (the default one and one per screen),
@@ -353,19 +380,13 @@ private:
     void OnOpenContainingFolder(UINT);
     void OnOpenFileInProject(UINT);
 
-    // The find-or-open step the family shares (frame/open/FindOrOpen.cpp).
-    CQDView* FindOrOpenView(const Cy_XString& path, int viewKind, const char16_t* key, const QDViewOpenArgs& args,
-                            bool showAgain, bool focus);
     // Makes the view manager the one new document frames register with
-    // and the owner of the Window menu's commands.
+    // and the owner of the Window menu's commands (ViewManagerOwner.cpp).
     void InstallViewManager();
-    CQDView* OpenWithKindKey(const Cy_XString& path, const char16_t* key);
-    CQDView* OpenAdlDesignView(CTiObject* object, int viewKind, const char16_t* key, bool focus);
-    int ImportForm(const lumide::ImportChoice& choice);
-    int ImportExportedProject(const lumide::ImportChoice& choice);
-    void ShowErrorBox(const char16_t* what, const Cy_XString& path);
-    std::unique_ptr<lumide::FrameOpenPort> m_noOpenPort = std::make_unique<lumide::FrameOpenPort>();
-    lumide::FrameOpenPort* m_openPort = m_noOpenPort.get();
+    // The opener's host (OpenHost.h).
+    HWND GetOpenerWindow() override { return GetSafeHwnd(); }
+    HWND GetMdiClientWindow() override { return m_hWndMDIClient; }
+    lumide::ShellProjectPort& GetShellProject() override { return *m_project; }
     std::unique_ptr<lumide::ICommandOwnerTarget> m_viewCommands;
     struct EnginesDeleter {
         void operator()(lumide::FrameEngines* engines) const;

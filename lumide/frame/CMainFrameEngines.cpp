@@ -260,7 +260,7 @@ void CMainFrame::PointDesignEngines(const Cy_XString& applicationPath)
     // load from; their windows are hosted in the main window.
     tools.SetInstallFolder(Cy_XString(plat::ModuleFolder().c_str()));
     tools.SetMainWindow(GetSafeHwnd());
-    tools.SetPaths(applicationPath, m_openPort->GetTypeDefinitionPath(), m_openPort->GetGlobalVariablesPath());
+    tools.SetPaths(applicationPath, GetOpenPort()->GetTypeDefinitionPath(), GetOpenPort()->GetGlobalVariablesPath());
 }
 
 void CMainFrame::ConfigureDesignEngines()

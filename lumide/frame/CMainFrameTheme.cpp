@@ -96,14 +96,14 @@ int CMainFrame::OnCssSaved(CQDView* view)
     if (view == nullptr)
         return 0;
     HTREEITEM application = view->GetTreeItem();
-    while (application != nullptr && m_openPort->GetItemType(application) != kItemApplicationDefinition)
-        application = m_openPort->GetParentItem(application);
+    while (application != nullptr && GetOpenPort()->GetItemType(application) != kItemApplicationDefinition)
+        application = GetOpenPort()->GetParentItem(application);
     if (application == nullptr) {
         GetFormViewsPort()->ReapplyStylesOfFile(view->GetDocumentPath());
         return 1;
     }
     const Cy_XString active(m_project->GetActiveApplicationPath().ToUtf8().c_str());
-    if (active.IsEmpty() || std::strcmp(m_openPort->GetItemPath(application).GetString(), active.GetString()) != 0)
+    if (active.IsEmpty() || std::strcmp(GetOpenPort()->GetItemPath(application).GetString(), active.GetString()) != 0)
         return 0;
     return ApplyApplicationTheme();
 }

@@ -25,7 +25,7 @@
 #include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/fuzz/FuzzDesignEngine.h"
 #include "platform/debug/KeptForever.h"
 #include "platform/window/WinUser.h"

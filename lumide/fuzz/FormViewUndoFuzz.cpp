@@ -22,7 +22,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/options/ConfigFile.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/views/base/ViewHost.h"
 #include "lumide/fuzz/FuzzDesignEngine.h"
 #include "lummfc/app/CAppProfile.h"

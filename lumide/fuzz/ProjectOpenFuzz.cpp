@@ -10,7 +10,7 @@
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
 #include "lumdesignmodel/project/CTiProjectItem.h"

@@ -3,7 +3,7 @@
 // resolved: the input's first half is read as UTF-16 record text through
 // every reader and the tree model's lookups, the second half as a
 // reference through the service URL resolution and back.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ClipboardRecords.h"
 
 #include <cstddef>

@@ -26,7 +26,7 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/fuzz/FuzzDesignEngine.h"
 #include "lumide/fuzz/FuzzFlags.h"
 #include "platform/debug/KeptForever.h"

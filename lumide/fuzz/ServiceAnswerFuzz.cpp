@@ -10,7 +10,7 @@
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/ports/ServicePrompts.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 

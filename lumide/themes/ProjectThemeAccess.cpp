@@ -4,7 +4,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiProjectItem.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include <libxml/tree.h>
 

@@ -20,7 +20,7 @@
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/formdesigner/bench/CanvasBenchScene.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include <cstdio>
 #include <memory>

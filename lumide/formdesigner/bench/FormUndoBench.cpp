@@ -26,7 +26,7 @@
 #include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/bench/CanvasBenchScene.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include <cstdio>
 #include <memory>

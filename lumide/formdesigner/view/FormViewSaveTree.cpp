@@ -3,7 +3,7 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/project/model/tree/ItemTypes.h"

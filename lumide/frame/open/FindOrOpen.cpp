@@ -1,12 +1,15 @@
-// The main frame's find-or-open family: one document view per file and
+// The file opener's find-or-open family: one document view per file and
 // view kind. An open view of the path is brought up (WM_MDIACTIVATE) and
 // told what to show; otherwise the status bar says what is loading, the
 // document opens with the template that claims the view's kind key ("a."
 // and the key), and the new view is initialised with what its kind takes.
 // The CSS, form and form-as-text opens, which decide first whether and how
 // a file can open, are here too.
-#include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/open/FileOpener.h"
+#include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenTexts.h"
+#include "lumide/views/CQDViewManager.h"
+#include "lumide/views/base/CQDMDIView.h"
 #include "lumide/project/model/load/FormSize.h"
 #include "lumide/project/model/load/ProgressSpread.h"
 
@@ -61,21 +64,25 @@ bool FileItemArgs(lumide::FrameOpenPort& port, CTiFileItem* fileItem, QDViewOpen
 
 }  // namespace
 
-void CMainFrame::SetOpenPort(lumide::FrameOpenPort* port)
+namespace lumide::open {
+
+FileOpener::FileOpener(OpenHost& host, CQDViewManager& views) : m_host(host), m_views(views) {}
+
+void FileOpener::SetPort(FrameOpenPort* port)
 {
-    m_openPort = port != nullptr ? port : m_noOpenPort.get();
+    m_port = port != nullptr ? port : m_noPort.get();
 }
 
-void CMainFrame::ShowErrorBox(const char16_t* what, const Cy_XString& path)
+void FileOpener::ShowErrorBox(const char16_t* what, const Cy_XString& path)
 {
     CString text;
     text.Format(kNotExistBox, what, Wide(path).GetString());
-    ::MessageBoxW(GetSafeHwnd(), text.GetString(), u"Error", MB_OK | MB_ICONSTOP);
+    ::MessageBoxW(m_host.GetOpenerWindow(), text.GetString(), u"Error", MB_OK | MB_ICONSTOP);
 }
 
 // The template that claims the kind key best (one that has it open
 // already wins), the path opened with it, and its first view.
-CQDView* CMainFrame::OpenWithKindKey(const Cy_XString& path, const char16_t* key)
+CQDView* FileOpener::OpenWithKindKey(const Cy_XString& path, const char16_t* key)
 {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
@@ -101,13 +108,13 @@ CQDView* CMainFrame::OpenWithKindKey(const Cy_XString& path, const char16_t* key
     return FirstView(best->OpenDocumentFile(Wide(path).GetString()));
 }
 
-CQDView* CMainFrame::FindOrOpenView(const Cy_XString& path, int viewKind, const char16_t* key,
+CQDView* FileOpener::FindOrOpenView(const Cy_XString& path, int viewKind, const char16_t* key,
                                     const QDViewOpenArgs& args, bool showAgain, bool focus)
 {
     const CString wide = Wide(path);
-    if (CQDFrameWnd* frame = m_viewManager.FindViewByPath(wide, 0, viewKind)) {
-        if (m_hWndMDIClient != nullptr)
-            ::SendMessageW(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()), 0);
+    if (CQDFrameWnd* frame = m_views.FindViewByPath(wide, 0, viewKind)) {
+        if (HWND client = m_host.GetMdiClientWindow())
+            ::SendMessageW(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()), 0);
         auto* view = dynamic_cast<CQDView*>(frame->GetActiveView());
         if (view != nullptr && showAgain)
             view->ShowAgain(args);
@@ -115,7 +122,9 @@ CQDView* CMainFrame::FindOrOpenView(const Cy_XString& path, int viewKind, const 
             view->SetFocus();
         return view;
     }
-    SetStatusText(0, kLoadingFile, wide.GetString());
+    CString loading;
+    loading.Format(kLoadingFile, wide.GetString());
+    m_host.SetStatusPaneText(0, loading);
     CQDView* view = OpenWithKindKey(path, key);
     if (view != nullptr) {
         if (auto* mdiView = dynamic_cast<CQDMDIView*>(view); mdiView != nullptr && viewKind != -1)
@@ -124,62 +133,62 @@ CQDView* CMainFrame::FindOrOpenView(const Cy_XString& path, int viewKind, const 
         if (focus)
             view->SetFocus();
     }
-    SetStatusText(0, kReady);
+    m_host.SetStatusPaneText(0, CString(kReady));
     return view;
 }
 
 // The application definition that owns the object's nearest item of
 // type 21.
-CQDView* CMainFrame::OpenAdlDesignView(CTiObject* object, int viewKind, const char16_t* key, bool focus)
+CQDView* FileOpener::OpenAdlDesignView(CTiObject* object, int viewKind, const char16_t* key, bool focus)
 {
-    HTREEITEM item = object != nullptr ? m_openPort->GetObjectItem(object) : nullptr;
-    while (item != nullptr && m_openPort->GetItemType(item) != lumide::kItemApplication)
-        item = m_openPort->GetParentItem(item);
-    const Cy_XString path = item != nullptr ? m_openPort->GetItemPath(item) : Cy_XString();
+    HTREEITEM item = object != nullptr ? m_port->GetObjectItem(object) : nullptr;
+    while (item != nullptr && m_port->GetItemType(item) != kItemApplication)
+        item = m_port->GetParentItem(item);
+    const Cy_XString path = item != nullptr ? m_port->GetItemPath(item) : Cy_XString();
     if (path.GetString()[0] == '\0')
         return nullptr;
     QDViewOpenArgs args;
     args.item = item;
-    args.fileItem = m_openPort->GetItemFile(item);
+    args.fileItem = m_port->GetItemFile(item);
     args.object = object;
     return FindOrOpenView(path, viewKind, key, args, focus, focus);
 }
 
-CQDView* CMainFrame::OpenAdlFrameView(CTiObject* object)
+CQDView* FileOpener::OpenAdlFrameView(CTiObject* object)
 {
     return OpenAdlDesignView(object, 22, u"_qds_adlframe_", true);
 }
 
-CQDView* CMainFrame::OpenAdlMenuView(CTiObject* object)
+CQDView* FileOpener::OpenAdlMenuView(CTiObject* object)
 {
     return OpenAdlDesignView(object, 30, u"_qds_adlmenu_", false);
 }
 
-CQDView* CMainFrame::OpenAdlScriptView(CTiFileItem* fileItem)
+CQDView* FileOpener::OpenAdlScriptView(CTiFileItem* fileItem)
 {
     QDViewOpenArgs args;
     Cy_XString path;
-    if (!FileItemArgs(*m_openPort, fileItem, &args, &path))
+    if (!FileItemArgs(*m_port, fileItem, &args, &path))
         return nullptr;
     return FindOrOpenView(path, 43, u"_qds_adlscript_", args, false, true);
 }
 
-CQDView* CMainFrame::OpenAdlSourceView(CTiFileItem* fileItem)
+CQDView* FileOpener::OpenAdlSourceView(CTiFileItem* fileItem)
 {
     QDViewOpenArgs args;
     Cy_XString path;
-    const bool hasFile = FileItemArgs(*m_openPort, fileItem, &args, &path);
-    const int type = args.item != nullptr ? m_openPort->GetItemType(args.item) : -1;
-    if (!hasFile || (type != lumide::kItemApplication && type != lumide::kItemGlobalVariables))
+    const bool hasFile = FileItemArgs(*m_port, fileItem, &args, &path);
+    const int type = args.item != nullptr ? m_port->GetItemType(args.item) : -1;
+    if (!hasFile || (type != kItemApplication && type != kItemGlobalVariables))
         return nullptr;
-    if (m_viewManager.FindViewByPath(Wide(path), 0, type) == nullptr && !m_openPort->PrepareSourceEdit(fileItem))
+    if (m_views.FindViewByPath(Wide(path), 0, type) == nullptr && !m_port->PrepareSourceEdit(fileItem))
         return nullptr;
     return FindOrOpenView(path, type, u"_qds_text_", args, false, true);
 }
 
-CQDView* CMainFrame::OpenGlobalDatasetView(int select)
+CQDView* FileOpener::OpenGlobalDatasetView(int select)
 {
-    const Cy_XString path = m_openPort->GetGlobalVariablesPath();
+    const Cy_XString path = m_port->GetGlobalVariablesPath();
     if (path.GetString()[0] == '\0')
         return nullptr;
     QDViewOpenArgs args;
@@ -187,7 +196,7 @@ CQDView* CMainFrame::OpenGlobalDatasetView(int select)
     return FindOrOpenView(path, 12, u"_qds_globalds_", args, true, false);
 }
 
-CQDView* CMainFrame::OpenThemeView(const Cy_XString& path, const Cy_XString& show)
+CQDView* FileOpener::OpenThemeView(const Cy_XString& path, const Cy_XString& show)
 {
     if (!FileExists(path)) {
         ShowErrorBox(u"The theme file", path);
@@ -198,18 +207,18 @@ CQDView* CMainFrame::OpenThemeView(const Cy_XString& path, const Cy_XString& sho
     return FindOrOpenView(path, -1, u"_qd_jtheme_", args, false, false);
 }
 
-CQDView* CMainFrame::OpenObjectListView(CTiFileItem* fileItem, int viewKind, CTiObject* object)
+CQDView* FileOpener::OpenObjectListView(CTiFileItem* fileItem, int viewKind, CTiObject* object)
 {
     QDViewOpenArgs args;
     Cy_XString path;
-    if (!FileItemArgs(*m_openPort, fileItem, &args, &path))
+    if (!FileItemArgs(*m_port, fileItem, &args, &path))
         return nullptr;
     args.number = viewKind;
     args.object = object;
     return FindOrOpenView(path, viewKind, u"_qds_simplelist_", args, true, true);
 }
 
-CQDView* CMainFrame::OpenDatabaseView(const Cy_XString& path, CTiObject* object)
+CQDView* FileOpener::OpenDatabaseView(const Cy_XString& path, CTiObject* object)
 {
     if (!FileExists(path)) {
         ShowErrorBox(u"The database file", path);
@@ -217,11 +226,11 @@ CQDView* CMainFrame::OpenDatabaseView(const Cy_XString& path, CTiObject* object)
     }
     QDViewOpenArgs args;
     args.object = object;
-    args.item = object != nullptr ? m_openPort->GetObjectItem(object) : nullptr;
+    args.item = object != nullptr ? m_port->GetObjectItem(object) : nullptr;
     return FindOrOpenView(path, -1, u"_qds_database_", args, true, true);
 }
 
-CQDView* CMainFrame::OpenTextView(const Cy_XString& path, const Cy_XString& format, HTREEITEM item)
+CQDView* FileOpener::OpenTextView(const Cy_XString& path, const Cy_XString& format, HTREEITEM item)
 {
     QDViewOpenArgs args;
     args.format = format;
@@ -229,26 +238,24 @@ CQDView* CMainFrame::OpenTextView(const Cy_XString& path, const Cy_XString& form
     return FindOrOpenView(path, -1, u"txt", args, false, false);
 }
 
-CQDView* CMainFrame::OpenCssView(const Cy_XString& path, HTREEITEM item)
+CQDView* FileOpener::OpenCssView(const Cy_XString& path, HTREEITEM item)
 {
     Cy_XString resolved, prefix;
-    if (!m_openPort->ResolveServiceUrl(path, &resolved, &prefix))
+    if (!m_port->ResolveServiceUrl(path, &resolved, &prefix))
         return nullptr;
     if (item == nullptr)
-        if (HTREEITEM styleItem = m_openPort->FindStyleItem(resolved))
+        if (HTREEITEM styleItem = m_port->FindStyleItem(resolved))
             return OpenCssView(path, styleItem);
     if (!FileExists(resolved)) {
         ShowErrorBox(u"The css file", resolved);
         return nullptr;
     }
-    if (!m_project->IsProjectOpen())
+    if (!m_host.GetShellProject().IsProjectOpen())
         return OpenTextView(resolved, "txt", nullptr);
     QDViewOpenArgs args;
     args.item = item;
     return FindOrOpenView(resolved, -1, u"css", args, false, false);
 }
-
-namespace lumide::open {
 
 // The progress pane over a large form's open, in its steps: the form's
 // tree loaded, its version checked, the canvas's stages (the definition
@@ -260,7 +267,7 @@ public:
     // The canvas's loadStageDone calls of a load.
     static constexpr int kCanvasStages = 2;
     static constexpr int kSteps = 3 + kCanvasStages;
-    FormOpenProgress(CMainFrame& frame, bool shown) : m_frame(shown && !s_current ? &frame : nullptr)
+    FormOpenProgress(OpenHost& frame, bool shown) : m_frame(shown && !s_current ? &frame : nullptr)
     {
         if (!m_frame)
             return;
@@ -286,66 +293,66 @@ public:
     static FormOpenProgress* Current() { return s_current; }
 
 private:
-    CMainFrame* m_frame;
+    OpenHost* m_frame;
     static inline FormOpenProgress* s_current = nullptr;
 };
 
-}  // namespace lumide::open
-
-void CMainFrame::StepFormOpenProgress()
+void FileOpener::StepFormOpenProgress()
 {
     if (FormOpenProgress* progress = FormOpenProgress::Current())
         progress->Step();
 }
 
-CQDView* CMainFrame::OpenFormView(const Cy_XString& path, HTREEITEM item, int offerReload)
+CQDView* FileOpener::OpenFormView(const Cy_XString& path, HTREEITEM item, int offerReload)
 {
     // A form the designer cannot show is never lost: it opens as text.
     // One too large to design is told so before its tree or canvas is
     // built, unless a view shows it already.
-    const bool shown = m_viewManager.FindViewByPath(Wide(path), 0, -1) != nullptr;
-    const long components = shown ? 0 : m_openPort->CountFormComponents(path, lumide::project::kMaxDesignedComponents);
-    if (components > lumide::project::kMaxDesignedComponents) {
-        const CString refusal(lumide::project::LargeFormRefusal(path.GetString()).c_str());
-        m_openPort->AddOutputLine(refusal);
-        SetStatusPaneText(0, refusal);
+    const bool shown = m_views.FindViewByPath(Wide(path), 0, -1) != nullptr;
+    const long components = shown ? 0 : m_port->CountFormComponents(path, project::kMaxDesignedComponents);
+    if (components > project::kMaxDesignedComponents) {
+        const CString refusal(project::LargeFormRefusal(path.GetString()).c_str());
+        m_port->AddOutputLine(refusal);
+        m_host.SetStatusPaneText(0, refusal);
         return OpenFormAsText(path, item, offerReload);
     }
-    FormOpenProgress progress(*this, components >= lumide::project::kProgressShownFrom);
-    if (!m_openPort->PrepareFormItem(item) || m_openPort->GetItemFile(item) == nullptr)
+    FormOpenProgress progress(m_host, components >= project::kProgressShownFrom);
+    if (!m_port->PrepareFormItem(item) || m_port->GetItemFile(item) == nullptr)
         return OpenFormAsText(path, item, offerReload);
     progress.Step();
-    if (!m_openPort->CheckFormVersion(path))
+    if (!m_port->CheckFormVersion(path))
         return OpenFormAsText(path, item, offerReload);
     progress.Step();
     if (offerReload != 0)
-        m_openPort->OfferReload(item);
+        m_port->OfferReload(item);
     QDViewOpenArgs args;
     args.item = item;
-    args.fileItem = m_openPort->GetItemFile(item);
-    const int before = m_viewManager.GetFrameCount();
+    args.fileItem = m_port->GetItemFile(item);
+    const int before = m_views.GetFrameCount();
     CQDView* view = FindOrOpenView(path, -1, u"jfdl", args, true, false);
     progress.Step();
     // A new view: the other views' floating invisible-object panes close.
-    if (view != nullptr && m_viewManager.GetFrameCount() > before)
-        SyncInvisibleObjectPanes(view, 1);
+    if (view != nullptr && m_views.GetFrameCount() > before)
+        m_host.SyncInvisibleObjectPanes(view, 1);
     return view;
 }
 
-CQDView* CMainFrame::OpenFormAsText(const Cy_XString& path, HTREEITEM item, int)
+CQDView* FileOpener::OpenFormAsText(const Cy_XString& path, HTREEITEM item, int)
 {
     if (item != nullptr)
-        m_openPort->RemoveChildItems(item);
-    if (CQDFrameWnd* frame = m_viewManager.FindViewByPath(Wide(path), 0, -1))
+        m_port->RemoveChildItems(item);
+    if (CQDFrameWnd* frame = m_views.FindViewByPath(Wide(path), 0, -1))
         return dynamic_cast<CQDView*>(frame->GetActiveView());
-    const int type = item != nullptr ? m_openPort->GetItemType(item) : -1;
-    if (type == lumide::kItemForm) {
+    const int type = item != nullptr ? m_port->GetItemType(item) : -1;
+    if (type == kItemForm) {
         QDViewOpenArgs args;
         args.format = "jfdl";
         args.item = item;
         return FindOrOpenView(path, -1, u"txt", args, false, false);
     }
-    if (type == lumide::kItemApplication)
-        return OpenAdlSourceView(m_openPort->GetItemFile(item));
+    if (type == kItemApplication)
+        return OpenAdlSourceView(m_port->GetItemFile(item));
     return nullptr;
 }
+
+}  // namespace lumide::open

@@ -4,7 +4,8 @@
 // project folder, an export package's entries must stay inside the target
 // folder (the reader refuses any that would leave it), and the project
 // opened afterwards must lie inside it.
-#include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/open/FileOpener.h"
+#include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenTexts.h"
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
@@ -66,21 +67,23 @@ void SetRelativeUrl(xmlNode* form, const char* name, const Cy_XString& target, c
 
 }  // namespace
 
-int CMainFrame::ImportProject(const Cy_XString& path, const Cy_XString& name, int index)
+namespace lumide::open {
+
+int FileOpener::ImportProject(const Cy_XString& path, const Cy_XString& name, int index)
 {
-    lumide::ImportChoice choice;
-    if (!m_openPort->RunImportDialog(path, name, index, &choice))
+    ImportChoice choice;
+    if (!m_port->RunImportDialog(path, name, index, &choice))
         return 0;
     return choice.kind == 1 ? ImportExportedProject(choice) : ImportForm(choice);
 }
 
-int CMainFrame::ImportExportedProject(const lumide::ImportChoice& choice)
+int FileOpener::ImportExportedProject(const ImportChoice& choice)
 {
     CJThemeReader reader;
     if (!reader.Load(choice.sourcePath.GetString())) {
         CString line;
         line.Format(kFailToOpenFile, Wide(choice.sourcePath).GetString());
-        m_openPort->AddOutputLine(line);
+        m_port->AddOutputLine(line);
         return 0;
     }
     const fs::path target = fs::path(choice.targetPath.GetString()) / choice.targetName.GetString();
@@ -88,31 +91,31 @@ int CMainFrame::ImportExportedProject(const lumide::ImportChoice& choice)
         !reader.ExtractFiles(target.c_str(), 0)) {
         CString line;
         line.Format(kFailToDecompress, Wide(choice.sourcePath).GetString());
-        m_openPort->AddOutputLine(line);
+        m_port->AddOutputLine(line);
         return 0;
     }
-    if (m_project->IsProjectOpen()) {
-        if (m_project->SaveModified() == 2)
+    if (m_host.GetShellProject().IsProjectOpen()) {
+        if (m_host.GetShellProject().SaveModified() == 2)
             return 0;
-        m_project->CloseProject();
+        m_host.GetShellProject().CloseProject();
     }
     for (const char* extension : {".jprj", ".jadl"})
         for (const fs::path& project : FilesBelow(target, extension))
-            if (m_project->OpenProject(CString::FromUtf8(project.string()))) {
-                UpdateTitle();
+            if (m_host.GetShellProject().OpenProject(CString::FromUtf8(project.string()))) {
+                m_host.UpdateTitle();
                 return 1;
             }
     return 0;
 }
 
-int CMainFrame::ImportForm(const lumide::ImportChoice& choice)
+int FileOpener::ImportForm(const ImportChoice& choice)
 {
     const fs::path target = choice.targetPath.GetString();
-    const Cy_XString folder = m_openPort->GetProjectFolder();
+    const Cy_XString folder = m_port->GetProjectFolder();
     if (target.empty() || folder.GetString()[0] == '\0' || !LiesInside(target, folder.GetString())) {
         CString line;
         line.Format(kTargetOutsideProject, Wide(choice.targetPath).GetString());
-        m_openPort->AddOutputLine(line);
+        m_port->AddOutputLine(line);
         return 0;
     }
     std::error_code error;
@@ -122,24 +125,26 @@ int CMainFrame::ImportForm(const lumide::ImportChoice& choice)
     if (document == nullptr) {
         CString line;
         line.Format(kFailToOpenFile, Wide(choice.targetPath).GetString());
-        m_openPort->AddOutputLine(line);
+        m_port->AddOutputLine(line);
         return 0;
     }
     if (xmlNode* root = xmlDocGetRootElement(document))
         for (xmlNode* form = root->children; form != nullptr; form = form->next)
             if (form->type == XML_ELEMENT_NODE && xmlStrcmp(form->name, BAD_CAST "Form") == 0) {
-                SetRelativeUrl(form, "TypeDefinition", m_openPort->GetTypeDefinitionPath(), target.parent_path());
-                SetRelativeUrl(form, "GlobalApi", m_openPort->GetGlobalVariablesPath(), target.parent_path());
+                SetRelativeUrl(form, "TypeDefinition", m_port->GetTypeDefinitionPath(), target.parent_path());
+                SetRelativeUrl(form, "GlobalApi", m_port->GetGlobalVariablesPath(), target.parent_path());
                 break;
             }
     xmlSaveFormatFileEnc(target.c_str(), document, "UTF-8", 1);
-    HTREEITEM item = m_openPort->InsertFormItem(choice.targetGroup, choice.targetName, target.c_str(), document);
+    HTREEITEM item = m_port->InsertFormItem(choice.targetGroup, choice.targetName, target.c_str(), document);
     if (item == nullptr) {
         xmlFreeDoc(document);
         return 0;
     }
     // The item's file object owns the document from here.
     if (OpenFormView(target.c_str(), item, 0) != nullptr)
-        m_openPort->RunLayoutSet(item);
+        m_port->RunLayoutSet(item);
     return 0;
 }
+
+}  // namespace lumide::open

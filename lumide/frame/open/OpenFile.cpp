@@ -1,14 +1,16 @@
-// The main frame's dispatcher by file extension, the files dropped on it,
+// The file opener's dispatcher by file extension, the files dropped on it,
 // the Open File and Open Project dialogs and the new-file commands. A
 // missing file and an unknown kind are told in the output pane; nothing
 // else changes then.
-#include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/open/FileOpener.h"
+#include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenTexts.h"
 
 #include "lummfc/docview/PathCompare.h"
 #include "platform/dialog/FileDialog.h"
 #include "platform/window/FileDrop.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
 
 #include <filesystem>
 #include <string>
@@ -32,15 +34,18 @@ std::u16string MakeFilter(std::initializer_list<std::pair<const char16_t*, const
     return filter;
 }
 
+}  // namespace
+
+namespace lumide::open {
+
 // The file dialog; a chosen path goes to the dispatcher without a tree
 // item.
-void AskAndOpen(CMainFrame& frame, const char16_t* title, const std::u16string& filter)
+void FileOpener::AskAndOpen(const char16_t* title, const std::u16string& filter)
 {
-    const HWND owner = frame.GetSafeHwnd();
     char16_t file[4096] = {};
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = owner;
+    ofn.hwndOwner = m_host.GetOpenerWindow();
     ofn.lpstrFilter = filter.c_str();
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = file;
@@ -48,12 +53,10 @@ void AskAndOpen(CMainFrame& frame, const char16_t* title, const std::u16string& 
     ofn.lpstrTitle = title;
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
     if (::GetOpenFileNameW(&ofn) && file[0] != u'\0')
-        frame.OpenFile(Cy_XString(CString(file).ToUtf8().c_str()), nullptr);
+        OpenFile(Cy_XString(CString(file).ToUtf8().c_str()), nullptr);
 }
 
-}  // namespace
-
-BOOL CMainFrame::OpenFile(const Cy_XString& path, HTREEITEM item)
+BOOL FileOpener::OpenFile(const Cy_XString& path, HTREEITEM item)
 {
     if (!FileExists(path)) {
         std::error_code ec;
@@ -62,7 +65,7 @@ BOOL CMainFrame::OpenFile(const Cy_XString& path, HTREEITEM item)
             line.Format(kFolderNotFile, Wide(path).GetString());
         else
             line.Format(kNotExistLine, u"This file", Wide(path).GetString());
-        m_openPort->AddOutputLine(line);
+        m_port->AddOutputLine(line);
         return FALSE;
     }
     const CString extension = ExtensionOf(path);
@@ -72,21 +75,21 @@ BOOL CMainFrame::OpenFile(const Cy_XString& path, HTREEITEM item)
         // opening may ask (a version to convert), and the frame can be
         // closed while the question shows: the frame is not touched after
         // its window went.
-        const HWND window = GetSafeHwnd();
-        const BOOL opened = m_project->OpenProject(Wide(path));
+        const HWND window = m_host.GetOpenerWindow();
+        const BOOL opened = m_host.GetShellProject().OpenProject(Wide(path));
         if (!::IsWindow(window))
             return FALSE;
-        UpdateTitle();
+        m_host.UpdateTitle();
         return opened;
     }
     if (is(u"jtheme"))
         return OpenThemeView(path, Cy_XString()) != nullptr;
     if (is(u"jfdl")) {
-        if (!m_project->IsProjectOpen())
+        if (!m_host.GetShellProject().IsProjectOpen())
             return OpenTextView(path, "txt", nullptr) != nullptr;
-        if (HTREEITEM form = m_openPort->FindProjectTreeItemByPath(path, lumide::kItemForm))
+        if (HTREEITEM form = m_port->FindProjectTreeItemByPath(path, kItemForm))
             return OpenFormView(path, form, 0) != nullptr;
-        if (::MessageBoxW(GetSafeHwnd(), kImportOtherProject, u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        if (::MessageBoxW(m_host.GetOpenerWindow(), kImportOtherProject, u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES) {
             const std::string name = std::string(path.GetString()).substr(
                 std::string(path.GetString()).find_last_of("/\\") + 1);
             return ImportProject(path, Cy_XString(name.c_str()), 0) == 1;
@@ -101,25 +104,19 @@ BOOL CMainFrame::OpenFile(const Cy_XString& path, HTREEITEM item)
         return OpenCssView(path, item) != nullptr;
     CString line;
     line.Format(kUnknownFileType, Wide(path).GetString());
-    m_openPort->AddOutputLine(line);
+    m_port->AddOutputLine(line);
     return FALSE;
 }
 
-BOOL CMainFrame::OpenFile(const CString& path)
-{
-    return OpenFile(Cy_XString(path.ToUtf8().c_str()), nullptr);
-}
-
-void CMainFrame::OpenDroppedFiles(const std::vector<Cy_XString>& paths)
+void FileOpener::OpenDroppedFiles(const std::vector<Cy_XString>& paths)
 {
     // Paths are taken whole, whatever their length.
     for (const Cy_XString& path : paths)
         OpenFile(path, nullptr);
 }
 
-LRESULT CMainFrame::OnDropFiles(WPARAM wParam, LPARAM)
+void FileOpener::OpenDrop(HDROP drop)
 {
-    HDROP drop = reinterpret_cast<HDROP>(wParam);
     std::vector<Cy_XString> paths;
     const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
@@ -129,10 +126,9 @@ LRESULT CMainFrame::OnDropFiles(WPARAM wParam, LPARAM)
     }
     ::DragFinish(drop);
     OpenDroppedFiles(paths);
-    return 0;
 }
 
-void CMainFrame::OnFileOpen()
+void FileOpener::AskAndOpenFile()
 {
     static const std::u16string filter = MakeFilter({
         {u"All Editable Files (*.jfdl;*.jjs;*.css;*.jds;*.jtheme;*.jprj;*.jadl;*.xml)",
@@ -147,10 +143,10 @@ void CMainFrame::OnFileOpen()
         {u"All Available XML Files (*.xml)", u"*.xml"},
         {u"All Files (*.*)", u"*.*"},
     });
-    AskAndOpen(*this, u"Open File", filter);
+    AskAndOpen(u"Open File", filter);
 }
 
-void CMainFrame::OnOpenProject(UINT)
+void FileOpener::AskAndOpenProject()
 {
     static const std::u16string filter = MakeFilter({
         {u"Project Files (*.jprj)", u"*.jprj"},
@@ -158,10 +154,10 @@ void CMainFrame::OnOpenProject(UINT)
         {u"All Available XML Files (*.xml)", u"*.xml"},
         {u"All Files (*.*)", u"*.*"},
     });
-    AskAndOpen(*this, u"Open Project", filter);
+    AskAndOpen(u"Open Project", filter);
 }
 
-void CMainFrame::OnNewFile(UINT id)
+void FileOpener::OpenNewFile(UINT id)
 {
     int kind = -1;
     switch (id) {
@@ -173,16 +169,18 @@ void CMainFrame::OnNewFile(UINT id)
     }
     Cy_XString path;
     HTREEITEM item = nullptr;
-    if (!m_openPort->RunNewFiles(kind, &path, &item))
+    if (!m_port->RunNewFiles(kind, &path, &item))
         return;
     // A theme keeps its item only when the explorer's selection is the
     // new file's theme item.
     if (kind == 3) {
-        HTREEITEM selected = m_openPort->GetSelectedItem();
-        const bool same = selected != nullptr && m_openPort->GetItemType(selected) == lumide::kItemThemeFile &&
-                          AfxComparePath(Wide(m_openPort->GetItemPath(selected)).str(), Wide(path).str());
+        HTREEITEM selected = m_port->GetSelectedItem();
+        const bool same = selected != nullptr && m_port->GetItemType(selected) == kItemThemeFile &&
+                          AfxComparePath(Wide(m_port->GetItemPath(selected)).str(), Wide(path).str());
         item = same ? selected : nullptr;
     }
     OpenFile(path, item);
-    m_openPort->AddToSourceControl(path);
+    m_port->AddToSourceControl(path);
 }
+
+}  // namespace lumide::open

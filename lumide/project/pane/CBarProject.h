@@ -19,7 +19,7 @@
 
 #include "lumide/controls/pane/QDPane.h"
 #include "lumide/controls/tree/QDFilterTree.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/pane/PaneHost.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 

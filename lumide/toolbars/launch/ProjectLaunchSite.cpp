@@ -5,7 +5,7 @@
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/themes/CQDThemeManager.h"
 
 #include <libxml/tree.h>

@@ -3,11 +3,12 @@
 // leave the widget table (the form that showed one loses its background),
 // edited ones are built again from their element (a changed url or image
 // moves the background), added ones are built.
+#include "lumide/project/model/changes/ChangeListApplier.h"
 #include "lumide/project/model/changes/ChangeLists.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/FormDesignViews.h"
+#include "lumide/project/model/ports/ServiceUrls.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -49,17 +50,17 @@ bool IsWidgetEntry(_xmlNode* entry)
 
 } // namespace apply_changes
 
-void CBarProjectModel::SetFormWidgetBackground(const char* url, const char* image)
+void ChangeListApplier::SetFormWidgetBackground(const char* url, const char* image)
 {
     Cy_XString path;
-    if (!m_formViews || !url || !*url || !ResolveServiceUrl(url, &path, nullptr))
+    if (!m_formViews || !url || !*url || !m_urls.ResolveServiceUrl(url, &path, nullptr))
         return;
     m_formViews->UnSetWidgetBackground(path);
     if (image && *image)
         m_formViews->SetWidgetBackground(path, image);
 }
 
-int CBarProjectModel::ApplyApplicationChangeList(CTiADLItem* item, _xmlNode* root, Cy_ApplicationObject* application)
+int ChangeListApplier::Apply(CTiADLItem* item, _xmlNode* root, Cy_ApplicationObject* application)
 {
     _xmlNode* added = FirstChildNamed(root, "Added");
     _xmlNode* edited = FirstChildNamed(root, "Edited");

@@ -9,7 +9,8 @@
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/edits/PropertyEditor.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/model/tree/ItemTypes.h"
@@ -140,7 +141,7 @@ int PropertyUndoArea(int itemType, int ownerType)
     }
 }
 
-int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
+int PropertyEditor::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
 {
     if (!object || !row)
         return -1;
@@ -157,7 +158,7 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
 
     if (row->GetEditType() == property_edits::kRowFile && !value.empty()) {
         Cy_XString prefix;
-        if (GetServicePrefixOfFolder(value.c_str(), &prefix) && !prefix.IsEmpty()) {
+        if (m_model.GetServicePrefixOfFolder(value.c_str(), &prefix) && !prefix.IsEmpty()) {
             const size_t slash = value.find_last_of("/\\");
             value = std::string(prefix.GetString()) + "::" + value.substr(slash == std::string::npos ? 0 : slash + 1);
         } else if (!property_edits::StartsRelative(value)) {
@@ -174,7 +175,7 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
     // edit is not applied.
     Cy_XString stamp;
     const int lockState = CQDFileLockManager::GetInstance()->GetLockState(ownerPath, stamp);
-    if (ConfirmReload(owner, stamp))
+    if (m_model.ConfirmReload(owner, stamp))
         return 0;
     if (lockState != kLockFree && lockState != kLockLocked) {
         Cy_XString line;
@@ -235,8 +236,8 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
         result = object->SetProperty(name.c_str(), Cy_Variant(Cy_XString(value.c_str())), undo, area, pseudo,
                                      TiModelRow(row));
         // Also when the write falls back below: the engines show every row.
-        if (name == "filterstr" && value.empty() && m_designTools)
-            m_designTools->ClearDatasetFilter(object->GetAttrStr("id"));
+        if (name == "filterstr" && value.empty() && m_model.m_designTools)
+            m_model.m_designTools->ClearDatasetFilter(object->GetAttrStr("id"));
     }
     if (result < 0) {
         // An object without an engine object (a widget) is named by its id.
@@ -257,7 +258,7 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
     return 0;
 }
 
-void CBarProjectModel::FollowPropertyEdit(CTiObject* object, const std::string& name, const std::string& oldValue,
+void PropertyEditor::FollowPropertyEdit(CTiObject* object, const std::string& name, const std::string& oldValue,
                                           const std::string& value)
 {
     const int itemType = object->GetItemType();
@@ -273,10 +274,10 @@ void CBarProjectModel::FollowPropertyEdit(CTiObject* object, const std::string& 
     switch (itemType) {
     case kItemApplication:
         if (name == "themeid" && item) {
-            LoadApplicationThemes(item);
-            MarkActiveTheme(item);
+            m_model.LoadApplicationThemes(item);
+            m_model.MarkActiveTheme(item);
         } else if (name == "id") {
-            SetAdlAttribute(oldValue.c_str(), "id", value.c_str());
+            m_model.SetAdlAttribute(oldValue.c_str(), "id", value.c_str());
         }
         break;
     case kItemScreen:
@@ -290,16 +291,17 @@ void CBarProjectModel::FollowPropertyEdit(CTiObject* object, const std::string& 
     case kItemVariable:
     case kItemImage:
     case kItemObject:
-        if (m_designTools && object->GetGlobalvarsItem(0)) {
+        if (m_model.m_designTools && object->GetGlobalvarsItem(0)) {
             const bool renamed = name == "id";
             const std::string id = object->GetAttrStr("id").GetString();
-            m_designTools->UpdateGlobalItem(object->GetNode(), property_edits::GlobalElementName(itemType, object->GetNode()),
-                                            renamed ? oldValue.c_str() : id.c_str(), id.c_str());
+            m_model.m_designTools->UpdateGlobalItem(object->GetNode(),
+                                                    property_edits::GlobalElementName(itemType, object->GetNode()),
+                                                    renamed ? oldValue.c_str() : id.c_str(), id.c_str());
         }
         break;
     case kItemTray:
         if (item)
-            AddTrayPopupItems(object->GetNode(), item);
+            m_model.AddTrayPopupItems(object->GetNode(), item);
         break;
     case kItemStyleSheet:
         if (name == "url" && item)

@@ -8,7 +8,8 @@
 //
 // Only the collection's own element is replaced: other children of the
 // object's element stay as they were.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/items/ItemBuilder.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 
@@ -85,7 +86,7 @@ void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection)
 
 } // namespace
 
-bool CBarProjectModel::WriteCollectionProperty(CTiObject* object, const char* property, CTiUndoItem* undo, int area)
+bool ItemBuilder::WriteCollectionProperty(CTiObject* object, const char* property, CTiUndoItem* undo, int area)
 {
     _xmlNode* element = object ? object->GetNode() : nullptr;
     Cy_Object* engine = object ? object->GetObject() : nullptr;

@@ -9,7 +9,8 @@
 // empty stands only for the empty text: were it to match every text, one
 // form file named ".jfdl" would take the place of every later form of its
 // service.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/items/ItemBuilder.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/paths/FileUrls.h"
@@ -28,56 +29,22 @@ namespace lumide::project {
 namespace {
 
 
-bool ComparesWithoutCase(int type)
-{
-    return type == kItemService || type == kItemVariable || type == kItemLayoutFolder;
-}
-
-// The index key of a child: its type and exact text (types compared
-// without case are never indexed).
-std::string IndexKey(int type, const char* text)
-{
-    std::string key = std::to_string(type);
-    key += '\x1f';
-    key += text ? text : "";
-    return key;
-}
-
 bool TextsMatch(int type, const char* childText, const char* text)
 {
     if (!*childText || !*text)
         return !*childText && !*text;
-    return ComparesWithoutCase(type) ? CompareStrNoCase(childText, text) == 0 : CompareStr(childText, text) == 0;
+    if (ChildIndex::ComparesWithoutCase(type))
+        return CompareStrNoCase(childText, text) == 0;
+    return CompareStr(childText, text) == 0;
 }
 
 } // namespace
 
-CBarProjectModel::ChildIndexScope::ChildIndexScope(CBarProjectModel& model, HTREEITEM parent)
-    : m_model(model), m_previous(model.m_indexParent)
-{
-    m_saved.swap(model.m_childIndex);
-    model.m_indexParent = parent;
-    CQDFilterTreeModel& tree = model.m_tree;
-    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child)) {
-        const int type = tree.GetItemType(child);
-        if (!ComparesWithoutCase(type))
-            model.m_childIndex.emplace(IndexKey(type, tree.GetItemText(child).GetString()), child);
-    }
-}
-
-CBarProjectModel::ChildIndexScope::~ChildIndexScope()
-{
-    m_model.m_indexParent = m_previous;
-    m_model.m_childIndex.swap(m_saved);
-}
-
-HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char* text) const
+HTREEITEM ItemBuilder::FindChildItem(HTREEITEM parent, int type, const char* text) const
 {
     const char* wanted = text ? text : "";
-    if (parent && parent == m_indexParent && !ComparesWithoutCase(type)) {
-        const auto found = m_childIndex.find(IndexKey(type, wanted));
-        return found == m_childIndex.end() ? nullptr : found->second;
-    }
+    if (m_childIndex.Covers(parent, type))
+        return m_childIndex.Find(type, wanted);
     if (!parent)
         return nullptr;
     // Every text that matches is the same label without case, so the
@@ -87,7 +54,7 @@ HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char
     });
 }
 
-HTREEITEM CBarProjectModel::FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element)
+HTREEITEM ItemBuilder::FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element)
 {
     for (HTREEITEM child = m_tree.GetChildItem(parent); child; child = m_tree.GetNextSiblingItem(child)) {
         if (m_tree.GetItemType(child) == type)
@@ -96,7 +63,7 @@ HTREEITEM CBarProjectModel::FindOrAddChildFolder(HTREEITEM parent, int type, con
     return m_tree.InsertItem(text, type, element, 0, parent, TVI_LAST);
 }
 
-void CBarProjectModel::AttachFile(HTREEITEM item, const char* path)
+void ItemBuilder::AttachFile(HTREEITEM item, const char* path)
 {
     auto* fileItem = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item));
     if (!fileItem)
@@ -107,7 +74,7 @@ void CBarProjectModel::AttachFile(HTREEITEM item, const char* path)
     fileItem->set_lastmodified(Cy_XString());
 }
 
-HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
+HTREEITEM ItemBuilder::AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
                                         HTREEITEM after)
 {
     Cy_XString itemText;
@@ -125,21 +92,20 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
         auto* ownerItem = owner ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(owner)) : nullptr;
         if (!ownerItem || !ownerItem->GetFile())
             return nullptr;
-        ResolveServiceUrl(itemText, &stylePath, ownerItem->GetFile()->GetFileFullPath());
+        m_model.ResolveServiceUrl(itemText, &stylePath, ownerItem->GetFile()->GetFileFullPath());
     }
 
     HTREEITEM item = m_tree.InsertItem(itemText, type, element, 0, parent, after);
     if (!item)
         return nullptr;
-    if (parent == m_indexParent && !ComparesWithoutCase(type))
-        m_childIndex.emplace(IndexKey(type, itemText), item);
+    m_childIndex.Added(parent, type, itemText, item);
     switch (type) {
     case kItemScriptComponent:
     case kItemCompositeComponent:
     case kItemUserFormComponent: {
         std::string module = AttributeOf(element, "module");
         Cy_XString path;
-        if (!module.empty() && ResolveServiceUrl(module.c_str(), &path, nullptr))
+        if (!module.empty() && m_model.ResolveServiceUrl(module.c_str(), &path, nullptr))
             AttachFile(item, path);
         break;
     }
@@ -152,8 +118,8 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
         break;
     case kItemVariable:
     case kItemImage:
-        if (m_designTools)
-            m_designTools->AddGlobalItem(element, element ? reinterpret_cast<const char*>(element->name) : "",
+        if (m_model.m_designTools)
+            m_model.m_designTools->AddGlobalItem(element, element ? reinterpret_cast<const char*>(element->name) : "",
                                          itemText);
         break;
     case kItemStyleSheet:

@@ -6,7 +6,8 @@
 // are walked from the MainFrame down: a frame set's "Frames", a TabFrame's
 // pages, never a ChildFrame's children; the walk is bounded in depth, as
 // the file is outside input.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/items/ItemBuilder.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/controls/designobjects/CQdScreenObject.h"
 #include "lumide/controls/designobjects/FileEntryObjects.h"
@@ -64,7 +65,7 @@ int FrameTypeOf(_xmlNode* element)
 
 } // namespace
 
-Cy_Object* CBarProjectModel::CreateItemObject(HTREEITEM item, int type, Cy_Object* parent)
+Cy_Object* ItemBuilder::CreateItemObject(HTREEITEM item, int type, Cy_Object* parent)
 {
     CTiObject* project = item ? m_tree.GetItemData(item) : nullptr;
     _xmlNode* element = project ? project->GetNode() : nullptr;
@@ -84,8 +85,8 @@ Cy_Object* CBarProjectModel::CreateItemObject(HTREEITEM item, int type, Cy_Objec
     case kItemScreen: object = Cy_ObjectPtr(new CQdScreenObject); break;
     default:
         // The engine objects are the design-time engines' to make.
-        if (m_designTools)
-            object = m_designTools->CreateItemObject(type, element, parent);
+        if (m_model.m_designTools)
+            object = m_model.m_designTools->CreateItemObject(type, element, parent);
         break;
     }
     if (!object)
@@ -96,11 +97,11 @@ Cy_Object* CBarProjectModel::CreateItemObject(HTREEITEM item, int type, Cy_Objec
     Cy_XmlNode node(element);
     SetPropertiesByAttr(object.Get(), node);
     if (type == kItemTray)
-        AddTrayPopupItems(element, item);
+        m_model.AddTrayPopupItems(element, item);
     return object.Get();
 }
 
-void CBarProjectModel::LoadFrameChildren(_xmlNode* element, HTREEITEM item, Cy_Object* object, int depth)
+void ItemBuilder::LoadFrameChildren(_xmlNode* element, HTREEITEM item, Cy_Object* object, int depth)
 {
     if (!element || !item || depth >= kMaxFrameDepth)
         return;
@@ -132,7 +133,7 @@ void CBarProjectModel::LoadFrameChildren(_xmlNode* element, HTREEITEM item, Cy_O
     }
 }
 
-void CBarProjectModel::LoadMainFrameContents(_xmlNode* mainFrame, HTREEITEM item)
+void ItemBuilder::LoadMainFrameContents(_xmlNode* mainFrame, HTREEITEM item)
 {
     if (!mainFrame || !item)
         return;
@@ -170,14 +171,14 @@ const char* FrameElementName(int type)
 } // namespace
 
 // The selected item's application, when it is one with a file.
-CTiADLItem* CBarProjectModel::SelectedApplication() const
+CTiADLItem* ItemBuilder::SelectedApplication() const
 {
     HTREEITEM application = m_tree.GetParentItem(m_tree.GetSelectedItem(), kItemApplication);
     auto* adl = application ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application)) : nullptr;
     return adl && adl->GetFile() ? adl : nullptr;
 }
 
-void CBarProjectModel::RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint)
+void ItemBuilder::RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint)
 {
     CTiUndoItem* undo = adl->GetUndoItem();
     if (!undo)
@@ -189,7 +190,7 @@ void CBarProjectModel::RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int ind
         adl->OnUndoPoint();
 }
 
-HTREEITEM CBarProjectModel::InsertMainFrame(bool undoPoint)
+HTREEITEM ItemBuilder::InsertMainFrame(bool undoPoint)
 {
     CTiADLItem* adl = SelectedApplication();
     if (!adl || adl->GetMainFrameNode())
@@ -207,7 +208,7 @@ HTREEITEM CBarProjectModel::InsertMainFrame(bool undoPoint)
     return item;
 }
 
-HTREEITEM CBarProjectModel::InsertFrame(int type)
+HTREEITEM ItemBuilder::InsertFrame(int type)
 {
     const char* elementName = FrameElementName(type);
     CTiADLItem* adl = SelectedApplication();
@@ -235,9 +236,9 @@ HTREEITEM CBarProjectModel::InsertFrame(int type)
     return item;
 }
 
-int CBarProjectModel::AddWidget(const char* formUrl, const char* backgroundImage)
+int ItemBuilder::AddWidget(const char* formUrl, const char* backgroundImage)
 {
-    CTiADLItem* adl = m_activeAdlItem;
+    CTiADLItem* adl = m_model.m_activeAdlItem;
     HTREEITEM application = adl ? adl->GetTreeItem() : nullptr;
     _xmlNode* layout = adl ? adl->GetLayoutNode() : nullptr;
     if (!application || !layout)
@@ -274,7 +275,7 @@ int CBarProjectModel::AddWidget(const char* formUrl, const char* backgroundImage
     return 1;
 }
 
-_xmlNode* CBarProjectModel::AppendNewMainFrame(_xmlNode* layout)
+_xmlNode* ItemBuilder::AppendNewMainFrame(_xmlNode* layout)
 {
     if (!layout)
         return nullptr;

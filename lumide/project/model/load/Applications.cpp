@@ -7,7 +7,8 @@
 // New application files carry version "1.2", the version the upgrade of
 // application files leaves: a file the pane has just written is never
 // offered for conversion.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/load/ProjectLoaders.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/base/IdeState.h"
@@ -73,38 +74,38 @@ Cy_XString RelativeTo(const Cy_XString& base, const Cy_XString& path)
 
 } // namespace
 
-void CBarProjectModel::SetActiveAdl(HTREEITEM item, bool refresh)
+void ProjectLoaders::SetActiveAdl(HTREEITEM item, bool refresh)
 {
     auto* adl = item ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)) : nullptr;
     if (!adl)
         return;
-    HTREEITEM previous = m_activeAdlItem ? m_activeAdlItem->GetTreeItem() : nullptr;
+    HTREEITEM previous = m_model.m_activeAdlItem ? m_model.m_activeAdlItem->GetTreeItem() : nullptr;
     if (previous != item) {
         if (previous)
             m_tree.SetItemState(previous, 0, TVIS_BOLD);
         m_tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
     }
-    m_activeAdlItem = adl;
+    m_model.m_activeAdlItem = adl;
     if (!adl->GetDocument() || !adl->GetNode() || !adl->GetFile())
         return;
     const Cy_XString adlPath = adl->GetFile()->GetFileFullPath();
     const std::string id = AttributeOf(adl->GetNode(), "id");
-    _xmlNode* projectRoot = m_projectItem ? m_projectItem->GetNode() : nullptr;
+    _xmlNode* projectRoot = m_model.m_projectItem ? m_model.m_projectItem->GetNode() : nullptr;
     if (projectRoot && CompareStrNoCase(AttributeOf(projectRoot, "active_adl").c_str(), id.c_str()) != 0) {
         SetAttributeText(projectRoot, "active_adl", id.c_str());
-        if (SaveThroughLock(m_projectItem) > 0 && m_frame)
-            m_frame->GenerateApplication(adlPath);
+        if (SaveThroughLock(m_model.m_projectItem) > 0 && m_model.m_frame)
+            m_model.m_frame->GenerateApplication(adlPath);
     }
-    if (m_designTools)
-        m_designTools->SetupForApplication(adlPath);
-    if (m_frame) {
+    if (m_model.m_designTools)
+        m_model.m_designTools->SetupForApplication(adlPath);
+    if (m_model.m_frame) {
         if (refresh)
-            m_frame->RefreshLaunchToolbar();
-        m_frame->ApplyApplicationTheme();
+            m_model.m_frame->RefreshLaunchToolbar();
+        m_model.m_frame->ApplyApplicationTheme();
     }
 }
 
-int CBarProjectModel::BuildApplicationObject(CTiADLItem* item)
+int ProjectLoaders::BuildApplicationObject(CTiADLItem* item)
 {
     _xmlNode* element = item ? item->GetNode() : nullptr;
     if (!element || CompareStrNoCase(reinterpret_cast<const char*>(element->name), "Application") != 0)
@@ -114,7 +115,8 @@ int CBarProjectModel::BuildApplicationObject(CTiADLItem* item)
         old->Destroy();
         item->SetObject(nullptr, kItemApplication);
     }
-    Cy_PlatformGlobal* global = m_designTools ? m_designTools->GetPlatformGlobal(nullptr, true) : nullptr;
+    Cy_PlatformGlobal* global = m_model.m_designTools
+        ? m_model.m_designTools->GetPlatformGlobal(nullptr, true) : nullptr;
     if (!global)
         return 0;
     Cy_ObjectPtrT<Cy_ApplicationObject> application(new Cy_ApplicationObject);
@@ -126,37 +128,37 @@ int CBarProjectModel::BuildApplicationObject(CTiADLItem* item)
     if (item->GetFile())
         application->SetName(item->GetFile()->GetFileFullPath());
     item->SetObject(application.Get(), kItemApplication);
-    if (item == m_activeAdlItem && m_frame)
-        m_frame->ApplyApplicationTheme();
+    if (item == m_model.m_activeAdlItem && m_model.m_frame)
+        m_model.m_frame->ApplyApplicationTheme();
     return 1;
 }
 
-Cy_ApplicationObject* CBarProjectModel::GetActiveApplicationObject()
+Cy_ApplicationObject* ProjectLoaders::GetActiveApplicationObject()
 {
-    if (!m_activeAdlItem)
+    if (!m_model.m_activeAdlItem)
         return nullptr;
-    if (!m_activeAdlItem->GetObject())
-        BuildApplicationObject(m_activeAdlItem);
-    return dynamic_cast<Cy_ApplicationObject*>(m_activeAdlItem->GetObject());
+    if (!m_model.m_activeAdlItem->GetObject())
+        BuildApplicationObject(m_model.m_activeAdlItem);
+    return dynamic_cast<Cy_ApplicationObject*>(m_model.m_activeAdlItem->GetObject());
 }
 
-int CBarProjectModel::CopyScreenInfo(CTiADLItem* item)
+int ProjectLoaders::CopyScreenInfo(CTiADLItem* item)
 {
     if (!item)
         return 1;
     item->TakeScreenInfoSnapshot();
-    if (item == m_activeAdlItem && item->GetFile()) {
-        if (m_designTools)
-            m_designTools->SetupForApplication(item->GetFile()->GetFileFullPath());
-        if (m_frame) {
-            m_frame->RefreshLaunchToolbar();
-            m_frame->ApplyApplicationTheme();
+    if (item == m_model.m_activeAdlItem && item->GetFile()) {
+        if (m_model.m_designTools)
+            m_model.m_designTools->SetupForApplication(item->GetFile()->GetFileFullPath());
+        if (m_model.m_frame) {
+            m_model.m_frame->RefreshLaunchToolbar();
+            m_model.m_frame->ApplyApplicationTheme();
         }
     }
     return 1;
 }
 
-HTREEITEM CBarProjectModel::ActivateAnotherAdl()
+HTREEITEM ProjectLoaders::ActivateAnotherAdl()
 {
     HTREEITEM first = nullptr;
     for (HTREEITEM item = m_tree.GetRootItem(); item && !first; item = m_tree.GetNextItem(item, FALSE))
@@ -165,7 +167,7 @@ HTREEITEM CBarProjectModel::ActivateAnotherAdl()
         if (m_tree.GetItemType(item) != kItemApplication)
             continue;
         CTiObject* object = m_tree.GetItemData(item);
-        if (object && object != static_cast<CTiObject*>(m_activeAdlItem)) {
+        if (object && object != static_cast<CTiObject*>(m_model.m_activeAdlItem)) {
             SetActiveAdl(item, true);
             return item;
         }
@@ -173,47 +175,47 @@ HTREEITEM CBarProjectModel::ActivateAnotherAdl()
     return nullptr;
 }
 
-int CBarProjectModel::SetAdlAttribute(const char* id, const char* name, const char* value)
+int ProjectLoaders::SetAdlAttribute(const char* id, const char* name, const char* value)
 {
-    if (!m_projectItem || !id || !*id || !name || !*name || !value || !*value)
+    if (!m_model.m_projectItem || !id || !*id || !name || !*name || !value || !*value)
         return 0;
-    _xmlNode* adl = FindAdlElement(m_projectItem->GetNode(), "id", id, false);
+    _xmlNode* adl = FindAdlElement(m_model.m_projectItem->GetNode(), "id", id, false);
     if (!adl)
         return 0;
     SetAttributeText(adl, name, value);
-    SaveThroughLock(m_projectItem);
+    SaveThroughLock(m_model.m_projectItem);
     return 1;
 }
 
-void CBarProjectModel::RenameAdlInProject(const char* oldPath, const char* newPath)
+void ProjectLoaders::RenameAdlInProject(const char* oldPath, const char* newPath)
 {
-    if (!m_projectItem || !m_projectItem->GetFile() || !oldPath || !newPath)
+    if (!m_model.m_projectItem || !m_model.m_projectItem->GetFile() || !oldPath || !newPath)
         return;
-    const Cy_XString projectPath = m_projectItem->GetFile()->GetFileFullPath();
+    const Cy_XString projectPath = m_model.m_projectItem->GetFile()->GetFileFullPath();
     const Cy_XString oldUrl = RelativeTo(projectPath, Cy_XString(oldPath));
-    _xmlNode* root = m_projectItem->GetNode();
+    _xmlNode* root = m_model.m_projectItem->GetNode();
     for (_xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE || CompareStrNoCase(AttributeOf(child, "url").c_str(), oldUrl) != 0)
             continue;
         SetAttributeText(child, "url", RelativeTo(projectPath, Cy_XString(newPath)));
-        (void)SaveThroughLock(m_projectItem);
+        (void)SaveThroughLock(m_model.m_projectItem);
         return;
     }
 }
 
-void CBarProjectModel::RemoveAdlFromProject(const char* id)
+void ProjectLoaders::RemoveAdlFromProject(const char* id)
 {
-    if (!m_projectItem || !id)
+    if (!m_model.m_projectItem || !id)
         return;
-    _xmlNode* adl = FindAdlElement(m_projectItem->GetNode(), "id", id, true);
+    _xmlNode* adl = FindAdlElement(m_model.m_projectItem->GetNode(), "id", id, true);
     if (!adl)
         return;
     xmlUnlinkNode(adl);
     xmlFreeNode(adl);
-    SaveThroughLock(m_projectItem);
+    SaveThroughLock(m_model.m_projectItem);
 }
 
-int CBarProjectModel::WriteNewAdlFile(const char* id, const char* path)
+int ProjectLoaders::WriteNewAdlFile(const char* id, const char* path)
 {
     Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
     if (!document || !document->CreateLibXml2() || !document->GetRootNode())
@@ -227,8 +229,8 @@ int CBarProjectModel::WriteNewAdlFile(const char* id, const char* path)
         _xmlNode* element = xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
         SetAttributeText(element, "url", RelativeTo(base, target));
     };
-    addReference("TypeDefinition", GetTypeDefinitionPath(typedefPath));
-    addReference("GlobalVariables", GetGlobalVariablesPath(globalsPath));
+    addReference("TypeDefinition", m_model.GetTypeDefinitionPath(typedefPath));
+    addReference("GlobalVariables", m_model.GetGlobalVariablesPath(globalsPath));
     _xmlNode* application = xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>("Application"), nullptr);
     SetAttributeText(application, "id", id);
     for (const char* name : {"codepage", "language", "themeid", "loginformurl", "loginformstyle", "windowopeneffect",
@@ -244,17 +246,17 @@ int CBarProjectModel::WriteNewAdlFile(const char* id, const char* path)
     return text.GetLength();
 }
 
-int CBarProjectModel::IsValidAdlId(_xmlNode* application)
+int ProjectLoaders::IsValidAdlId(_xmlNode* application)
 {
     return application && CheckValidIDString(XSTR_TO_CSTR(AttributeOf(application, "id").c_str()), nullptr, 1) ? 1 : 0;
 }
 
-int CBarProjectModel::CheckAdlItem(CTiADLItem* item)
+int ProjectLoaders::CheckAdlItem(CTiADLItem* item)
 {
     if (!item || !item->GetDocument() || !item->GetFile())
         return 0;
     const Cy_XString path = item->GetFile()->GetFileFullPath();
-    if (!CheckAdlPaths(item->GetDocument()->GetRootNode(), path, true)) {
+    if (!m_model.CheckAdlPaths(item->GetDocument()->GetRootNode(), path, true)) {
         AddOutputLine(0, 0, Cy_XString("Fail to load file. Different 'TypeDefinition' or 'GlobalVariables' path in "
                                        "this project."));
         item->SetCheckState(0);
@@ -272,7 +274,7 @@ int CBarProjectModel::CheckAdlItem(CTiADLItem* item)
     return 1;
 }
 
-int CBarProjectModel::AddTrayPopupItems(_xmlNode* tray, HTREEITEM item)
+int ProjectLoaders::AddTrayPopupItems(_xmlNode* tray, HTREEITEM item)
 {
     if (!tray)
         return 0;
@@ -286,18 +288,19 @@ int CBarProjectModel::AddTrayPopupItems(_xmlNode* tray, HTREEITEM item)
         for (_xmlNode* popup = group->children; popup; popup = popup->next) {
             if (!IsElementNamedNoCase(popup, "PopupMenu"))
                 continue;
-            HTREEITEM popupItem = AddFileItem(AttributeOf(popup, "id").c_str(), popup, kItemTrayPopupItem, item);
-            CreateItemObject(popupItem, kItemTrayPopupItem, trayObject);
+            HTREEITEM popupItem = m_model.AddFileItem(AttributeOf(popup, "id").c_str(), popup, kItemTrayPopupItem,
+                                                      item);
+            m_model.CreateItemObject(popupItem, kItemTrayPopupItem, trayObject);
         }
     }
     return 1;
 }
 
-HTREEITEM CBarProjectModel::FindActiveAdlStyleItem(const char* path) const
+HTREEITEM ProjectLoaders::FindActiveAdlStyleItem(const char* path) const
 {
-    if (!m_activeAdlItem || !m_activeAdlItem->GetFile() || !path)
+    if (!m_model.m_activeAdlItem || !m_model.m_activeAdlItem->GetFile() || !path)
         return nullptr;
-    HTREEITEM application = m_activeAdlItem->GetTreeItem();
+    HTREEITEM application = m_model.m_activeAdlItem->GetTreeItem();
     HTREEITEM styles = nullptr;
     HTREEITEM end = m_tree.GetNextSiblingItem(application);
     for (HTREEITEM item = m_tree.GetChildItem(application); item && item != end && !styles;
@@ -305,16 +308,17 @@ HTREEITEM CBarProjectModel::FindActiveAdlStyleItem(const char* path) const
         styles = m_tree.GetItemType(item) == kItemStyleFolder ? item : nullptr;
     if (!styles)
         return nullptr;
-    const Cy_XString adlPath = m_activeAdlItem->GetFile()->GetFileFullPath();
+    const Cy_XString adlPath = m_model.m_activeAdlItem->GetFile()->GetFileFullPath();
     for (HTREEITEM style = m_tree.GetChildItem(styles); style; style = m_tree.GetNextSiblingItem(style)) {
         Cy_XString stylePath;
-        if (ResolveServiceUrl(m_tree.GetItemText(style), &stylePath, adlPath) && CompareStrNoCase(stylePath, path) == 0)
+        if (m_model.ResolveServiceUrl(m_tree.GetItemText(style), &stylePath, adlPath)
+            && CompareStrNoCase(stylePath, path) == 0)
             return style;
     }
     return nullptr;
 }
 
-int CBarProjectModel::OnFileItemSaved(CTiFileItem* item, int previousSavePoint)
+int ProjectLoaders::OnFileItemSaved(CTiFileItem* item, int previousSavePoint)
 {
     if (!item)
         return -1;
@@ -333,7 +337,7 @@ int CBarProjectModel::OnFileItemSaved(CTiFileItem* item, int previousSavePoint)
         for (const char* section : {"Added", "Edited", "Deleted", "Temp"})
             xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>(section), nullptr);
         BuildChangeList(adl, previousSavePoint, adl->GetUndoList().GetSavePoint(), root);
-        ApplyApplicationChangeList(adl, root, application);
+        m_model.ApplyApplicationChangeList(adl, root, application);
         xmlFreeDoc(list);
     } else {
         BuildApplicationObject(adl);

@@ -6,7 +6,8 @@
 // (bit 0 of the item's reserved data). Script files show the functions
 // they declare, last first. A service's listing prunes the environment
 // file's stored form settings to the forms it found.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/load/ProjectLoaders.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/load/FormSize.h"
@@ -116,22 +117,22 @@ double VersionOf(_xmlNode* root)
 
 } // namespace
 
-void CBarProjectModel::AddScriptDeclaration(const Cy_ScriptVariableNode* node, HTREEITEM parent)
+void ProjectLoaders::AddScriptDeclaration(const Cy_ScriptVariableNode* node, HTREEITEM parent)
 {
     if (node->m_kind == CY_SCRIPTVAR_FUNCTION) {
-        AddFileItem(node->m_name, nullptr, kItemFunction, parent);
+        m_model.AddFileItem(node->m_name, nullptr, kItemFunction, parent);
         return;
     }
-    HTREEITEM object = AddFileItem(node->m_name, nullptr, kItemScriptObject, parent);
+    HTREEITEM object = m_model.AddFileItem(node->m_name, nullptr, kItemScriptObject, parent);
     for (int i = 0; i < node->GetChildNodeCount(); ++i)
         if (const Cy_ScriptVariableNode* member = node->GetChildNode(i);
             member && member->m_kind == CY_SCRIPTVAR_FUNCTION)
-            AddFileItem(member->m_name, nullptr, kItemFunction, object);
+            m_model.AddFileItem(member->m_name, nullptr, kItemFunction, object);
 }
 
-int CBarProjectModel::LoadScriptVariables(CTiFileItem* owner, _xmlNode* script, HTREEITEM item, bool reload)
+int ProjectLoaders::LoadScriptVariables(CTiFileItem* owner, _xmlNode* script, HTREEITEM item, bool reload)
 {
-    HTREEITEM folder = FindOrAddChildFolder(item, kItemFormScriptFolder, "Script", script);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(item, kItemFormScriptFolder, "Script", script);
     if (reload) {
         if (CTiObject* object = m_tree.GetItemData(folder))
             object->SetNode(script);
@@ -149,7 +150,7 @@ int CBarProjectModel::LoadScriptVariables(CTiFileItem* owner, _xmlNode* script, 
     return 1;
 }
 
-int CBarProjectModel::LoadScriptFileVariables(HTREEITEM item, const char* path)
+int ProjectLoaders::LoadScriptFileVariables(HTREEITEM item, const char* path)
 {
     Cy_XString text;
     if (!item || CTiFile::ReadFile(path, text, 65001) < 0)
@@ -165,18 +166,18 @@ int CBarProjectModel::LoadScriptFileVariables(HTREEITEM item, const char* path)
     return 1;
 }
 
-int CBarProjectModel::LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREEITEM formItem)
+int ProjectLoaders::LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREEITEM formItem)
 {
     if (!HasElementChildren(objects))
         return 0;
-    HTREEITEM folder = FindOrAddChildFolder(formItem, kItemObjectFolder, "Objects", objects);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(formItem, kItemObjectFolder, "Objects", objects);
     Cy_Object* engineForm = form ? form->GetObject() : nullptr;
     for (_xmlNode* child = objects->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
         const std::string id = AttributeOf(child, "id");
         const int type = IsDatasetElement(child) ? kItemDataset : kItemComponent;
-        HTREEITEM item = AddFileItem(id.c_str(), child, type, folder);
+        HTREEITEM item = m_model.AddFileItem(id.c_str(), child, type, folder);
         Cy_Object* object = engineForm ? engineForm->GetChildObject(id.c_str()) : nullptr;
         if (object && item)
             if (CTiObject* project = m_tree.GetItemData(item)) {
@@ -187,36 +188,38 @@ int CBarProjectModel::LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREE
     return 1;
 }
 
-CTiFDLItem* CBarProjectModel::FormItemAbove(HTREEITEM item)
+CTiFDLItem* ProjectLoaders::FormItemAbove(HTREEITEM item)
 {
     HTREEITEM form = item ? m_tree.GetParentItem(item, kItemForm) : nullptr;
     return form ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(form)) : nullptr;
 }
 
-bool CBarProjectModel::KnowsComponentClass(Cy_PlatformGlobal* global, const char* id)
+bool ProjectLoaders::KnowsComponentClass(Cy_PlatformGlobal* global, const char* id)
 {
     if (global->GetClassObjectManager().Find(id))
         return true;
     // A class the type definition declares in a module of the system's
     // own is known once asked for: its module loads on the way (a Grid's,
     // before any form showed one).
-    for (int i = 0; id && *id && m_designTools && i < m_components.GetCount(); ++i) {
+    for (int i = 0; id && *id && m_model.m_designTools && i < m_components.GetCount(); ++i) {
         const _BASIC_COMP_INFO_* entry = m_components.Items(i);
         if (entry && CompareStr(entry->id, id) == 0)
             return CompareStrNoCase(entry->type, "BIN") == 0 && !entry->module.IsEmpty() &&
-                   m_designTools->LoadComponentModule(entry->module) && global->GetClassObjectManager().Find(id);
+                   m_model.m_designTools->LoadComponentModule(entry->module)
+                       && global->GetClassObjectManager().Find(id);
     }
     return false;
 }
 
-int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth)
+int ProjectLoaders::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth)
 {
     if (!layout || depth > kMaxLayoutDepth)
         return 0;
-    HTREEITEM folder = FindOrAddChildFolder(ownerItem, kItemLayoutFolder, "Layout", layout);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(ownerItem, kItemLayoutFolder, "Layout", layout);
     if (!HasElementChildren(layout))
         return 0;
-    Cy_PlatformGlobal* global = m_designTools ? m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
+    Cy_PlatformGlobal* global = m_model.m_designTools
+        ? m_model.m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
     Cy_Object* ownerObject = owner ? owner->GetObject() : nullptr;
     CTiFDLItem* formItem = nullptr;
     for (_xmlNode* component = layout->children; component; component = component->next) {
@@ -228,7 +231,7 @@ int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEIT
         if (global && !KnowsComponentClass(global, className))
             continue;
         const std::string id = AttributeOf(component, "id");
-        HTREEITEM item = AddFileItem(id.c_str(), component, kItemComponent, folder);
+        HTREEITEM item = m_model.AddFileItem(id.c_str(), component, kItemComponent, folder);
         if (!item)
             continue;
         CTiObject* project = m_tree.GetItemData(item);
@@ -255,7 +258,7 @@ int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEIT
     return 1;
 }
 
-void CBarProjectModel::LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* element, HTREEITEM item, int depth)
+void ProjectLoaders::LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* element, HTREEITEM item, int depth)
 {
     // A container's layouts stand under "Layouts" or right below it.
     _xmlNode* holder = FirstChildNamed(element, "Layouts");
@@ -272,25 +275,26 @@ void CBarProjectModel::LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* el
             if (!unnamed)
                 unnamed = layout;
         } else {
-            AddFileItem(AttributeOf(layout, "name").c_str(), layout, kItemNamedLayout, item);
+            m_model.AddFileItem(AttributeOf(layout, "name").c_str(), layout, kItemNamedLayout, item);
         }
     }
     if (unnamed || first)
         LoadFormLayout(owner, unnamed ? unnamed : first, item, depth);
 }
 
-int CBarProjectModel::LoadFormBinds(CTiFDLItem*, _xmlNode* binds, HTREEITEM formItem)
+int ProjectLoaders::LoadFormBinds(CTiFDLItem*, _xmlNode* binds, HTREEITEM formItem)
 {
-    HTREEITEM folder = FindOrAddChildFolder(formItem, kItemBindFolder, "Bind", binds);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(formItem, kItemBindFolder, "Bind", binds);
     for (_xmlNode* child = binds ? binds->children : nullptr; child; child = child->next)
         if (child->type == XML_ELEMENT_NODE)
-            AddFileItem(AttributeOf(child, "id").c_str(), child, kItemBind, folder);
+            m_model.AddFileItem(AttributeOf(child, "id").c_str(), child, kItemBind, folder);
     return 1;
 }
 
-const Cy_ObjectMapPtr* CBarProjectModel::ClassRowsOf(const char* className)
+const Cy_ObjectMapPtr* ProjectLoaders::ClassRowsOf(const char* className)
 {
-    Cy_PlatformGlobal* global = m_designTools ? m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
+    Cy_PlatformGlobal* global = m_model.m_designTools
+        ? m_model.m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
     if (!global || !className)
         return nullptr;
     // The rows of a class are the class's: made once, from a temporary
@@ -303,9 +307,9 @@ const Cy_ObjectMapPtr* CBarProjectModel::ClassRowsOf(const char* className)
     return found->second ? &found->second : nullptr;
 }
 
-void CBarProjectModel::MarkBoundComponent(CTiObject* object)
+void ProjectLoaders::MarkBoundComponent(CTiObject* object)
 {
-    if (!object || !object->GetNode() || !m_projectItem || object->GetObject() || !object->GetTreeItem())
+    if (!object || !object->GetNode() || !m_model.m_projectItem || object->GetObject() || !object->GetTreeItem())
         return;
     _xmlNode* element = object->GetNode();
     const std::string id = AttributeOf(element, "id");
@@ -343,7 +347,7 @@ void CBarProjectModel::MarkBoundComponent(CTiObject* object)
     m_tree.SetItemReservedData(item, static_cast<int16_t>(bound || secondMark ? (reserved | 1) : (reserved & ~1)));
 }
 
-int CBarProjectModel::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
+int ProjectLoaders::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
 {
     _xmlNode* formElement = form ? form->GetNode() : nullptr;
     if (!formElement || CompareStrNoCase(ElementNameOf(formElement), "Form") != 0)
@@ -365,7 +369,7 @@ int CBarProjectModel::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
                     unnamed = true;
                     LoadFormLayout(form, layout, formItem);
                 } else {
-                    AddFileItem(AttributeOf(layout, "name").c_str(), layout, kItemNamedLayout, formItem);
+                    m_model.AddFileItem(AttributeOf(layout, "name").c_str(), layout, kItemNamedLayout, formItem);
                 }
             }
             if (!unnamed && first)
@@ -374,13 +378,13 @@ int CBarProjectModel::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
             if (AttributeOf(child, "name").empty())
                 LoadFormLayout(form, child, formItem);
             else
-                AddFileItem(AttributeOf(child, "name").c_str(), child, kItemNamedLayout, formItem);
+                m_model.AddFileItem(AttributeOf(child, "name").c_str(), child, kItemNamedLayout, formItem);
         } else if (IsElementNamedNoCase(child, "Bind")) {
             LoadFormBinds(form, child, formItem);
         } else if (IsElementNamedNoCase(child, "Style")) {
-            HTREEITEM styles = FindOrAddChildFolder(formItem, kItemStyleFolder, "Styles", formElement);
-            HTREEITEM style = AddFileItem(AttributeOf(child, "url").c_str(), child, kItemStyleSheet, styles);
-            CreateItemObject(style, kItemStyleSheet, nullptr);
+            HTREEITEM styles = m_model.FindOrAddChildFolder(formItem, kItemStyleFolder, "Styles", formElement);
+            HTREEITEM style = m_model.AddFileItem(AttributeOf(child, "url").c_str(), child, kItemStyleSheet, styles);
+            m_model.CreateItemObject(style, kItemStyleSheet, nullptr);
         } else if (IsElementNamedNoCase(child, "Script")) {
             LoadScriptVariables(form, child, formItem, false);
         }
@@ -404,7 +408,7 @@ void CollectFormLayouts(_xmlNode* form, std::vector<_xmlNode*>& layouts)
 
 } // namespace
 
-int CBarProjectModel::FailFormLoad(CTiFDLItem* form, HTREEITEM item)
+int ProjectLoaders::FailFormLoad(CTiFDLItem* form, HTREEITEM item)
 {
     form->SetLoadSuccess(0);
     form->SetNode(nullptr);
@@ -412,7 +416,7 @@ int CBarProjectModel::FailFormLoad(CTiFDLItem* form, HTREEITEM item)
     return 0;
 }
 
-int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, bool check)
+int ProjectLoaders::LoadFormItem(HTREEITEM item, bool status, bool reload, bool check)
 {
     const int type = m_tree.GetItemType(item);
     if (type == kItemService) {
@@ -436,7 +440,7 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
         form->SetNode(nullptr);
     }
     if (reload || !form->GetDocument()) {
-        if (m_frame && m_frame->IsFileOpenInView(path))
+        if (m_model.m_frame && m_model.m_frame->IsFileOpenInView(path))
             return 0;
         // The items below the form stand for elements of the document it
         // holds, which reading the file again frees: they go first, while
@@ -477,7 +481,7 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
     }
     // A form that names no type definition cannot name another one.
     const bool namesPaths = FirstChildNamed(root, "TypeDefinition") || FirstChildNamed(root, "GlobalVariables");
-    if (check && namesPaths && !CheckAdlPaths(root, path, true)) {
+    if (check && namesPaths && !m_model.CheckAdlPaths(root, path, true)) {
         form->m_flag2 = 0;
         return FailFormLoad(form, item);
     }
@@ -507,13 +511,13 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
     return form->IsLoadSuccess();
 }
 
-int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share, bool parse)
+int ProjectLoaders::LoadServiceForms(HTREEITEM item, int share, bool parse)
 {
     CTiObject* service = item ? m_tree.GetItemData(item) : nullptr;
     const std::string url = service ? AttributeOf(service->GetNode(), "url") : std::string();
     if (url.empty())
         return 0;
-    std::string folder = ServiceFolderOf(service->GetNode()).GetString();
+    std::string folder = m_model.ServiceFolderOf(service->GetNode()).GetString();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     // Forms in sub-folders are the service's too (the engine opens
@@ -528,16 +532,16 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share, bool parse)
         paths.push_back(path);
     }
     std::sort(paths.begin(), paths.end());
-    ProgressSpread progress(m_frame, share, static_cast<int>(paths.size()));
-    ChildIndexScope index(*this, item);
+    ProgressSpread progress(m_model.m_frame, share, static_cast<int>(paths.size()));
+    CBarProjectModel::ChildIndexScope index(m_model, item);
     std::vector<Cy_XString> listed;  // as the forms' entries name them: the file's full path
     for (const std::string& path : paths) {
         ReportLoading(path.c_str());
         std::string name = path.substr(std::min(path.size(), folder.size() + 1));
         name = name.substr(0, name.size() - std::string(".jfdl").size());
-        HTREEITEM formItem = AddFileItem(name.c_str(), nullptr, kItemForm, item);
+        HTREEITEM formItem = m_model.AddFileItem(name.c_str(), nullptr, kItemForm, item);
         if (auto* form = formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(formItem)) : nullptr) {
-            AttachFile(formItem, path.c_str());
+            m_model.AttachFile(formItem, path.c_str());
             if (form->GetFile())
                 listed.push_back(form->GetFile()->GetFileFullPath());
             if (parse)

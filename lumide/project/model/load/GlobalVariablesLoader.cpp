@@ -8,7 +8,8 @@
 // when the tree is loaded again, after the engine is made on an open.
 // Objects of other classes stay without (the pane's engine may not know
 // their classes, and would report each as missing).
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/load/ProjectLoaders.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/paths/FileUrls.h"
@@ -85,20 +86,21 @@ void CollectFileIds(_xmlNode* root, std::vector<Cy_XString>& names)
 
 } // namespace
 
-int CBarProjectModel::LoadGlobalVariables(const char* path, HTREEITEM parent)
+int ProjectLoaders::LoadGlobalVariables(const char* path, HTREEITEM parent)
 {
     if (!path || !*path)
         return 0;
     Cy_XString status;
     status.Format("Loading project file \"%s\" ...", path);
-    if (m_frame)
-        m_frame->SetStatusText(status);
+    if (m_model.m_frame)
+        m_model.m_frame->SetStatusText(status);
     Cy_XString folder, fullPath;
-    if (!ResolveServiceUrl(path, &fullPath, GetProjectFolder(folder, true)))
+    if (!m_model.ResolveServiceUrl(path, &fullPath, m_model.GetProjectFolder(folder, true)))
         return 0;
     HTREEITEM after = TVI_LAST;
-    if (m_typedefItem && m_typedefItem->GetTreeItem() && m_tree.GetParentItem(m_typedefItem->GetTreeItem()) == parent)
-        after = m_typedefItem->GetTreeItem();
+    if (m_model.m_typedefItem && m_model.m_typedefItem->GetTreeItem()
+        && m_tree.GetParentItem(m_model.m_typedefItem->GetTreeItem()) == parent)
+        after = m_model.m_typedefItem->GetTreeItem();
     HTREEITEM item = m_tree.InsertItem("GlobalVariables", kItemGlobals, nullptr, 0, parent, after);
     auto* globals = item ? dynamic_cast<CTiGlobalvarsItem*>(m_tree.GetItemData(item)) : nullptr;
     if (!globals || !globals->Open(fullPath, kGlobalsOpenFlags)) {
@@ -108,12 +110,12 @@ int CBarProjectModel::LoadGlobalVariables(const char* path, HTREEITEM parent)
             ReportUnusableFile("GlobalVariables", fullPath, "GlobalVariables");
         return 0;
     }
-    m_globalvarsItem = globals;
+    m_model.m_globalvarsItem = globals;
     LoadGlobalVariablesTree(globals->GetNode(), item);
     return 1;
 }
 
-int CBarProjectModel::LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem)
+int ProjectLoaders::LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem)
 {
     if (!root || !globalsItem)
         return 0;
@@ -123,17 +125,18 @@ int CBarProjectModel::LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsI
         if (element->type != XML_ELEMENT_NODE || IsNamed(element, "Images"))
             continue;
         const Category category = CategoryOf(element);
-        HTREEITEM folder = FindOrAddChildFolder(globalsItem, category.folderType, category.folderText, nullptr);
-        AddFileItem(AttributeOf(element, "id").c_str(), element, category.itemType, folder);
+        HTREEITEM folder = m_model.FindOrAddChildFolder(globalsItem, category.folderType, category.folderText, nullptr);
+        m_model.AddFileItem(AttributeOf(element, "id").c_str(), element, category.itemType, folder);
     }
     (void)CreateGlobalItemObjects();
     return 1;
 }
 
-int CBarProjectModel::CreateGlobalItemObjects()
+int ProjectLoaders::CreateGlobalItemObjects()
 {
-    HTREEITEM globals = m_globalvarsItem ? m_globalvarsItem->GetTreeItem() : nullptr;
-    Cy_PlatformGlobal* engine = globals && m_designTools ? m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
+    HTREEITEM globals = m_model.m_globalvarsItem ? m_model.m_globalvarsItem->GetTreeItem() : nullptr;
+    Cy_PlatformGlobal* engine = globals && m_model.m_designTools
+        ? m_model.m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
     if (!engine)
         return 0;
     Cy_Variant application;
@@ -145,30 +148,30 @@ int CBarProjectModel::CreateGlobalItemObjects()
             const int type = m_tree.GetItemType(item);
             CTiObject* project = m_tree.GetItemData(item);
             if ((type == kItemDataset || type == kItemVariable) && project && !project->GetObject() &&
-                CreateItemObject(item, type, parent))
+                m_model.CreateItemObject(item, type, parent))
                 ++made;
         }
     }
     return made;
 }
 
-int CBarProjectModel::LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem)
+int ProjectLoaders::LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem)
 {
     if (!images || !globalsItem)
         return 0;
-    HTREEITEM folder = FindOrAddChildFolder(globalsItem, kItemImageFolder, "Images", nullptr);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(globalsItem, kItemImageFolder, "Images", nullptr);
     Cy_XString base;
-    GetProjectFolder(base, true);
+    m_model.GetProjectFolder(base, true);
     for (_xmlNode* element = images->children; element; element = element->next) {
         if (!IsNamed(element, "Image"))
             continue;
         const std::string id = AttributeOf(element, "id");
-        HTREEITEM item = AddFileItem(id.c_str(), element, kItemImage, folder);
+        HTREEITEM item = m_model.AddFileItem(id.c_str(), element, kItemImage, folder);
         auto* image = item ? dynamic_cast<CTiImageItem*>(m_tree.GetItemData(item)) : nullptr;
         if (!image)
             continue;
         Cy_XString path;
-        const bool resolved = ResolveServiceUrl(AttributeOf(element, "url").c_str(), &path, base) != 0;
+        const bool resolved = m_model.ResolveServiceUrl(AttributeOf(element, "url").c_str(), &path, base) != 0;
         // An image already holding this path stays as it is.
         if (resolved && CTiFile::IsExist(path)) {
             image->SetImageFile(path);
@@ -181,17 +184,17 @@ int CBarProjectModel::LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem)
     return 1;
 }
 
-int CBarProjectModel::ReloadGlobalImages()
+int ProjectLoaders::ReloadGlobalImages()
 {
-    _xmlNode* root = m_globalvarsItem ? m_globalvarsItem->GetNode() : nullptr;
+    _xmlNode* root = m_model.m_globalvarsItem ? m_model.m_globalvarsItem->GetNode() : nullptr;
     for (_xmlNode* element = root ? root->children : nullptr; element; element = element->next) {
         if (IsNamed(element, "Images"))
-            return LoadGlobalImages(element, m_globalvarsItem->GetTreeItem());
+            return LoadGlobalImages(element, m_model.m_globalvarsItem->GetTreeItem());
     }
     return 0;
 }
 
-HTREEITEM CBarProjectModel::InsertGlobalObject(const char* className)
+HTREEITEM ProjectLoaders::InsertGlobalObject(const char* className)
 {
     if (!className || !*className)
         return nullptr;
@@ -200,15 +203,15 @@ HTREEITEM CBarProjectModel::InsertGlobalObject(const char* className)
     _xmlNode* root = globals ? globals->GetNode() : nullptr;
     if (!root)
         return nullptr;
-    HTREEITEM folder = FindOrAddChildFolder(globalsTree, kItemObjectFolder, "Objects", nullptr);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(globalsTree, kItemObjectFolder, "Objects", nullptr);
     std::vector<Cy_XString> names;
     CollectFileIds(root, names);
     const Cy_XString id = MakeUniqueNumberedName((std::string(className) + "_").c_str(), &names);
     _xmlNode* element = xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>(className), nullptr);
     xmlSetProp(element, reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>(id.GetString()));
     HTREEITEM item = m_tree.InsertItem(id, kItemObject, element, 0, folder, TVI_LAST);
-    if (m_designTools)
-        m_designTools->AddGlobalItem(element, className, id);
+    if (m_model.m_designTools)
+        m_model.m_designTools->AddGlobalItem(element, className, id);
     if (CTiUndoItem* undo = globals->GetUndoItem()) {
         undo->Add(static_cast<__qd_act_area>(kAreaObjects), static_cast<__qd_action_basic>(kActionAdd),
                   m_tree.GetItemData(item), ElementIndexOf(element), nullptr, element, -1);
@@ -232,19 +235,19 @@ Cy_XString ImageIdOf(const std::string& path, const std::vector<Cy_XString>& nam
 
 } // namespace
 
-Cy_XString CBarProjectModel::MakeImageUrl(const char* path) const
+Cy_XString ProjectLoaders::MakeImageUrl(const char* path) const
 {
     Cy_XString url;
-    if (MakeServiceUrl(path, &url))
+    if (m_model.MakeServiceUrl(path, &url))
         return url;
     Cy_XString folder, target(path), relative;
-    GetProjectFolder(folder, true);
+    m_model.GetProjectFolder(folder, true);
     if (CTiFile::GetRelativePath(folder, target, relative, 0) >= 0 && !relative.IsEmpty())
         return relative;
     return Cy_XString(path);
 }
 
-int CBarProjectModel::AddGlobalImageFiles(const std::vector<std::string>& files)
+int ProjectLoaders::AddGlobalImageFiles(const std::vector<std::string>& files)
 {
     HTREEITEM globalsTree = m_tree.GetParentItem(m_tree.GetSelectedItem(), kItemGlobals);
     auto* globals = globalsTree ? dynamic_cast<CTiGlobalvarsItem*>(m_tree.GetItemData(globalsTree)) : nullptr;
@@ -256,12 +259,12 @@ int CBarProjectModel::AddGlobalImageFiles(const std::vector<std::string>& files)
     std::vector<Cy_XString> names;
     CollectFileIds(globals->GetNode(), names);
     Cy_XString base;
-    GetProjectFolder(base, true);
+    m_model.GetProjectFolder(base, true);
     int added = 0;
     for (const std::string& path : files) {
         Cy_XString id = ImageIdOf(path, names);
         const Cy_XString url = MakeImageUrl(path.c_str());
-        HTREEITEM folder = FindOrAddChildFolder(globalsTree, kItemImageFolder, "Images", nullptr);
+        HTREEITEM folder = m_model.FindOrAddChildFolder(globalsTree, kItemImageFolder, "Images", nullptr);
         if (!folder)
             break;
         for (const Cy_XString& name : names) {
@@ -274,11 +277,11 @@ int CBarProjectModel::AddGlobalImageFiles(const std::vector<std::string>& files)
         _xmlNode* element = globals->AddImageItemNode(id, url);
         if (!element)
             return added;
-        HTREEITEM item = AddFileItem(id, element, kItemImage, folder);
-        if (CreateItemObject(item, kItemImage, nullptr))
+        HTREEITEM item = m_model.AddFileItem(id, element, kItemImage, folder);
+        if (m_model.CreateItemObject(item, kItemImage, nullptr))
             if (auto* image = dynamic_cast<CTiImageItem*>(m_tree.GetItemData(item))) {
                 Cy_XString imagePath;
-                if (ResolveServiceUrl(url, &imagePath, base))
+                if (m_model.ResolveServiceUrl(url, &imagePath, base))
                     image->SetImageFile(imagePath);
             }
         if (CTiUndoItem* undo = globals->GetUndoItem())

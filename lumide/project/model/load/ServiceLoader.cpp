@@ -9,7 +9,8 @@
 // follows no symbolic link out of the service's folder and goes no deeper
 // than kMaxProjectFolderDepth; a model list is written back into the
 // project file only when it lies inside the project.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/load/ProjectLoaders.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/load/ProgressSpread.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -103,10 +104,10 @@ void AttachEmptyFile(CTiObject* object, const Cy_XString& path)
 
 } // namespace
 
-Cy_XString CBarProjectModel::AbsoluteInProject(const char* reference) const
+Cy_XString ProjectLoaders::AbsoluteInProject(const char* reference) const
 {
     Cy_XString folder;
-    GetProjectFolder(folder, true);
+    m_model.GetProjectFolder(folder, true);
     Cy_XString path;
     StripFileUrl(reference ? reference : "", path);
     CTiFile::GetAbsolutePath(path, folder);
@@ -115,9 +116,10 @@ Cy_XString CBarProjectModel::AbsoluteInProject(const char* reference) const
     return Cy_XString(text.c_str());
 }
 
-_xmlNode* CBarProjectModel::FindProjectServiceElement(const char* prefix, bool ignoreCase) const
+_xmlNode* ProjectLoaders::FindProjectServiceElement(const char* prefix, bool ignoreCase) const
 {
-    _xmlNode* services = m_projectItem ? FirstChildNamed(m_projectItem->GetNode(), "Services") : nullptr;
+    _xmlNode* services = m_model.m_projectItem
+        ? FirstChildNamed(m_model.m_projectItem->GetNode(), "Services") : nullptr;
     for (_xmlNode* child = services ? services->children : nullptr; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
@@ -128,12 +130,12 @@ _xmlNode* CBarProjectModel::FindProjectServiceElement(const char* prefix, bool i
     return nullptr;
 }
 
-Cy_XString CBarProjectModel::JoinDisplayValues(_xmlNode* element, const char* ids)
+Cy_XString ProjectLoaders::JoinDisplayValues(_xmlNode* element, const char* ids)
 {
     return CTiServiceItem::GetDispItemText(ids ? ids : "", element);
 }
 
-int CBarProjectModel::LoadBusinessService(HTREEITEM item, int share)
+int ProjectLoaders::LoadBusinessService(HTREEITEM item, int share)
 {
     auto* service = dynamic_cast<CTiServiceItem*>(m_tree.GetItemData(item));
     if (!service || !service->GetNode())
@@ -155,7 +157,7 @@ int CBarProjectModel::LoadBusinessService(HTREEITEM item, int share)
     }
     const Cy_XString path = AbsoluteInProject(url.c_str());
     Cy_XString folder;
-    GetProjectFolder(folder, true);
+    m_model.GetProjectFolder(folder, true);
     if (!CTiFile::IsInsideProject(folder, path))
         return 0;
     if (!CTiFile::IsExist(path)) {
@@ -173,7 +175,7 @@ int CBarProjectModel::LoadBusinessService(HTREEITEM item, int share)
     _xmlNode* dataset = FirstChildNamed(root, "Dataset");
     if (!dataset)
         return 0;
-    ProgressSpread progress(m_frame, share, CountElements(dataset->children));
+    ProgressSpread progress(m_model.m_frame, share, CountElements(dataset->children));
     for (_xmlNode* set = dataset; set; set = set->next) {
         if (set->type != XML_ELEMENT_NODE)
             continue;
@@ -190,7 +192,7 @@ int CBarProjectModel::LoadBusinessService(HTREEITEM item, int share)
     return 1;
 }
 
-void CBarProjectModel::LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem,
+void ProjectLoaders::LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem,
                                        const std::string& serviceIds, const std::string& parameterIds,
                                        const std::string& columnIds)
 {
@@ -214,7 +216,7 @@ void CBarProjectModel::LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM 
         LoadModelLayout(model, row, parameterIds, columnIds);
 }
 
-void CBarProjectModel::LoadModelLayout(HTREEITEM model, _xmlNode* row, const std::string& parameterIds,
+void ProjectLoaders::LoadModelLayout(HTREEITEM model, _xmlNode* row, const std::string& parameterIds,
                                        const std::string& columnIds)
 {
     _xmlNode* layout = FirstChildNamed(row, "DatasetLayout");
@@ -233,7 +235,7 @@ void CBarProjectModel::LoadModelLayout(HTREEITEM model, _xmlNode* row, const std
     }
 }
 
-HTREEITEM CBarProjectModel::FindDatasetItemByValue(HTREEITEM model, const char* value) const
+HTREEITEM ProjectLoaders::FindDatasetItemByValue(HTREEITEM model, const char* value) const
 {
     for (HTREEITEM child = m_tree.GetChildItem(model); child; child = m_tree.GetNextSiblingItem(child)) {
         CTiObject* object = m_tree.GetItemData(child);
@@ -245,7 +247,7 @@ HTREEITEM CBarProjectModel::FindDatasetItemByValue(HTREEITEM model, const char* 
     return nullptr;
 }
 
-void CBarProjectModel::LoadLayoutDataset(_xmlNode* dataset, HTREEITEM item, const std::string& parameterIds,
+void ProjectLoaders::LoadLayoutDataset(_xmlNode* dataset, HTREEITEM item, const std::string& parameterIds,
                                          const std::string& columnIds)
 {
     if (CTiObject* object = m_tree.GetItemData(item))
@@ -283,19 +285,19 @@ void CBarProjectModel::LoadLayoutDataset(_xmlNode* dataset, HTREEITEM item, cons
     }
 }
 
-int CBarProjectModel::LoadFileService(HTREEITEM item, int share)
+int ProjectLoaders::LoadFileService(HTREEITEM item, int share)
 {
     CTiObject* service = m_tree.GetItemData(item);
-    if (!m_projectItem || !service || !service->GetNode())
+    if (!m_model.m_projectItem || !service || !service->GetNode())
         return 0;
-    const Cy_XString folder = ServiceFolderOf(service->GetNode());
+    const Cy_XString folder = m_model.ServiceFolderOf(service->GetNode());
     _xmlNode* settings = FindProjectServiceElement(AttributeOf(service->GetNode(), "prefixid").c_str(), false);
     const std::string extensions = AttributeOf(settings, "file_ext");
     const bool include = CompareStrNoCase(AttributeOf(settings, "include_subdir").c_str(), "true") == 0;
     return LoadFileServiceFiles(item, folder, extensions.c_str(), include, share);
 }
 
-int CBarProjectModel::LoadFileServiceFiles(HTREEITEM item, const char* folder, const char* extensionText,
+int ProjectLoaders::LoadFileServiceFiles(HTREEITEM item, const char* folder, const char* extensionText,
                                            bool include, int share, int depth)
 {
     const std::string listText = LowerText(extensionText ? extensionText : "");
@@ -328,12 +330,12 @@ int CBarProjectModel::LoadFileServiceFiles(HTREEITEM item, const char* folder, c
     }
     std::sort(folders.begin(), folders.end());
     std::sort(files.begin(), files.end());
-    ProgressSpread progress(m_frame, share, static_cast<int>(folders.size() + files.size()));
+    ProgressSpread progress(m_model.m_frame, share, static_cast<int>(folders.size() + files.size()));
     // A sub-folder's walk indexes its own items and gives this level's
     // index back when it ends.
-    ChildIndexScope index(*this, item);
+    CBarProjectModel::ChildIndexScope index(m_model, item);
     for (const std::string& sub : folders) {
-        HTREEITEM child = AddFileItem(GetFileTitleFromPath(sub.c_str(), 1), nullptr, kItemServiceFolder, item);
+        HTREEITEM child = m_model.AddFileItem(GetFileTitleFromPath(sub.c_str(), 1), nullptr, kItemServiceFolder, item);
         // The folder's step stands for everything in it: the share is
         // spread over this level's entries only.
         LoadFileServiceFiles(child, sub.c_str(), extensionText, include, 0, depth + 1);
@@ -341,41 +343,41 @@ int CBarProjectModel::LoadFileServiceFiles(HTREEITEM item, const char* folder, c
     }
     for (const std::string& path : files) {
         ReportLoading(path.c_str());
-        HTREEITEM child = AddFileItem(GetFileTitleFromPath(path.c_str(), 1), nullptr, kItemServiceFile, item);
+        HTREEITEM child = m_model.AddFileItem(GetFileTitleFromPath(path.c_str(), 1), nullptr, kItemServiceFile, item);
         AttachEmptyFile(m_tree.GetItemData(child), Cy_XString(path.c_str()));
         progress.Tick();
     }
     return 1;
 }
 
-void CBarProjectModel::ReportLoading(const char* path)
+void ProjectLoaders::ReportLoading(const char* path)
 {
-    if (!m_frame)
+    if (!m_model.m_frame)
         return;
     Cy_XString text;
     text.Format("Loading project file \"%s\" ...", path);
-    m_frame->SetStatusText(text);
+    m_model.m_frame->SetStatusText(text);
 }
 
-bool CBarProjectModel::IsScriptComponentModule(const char* path) const
+bool ProjectLoaders::IsScriptComponentModule(const char* path) const
 {
     for (int i = 0; i < m_components.GetCount(); ++i) {
         const _BASIC_COMP_INFO_* entry = m_components.Items(i);
         if (!entry || CompareStrNoCase(entry->type, "Script") != 0 || entry->module.IsEmpty())
             continue;
         Cy_XString module;
-        if (ResolveServiceUrl(entry->module, &module, nullptr) && CompareStrNoCase(module, path) == 0)
+        if (m_model.ResolveServiceUrl(entry->module, &module, nullptr) && CompareStrNoCase(module, path) == 0)
             return true;
     }
     return false;
 }
 
-int CBarProjectModel::LoadScriptServiceFiles(HTREEITEM item, int share)
+int ProjectLoaders::LoadScriptServiceFiles(HTREEITEM item, int share)
 {
     CTiObject* service = item ? m_tree.GetItemData(item) : nullptr;
     if (!service || !service->GetNode())
         return 0;
-    const Cy_XString folder = ServiceFolderOf(service->GetNode());
+    const Cy_XString folder = m_model.ServiceFolderOf(service->GetNode());
     std::vector<std::string> files;
     std::error_code error;
     const std::filesystem::path root = std::filesystem::canonical(CySystemPath(folder), error);
@@ -393,12 +395,12 @@ int CBarProjectModel::LoadScriptServiceFiles(HTREEITEM item, int share)
     if (files.empty())
         return 0;
     std::sort(files.begin(), files.end());
-    ProgressSpread progress(m_frame, share, static_cast<int>(files.size()));
-    ChildIndexScope index(*this, item);
+    ProgressSpread progress(m_model.m_frame, share, static_cast<int>(files.size()));
+    CBarProjectModel::ChildIndexScope index(m_model, item);
     for (const std::string& path : files) {
         ReportLoading(path.c_str());
         const int type = IsScriptComponentModule(path.c_str()) ? kItemScriptComponent : kItemScript;
-        HTREEITEM child = AddFileItem(GetFileTitleFromPath(path.c_str(), 0), nullptr, type, item);
+        HTREEITEM child = m_model.AddFileItem(GetFileTitleFromPath(path.c_str(), 0), nullptr, type, item);
         AttachEmptyFile(m_tree.GetItemData(child), Cy_XString(path.c_str()));
         LoadScriptFileVariables(child, path.c_str());
         progress.Tick();
@@ -406,7 +408,7 @@ int CBarProjectModel::LoadScriptServiceFiles(HTREEITEM item, int share)
     return 1;
 }
 
-int CBarProjectModel::CopyDatasetLayout(HTREEITEM listItem, HTREEITEM modelItem, const char* domain,
+int ProjectLoaders::CopyDatasetLayout(HTREEITEM listItem, HTREEITEM modelItem, const char* domain,
                                         const char* model)
 {
     auto* list = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(listItem));

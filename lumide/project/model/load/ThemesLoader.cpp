@@ -7,7 +7,8 @@
 // there is ("default.jtheme" first), in memory only: the change is an
 // undoable edit of the application file, which the user saves or not; the
 // file's lock is taken, nothing is written here.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/load/ProjectLoaders.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/controls/designobjects/FileEntryObjects.h"
 #include "lumide/project/CQDFileLockManager.h"
@@ -57,7 +58,7 @@ void MakeBold(CQDFilterTreeModel& tree, HTREEITEM item)
 
 } // namespace
 
-HTREEITEM CBarProjectModel::InsertThemeItem(HTREEITEM folder, const char* text, const char* themePath)
+HTREEITEM ProjectLoaders::InsertThemeItem(HTREEITEM folder, const char* text, const char* themePath)
 {
     HTREEITEM item = m_tree.InsertItem(text, kItemTheme, nullptr, 0, folder, TVI_LAST);
     auto* theme = item ? dynamic_cast<CTiThemeItem*>(m_tree.GetItemData(item)) : nullptr;
@@ -66,10 +67,10 @@ HTREEITEM CBarProjectModel::InsertThemeItem(HTREEITEM folder, const char* text, 
     Cy_ObjectPtr object(new CQdThemeFileObject);
     theme->SetObject(object.Get(), kItemTheme);
     theme->SetThemeFile(themePath);
-    if (m_themes) {
-        m_themes->RegisterTheme(themePath);
-        if (m_themes->IsRecentTheme(themePath)) {
-            const bool extracted = PathExists(m_themes->GetThemeWorkFolder(themePath));
+    if (m_model.m_themes) {
+        m_model.m_themes->RegisterTheme(themePath);
+        if (m_model.m_themes->IsRecentTheme(themePath)) {
+            const bool extracted = PathExists(m_model.m_themes->GetThemeWorkFolder(themePath));
             theme->SetExtern(extracted ? 1 : 0);
             if (extracted)
                 m_tree.SetItemImage(item, kWorkFolderImage, kWorkFolderImage);
@@ -78,7 +79,7 @@ HTREEITEM CBarProjectModel::InsertThemeItem(HTREEITEM folder, const char* text, 
     return item;
 }
 
-HTREEITEM CBarProjectModel::AddThemeItem(CTiADLItem* application, const char* reference)
+HTREEITEM ProjectLoaders::AddThemeItem(CTiADLItem* application, const char* reference)
 {
     if (!application || !application->GetFile() || !reference || !*reference || !application->GetTreeItem())
         return nullptr;
@@ -86,7 +87,7 @@ HTREEITEM CBarProjectModel::AddThemeItem(CTiADLItem* application, const char* re
     const std::string text = reference;
     Cy_XString path;
     if (text.find("::") != std::string::npos) {
-        if (!ResolveServiceUrl(reference, &path, adlPath))
+        if (!m_model.ResolveServiceUrl(reference, &path, adlPath))
             return nullptr;
     } else if (text.find(':') != std::string::npos) {
         path = reference;
@@ -96,16 +97,17 @@ HTREEITEM CBarProjectModel::AddThemeItem(CTiADLItem* application, const char* re
     }
     if (!PathExists(path.GetString()))
         return nullptr;
-    if (m_themes && (m_themes->HasThemeName(GetFileTitleFromPath(path, 1)) || m_themes->HasPair(adlPath, path)))
+    if (m_model.m_themes
+        && (m_model.m_themes->HasThemeName(GetFileTitleFromPath(path, 1)) || m_model.m_themes->HasPair(adlPath, path)))
         return nullptr;
-    HTREEITEM folder = FindOrAddChildFolder(application->GetTreeItem(), kItemThemeFolder, "Themes", nullptr);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(application->GetTreeItem(), kItemThemeFolder, "Themes", nullptr);
     HTREEITEM item = InsertThemeItem(folder, reference, path);
-    if (m_themes)
-        m_themes->AddPair(adlPath, path);
+    if (m_model.m_themes)
+        m_model.m_themes->AddPair(adlPath, path);
     return item;
 }
 
-int CBarProjectModel::LoadApplicationThemes(HTREEITEM item)
+int ProjectLoaders::LoadApplicationThemes(HTREEITEM item)
 {
     auto* application = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item));
     if (!application || !application->GetNode())
@@ -115,15 +117,15 @@ int CBarProjectModel::LoadApplicationThemes(HTREEITEM item)
         themeid = kDefaultTheme;
     std::vector<ThemeManager::Theme> themes;
     const std::string adlPath = application->GetFile() ? application->GetFile()->GetFileFullPath().GetString() : "";
-    if (m_themes && !m_themes->GetApplicationThemes(adlPath.c_str(), themes))
-        themes = m_themes->GetAllThemes();
+    if (m_model.m_themes && !m_model.m_themes->GetApplicationThemes(adlPath.c_str(), themes))
+        themes = m_model.m_themes->GetAllThemes();
     bool found = false;
     HTREEITEM folder = nullptr;
     for (const ThemeManager::Theme& theme : themes) {
         Cy_XString text;
-        if (!MakeServiceUrl(theme.path.c_str(), &text))
+        if (!m_model.MakeServiceUrl(theme.path.c_str(), &text))
             text = theme.name.c_str();
-        folder = FindOrAddChildFolder(item, kItemThemeFolder, "Themes", nullptr);
+        folder = m_model.FindOrAddChildFolder(item, kItemThemeFolder, "Themes", nullptr);
         HTREEITEM themeItem = InsertThemeItem(folder, text, theme.path.c_str());
         if (!found && CompareStrNoCase(text, themeid.c_str()) == 0) {
             MakeBold(m_tree, themeItem);
@@ -142,7 +144,7 @@ int CBarProjectModel::LoadApplicationThemes(HTREEITEM item)
     folder = m_tree.GetChildItem(item);
     while (folder && m_tree.GetItemType(folder) != kItemThemeFolder)
         folder = m_tree.GetNextSiblingItem(folder);
-    HTREEITEM fallback = FindChildItem(folder, kItemTheme, kDefaultTheme);
+    HTREEITEM fallback = m_model.FindChildItem(folder, kItemTheme, kDefaultTheme);
     if (!fallback)
         fallback = folder ? m_tree.GetChildItem(folder) : nullptr;
     auto* theme = fallback ? dynamic_cast<CTiThemeItem*>(m_tree.GetItemData(fallback)) : nullptr;
@@ -165,16 +167,17 @@ int CBarProjectModel::LoadApplicationThemes(HTREEITEM item)
     return 1;
 }
 
-int CBarProjectModel::CloseThemeViews()
+int ProjectLoaders::CloseThemeViews()
 {
     HTREEITEM application = m_tree.GetParentItem(m_tree.GetSelectedItem(), kItemApplication);
-    HTREEITEM folder = application ? FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr) : nullptr;
-    std::vector<std::string> modified = folder ? ChildFiles(folder, true) : std::vector<std::string>();
-    if (!modified.empty() && m_frame && !m_frame->AskSaveAll(modified))
+    HTREEITEM folder = application
+        ? m_model.FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr) : nullptr;
+    std::vector<std::string> modified = folder ? m_model.ChildFiles(folder, true) : std::vector<std::string>();
+    if (!modified.empty() && m_model.m_frame && !m_model.m_frame->AskSaveAll(modified))
         return 2;
     for (HTREEITEM child = folder ? m_tree.GetChildItem(folder) : nullptr; child; child = m_tree.GetNextSiblingItem(child))
-        if (auto* theme = dynamic_cast<CTiThemeItem*>(m_tree.GetItemData(child)); theme && m_frame)
-            m_frame->CloseViews(ThemePathOf(theme));
+        if (auto* theme = dynamic_cast<CTiThemeItem*>(m_tree.GetItemData(child)); theme && m_model.m_frame)
+            m_model.m_frame->CloseViews(ThemePathOf(theme));
     return 0;
 }
 

@@ -4,7 +4,8 @@
 // with one item (10) an update entry. Loading the components refills the
 // component list the toolbox is built from. A user component added from
 // the IDE is written into the file at once and shown in tree and toolbox.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/load/ProjectLoaders.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -44,17 +45,17 @@ int ComponentItemType(const char* type)
 
 } // namespace
 
-int CBarProjectModel::LoadTypeDefinition(const char* path, HTREEITEM parent)
+int ProjectLoaders::LoadTypeDefinition(const char* path, HTREEITEM parent)
 {
     if (!path || !*path || !parent)
         return 0;
     Cy_XString status;
     status.Format("Loading project file \"%s\" ...", path);
-    if (m_frame)
-        m_frame->SetStatusText(status);
+    if (m_model.m_frame)
+        m_model.m_frame->SetStatusText(status);
     Cy_XString fullPath(path);
     Cy_XString folder;
-    CTiFile::GetAbsolutePath(fullPath, GetProjectFolder(folder, true));
+    CTiFile::GetAbsolutePath(fullPath, m_model.GetProjectFolder(folder, true));
     if (!UpgradeTypeDefinitionFile(fullPath)) {
         // A refused conversion told why itself.
         if (!ProjectDocument(fullPath).IsRead())
@@ -65,7 +66,7 @@ int CBarProjectModel::LoadTypeDefinition(const char* path, HTREEITEM parent)
     auto* typedefItem = item ? dynamic_cast<CTiTypedefItem*>(m_tree.GetItemData(item)) : nullptr;
     if (!typedefItem)
         return 0;
-    m_typedefItem = typedefItem;
+    m_model.m_typedefItem = typedefItem;
     if (!typedefItem->Open(fullPath, kTypedefOpenFlags)) {
         ReportUnusableFile("TypeDefinition", fullPath, "TypeDefinition");
         return 0;
@@ -77,45 +78,47 @@ int CBarProjectModel::LoadTypeDefinition(const char* path, HTREEITEM parent)
     return 1;
 }
 
-int CBarProjectModel::LoadTypedefComponents(_xmlNode* components, HTREEITEM typedefItem)
+int ProjectLoaders::LoadTypedefComponents(_xmlNode* components, HTREEITEM typedefItem)
 {
     if (!components || !typedefItem)
         return 0;
-    HTREEITEM folder = FindOrAddChildFolder(typedefItem, kItemComponentFolder, "Components", nullptr);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(typedefItem, kItemComponentFolder, "Components", nullptr);
     m_components.ClearComponent();
     for (_xmlNode* child = components->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
-        _xmlNode* information = m_frame ? m_frame->FindComponentInfo(AttributeOf(child, "id").c_str()) : nullptr;
+        _xmlNode* information = m_model.m_frame
+            ? m_model.m_frame->FindComponentInfo(AttributeOf(child, "id").c_str()) : nullptr;
         int index = m_components.AddComponent(child, information, 0);
         if (index < 0)
             continue;
         const _BASIC_COMP_INFO_* entry = m_components.Items(index);
-        AddFileItem(entry->id, child, ComponentItemType(entry->type), folder);
+        m_model.AddFileItem(entry->id, child, ComponentItemType(entry->type), folder);
     }
     return 1;
 }
 
-int CBarProjectModel::LoadTypedefUpdates(_xmlNode* updates, HTREEITEM typedefItem)
+int ProjectLoaders::LoadTypedefUpdates(_xmlNode* updates, HTREEITEM typedefItem)
 {
     if (!updates || !typedefItem)
         return 0;
-    HTREEITEM folder = FindOrAddChildFolder(typedefItem, kItemUpdateFolder, "Update", nullptr);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(typedefItem, kItemUpdateFolder, "Update", nullptr);
     for (_xmlNode* child = updates->children; child; child = child->next) {
         if (child->type == XML_ELEMENT_NODE)
-            AddFileItem(AttributeOf(child, "systemtype").c_str(), child, kItemUpdate, folder);
+            m_model.AddFileItem(AttributeOf(child, "systemtype").c_str(), child, kItemUpdate, folder);
     }
     return 1;
 }
 
-int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath, const char* type)
+int ProjectLoaders::AddTypedefComponent(const char* id, const char* modulePath, const char* type)
 {
-    _xmlNode* components = m_typedefItem ? FirstChildNamed(m_typedefItem->GetNode(), "Components") : nullptr;
-    if (!components || !m_typedefItem->GetFile() || !m_typedefItem->GetDocument())
+    _xmlNode* components = m_model.m_typedefItem
+        ? FirstChildNamed(m_model.m_typedefItem->GetNode(), "Components") : nullptr;
+    if (!components || !m_model.m_typedefItem->GetFile() || !m_model.m_typedefItem->GetDocument())
         return 0;
-    const Cy_XString typedefPath = m_typedefItem->GetFile()->GetFileFullPath();
+    const Cy_XString typedefPath = m_model.m_typedefItem->GetFile()->GetFileFullPath();
     Cy_XString module;
-    if (modulePath && *modulePath && !MakeServiceUrl(modulePath, &module)) {
+    if (modulePath && *modulePath && !m_model.MakeServiceUrl(modulePath, &module)) {
         Cy_XString target(modulePath);
         if (CTiFile::GetRelativePath(typedefPath, target, module, 0) < 0)
             module = modulePath;
@@ -128,7 +131,7 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
     SetAttributeText(element, "module", module);
     SetAttributeText(element, "version", "1000");
     Cy_XString text;
-    SaveDOM(m_typedefItem->GetDocument(), text);
+    SaveDOM(m_model.m_typedefItem->GetDocument(), text);
     // Replaced whole: a failed write must not leave the file cut short.
     if (CTiFile::ReplaceFile(typedefPath, text) != 0) {
         ReportSaveFailure(typedefPath, errno);
@@ -137,7 +140,7 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
         return 0;
     }
 
-    HTREEITEM typedefTree = m_typedefItem->GetTreeItem();
+    HTREEITEM typedefTree = m_model.m_typedefItem->GetTreeItem();
     HTREEITEM folder = nullptr;
     for (HTREEITEM child = m_tree.GetChildItem(typedefTree); child && !folder; child = m_tree.GetNextSiblingItem(child))
         folder = m_tree.GetItemType(child) == kItemComponentFolder ? child : nullptr;
@@ -145,20 +148,21 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
         return 0;
     const int itemType = CompareStrNoCase(type, "Composite") == 0 ? kItemCompositeComponent : kItemScriptComponent;
     HTREEITEM item = m_tree.InsertItem(id, itemType, element, 0, folder, TVI_LAST);
-    AttachFile(item, modulePath ? modulePath : "");
+    m_model.AttachFile(item, modulePath ? modulePath : "");
     m_tree.ExpandItem(typedefTree, TRUE);
     m_tree.ExpandItem(folder, TRUE);
-    if (m_designTools && m_designTools->AddComponent(element) == -1)
+    if (m_model.m_designTools && m_model.m_designTools->AddComponent(element) == -1)
         return 0;
     bool opened = false;
-    if (m_frame)
-        opened = itemType == kItemScriptComponent ? m_frame->OpenScriptView(modulePath, item) : m_frame->OpenFormItem(item);
+    if (m_model.m_frame)
+        opened = itemType == kItemScriptComponent
+            ? m_model.m_frame->OpenScriptView(modulePath, item) : m_model.m_frame->OpenFormItem(item);
     if (!opened)
         return 0;
     return AddComponentToToolbox(id, id, type);
 }
 
-int CBarProjectModel::AddComponentToToolbox(const char* id, const char* className, const char* type)
+int ProjectLoaders::AddComponentToToolbox(const char* id, const char* className, const char* type)
 {
     _xmlNode* entryNode = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Component"));
     if (!entryNode)
@@ -171,13 +175,19 @@ int CBarProjectModel::AddComponentToToolbox(const char* id, const char* classNam
     _BASIC_COMP_INFO_* entry = m_components.Items(index);
     if (!entry)
         return 0;
-    int image = m_frame ? m_frame->GetToolboxImage(*entry) : -1;
+    int image = m_model.m_frame ? m_model.m_frame->GetToolboxImage(*entry) : -1;
     if (image < 0)
         image = CompareStr(type, "Composite") == 0 ? kCompositeImage : kComponentImage;
     entry->imageIndex = entry->imageIndex2 = image;
-    if (m_frame)
-        m_frame->RebuildToolbox();
+    if (m_model.m_frame)
+        m_model.m_frame->RebuildToolbox();
     return 1;
+}
+
+void ProjectLoaders::ForgetComponents()
+{
+    m_components.ClearComponent();
+    m_classRows.clear();
 }
 
 } // namespace lumide::project

@@ -7,7 +7,8 @@
 //
 // Every loader steps its own share; when one does not run, its share is
 // stepped here instead, so that the bar of an open always ends full.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/open/ProjectOpener.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/load/ProgressSpread.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -40,13 +41,13 @@ bool TypeIs(const std::string& type, const char* name)
 
 } // namespace
 
-int CBarProjectModel::LoadServices(_xmlNode* services, HTREEITEM projectItem)
+int ProjectOpener::LoadServices(_xmlNode* services, HTREEITEM projectItem)
 {
     int count = 0;
     for (_xmlNode* child = services ? services->children : nullptr; child; child = child->next)
         count += child->type == XML_ELEMENT_NODE;
     const int share = count > 0 ? kOpenServicesShare / count : 0;
-    ProgressSpread::StepAtOnce(m_frame, kOpenServicesShare - share * count);
+    ProgressSpread::StepAtOnce(m_model.m_frame, kOpenServicesShare - share * count);
     for (_xmlNode* service = services ? services->children : nullptr; service; service = service->next) {
         if (service->type != XML_ELEMENT_NODE)
             continue;
@@ -65,50 +66,50 @@ int CBarProjectModel::LoadServices(_xmlNode* services, HTREEITEM projectItem)
             item = m_tree.InsertItem(text, kItemService, service, 0, projectItem, TVI_LAST);
         const std::string type = AttributeOf(service, "type");
         if (TypeIs(type, "form")) {
-            if (!LoadServiceForms(item, share / 2, IsServiceSelected(service) != 0))
-                ProgressSpread::StepAtOnce(m_frame, share / 2);
-            if (!LoadScriptServiceFiles(item, share - share / 2))
-                ProgressSpread::StepAtOnce(m_frame, share - share / 2);
+            if (!m_model.LoadServiceForms(item, share / 2, m_model.IsServiceSelected(service) != 0))
+                ProgressSpread::StepAtOnce(m_model.m_frame, share / 2);
+            if (!m_model.LoadScriptServiceFiles(item, share - share / 2))
+                ProgressSpread::StepAtOnce(m_model.m_frame, share - share / 2);
             m_tree.SortChildren(item);
         } else if (TypeIs(type, "js")) {
-            if (!LoadScriptServiceFiles(item, share))
-                ProgressSpread::StepAtOnce(m_frame, share);
+            if (!m_model.LoadScriptServiceFiles(item, share))
+                ProgressSpread::StepAtOnce(m_model.m_frame, share);
             m_tree.SortChildren(item);
         } else if (TypeIs(type, "file")) {
-            if (!LoadFileService(item, share))
-                ProgressSpread::StepAtOnce(m_frame, share);
+            if (!m_model.LoadFileService(item, share))
+                ProgressSpread::StepAtOnce(m_model.m_frame, share);
         } else if (TypeIs(type, "bs")) {
-            if (!LoadBusinessService(item, share))
-                ProgressSpread::StepAtOnce(m_frame, share);
+            if (!m_model.LoadBusinessService(item, share))
+                ProgressSpread::StepAtOnce(m_model.m_frame, share);
             // The model list became the item's document; the item stands
             // for its Service element again.
             if (CTiObject* object = m_tree.GetItemData(item))
                 object->SetNode(service);
         } else {
-            ProgressSpread::StepAtOnce(m_frame, share);
+            ProgressSpread::StepAtOnce(m_model.m_frame, share);
             m_tree.SortChildren(item);
         }
     }
     return 1;
 }
 
-HTREEITEM CBarProjectModel::LoadAdlItem(const char* path, HTREEITEM parent)
+HTREEITEM ProjectOpener::LoadAdlItem(const char* path, HTREEITEM parent)
 {
     if (!path || !*path)
         return nullptr;
     Cy_XString status;
     status.Format("Loading project file \"%s\" ...", path);
-    if (m_frame)
-        m_frame->SetStatusText(status);
-    const Cy_XString fullPath = AbsoluteInProject(path);
+    if (m_model.m_frame)
+        m_model.m_frame->SetStatusText(status);
+    const Cy_XString fullPath = m_model.AbsoluteInProject(path);
     Cy_XString text("ADL '");
     text += GetFileTitleFromPath(fullPath, 0);
     text += "'";
     HTREEITEM after = TVI_LAST;
-    if (m_globalvarsItem && m_globalvarsItem->GetTreeItem())
-        after = m_globalvarsItem->GetTreeItem();
-    else if (m_typedefItem && m_typedefItem->GetTreeItem())
-        after = m_typedefItem->GetTreeItem();
+    if (m_model.m_globalvarsItem && m_model.m_globalvarsItem->GetTreeItem())
+        after = m_model.m_globalvarsItem->GetTreeItem();
+    else if (m_model.m_typedefItem && m_model.m_typedefItem->GetTreeItem())
+        after = m_model.m_typedefItem->GetTreeItem();
     HTREEITEM item = m_tree.InsertItem(text, kItemApplication, nullptr, 0, parent, after);
     auto* adl = item ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)) : nullptr;
     if (!adl || !adl->Open(fullPath, kAdlOpenFlags) || !IsElementNamedNoCase(adl->GetNode(), "Application") ||
@@ -120,16 +121,16 @@ HTREEITEM CBarProjectModel::LoadAdlItem(const char* path, HTREEITEM parent)
         AddOutputLine(0, kIdsFailToOpenFile, line);
         return nullptr;
     }
-    BuildApplicationObject(adl);
-    if (!CheckAdlItem(adl))
+    m_model.BuildApplicationObject(adl);
+    if (!m_model.CheckAdlItem(adl))
         return nullptr;
     BuildAdlTree(adl->GetNode(), item);
     if (_xmlNode* script = FirstChildNamed(adl->GetNode(), "Script"))
-        LoadScriptVariables(adl, script, item, false);
+        m_model.LoadScriptVariables(adl, script, item, false);
     return item;
 }
 
-int CBarProjectModel::BuildAdlTree(_xmlNode* application, HTREEITEM item)
+int ProjectOpener::BuildAdlTree(_xmlNode* application, HTREEITEM item)
 {
     if (!application || !item || !IsElementNamedNoCase(application, "Application"))
         return 0;
@@ -138,40 +139,41 @@ int CBarProjectModel::BuildAdlTree(_xmlNode* application, HTREEITEM item)
     Cy_Object* applicationObject = project ? project->GetObject() : nullptr;
     for (_xmlNode* child = application->children; child; child = child->next) {
         if (IsElementNamedNoCase(child, "Style")) {
-            HTREEITEM styles = FindOrAddChildFolder(item, kItemStyleFolder, "Styles", application);
-            HTREEITEM style = AddFileItem(AttributeOf(child, "url").c_str(), child, kItemStyleSheet, styles);
-            CreateItemObject(style, kItemStyleSheet, nullptr);
+            HTREEITEM styles = m_model.FindOrAddChildFolder(item, kItemStyleFolder, "Styles", application);
+            HTREEITEM style = m_model.AddFileItem(AttributeOf(child, "url").c_str(), child, kItemStyleSheet, styles);
+            m_model.CreateItemObject(style, kItemStyleSheet, nullptr);
         } else if (IsElementNamedNoCase(child, "Layout")) {
             for (_xmlNode* entry = child->children; entry; entry = entry->next) {
                 if (IsElementNamedNoCase(entry, "MainFrame")) {
-                    HTREEITEM folder = FindOrAddChildFolder(item, kItemMainFrameFolder, "MainFrame", entry);
-                    CreateItemObject(folder, kItemMainFrameFolder, applicationObject);
-                    LoadMainFrameContents(entry, folder);
+                    HTREEITEM folder = m_model.FindOrAddChildFolder(item, kItemMainFrameFolder, "MainFrame", entry);
+                    m_model.CreateItemObject(folder, kItemMainFrameFolder, applicationObject);
+                    m_model.LoadMainFrameContents(entry, folder);
                 } else if (IsElementNamedNoCase(entry, "Widget")) {
-                    HTREEITEM folder = FindOrAddChildFolder(item, kItemWidgetFolder, "Widgets", child);
-                    AddFileItem(AttributeOf(entry, "id").c_str(), entry, kItemWidget, folder);
+                    HTREEITEM folder = m_model.FindOrAddChildFolder(item, kItemWidgetFolder, "Widgets", child);
+                    m_model.AddFileItem(AttributeOf(entry, "id").c_str(), entry, kItemWidget, folder);
                 } else if (IsElementNamedNoCase(entry, "Tray")) {
-                    HTREEITEM folder = FindOrAddChildFolder(item, kItemTrayFolder, "Trays", child);
-                    HTREEITEM tray = AddFileItem(AttributeOf(entry, "id").c_str(), entry, kItemTray, folder);
+                    HTREEITEM folder = m_model.FindOrAddChildFolder(item, kItemTrayFolder, "Trays", child);
+                    HTREEITEM tray = m_model.AddFileItem(AttributeOf(entry, "id").c_str(), entry, kItemTray, folder);
                     // The tray's object lists its popup items; without one
                     // they are listed from the element.
-                    if (!CreateItemObject(tray, kItemTray, applicationObject))
-                        AddTrayPopupItems(entry, tray);
+                    if (!m_model.CreateItemObject(tray, kItemTray, applicationObject))
+                        m_model.AddTrayPopupItems(entry, tray);
                 }
             }
         } else if (IsElementNamedNoCase(child, "ScreenInfo")) {
             for (_xmlNode* screen = child->children; screen; screen = screen->next) {
                 if (!IsElementNamedNoCase(screen, "Screen"))
                     continue;
-                HTREEITEM folder = FindOrAddChildFolder(item, kItemScreenFolder, "ScreenInfo", child);
-                HTREEITEM screenItem = AddFileItem(AttributeOf(screen, "name").c_str(), screen, kItemScreen, folder);
-                CreateItemObject(screenItem, kItemScreen, nullptr);
+                HTREEITEM folder = m_model.FindOrAddChildFolder(item, kItemScreenFolder, "ScreenInfo", child);
+                HTREEITEM screenItem = m_model.AddFileItem(AttributeOf(screen, "name").c_str(), screen, kItemScreen,
+                                                           folder);
+                m_model.CreateItemObject(screenItem, kItemScreen, nullptr);
             }
         }
     }
     // The themes are the theme manager's: without one there is no folder.
-    if (m_themes)
-        LoadApplicationThemes(item);
+    if (m_model.m_themes)
+        m_model.LoadApplicationThemes(item);
     return 1;
 }
 

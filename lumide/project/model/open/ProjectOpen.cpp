@@ -7,7 +7,8 @@
 // the type definition lists none). A failure after the project item was
 // made leaves the pane as a close does, and reports 16625 with the path
 // after the line that says why.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/open/ProjectOpener.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/project/CQDFileLockManager.h"
@@ -112,23 +113,23 @@ std::string ActiveAdlUrl(_xmlNode* root)
 
 } // namespace
 
-void CBarProjectModel::SetStatus(const char* text)
+void ProjectOpener::SetStatus(const char* text)
 {
-    if (m_frame)
-        m_frame->SetStatusText(text);
+    if (m_model.m_frame)
+        m_model.m_frame->SetStatusText(text);
 }
 
-int CBarProjectModel::FailOpen(const char* path)
+int ProjectOpener::FailOpen(const char* path)
 {
-    if (m_frame)
-        m_frame->ShowProgress(false);
+    if (m_model.m_frame)
+        m_model.m_frame->ShowProgress(false);
     SetStatus("Ready");
     CloseProject(false);
     Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", path);
     return 0;
 }
 
-int CBarProjectModel::OpenProject(const char* path)
+int ProjectOpener::OpenProject(const char* path)
 {
     SetStatus("Loading project ...");
     const std::string file = path ? path : "";
@@ -158,29 +159,29 @@ int CBarProjectModel::OpenProject(const char* path)
             return 0;
         }
     }
-    if (m_projectItem)
+    if (m_model.m_projectItem)
         CloseProject(true);
     if (file[0] != '/') {
         Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
         SetStatus("Ready");
         return 0;
     }
-    SetProjectFolder(FolderOf(file).c_str());
+    m_model.SetProjectFolder(FolderOf(file).c_str());
     // Temporaries of saves that were cut short (the IDE killed while it
     // wrote a file); the files they were to replace are whole.
-    for (const std::string& left : CTiFile::RemoveReplaceTemporaries(m_projectFolder.GetString()))
+    for (const std::string& left : CTiFile::RemoveReplaceTemporaries(m_model.m_paths.GetFolder().GetString()))
         Report(2, 0, "Removed the temporary file of an interrupted save : \"%s\"", left.c_str());
     if (!inMemory)
         UpgradeProjectFile(file.c_str());
     // Copies left by an IDE that ended without closing its views.
     if (IsAutoRecoveryOn()) {
         TakeEveryOffered everyOffered;
-        RecoverCrashedFiles(m_projectFolder.GetString(),
+        RecoverCrashedFiles(m_model.m_paths.GetFolder().GetString(),
                             m_recoverChooser ? *m_recoverChooser : static_cast<AutoRecoverChooser&>(everyOffered));
     }
-    if (m_frame) {
-        m_frame->ShowProgress(true);
-        ProgressSpread::StepAtOnce(m_frame, kOpenFirstStep);
+    if (m_model.m_frame) {
+        m_model.m_frame->ShowProgress(true);
+        ProgressSpread::StepAtOnce(m_model.m_frame, kOpenFirstStep);
     }
     Cy_XString text("Project '");
     text += GetFileTitleFromPath(file.c_str(), 0);
@@ -194,18 +195,18 @@ int CBarProjectModel::OpenProject(const char* path)
             m_tree.DeleteItem(item);
         return FailOpen(file.c_str());
     }
-    m_projectItem = project;
+    m_model.m_projectItem = project;
     CQDOptionsFileItem* environment = CQDOptionsFileItem::GetInstance();
     environment->SetProjectPath(Cy_XString(file.c_str()));
     environment->OpenProjectEnvironment();
-    if (m_frame)
-        m_frame->SetTitle(text);
+    if (m_model.m_frame)
+        m_model.m_frame->SetTitle(text);
     if (!OpenProjectContents(file.c_str())) {
         // A question of the open (a missing file) may have seen this
         // project closed, or another opened, under it: that one stays.
-        if (m_projectItem != project) {
-            if (m_frame)
-                m_frame->ShowProgress(false);
+        if (m_model.m_projectItem != project) {
+            if (m_model.m_frame)
+                m_model.m_frame->ShowProgress(false);
             SetStatus("Ready");
             Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
             return 0;
@@ -214,9 +215,9 @@ int CBarProjectModel::OpenProject(const char* path)
     }
     m_tree.SelectItem(item);
     m_tree.ExpandItem(item, TRUE);
-    if (m_frame) {
-        m_frame->OnProjectOpened(file.c_str());
-        m_frame->ShowProgress(false);
+    if (m_model.m_frame) {
+        m_model.m_frame->OnProjectOpened(file.c_str());
+        m_model.m_frame->ShowProgress(false);
     }
     SetStatus("Ready");
     return 1;
@@ -224,39 +225,42 @@ int CBarProjectModel::OpenProject(const char* path)
 
 // Steps 11 to 18 of an open: type definition, global variables, engines,
 // services, applications. 0 when the open must fail (the reason logged).
-int CBarProjectModel::OpenProjectContents(const char* path)
+int ProjectOpener::OpenProjectContents(const char* path)
 {
-    HTREEITEM item = m_projectItem->GetTreeItem();
+    HTREEITEM item = m_model.m_projectItem->GetTreeItem();
     Cy_XString typedefPath;
-    if (!OpenProjectFile("TypeDefinition", &typedefPath, kTypedefResource)) {
+    if (!m_model.OpenProjectFile("TypeDefinition", &typedefPath, kTypedefResource)) {
         Report(0, 0, "Fail to open 'TypeDefinition' file : \"%s\"", typedefPath.GetString());
         return 0;
     }
-    if (!LoadTypeDefinition(typedefPath, item))
+    if (!m_model.LoadTypeDefinition(typedefPath, item))
         return 0;
     Cy_XString globalsPath;
-    if (!OpenProjectFile("GlobalVariables", &globalsPath, kGlobalsResource)) {
+    if (!m_model.OpenProjectFile("GlobalVariables", &globalsPath, kGlobalsResource)) {
         Report(0, 0, "Fail to open 'GlobalVariables' file : \"%s\"", globalsPath.GetString());
         return 0;
     }
-    LoadGlobalVariables(globalsPath, item);
-    if (m_frame)
-        m_frame->OnProjectFilesKnown(AbsoluteInProject(ActiveAdlUrl(m_projectItem->GetNode()).c_str()).GetString());
-    if (!m_designTools || !m_designTools->GetPlatformGlobal(nullptr, true))
+    m_model.LoadGlobalVariables(globalsPath, item);
+    if (m_model.m_frame) {
+        const std::string activeUrl = ActiveAdlUrl(m_model.m_projectItem->GetNode());
+        m_model.m_frame->OnProjectFilesKnown(m_model.AbsoluteInProject(activeUrl.c_str()).GetString());
+    }
+    if (!m_model.m_designTools || !m_model.m_designTools->GetPlatformGlobal(nullptr, true))
         return 0;
     // The global variables were read before there was an engine to make
     // their objects.
-    (void)CreateGlobalItemObjects();
-    if (m_frame)
-        m_frame->RebuildToolbox();
-    _xmlNode* services = m_typedefItem ? FirstChildNamed(m_typedefItem->GetNode(), "Services") : nullptr;
+    (void)m_model.CreateGlobalItemObjects();
+    if (m_model.m_frame)
+        m_model.m_frame->RebuildToolbox();
+    _xmlNode* services = m_model.m_typedefItem
+        ? FirstChildNamed(m_model.m_typedefItem->GetNode(), "Services") : nullptr;
     if (services)
         LoadServices(services, item);
     else
-        ProgressSpread::StepAtOnce(m_frame, kOpenServicesShare);
-    ReloadGlobalImages();
+        ProgressSpread::StepAtOnce(m_model.m_frame, kOpenServicesShare);
+    m_model.ReloadGlobalImages();
 
-    _xmlNode* root = m_projectItem->GetNode();
+    _xmlNode* root = m_model.m_projectItem->GetNode();
     const std::string active = AttributeOf(root, "active_adl");
     HTREEITEM candidate = nullptr;
     for (_xmlNode* adl = root ? root->children : nullptr; adl; adl = adl->next) {
@@ -272,52 +276,51 @@ int CBarProjectModel::OpenProjectContents(const char* path)
         Report(0, kIdsActiveAdlMissing, "%s is not exist.", "Active ADL");
         return 0;
     }
-    SetActiveAdl(candidate, true);
+    m_model.SetActiveAdl(candidate, true);
     (void)path;
     return 1;
 }
 
-int CBarProjectModel::CloseProject(bool reopening)
+int ProjectOpener::CloseProject(bool reopening)
 {
-    if (!m_projectItem)
+    if (!m_model.m_projectItem)
         return 1;
     SetStatus("Closing Project ...");
-    if (m_frame)
-        m_frame->OnProjectClosing(reopening);
+    if (m_model.m_frame)
+        m_model.m_frame->OnProjectClosing(reopening);
     CQDFileLockManager::GetInstance()->ReleaseAll();
     m_tree.DeleteAllItems();
-    m_components.ClearComponent();
-    m_classRows.clear();
-    if (m_frame)
-        m_frame->RebuildToolbox();
-    m_projectItem = nullptr;
-    m_typedefItem = nullptr;
-    m_globalvarsItem = nullptr;
-    m_activeAdlItem = nullptr;
-    m_projectFolder = "";
+    m_model.m_loaders.ForgetComponents();
+    if (m_model.m_frame)
+        m_model.m_frame->RebuildToolbox();
+    m_model.m_projectItem = nullptr;
+    m_model.m_typedefItem = nullptr;
+    m_model.m_globalvarsItem = nullptr;
+    m_model.m_activeAdlItem = nullptr;
+    m_model.SetProjectFolder("");
     CQDOptionsFileItem::GetInstance()->SaveAndClose();
-    if (m_designTools)
-        m_designTools->ReleaseEngines();
-    if (m_frame) {
-        m_frame->OnProjectClosed(reopening);
-        m_frame->RefreshLaunchToolbar();
-        m_frame->SetTitle(kProgramTitle);
+    if (m_model.m_designTools)
+        m_model.m_designTools->ReleaseEngines();
+    if (m_model.m_frame) {
+        m_model.m_frame->OnProjectClosed(reopening);
+        m_model.m_frame->RefreshLaunchToolbar();
+        m_model.m_frame->SetTitle(kProgramTitle);
     }
     SetStatus("Ready");
     return 1;
 }
 
-int CBarProjectModel::ReopenProject()
+int ProjectOpener::ReopenProject()
 {
-    if (!m_projectItem || !m_projectItem->GetFile())
+    if (!m_model.m_projectItem || !m_model.m_projectItem->GetFile())
         return 0;
-    const Cy_XString path = m_projectItem->GetFile()->GetFileFullPath();
+    const Cy_XString path = m_model.m_projectItem->GetFile()->GetFileFullPath();
     CloseProject(false);
     OpenProject(path);
     return 1;
 }
 
-int CBarProjectModel::WriteProjectFile(const char* projectPath, const char* id, const char* adlPath,
+int ProjectOpener::WriteProjectFile(const char* projectPath, const char* id, const char* adlPath,
                                        const char* typedefUrl, const char* globalsUrl)
 {
     if (!projectPath || !*projectPath)
@@ -358,7 +361,7 @@ int CBarProjectModel::WriteProjectFile(const char* projectPath, const char* id, 
     return OpenProject(projectPath) == 1 ? 0 : -1;
 }
 
-int CBarProjectModel::OpenAdlAsProject(const char* adlPath)
+int ProjectOpener::OpenAdlAsProject(const char* adlPath)
 {
     const std::string path = adlPath ? adlPath : "";
     ProjectDocument document(path.c_str());
@@ -395,21 +398,22 @@ int CBarProjectModel::OpenAdlAsProject(const char* adlPath)
                : 0;
 }
 
-int CBarProjectModel::AddAdlToProject(const char* id, const char* adlPath)
+int ProjectOpener::AddAdlToProject(const char* id, const char* adlPath)
 {
-    if (!m_projectItem || !m_projectItem->GetNode() || !m_projectItem->GetFile() || !id || !adlPath)
+    if (!m_model.m_projectItem || !m_model.m_projectItem->GetNode() || !m_model.m_projectItem->GetFile() || !id
+        || !adlPath)
         return 0;
-    HTREEITEM item = LoadAdlItem(adlPath, m_projectItem->GetTreeItem());
+    HTREEITEM item = LoadAdlItem(adlPath, m_model.m_projectItem->GetTreeItem());
     if (!item)
         return 0;
-    _xmlNode* root = m_projectItem->GetNode();
-    const Cy_XString projectPath = m_projectItem->GetFile()->GetFileFullPath();
+    _xmlNode* root = m_model.m_projectItem->GetNode();
+    const Cy_XString projectPath = m_model.m_projectItem->GetFile()->GetFileFullPath();
     SetAttributeText(root, "active_adl", id);
     _xmlNode* adl = AppendElement(root, "ADL");
     SetAttributeText(adl, "id", id);
-    SetAttributeText(adl, "url", RelativeToFile(projectPath, AbsoluteInProject(adlPath)));
-    SetActiveAdl(item, true);
-    if (CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 0) <= 0) {
+    SetAttributeText(adl, "url", RelativeToFile(projectPath, m_model.AbsoluteInProject(adlPath)));
+    m_model.SetActiveAdl(item, true);
+    if (CQDFileLockManager::GetInstance()->UpdateLock(m_model.m_projectItem, 0) <= 0) {
         ReportSaveFailure(projectPath, CQDFileLockManager::GetInstance()->LastSaveError());
         return 0;
     }

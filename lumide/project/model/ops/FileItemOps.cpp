@@ -7,7 +7,8 @@
 // renamed over the destination, so a failed copy leaves the destination
 // (and an overwritten file) untouched; a move deletes its source only
 // after its copy succeeded. Deleting a file asks first, whatever its kind.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/project/CQDOptionsFileItem.h"
@@ -152,13 +153,13 @@ bool AskOverwrite(const std::string& destination)
 
 using namespace file_item_ops;
 
-CTiFileItem* CBarProjectModel::FileItemOf(HTREEITEM item) const
+CTiFileItem* ProjectOperations::FileItemOf(HTREEITEM item) const
 {
     auto* file = item ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item)) : nullptr;
     return file && file->GetFile() ? file : nullptr;
 }
 
-void CBarProjectModel::CloseItemViews(HTREEITEM item, bool save)
+void ProjectOperations::CloseItemViews(HTREEITEM item, bool save)
 {
     if (!item)
         item = m_tree.GetSelectedItem();
@@ -166,17 +167,18 @@ void CBarProjectModel::CloseItemViews(HTREEITEM item, bool save)
         return;
     const int type = m_tree.GetItemType(item);
     if (type == kItemProject) {
-        CloseProject(false);
+        m_model.CloseProject(false);
         return;
     }
     CTiFileItem* file = FileItemOf(item);
-    if (!file || !m_frame)
+    if (!file || !m_model.m_frame)
         return;
     if (type == kItemTheme) {
         for (const std::string& path : ThemeViewPaths(item)) {
-            if (save && m_frame->IsViewModified(path.c_str()) && !m_frame->SaveViewDocument(path.c_str()))
+            if (save && m_model.m_frame->IsViewModified(path.c_str())
+                && !m_model.m_frame->SaveViewDocument(path.c_str()))
                 return;
-            m_frame->CloseViews(path.c_str());
+            m_model.m_frame->CloseViews(path.c_str());
         }
         return;
     }
@@ -184,12 +186,13 @@ void CBarProjectModel::CloseItemViews(HTREEITEM item, bool save)
         return;
     const Cy_XString path = file->GetFile()->GetFileFullPath();
     // A view asked to close puts its own save question.
-    if (save && type != kItemApplication && m_frame->IsViewModified(path) && !m_frame->SaveViewDocument(path))
+    if (save && type != kItemApplication && m_model.m_frame->IsViewModified(path)
+        && !m_model.m_frame->SaveViewDocument(path))
         return;
-    m_frame->CloseViews(path);
+    m_model.m_frame->CloseViews(path);
 }
 
-std::vector<std::string> CBarProjectModel::ThemeViewPaths(HTREEITEM item) const
+std::vector<std::string> ProjectOperations::ThemeViewPaths(HTREEITEM item) const
 {
     std::vector<std::string> paths;
     auto* theme = dynamic_cast<CTiThemeItem*>(FileItemOf(item));
@@ -205,7 +208,7 @@ std::vector<std::string> CBarProjectModel::ThemeViewPaths(HTREEITEM item) const
 // A theme leaves the project (and, through the theme manager, the disk)
 // only after the same question as a form: removing it without asking
 // would lose the user's file to one keystroke.
-int CBarProjectModel::DeleteTheme(HTREEITEM item)
+int ProjectOperations::DeleteTheme(HTREEITEM item)
 {
     CTiFileItem* file = FileItemOf(item);
     if (!file)
@@ -213,19 +216,19 @@ int CBarProjectModel::DeleteTheme(HTREEITEM item)
     const Cy_XString path = file->GetFile()->GetFileFullPath();
     if (!AskDeleteFile(path))
         return 0;
-    if (m_frame)
+    if (m_model.m_frame)
         for (const std::string& view : ThemeViewPaths(item))
-            m_frame->CloseViews(view.c_str());
+            m_model.m_frame->CloseViews(view.c_str());
     RemoveThemeFile(item, path);
-    if (m_frame)
-        m_frame->RefreshLaunchToolbar();
+    if (m_model.m_frame)
+        m_model.m_frame->RefreshLaunchToolbar();
     return 1;
 }
 
 // A component's module goes after a question that says the type
 // definition still registers it; the type-definition editor opens after,
 // where the registration can go too.
-int CBarProjectModel::DeleteComponentModule(HTREEITEM item)
+int ProjectOperations::DeleteComponentModule(HTREEITEM item)
 {
     CTiFileItem* file = FileItemOf(item);
     if (!file)
@@ -235,12 +238,12 @@ int CBarProjectModel::DeleteComponentModule(HTREEITEM item)
     if (MsgBox(CString(text.GetString()), u"Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK ||
         !RemoveFileAndItem(item, file))
         return 0;
-    if (m_typedefItem && m_frame)
-        m_frame->EditTypeDefinition(m_typedefItem->GetTreeItem());
+    if (m_model.m_typedefItem && m_model.m_frame)
+        m_model.m_frame->EditTypeDefinition(m_model.m_typedefItem->GetTreeItem());
     return 1;
 }
 
-int CBarProjectModel::DeleteFileItem(HTREEITEM item)
+int ProjectOperations::DeleteFileItem(HTREEITEM item)
 {
     CTiFileItem* file = FileItemOf(item);
     if (!file)
@@ -249,20 +252,20 @@ int CBarProjectModel::DeleteFileItem(HTREEITEM item)
     return AskDeleteFile(path) && RemoveFileAndItem(item, file) ? 1 : 0;
 }
 
-bool CBarProjectModel::RemoveFileAndItem(HTREEITEM item, CTiFileItem* file)
+bool ProjectOperations::RemoveFileAndItem(HTREEITEM item, CTiFileItem* file)
 {
     const Cy_XString path = file->GetFile()->GetFileFullPath();
-    if (m_frame)
-        m_frame->CloseViews(path);
-    if (m_panes)
-        m_panes->DeleteInSourceControl(path);
+    if (m_model.m_frame)
+        m_model.m_frame->CloseViews(path);
+    if (m_model.m_panes)
+        m_model.m_panes->DeleteInSourceControl(path);
     if (!RemoveItemFile(file))
         return false;
     m_tree.DeleteItem(item);
     return true;
 }
 
-int CBarProjectModel::DeleteApplication(HTREEITEM item)
+int ProjectOperations::DeleteApplication(HTREEITEM item)
 {
     auto* adl = dynamic_cast<CTiADLItem*>(FileItemOf(item));
     if (!adl)
@@ -279,35 +282,35 @@ int CBarProjectModel::DeleteApplication(HTREEITEM item)
     const Cy_XString path = adl->GetFile()->GetFileFullPath();
     if (!AskDeleteFile(path))
         return 0;
-    if (adl == m_activeAdlItem) {
-        HTREEITEM other = ActivateAnotherAdl();
-        if (!other || adl == m_activeAdlItem)
+    if (adl == m_model.m_activeAdlItem) {
+        HTREEITEM other = m_model.ActivateAnotherAdl();
+        if (!other || adl == m_model.m_activeAdlItem)
             return 0;
         m_tree.SelectItem(other);
     }
     if (adl->IsModified() && !ConfirmSaveFileItem(adl, -1))
         return 0;
     // The project's entry of the file, found before the file goes.
-    _xmlNode* entry = m_projectItem ? adl->GetProjectAdlNode(m_projectItem) : nullptr;
+    _xmlNode* entry = m_model.m_projectItem ? adl->GetProjectAdlNode(m_model.m_projectItem) : nullptr;
     const std::string id = AttributeOf(entry, "id");
-    if (m_frame)
-        m_frame->CloseViews(path);
-    if (m_panes)
-        m_panes->DeleteInSourceControl(path);
+    if (m_model.m_frame)
+        m_model.m_frame->CloseViews(path);
+    if (m_model.m_panes)
+        m_model.m_panes->DeleteInSourceControl(path);
     if (!RemoveItemFile(adl))
         return 0;
     if (!id.empty())
-        RemoveAdlFromProject(id.c_str());
+        m_model.RemoveAdlFromProject(id.c_str());
     m_tree.DeleteItem(item);
     return 1;
 }
 
-int CBarProjectModel::DeleteFormStyle(HTREEITEM item, HTREEITEM formItem)
+int ProjectOperations::DeleteFormStyle(HTREEITEM item, HTREEITEM formItem)
 {
     auto* form = dynamic_cast<CTiFDLItem*>(FileItemOf(formItem));
     if (!form)
         return 0;
-    if (m_frame && m_frame->IsFileOpenInView(form->GetFile()->GetFileFullPath()))
+    if (m_model.m_frame && m_model.m_frame->IsFileOpenInView(form->GetFile()->GetFileFullPath()))
         return 0;
     const Cy_XString name = m_tree.GetItemText(item);
     const int index = form->DeleteStyle(name);
@@ -316,7 +319,7 @@ int CBarProjectModel::DeleteFormStyle(HTREEITEM item, HTREEITEM formItem)
     if (CTiUndoItem* undo = form->GetUndoItem())
         undo->Add(static_cast<__qd_act_area>(1), static_cast<__qd_action_design>(30), name, index);
     form->OnUndoPoint();
-    if (ConfirmReload(formItem))
+    if (m_model.ConfirmReload(formItem))
         return 1;
     HTREEITEM folder = m_tree.GetParentItem(item);
     m_tree.DeleteItem(item);
@@ -325,7 +328,7 @@ int CBarProjectModel::DeleteFormStyle(HTREEITEM item, HTREEITEM formItem)
     return 1;
 }
 
-int CBarProjectModel::DeleteItem(HTREEITEM item)
+int ProjectOperations::DeleteItem(HTREEITEM item)
 {
     if (!item)
         item = m_tree.GetSelectedItem();
@@ -338,7 +341,7 @@ int CBarProjectModel::DeleteItem(HTREEITEM item)
     case kItemImage:
     case kItemObject: {
         HTREEITEM globals = m_tree.GetParentItem(item, kItemGlobals);
-        if (!globals || !IsItemEditable(globals) || ConfirmReload(globals))
+        if (!globals || !IsItemEditable(globals) || m_model.ConfirmReload(globals))
             return 0;
         return RemoveObject(item);
     }
@@ -357,7 +360,7 @@ int CBarProjectModel::DeleteItem(HTREEITEM item)
     case kItemTrayPopupItem:
     case kItemScreen: {
         HTREEITEM application = m_tree.GetParentItem(item, kItemApplication);
-        if (!application || !IsItemEditable(application) || ConfirmReload(application))
+        if (!application || !IsItemEditable(application) || m_model.ConfirmReload(application))
             return 0;
         return RemoveObject(item);
     }
@@ -383,7 +386,7 @@ int CBarProjectModel::DeleteItem(HTREEITEM item)
     }
 }
 
-HTREEITEM CBarProjectModel::TargetServiceOf(HTREEITEM target) const
+HTREEITEM ProjectOperations::TargetServiceOf(HTREEITEM target) const
 {
     const int type = target ? m_tree.GetItemType(target) : -1;
     if (type == kItemService)
@@ -393,10 +396,10 @@ HTREEITEM CBarProjectModel::TargetServiceOf(HTREEITEM target) const
     return nullptr;
 }
 
-bool CBarProjectModel::TargetFolderOf(HTREEITEM service, std::string& folder) const
+bool ProjectOperations::TargetFolderOf(HTREEITEM service, std::string& folder) const
 {
     Cy_XString text;
-    if (!service || !GetServiceFolder(m_tree.GetItemText(service), &text) || text.IsEmpty())
+    if (!service || !m_model.GetServiceFolder(m_tree.GetItemText(service), &text) || text.IsEmpty())
         return false;
     folder = text.GetString();
     if (folder.back() != '/')
@@ -404,19 +407,19 @@ bool CBarProjectModel::TargetFolderOf(HTREEITEM service, std::string& folder) co
     return true;
 }
 
-HTREEITEM CBarProjectModel::AddMovedFileItem(HTREEITEM service, const std::string& path, int kind)
+HTREEITEM ProjectOperations::AddMovedFileItem(HTREEITEM service, const std::string& path, int kind)
 {
     const std::string title = GetFileTitleFromPath(Cy_XString(path.c_str()), 0).GetString();
     HTREEITEM item = m_tree.InsertItem(title.c_str(), kind, nullptr, 0, service);
-    AttachFile(item, path.c_str());
+    m_model.AttachFile(item, path.c_str());
     if (kind == kItemForm) {
-        LoadFormItem(item, false, true, false);
+        m_model.LoadFormItem(item, false, true, false);
         auto* form = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item));
         Cy_XmlDoc* document = form ? form->GetDocument() : nullptr;
         _xmlNode* root = document && document->GetDocument() ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
         _xmlNode* typedefElement = FirstChildNamed(root, "TypeDefinition");
         Cy_XString url;
-        if (typedefElement && GetRelativePath(path.c_str(), &url) &&
+        if (typedefElement && m_model.GetRelativePath(path.c_str(), &url) &&
             AttributeOf(typedefElement, "url") != url.GetString()) {
             SetAttributeText(typedefElement, "url", url.GetString());
             if (!CQDFileLockManager::GetInstance()->UpdateLock(form, 0))
@@ -424,14 +427,14 @@ HTREEITEM CBarProjectModel::AddMovedFileItem(HTREEITEM service, const std::strin
         }
         UpdateFormItemText(item);
     } else {
-        LoadScriptFileVariables(item, path.c_str());
+        m_model.LoadScriptFileVariables(item, path.c_str());
     }
     m_tree.SortChildren(service);
     m_tree.ExpandItem(service, TRUE);
     return item;
 }
 
-int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, int kind, bool move)
+int ProjectOperations::CopyFileItemToService(HTREEITEM source, HTREEITEM target, int kind, bool move)
 {
     HTREEITEM service = TargetServiceOf(target);
     CTiFileItem* file = FileItemOf(source);
@@ -446,7 +449,7 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
             return 1;
         destination = CopyPath(folder, file->GetFile()->GetFileName(0).GetString(), DotExtensionOf(name));
     }
-    if (move && m_frame && m_frame->IsFileOpenInView(sourcePath.c_str())) {
+    if (move && m_model.m_frame && m_model.m_frame->IsFileOpenInView(sourcePath.c_str())) {
         MsgBox(CString(kCannotMoveOpenText), u"Error", MB_OK | MB_ICONSTOP);
         return 0;
     }
@@ -462,8 +465,8 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
                 if (other && CompareStrNoCase(other->GetFile()->GetFileFullPath(), destination.c_str()) == 0)
                     replaced = child;
             }
-            if (m_frame)
-                m_frame->CloseViews(destination.c_str());
+            if (m_model.m_frame)
+                m_model.m_frame->CloseViews(destination.c_str());
         }
     }
     if (!CopyFileReplacing(sourcePath, destination))
@@ -481,28 +484,28 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
     return 1;
 }
 
-int CBarProjectModel::AddExistingForm(const char* serviceName, const char* path)
+int ProjectOperations::AddExistingForm(const char* serviceName, const char* path)
 {
     if (!path || !std::filesystem::exists(path))
         return 0;
-    HTREEITEM service = FindTopItemByText(serviceName);
+    HTREEITEM service = m_model.FindTopItemByText(serviceName);
     if (!service)
         return 0;
     const Cy_XString title = GetFileTitleFromPath(Cy_XString(path), 0);
-    HTREEITEM item = AddFileItem(title, nullptr, kItemForm, service);
+    HTREEITEM item = m_model.AddFileItem(title, nullptr, kItemForm, service);
     if (!item)
         return 0;
-    AttachFile(item, path);
-    LoadFormItem(item, true, false, true);
+    m_model.AttachFile(item, path);
+    m_model.LoadFormItem(item, true, false, true);
     m_tree.SelectItem(item);
     m_tree.ExpandItem(service, TRUE);
-    if (!m_frame)
+    if (!m_model.m_frame)
         return 0;
-    m_frame->OpenFile(path);
-    return m_frame->IsFileOpenInView(path) ? 1 : 0;
+    m_model.m_frame->OpenFile(path);
+    return m_model.m_frame->IsFileOpenInView(path) ? 1 : 0;
 }
 
-void CBarProjectModel::SaveFileItemAs()
+void ProjectOperations::SaveFileItemAs()
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     CTiFileItem* file = FileItemOf(item);
@@ -512,9 +515,9 @@ void CBarProjectModel::SaveFileItemAs()
     const Cy_XString path = file->GetFile()->GetFileFullPath();
     // A view saves its own document under a new name; a script's text
     // view is saved here, from its file.
-    if (type != kItemScript && m_frame && m_frame->IsFileOpenInView(path)) {
-        if (m_panes)
-            m_panes->SaveViewAs(path);
+    if (type != kItemScript && m_model.m_frame && m_model.m_frame->IsFileOpenInView(path)) {
+        if (m_model.m_panes)
+            m_model.m_panes->SaveViewAs(path);
         return;
     }
     Cy_XString newPath;
@@ -527,17 +530,17 @@ void CBarProjectModel::SaveFileItemAs()
         AddExistingForm(m_tree.GetItemText(service), newPath);
     } else {
         HTREEITEM added = m_tree.InsertItem(GetFileTitleFromPath(newPath, 0), kItemScript, nullptr, 0, service);
-        AttachFile(added, newPath);
-        LoadScriptFileVariables(added, newPath);
-        if (m_frame)
-            m_frame->OpenFile(newPath);
+        m_model.AttachFile(added, newPath);
+        m_model.LoadScriptFileVariables(added, newPath);
+        if (m_model.m_frame)
+            m_model.m_frame->OpenFile(newPath);
         m_tree.SelectItem(added);
     }
     m_tree.SortChildren(service);
     CloseItemViews(item, true);
 }
 
-int CBarProjectModel::MoveFileIntoService(HTREEITEM cutParent, HTREEITEM target, const char* sourcePath, int kind)
+int ProjectOperations::MoveFileIntoService(HTREEITEM cutParent, HTREEITEM target, const char* sourcePath, int kind)
 {
     HTREEITEM service = TargetServiceOf(target);
     std::string folder;

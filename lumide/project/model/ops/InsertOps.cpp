@@ -5,7 +5,8 @@
 // characters, double-byte characters) and the file must lie inside the
 // project folder after "." and ".." are resolved, so that nothing is
 // written elsewhere.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/project/CQDFileLockManager.h"
@@ -58,18 +59,18 @@ std::string FileExtensionOf(const std::string& path)
 
 } // namespace
 
-bool CBarProjectModel::CheckNewFileName(const char* path, bool insideProject) const
+bool ProjectOperations::CheckNewFileName(const char* path, bool insideProject) const
 {
     const std::string full = path ? path : "";
     Cy_XString folder;
-    GetProjectFolder(folder, false);
+    m_model.GetProjectFolder(folder, false);
     // A path that leads out of the project is refused as a name with a
     // separator.
     const bool outside = insideProject && (folder.IsEmpty() || !CTiFile::IsInsideProject(folder, full.c_str()));
     return CheckNewName(outside ? "/" : GetFileTitleFromPath(full.c_str(), 1).GetString());
 }
 
-bool CBarProjectModel::CheckNewName(const char* text)
+bool ProjectOperations::CheckNewName(const char* text)
 {
     const std::string name = text ? text : "";
     if (!CheckUserFileName(name, false, u"File names"))
@@ -88,12 +89,12 @@ bool CBarProjectModel::CheckNewName(const char* text)
     return true;
 }
 
-int CBarProjectModel::OnInsertAdl()
+int ProjectOperations::OnInsertAdl()
 {
-    if (!m_projectItem)
+    if (!m_model.m_projectItem)
         return 0;
     Cy_XString folder;
-    GetProjectFolder(folder, true);
+    m_model.GetProjectFolder(folder, true);
     Cy_XString chosen;
     if (!CTiFile::GetFilePath("Insert ADL", "ADL Files (*.jadl)|*.jadl|All Files (*.*)|*.*", folder, chosen, 1, 0))
         return 0;
@@ -104,7 +105,8 @@ int CBarProjectModel::OnInsertAdl()
     const bool exists = CTiFile::IsExist(path.c_str());
     if (!exists && !CheckNewFileName(path.c_str()))
         return 0;
-    if ((exists || WriteNewAdlFile(id.c_str(), path.c_str()) > 0) && AddAdlToProject(id.c_str(), path.c_str()))
+    if ((exists || m_model.WriteNewAdlFile(id.c_str(), path.c_str()) > 0)
+        && m_model.AddAdlToProject(id.c_str(), path.c_str()))
         return 1;
     Cy_XString line;
     line.Format("Fail to insert ADL : \"%s\"", path.c_str());
@@ -112,7 +114,7 @@ int CBarProjectModel::OnInsertAdl()
     return 0;
 }
 
-int CBarProjectModel::OnInsertStyleSheet()
+int ProjectOperations::OnInsertStyleSheet()
 {
     HTREEITEM owner = m_tree.GetSelectedItem();
     if (owner && m_tree.GetItemType(owner) == kItemStyleFolder)
@@ -144,7 +146,7 @@ int CBarProjectModel::OnInsertStyleSheet()
     }
     Cy_XString reference, prefix;
     const std::string extension = FileExtensionOf(path);
-    if (GetServicePrefixOfFolder(path.c_str(), &prefix) && !prefix.IsEmpty()) {
+    if (m_model.GetServicePrefixOfFolder(path.c_str(), &prefix) && !prefix.IsEmpty()) {
         reference = prefix;
         reference += "::";
         reference += GetFileTitleFromPath(path.c_str(), extension.empty() ? 0 : 1);
@@ -161,7 +163,7 @@ int CBarProjectModel::OnInsertStyleSheet()
     return 0;
 }
 
-void CBarProjectModel::ShowInsertedStyle(HTREEITEM style, HTREEITEM folder, const Cy_XString& ownerPath)
+void ProjectOperations::ShowInsertedStyle(HTREEITEM style, HTREEITEM folder, const Cy_XString& ownerPath)
 {
     if (style) {
         m_tree.SelectItem(style);
@@ -170,26 +172,26 @@ void CBarProjectModel::ShowInsertedStyle(HTREEITEM style, HTREEITEM folder, cons
     CQDFileLockManager::GetInstance()->Lock(ownerPath, kLockOpLock);
 }
 
-int CBarProjectModel::AddStyleItem(HTREEITEM item, const char* url)
+int ProjectOperations::AddStyleItem(HTREEITEM item, const char* url)
 {
     auto* application = item ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)) : nullptr;
     if (!application || !application->GetNode() || !application->GetFile() || !url || !*url)
         return 0;
-    if (ConfirmReload(item))
+    if (m_model.ConfirmReload(item))
         application = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item));
     if (!application || !application->GetNode())
         return 0;
     const Cy_XString path = application->GetFile()->GetFileFullPath();
-    if (m_frame && m_frame->IsFileOpenInView(path)) {
-        if (m_frame->IsViewModified(path) && !m_frame->SaveViewDocument(path))
+    if (m_model.m_frame && m_model.m_frame->IsFileOpenInView(path)) {
+        if (m_model.m_frame->IsViewModified(path) && !m_model.m_frame->SaveViewDocument(path))
             return 0;
-        m_frame->CloseViews(path);
+        m_model.m_frame->CloseViews(path);
     }
     _xmlNode* element = xmlNewChild(application->GetNode(), nullptr, reinterpret_cast<const xmlChar*>("Style"), nullptr);
     SetAttributeText(element, "url", url);
-    HTREEITEM folder = FindOrAddChildFolder(item, kItemStyleFolder, "Styles", application->GetNode());
-    HTREEITEM style = AddFileItem(url, element, kItemStyleSheet, folder);
-    Cy_Object* object = style ? CreateItemObject(style, kItemStyleSheet, nullptr) : nullptr;
+    HTREEITEM folder = m_model.FindOrAddChildFolder(item, kItemStyleFolder, "Styles", application->GetNode());
+    HTREEITEM style = m_model.AddFileItem(url, element, kItemStyleSheet, folder);
+    Cy_Object* object = style ? m_model.CreateItemObject(style, kItemStyleSheet, nullptr) : nullptr;
     if (CTiUndoItem* undo = application->GetUndoItem()) {
         undo->Add(static_cast<__qd_act_area>(kAreaApplicationStyle), static_cast<__qd_action_basic>(kActionAdded),
                   object, ElementIndexOf(element), nullptr, element, -1);
@@ -199,17 +201,17 @@ int CBarProjectModel::AddStyleItem(HTREEITEM item, const char* url)
     return 1;
 }
 
-int CBarProjectModel::UpdateStyleItems(HTREEITEM item, const char* name)
+int ProjectOperations::UpdateStyleItems(HTREEITEM item, const char* name)
 {
     auto* form = item ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(item)) : nullptr;
     if (!form || !form->GetFile() || !name || !*name)
         return 0;
-    if (!form->IsLoadSuccess() && !LoadFormItem(item, false, true, true))
+    if (!form->IsLoadSuccess() && !m_model.LoadFormItem(item, false, true, true))
         return 0;
     const Cy_XString path = form->GetFile()->GetFileFullPath();
-    if (m_frame && m_frame->IsFileOpenInView(path))
+    if (m_model.m_frame && m_model.m_frame->IsFileOpenInView(path))
         return 0;
-    if (ConfirmReload(item))
+    if (m_model.ConfirmReload(item))
         form = dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(item));
     if (!form)
         return 0;
@@ -223,10 +225,10 @@ int CBarProjectModel::UpdateStyleItems(HTREEITEM item, const char* name)
         }
         return 0;
     }
-    HTREEITEM folder = FindOrAddChildFolder(item, kItemStyleFolder, "Styles", form->GetNode());
-    HTREEITEM style = AddFileItem(name, element, kItemStyleSheet, folder);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(item, kItemStyleFolder, "Styles", form->GetNode());
+    HTREEITEM style = m_model.AddFileItem(name, element, kItemStyleSheet, folder);
     if (style)
-        CreateItemObject(style, kItemStyleSheet, nullptr);
+        m_model.CreateItemObject(style, kItemStyleSheet, nullptr);
     if (CTiUndoItem* undo = form->GetUndoItem()) {
         undo->Add(static_cast<__qd_act_area>(kAreaForm), static_cast<__qd_action_design>(kActionFormStyleAdded),
                   Cy_XString(name), ElementIndexOf(element));

@@ -5,7 +5,8 @@
 // when the file moves. A module that moves out of every service folder is
 // written relative to the type definition, as a new component's is, so the
 // component keeps its file.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -58,54 +59,56 @@ HTREEITEM FindFormByFileTitle(const CTiTreeCtrl& tree, HTREEITEM item, const Cy_
 
 } // namespace
 
-_xmlNode* CBarProjectModel::FindScriptComponent(const char* path) const
+_xmlNode* ProjectOperations::FindScriptComponent(const char* path) const
 {
-    _xmlNode* components = m_typedefItem ? FirstChildNamed(m_typedefItem->GetNode(), "Components") : nullptr;
+    _xmlNode* components = m_model.m_typedefItem
+        ? FirstChildNamed(m_model.m_typedefItem->GetNode(), "Components") : nullptr;
     for (_xmlNode* child = components ? components->children : nullptr; child && path; child = child->next) {
         if (!IsElementNamedNoCase(child, "Component") || CompareStrNoCase(AttributeOf(child, "type").c_str(), "Script"))
             continue;
         Cy_XString module;
-        if (ResolveServiceUrl(AttributeOf(child, "module").c_str(), &module, nullptr) &&
+        if (m_model.ResolveServiceUrl(AttributeOf(child, "module").c_str(), &module, nullptr) &&
             CompareStrNoCase(module, path) == 0)
             return child;
     }
     return nullptr;
 }
 
-int CBarProjectModel::UpdateScriptModulePath(const char* oldPath, const char* newPath)
+int ProjectOperations::UpdateScriptModulePath(const char* oldPath, const char* newPath)
 {
     if (!oldPath || !newPath)
         return 0;
     if (CompareStrNoCase(oldPath, newPath) == 0)
         return 1;
-    _xmlNode* components = m_typedefItem ? FirstChildNamed(m_typedefItem->GetNode(), "Components") : nullptr;
-    if (!components || !m_typedefItem->GetDocument() || !m_typedefItem->GetFile())
+    _xmlNode* components = m_model.m_typedefItem
+        ? FirstChildNamed(m_model.m_typedefItem->GetNode(), "Components") : nullptr;
+    if (!components || !m_model.m_typedefItem->GetDocument() || !m_model.m_typedefItem->GetFile())
         return 0;
     for (_xmlNode* child = components->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
         Cy_XString module;
-        if (!ResolveServiceUrl(AttributeOf(child, "module").c_str(), &module, nullptr) ||
+        if (!m_model.ResolveServiceUrl(AttributeOf(child, "module").c_str(), &module, nullptr) ||
             CompareStrNoCase(module, oldPath) != 0)
             continue;
-        const Cy_XString typedefPath = m_typedefItem->GetFile()->GetFileFullPath();
+        const Cy_XString typedefPath = m_model.m_typedefItem->GetFile()->GetFileFullPath();
         Cy_XString written;
-        if (!MakeServiceUrl(newPath, &written)) {
+        if (!m_model.MakeServiceUrl(newPath, &written)) {
             Cy_XString target(newPath);
             if (CTiFile::GetRelativePath(typedefPath, target, written, 0) < 0)
                 written = newPath;
         }
         SetAttributeText(child, "module", written);
-        if (m_designTools)
-            m_designTools->ModifyComponent(AttributeOf(child, "id").c_str(), written);
-        if (CQDFileLockManager::GetInstance()->UpdateLock(m_typedefItem, 0) <= 0)
+        if (m_model.m_designTools)
+            m_model.m_designTools->ModifyComponent(AttributeOf(child, "id").c_str(), written);
+        if (CQDFileLockManager::GetInstance()->UpdateLock(m_model.m_typedefItem, 0) <= 0)
             ReportSaveFailure(typedefPath, CQDFileLockManager::GetInstance()->LastSaveError());
         break;
     }
     return 1;
 }
 
-int CBarProjectModel::OpenModuleFile(HTREEITEM item)
+int ProjectOperations::OpenModuleFile(HTREEITEM item)
 {
     CTiObject* object = item ? m_tree.GetItemData(item) : nullptr;
     if (!object)
@@ -115,13 +118,13 @@ int CBarProjectModel::OpenModuleFile(HTREEITEM item)
         const std::string module = AttributeOf(element, "module");
         path = module.c_str();
         if (module.find("::") != std::string::npos) {
-            ResolveServiceUrl(module.c_str(), &path, nullptr);
+            m_model.ResolveServiceUrl(module.c_str(), &path, nullptr);
         } else if (module.find(".\\") != std::string::npos || module.rfind("./", 0) == 0) {
             Cy_XString typedefPath;
-            CTiFile::GetAbsolutePath(path, GetTypeDefinitionPath(typedefPath));
+            CTiFile::GetAbsolutePath(path, m_model.GetTypeDefinitionPath(typedefPath));
         }
     } else {
-        ResolveServiceUrl(FilePathOf(object), &path, nullptr);
+        m_model.ResolveServiceUrl(FilePathOf(object), &path, nullptr);
     }
     if (path.IsEmpty() || !CTiFile::IsExist(path)) {
         Cy_XString line;
@@ -131,53 +134,55 @@ int CBarProjectModel::OpenModuleFile(HTREEITEM item)
     }
     const int type = m_tree.GetItemType(item);
     if (type == kItemScriptComponent) {
-        if (m_frame)
-            m_frame->OpenScriptView(path, item);
+        if (m_model.m_frame)
+            m_model.m_frame->OpenScriptView(path, item);
     } else if (type == kItemCompositeComponent || type == kItemUserFormComponent) {
         Cy_XString prefix;
-        HTREEITEM service = GetServicePrefixOfFolder(path, &prefix) ? FindTopItemByText(prefix) : nullptr;
+        HTREEITEM service = m_model.GetServicePrefixOfFolder(path, &prefix)
+            ? m_model.FindTopItemByText(prefix) : nullptr;
         const Cy_XString title = GetFileTitleFromPath(path, 0);
         HTREEITEM form = service ? FindFormByFileTitle(m_tree, service, title) : nullptr;
         if (!form)
             return 0;
-        if (m_frame)
-            m_frame->OpenFormItem(form);
+        if (m_model.m_frame)
+            m_model.m_frame->OpenFormItem(form);
     }
     return 1;
 }
 
-int CBarProjectModel::OpenFileInProject(const char* path)
+int ProjectOperations::OpenFileInProject(const char* path)
 {
     if (!path || !*path)
         return 1;
     Cy_XString prefix;
-    if (HTREEITEM service = GetServicePrefixOfFolder(path, &prefix) ? FindTopItemByText(prefix) : nullptr) {
+    if (HTREEITEM service = m_model.GetServicePrefixOfFolder(path, &prefix)
+        ? m_model.FindTopItemByText(prefix) : nullptr) {
         for (HTREEITEM child = m_tree.GetChildItem(service); child; child = m_tree.GetNextSiblingItem(child)) {
             if (CompareStrNoCase(FilePathOf(m_tree.GetItemData(child)), path) != 0)
                 continue;
-            if (!m_frame)
+            if (!m_model.m_frame)
                 break;
             const int type = m_tree.GetItemType(child);
             if (type == kItemForm)
-                m_frame->OpenFormItem(child);
+                m_model.m_frame->OpenFormItem(child);
             else if (type == kItemScript)
-                m_frame->OpenScriptView(path, child);
+                m_model.m_frame->OpenScriptView(path, child);
             else
-                m_frame->OpenFile(path);
+                m_model.m_frame->OpenFile(path);
             break;
         }
         return 1;
     }
     if (EndsWithNoCase(path, ".jprj") || EndsWithNoCase(path, ".jadl")) {
-        if (m_frame)
-            m_frame->OpenFile(path);
-    } else if (MsgBox(CString(kOpenAsTextText), u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES && m_frame) {
-        m_frame->OpenTextView(path, "txt");
+        if (m_model.m_frame)
+            m_model.m_frame->OpenFile(path);
+    } else if (MsgBox(CString(kOpenAsTextText), u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES && m_model.m_frame) {
+        m_model.m_frame->OpenTextView(path, "txt");
     }
     return 1;
 }
 
-void CBarProjectModel::OnGoToItemSource()
+void ProjectOperations::OnGoToItemSource()
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     if (!item)
@@ -216,14 +221,14 @@ void CBarProjectModel::OnGoToItemSource()
         GoToItemSource(file, m_tree.GetItemText(item), script);
 }
 
-void CBarProjectModel::GoToItemSource(HTREEITEM fileItem, const char* text, bool script)
+void ProjectOperations::GoToItemSource(HTREEITEM fileItem, const char* text, bool script)
 {
     const Cy_XString path = FilePathOf(fileItem ? m_tree.GetItemData(fileItem) : nullptr);
     const int type = fileItem ? m_tree.GetItemType(fileItem) : -1;
     const bool known = type == kItemTypeDefinition || type == kItemGlobals || type == kItemApplication ||
                        type == kItemForm || type == kItemScript;
-    if (!path.IsEmpty() && known && m_frame)
-        m_frame->GoToSource(path, type, text ? text : "", script);
+    if (!path.IsEmpty() && known && m_model.m_frame)
+        m_model.m_frame->GoToSource(path, type, text ? text : "", script);
 }
 
 } // namespace lumide::project

@@ -9,7 +9,8 @@
 // objects here as well (a changed image shown again takes its file from
 // its url), an application's script view reloaded, and the style sheets of the applications' frames
 // and tray items applied again when the active theme changes.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -61,7 +62,7 @@ bool IsRemovableType(int type)
 
 using namespace remove_object;
 
-CTiFileItem* CBarProjectModel::ObjectOwnerFile(HTREEITEM item) const
+CTiFileItem* ProjectOperations::ObjectOwnerFile(HTREEITEM item) const
 {
     // One walk up: neither kind of file holds the other in the tree.
     HTREEITEM owner = item;
@@ -72,7 +73,7 @@ CTiFileItem* CBarProjectModel::ObjectOwnerFile(HTREEITEM item) const
     return file && file->GetFile() ? file : nullptr;
 }
 
-int CBarProjectModel::RemoveObject(HTREEITEM item)
+int ProjectOperations::RemoveObject(HTREEITEM item)
 {
     CTiFileItem* owner = ObjectOwnerFile(item);
     CTiObject* object = item ? m_tree.GetItemData(item) : nullptr;
@@ -85,8 +86,8 @@ int CBarProjectModel::RemoveObject(HTREEITEM item)
         if (MsgBox(CString(kMainFrameHoldsMenuText), u"Confirm", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return 0;
     }
-    if ((type == kItemMainFrameFolder || type == 30) && m_frame)
-        m_frame->CloseViews(ownerPath);
+    if ((type == kItemMainFrameFolder || type == 30) && m_model.m_frame)
+        m_model.m_frame->CloseViews(ownerPath);
     const int position = ElementIndexOf(element);
     if (CTiUndoItem* undo = owner->GetUndoItem())
         undo->Add(static_cast<__qd_act_area>(GetUndoAreaOfItemType(type)), static_cast<__qd_action_basic>(2),
@@ -101,12 +102,12 @@ int CBarProjectModel::RemoveObject(HTREEITEM item)
         DeleteEmptyFolder(folder, GetFolderItemType(type), globals);
     CQDFileLockManager::GetInstance()->Lock(ownerPath, kLockOpLock);
     owner->OnUndoPoint();
-    if (type == kItemScreen && m_panes)
-        m_panes->RefillScreenList();
+    if (type == kItemScreen && m_model.m_panes)
+        m_model.m_panes->RefillScreenList();
     return 1;
 }
 
-int CBarProjectModel::DeleteEmptyFolder(HTREEITEM folder, int folderType, CTiGlobalvarsItem* globals)
+int ProjectOperations::DeleteEmptyFolder(HTREEITEM folder, int folderType, CTiGlobalvarsItem* globals)
 {
     if (!folder || m_tree.GetChildItem(folder) || m_tree.GetItemType(folder) != folderType)
         return 0;
@@ -119,46 +120,47 @@ int CBarProjectModel::DeleteEmptyFolder(HTREEITEM folder, int folderType, CTiGlo
     return 1;
 }
 
-int CBarProjectModel::TellOwnerView(CTiObject* object, int change, int position)
+int ProjectOperations::TellOwnerView(CTiObject* object, int change, int position)
 {
     return TellOwnerView(object ? ObjectOwnerFile(object->GetTreeItem()) : nullptr, object, change, position);
 }
 
-int CBarProjectModel::TellOwnerView(CTiFileItem* owner, CTiObject* object, int change, int position)
+int ProjectOperations::TellOwnerView(CTiFileItem* owner, CTiObject* object, int change, int position)
 {
-    if (!owner || !object || !m_panes)
+    if (!owner || !object || !m_model.m_panes)
         return 0;
     const int kind = GetFolderItemType(m_tree.GetItemType(object->GetTreeItem()));
-    return m_panes->TellView(owner->GetFile()->GetFileFullPath(), kind, change, object, position);
+    return m_model.m_panes->TellView(owner->GetFile()->GetFileFullPath(), kind, change, object, position);
 }
 
-void CBarProjectModel::NotifyObjectAdded(CTiObject* object, int position)
+void ProjectOperations::NotifyObjectAdded(CTiObject* object, int position)
 {
     TellOwnerView(object, kObjectAdded, position);
 }
 
-void CBarProjectModel::NotifyObjectRemoved(CTiObject* object, int position)
+void ProjectOperations::NotifyObjectRemoved(CTiObject* object, int position)
 {
-    if (m_panes && object && m_panes->GetShownObject() == object && ObjectOwnerFile(object->GetTreeItem()))
-        m_panes->ClearProperties();
+    if (m_model.m_panes && object && m_model.m_panes->GetShownObject() == object
+        && ObjectOwnerFile(object->GetTreeItem()))
+        m_model.m_panes->ClearProperties();
     TellOwnerView(object, kObjectRemoved, position);
 }
 
-int CBarProjectModel::OnObjectChanged(CTiObject* object, bool refresh)
+int ProjectOperations::OnObjectChanged(CTiObject* object, bool refresh)
 {
     return OnObjectChanged(object ? ObjectOwnerFile(object->GetTreeItem()) : nullptr, object, refresh);
 }
 
-int CBarProjectModel::OnObjectChanged(CTiFileItem* owner, CTiObject* object, bool refresh)
+int ProjectOperations::OnObjectChanged(CTiFileItem* owner, CTiObject* object, bool refresh)
 {
     if (!owner || !object || !owner->GetFile())
         return 0;
-    if (m_panes && m_panes->GetShownObject() == object) {
+    if (m_model.m_panes && m_model.m_panes->GetShownObject() == object) {
         const int type = m_tree.GetItemType(object->GetTreeItem());
         if (refresh) {
-            m_panes->ReloadProperties();
+            m_model.m_panes->ReloadProperties();
             if (type == kItemScreen)
-                m_panes->NotifyPropertyPane(kGridScreenRowsShown, object);
+                m_model.m_panes->NotifyPropertyPane(kGridScreenRowsShown, object);
         }
         if (type == kItemImage && dynamic_cast<CTiImageItem*>(object))
             ReloadChangedImage(object);
@@ -166,15 +168,15 @@ int CBarProjectModel::OnObjectChanged(CTiFileItem* owner, CTiObject* object, boo
     return TellOwnerView(owner, object, kObjectChanged, -1);
 }
 
-void CBarProjectModel::ReloadChangedImage(CTiObject* object)
+void ProjectOperations::ReloadChangedImage(CTiObject* object)
 {
     auto* image = static_cast<CTiImageItem*>(object);
-    m_panes->ShowInImagePane(image);
+    m_model.m_panes->ShowInImagePane(image);
     Cy_XString path;
-    const bool resolved = ResolveServiceUrl(AttributeOf(image->GetNode(), "url").c_str(), &path, nullptr) != 0;
+    const bool resolved = m_model.ResolveServiceUrl(AttributeOf(image->GetNode(), "url").c_str(), &path, nullptr) != 0;
     if (resolved && image->SetImageFile(path)) {
-        m_panes->ClearProperties();
-        m_panes->ShowSelectedItem(image->GetTreeItem());
+        m_model.m_panes->ClearProperties();
+        m_model.m_panes->ShowSelectedItem(image->GetTreeItem());
         return;
     }
     // A file that exists but is the one already held is no failure.
@@ -185,30 +187,30 @@ void CBarProjectModel::ReloadChangedImage(CTiObject* object)
     AddOutputLine(0, kIdsNotFound, line);
 }
 
-void CBarProjectModel::RefreshScriptView(HTREEITEM application)
+void ProjectOperations::RefreshScriptView(HTREEITEM application)
 {
     auto* adl = application ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(application)) : nullptr;
-    if (m_panes && adl && adl->GetFile() && m_tree.GetItemType(application) == kItemApplication)
-        m_panes->ReloadScriptView(adl->GetFile()->GetFileFullPath());
+    if (m_model.m_panes && adl && adl->GetFile() && m_tree.GetItemType(application) == kItemApplication)
+        m_model.m_panes->ReloadScriptView(adl->GetFile()->GetFileFullPath());
 }
 
-void CBarProjectModel::ReapplyItemStyles(HTREEITEM item, int onlyType)
+void ProjectOperations::ReapplyItemStyles(HTREEITEM item, int onlyType)
 {
     for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child)) {
         CTiObject* object = m_tree.GetItemData(child);
         auto* component = object ? dynamic_cast<Cy_Component*>(object->GetObject()) : nullptr;
         if (component && (onlyType < 0 || m_tree.GetItemType(child) == onlyType)) {
             component->ApplyCSSObject(nullptr);
-            if (m_panes && m_panes->GetShownObject() == object)
-                m_panes->ReloadProperties();
+            if (m_model.m_panes && m_model.m_panes->GetShownObject() == object)
+                m_model.m_panes->ReloadProperties();
         }
         ReapplyItemStyles(child, onlyType);
     }
 }
 
-void CBarProjectModel::ReapplyApplicationStyles()
+void ProjectOperations::ReapplyApplicationStyles()
 {
-    HTREEITEM project = m_projectItem ? m_projectItem->GetTreeItem() : nullptr;
+    HTREEITEM project = m_model.m_projectItem ? m_model.m_projectItem->GetTreeItem() : nullptr;
     for (HTREEITEM adl = project ? m_tree.GetChildItem(project) : nullptr; adl; adl = m_tree.GetNextSiblingItem(adl)) {
         if (m_tree.GetItemType(adl) != kItemApplication)
             continue;

@@ -8,7 +8,8 @@
 //
 // The text of form items: the file's name, " *" while modified, and with
 // the main frame's title-text option " - " and the form's titletext.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -41,7 +42,7 @@ _xmlNode* FormElementOf(CTiFileItem* form)
 
 using namespace rename_items;
 
-void CBarProjectModel::OnLabelEdited(HTREEITEM item, std::string_view text)
+void ProjectOperations::OnLabelEdited(HTREEITEM item, std::string_view text)
 {
     auto* file = item ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item)) : nullptr;
     const int type = item ? m_tree.GetItemType(item) : -1;
@@ -61,11 +62,11 @@ void CBarProjectModel::OnLabelEdited(HTREEITEM item, std::string_view text)
     if (type == kItemProject) {
         const std::string label = "Project '" + name + "'";
         m_tree.SetItemText(item, label.c_str());
-        if (m_frame)
-            m_frame->SetTitle(label.c_str());
+        if (m_model.m_frame)
+            m_model.m_frame->SetTitle(label.c_str());
     } else if (type == kItemApplication) {
         m_tree.SetItemText(item, ("ADL '" + name + "'").c_str());
-        RenameAdlInProject(oldPath, newPath);
+        m_model.RenameAdlInProject(oldPath, newPath);
     } else if (type == kItemForm) {
         HTREEITEM service = m_tree.GetParentItem(item, kItemService);
         if (service)
@@ -75,18 +76,18 @@ void CBarProjectModel::OnLabelEdited(HTREEITEM item, std::string_view text)
     } else {
         m_tree.SetItemText(item, name.c_str());
     }
-    if (!m_panes)
+    if (!m_model.m_panes)
         return;
-    m_panes->MoveViews(oldPath, newPath);
+    m_model.m_panes->MoveViews(oldPath, newPath);
     if (m_tree.GetSelectedItem() == item) {
-        m_panes->ClearProperties();
-        m_panes->ShowSelectedItem(item);
+        m_model.m_panes->ClearProperties();
+        m_model.m_panes->ShowSelectedItem(item);
     }
     if (!oldPath.IsEmpty())
-        m_panes->RenameInSourceControl(oldPath, newPath);
+        m_model.m_panes->RenameInSourceControl(oldPath, newPath);
 }
 
-void CBarProjectModel::RenameThemeFromLabel(HTREEITEM item, std::string_view text)
+void ProjectOperations::RenameThemeFromLabel(HTREEITEM item, std::string_view text)
 {
     // The label shows the theme's reference ("Files::blue.jtheme" or
     // "blue.jtheme"): the user's text may keep its service prefix and its
@@ -103,13 +104,13 @@ void CBarProjectModel::RenameThemeFromLabel(HTREEITEM item, std::string_view tex
     const Cy_XString old = m_tree.GetItemText(item);
     if (name.empty() || RenameTheme(item, old, name.c_str()) != 1)
         return;
-    if (m_panes && m_tree.GetSelectedItem() == item) {
-        m_panes->ClearProperties();
-        m_panes->ShowSelectedItem(item);
+    if (m_model.m_panes && m_tree.GetSelectedItem() == item) {
+        m_model.m_panes->ClearProperties();
+        m_model.m_panes->ShowSelectedItem(item);
     }
 }
 
-void CBarProjectModel::UpdateFormItemText(HTREEITEM item)
+void ProjectOperations::UpdateFormItemText(HTREEITEM item)
 {
     auto* form = item && m_tree.GetItemType(item) == kItemForm ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item))
                                                                : nullptr;
@@ -118,7 +119,7 @@ void CBarProjectModel::UpdateFormItemText(HTREEITEM item)
     std::string text = form->GetFile()->GetFileName(0).GetString();
     if (form->IsModified())
         text += " *";
-    if (m_panes && m_panes->IsTitleTextShown()) {
+    if (m_model.m_panes && m_model.m_panes->IsTitleTextShown()) {
         const std::string title = AttributeOf(FormElementOf(form), "titletext");
         if (!title.empty())
             text += " - " + title;
@@ -126,9 +127,9 @@ void CBarProjectModel::UpdateFormItemText(HTREEITEM item)
     m_tree.SetItemText(item, text.c_str());
 }
 
-void CBarProjectModel::UpdateAllFormItemTexts()
+void ProjectOperations::UpdateAllFormItemTexts()
 {
-    HTREEITEM project = m_projectItem ? m_projectItem->GetTreeItem() : nullptr;
+    HTREEITEM project = m_model.m_projectItem ? m_model.m_projectItem->GetTreeItem() : nullptr;
     for (HTREEITEM service = project ? m_tree.GetChildItem(project) : nullptr; service;
          service = m_tree.GetNextSiblingItem(service)) {
         CTiObject* object = m_tree.GetItemType(service) == kItemService ? m_tree.GetItemData(service) : nullptr;

@@ -9,7 +9,8 @@
 // view that edits it, so a file open in no view is never written here;
 // the application definition and the global variables are written from
 // their parsed documents.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/base/IdeState.h"
@@ -22,6 +23,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
@@ -92,7 +94,7 @@ Cy_XString ThemeFilePath(const CQDFilterTreeModel& tree, HTREEITEM item)
 
 using namespace save_items;
 
-HTREEITEM CBarProjectModel::GetOwnerItem(HTREEITEM item, int* ownerType) const
+HTREEITEM ProjectOperations::GetOwnerItem(HTREEITEM item, int* ownerType) const
 {
     if (ownerType)
         *ownerType = -1;
@@ -126,7 +128,7 @@ HTREEITEM CBarProjectModel::GetOwnerItem(HTREEITEM item, int* ownerType) const
     return item;
 }
 
-void CBarProjectModel::SaveItem(HTREEITEM item)
+void ProjectOperations::SaveItem(HTREEITEM item)
 {
     if (!item)
         item = m_tree.GetSelectedItem();
@@ -139,9 +141,9 @@ void CBarProjectModel::SaveItem(HTREEITEM item)
     CQDFileLockManager* locks = CQDFileLockManager::GetInstance();
     const bool generate = m_generate && m_generate->IsGenerateOnSave();
     if (IsPlainFileKind(kind)) {
-        if (!m_frame || !m_frame->IsFileOpenInView(path.GetString()))
+        if (!m_model.m_frame || !m_model.m_frame->IsFileOpenInView(path.GetString()))
             return;
-        m_frame->SaveViewDocument(path.GetString());
+        m_model.m_frame->SaveViewDocument(path.GetString());
         locks->UpdateLock(file, 0);
         if (kind == kItemForm && generate)
             m_generate->AddPendingTarget(path.GetString(), 0, 0);
@@ -149,10 +151,10 @@ void CBarProjectModel::SaveItem(HTREEITEM item)
     }
     if (kind != kItemGlobals && kind != kItemApplication)
         return;
-    if (m_frame && m_frame->SaveAdlSourceView(path.GetString()))
+    if (m_model.m_frame && m_model.m_frame->SaveAdlSourceView(path.GetString()))
         return;
-    if (kind == kItemApplication && m_frame && m_frame->IsFileOpenInView(path.GetString()))
-        m_frame->SaveViewDocument(path.GetString());
+    if (kind == kItemApplication && m_model.m_frame && m_model.m_frame->IsFileOpenInView(path.GetString()))
+        m_model.m_frame->SaveViewDocument(path.GetString());
     if (locks->UpdateLock(file, 0) <= 0) {
         ReportSaveFailure(path, locks->LastSaveError());
         return;
@@ -161,12 +163,12 @@ void CBarProjectModel::SaveItem(HTREEITEM item)
         return;
     if (kind == kItemApplication) {
         m_generate->AddPendingTarget(path.GetString(), 0, 1);
-    } else if (m_activeAdlItem && m_activeAdlItem->GetFile()) {
-        m_generate->AddPendingTarget(m_activeAdlItem->GetFile()->GetFileFullPath().GetString(), 0, 0);
+    } else if (m_model.m_activeAdlItem && m_model.m_activeAdlItem->GetFile()) {
+        m_generate->AddPendingTarget(m_model.m_activeAdlItem->GetFile()->GetFileFullPath().GetString(), 0, 0);
     }
 }
 
-int CBarProjectModel::ConfirmSaveFileItem(CTiFileItem* item, int answer)
+int ProjectOperations::ConfirmSaveFileItem(CTiFileItem* item, int answer)
 {
     if (!item || !item->GetFile())
         return 0;
@@ -186,28 +188,29 @@ int CBarProjectModel::ConfirmSaveFileItem(CTiFileItem* item, int answer)
         item->GetUndoList().SetSavePoint();
         item->UpdateModified();
         if (item->GetTreeItem())
-            RefreshItem(item->GetTreeItem());
+            m_model.RefreshItem(item->GetTreeItem());
     }
     return 1;
 }
 
-bool CBarProjectModel::IsProjectReadOnly() const
+bool ProjectOperations::IsProjectReadOnly() const
 {
-    return m_projectItem && m_projectItem->GetFile() &&
-           lumide::IsReadOnlyProject(m_projectItem->GetFile()->GetFileFullPath().GetString());
+    CTiProjectItem* const project = m_model.m_projectItem;
+    return project && project->GetFile() &&
+           lumide::IsReadOnlyProject(project->GetFile()->GetFileFullPath().GetString());
 }
 
-bool CBarProjectModel::RefusesEdits() const
+bool ProjectOperations::RefusesEdits() const
 {
     if (!IsProjectReadOnly())
         return false;
-    lumide::ReportReadOnlyEdit(m_projectItem->GetFile()->GetFileFullPath().GetString());
-    if (m_frame)
-        m_frame->SetStatusText("The project is read only");
+    lumide::ReportReadOnlyEdit(m_model.m_projectItem->GetFile()->GetFileFullPath().GetString());
+    if (m_model.m_frame)
+        m_model.m_frame->SetStatusText("The project is read only");
     return true;
 }
 
-int CBarProjectModel::IsItemEditable(HTREEITEM item) const
+int ProjectOperations::IsItemEditable(HTREEITEM item) const
 {
     const Cy_XString path = FilePathOf(m_tree, item);
     if (path.IsEmpty())
@@ -222,13 +225,13 @@ int CBarProjectModel::IsItemEditable(HTREEITEM item) const
     return editable;
 }
 
-bool CBarProjectModel::IsApplicationEditable(HTREEITEM application) const
+bool ProjectOperations::IsApplicationEditable(HTREEITEM application) const
 {
     auto* adl = application ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application)) : nullptr;
     return adl && adl->IsEditable();
 }
 
-int CBarProjectModel::CanCloseSelected() const
+int ProjectOperations::CanCloseSelected() const
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     if (!item)
@@ -236,17 +239,17 @@ int CBarProjectModel::CanCloseSelected() const
     const int type = m_tree.GetItemType(item);
     if (type == kItemProject)
         return 1;
-    if (!m_frame)
+    if (!m_model.m_frame)
         return 0;
     Cy_XString path;
     if (OneOf(type, {kItemApplication, kItemForm, kItemScript}))
         path = FilePathOf(m_tree, item);
     else if (type == kItemTheme)
         path = ThemeFilePath(m_tree, item);
-    return !path.IsEmpty() && m_frame->IsFileOpenInView(path.GetString()) ? 1 : 0;
+    return !path.IsEmpty() && m_model.m_frame->IsFileOpenInView(path.GetString()) ? 1 : 0;
 }
 
-int CBarProjectModel::CanSaveSelected() const
+int ProjectOperations::CanSaveSelected() const
 {
     int kind = -1;
     HTREEITEM owner = GetOwnerItem(m_tree.GetSelectedItem(), &kind);
@@ -258,15 +261,15 @@ int CBarProjectModel::CanSaveSelected() const
     if (!IsPlainFileKind(kind) || !file->GetFile())
         return 0;
     const char* path = file->GetFile()->GetFileFullPath().GetString();
-    if (m_frame && m_frame->IsFileOpenInView(path) && m_frame->IsViewModified(path))
+    if (m_model.m_frame && m_model.m_frame->IsFileOpenInView(path) && m_model.m_frame->IsViewModified(path))
         return 1;
     return file->IsModified() ? 1 : 0;
 }
 
-int CBarProjectModel::CanSaveSelectedAs() const
+int ProjectOperations::CanSaveSelectedAs() const
 {
     HTREEITEM item = m_tree.GetSelectedItem();
-    if (!item || !m_frame)
+    if (!item || !m_model.m_frame)
         return 0;
     const int type = m_tree.GetItemType(item);
     Cy_XString path;
@@ -274,10 +277,10 @@ int CBarProjectModel::CanSaveSelectedAs() const
         path = FilePathOf(m_tree, item);
     else if (type == kItemTheme)
         path = ThemeFilePath(m_tree, item);
-    return !path.IsEmpty() && m_frame->IsFileOpenInView(path.GetString()) ? 1 : 0;
+    return !path.IsEmpty() && m_model.m_frame->IsFileOpenInView(path.GetString()) ? 1 : 0;
 }
 
-int CBarProjectModel::CanRenameSelected() const
+int ProjectOperations::CanRenameSelected() const
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     if (!item || !IsItemEditable(item))
@@ -288,10 +291,10 @@ int CBarProjectModel::CanRenameSelected() const
     if (!OneOf(type, {kItemProject, kItemApplication, kItemForm, kItemScript}))
         return 0;
     const Cy_XString path = FilePathOf(m_tree, item);
-    return m_frame && m_frame->IsFileOpenInView(path.GetString()) ? 0 : 1;
+    return m_model.m_frame && m_model.m_frame->IsFileOpenInView(path.GetString()) ? 0 : 1;
 }
 
-int CBarProjectModel::CanDeleteSelected() const
+int ProjectOperations::CanDeleteSelected() const
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     if (!item)
@@ -305,30 +308,30 @@ int CBarProjectModel::CanDeleteSelected() const
         HTREEITEM parent = m_tree.GetParentItem(item);
         HTREEITEM form = parent ? m_tree.GetParentItem(parent, kItemForm) : nullptr;
         const Cy_XString path = FilePathOf(m_tree, form);
-        if (form && m_frame && !path.IsEmpty() && m_frame->IsFileOpenInView(path.GetString()))
+        if (form && m_model.m_frame && !path.IsEmpty() && m_model.m_frame->IsFileOpenInView(path.GetString()))
             return 0;
     }
     return 1;
 }
 
-int CBarProjectModel::IsSelectedFormOrScript() const
+int ProjectOperations::IsSelectedFormOrScript() const
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     const int type = item ? m_tree.GetItemType(item) : -1;
     return type == kItemForm || type == kItemScript ? 1 : 0;
 }
 
-int CBarProjectModel::IsSelectedFileClosed() const
+int ProjectOperations::IsSelectedFileClosed() const
 {
     if (!IsSelectedFormOrScript())
         return 0;
     const Cy_XString path = FilePathOf(m_tree, m_tree.GetSelectedItem());
     if (path.IsEmpty())
         return 0;
-    return m_frame && m_frame->IsFileOpenInView(path.GetString()) ? 0 : 1;
+    return m_model.m_frame && m_model.m_frame->IsFileOpenInView(path.GetString()) ? 0 : 1;
 }
 
-int CBarProjectModel::CanPaste(std::u16string_view record) const
+int ProjectOperations::CanPaste(std::u16string_view record) const
 {
     HTREEITEM target = m_tree.GetSelectedItem();
     if (record.empty() || !target || !m_tree.GetClipboardRecordItem(record))

@@ -6,7 +6,8 @@
 // prompt over the views alone, so the save-all dialog lists such files as
 // well; a file shown in a view is offered through its view only, never
 // twice.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
@@ -41,15 +42,15 @@ bool ModifiedWithoutView(CTiFileItem* file, ProjectFrame* frame)
 
 using namespace save_prompts;
 
-int CBarProjectModel::CollectModifiedItemsWithoutView(std::vector<CTiFileItem*>& list) const
+int ProjectOperations::CollectModifiedItemsWithoutView(std::vector<CTiFileItem*>& list) const
 {
-    HTREEITEM project = m_projectItem ? m_projectItem->GetTreeItem() : nullptr;
+    HTREEITEM project = m_model.m_projectItem ? m_model.m_projectItem->GetTreeItem() : nullptr;
     for (HTREEITEM child = project ? m_tree.GetChildItem(project) : nullptr; child;
          child = m_tree.GetNextSiblingItem(child)) {
         const int type = m_tree.GetItemType(child);
         if (type == kItemTypeDefinition || type == kItemGlobals || type == kItemApplication) {
             auto* file = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(child));
-            if (ModifiedWithoutView(file, m_frame))
+            if (ModifiedWithoutView(file, m_model.m_frame))
                 list.push_back(file);
             continue;
         }
@@ -62,14 +63,14 @@ int CBarProjectModel::CollectModifiedItemsWithoutView(std::vector<CTiFileItem*>&
             auto* file = m_tree.GetItemType(form) == kItemForm
                              ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(form))
                              : nullptr;
-            if (ModifiedWithoutView(file, m_frame))
+            if (ModifiedWithoutView(file, m_model.m_frame))
                 list.push_back(file);
         }
     }
     return static_cast<int>(list.size());
 }
 
-int CBarProjectModel::SaveModified(bool files, bool close, bool active, int mode)
+int ProjectOperations::SaveModified(bool files, bool close, bool active, int mode)
 {
     if (!m_savePrompts)
         return 0;
@@ -97,7 +98,7 @@ int CBarProjectModel::SaveModified(bool files, bool close, bool active, int mode
     return result;
 }
 
-int CBarProjectModel::PromptSaveAll(HTREEITEM)
+int ProjectOperations::PromptSaveAll(HTREEITEM)
 {
     if (!m_savePrompts)
         return 1;
@@ -109,7 +110,7 @@ int CBarProjectModel::PromptSaveAll(HTREEITEM)
     return m_savePrompts->ShowSaveAll(0, views, items) == IDCANCEL ? kPromptRefused : 1;
 }
 
-int CBarProjectModel::CloseApplicationDesignViews(CTiFileItem* item)
+int ProjectOperations::CloseApplicationDesignViews(CTiFileItem* item)
 {
     if (!item)
         return 0;
@@ -125,18 +126,18 @@ int CBarProjectModel::CloseApplicationDesignViews(CTiFileItem* item)
         text += "'";
         m_tree.SetItemText(treeItem, text.GetString());
     }
-    if (m_frame && !path.IsEmpty())
-        m_frame->CloseViews(path.GetString());
+    if (m_model.m_frame && !path.IsEmpty())
+        m_model.m_frame->CloseViews(path.GetString());
     if (!application || !treeItem)
         return 1;
     // The application's style sheets and the theme files shown in views.
     std::vector<std::string> shown;
-    HTREEITEM styles = FindChildItem(treeItem, kItemStyleFolder, "Styles");
+    HTREEITEM styles = m_model.FindChildItem(treeItem, kItemStyleFolder, "Styles");
     for (HTREEITEM style = styles ? m_tree.GetChildItem(styles) : nullptr; style;
          style = m_tree.GetNextSiblingItem(style)) {
         auto* file = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(style));
-        if (file && file->GetFile() && m_frame &&
-            m_frame->IsFileOpenInView(file->GetFile()->GetFileFullPath().GetString()))
+        if (file && file->GetFile() && m_model.m_frame &&
+            m_model.m_frame->IsFileOpenInView(file->GetFile()->GetFileFullPath().GetString()))
             shown.push_back(file->GetFile()->GetFileFullPath().GetString());
     }
     if (m_savePrompts)
@@ -145,17 +146,17 @@ int CBarProjectModel::CloseApplicationDesignViews(CTiFileItem* item)
                 shown.push_back(theme);
     std::vector<std::string> modified;
     for (const std::string& file : shown)
-        if (m_frame && m_frame->IsViewModified(file.c_str()))
+        if (m_model.m_frame && m_model.m_frame->IsViewModified(file.c_str()))
             modified.push_back(file);
     if (!modified.empty() && m_savePrompts && m_savePrompts->ShowSaveAll(0, modified, {}) == IDCANCEL)
         return 0;
-    if (m_frame)
+    if (m_model.m_frame)
         for (const std::string& file : shown)
-            m_frame->CloseViews(file.c_str());
+            m_model.m_frame->CloseViews(file.c_str());
     return 1;
 }
 
-int CBarProjectModel::IsObjectIdUsed(const CTiObject* object, const char* id) const
+int ProjectOperations::IsObjectIdUsed(const CTiObject* object, const char* id) const
 {
     if (!object || !id || !object->GetTreeItem())
         return -1;

@@ -4,7 +4,8 @@
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -30,7 +31,7 @@ std::string FolderOf(const char* path)
 
 using namespace selection_state;
 
-SelectionState CBarProjectModel::DescribeSelection(HTREEITEM item) const
+SelectionState ProjectOperations::DescribeSelection(HTREEITEM item) const
 {
     SelectionState state;
     if (!item)

@@ -7,7 +7,8 @@
 // rewritten. The same command on the global variables offers a file and
 // changes nothing. A type definition chosen in another folder keeps the
 // service folders it named: they are written relative to its new place.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
@@ -114,7 +115,7 @@ bool RebaseServiceFolders(_xmlNode* root, const std::string& currentFile, const 
 
 } // namespace
 
-int CBarProjectModel::OnSelectReferencedFile()
+int ProjectOperations::OnSelectReferencedFile()
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     const int type = item ? m_tree.GetItemType(item) : -1;
@@ -122,9 +123,9 @@ int CBarProjectModel::OnSelectReferencedFile()
         return 0;
     Cy_XString path;
     if (type == kItemTypeDefinition)
-        GetTypeDefinitionPath(path);
+        m_model.GetTypeDefinitionPath(path);
     else
-        GetGlobalVariablesPath(path);
+        m_model.GetGlobalVariablesPath(path);
     const char* filter = type == kItemTypeDefinition ? "Type Definition File (*.xml)|*.xml|All Files (*.*)|*.*"
                                                       : "Global Variables File (*.xml)|*.xml|All Files (*.*)|*.*";
     // The open dialog starts in the current file's folder (it takes no
@@ -136,14 +137,14 @@ int CBarProjectModel::OnSelectReferencedFile()
     return ChangeReferencedFile(path, type);
 }
 
-int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
+int ProjectOperations::ChangeReferencedFile(const char* newPath, int kind)
 {
     // Only the type definition is rewritten; a new global-variables file is
     // offered and nothing changes.
     if (kind != kItemTypeDefinition || !newPath || !*newPath || !CTiFile::IsExist(newPath))
         return 0;
     Cy_XString current;
-    GetTypeDefinitionPath(current);
+    m_model.GetTypeDefinitionPath(current);
     const std::string currentFile = current.IsEmpty() ? std::string() : current.GetString();
     bool rebase = false;
     {
@@ -168,7 +169,7 @@ int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
         if (!file || !file->GetFile())
             continue;
         const std::string path = file->GetFile()->GetFileFullPath().GetString();
-        if (file->IsModified() || (m_frame && m_frame->IsViewModified(path.c_str())))
+        if (file->IsModified() || (m_model.m_frame && m_model.m_frame->IsViewModified(path.c_str())))
             modified.push_back(path);
         if (FirstChildNamed(RootOf(file), kTypeDefinitionElement) && seen.insert(path).second)
             changes.push_back(path);
@@ -178,10 +179,10 @@ int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
     // The chosen file is changed too when its services' folders move.
     if (rebase && seen.insert(newPath).second)
         changes.push_back(newPath);
-    if (!modified.empty() && m_frame && !m_frame->AskSaveAll(modified))
+    if (!modified.empty() && m_model.m_frame && !m_model.m_frame->AskSaveAll(modified))
         return 0;
-    if (m_frame)
-        m_frame->CloseAllViews();
+    if (m_model.m_frame)
+        m_model.m_frame->CloseAllViews();
     Cy_XStrArray list;
     for (const std::string& path : changes)
         (void)list.Add(Cy_XString(path.c_str()));
@@ -222,7 +223,7 @@ int CBarProjectModel::ChangeReferencedFile(const char* newPath, int kind)
                          url.find_first_of("/\\") == std::string::npos ? ("./" + url).c_str() : url.c_str());
         document.Write(path.c_str());
     }
-    RefreshItem(m_tree.GetRootItem());
+    m_model.RefreshItem(m_tree.GetRootItem());
     return 1;
 }
 

@@ -5,7 +5,8 @@
 // folder, else by the theme manager's name for it; the default theme
 // ("default.jtheme" in the theme folder) can be neither removed nor
 // renamed.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/controls/designobjects/FileEntryObjects.h"
 #include "lumide/datafiles/DataFiles.h"
@@ -86,7 +87,7 @@ HTREEITEM FindThemeByText(const CQDFilterTreeModel& tree, HTREEITEM folder, cons
 
 } // namespace
 
-std::string CBarProjectModel::GetThemeWorkFolder(const char* path) const
+std::string ProjectOperations::GetThemeWorkFolder(const char* path) const
 {
     const std::string text = path ? path : "";
     const std::string themes = ThemeFolder();
@@ -99,44 +100,44 @@ std::string CBarProjectModel::GetThemeWorkFolder(const char* path) const
     return text.substr(0, slash) + "/" + name.substr(0, name.find('.'));
 }
 
-Cy_XString CBarProjectModel::ThemeReference(HTREEITEM application, const char* themePath) const
+Cy_XString ProjectOperations::ThemeReference(HTREEITEM application, const char* themePath) const
 {
     Cy_XString reference;
-    if (MakeServiceUrl(themePath, &reference))
+    if (m_model.MakeServiceUrl(themePath, &reference))
         return reference;
     auto* adl = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application));
-    if (m_themes)
-        return Cy_XString(m_themes->GetThemeName(AdlPathOf(adl).c_str(), themePath).c_str());
+    if (m_model.m_themes)
+        return Cy_XString(m_model.m_themes->GetThemeName(AdlPathOf(adl).c_str(), themePath).c_str());
     return GetFileTitleFromPath(themePath, 1);
 }
 
-std::vector<HTREEITEM> CBarProjectModel::ApplicationItems() const
+std::vector<HTREEITEM> ProjectOperations::ApplicationItems() const
 {
     std::vector<HTREEITEM> out;
-    HTREEITEM project = m_projectItem ? m_projectItem->GetTreeItem() : nullptr;
+    HTREEITEM project = m_model.m_projectItem ? m_model.m_projectItem->GetTreeItem() : nullptr;
     for (HTREEITEM child = project ? m_tree.GetChildItem(project) : nullptr; child; child = m_tree.GetNextSiblingItem(child))
         if (m_tree.GetItemType(child) == kItemApplication)
             out.push_back(child);
     return out;
 }
 
-int CBarProjectModel::AddThemeFile(const char* path, bool select)
+int ProjectOperations::AddThemeFile(const char* path, bool select)
 {
     if (!path || !*path)
         return 0;
     Cy_XString line;
-    if (m_themes && m_themes->IsListed(path)) {
+    if (m_model.m_themes && m_model.m_themes->IsListed(path)) {
         line.Format("%s is already exist : \"%s\"", "Theme file", path);
         AddOutputLine(0, 16631, line);
         return 0;
     }
-    if (m_themes && !m_themes->AddTheme(path)) {
+    if (m_model.m_themes && !m_model.m_themes->AddTheme(path)) {
         line.Format("Fail to insert file : \"%s\" Different root drive", path);
         AddOutputLine(0, 16639, line);
         return 0;
     }
     for (HTREEITEM application : ApplicationItems()) {
-        HTREEITEM folder = FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
+        HTREEITEM folder = m_model.FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
         if (!folder)
             break;
         const Cy_XString reference = ThemeReference(application, path);
@@ -151,19 +152,19 @@ int CBarProjectModel::AddThemeFile(const char* path, bool select)
         theme->SetThemeFile(path);
         const bool extracted = FolderExists(GetThemeWorkFolder(path));
         theme->SetExtern(extracted ? 1 : 0);
-        if (m_themes)
-            m_themes->SetExtracted(path, extracted);
+        if (m_model.m_themes)
+            m_model.m_themes->SetExtracted(path, extracted);
         if (extracted)
             m_tree.SetItemImage(item, kWorkFolderImage, kWorkFolderImage);
-        if (select && m_activeAdlItem && m_activeAdlItem->GetTreeItem() == application)
+        if (select && m_model.m_activeAdlItem && m_model.m_activeAdlItem->GetTreeItem() == application)
             m_tree.SelectItem(item);
     }
-    if (m_frame)
-        m_frame->RefreshLaunchToolbar();
+    if (m_model.m_frame)
+        m_model.m_frame->RefreshLaunchToolbar();
     return 1;
 }
 
-int CBarProjectModel::OnInsertTheme()
+int ProjectOperations::OnInsertTheme()
 {
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
                        u"Theme Files (*.jtheme)|*.jtheme|All Files (*.*)|*.*||");
@@ -195,7 +196,7 @@ int CBarProjectModel::OnInsertTheme()
     return added;
 }
 
-void CBarProjectModel::RemoveThemeFile(HTREEITEM item, const char* path)
+void ProjectOperations::RemoveThemeFile(HTREEITEM item, const char* path)
 {
     if (!path || !*path)
         return;
@@ -205,7 +206,7 @@ void CBarProjectModel::RemoveThemeFile(HTREEITEM item, const char* path)
         MsgBox(CString(text.GetString()), u"Error", MB_OK | MB_ICONSTOP);
         return;
     }
-    if (m_themes && !m_themes->RemoveTheme(path)) {
+    if (m_model.m_themes && !m_model.m_themes->RemoveTheme(path)) {
         Cy_XString line;
         line.Format("Fail to delete file : \"%s\"", path);
         AddOutputLine(0, 16545, line);
@@ -216,7 +217,7 @@ void CBarProjectModel::RemoveThemeFile(HTREEITEM item, const char* path)
         auto* adl = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application));
         const std::string themeid = adl ? AttributeOf(adl->GetNode(), "themeid") : "";
         const Cy_XString reference = ThemeReference(application, path);
-        HTREEITEM folder = FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
+        HTREEITEM folder = m_model.FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
         if (HTREEITEM theme = FindThemeByText(m_tree, folder, reference, false))
             m_tree.DeleteItem(theme);
         if (CompareStrNoCase(themeid.c_str(), reference) == 0)
@@ -224,10 +225,10 @@ void CBarProjectModel::RemoveThemeFile(HTREEITEM item, const char* path)
     }
 }
 
-int CBarProjectModel::RenameTheme(HTREEITEM item, const char* oldReference, const char* newName)
+int ProjectOperations::RenameTheme(HTREEITEM item, const char* oldReference, const char* newName)
 {
     auto* theme = item ? dynamic_cast<CTiThemeItem*>(m_tree.GetItemData(item)) : nullptr;
-    if (!m_projectItem || !theme || !theme->GetFile() || !newName || !*newName || !oldReference)
+    if (!m_model.m_projectItem || !theme || !theme->GetFile() || !newName || !*newName || !oldReference)
         return 0;
     const std::string oldPath = theme->GetFile()->GetFileFullPath().GetString();
     const size_t slash = oldPath.find_last_of("/\\");
@@ -238,13 +239,14 @@ int CBarProjectModel::RenameTheme(HTREEITEM item, const char* oldReference, cons
         return 0;
     HTREEITEM owner = m_tree.GetParentItem(item, kItemApplication);
     auto* ownerAdl = owner ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(owner)) : nullptr;
-    if (!m_themes || !m_themes->RenameTheme(AdlPathOf(ownerAdl).c_str(), oldPath.c_str(), newPath.c_str()))
+    if (!m_model.m_themes
+        || !m_model.m_themes->RenameTheme(AdlPathOf(ownerAdl).c_str(), oldPath.c_str(), newPath.c_str()))
         return 0;
     const bool serviceUrl = std::string(oldReference).find("::") != std::string::npos;
     for (HTREEITEM application : ApplicationItems()) {
         auto* adl = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application));
         const Cy_XString old = serviceUrl ? Cy_XString(oldReference) : ThemeReference(application, oldPath.c_str());
-        HTREEITEM folder = FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
+        HTREEITEM folder = m_model.FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
         HTREEITEM found = FindThemeByText(m_tree, folder, old, false);
         if (!found && CompareStrNoCase(old, oldReference) != 0)
             found = FindThemeByText(m_tree, folder, oldReference, false);
@@ -256,8 +258,8 @@ int CBarProjectModel::RenameTheme(HTREEITEM item, const char* oldReference, cons
             entry->SetName(reference);
             entry->SetThemeFile(newPath.c_str());
         }
-        if (m_frame)
-            m_frame->SetViewDocumentPath(oldPath.c_str(), newPath.c_str());
+        if (m_model.m_frame)
+            m_model.m_frame->SetViewDocumentPath(oldPath.c_str(), newPath.c_str());
         if (adl && CompareStrNoCase(AttributeOf(adl->GetNode(), "themeid").c_str(), old) == 0) {
             SetAttributeText(adl->GetNode(), "themeid", reference);
             if (CQDFileLockManager::GetInstance()->UpdateLock(adl, 0) <= 0) {
@@ -266,12 +268,12 @@ int CBarProjectModel::RenameTheme(HTREEITEM item, const char* oldReference, cons
             }
         }
     }
-    if (m_frame)
-        m_frame->RefreshLaunchToolbar();
+    if (m_model.m_frame)
+        m_model.m_frame->RefreshLaunchToolbar();
     return 1;
 }
 
-void CBarProjectModel::SetAdlTheme(HTREEITEM item, const char* reference)
+void ProjectOperations::SetAdlTheme(HTREEITEM item, const char* reference)
 {
     HTREEITEM application = item ? m_tree.GetParentItem(item, kItemApplication) : nullptr;
     auto* adl = application ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application)) : nullptr;
@@ -294,56 +296,57 @@ void CBarProjectModel::SetAdlTheme(HTREEITEM item, const char* reference)
     MarkActiveTheme(application);
 }
 
-void CBarProjectModel::MarkActiveTheme(HTREEITEM application)
+void ProjectOperations::MarkActiveTheme(HTREEITEM application)
 {
     auto* adl = application ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application)) : nullptr;
     if (!adl)
         return;
     const std::string themeid = AttributeOf(adl->GetNode(), "themeid");
-    HTREEITEM folder = FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
     for (HTREEITEM child = folder ? m_tree.GetChildItem(folder) : nullptr; child; child = m_tree.GetNextSiblingItem(child))
         m_tree.SetItemState(child, themeid == m_tree.GetItemText(child).GetString() ? UINT(TVIS_BOLD) : 0u, TVIS_BOLD);
-    if (adl != m_activeAdlItem)
+    if (adl != m_model.m_activeAdlItem)
         return;
-    if (m_designTools)
-        m_designTools->SetupForApplication(AdlPathOf(adl).c_str());
-    if (m_frame) {
-        m_frame->RefreshLaunchToolbar();
-        m_frame->ApplyApplicationTheme();
+    if (m_model.m_designTools)
+        m_model.m_designTools->SetupForApplication(AdlPathOf(adl).c_str());
+    if (m_model.m_frame) {
+        m_model.m_frame->RefreshLaunchToolbar();
+        m_model.m_frame->ApplyApplicationTheme();
     }
 }
 
-int CBarProjectModel::SetThemeItemImages(const char* path, bool extracted)
+int ProjectOperations::SetThemeItemImages(const char* path, bool extracted)
 {
     const int image = extracted ? kWorkFolderImage : kThemeImage;
     for (HTREEITEM application : ApplicationItems()) {
-        HTREEITEM folder = FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
+        HTREEITEM folder = m_model.FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
         if (HTREEITEM theme = FindThemeByText(m_tree, folder, ThemeReference(application, path), false))
             m_tree.SetItemImage(theme, image, image);
     }
     return 0;
 }
 
-void CBarProjectModel::LoadActiveTheme()
+void ProjectOperations::LoadActiveTheme()
 {
-    if (!m_activeAdlItem || !m_activeAdlItem->GetTreeItem() || !m_themes)
+    if (!m_model.m_activeAdlItem || !m_model.m_activeAdlItem->GetTreeItem() || !m_model.m_themes)
         return;
-    std::string reference = AttributeOf(m_activeAdlItem->GetNode(), "themeid");
+    std::string reference = AttributeOf(m_model.m_activeAdlItem->GetNode(), "themeid");
     if (reference.empty())
         reference = kDefaultTheme;
-    HTREEITEM folder = FindOrAddChildFolder(m_activeAdlItem->GetTreeItem(), kItemThemeFolder, "Themes", nullptr);
+    HTREEITEM folder = m_model.FindOrAddChildFolder(m_model.m_activeAdlItem->GetTreeItem(), kItemThemeFolder,
+                                                    "Themes", nullptr);
     HTREEITEM item = FindThemeByText(m_tree, folder, reference.c_str(), true);
     auto* theme = item ? dynamic_cast<CTiThemeItem*>(m_tree.GetItemData(item)) : nullptr;
     std::string path = theme && theme->GetFile() ? theme->GetFile()->GetFileFullPath().GetString() : "";
     if (item && path.empty()) {
         Cy_XString line;
         line.Format("Fail to load '%s' : '%s'", reference.c_str(),
-                    GetFileTitleFromPath(AdlPathOf(m_activeAdlItem).c_str(), 1).GetString());
+                    GetFileTitleFromPath(AdlPathOf(m_model.m_activeAdlItem).c_str(), 1).GetString());
         AddOutputLine(0, 0, line);
     }
     if (path.empty())
         path = ThemeFolder() + "/" + reference;
-    m_themes->LoadTheme(path.c_str());
+    m_model.m_themes->LoadTheme(path.c_str());
 }
 
 } // namespace lumide::project

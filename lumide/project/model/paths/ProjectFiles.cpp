@@ -1,9 +1,10 @@
-// The project's referenced files, members of CBarProjectModel: the type
+// The project's referenced files, members of ProjectPaths: the type
 // definition and the global variables as the project file (or, in older
 // projects, the first application definition) names them, the default
 // file written when one is missing, the check that an application names
 // the same files, and the base library folder.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/paths/ProjectPaths.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/datafiles/DataFiles.h"
@@ -60,22 +61,22 @@ bool SameFile(_xmlNode* child, const char* what, const char* adlPath, const Cy_X
 
 } // namespace
 
-int CBarProjectModel::GetRelativePath(const char* path, Cy_XString* out) const
+int ProjectPaths::GetRelativePath(const char* path, Cy_XString* out) const
 {
     Cy_XString target;
     return RelativeTo(path, GetTypeDefinitionPath(target), out);
 }
 
-int CBarProjectModel::GetRelativePathToGlobals(const char* path, Cy_XString* out) const
+int ProjectPaths::GetRelativePathToGlobals(const char* path, Cy_XString* out) const
 {
     Cy_XString target;
     return RelativeTo(path, GetGlobalVariablesPath(target), out);
 }
 
-Cy_XString& CBarProjectModel::GetProjectLibraryPath(Cy_XString& out, const char* sub, bool trailing) const
+Cy_XString& ProjectPaths::GetProjectLibraryPath(Cy_XString& out, const char* sub, bool trailing) const
 {
     Cy_XString option;
-    if (m_projectItem)
+    if (m_model.m_projectItem)
         GetFileItemOption(CQDOptionsFileItem::GetInstance(), "baselibpath", &option, "");
     std::string path = option.GetString() ? option.GetString() : "";
     if (!path.empty() && (path.back() == '/' || path.back() == '\\'))
@@ -94,7 +95,7 @@ Cy_XString& CBarProjectModel::GetProjectLibraryPath(Cy_XString& out, const char*
     return out;
 }
 
-int CBarProjectModel::ResolveProjectFile(_xmlNode* element, const char* name, Cy_XString* out, int resourceId,
+int ProjectPaths::ResolveProjectFile(_xmlNode* element, const char* name, Cy_XString* out, int resourceId,
                                          bool* asked) const
 {
     if (asked)
@@ -118,16 +119,16 @@ int CBarProjectModel::ResolveProjectFile(_xmlNode* element, const char* name, Cy
     return 0;
 }
 
-int CBarProjectModel::OpenProjectFile(const char* name, Cy_XString* out, int resourceId)
+int ProjectPaths::OpenProjectFile(const char* name, Cy_XString* out, int resourceId)
 {
     // The warning's modal loop runs other messages: the project may be
     // closed (or another opened) before it is answered, and then every
     // node taken before it is gone with its document.
-    CTiProjectItem* const project = m_projectItem;
+    CTiProjectItem* const project = m_model.m_projectItem;
     _xmlNode* projectRoot = project ? project->GetNode() : nullptr;
     bool asked = false;
     const int found = ResolveProjectFile(projectRoot, name, out, resourceId, &asked);
-    if (m_projectItem != project)
+    if (m_model.m_projectItem != project)
         return 0;
     if (found)
         return 1;
@@ -152,7 +153,7 @@ int CBarProjectModel::OpenProjectFile(const char* name, Cy_XString* out, int res
         ResolveServiceUrl(AttributeOf(adlReference, "url").c_str(), &adlResolved, GetProjectFolder(folder, true)) &&
         CompareStrNoCase(adlResolved, refused) == 0)
         return 0;
-    if (!ResolveProjectFile(adlRoot, name, out, resourceId) || m_projectItem != project)
+    if (!ResolveProjectFile(adlRoot, name, out, resourceId) || m_model.m_projectItem != project)
         return 0;
     if (out && !out->IsEmpty()) {
         // A reference the project had but could not resolve takes the
@@ -160,18 +161,20 @@ int CBarProjectModel::OpenProjectFile(const char* name, Cy_XString* out, int res
         // second element of the name shadows nothing.
         _xmlNode* reference = GetOrAppendChild(projectRoot, name, 0, true);
         xmlSetProp(reference, BAD_CAST "url", BAD_CAST out->GetString());
-        if (CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 1) <= 0)
-            ReportSaveFailure(m_projectItem->GetFile() ? m_projectItem->GetFile()->GetFileFullPath() : Cy_XString(),
+        CTiProjectItem* const projectItem = m_model.m_projectItem;
+        if (CQDFileLockManager::GetInstance()->UpdateLock(projectItem, 1) <= 0)
+            ReportSaveFailure(projectItem->GetFile() ? projectItem->GetFile()->GetFileFullPath() : Cy_XString(),
                               CQDFileLockManager::GetInstance()->LastSaveError());
     }
     return 1;
 }
 
-int CBarProjectModel::CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool checkGlobals) const
+int ProjectPaths::CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool checkGlobals) const
 {
     _xmlNode* typeDefinition = GetOrAppendChild(adlRoot, "TypeDefinition", 0, false);
     Cy_XString projectPath;
-    if (!typeDefinition || !SameFile(typeDefinition, "TypeDefinition", adlPath, GetTypeDefinitionPath(projectPath), *this))
+    if (!typeDefinition ||
+        !SameFile(typeDefinition, "TypeDefinition", adlPath, GetTypeDefinitionPath(projectPath), m_model))
         return 0;
     if (!checkGlobals)
         return 1;
@@ -181,7 +184,7 @@ int CBarProjectModel::CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool
     _xmlNode* globals = GetOrAppendChild(adlRoot, "GlobalVariables", 0, false);
     if (!globals || AttributeOf(globals, "url").empty())
         return 1;
-    return SameFile(globals, "GlobalVariables", adlPath, GetGlobalVariablesPath(projectPath), *this) ? 1 : 0;
+    return SameFile(globals, "GlobalVariables", adlPath, GetGlobalVariablesPath(projectPath), m_model) ? 1 : 0;
 }
 
 } // namespace lumide::project

@@ -5,7 +5,8 @@
 // form asks first when its open view holds changes (and offers to convert
 // a form older than 1.3). ConfirmReload asks when a
 // file changed on disk since it was loaded.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/refresh/ItemRefresher.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/load/ProgressSpread.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -69,7 +70,7 @@ double FormFileVersion(const std::string& path)
 
 } // namespace
 
-std::vector<std::string> CBarProjectModel::ChildFiles(HTREEITEM item, bool modifiedOnly) const
+std::vector<std::string> ItemRefresher::ChildFiles(HTREEITEM item, bool modifiedOnly) const
 {
     std::vector<std::string> paths;
     for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child)) {
@@ -79,8 +80,8 @@ std::vector<std::string> CBarProjectModel::ChildFiles(HTREEITEM item, bool modif
             continue;
         if (modifiedOnly) {
             auto* file = dynamic_cast<CTiFileItem*>(object);
-            const bool inView = m_frame && m_frame->IsFileOpenInView(path.c_str());
-            const bool modified = inView ? m_frame->IsViewModified(path.c_str()) : file && file->IsModified();
+            const bool inView = m_model.m_frame && m_model.m_frame->IsFileOpenInView(path.c_str());
+            const bool modified = inView ? m_model.m_frame->IsViewModified(path.c_str()) : file && file->IsModified();
             if (!modified)
                 continue;
         }
@@ -89,13 +90,13 @@ std::vector<std::string> CBarProjectModel::ChildFiles(HTREEITEM item, bool modif
     return paths;
 }
 
-void CBarProjectModel::RefreshItem(HTREEITEM item)
+void ItemRefresher::RefreshItem(HTREEITEM item)
 {
     const int type = m_tree.GetItemType(item);
     switch (type) {
     case kItemProject:
-        if (!m_frame || m_frame->SaveModified() != kCancelled)
-            ReopenProject();
+        if (!m_model.m_frame || m_model.m_frame->SaveModified() != kCancelled)
+            m_model.ReopenProject();
         break;
     case kItemService:
         RefreshService(item);
@@ -115,10 +116,10 @@ void CBarProjectModel::RefreshItem(HTREEITEM item)
     default:
         break;
     }
-    SetStatus("Ready");
+    m_model.SetStatus("Ready");
 }
 
-void CBarProjectModel::RefreshService(HTREEITEM item)
+void ItemRefresher::RefreshService(HTREEITEM item)
 {
     CTiObject* service = m_tree.GetItemData(item);
     if (!service)
@@ -133,7 +134,7 @@ void CBarProjectModel::RefreshService(HTREEITEM item)
         return;
     } else if (TypeIs(type, "bs")) {
         const std::string prefix = AttributeOf(service->GetNode(), "prefixid");
-        _xmlNode* settings = FindProjectServiceElement(prefix.c_str(), true);
+        _xmlNode* settings = m_model.FindProjectServiceElement(prefix.c_str(), true);
         const std::string list = AttributeOf(settings, "service_list");
         auto* business = dynamic_cast<CTiServiceItem*>(service);
         if (business && !list.empty()) {
@@ -144,7 +145,7 @@ void CBarProjectModel::RefreshService(HTREEITEM item)
             if (url.empty())
                 url = prefix + ".jds";
             auto* file = new CTiFile;
-            file->SetPath(AbsoluteInProject(url.c_str()));
+            file->SetPath(m_model.AbsoluteInProject(url.c_str()));
             business->SetFile(file);
             business->set_lastmodified(Cy_XString());
             CQDFileLockManager::GetInstance()->Lock(file->GetFileFullPath(), kLockOpLock);
@@ -157,7 +158,7 @@ void CBarProjectModel::RefreshService(HTREEITEM item)
 
 // The model's datasets come again from the service's layout request; when
 // it fails they are shown as the model list last kept them.
-void CBarProjectModel::RefreshBusinessModel(HTREEITEM item)
+void ItemRefresher::RefreshBusinessModel(HTREEITEM item)
 {
     auto* model = dynamic_cast<CTiServiceItem*>(m_tree.GetItemData(item));
     HTREEITEM serviceItem = m_tree.GetParentItem(m_tree.GetParentItem(item), kItemService);
@@ -171,7 +172,7 @@ void CBarProjectModel::RefreshBusinessModel(HTREEITEM item)
             break;
         }
     const std::string prefix = AttributeOf(service->GetNode(), "prefixid");
-    _xmlNode* settings = FindProjectServiceElement(prefix.c_str(), true);
+    _xmlNode* settings = m_model.FindProjectServiceElement(prefix.c_str(), true);
     const std::string layout = AttributeOf(settings, "dataset_layout");
     if (layout.empty())
         return;
@@ -189,36 +190,36 @@ void CBarProjectModel::RefreshBusinessModel(HTREEITEM item)
     const Cy_WString wideDomain(domain.GetString(), domain.GetLength());
     const Cy_WString wideModel(name.GetString(), name.GetLength());
     if (!model->RefreshSvcDataset(layout.c_str(), base.c_str(), wideDomain.GetString(), wideModel.GetString())) {
-        LoadModelLayout(item, model->GetNode(), parameterIds, columnIds);
+        m_model.LoadModelLayout(item, model->GetNode(), parameterIds, columnIds);
         return;
     }
-    (void)CopyDatasetLayout(serviceItem, item, domain.GetString(), name.GetString());
+    (void)m_model.CopyDatasetLayout(serviceItem, item, domain.GetString(), name.GetString());
     if (service->GetFile())
         CQDFileLockManager::GetInstance()->Lock(service->GetFile()->GetFileFullPath(), kLockOpLock);
 }
 
-void CBarProjectModel::RefreshFileItem(HTREEITEM item, int type)
+void ItemRefresher::RefreshFileItem(HTREEITEM item, int type)
 {
     auto* file = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item));
     if (!file || !file->GetFile())
         return;
     const std::string path = PathOf(file);
-    if (type == kItemGlobals && file->IsModified() && m_frame && !m_frame->AskSaveAll({path}))
+    if (type == kItemGlobals && file->IsModified() && m_model.m_frame && !m_model.m_frame->AskSaveAll({path}))
         return;
-    if (m_frame)
-        m_frame->CloseViews(path.c_str());
+    if (m_model.m_frame)
+        m_model.m_frame->CloseViews(path.c_str());
     m_tree.DeleteChildItem(item);
     if (!file->Refresh())
         return;
     switch (type) {
     case kItemTypeDefinition:
-        LoadTypedefComponents(FirstChildNamed(file->GetNode(), "Components"), item);
-        LoadTypedefUpdates(FirstChildNamed(file->GetNode(), "Update"), item);
+        m_model.LoadTypedefComponents(FirstChildNamed(file->GetNode(), "Components"), item);
+        m_model.LoadTypedefUpdates(FirstChildNamed(file->GetNode(), "Update"), item);
         RebindServiceItems();
         break;
     case kItemGlobals:
-        LoadGlobalVariablesTree(file->GetNode(), item);
-        ReloadGlobalImages();
+        m_model.LoadGlobalVariablesTree(file->GetNode(), item);
+        m_model.ReloadGlobalImages();
         break;
     case kItemApplication:
         if (auto* adl = dynamic_cast<CTiADLItem*>(file)) {
@@ -227,14 +228,14 @@ void CBarProjectModel::RefreshFileItem(HTREEITEM item, int type)
             text += "'";
             m_tree.SetItemText(item, text.GetString());
             adl->SetNode(FirstChildNamed(adl->GetNode(), "Application"));
-            BuildApplicationObject(adl);
-            CopyScreenInfo(adl);
-            if (CheckAdlItem(adl))
-                BuildAdlTree(adl->GetNode(), item);
+            m_model.BuildApplicationObject(adl);
+            m_model.CopyScreenInfo(adl);
+            if (m_model.CheckAdlItem(adl))
+                m_model.BuildAdlTree(adl->GetNode(), item);
         }
         break;
     case kItemScript:
-        LoadScriptFileVariables(item, path.c_str());
+        m_model.LoadScriptFileVariables(item, path.c_str());
         break;
     default:
         break;
@@ -245,10 +246,11 @@ void CBarProjectModel::RefreshFileItem(HTREEITEM item, int type)
 // document, which a refresh replaced: each takes the element of its name
 // in the new one (none when the service is gone), so that nothing reads
 // the old document.
-void CBarProjectModel::RebindServiceItems()
+void ItemRefresher::RebindServiceItems()
 {
-    HTREEITEM project = m_projectItem ? m_projectItem->GetTreeItem() : nullptr;
-    _xmlNode* services = m_typedefItem ? FirstChildNamed(m_typedefItem->GetNode(), "Services") : nullptr;
+    HTREEITEM project = m_model.m_projectItem ? m_model.m_projectItem->GetTreeItem() : nullptr;
+    _xmlNode* services = m_model.m_typedefItem
+        ? FirstChildNamed(m_model.m_typedefItem->GetNode(), "Services") : nullptr;
     for (HTREEITEM child = m_tree.GetChildItem(project); child; child = m_tree.GetNextSiblingItem(child)) {
         CTiObject* object = m_tree.GetItemData(child);
         if (m_tree.GetItemType(child) != kItemService || !object)
@@ -266,21 +268,22 @@ void CBarProjectModel::RebindServiceItems()
     }
 }
 
-void CBarProjectModel::RefreshForm(HTREEITEM item)
+void ItemRefresher::RefreshForm(HTREEITEM item)
 {
     auto* form = dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(item));
     if (!form || !form->GetFile())
         return;
     const std::string path = PathOf(form);
-    const bool open = m_frame && m_frame->IsFileOpenInView(path.c_str());
-    if (open && m_frame->IsViewModified(path.c_str())) {
+    const bool open = m_model.m_frame && m_model.m_frame->IsFileOpenInView(path.c_str());
+    if (open && m_model.m_frame->IsViewModified(path.c_str())) {
         const double version = FormFileVersion(path);
         if (version < 1.3) {
             const CString text = Formatted(
                 "lumetra razori14 use the new version of FDL. Do you want to save as new version?\n\"%s\"\n"
                 "( Warning! : New version is not compatible with previous versions. )",
                 path);
-            if (MsgBox(text, u"Warning", MB_YESNO | MB_ICONWARNING) != IDYES || !m_frame->SaveViewDocument(path.c_str()))
+            if (MsgBox(text, u"Warning", MB_YESNO | MB_ICONWARNING) != IDYES
+                || !m_model.m_frame->SaveViewDocument(path.c_str()))
                 return;
         } else if (MsgBox(CString(kSaveChangesText), u"Error", MB_YESNO | MB_ICONSTOP) ==
                    IDYES) {
@@ -289,71 +292,71 @@ void CBarProjectModel::RefreshForm(HTREEITEM item)
                                  "new format automatically.\n\"%s\"",
                                  path),
                        u"Information", MB_OK | MB_ICONINFORMATION);
-            if (!m_frame->SaveViewDocument(path.c_str()))
+            if (!m_model.m_frame->SaveViewDocument(path.c_str()))
                 return;
         }
     }
-    if (m_frame)
-        m_frame->CloseViews(path.c_str());
+    if (m_model.m_frame)
+        m_model.m_frame->CloseViews(path.c_str());
     m_tree.DeleteChildItem(item);
-    LoadFormItem(item, false, true, true);
+    m_model.LoadFormItem(item, false, true, true);
     if (open)
-        m_frame->OpenFile(path.c_str());
+        m_model.m_frame->OpenFile(path.c_str());
 }
 
-bool CBarProjectModel::ClearServiceItems(HTREEITEM item)
+bool ItemRefresher::ClearServiceItems(HTREEITEM item)
 {
     const std::vector<std::string> modified = ChildFiles(item, true);
-    if (!modified.empty() && m_frame && !m_frame->AskSaveAll(modified))
+    if (!modified.empty() && m_model.m_frame && !m_model.m_frame->AskSaveAll(modified))
         return false;
     for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child)) {
         auto* file = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(child));
         if (!file || !file->GetFile())
             continue;
-        if (m_frame)
-            m_frame->CloseViews(file->GetFile()->GetFileFullPath());
+        if (m_model.m_frame)
+            m_model.m_frame->CloseViews(file->GetFile()->GetFileFullPath());
         file->Close();
     }
     m_tree.DeleteChildItem(item);
-    if (m_frame)
-        m_frame->ShowProgress(true);
+    if (m_model.m_frame)
+        m_model.m_frame->ShowProgress(true);
     return true;
 }
 
-int CBarProjectModel::ReloadFormService(HTREEITEM item)
+int ItemRefresher::ReloadFormService(HTREEITEM item)
 {
     if (!ClearServiceItems(item))
         return 0;
-    if (!LoadServiceForms(item, kFormServiceShare))
-        ProgressSpread::StepAtOnce(m_frame, kFormServiceShare);
-    if (!LoadScriptServiceFiles(item, kFormServiceShare))
-        ProgressSpread::StepAtOnce(m_frame, kFormServiceShare);
-    if (m_frame)
-        m_frame->ShowProgress(false);
+    if (!m_model.LoadServiceForms(item, kFormServiceShare))
+        ProgressSpread::StepAtOnce(m_model.m_frame, kFormServiceShare);
+    if (!m_model.LoadScriptServiceFiles(item, kFormServiceShare))
+        ProgressSpread::StepAtOnce(m_model.m_frame, kFormServiceShare);
+    if (m_model.m_frame)
+        m_model.m_frame->ShowProgress(false);
     return 1;
 }
 
-int CBarProjectModel::ReloadFileService(HTREEITEM item)
+int ItemRefresher::ReloadFileService(HTREEITEM item)
 {
     return ClearServiceItems(item) ? ReloadServiceFiles(item, &CBarProjectModel::LoadFileService) : 0;
 }
 
-int CBarProjectModel::ReloadScriptService(HTREEITEM item)
+int ItemRefresher::ReloadScriptService(HTREEITEM item)
 {
     return ClearServiceItems(item) ? ReloadServiceFiles(item, &CBarProjectModel::LoadScriptServiceFiles) : 0;
 }
 
-int CBarProjectModel::ReloadServiceFiles(HTREEITEM item, int (CBarProjectModel::*load)(HTREEITEM, int))
+int ItemRefresher::ReloadServiceFiles(HTREEITEM item, int (CBarProjectModel::*load)(HTREEITEM, int))
 {
-    const int loaded = (this->*load)(item, kReloadShare);
+    const int loaded = (m_model.*load)(item, kReloadShare);
     if (!loaded)
-        ProgressSpread::StepAtOnce(m_frame, kReloadShare);
-    if (m_frame)
-        m_frame->ShowProgress(false);
+        ProgressSpread::StepAtOnce(m_model.m_frame, kReloadShare);
+    if (m_model.m_frame)
+        m_model.m_frame->ShowProgress(false);
     return loaded;
 }
 
-int CBarProjectModel::ConfirmReload(HTREEITEM item)
+int ItemRefresher::ConfirmReload(HTREEITEM item)
 {
     auto* file = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item));
     if (!file || !file->GetFile())
@@ -361,7 +364,7 @@ int CBarProjectModel::ConfirmReload(HTREEITEM item)
     return ConfirmReload(file, CTiFile::GetFileStamp(file->GetFile()->GetFileFullPath()));
 }
 
-int CBarProjectModel::ConfirmReload(CTiFileItem* file, const Cy_XString& stamp)
+int ItemRefresher::ConfirmReload(CTiFileItem* file, const Cy_XString& stamp)
 {
     HTREEITEM item = file ? file->GetTreeItem() : nullptr;
     // The stamp the file had when it was loaded is kept on its descriptor.

@@ -6,7 +6,8 @@
 // services load. The model list is outside input: the service item fetches
 // it under its byte ceiling and deadline and parses it without network or
 // DTD.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/services/ServiceCommands.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/CQDOptionsFileItem.h"
@@ -47,25 +48,25 @@ constexpr DisplayText kDisplayTexts[] = {
 
 } // namespace service_entries
 
-Cy_XString CBarProjectModel::GetServiceAttr(const char* prefix, const char* name) const
+Cy_XString ServiceCommands::GetServiceAttr(const char* prefix, const char* name) const
 {
-    _xmlNode* entry = prefix && name ? FindProjectServiceElement(prefix, true) : nullptr;
+    _xmlNode* entry = prefix && name ? m_model.FindProjectServiceElement(prefix, true) : nullptr;
     return Cy_XString(entry ? AttributeOf(entry, name).c_str() : "");
 }
 
-void CBarProjectModel::SetServiceAttr(const char* prefix, const char* name, const char* value)
+void ServiceCommands::SetServiceAttr(const char* prefix, const char* name, const char* value)
 {
-    if (!m_projectItem || !prefix || !name || !*name)
+    if (!m_model.m_projectItem || !prefix || !name || !*name)
         return;
-    if (_xmlNode* entry = FindProjectServiceElement(prefix, true))
+    if (_xmlNode* entry = m_model.FindProjectServiceElement(prefix, true))
         SetAttributeText(entry, name, value ? value : "");
-    CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 0);
+    CQDFileLockManager::GetInstance()->UpdateLock(m_model.m_projectItem, 0);
 }
 
 // The option is the explorer's load type as the options file stores it.
 // Its default marks services, and a project whose options file marks none
 // would otherwise parse no form at all: marking nothing restricts nothing.
-int CBarProjectModel::IsServiceSelected(_xmlNode* service, int option, const std::vector<Cy_XString>& listed)
+int ServiceCommands::IsServiceSelected(_xmlNode* service, int option, const std::vector<Cy_XString>& listed)
 {
     if (option == kServiceLoadAll)
         return 1;
@@ -80,7 +81,7 @@ int CBarProjectModel::IsServiceSelected(_xmlNode* service, int option, const std
     return 0;
 }
 
-int CBarProjectModel::IsServiceSelected(_xmlNode* service) const
+int ServiceCommands::IsServiceSelected(_xmlNode* service) const
 {
     std::vector<Cy_XString> listed;
     if (m_serviceLoadOption == kServiceLoadListed)
@@ -88,7 +89,7 @@ int CBarProjectModel::IsServiceSelected(_xmlNode* service) const
     return IsServiceSelected(service, m_serviceLoadOption, listed);
 }
 
-int CBarProjectModel::OnRefreshFiltered()
+int ServiceCommands::OnRefreshFiltered()
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     auto* service = item && m_tree.GetItemType(item) == kItemService
@@ -110,15 +111,15 @@ int CBarProjectModel::OnRefreshFiltered()
     std::string url = GetServiceAttr(prefix.c_str(), "url").GetString();
     if (url.empty())
         url = prefix + ".jds";
-    const Cy_XString path = AbsoluteInProject(url.c_str());
+    const Cy_XString path = m_model.AbsoluteInProject(url.c_str());
     if (service->GetFile())
         service->GetFile()->SetPath(path);
     else
-        AttachFile(item, path);
+        m_model.AttachFile(item, path);
     return CQDFileLockManager::GetInstance()->UpdateLock(service, 0) > 0 ? 1 : 0;
 }
 
-int CBarProjectModel::OnChooseDisplayText(int command)
+int ServiceCommands::OnChooseDisplayText(int command)
 {
     const service_entries::DisplayText* kind = nullptr;
     for (const auto& entry : service_entries::kDisplayTexts)
@@ -134,7 +135,7 @@ int CBarProjectModel::OnChooseDisplayText(int command)
     // models, of the selected dataset element otherwise.
     _xmlNode* columnInfo = nullptr;
     if (command == service_entries::kCommandDisplayService) {
-        ProjectDocument document(AbsoluteInProject(service->GetFile()->GetFileFullPath()));
+        ProjectDocument document(m_model.AbsoluteInProject(service->GetFile()->GetFileFullPath()));
         _xmlNode* dataset = document.IsParsed() ? FirstChildNamed(document.Root(), "Dataset") : nullptr;
         columnInfo = dataset ? FirstChildNamed(dataset, "ColumnInfo") : nullptr;
         return columnInfo ? ChooseDisplayText(serviceItem, kind->attribute, kind->fallback, kind->itemType, columnInfo) : 0;
@@ -149,7 +150,7 @@ int CBarProjectModel::OnChooseDisplayText(int command)
     return ChooseDisplayText(serviceItem, kind->attribute, kind->fallback, kind->itemType, columnInfo);
 }
 
-int CBarProjectModel::ChooseDisplayText(HTREEITEM serviceItem, const char* attribute, const char* fallback,
+int ServiceCommands::ChooseDisplayText(HTREEITEM serviceItem, const char* attribute, const char* fallback,
                                         int itemType, _xmlNode* columnInfo)
 {
     const std::string prefix = AttributeOf(m_tree.GetItemData(serviceItem)->GetNode(), "prefixid");

@@ -3,7 +3,8 @@
 // items (18) and screens (20) taken out of and put back into the tree, the
 // application's own properties (11) and theme (action 7), and property
 // changes of its members.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/undo/ProjectUndoMirror.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/undo/UndoMirror.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -80,7 +81,7 @@ std::string RecordId(CTiADLItem* application, const UndoStep& step)
 
 using undo_application::RecordId;
 
-int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoStep& step)
+int ProjectUndoMirror::MirrorApplicationStep(CTiADLItem* application, const UndoStep& step)
 {
     HTREEITEM appItem = application->GetTreeItem();
     _xmlNode* root = application->GetNode();
@@ -92,7 +93,7 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
         (addsOrRemoves || step.action == kStepPropertySet || step.action == kStepPropertyChanged))
         return MirrorFrameStep(application, step);
     if (step.action == kStepTheme) {
-        MarkActiveTheme(appItem);
+        m_model.MarkActiveTheme(appItem);
         return 0;
     }
     if (step.area == undo_application::kAreaApplication &&
@@ -104,11 +105,11 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
         if (!engine || engine->SetProperty(Cy_XString(name.c_str()), Cy_Variant(value)) < 0)
             if (name == "themeid")
                 application->SetAttrStr("themeid", value);
-        OnObjectChanged(application, true);
+        m_model.OnObjectChanged(application, true);
         if (name == "themeid")
-            MarkActiveTheme(appItem);
+            m_model.MarkActiveTheme(appItem);
         else if (name == "id")
-            SetAdlAttribute(group.GetXmlAttrVal(step.index, step.undo ? 0 : 1).GetString(), "id", value);
+            m_model.SetAdlAttribute(group.GetXmlAttrVal(step.index, step.undo ? 0 : 1).GetString(), "id", value);
         return 0;
     }
     HTREEITEM mainFrame = ChildOfType(m_tree, appItem, kItemMainFrameFolder);
@@ -124,8 +125,9 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
         _xmlNode* element = frame && frame->GetNode() ? FirstChildNamed(frame->GetNode(), "ApplicationMenu") : nullptr;
         if (!element)
             return 0;
-        HTREEITEM item = FindOrAddChildFolder(mainFrame, undo_application::kItemApplicationMenu, "ApplicationMenu", element);
-        CreateItemObject(item, undo_application::kItemApplicationMenu, frame->GetObject());
+        HTREEITEM item =
+            m_model.FindOrAddChildFolder(mainFrame, undo_application::kItemApplicationMenu, "ApplicationMenu", element);
+        m_model.CreateItemObject(item, undo_application::kItemApplicationMenu, frame->GetObject());
         return 0;
     }
     if (step.area == undo_application::kAreaTrayItems && addsOrRemoves) {
@@ -164,9 +166,9 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
         CTiObject* object = member ? m_tree.GetItemData(member) : nullptr;
         if (!object)
             return 0;
-        OnObjectChanged(object, true);
+        m_model.OnObjectChanged(object, true);
         if (step.area == undo_application::kAreaTrays)
-            AddTrayPopupItems(object->GetNode(), member);
+            m_model.AddTrayPopupItems(object->GetNode(), member);
         return 0;
     }
     const undo_application::MemberArea* area = undo_application::AreaOf(step.area);
@@ -186,17 +188,17 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
         _xmlNode* element = ElementAt(container, sequence);
         if (!element || AttributeOf(element, area->textAttribute) != text)
             return 0;
-        folder = FindOrAddChildFolder(appItem, area->folderType, area->folderText, container);
+        folder = m_model.FindOrAddChildFolder(appItem, area->folderType, area->folderText, container);
         Cy_Object* parent = area->itemType == kItemTray ? application->GetObject() : nullptr;
         if (area->itemType == kItemWidget) {
             // Widgets have no object of their own in the tree.
-            if (HTREEITEM item = AddFileItem(text.c_str(), element, kItemWidget, folder))
-                NotifyObjectAdded(m_tree.GetItemData(item), sequence);
+            if (HTREEITEM item = m_model.AddFileItem(text.c_str(), element, kItemWidget, folder))
+                m_model.NotifyObjectAdded(m_tree.GetItemData(item), sequence);
         } else {
             AddMemberItem(folder, area->itemType, element, text.c_str(), parent, sequence);
         }
-        if (area->area == undo_application::kAreaScreens && m_panes)
-            m_panes->RefillScreenList();
+        if (area->area == undo_application::kAreaScreens && m_model.m_panes)
+            m_model.m_panes->RefillScreenList();
         return 0;
     }
     if (step.action == kStepPropertySet || step.action == kStepPropertyChanged) {
@@ -215,12 +217,12 @@ int CBarProjectModel::MirrorApplicationStep(CTiADLItem* application, const UndoS
         step.area == undo_application::kAreaScreens) {
         HTREEITEM member = FindMemberItem(folder, kItemScreen, RecordId(application, step).c_str());
         if (CTiObject* object = member ? m_tree.GetItemData(member) : nullptr)
-            OnObjectChanged(object, true);
+            m_model.OnObjectChanged(object, true);
     }
     return 0;
 }
 
-int CBarProjectModel::MirrorFrameStep(CTiADLItem* application, const UndoStep& step)
+int ProjectUndoMirror::MirrorFrameStep(CTiADLItem* application, const UndoStep& step)
 {
     HTREEITEM appItem = application->GetTreeItem();
     const std::vector<std::string> ids =
@@ -237,9 +239,9 @@ int CBarProjectModel::MirrorFrameStep(CTiADLItem* application, const UndoStep& s
         _xmlNode* element = FirstChildNamed(layout, "MainFrame");
         if (!element)
             return 0;
-        HTREEITEM item = FindOrAddChildFolder(appItem, kItemMainFrameFolder, "MainFrame", element);
-        CreateItemObject(item, kItemMainFrameFolder, application->GetObject());
-        LoadMainFrameContents(element, item);
+        HTREEITEM item = m_model.FindOrAddChildFolder(appItem, kItemMainFrameFolder, "MainFrame", element);
+        m_model.CreateItemObject(item, kItemMainFrameFolder, application->GetObject());
+        m_model.LoadMainFrameContents(element, item);
         return 0;
     }
     // The path below the MainFrame; an addition's last id is not in the
@@ -263,9 +265,9 @@ int CBarProjectModel::MirrorFrameStep(CTiADLItem* application, const UndoStep& s
     if (!parent || !parent->GetNode())
         return -1;
     m_tree.DeleteChildItem(item);
-    LoadFrameChildren(parent->GetNode(), item, parent->GetObject());
+    m_model.LoadFrameChildren(parent->GetNode(), item, parent->GetObject());
     if (HTREEITEM added = FindMemberItem(item, -1, ids.back().c_str()))
-        NotifyObjectAdded(m_tree.GetItemData(added), step.group->GetSequence(step.index));
+        m_model.NotifyObjectAdded(m_tree.GetItemData(added), step.group->GetSequence(step.index));
     return 0;
 }
 

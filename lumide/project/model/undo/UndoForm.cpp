@@ -1,6 +1,7 @@
 // The undo mirror of a form file: a style added to or removed from the
 // form (actions 29 and 30) follows in its "Styles" folder.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/undo/ProjectUndoMirror.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/undo/UndoMirror.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -16,7 +17,7 @@
 
 namespace lumide::project {
 
-int CBarProjectModel::MirrorFormStep(CTiFDLItem* form, const UndoStep& step)
+int ProjectUndoMirror::MirrorFormStep(CTiFDLItem* form, const UndoStep& step)
 {
     if (step.action != kStepFormStyleAdded && step.action != kStepFormStyleRemoved)
         return 0;
@@ -31,7 +32,7 @@ int CBarProjectModel::MirrorFormStep(CTiFDLItem* form, const UndoStep& step)
         if (!element || CompareStr(reinterpret_cast<const char*>(element->name), "Style") != 0 ||
             AttributeOf(element, "url") != url)
             return 0;
-        folder = FindOrAddChildFolder(formItem, kItemStyleFolder, "Styles", form->GetNode());
+        folder = m_model.FindOrAddChildFolder(formItem, kItemStyleFolder, "Styles", form->GetNode());
         AddMemberItem(folder, kItemStyleSheet, element, url.c_str(), nullptr, step.group->GetSequence(step.index));
         return 0;
     }

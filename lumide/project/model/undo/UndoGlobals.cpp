@@ -3,7 +3,8 @@
 // out of and put back into their folders, renamed and changed, with the
 // design-time engines and the file's views following; an animation whose
 // contents changed gets its items made again.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/undo/ProjectUndoMirror.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/undo/UndoMirror.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -93,7 +94,7 @@ void RebuildAnimationItems(Cy_PlatformGlobal* global, CTiObject* object)
 
 } // namespace undo_globals
 
-int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoStep& step)
+int ProjectUndoMirror::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoStep& step)
 {
     HTREEITEM globalsItem = globals->GetTreeItem();
     _xmlNode* root = globals->GetNode();
@@ -105,7 +106,7 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
             if (folder)
                 m_tree.DeleteItem(folder);
         } else if (_xmlNode* group = FirstChildNamed(root, "Images")) {
-            FindOrAddChildFolder(globalsItem, kItemImageFolder, "Images", group);
+            m_model.FindOrAddChildFolder(globalsItem, kItemImageFolder, "Images", group);
         }
         return 0;
     }
@@ -128,8 +129,8 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
             if (!member)
                 return 0;
             CTiObject* object = m_tree.GetItemData(member);
-            if (m_designTools)
-                m_designTools->DeleteGlobalItem(
+            if (m_model.m_designTools)
+                m_model.m_designTools->DeleteGlobalItem(
                     undo_globals::EngineKindOf(*area, group.GetXmlNode(step.index, step.action == kStepAdded ? 0 : 1)),
                     id.c_str());
             if (area->itemType == kItemDataset && globals->GetLinkedViewCount() > 0)
@@ -157,8 +158,8 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
         }
         AddMemberItem(folder, area->itemType, element, id.c_str(), nullptr, sequence);
         // Variables and images are told to the engines as their items are made.
-        if (m_designTools && (area->itemType == kItemDataset || area->itemType == kItemObject))
-            m_designTools->AddGlobalItem(element, undo_globals::EngineKindOf(*area, element), id.c_str());
+        if (m_model.m_designTools && (area->itemType == kItemDataset || area->itemType == kItemObject))
+            m_model.m_designTools->AddGlobalItem(element, undo_globals::EngineKindOf(*area, element), id.c_str());
         return 0;
     }
     if (step.action == kStepPropertySet || step.action == kStepPropertyChanged) {
@@ -172,10 +173,10 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
         if (!member)
             return 0;
         MirrorPropertyStep(member, step);
-        if (name == "id" && m_designTools) {
+        if (name == "id" && m_model.m_designTools) {
             CTiObject* object = m_tree.GetItemData(member);
             _xmlNode* element = object ? object->GetNode() : nullptr;
-            m_designTools->UpdateGlobalItem(element, undo_globals::EngineKindOf(*area, element), shown.c_str(),
+            m_model.m_designTools->UpdateGlobalItem(element, undo_globals::EngineKindOf(*area, element), shown.c_str(),
                                             group.GetXmlAttrVal(step.index, step.undo ? 1 : 0).GetString());
         }
         return 0;
@@ -185,9 +186,9 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
         CTiObject* object = member ? m_tree.GetItemData(member) : nullptr;
         if (!object || !object->GetNode())
             return 0;
-        OnObjectChanged(object, true);
-        if (m_designTools)
-            m_designTools->UpdateGlobalItem(object->GetNode(), "Dataset", id.c_str(), id.c_str());
+        m_model.OnObjectChanged(object, true);
+        if (m_model.m_designTools)
+            m_model.m_designTools->UpdateGlobalItem(object->GetNode(), "Dataset", id.c_str(), id.c_str());
         return 0;
     }
     if (step.action == kStepContents && (step.area == 6 || step.area == 9)) {
@@ -195,22 +196,23 @@ int CBarProjectModel::MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoSt
         CTiObject* object = member ? m_tree.GetItemData(member) : nullptr;
         if (!object || !object->GetNode())
             return 0;
-        if (m_designTools)
-            m_designTools->UpdateGlobalItem(object->GetNode(), undo_globals::EngineKindOf(*area, object->GetNode()),
-                                            id.c_str(), id.c_str());
+        if (m_model.m_designTools)
+            m_model.m_designTools->UpdateGlobalItem(object->GetNode(),
+                                                    undo_globals::EngineKindOf(*area, object->GetNode()), id.c_str(),
+                                                    id.c_str());
         if (step.area == 6) {
             // The dataset's column items follow its element again.
             if (auto* dataset = dynamic_cast<CTiDatasetItem*>(object))
                 dataset->RefreshColumnList();
-        } else if (m_designTools) {
-            undo_globals::RebuildAnimationItems(m_designTools->GetPlatformGlobal(nullptr, false), object);
+        } else if (m_model.m_designTools) {
+            undo_globals::RebuildAnimationItems(m_model.m_designTools->GetPlatformGlobal(nullptr, false), object);
         }
-        OnObjectChanged(object, true);
+        m_model.OnObjectChanged(object, true);
     }
     return 0;
 }
 
-void CBarProjectModel::MirrorPropertyStep(HTREEITEM member, const UndoStep& step)
+void ProjectUndoMirror::MirrorPropertyStep(HTREEITEM member, const UndoStep& step)
 {
     CTiObject* object = m_tree.GetItemData(member);
     if (!object)
@@ -231,7 +233,7 @@ void CBarProjectModel::MirrorPropertyStep(HTREEITEM member, const UndoStep& step
     if (Cy_Object* engine = object->GetObject())
         (void)engine->SetProperty(Cy_XString(name.c_str()), Cy_Variant(value));
     // The globals' and the application's members, whose owner is the file.
-    OnObjectChanged(step.file, object, true);
+    m_model.OnObjectChanged(step.file, object, true);
 }
 
 } // namespace lumide::project

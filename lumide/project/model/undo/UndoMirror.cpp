@@ -12,7 +12,8 @@
 #include "lumide/project/model/undo/UndoMirror.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/undo/ProjectUndoMirror.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -83,15 +84,15 @@ HWND ModelMessageWindow::Create(CBarProjectModel* model)
     return m_window;
 }
 
-HWND CBarProjectModel::AttachMessageWindow()
+HWND ProjectUndoMirror::AttachMessageWindow()
 {
-    HWND window = m_messageWindow.Create(this);
+    HWND window = m_messageWindow.Create(&m_model);
     if (window)
         m_tree.SetParentWnd(window);
     return window;
 }
 
-int CBarProjectModel::OnUndoReplayed(CTiFileItem* file, CTiUndoItem* group, int index, int undo)
+int ProjectUndoMirror::OnUndoReplayed(CTiFileItem* file, CTiUndoItem* group, int index, int undo)
 {
     if (!file || !group || index < 0 || index >= group->Count() || !file->GetTreeItem())
         return 0;
@@ -137,7 +138,7 @@ HTREEITEM ChildOfType(const CQDFilterTreeModel& tree, HTREEITEM parent, int type
     return nullptr;
 }
 
-HTREEITEM CBarProjectModel::FindMemberItem(HTREEITEM folder, int itemType, const char* id) const
+HTREEITEM ProjectUndoMirror::FindMemberItem(HTREEITEM folder, int itemType, const char* id) const
 {
     if (!folder || !id || !*id)
         return nullptr;
@@ -146,16 +147,16 @@ HTREEITEM CBarProjectModel::FindMemberItem(HTREEITEM folder, int itemType, const
     return m_tree.FindChildByLabel(folder, id, itemType);
 }
 
-void CBarProjectModel::RemoveMemberItem(HTREEITEM item, int position, bool dropEmptyFolder)
+void ProjectUndoMirror::RemoveMemberItem(HTREEITEM item, int position, bool dropEmptyFolder)
 {
     HTREEITEM folder = m_tree.GetParentItem(item);
-    NotifyObjectRemoved(m_tree.GetItemData(item), position);
+    m_model.NotifyObjectRemoved(m_tree.GetItemData(item), position);
     m_tree.DeleteItem(item);
     if (dropEmptyFolder && folder && !m_tree.GetChildItem(folder))
         m_tree.DeleteItem(folder);
 }
 
-HTREEITEM CBarProjectModel::AddMemberItem(HTREEITEM folder, int itemType, _xmlNode* element, const char* text,
+HTREEITEM ProjectUndoMirror::AddMemberItem(HTREEITEM folder, int itemType, _xmlNode* element, const char* text,
                                           Cy_Object* parentObject, int position)
 {
     // In the element's place among the members, as a refresh lists them.
@@ -172,11 +173,11 @@ HTREEITEM CBarProjectModel::AddMemberItem(HTREEITEM folder, int itemType, _xmlNo
     } else if (m_tree.GetChildItem(folder)) {
         after = TVI_FIRST;
     }
-    HTREEITEM item = AddFileItem(text, element, itemType, folder, after);
+    HTREEITEM item = m_model.AddFileItem(text, element, itemType, folder, after);
     if (!item)
         return nullptr;
-    CreateItemObject(item, itemType, parentObject);
-    NotifyObjectAdded(m_tree.GetItemData(item), position);
+    m_model.CreateItemObject(item, itemType, parentObject);
+    m_model.NotifyObjectAdded(m_tree.GetItemData(item), position);
     return item;
 }
 

@@ -20,7 +20,7 @@
 #include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>

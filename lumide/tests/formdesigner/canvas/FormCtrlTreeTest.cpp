@@ -8,7 +8,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>

@@ -18,7 +18,7 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/options/COptDesign.h"
 #include "lumide/options/ConfigFile.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include <gtest/gtest.h>
 

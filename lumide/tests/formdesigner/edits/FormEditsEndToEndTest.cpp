@@ -17,7 +17,7 @@
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>

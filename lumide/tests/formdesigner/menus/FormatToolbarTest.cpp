@@ -15,7 +15,7 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMDIFrameWnd.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "tests/designsurface/TiScreen.h"

@@ -13,7 +13,7 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/script/EventHandlers.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/views/base/ViewRules.h"
 #include "lummfc/object/CCmdTarget.h"
 #include "platform/window/Headless.h"

@@ -7,7 +7,7 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>

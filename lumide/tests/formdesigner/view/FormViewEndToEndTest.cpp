@@ -14,7 +14,7 @@
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "tests/wizards/base/WizardHarness.h"
 #include "platform/window/Headless.h"

@@ -18,7 +18,7 @@
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 

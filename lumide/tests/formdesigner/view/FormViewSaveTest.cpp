@@ -14,7 +14,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/options/ConfigFile.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@
 #include "lumide/formdesigner/edits/FormInitValues.h"
 #include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "tests/formdesigner/XmlNodeText.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // below it, as an open leaves them; null when one of them does not load.
 #pragma once
 
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumdesignmodel/project/CTiProjectItem.h"
 

@@ -7,7 +7,7 @@
 // background between the open forms equal the checked-in files; the files
 // no edit touched keep their bytes.
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/ports/FormDesignViews.h"
 #include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/model/tree/ItemTypes.h"

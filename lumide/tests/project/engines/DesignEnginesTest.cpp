@@ -4,7 +4,7 @@
 // global items in every engine's context, and the application object
 // with its screen list.
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"

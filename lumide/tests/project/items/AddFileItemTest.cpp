@@ -2,7 +2,7 @@
 // text (case by type, file URLs, the empty text), and how new items of
 // each kind are prepared: component and style sheet files, and the
 // design-time entries of variables and images.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"

@@ -2,7 +2,7 @@
 // which frames of a MainFrame show, what is walked below each kind, the
 // IDE's own design-time objects filled from their elements, and the
 // attributes a new MainFrame starts with.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/controls/designobjects/CQdScreenObject.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

@@ -3,7 +3,7 @@
 // every time), the project file's ADL elements under renames and removals
 // (case rules as each operation has them), the file of a new application,
 // tray popup items and the active application's style sheets.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"

@@ -3,7 +3,7 @@
 // messages and codes), the form's subtree (objects, layouts default and
 // named, nested containers, binds, style sheets, script functions) and the
 // bound marks.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

@@ -2,7 +2,7 @@
 // kind only where the file has one, images only through their own loader
 // (with their files resolved and the missing ones reported), a file that
 // cannot be loaded leaving no item, and objects added from the tree.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 

@@ -3,7 +3,7 @@
 // project names none, display texts joined), a file service's filters,
 // order and links, a script service's files and functions, and each
 // loader's progress share.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumdesignmodel/project/CTiFileItem.h"

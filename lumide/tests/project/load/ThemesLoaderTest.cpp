@@ -3,7 +3,7 @@
 // themeid), a theme the manager knows added once, the work folder's image
 // only for a recent theme, and an unreadable themeid reported and replaced
 // in memory only.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/ThemeManager.h"

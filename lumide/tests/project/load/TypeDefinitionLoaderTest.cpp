@@ -3,7 +3,7 @@
 // refilled on every load, the failures that leave no folders, and a user
 // component added from the IDE (the element's bytes, its module reference,
 // tree, toolbox and the source it opens).
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"

@@ -4,7 +4,7 @@
 // (the project then gains the reference, saved at once); the default file
 // written after the warning; the application's paths checked against the
 // project's; paths relative to a file; the base library folder.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/resources/ModelResources.h"

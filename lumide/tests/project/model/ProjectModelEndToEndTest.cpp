@@ -7,7 +7,7 @@
 // pane's lines equal the expected log. Beside it, the orders sample's
 // type definition and start application as they stood before they were
 // stamped: converted with Yes, their backups equal the originals.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 

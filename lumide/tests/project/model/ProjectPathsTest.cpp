@@ -1,7 +1,7 @@
 // Project paths and service URLs over a fixture project in a temporary
 // folder: service references (also written on Windows), the folder of a
 // file, service URLs of files, and the selected item's path.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiTypedefItem.h"

@@ -6,7 +6,7 @@
 // the progress steps equal the checked-in files, also after a close and a
 // reopen.
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "tests/ModelTestSupport.h"
 #include "tests/project/open/ExplorerFixtureProject.h"

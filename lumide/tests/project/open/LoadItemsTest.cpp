@@ -3,7 +3,7 @@
 // in all (failing loaders included), the application items' place, their
 // failures and their subtree, and which services' forms the explorer's
 // load type lets an open parse.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"

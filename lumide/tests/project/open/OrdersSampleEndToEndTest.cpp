@@ -9,7 +9,7 @@
 #include "lumdesignmodel/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "tests/ModelTestSupport.h"
 #include "tests/TiBoxAnswer.h"

@@ -6,7 +6,7 @@
 // opens with an error naming the file and its line while the rest of the
 // project stays usable.
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumdesignmodel/project/CTiFileItem.h"

@@ -4,7 +4,7 @@
 // sets its own ports.
 #pragma once
 
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "tests/ModelTestSupport.h"
 

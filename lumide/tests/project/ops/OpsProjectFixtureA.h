@@ -11,7 +11,7 @@
 #pragma once
 
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/ports/GenerateQueue.h"
 #include "lumide/project/model/ports/ObjectPanes.h"
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "lumide/project/model/engines/DesignEngines.h"
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/ports/ThemeManager.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"

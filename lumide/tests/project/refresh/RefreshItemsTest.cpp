@@ -3,7 +3,7 @@
 // services list again after the save question with their whole progress,
 // a file changed on disk is offered for reload, and a project refresh
 // cancelled at the save question does nothing.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"

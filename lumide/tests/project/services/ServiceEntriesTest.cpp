@@ -3,7 +3,7 @@
 // (the project file saved also when no entry matched), the service-load
 // option, Refresh Filtered against the loopback service (its request log
 // read byte for byte, the cache file written), and the display texts.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/ServicePrompts.h"

@@ -34,7 +34,7 @@ void CMainFrame::InstallViewManager()
         Cy_XString url(prefix);
         url += "::x";
         Cy_XString resolved;
-        if (!m_openPort->ResolveServiceUrl(url, &resolved, nullptr))
+        if (!GetOpenPort()->ResolveServiceUrl(url, &resolved, nullptr))
             return false;
         const std::string path = resolved.GetString() != nullptr ? resolved.GetString() : "";
         const size_t slash = path.find_last_of("/\\");

@@ -1,7 +1,9 @@
-// The project paths and service URLs of CBarProjectModel. Prefixes match
-// exactly (they are the services' labels); folders compare without case,
-// ASCII only, as the project's paths are compared everywhere.
-#include "lumide/project/model/paths/CBarProjectModel.h"
+// ProjectPaths: the project folder, the paths of its files and the
+// service URLs. Prefixes match exactly (they are the services' labels);
+// folders compare without case, ASCII only, as the project's paths are
+// compared everywhere.
+#include "lumide/project/model/paths/ProjectPaths.h"
+#include "lumide/project/model/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
@@ -18,10 +20,6 @@
 #include <string>
 
 namespace lumide::project {
-
-CBarProjectModel::CBarProjectModel() : m_ownTree(std::make_unique<CQDFilterTreeModel>()), m_tree(*m_ownTree) {}
-
-CBarProjectModel::CBarProjectModel(CQDFilterTreeModel& tree) : m_tree(tree) {}
 
 namespace {
 
@@ -56,7 +54,7 @@ std::string Absolute(const char* reference, const Cy_XString& base)
 
 } // namespace
 
-void CBarProjectModel::SetProjectFolder(const char* folder)
+void ProjectPaths::SetProjectFolder(const char* folder)
 {
     std::string text = Slashed(folder);
     while (text.size() > 1 && text.back() == '/')
@@ -64,7 +62,7 @@ void CBarProjectModel::SetProjectFolder(const char* folder)
     m_projectFolder = text.c_str();
 }
 
-Cy_XString& CBarProjectModel::GetProjectFolder(Cy_XString& out, bool trailing) const
+Cy_XString& ProjectPaths::GetProjectFolder(Cy_XString& out, bool trailing) const
 {
     std::string text = m_projectFolder.GetString();
     if (trailing && !text.empty())
@@ -73,19 +71,19 @@ Cy_XString& CBarProjectModel::GetProjectFolder(Cy_XString& out, bool trailing) c
     return out;
 }
 
-Cy_XString& CBarProjectModel::GetTypeDefinitionPath(Cy_XString& out) const
+Cy_XString& ProjectPaths::GetTypeDefinitionPath(Cy_XString& out) const
 {
-    out = FullPathOf(m_typedefItem);
+    out = FullPathOf(m_model.m_typedefItem);
     return out;
 }
 
-Cy_XString& CBarProjectModel::GetGlobalVariablesPath(Cy_XString& out) const
+Cy_XString& ProjectPaths::GetGlobalVariablesPath(Cy_XString& out) const
 {
-    out = FullPathOf(m_globalvarsItem);
+    out = FullPathOf(m_model.m_globalvarsItem);
     return out;
 }
 
-HTREEITEM CBarProjectModel::FindTopItemByText(const char* text) const
+HTREEITEM ProjectPaths::FindTopItemByText(const char* text) const
 {
     HTREEITEM root = m_tree.GetRootItem();
     if (!root || !text)
@@ -96,13 +94,13 @@ HTREEITEM CBarProjectModel::FindTopItemByText(const char* text) const
     return nullptr;
 }
 
-int CBarProjectModel::ResolveServiceUrl(const char* url, Cy_XString* out, const char* base) const
+int ProjectPaths::ResolveServiceUrl(const char* url, Cy_XString* out, const char* base) const
 {
     std::string text = url ? url : "";
     size_t colons = text.find("::");
-    Cy_XString typedefPath = FullPathOf(m_typedefItem);
+    Cy_XString typedefPath = FullPathOf(m_model.m_typedefItem);
     std::string resolved;
-    if (colons != std::string::npos && colons > 0 && m_typedefItem) {
+    if (colons != std::string::npos && colons > 0 && m_model.m_typedefItem) {
         CTiObject* object = ServiceObject(text.substr(0, colons).c_str());
         if (!object)
             return 0;
@@ -119,21 +117,21 @@ int CBarProjectModel::ResolveServiceUrl(const char* url, Cy_XString* out, const 
     return 1;
 }
 
-Cy_XString CBarProjectModel::ServiceFolderOf(_xmlNode* service) const
+Cy_XString ProjectPaths::ServiceFolderOf(_xmlNode* service) const
 {
     const std::string url = AttributeOf(service, "url");
-    if (!m_typedefItem || FullPathOf(m_typedefItem).IsEmpty())
-        return AbsoluteInProject(url.c_str());
-    return Cy_XString(Absolute(url.c_str(), FullPathOf(m_typedefItem)).c_str());
+    if (!m_model.m_typedefItem || FullPathOf(m_model.m_typedefItem).IsEmpty())
+        return m_model.AbsoluteInProject(url.c_str());
+    return Cy_XString(Absolute(url.c_str(), FullPathOf(m_model.m_typedefItem)).c_str());
 }
 
-CTiObject* CBarProjectModel::ServiceObject(const char* prefix) const
+CTiObject* ProjectPaths::ServiceObject(const char* prefix) const
 {
     HTREEITEM service = FindTopItemByText(prefix);
     return service ? m_tree.GetItemData(service) : nullptr;
 }
 
-int CBarProjectModel::GetServiceFolder(const char* prefix, Cy_XString* out) const
+int ProjectPaths::GetServiceFolder(const char* prefix, Cy_XString* out) const
 {
     if (out)
         *out = "";
@@ -145,7 +143,7 @@ int CBarProjectModel::GetServiceFolder(const char* prefix, Cy_XString* out) cons
     return 1;
 }
 
-int CBarProjectModel::GetServiceUrlAttr(const char* prefix, Cy_XString* out) const
+int ProjectPaths::GetServiceUrlAttr(const char* prefix, Cy_XString* out) const
 {
     CTiObject* object = ServiceObject(prefix);
     if (!object)
@@ -155,17 +153,18 @@ int CBarProjectModel::GetServiceUrlAttr(const char* prefix, Cy_XString* out) con
     return 1;
 }
 
-int CBarProjectModel::GetServicePrefixOfFolder(const char* path, Cy_XString* out) const
+int ProjectPaths::GetServicePrefixOfFolder(const char* path, Cy_XString* out) const
 {
     if (out)
         *out = "";
     std::string folder = Slashed(path);
     size_t slash = folder.rfind('/');
     folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-    _xmlNode* services = m_typedefItem ? GetOrAppendChild(m_typedefItem->GetNode(), "Services", 0, false) : nullptr;
+    CTiTypedefItem* const typedefItem = m_model.m_typedefItem;
+    _xmlNode* services = typedefItem ? GetOrAppendChild(typedefItem->GetNode(), "Services", 0, false) : nullptr;
     if (!services)
         return 0;
-    Cy_XString typedefPath = FullPathOf(m_typedefItem);
+    Cy_XString typedefPath = FullPathOf(m_model.m_typedefItem);
     for (_xmlNode* child = services->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
@@ -186,7 +185,7 @@ int CBarProjectModel::GetServicePrefixOfFolder(const char* path, Cy_XString* out
     return 0;
 }
 
-int CBarProjectModel::MakeServiceUrl(const char* path, Cy_XString* out) const
+int ProjectPaths::MakeServiceUrl(const char* path, Cy_XString* out) const
 {
     std::string text = Slashed(path);
     size_t slash = text.rfind('/');
@@ -199,7 +198,7 @@ int CBarProjectModel::MakeServiceUrl(const char* path, Cy_XString* out) const
     return 1;
 }
 
-Cy_XString& CBarProjectModel::GetSelectedItemPath(Cy_XString& out) const
+Cy_XString& ProjectPaths::GetSelectedItemPath(Cy_XString& out) const
 {
     out = "";
     HTREEITEM item = m_tree.GetSelectedItem();

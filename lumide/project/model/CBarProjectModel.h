@@ -1,17 +1,39 @@
-// CBarProjectModel: the window-free half of the project pane. It holds
-// the project tree (full tree and filtered copy), the items the pane
-// keeps pointers to and the project folder, and carries the pane's
-// operations on them; the pane window holds one and forwards to it.
+// CBarProjectModel: the window-free half of the project pane, and the
+// facade of the model's parts in the folders below this one. It holds the
+// project tree (full tree and filtered copy), the items the pane keeps
+// pointers to and the neighbours it tells; the pane window holds one and
+// forwards to it. Its operations are answered by its parts, one class a
+// folder, each owning the state it works on and reaching the rest through
+// the model (ModelParts.cpp hands the calls on):
 //
-// This file has the project paths and service URLs: a reference in a
-// project file is a path relative to a base, or a service URL
-// "prefix::file" whose prefix names a service of the type definition and
-// whose service "url" names its folder. Paths inside the program use "/";
-// references read from files may use "\" as well.
+//   paths/    ProjectPaths        the project folder, paths, service URLs
+//   items/    ItemBuilder         adding items, the child index, frames
+//   load/     ProjectLoaders      the loaders and the component classes
+//   open/     ProjectOpener       open, close, the recovery chooser
+//   ops/      ProjectOperations   the pane's file operations
+//   refresh/  ItemRefresher       items read again
+//   services/ ServiceCommands     service entries and commands
+//   edits/    PropertyEditor      property pane edits
+//   changes/  ChangeListApplier   saved change lists into live objects
+//   undo/     ProjectUndoMirror   the message window, replayed steps
+//
+// A reference in a project file is a path relative to a base, or a service
+// URL "prefix::file" whose prefix names a service of the type definition
+// and whose service "url" names its folder. Paths inside the program use
+// "/"; references read from files may use "\" as well.
 #pragma once
 
+#include "lumide/project/model/changes/ChangeListApplier.h"
+#include "lumide/project/model/edits/PropertyEditor.h"
+#include "lumide/project/model/items/ItemBuilder.h"
+#include "lumide/project/model/load/ProjectLoaders.h"
+#include "lumide/project/model/open/ProjectOpener.h"
+#include "lumide/project/model/ops/ProjectOperations.h"
+#include "lumide/project/model/paths/ProjectPaths.h"
+#include "lumide/project/model/refresh/ItemRefresher.h"
+#include "lumide/project/model/services/ServiceCommands.h"
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
-#include "lumide/project/model/undo/ModelMessageWindow.h"
+#include "lumide/project/model/undo/ProjectUndoMirror.h"
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -50,7 +72,6 @@ struct SelectionState;
 class PropertyEditHost;
 class FormDesignViews;
 class ServicePrompts;
-struct UndoStep;
 class ThemeManager;
 
 // String 16503, shown when a referenced project file is missing.
@@ -147,18 +168,13 @@ public:
     // While one exists, AddFileItem finds the children of parent by
     // (type, text) through an index instead of walking them: for a loader
     // that adds many items under one parent and nothing else changes that
-    // parent's children meanwhile (the one a scope names at a time).
-    class ChildIndexScope {
+    // parent's children meanwhile (items/ChildIndex.h).
+    class ChildIndexScope : public project::ChildIndexScope {
     public:
-        ChildIndexScope(CBarProjectModel& model, HTREEITEM parent);
-        ~ChildIndexScope();
-        ChildIndexScope(const ChildIndexScope&) = delete;
-        ChildIndexScope& operator=(const ChildIndexScope&) = delete;
-
-    private:
-        CBarProjectModel& m_model;
-        HTREEITEM m_previous;
-        std::unordered_map<std::string, HTREEITEM> m_saved;
+        ChildIndexScope(CBarProjectModel& model, HTREEITEM parent)
+            : project::ChildIndexScope(model.m_items.GetChildIndex(), model.m_tree, parent)
+        {
+        }
     };
     // The child of parent of the type whose text is the text, as
     // AddFileItem compares them; null when there is none.
@@ -238,7 +254,7 @@ public:
     void SetFrame(ProjectFrame* frame) { m_frame = frame; }
     // The component classes the type definition declares; the main frame's
     // list is a copy sharing the entries.
-    CBasicCompList& GetComponentList() { return m_components; }
+    CBasicCompList& GetComponentList() { return m_loaders.GetComponentList(); }
     // Inserts "TypeDefinition" under parent and loads the file at path
     // (relative to the project folder) into it after its version check;
     // 1 loaded, 0 not.
@@ -381,7 +397,7 @@ public:
 
     // ---- saving and the enable tests (ops/SaveItems.cpp) ----
     // The generator's queue (may be null; not owned).
-    void SetGenerateQueue(GenerateQueue* queue) { m_generate = queue; }
+    void SetGenerateQueue(GenerateQueue* queue) { m_operations.SetGenerateQueue(queue); }
     // The item whose file holds the item (itself for a file item), null
     // for one that belongs to no file; ownerType the owner's kind.
     HTREEITEM GetOwnerItem(HTREEITEM item, int* ownerType) const;
@@ -417,7 +433,7 @@ public:
 
     // ---- save prompts and the id check (ops/SavePrompts.cpp) ----
     // The save prompts' neighbours (may be null; not owned).
-    void SetSavePromptHost(SavePromptHost* host) { m_savePrompts = host; }
+    void SetSavePromptHost(SavePromptHost* host) { m_operations.SetSavePromptHost(host); }
     // The project's modified files open in no view (the type definition,
     // the global variables, the applications, the forms of "form"
     // services), appended; the list's size.
@@ -604,7 +620,7 @@ public:
 
     // ---- property edits (edits/PropertyEdits.cpp) ----
     // The property pane and its neighbours (may be null; not owned).
-    void SetPropertyEditHost(PropertyEditHost* host) { m_editHost = host; }
+    void SetPropertyEditHost(PropertyEditHost* host) { m_edits.SetPropertyEditHost(host); }
     // Message 0xBD0: the row's value written into the object's file (its
     // application, else global variables, else form, else type
     // definition) with an undo record and the follow-ups of the object's
@@ -625,14 +641,20 @@ public:
 
     // ---- change lists of saved applications (changes/) ----
     // The open form designers (may be null; not owned).
-    void SetFormDesignViews(FormDesignViews* views) { m_formViews = views; }
+    void SetFormDesignViews(FormDesignViews* views) { m_changeLists.SetFormDesignViews(views); }
     // The widgets of a change list (ChangeLists.h) brought into the
     // application object and the open forms; 1 applied, 0 when the list
     // lacks a section or the item its document.
-    int ApplyApplicationChangeList(CTiADLItem* item, _xmlNode* root, Cy_ApplicationObject* application);
+    int ApplyApplicationChangeList(CTiADLItem* item, _xmlNode* root, Cy_ApplicationObject* application)
+    {
+        return m_changeLists.Apply(item, root, application);
+    }
     // The open designer of the form the URL names: its widget background
     // taken away, then drawn from the image when there is one.
-    void SetFormWidgetBackground(const char* url, const char* image);
+    void SetFormWidgetBackground(const char* url, const char* image)
+    {
+        m_changeLists.SetFormWidgetBackground(url, image);
+    }
 
     // ---- service entries (services/ServiceEntries.cpp) ----
     // The project's Services entry of the prefix (without case): the
@@ -645,15 +667,15 @@ public:
     // Service element under the explorer's load type (kServiceLoad*: file
     // names only, every service, the services the project's options file
     // marks; with none marked, every service).
-    static constexpr int kServiceLoadNamesOnly = 0;
-    static constexpr int kServiceLoadAll = 1;
-    static constexpr int kServiceLoadListed = 2;
-    void SetServiceLoadOption(int option) { m_serviceLoadOption = option; }
+    static constexpr int kServiceLoadNamesOnly = ServiceCommands::kServiceLoadNamesOnly;
+    static constexpr int kServiceLoadAll = ServiceCommands::kServiceLoadAll;
+    static constexpr int kServiceLoadListed = ServiceCommands::kServiceLoadListed;
+    void SetServiceLoadOption(int option) { m_services.SetServiceLoadOption(option); }
     int IsServiceSelected(_xmlNode* service) const;
     static int IsServiceSelected(_xmlNode* service, int option, const std::vector<Cy_XString>& listed);
     // The prompts of the service commands (may be null: every command
     // ends as cancelled; not owned).
-    void SetServicePrompts(ServicePrompts* prompts) { m_servicePrompts = prompts; }
+    void SetServicePrompts(ServicePrompts* prompts) { m_services.SetServicePrompts(prompts); }
     // Command 34544 on the selected business service ("bs"): its model
     // list fetched again with the filter the user enters, cached in the
     // project's file for it ("<prefix>.jds" in the project folder when the
@@ -666,121 +688,45 @@ public:
     // The list in which the user picks the files to put back when an open
     // finds recovery copies (not owned); without one every offered file is
     // put back, as the list starts with all of them ticked.
-    void SetRecoverChooser(AutoRecoverChooser* chooser) { m_recoverChooser = chooser; }
+    void SetRecoverChooser(AutoRecoverChooser* chooser) { m_opener.SetRecoverChooser(chooser); }
 
 private:
-    // The tree, the engines and the views after a property edit of the
-    // object's kind.
-    void FollowPropertyEdit(CTiObject* object, const std::string& name, const std::string& oldValue,
-                            const std::string& value);
-    // A display text chosen over the columns and stored for the service;
-    // the service's items of the type shown with it.
-    int ChooseDisplayText(HTREEITEM serviceItem, const char* attribute, const char* fallback, int itemType,
-                          _xmlNode* columnInfo);
-    // The mirrors of a replayed step by the file's kind (undo/).
-    int MirrorGlobalsStep(CTiGlobalvarsItem* globals, const UndoStep& step);
-    int MirrorApplicationStep(CTiADLItem* application, const UndoStep& step);
-    int MirrorFormStep(CTiFDLItem* form, const UndoStep& step);
-    int MirrorTypedefStep(const UndoStep& step);
-    int MirrorFrameStep(CTiADLItem* application, const UndoStep& step);
-    void MirrorPropertyStep(HTREEITEM member, const UndoStep& step);
-    // The folder's child of the type (any: -1) shown with the id, without
-    // case; a member removed with its view told (its emptied folder with
-    // it when asked); a member added for a live element with its object.
-    HTREEITEM FindMemberItem(HTREEITEM folder, int itemType, const char* id) const;
-    void RemoveMemberItem(HTREEITEM item, int position, bool dropEmptyFolder);
-    HTREEITEM AddMemberItem(HTREEITEM folder, int itemType, _xmlNode* element, const char* text,
-                            Cy_Object* parentObject, int position);
-    CTiADLItem* SelectedApplication() const;
-    // A theme's reference in an application: its service URL, else the
-    // theme manager's name for it.
-    Cy_XString ThemeReference(HTREEITEM application, const char* themePath) const;
-    // A new style item selected in its opened folder, its owner's file
-    // locked for editing.
-    void ShowInsertedStyle(HTREEITEM style, HTREEITEM folder, const Cy_XString& ownerPath);
-    // The application items under the project item, in order.
-    std::vector<HTREEITEM> ApplicationItems() const;
-    void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,
-                         const std::string& parameterIds, const std::string& columnIds);
+    // The model's parts reach its state and one another through it.
+    friend class ItemBuilder;
+    friend class ItemRefresher;
+    friend class ProjectLoaders;
+    friend class ProjectOpener;
+    friend class ProjectOperations;
+    friend class ProjectPaths;
+    friend class ProjectUndoMirror;
+    friend class PropertyEditor;
+    friend class ServiceCommands;
+
     // The datasets of a model item (3) from the copy of its layout the
     // model list keeps in the row.
     void LoadModelLayout(HTREEITEM model, _xmlNode* row, const std::string& parameterIds,
                          const std::string& columnIds);
-    HTREEITEM FindDatasetItemByValue(HTREEITEM model, const char* value) const;
-    void LoadLayoutDataset(_xmlNode* dataset, HTREEITEM item, const std::string& parameterIds,
-                           const std::string& columnIds);
-    bool IsScriptComponentModule(const char* path) const;
-    // "Loading project file ..." in the status bar.
-    void ReportLoading(const char* path);
-    void AddScriptDeclaration(const Cy_ScriptVariableNode* node, HTREEITEM parent);
-    void LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* element, HTREEITEM item, int depth);
-    int FailFormLoad(CTiFDLItem* form, HTREEITEM item);
-    // The property rows of a component class of the engines, or null
-    // without an engine or class.
-    const Cy_ObjectMapPtr* ClassRowsOf(const char* className);
     // The status text (when there is a frame).
     void SetStatus(const char* text);
-    // The end of an open that failed after the project item was made.
-    int FailOpen(const char* path);
-    int OpenProjectContents(const char* path);
-    void RefreshForm(HTREEITEM item);
-    void RebindServiceItems();
-    // A service's children gone after the save question (their views
-    // closed), the progress shown; false when the user cancelled.
-    bool ClearServiceItems(HTREEITEM item);
-    int ReloadServiceFiles(HTREEITEM item, int (CBarProjectModel::*load)(HTREEITEM, int));
-    // A theme item (49) with its object under the folder, set up for the
-    // path: the work folder's image when it is a recent theme.
-    HTREEITEM InsertThemeItem(HTREEITEM folder, const char* text, const char* themePath);
-    void RefreshFileItem(HTREEITEM item, int type);
-    void RefreshService(HTREEITEM item);
-    // A model item (3): its datasets fetched again from the service, the
-    // layout copied into the model list's row.
-    void RefreshBusinessModel(HTREEITEM item);
     // The files of the children with a file: the modified among them with
     // modifiedOnly. Closing the children's views first.
     std::vector<std::string> ChildFiles(HTREEITEM item, bool modifiedOnly) const;
-    // The undo step of an added frame element (and the undo point).
-    void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.
     void AttachFile(HTREEITEM item, const char* path);
     // The item's file item when it has a file, else null.
     CTiFileItem* FileItemOf(HTREEITEM item) const;
-    // The deletes of DeleteItem by kind.
-    int DeleteFileItem(HTREEITEM item);
-    int DeleteApplication(HTREEITEM item);
-    int DeleteFormStyle(HTREEITEM item, HTREEITEM formItem);
-    int DeleteTheme(HTREEITEM item);
-    int DeleteComponentModule(HTREEITEM item);
-    // An agreed delete: the file's views closed unasked, source control
-    // told, the file and the item removed; false when the file stays.
-    bool RemoveFileAndItem(HTREEITEM item, CTiFileItem* file);
-    // The paths a theme item's views are found by: its file, and its work
-    // folder when the theme is extracted.
-    std::vector<std::string> ThemeViewPaths(HTREEITEM item) const;
-    // A theme's label edit: the bare name of the user's text to
-    // RenameTheme.
-    void RenameThemeFromLabel(HTREEITEM item, std::string_view text);
-    // A service item, or a form's or script's service; else null.
-    HTREEITEM TargetServiceOf(HTREEITEM target) const;
-    // The service's folder with a trailing "/"; false without one.
-    bool TargetFolderOf(HTREEITEM service, std::string& folder) const;
-    // A copied or moved file's item under the service, loaded.
-    HTREEITEM AddMovedFileItem(HTREEITEM service, const std::string& path, int kind);
-    // The components below item (of onlyType, or all for -1) restyled.
-    void ReapplyItemStyles(HTREEITEM item, int onlyType);
-    // The owner file's view told of a change (ObjectPanes::TellView); the
-    // second form for a caller that found the owner already.
-    int TellOwnerView(CTiObject* object, int change, int position);
-    int TellOwnerView(CTiFileItem* owner, CTiObject* object, int change, int position);
-    // A changed image item's file taken again from its url.
-    void ReloadChangedImage(CTiObject* image);
-    // The object of the service item of that prefix, or null.
-    CTiObject* ServiceObject(const char* prefix) const;
 
     // Declared before m_tree, which refers to it when the model has its own.
     std::unique_ptr<CQDFilterTreeModel> m_ownTree;
     CQDFilterTreeModel& m_tree;
+    ProjectPaths m_paths{*this, m_tree};
+    ProjectLoaders m_loaders{*this, m_tree};
+    ProjectOperations m_operations{*this, m_tree};
+    ItemBuilder m_items{*this, m_tree};
+    ProjectOpener m_opener{*this, m_tree};
+    ItemRefresher m_refresh{*this, m_tree};
+    ServiceCommands m_services{*this, m_tree};
+    PropertyEditor m_edits{*this, m_tree};
     CTiProjectItem* m_projectItem = nullptr;
     CTiTypedefItem* m_typedefItem = nullptr;
     CTiGlobalvarsItem* m_globalvarsItem = nullptr;
@@ -788,26 +734,11 @@ private:
     DesignGlobalTools* m_designTools = nullptr;
     ProjectFrame* m_frame = nullptr;
     ThemeManager* m_themes = nullptr;
-    GenerateQueue* m_generate = nullptr;
-    SavePromptHost* m_savePrompts = nullptr;
     ObjectPanes* m_panes = nullptr;
-    PropertyEditHost* m_editHost = nullptr;
-    FormDesignViews* m_formViews = nullptr;
-    ServicePrompts* m_servicePrompts = nullptr;
-    int m_serviceLoadOption = kServiceLoadListed;  // the option's default
-    // Last: it goes first, before anything its sends could reach.
-    ModelMessageWindow m_messageWindow;
-    // The parent a ChildIndexScope indexes, and its children by key.
-    HTREEITEM m_indexParent = nullptr;
-    std::unordered_map<std::string, HTREEITEM> m_childIndex;
-    std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
-    CBasicCompList m_components;
-    Cy_XString m_projectFolder;
-    // The text the next OpenProject opens in place of its file (taken by
-    // that open): a project that could not be written beside its
-    // application.
-    const Cy_XString* m_projectTextInMemory = nullptr;
-    AutoRecoverChooser* m_recoverChooser = nullptr;
+    ChangeListApplier m_changeLists{m_paths};
+    // The undo mirror owns the message window; it goes before anything
+    // declared above it, which the window's sends could reach.
+    ProjectUndoMirror m_undo{*this, m_tree};
 
 public:
     // ---- engine objects of the global variables (load/GlobalVariablesLoader.cpp) ----
