@@ -10,6 +10,7 @@
 #include "lumide/themes/CQDThemeManager.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
+#include "lumide/wizards/core/layout/ScreenKeys.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
 
@@ -72,16 +73,18 @@ public:
 
 }  // namespace
 
-void FillLayoutStripSite(CFormDesignView::LayoutStripSite& site)
+wizards::ScreenKeySources* FrameLayoutStrip::ScreenKeys()
 {
     static FrameScreenKeySources sources;
-    site.screenKeys = &sources;
-    site.enableToolboxPane = [](int value) {
-        CMainFrame* frame = GetMainFrame();
-        CXTPDockingPane* pane = frame != nullptr ? frame->m_paneManager.FindPane(CMainFrame::kToolBoxPane) : nullptr;
-        if (pane != nullptr)
-            pane->SetEnabled(value);
-    };
+    return &sources;
+}
+
+void FrameLayoutStrip::EnableToolboxPane(int value)
+{
+    CMainFrame* frame = GetMainFrame();
+    CXTPDockingPane* pane = frame != nullptr ? frame->m_paneManager.FindPane(CMainFrame::kToolBoxPane) : nullptr;
+    if (pane != nullptr)
+        pane->SetEnabled(value);
 }
 
 void FillProjectItemMaker(FormCtrlSite& site)

@@ -6,12 +6,16 @@
 // where the canvas asks for them.
 #pragma once
 
+#include "lumide/core/LayoutStripSite.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
-#include "lumide/formdesigner/view/CFormDesignView.h"
 
 namespace lumide {
 
-void FillLayoutStripSite(CFormDesignView::LayoutStripSite& site);
+class FrameLayoutStrip : public LayoutStripSite {
+public:
+    wizards::ScreenKeySources* ScreenKeys() override;
+    void EnableToolboxPane(int value) override;
+};
 // The canvas's project items through the project pane's model, unless
 // its site already makes them.
 void FillProjectItemMaker(FormCtrlSite& site);

@@ -12,7 +12,7 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
-#include "lumide/formdesigner/edits/ContentsEditors.h"
+#include "lumide/formdesigner/canvas/ContentsEditors.h"
 #include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
@@ -506,54 +506,77 @@ void FillViewSite(FormViewSite& site)
     };
 }
 
-// The save's end: the view's frame activated, the property pane showing
-// its linked form view's form again.
-void FillSaveSite(lumide::formview::FormSaveSite& site)
-{
+// The save's end: components through the project's services and the
+// engines, the view's frame activated, the property pane showing its
+// linked form view's form again, and Save As's tree steps over the
+// project pane's model.
+class AssembledFormSave : public lumide::formview::SaveAsTreeSteps {
+public:
+    AssembledFormSave() : SaveAsTreeSteps([] { return FormProjectModel(); }) {}
+
     // A component's module ("Base::panel.jfdl") through the project's
     // services.
-    site.resolveModule = [](const Cy_XString& module, Cy_XString& path) {
+    bool ResolveModule(const Cy_XString& module, Cy_XString& path) override
+    {
         CBarProjectModel* model = FormProjectModel();
         return model != nullptr && module.GetLength() > 0 &&
                model->ResolveServiceUrl(module.GetString(), &path, nullptr) == 1;
-    };
+    }
     // A saved form that is a component of the type definition: the
     // design-time engine builds its class again from the file.
-    site.reloadComponent = [](const Cy_XString& id) {
+    void ReloadComponent(const Cy_XString& id) override
+    {
         if (CMainFrame* frame = GetMainFrame(); frame != nullptr && id.GetLength() > 0)
             (void)frame->GetPlatformGlobalTools().ModifyComponent(id.GetString(), nullptr);
-    };
-    site.activateFrame = [](CFormDesignView* view) {
+    }
+    void ActivateFrame(CFormDesignView* view) override
+    {
         CMainFrame* frame = GetMainFrame();
         CFrameWnd* owner = view != nullptr ? view->GetParentFrame() : nullptr;
         if (frame != nullptr && owner != nullptr && owner != frame)
             frame->MDIActivate(owner);
-    };
-    site.refreshProperties = [] {
+    }
+    void RefreshProperties() override
+    {
         CBarProperty* pane = FormPropertyPane();
         CFormDesignView* view = pane != nullptr ? FormViewOf(pane->GetLinkedView()) : nullptr;
         if (view != nullptr && CFormDesignView::Site().showFormProperties)
             CFormDesignView::Site().showFormProperties(view);
-    };
-    lumide::formview::FillSaveAsTreeSteps(site, [] { return FormProjectModel(); });
-}
+    }
+};
 
 // The format toolbar's end: the property pane's pseudo state and rows.
-void FillFormatSite(lumide::formmenus::FormatSite& site)
-{
-    site.pseudo = [] {
+class PropertyPaneFormat : public lumide::FormatSite {
+public:
+    int Pseudo() override
+    {
         CBarProperty* pane = FormPropertyPane();
         return pane != nullptr ? pane->GetSelectedStatus() : 1;
-    };
-    site.refreshPropertyRow = [](const char* name) {
+    }
+    void RefreshPropertyRow(const char* name) override
+    {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && name != nullptr)
             (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
-    };
-    site.refreshAllRows = [] {
+    }
+    void RefreshAllRows() override
+    {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
             (void)pane->GetGrid().ResetValues(false, false);
-    };
+    }
+};
+
+// The form views the templates make, each over the assembly's sites. The
+// record only makes them: what it makes is of CFormDesignView's own class.
+CObject* MakeAssembledFormView()
+{
+    static AssembledFormSave save;
+    static lumide::FrameLayoutStrip strip;
+    static PropertyPaneFormat format;
+    return new CFormDesignView(save, strip, format);
 }
+CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
+CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
+                                     &MakeAssembledFormView, &FormViewClass, nullptr};
 
 // The canvas of the open form view whose form holds a project item.
 CQDFormCtrl* CanvasHolding(CTiObject* item)
@@ -866,13 +889,10 @@ FormViewsPort& FormDesignViewsPort()
 
 void InstallFormViews()
 {
-    SetTemplateViewClass(129, LUM_RUNTIME_CLASS(CFormDesignView));
+    SetTemplateViewClass(129, &g_assembledFormView);
     FillCanvasSite(CQDFormCtrl::Site());
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
-    FillSaveSite(CFormDesignView::SaveSite());
-    FillFormatSite(formmenus::GetFormatSite());
-    FillLayoutStripSite(CFormDesignView::StripSite());
     FillProjectItemMaker(CQDFormCtrl::Site());
     FillContentsEditorSite(formedits::GetContentsEditorSite());
     FillBindingSite(formbindings::Site());
@@ -887,9 +907,6 @@ void RemoveFormViews()
     CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
-    CFormDesignView::SaveSite() = formview::FormSaveSite();
-    formmenus::GetFormatSite() = formmenus::FormatSite();
-    CFormDesignView::StripSite() = CFormDesignView::LayoutStripSite();
     formedits::GetContentsEditorSite() = formedits::ContentsEditorSite();
     SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);

@@ -10,10 +10,18 @@
 // design options, destruction, the mini toolbar), FormCtrlInput.cpp (keys,
 // zoom, sizes, scroll ranges, the wheel, cursors, the background),
 // FormCtrlLoad.cpp (loading a form, themes, styles, the widget background,
-// reloading and snapshots) and FormCtrlTree.cpp (the project items of the
-// form's objects and bind items kept in step with its XML). What the
-// canvas needs of its view comes through FormCtrlView, what it needs of the
-// IDE's frame through FormCtrlSite.
+// reloading and snapshots), FormCtrlTree.cpp (the project items of the
+// form's objects and bind items kept in step with its XML), FormCtrlModes.cpp
+// (the design modes), FormCtrlBinds.cpp (bind marks and datasets bound),
+// FormCtrlProperties.cpp and FormCtrlPositions.cpp (the property pane's and
+// the surface's edits), FormCtrlUndo.cpp, FormCtrlComponents.cpp and
+// FormCtrlSelection.cpp (undo, components created and deleted, selection by
+// ids), ContentsEditors.cpp, CanvasContextMenu.cpp and ComponentCommands.cpp.
+// The document rules it applies live below it (edits/, layouts/,
+// bindings/), told of every change through FormEditRecorder. What the
+// canvas needs of its view comes through FormCtrlView (and FormCtrlPageView
+// of a view with pages), what it needs of the IDE's frame through
+// FormCtrlSite.
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -336,8 +344,8 @@ private:
     FormCtrlLayoutTabs* m_pLayoutTabs = nullptr;
 
 public:
-    // --- property, position and layout edits (edits/FormProperties.cpp,
-    // edits/FormPositions.cpp) ------------------------------------------------------
+    // --- property, position and layout edits (FormCtrlProperties.cpp,
+    // FormCtrlPositions.cpp) ------------------------------------------------------
     // What the edits need of the property pane and the frame. Empty
     // members do nothing (and answer the default shown).
     struct PropertyPane {
@@ -375,7 +383,22 @@ public:
     // -1 when it failed for one, without row, form or selection, or when
     // the user cancelled.
     LRESULT OnPropertyValueChanged(WPARAM wParam, LPARAM lParam);
-    // The row's value applied to one item: 1, or 0 when refused.
+    // The row's value applied to one item: 1, or 0 when refused. Its roads,
+    // in this order:
+    //   1. a property that holds objects (a sub-object, an object array,
+    //      items): its writer puts the objects' state into the element;
+    //   2. an emptied plain value: a reset to the class's default;
+    //   3. the value to set: the object a reference row's choice carries,
+    //      or the component's own inner dataset;
+    //   4. a URL on a container: its contents and layouts go first;
+    //   5. what the follow-ups compare with noted, the style in effect made
+    //      the component's own, a coordinate's pairs of the other model set;
+    //   6. the value set on the item, a style part's records kept against
+    //      the element's text from before;
+    //   7. the follow-ups: an inner dataset's columns, bind items of a
+    //      renamed dataset or component, the query pane, a rename on the
+    //      surface and in the invisible-object pane, a calendar's edges, the
+    //      enclosing form's layout after "visible", the bind marks.
     int ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row);
     // Message 2025 of the design form: the selection's place shown.
     LRESULT OnSelectionPositionChanged(WPARAM wParam, LPARAM lParam);
@@ -391,11 +414,23 @@ public:
     LRESULT OnIsLayoutNameUsed(WPARAM wParam, LPARAM lParam);
 
 private:
+    // ApplyPropertyEdit's roads over one item's edit.
+    struct PropertyEdit;
+    int WriteObjectValuedEdit(PropertyEdit& edit);
+    // 1 when the emptied value was reset, -1 when the edit is no reset.
+    int ResetEmptiedValue(PropertyEdit& edit);
+    void ChooseNewValue(PropertyEdit& edit);
+    void ClearContainerForUrl(PropertyEdit& edit);
+    void NoteBeforeEdit(PropertyEdit& edit);
+    bool SetEditedValue(PropertyEdit& edit);
+    void FollowPropertyEdit(PropertyEdit& edit);
+    void FollowRename(PropertyEdit& edit);
+    void FollowCalendarType(PropertyEdit& edit);
     // The selection's place in the frame's position panes.
     void ShowSelectionPlace(CTiObject* item);
     PropertyPane m_propertyPane;
 public:
-    // --- undo and component edits (edits/FormUndoHost.cpp, edits/FormComponents.cpp)
+    // --- undo and component edits (FormCtrlUndo.cpp, FormCtrlComponents.cpp)
     // Pushes the pending group (2127): onto the sub-edit list while the
     // sub-edit overlay is active, else onto the main list. 0, or -1 when
     // there is nothing to push or no view to hold it.
@@ -414,7 +449,7 @@ public:
     int OnUserPropertyAdded(CTiObject* item, const Cy_XString& name);
     int OnUserPropertyRemoved(CTiObject* item, const Cy_XString& name);
 
-    // --- selection by dotted ids (edits/FormSelection.cpp) ----------------------
+    // --- selection by dotted ids (FormCtrlSelection.cpp) ----------------------
     // Appends the dotted ids of the selected invisible objects (invisible
     // set) or components (the form left out): the array's count.
     int GetSelectionIds(Cy_XStrArray& ids, int invisible);
@@ -485,7 +520,7 @@ protected:
 
 private:
     std::vector<lumide::formbindings::BindInfoEntry> m_bindInfoEntries;
-    // --- undo replay, continued (edits/FormUndoHost.cpp) ------------------------
+    // --- undo replay, continued (FormCtrlUndo.cpp) ------------------------
 private:
     // The project tree item of a bind item put back into the document.
     void AddBindTreeItemFor(_xmlNode* entry);
@@ -504,8 +539,8 @@ private:
     void ApplyDatasetRecord(CTiUndoItem& group, int index, int undo);
 
     // --- containers' children, step placement, selection lifting, order
-    // undone (edits/FormComponents.cpp, edits/FormSelection.cpp,
-    // edits/FormUndoHost.cpp) --------------------------------------------------
+    // undone (FormCtrlComponents.cpp, FormCtrlSelection.cpp,
+    // FormCtrlUndo.cpp) --------------------------------------------------
 public:
     // Gives every component inside a container new on the form (a Div, a
     // popup Div or a tab page whose contents come from no url, a tab) its
@@ -559,7 +594,8 @@ protected:
     // group. 1 on a read-only form, -1 when something is missing.
     LRESULT OnAnimationDropped(WPARAM component, LPARAM animation);
     LRESULT OnGestureSetDropped(WPARAM component, LPARAM gestureSet);
-    // --- the context menu and the components' own commands (menus/) ---------------
+    // --- the context menu and the components' own commands (CanvasContextMenu.cpp,
+    // ComponentCommands.cpp) ------------------------------------------------------
 public:
     // The main selected component's commands, after a separator: 56000 +
     // id, those it reports invalid disabled, and a Tab's page commands
@@ -586,7 +622,7 @@ private:
     bool IsNamedLayoutShown() const;
     void AppendSelectionEntries(HMENU menu, bool& refused);
 
-    // --- contents editors (edits/ContentsEditors.cpp) ---------------------------
+    // --- contents editors (ContentsEditors.cpp) ---------------------------
 public:
     // The editor of the component's contents (found by name when null),
     // or its linked form's question: 1 when the request was handled, 0
@@ -610,14 +646,14 @@ public:
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
 
-    // --- composite components made on the form (edits/FormComponents.cpp) ---------
+    // --- composite components made on the form (FormCtrlComponents.cpp) ---------
 protected:
     // A composite just written: its form re-sized (and the composite
     // itself when it was made from an element), its container laid out
     // again.
     void FitComposite(Cy_Object* composite, bool fromElement);
 
-    // --- dataset contents and renames undone (edits/FormUndoHost.cpp,
+    // --- dataset contents and renames undone (FormCtrlUndo.cpp,
     // FormCtrlBinds.cpp) ---------------------------------------------------------
 public:
     // A dataset renamed on the surface: the bind items naming it and the

@@ -15,9 +15,8 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormInitValues.h"
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
-#include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
-#include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/project/model/tree/CQDTreeModel.h"
 #include "lummfc/controls/CMenu.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -391,8 +390,9 @@ public:
     }
     void UpdateSourceFromDesign() override
     {
-        if (auto* view = dynamic_cast<CFormDesignView*>(m_canvas.GetView()))
-            view->GetPages().UpdateSourceFromDesign();
+        FormCtrlView* view = m_canvas.GetView();
+        if (FormCtrlPageView* pages = view ? view->GetPageView() : nullptr)
+            pages->UpdateSourceFromDesign();
     }
 
 private:

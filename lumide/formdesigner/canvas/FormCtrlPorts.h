@@ -1,5 +1,6 @@
 // What the design canvas host needs of its form view (FormCtrlView, which
-// the view implements) and of the IDE's frame (FormCtrlSite, one for the
+// the view implements, and FormCtrlPageView, what a view with pages adds)
+// and of the IDE's frame (FormCtrlSite, one for the
 // process, filled by the frame; a test fills it with its recorders). Every
 // member has an answer meaning "none", so a canvas without a frame runs.
 #pragma once
@@ -26,6 +27,24 @@ class Cy_Object;
 class Cy_PlatformGlobal;
 struct _xmlNode;
 struct AFX_CMDHANDLERINFO;
+class CString;
+class SubLayoutTabs;
+
+// What the canvas's contents editors and context menu ask of a form view
+// with design, source and script pages.
+class FormCtrlPageView {
+public:
+    virtual ~FormCtrlPageView() = default;
+    // The page shown (0 design, 1 source, 2 script).
+    virtual int GetCurrentPage() const = 0;
+    virtual void GetTitle(CString& out, BOOL decorate) const = 0;
+    // The source page takes the design's document again.
+    virtual void UpdateSourceFromDesign() = 0;
+    // The sub layout tabs of the view; null before the view made them.
+    virtual SubLayoutTabs* GetSubLayoutTabs() = 0;
+    // A layout other than the default one is on the layout strip.
+    virtual bool IsNonDefaultLayoutShown() const = 0;
+};
 
 // The owning form view as its canvas sees it.
 class FormCtrlView {
@@ -73,6 +92,8 @@ public:
     }
     // The design form's sub-edit ended, however it was ended.
     virtual void OnSubEditEnded() {}
+    // The view's pages; null for a view without them.
+    virtual FormCtrlPageView* GetPageView() { return nullptr; }
 };
 
 struct FormCtrlSite {

@@ -9,6 +9,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 
 #include <cstdint>
@@ -34,14 +35,15 @@ inline _xmlNode* CopyOf(_xmlNode* element, Cy_ObjectPtrT<Cy_XmlDoc>& holder)
 }
 
 // A property holding a dataset reference: the grid's and the inner kinds
-// of dataset rows (edit types 106 and 107) of the binding flags and group.
+// of dataset rows (CY_VTDATASET, CY_VTINNERDATASET) of the binding flags
+// and group.
 inline bool IsDatasetReference(Cy_Object* object, const char* name)
 {
     constexpr uint32_t kBindingFlags = 0x2000;
     constexpr int kBindingGroup = 4;
     const _MAP_OBJPROP_INFO* row = CTiObject::FindPropInfo(object, name);
     const int type = TiRowEditType(row);
-    return row && (type == 106 || type == 107) && row->info.flags == kBindingFlags &&
+    return row && (type == CY_VTDATASET || type == CY_VTINNERDATASET) && row->info.flags == kBindingFlags &&
            row->info.category == kBindingGroup;
 }
 

@@ -9,7 +9,7 @@
 #include "lumdesignkit/project/TiUndoReplay.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 
 #include <libxml/tree.h>
 

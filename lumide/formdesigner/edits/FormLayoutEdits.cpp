@@ -13,7 +13,7 @@
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 

@@ -10,7 +10,7 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 
 #include <string>

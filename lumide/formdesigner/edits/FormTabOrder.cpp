@@ -5,7 +5,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CTiObject.h"
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 
 #include <cstdint>
 #include <vector>

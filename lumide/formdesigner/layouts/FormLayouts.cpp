@@ -12,7 +12,7 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
 #include "lumdesignkit/util/TiFdlXml.h"
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutItems_p.h"
 #include "lumide/formdesigner/layouts/LayoutNames.h"

@@ -6,7 +6,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
 #include "lumdesignkit/util/TiFdlXml.h"
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutItems_p.h"

@@ -45,20 +45,16 @@ std::vector<CTiObject*> Selection(CQDFormCtrl& canvas)
     return objects;
 }
 
-int PseudoCode()
-{
-    const FormatSite& site = GetFormatSite();
-    return site.pseudo ? site.pseudo() : 1;
-}
+int PseudoCode(FormatSite& site) { return site.Pseudo(); }
 
-const char* PseudoName() { return Cy_CSSObject::GetPseudoString(PseudoCode()).GetString(); }
+const char* PseudoName(FormatSite& site) { return Cy_CSSObject::GetPseudoString(PseudoCode(site)).GetString(); }
 
 // The effective value of a style property as an object of its class;
 // null when it cannot be read or is no such object.
 template <class T>
-T* RealObject(CTiObject* object, const char* name, Cy_Variant& holder)
+T* RealObject(FormatSite& site, CTiObject* object, const char* name, Cy_Variant& holder)
 {
-    if (object->GetObjRealValue(name, holder, PseudoName()) < 0)
+    if (object->GetObjRealValue(name, holder, PseudoName(site)) < 0)
         return nullptr;
     const Cy_Variant& value = holder.Deref();
     if (value.GetTag() != CY_VT_OBJECT)
@@ -66,36 +62,33 @@ T* RealObject(CTiObject* object, const char* name, Cy_Variant& holder)
     return dynamic_cast<T*>(value.ToObject());
 }
 
-bool ReadText(CTiObject* object, const char* name, Cy_XString& out)
+bool ReadText(FormatSite& site, CTiObject* object, const char* name, Cy_XString& out)
 {
     Cy_Variant value;
-    if (object->GetObjRealValue(name, value, PseudoName()) < 0)
+    if (object->GetObjRealValue(name, value, PseudoName(site)) < 0)
         return false;
     out = value.Deref().ToString();
     return true;
 }
 
 // The canvas's write route first, the object's own write second.
-bool Write(CQDFormCtrl& canvas, CTiObject* object, const char* name, const Cy_Variant& value)
+bool Write(CQDFormCtrl& canvas, FormatSite& site, CTiObject* object, const char* name, const Cy_Variant& value)
 {
-    const FormatSite& site = GetFormatSite();
     bool ok = false;
-    if (site.writeRoute && site.writeRoute(object, name, value, ok))
+    if (site.WriteRoute(object, name, value, ok))
         return ok;
-    return object->SetProperty(name, value, canvas.GetPendingUndo(), 1, PseudoName(), nullptr) == 0;
+    return object->SetProperty(name, value, canvas.GetPendingUndo(), 1, PseudoName(site), nullptr) == 0;
 }
 
-int FinishWrites(CQDFormCtrl& canvas, bool lastOk, const char* name)
+int FinishWrites(CQDFormCtrl& canvas, FormatSite& site, bool lastOk, const char* name)
 {
     if (!lastOk)
         return 0;
     if (CQDPIDFormBase* form = canvas.GetDesignForm())
         (void)form->RecalcLayout(4);
-    const FormatSite& site = GetFormatSite();
-    if (site.refreshPropertyRow && name)
-        site.refreshPropertyRow(name);
-    if (site.refreshStylePane)
-        site.refreshStylePane();
+    if (name)
+        site.RefreshPropertyRow(name);
+    site.RefreshStylePane();
     CommitFormatUndo(canvas);
     return 1;
 }
@@ -187,13 +180,7 @@ Cy_XString ColourDigits(COLORREF colour)
     return Cy_XString(rgb);
 }
 
-FormatSite& GetFormatSite()
-{
-    static FormatSite site;
-    return site;
-}
-
-int QueryFormatState(CQDFormCtrl& canvas, int kind)
+int QueryFormatState(CQDFormCtrl& canvas, FormatSite& site, int kind)
 {
     const bool font = kind >= kFormatBold && kind <= kFormatSizeDown;
     const bool align = kind >= kFormatAlignLeft && kind <= kFormatAlignBottom;
@@ -202,9 +189,9 @@ int QueryFormatState(CQDFormCtrl& canvas, int kind)
         Cy_Variant holder;
         Cy_Object* value = nullptr;
         if (font)
-            value = RealObject<Cy_Font>(object, "style.font", holder);
+            value = RealObject<Cy_Font>(site, object, "style.font", holder);
         else if (align)
-            value = RealObject<Cy_Object>(object, "style.align", holder);
+            value = RealObject<Cy_Object>(site, object, "style.align", holder);
         if (!value)
             continue;
         bool inState = false;
@@ -221,11 +208,11 @@ int QueryFormatState(CQDFormCtrl& canvas, int kind)
     return answer;
 }
 
-Cy_XString GetFormatText(CQDFormCtrl& canvas, int kind)
+Cy_XString GetFormatText(CQDFormCtrl& canvas, FormatSite& site, int kind)
 {
     for (CTiObject* object : Selection(canvas)) {
         Cy_Variant holder;
-        Cy_Font* font = RealObject<Cy_Font>(object, "style.font", holder);
+        Cy_Font* font = RealObject<Cy_Font>(site, object, "style.font", holder);
         if (!font)
             continue;
         if (kind == kFormatFontName) {
@@ -253,7 +240,7 @@ Cy_XString GetFormatText(CQDFormCtrl& canvas, int kind)
     return Cy_XString();
 }
 
-int ApplyFormatCommand(CQDFormCtrl& canvas, int kind)
+int ApplyFormatCommand(CQDFormCtrl& canvas, FormatSite& site, int kind)
 {
     CQDPIDFormBase* form = canvas.GetDesignForm();
     if (!form || form->GetReadOnly())
@@ -267,15 +254,15 @@ int ApplyFormatCommand(CQDFormCtrl& canvas, int kind)
         const bool isFirst = first;
         first = false;
         Cy_Variant holder;
-        if (!RealObject<Cy_Font>(object, "style.font", holder))
+        if (!RealObject<Cy_Font>(site, object, "style.font", holder))
             continue;
         if (kind >= kFormatBold && kind <= kFormatSizeDown)
-            (void)CopyToCurrentStyle(object, "style.font", PseudoCode());
+            (void)CopyToCurrentStyle(object, "style.font", PseudoCode(site));
         Cy_Variant value;
         if (kind >= kFormatBold && kind <= kFormatAntialias) {
             written = "style.font.type";
             Cy_XString type;
-            if (!ReadText(object, written, type))
+            if (!ReadText(site, object, written, type))
                 continue;
             std::string lower = type.GetString();
             for (char& c : lower)
@@ -298,7 +285,7 @@ int ApplyFormatCommand(CQDFormCtrl& canvas, int kind)
         } else if (kind == kFormatSizeUp || kind == kFormatSizeDown) {
             written = "style.font.size";
             Cy_XString sizeText;
-            if (!ReadText(object, written, sizeText))
+            if (!ReadText(site, object, written, sizeText))
                 continue;
             int size = SizeOf(sizeText);
             const std::vector<int>& sizes = FontSizeList();
@@ -334,16 +321,16 @@ int ApplyFormatCommand(CQDFormCtrl& canvas, int kind)
                 return 0;
             }
             Cy_XString current;
-            if (!ReadText(object, written, current))
+            if (!ReadText(site, object, written, current))
                 continue;
             value = Cy_Variant(Cy_XString(text));
         }
-        lastOk = Write(canvas, object, written, value);
+        lastOk = Write(canvas, site, object, written, value);
     }
-    return FinishWrites(canvas, lastOk, written);
+    return FinishWrites(canvas, site, lastOk, written);
 }
 
-int ApplyFormatValue(CQDFormCtrl& canvas, int kind, const Cy_XString& text)
+int ApplyFormatValue(CQDFormCtrl& canvas, FormatSite& site, int kind, const Cy_XString& text)
 {
     const char* name = ValueProperty(kind);
     if (!name || !canvas.GetDesignForm())
@@ -352,53 +339,50 @@ int ApplyFormatValue(CQDFormCtrl& canvas, int kind, const Cy_XString& text)
     bool lastOk = false;
     for (CTiObject* object : Selection(canvas)) {
         if (kind == kFormatFontName || kind == kFormatFontSize)
-            (void)CopyToCurrentStyle(object, name, PseudoCode());
+            (void)CopyToCurrentStyle(object, name, PseudoCode(site));
         Cy_XString written = text;
         if (colour) {
             // An alpha the value has already stays as it is.
             Cy_Variant current;
             Cy_XString alpha("ff");
-            if (object->GetProperty(name, current, PseudoName()) >= 0) {
+            if (object->GetProperty(name, current, PseudoName(site)) >= 0) {
                 const std::string now = current.Deref().ToString().GetString();
                 if (now.size() > 7 && now[0] == '#')
                     alpha = Cy_XString(now.substr(7, 2).c_str());
             }
             written = Cy_XString((std::string("#") + text.GetString() + alpha.GetString()).c_str());
         }
-        lastOk = Write(canvas, object, name, Cy_Variant(written));
+        lastOk = Write(canvas, site, object, name, Cy_Variant(written));
     }
-    return FinishWrites(canvas, lastOk, name);
+    return FinishWrites(canvas, site, lastOk, name);
 }
 
-int EditPositionOfSelection(CQDFormCtrl& canvas)
+int EditPositionOfSelection(CQDFormCtrl& canvas, FormatSite& site)
 {
     const std::vector<CTiObject*> selection = Selection(canvas);
-    const FormatSite& site = GetFormatSite();
-    if (selection.size() != 1 || !site.editPosition)
+    if (selection.size() != 1)
         return 0;
     CTiObject* object = selection[0];
     std::vector<std::pair<Cy_XString, Cy_XString>> values;
-    if (!site.editPosition(object, values))
+    if (!site.EditPosition(object, values))
         return 0;
     bool lastOk = false;
     for (const auto& [name, value] : values) {
         bool ok = false;
-        if (site.writeRoute && site.writeRoute(object, name.GetString(), Cy_Variant(value), ok)) {
+        if (site.WriteRoute(object, name.GetString(), Cy_Variant(value), ok)) {
             lastOk = ok;
             continue;
         }
-        lastOk = object->SetProperty(name.GetString(), Cy_Variant(value), canvas.GetPendingUndo(), 1, PseudoName(),
+        lastOk = object->SetProperty(name.GetString(), Cy_Variant(value), canvas.GetPendingUndo(), 1, PseudoName(site),
                                      nullptr) == 0;
-        if (site.markPositionRow)
-            site.markPositionRow(object, name.GetString());
+        site.MarkPositionRow(object, name.GetString());
     }
     if (!lastOk)
         return 0;
     if (CQDPIDFormBase* form = canvas.GetDesignForm())
         (void)form->RecalcLayout(4);
     (void)canvas.UpdateTrackers();
-    if (site.refreshAllRows)
-        site.refreshAllRows();
+    site.RefreshAllRows();
     CommitFormatUndo(canvas);
     return 1;
 }

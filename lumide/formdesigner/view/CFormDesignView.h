@@ -28,9 +28,12 @@
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"
+#include "lumide/core/FormSaveSite.h"
+#include "lumide/core/FormatSite.h"
+#include "lumide/core/LayoutStripSite.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
-#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
+#include "lumide/formdesigner/canvas/SubLayoutTabs.h"
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
 #include "lumide/formdesigner/script/MemberList.h"
 #include "lumide/formdesigner/view/CDlgLayout.h"
@@ -78,13 +81,18 @@ inline constexpr char kScriptPageName[] = "script";
 
 class CFormDesignView : public CQDView,
                         public FormCtrlView,
+                        public FormCtrlPageView,
                         public CQdZoomView,
                         public FormPreSaveCheck,
                         public lumide::formview::FormPagesHost,
                         public lumide::ToolBoxTarget {
     LUM_DECLARE_DYNCREATE(CFormDesignView)
 public:
+    // A view made by name gets the sites' answers of none; the assembly
+    // makes its views over its own sites (FormViewAssembly.cpp).
     CFormDesignView();
+    CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
+                    lumide::FormatSite& formatSite);
     ~CFormDesignView() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -105,7 +113,7 @@ public:
     // layout tab position option (0..3; other values change nothing).
     void ApplyLayoutTabPosition();
     // The page shown: 0 design, 1 source, 2 script.
-    int GetCurrentPage() const { return m_pages.CurrentPage(); }
+    int GetCurrentPage() const override { return m_pages.CurrentPage(); }
     // Shows a page from program code (the page left is committed without
     // checks).
     void ShowPage(int page) { m_pages.SelectTab(page); }
@@ -130,7 +138,7 @@ public:
     // A negative state shows the main frame's component toolbar when it
     // is hidden.
     void ShowComponentToolbar(int state);
-    bool IsNonDefaultLayoutShown() const;
+    bool IsNonDefaultLayoutShown() const override;
     int SelectLayoutTab(int index);
     Cy_XString GetCompositeComponentId();
     // removeTrackers drops the design form's trackers first; 1.
@@ -185,6 +193,13 @@ public:
     Cy_XString GetServiceId() const override;
     CTiUndoItemList* GetSubEditUndoList() override { return &m_subUndo; }
     void OnSubEditEnded() override { EndSubLayoutEdit(); }
+    FormCtrlPageView* GetPageView() override { return this; }
+    // The format site the view was made with, which its format commands
+    // pass to the format operations.
+    lumide::FormatSite& GetFormatSite() { return m_formatSite; }
+
+    // --- FormCtrlPageView (the rest are the view's own members) ---------------------
+    void UpdateSourceFromDesign() override;
 
     // --- CQdZoomView -------------------------------------------------------------
     CQdZoomForm* GetZoomForm() override;
@@ -397,8 +412,6 @@ private:
     std::function<int(int)> m_askCustomZoom;
     // --- saving (CFormDesignViewSave.cpp) ----------------------------------------
 public:
-    // What saving needs of the frame and panes; one for the process.
-    static lumide::formview::FormSaveSite& SaveSite();
     // Writes the form's document to path in its saved shape (the second
     // argument is not used): 1 when written or when the document gives no
     // text, 0 when the source text is refused, the backup or the write
@@ -420,6 +433,11 @@ private:
     // The file's text before the view first saved it: what an undo brings
     // back after a save is written as that text had it.
     std::string m_firstText;
+    // What saving, the layout strip and the format commands need of the
+    // frame and panes, given at construction.
+    lumide::FormSaveSite& m_saveSite;
+    lumide::LayoutStripSite& m_stripSite;
+    lumide::FormatSite& m_formatSite;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.
@@ -500,7 +518,7 @@ private:
     std::function<bool(lumide::formclipboard::PasteOptions&)> m_askPasteSpecial;
 
     // --- the script page: editor routing, member lists, event handlers ------------
-    // (formdesigner/script/EditorRouting.cpp, EventHandlers.cpp)
+    // (EditorRouting.cpp, FormViewEventHandlers.cpp)
 public:
     // Commands to the editor of the page shown, the quick view's
     // replacement and the project pane's Save.
@@ -562,7 +580,7 @@ private:
 public:
     // The canvas's sub layout tabs, made on first use (null without a
     // canvas host).
-    SubLayoutTabs* GetSubLayoutTabs();
+    SubLayoutTabs* GetSubLayoutTabs() override;
     // The add dialog over a new sub layout (proposed name and size given;
     // true when it wrote name, width and height) and the layout template
     // dialog of a container (true on OK). Without them both answer Cancel.
@@ -647,11 +665,6 @@ public:
     // The IDE's ends of every view's strip, one for the process, filled by
     // the frame: the screens' engine keys (null: the default engine for
     // every screen) and the component toolbox pane's enable value.
-    struct LayoutStripSite {
-        lumide::wizards::ScreenKeySources* screenKeys = nullptr;
-        std::function<void(int value)> enableToolboxPane;
-    };
-    static LayoutStripSite& StripSite();
     // 34696 on the view: a layout added to the form, the strip shown for it.
     void OnAddFormLayout();
     // Undo or Redo changed the form's own layouts: the strip follows.

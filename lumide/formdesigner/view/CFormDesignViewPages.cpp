@@ -18,6 +18,8 @@ int CFormDesignView::CurrentPageTab()
     return m_wndTabs.GetSafeHwnd() ? m_wndTabs.GetCurSel() : -1;
 }
 
+void CFormDesignView::UpdateSourceFromDesign() { m_pages.UpdateSourceFromDesign(); }
+
 void CFormDesignView::SelectPageTab(int page)
 {
     // The kit's tab control moves its selection without a notice.

@@ -75,19 +75,12 @@ private:
     CString m_path;
 };
 
-bool MakesBackup()
+bool MakesBackup(lumide::FormSaveSite& site)
 {
-    const FormSaveSite& site = CFormDesignView::SaveSite();
-    return site.makeBackup ? site.makeBackup() : GetOptionItems().autoRecover.makebak != 0;
+    return site.MakeBackup().value_or(GetOptionItems().autoRecover.makebak != 0);
 }
 
 }  // namespace
-
-FormSaveSite& CFormDesignView::SaveSite()
-{
-    static FormSaveSite site;
-    return site;
-}
 
 BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
 {
@@ -120,7 +113,7 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
             int error = 0;
             {
                 ViewLockLetGo unlocked(path);
-                written = WriteFormFile(target, text, MakesBackup(), item->GetFile(), &error);
+                written = WriteFormFile(target, text, MakesBackup(m_saveSite), item->GetFile(), &error);
             }
             // The form stays modified: the user is asked again on closing.
             if (written == FormWriteResult::kBackupFailed) {
@@ -162,27 +155,28 @@ void CFormDesignView::AfterFormWritten(const Cy_XString& path, const Cy_XString&
     (void)m_subUndo.SetSavePoint();
 
     _xmlNode* definition = Site().typeDefinitionRoot ? Site().typeDefinitionRoot() : nullptr;
-    const Cy_XString component = FindFormComponent(definition, path, SaveSite().resolveModule);
+    const Cy_XString component =
+        FindFormComponent(definition, path, [this](const Cy_XString& module, Cy_XString& file) {
+            return m_saveSite.ResolveModule(module, file);
+        });
     if (component.IsEmpty())
         return;
-    if (SaveSite().reloadComponent)
-        SaveSite().reloadComponent(component);
-    if (SaveSite().activateFrame)
-        SaveSite().activateFrame(this);
+    m_saveSite.ReloadComponent(component);
+    m_saveSite.ActivateFrame(this);
 }
 
 void CFormDesignView::SaveAs()
 {
     CTiFDLItem* item = GetFDLItem();
     Cy_XmlDoc* document = item ? item->GetDocument() : nullptr;
-    FormSaveSite& site = SaveSite();
-    if ((GetStatus() & kStatusSetUp) == 0 || !document || !item->GetFile() || !site.askSaveAs)
+    lumide::FormSaveSite& site = m_saveSite;
+    if ((GetStatus() & kStatusSetUp) == 0 || !document || !item->GetFile())
         return;
     const CString oldPath = GetFilePath();
-    const CString oldGroup = site.groupOf ? site.groupOf(item) : CString();
+    const CString oldGroup = site.GroupOf(item);
     CString newPath = oldPath;
     CString group = oldGroup;
-    if (!site.askSaveAs(newPath, group))
+    if (!site.AskSaveAs(newPath, group))
         return;
     _xmlNode* form = item->GetNode();
     if (!form || !form->parent || form->parent->type != XML_ELEMENT_NODE ||
@@ -230,15 +224,11 @@ void CFormDesignView::SaveAs()
     GetScriptText(document, script);
     ScriptModule().SetScriptInfo(newTarget, Cy_XString(), 0);
     ScriptModule().ParseVariables(script);
-    if (site.refreshProperties)
-        site.refreshProperties();
-    if (site.moveFormItem)
-        site.moveFormItem(item, group, newPath);
+    site.RefreshProperties();
+    site.MoveFormItem(item, group, newPath);
     item->set_lastmodified(Cy_XString());
-    if (site.deleteRecoveryCopy)
-        site.deleteRecoveryCopy(oldPath);
-    if (site.keepOldFile)
-        site.keepOldFile(oldPath, oldGroup);
+    site.DeleteRecoveryCopy(oldPath);
+    site.KeepOldFile(oldPath, oldGroup);
     if (upgrade && Site().refreshFormItem)
         Site().refreshFormItem(item);
     UpdateTitle();

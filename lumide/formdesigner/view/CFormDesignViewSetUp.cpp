@@ -157,9 +157,30 @@ std::vector<CFormDesignView*>& OpenViewList()
     return views;
 }
 
+// The answers of none, for a view made by name; the sites keep no state.
+lumide::FormSaveSite& NoSaveSite()
+{
+    static lumide::FormSaveSite none;
+    return none;
+}
+lumide::LayoutStripSite& NoStripSite()
+{
+    static lumide::LayoutStripSite none;
+    return none;
+}
+lumide::FormatSite& NoFormatSite()
+{
+    static lumide::FormatSite none;
+    return none;
+}
+
 }  // namespace
 
-CFormDesignView::CFormDesignView()
+CFormDesignView::CFormDesignView() : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite()) {}
+
+CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
+                                 lumide::FormatSite& formatSite)
+    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite)
 {
     m_pages.SetHost(this);
 }

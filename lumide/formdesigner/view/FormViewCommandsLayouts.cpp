@@ -19,11 +19,11 @@
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutPositions.h"
-#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
+#include "lumide/formdesigner/canvas/SubLayoutTabs.h"
 #include "lumide/wizards/ui/layout/DlgNewLayoutPopup.h"
 #include "platform/window/MessageBox.h"
 

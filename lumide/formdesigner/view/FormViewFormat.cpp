@@ -17,6 +17,8 @@
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
 #include "platform/window/MessageBox.h"
 
+#include <optional>
+
 using namespace lumide::formmenus;
 using namespace lumide::formview;
 
@@ -79,25 +81,25 @@ bool CFormDesignView::CanFormat() const
 void CFormDesignView::OnFormatCommand(UINT id)
 {
     if (const int kind = CommandKind(id); kind && CanFormat())
-        (void)ApplyFormatCommand(*m_pCanvas, kind);
+        (void)ApplyFormatCommand(*m_pCanvas, m_formatSite, kind);
 }
 
 void CFormDesignView::OnFormatColour(UINT id)
 {
     const int button = ColourButton(id);
     if (button >= 0 && CanFormat())
-        (void)ApplyFormatValue(*m_pCanvas, kColourKinds[button], ColourDigits(RememberedColour(button)));
+        (void)ApplyFormatValue(*m_pCanvas, m_formatSite, kColourKinds[button],
+                               ColourDigits(RememberedColour(button)));
 }
 
 void CFormDesignView::OnFormatMoreColours(UINT id)
 {
     const int button = ColourButton(id);
-    const FormatSite& site = GetFormatSite();
     if (button < 0 || !CanFormat())
         return;
     COLORREF chosen = RememberedColour(button);
-    if (site.chooseColour) {
-        if (!site.chooseColour(chosen, chosen))
+    if (const std::optional<bool> chose = m_formatSite.ChooseColour(chosen, chosen)) {
+        if (!*chose)
             return;
     } else {
         // The system colour dialog, starting at the remembered colour.
@@ -107,20 +109,20 @@ void CFormDesignView::OnFormatMoreColours(UINT id)
         chosen = dialog.GetColor();
     }
     SetRememberedColour(button, chosen);
-    (void)ApplyFormatValue(*m_pCanvas, kColourKinds[button], ColourDigits(chosen));
+    (void)ApplyFormatValue(*m_pCanvas, m_formatSite, kColourKinds[button], ColourDigits(chosen));
 }
 
 void CFormDesignView::OnFormatBorderWidth(UINT id)
 {
     static constexpr const char* kWidths[5] = {"1", "2", "3", "4", "8"};
     if (id >= 25122 && id <= 25126 && CanFormat())
-        (void)ApplyFormatValue(*m_pCanvas, kFormatBorderWidth, Cy_XString(kWidths[id - 25122]));
+        (void)ApplyFormatValue(*m_pCanvas, m_formatSite, kFormatBorderWidth, Cy_XString(kWidths[id - 25122]));
 }
 
 void CFormDesignView::OnFormatPosition()
 {
     if (CanFormat())
-        (void)EditPositionOfSelection(*m_pCanvas);
+        (void)EditPositionOfSelection(*m_pCanvas, m_formatSite);
 }
 
 void CFormDesignView::OnFormatComboExecute(UINT id, NMHDR* header, LRESULT* result)
@@ -131,7 +133,7 @@ void CFormDesignView::OnFormatComboExecute(UINT id, NMHDR* header, LRESULT* resu
     auto* combo = notify ? dynamic_cast<CXTPControlComboBox*>(notify->pControl) : nullptr;
     if (!combo || !CanFormat())
         return;
-    (void)ApplyFormatValue(*m_pCanvas, id == 25101 ? kFormatFontName : kFormatFontSize,
+    (void)ApplyFormatValue(*m_pCanvas, m_formatSite, id == 25101 ? kFormatFontName : kFormatFontSize,
                            Cy_XString(combo->GetEditText().ToUtf8().c_str()));
 }
 
@@ -162,7 +164,8 @@ void CFormDesignView::OnUpdateFormat(CCmdUI* pCmdUI)
         return;
     }
     if (id == 25101 || id == 25102) {
-        const Cy_XString text = GetFormatText(*m_pCanvas, id == 25101 ? kFormatFontName : kFormatFontSize);
+        const Cy_XString text =
+            GetFormatText(*m_pCanvas, m_formatSite, id == 25101 ? kFormatFontName : kFormatFontSize);
         const CString shown(text.GetString());
         ForEachControl<CXTPControlComboBox>(id, [&](CXTPControlComboBox& combo) {
             combo.SetEditText(shown);
@@ -175,7 +178,7 @@ void CFormDesignView::OnUpdateFormat(CCmdUI* pCmdUI)
             button.SetColor(RememberedColour(int(id) - 25117));
         });
     if ((id >= 25103 && id <= 25107) || (id >= 25111 && id <= 25116))
-        pCmdUI->SetCheck(QueryFormatState(*m_pCanvas, CommandKind(id)) == kFormatAllSet ? 1 : 0);
+        pCmdUI->SetCheck(QueryFormatState(*m_pCanvas, m_formatSite, CommandKind(id)) == kFormatAllSet ? 1 : 0);
 }
 
 void CFormDesignView::OnUpdateFormatGallery(CCmdUI* pCmdUI) { pCmdUI->Enable(IsSetUp()); }

@@ -470,12 +470,6 @@ _xmlNode* ScreenInfoOfApplication()
 
 }  // namespace
 
-CFormDesignView::LayoutStripSite& CFormDesignView::StripSite()
-{
-    static LayoutStripSite site;
-    return site;
-}
-
 bool CFormDesignView::LayoutStripAnswers::CanActivateLayouts()
 {
     return m_view.m_bLayoutBarShown != 0 && m_view.GetDesignForm() != nullptr;
@@ -503,8 +497,8 @@ void CFormDesignView::LayoutStripAnswers::EnableToolboxPane(int value)
 {
     if (m_view.m_enableToolboxPane)
         m_view.m_enableToolboxPane(value);
-    else if (StripSite().enableToolboxPane)
-        StripSite().enableToolboxPane(value);
+    else
+        m_view.m_stripSite.EnableToolboxPane(value);
 }
 
 void CFormDesignView::LayoutStripAnswers::SetCurrentLayout(_xmlNode* layout, bool isDefault)
@@ -518,7 +512,7 @@ void CFormDesignView::LayoutStripAnswers::MoveToScreen(const Cy_XString& screenI
     CQDPIDFormBase* form = m_view.GetDesignForm();
     if (!form || !m_view.m_pCanvas)
         return;
-    lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : StripSite().screenKeys;
+    lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : m_view.m_stripSite.ScreenKeys();
     const Cy_XString key = sources ? lumide::wizards::GetThemeKeyOfScreen(*sources, screenId) : Cy_XString();
     Cy_PlatformGlobal* global = CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(key) : nullptr;
     if (global && global != form->GetPlatformGlobal())
@@ -556,7 +550,7 @@ int CFormDesignView::LayoutStripAnswers::RunAddLayoutPopup(_xmlNode* layout)
     CDlgNewLayoutPopup popup(&m_view);
     popup.SetOwner(item);
     popup.SetNewLayout(layout);
-    lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : StripSite().screenKeys;
+    lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : m_view.m_stripSite.ScreenKeys();
     popup.SetScreenNames(ScreenNamesOf(sources ? sources->ScreenInfo() : ScreenInfoOfApplication()));
     return int(popup.DoModal());
 }

@@ -77,35 +77,4 @@ bool RebaseTypeDefinitionUrl(Cy_XmlDoc* document, const Cy_XString& oldPath, con
 // regard to case).
 bool IsSamePathNoCase(const Cy_XString& a, const Cy_XString& b);
 
-// What saving needs of the frame, the project pane and the engines beyond
-// the view's own site. Every member may be empty: then the option items
-// decide the backup, a module names its file as written, no component is
-// reloaded and Save As asks nothing (and does nothing).
-struct FormSaveSite {
-    // The auto-recover page's "Make backup (.bak) file" option.
-    std::function<bool()> makeBackup;
-    ComponentModuleResolver resolveModule;
-    // The design-time engine reloads the class of the type definition's
-    // component of this id (ModifyComponent with no node).
-    std::function<void(const Cy_XString& id)> reloadComponent;
-    // The view's frame made the active MDI child.
-    std::function<void(CFormDesignView* view)> activateFrame;
-    // The form save-as dialog over the full path and the group name; true
-    // on OK with the chosen ones.
-    std::function<bool(CString& path, CString& group)> askSaveAs;
-    // The name of the tree group above the form item.
-    std::function<CString(CTiFDLItem* item)> groupOf;
-    // After Save As: the item moved into the group (an item there already
-    // naming the path removed, the group sorted), the view bound to it
-    // again, its last-modified record cleared.
-    std::function<void(CTiFDLItem* item, const CString& group, const CString& path)> moveFormItem;
-    // The recovery copy kept for a file deleted.
-    std::function<void(const CString& path)> deleteRecoveryCopy;
-    // The old file kept in the project: a new form item for it at the end
-    // of its group, the group sorted, the item loaded.
-    std::function<void(const CString& path, const CString& group)> keepOldFile;
-    // The property pane shows the form again.
-    std::function<void()> refreshProperties;
-};
-
 }  // namespace lumide::formview

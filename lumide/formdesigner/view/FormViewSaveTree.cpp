@@ -76,21 +76,27 @@ HTREEITEM AddKeptFormItem(CBarProjectModel& model, const CString& path, const CS
     return made;
 }
 
-void FillSaveAsTreeSteps(FormSaveSite& site, std::function<CBarProjectModel*()> model)
+CString SaveAsTreeSteps::GroupOf(CTiFDLItem* item)
 {
-    site.groupOf = [model](CTiFDLItem* item) {
-        CBarProjectModel* project = model ? model() : nullptr;
-        return project ? FormItemGroup(*project, item) : CString();
-    };
-    site.moveFormItem = [model](CTiFDLItem* item, const CString& group, const CString& path) {
-        if (CBarProjectModel* project = model ? model() : nullptr)
-            (void)MoveFormItemToGroup(*project, item, group, path);
-    };
-    site.deleteRecoveryCopy = [](const CString& path) { (void)project::DeleteRecoveryFile(path.ToUtf8().c_str()); };
-    site.keepOldFile = [model](const CString& path, const CString& group) {
-        if (CBarProjectModel* project = model ? model() : nullptr)
-            (void)AddKeptFormItem(*project, path, group);
-    };
+    CBarProjectModel* project = Model();
+    return project ? FormItemGroup(*project, item) : CString();
+}
+
+void SaveAsTreeSteps::MoveFormItem(CTiFDLItem* item, const CString& group, const CString& path)
+{
+    if (CBarProjectModel* project = Model())
+        (void)MoveFormItemToGroup(*project, item, group, path);
+}
+
+void SaveAsTreeSteps::DeleteRecoveryCopy(const CString& path)
+{
+    (void)project::DeleteRecoveryFile(path.ToUtf8().c_str());
+}
+
+void SaveAsTreeSteps::KeepOldFile(const CString& path, const CString& group)
+{
+    if (CBarProjectModel* project = Model())
+        (void)AddKeptFormItem(*project, path, group);
 }
 
 }  // namespace lumide::formview

@@ -4,10 +4,12 @@
 // deleted.
 #pragma once
 
+#include "lumide/core/FormSaveSite.h"
 #include "lummfc/strings/CString.h"
 #include "platform/window/WinControls.h"
 
 #include <functional>
+#include <utility>
 
 class CTiFDLItem;
 
@@ -16,8 +18,6 @@ class CBarProjectModel;
 }
 
 namespace lumide::formview {
-
-struct FormSaveSite;
 
 // The label of the tree item above the form's item ("" without one).
 CString FormItemGroup(lumide::project::CBarProjectModel& model, CTiFDLItem* item);
@@ -31,7 +31,19 @@ bool MoveFormItemToGroup(lumide::project::CBarProjectModel& model, CTiFDLItem* i
 // loaded, the group sorted; null when the group is missing.
 HTREEITEM AddKeptFormItem(lumide::project::CBarProjectModel& model, const CString& path, const CString& group);
 // The save site's tree steps answered over the model that model gives
-// (none: the step does nothing), and the old file's recovery copy deleted.
-void FillSaveAsTreeSteps(FormSaveSite& site, std::function<lumide::project::CBarProjectModel*()> model);
+// (none: the step does nothing), and the old file's recovery copy deleted;
+// the rest of the site gives its answers of none.
+class SaveAsTreeSteps : public lumide::FormSaveSite {
+public:
+    explicit SaveAsTreeSteps(std::function<lumide::project::CBarProjectModel*()> model) : m_model(std::move(model)) {}
+    CString GroupOf(CTiFDLItem* item) override;
+    void MoveFormItem(CTiFDLItem* item, const CString& group, const CString& path) override;
+    void DeleteRecoveryCopy(const CString& path) override;
+    void KeepOldFile(const CString& path, const CString& group) override;
+
+private:
+    lumide::project::CBarProjectModel* Model() const { return m_model ? m_model() : nullptr; }
+    std::function<lumide::project::CBarProjectModel*()> m_model;
+};
 
 }  // namespace lumide::formview

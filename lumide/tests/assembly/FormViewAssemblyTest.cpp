@@ -13,7 +13,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
-#include "lumide/formdesigner/edits/ContentsEditors.h"
+#include "lumide/formdesigner/canvas/ContentsEditors.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumide/frame/FramePorts.h"
@@ -404,9 +404,9 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     EXPECT_TRUE(row->GetReadOnly());
     slots.setRowReadOnly("text", 0);
     EXPECT_FALSE(row->GetReadOnly());
-    // The format toolbar reads the pane's pseudo state (1 the normal one).
-    ASSERT_TRUE(lumide::formmenus::GetFormatSite().pseudo);
-    EXPECT_EQ(lumide::formmenus::GetFormatSite().pseudo(), 1);
+    // The format toolbar of the view the frame made reads the pane's pseudo
+    // state (1 the normal one).
+    EXPECT_EQ(view->GetFormatSite().Pseudo(), 1);
     // The view's tree lookup and row refresh go through the project pane
     // and the property pane.
     const FormViewSite& site = CFormDesignView::Site();

@@ -4,7 +4,7 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 
 #include <string>
 #include <vector>

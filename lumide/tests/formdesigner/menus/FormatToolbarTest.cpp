@@ -80,7 +80,6 @@ protected:
     }
     void TearDown() override
     {
-        GetFormatSite() = FormatSite();
         // The views go before the project tree their items live in.
         for (CFormDesignView* made : views)
             if (::IsWindow(made->GetSafeHwnd()))
@@ -142,7 +141,7 @@ protected:
 TEST_F(FormatToolbar, BoldIsDecidedAtTheFirstSelectedButton)
 {
     Select({"B0", "B1", "B2"});
-    EXPECT_EQ(QueryFormatState(*canvas, kFormatBold), kFormatNotAll);
+    EXPECT_EQ(QueryFormatState(*canvas, formatSite, kFormatBold), kFormatNotAll);
     EXPECT_EQ(Update(25103).checked, 0);
     // B0 is bold: pressing Bold takes it away and gives it to nobody.
     Send(25103);
@@ -153,7 +152,7 @@ TEST_F(FormatToolbar, BoldIsDecidedAtTheFirstSelectedButton)
     EXPECT_EQ(Style("B0"), "font:bold 12 arial;");
     EXPECT_EQ(Style("B1"), "font:bold 12 arial;");
     EXPECT_EQ(Style("B2"), "color:#00000080;font:bold italic 13 arial;");
-    EXPECT_EQ(QueryFormatState(*canvas, kFormatBold), kFormatAllSet);
+    EXPECT_EQ(QueryFormatState(*canvas, formatSite, kFormatBold), kFormatAllSet);
     EXPECT_EQ(Update(25103).checked, 1);
     EXPECT_EQ(Update(25104).checked, 0);
 }
@@ -161,7 +160,7 @@ TEST_F(FormatToolbar, BoldIsDecidedAtTheFirstSelectedButton)
 TEST_F(FormatToolbar, TheTypeTextKeepsItsFivePlaces)
 {
     std::vector<std::string> written;
-    GetFormatSite().writeRoute = [&](CTiObject*, const char* name, const Cy_Variant& value, bool&) {
+    formatSite.writeRoute = [&](CTiObject*, const char* name, const Cy_Variant& value, bool&) {
         written.push_back(std::string(name) + "=" + value.Deref().ToString().GetString());
         return false;
     };
@@ -190,7 +189,7 @@ TEST_F(FormatToolbar, FontSizesStepAlongTheList)
     for (const Case& c : cases) {
         Select({"B1"});
         const std::string face = std::string(c.size) + (*c.size ? " " : "") + "arial";
-        ASSERT_EQ(ApplyFormatValue(*canvas, kFormatFontName, Cy_XString("arial")), 1);
+        ASSERT_EQ(ApplyFormatValue(*canvas, formatSite, kFormatFontName, Cy_XString("arial")), 1);
         CTiObject* item = static_cast<CTiObject*>(form->GetSelectedItems().GetAt(0));
         ASSERT_EQ(item->SetProperty("style.font", Cy_Variant(Cy_XString(face.c_str())), canvas->GetPendingUndo(), 1,
                                     "enabled", nullptr),
@@ -204,15 +203,15 @@ TEST_F(FormatToolbar, AlignmentsAndBordersAreWordsOfTheirParts)
 {
     Select({"B1"});
     // No alignment in the button's style: nothing could be asked.
-    EXPECT_EQ(QueryFormatState(*canvas, kFormatAlignLeft), kFormatNoneAsked);
+    EXPECT_EQ(QueryFormatState(*canvas, formatSite, kFormatAlignLeft), kFormatNoneAsked);
     Send(25111);
     Send(25116);
     Send(25129);
     Send(25124);
     EXPECT_EQ(Style("B1"), "border:3 dotted #808080ff ;align:left bottom;font:12 arial;");
-    EXPECT_EQ(QueryFormatState(*canvas, kFormatAlignLeft), kFormatAllSet);
-    EXPECT_EQ(QueryFormatState(*canvas, kFormatAlignBottom), kFormatAllSet);
-    EXPECT_EQ(QueryFormatState(*canvas, kFormatAlignCenter), kFormatNotAll);
+    EXPECT_EQ(QueryFormatState(*canvas, formatSite, kFormatAlignLeft), kFormatAllSet);
+    EXPECT_EQ(QueryFormatState(*canvas, formatSite, kFormatAlignBottom), kFormatAllSet);
+    EXPECT_EQ(QueryFormatState(*canvas, formatSite, kFormatAlignCenter), kFormatNotAll);
     EXPECT_EQ(Update(25111).checked, 1);
     EXPECT_EQ(Update(25113).checked, 0);
 }
@@ -249,18 +248,18 @@ TEST_F(FormatToolbar, ColoursKeepTheAlphaTheValueHad)
 TEST_F(FormatToolbar, TheFontTextsComeFromTheFirstButtonWithAFont)
 {
     Select({"B1"});
-    EXPECT_EQ(std::string(GetFormatText(*canvas, kFormatFontName).GetString()), "arial");
-    EXPECT_EQ(std::string(GetFormatText(*canvas, kFormatFontSize).GetString()), "12");
+    EXPECT_EQ(std::string(GetFormatText(*canvas, formatSite, kFormatFontName).GetString()), "arial");
+    EXPECT_EQ(std::string(GetFormatText(*canvas, formatSite, kFormatFontSize).GetString()), "12");
     CTiObject* item = static_cast<CTiObject*>(form->GetSelectedItems().GetAt(0));
     ASSERT_EQ(item->SetProperty("style.font", Cy_Variant(Cy_XString("bold 10")), canvas->GetPendingUndo(), 1,
                                 "enabled", nullptr),
               0);
-    EXPECT_EQ(std::string(GetFormatText(*canvas, kFormatFontName).GetString()), "arial");
-    ASSERT_EQ(ApplyFormatValue(*canvas, kFormatFontName, Cy_XString("\"Malgun Gothic\" , Verdana")), 1);
-    EXPECT_EQ(std::string(GetFormatText(*canvas, kFormatFontName).GetString()), "Malgun Gothic");
+    EXPECT_EQ(std::string(GetFormatText(*canvas, formatSite, kFormatFontName).GetString()), "arial");
+    ASSERT_EQ(ApplyFormatValue(*canvas, formatSite, kFormatFontName, Cy_XString("\"Malgun Gothic\" , Verdana")), 1);
+    EXPECT_EQ(std::string(GetFormatText(*canvas, formatSite, kFormatFontName).GetString()), "Malgun Gothic");
     (void)form->ClearTracker();
     (void)form->OnUpdateSelection();
-    EXPECT_EQ(std::string(GetFormatText(*canvas, kFormatFontName).GetString()), "");
+    EXPECT_EQ(std::string(GetFormatText(*canvas, formatSite, kFormatFontName).GetString()), "");
 }
 
 TEST_F(FormatToolbar, CommandsAreOffWhereTheyCannotAct)
@@ -288,17 +287,17 @@ TEST_F(FormatToolbar, CommandsAreOffWhereTheyCannotAct)
 TEST_F(FormatToolbar, AFailedLastWriteClosesNothing)
 {
     int refreshed = 0;
-    GetFormatSite().refreshStylePane = [&] { ++refreshed; };
-    GetFormatSite().writeRoute = [&](CTiObject* object, const char*, const Cy_Variant&, bool& ok) {
+    formatSite.refreshStylePane = [&] { ++refreshed; };
+    formatSite.writeRoute = [&](CTiObject* object, const char*, const Cy_Variant&, bool& ok) {
         ok = false;
         return object->GetObject() == form->GetObjectByIDList(Cy_XString("B2"));
     };
     Select({"B1", "B2"});
-    EXPECT_EQ(ApplyFormatCommand(*canvas, kFormatItalic), 0);
+    EXPECT_EQ(ApplyFormatCommand(*canvas, formatSite, kFormatItalic), 0);
     EXPECT_EQ(refreshed, 0);
     EXPECT_EQ(Style("B1"), "font:italic 12 arial;");
     Select({"B1"});
-    EXPECT_EQ(ApplyFormatCommand(*canvas, kFormatItalic), 1);
+    EXPECT_EQ(ApplyFormatCommand(*canvas, formatSite, kFormatItalic), 1);
     EXPECT_EQ(Style("B1"), "font:12 arial;");
     EXPECT_EQ(refreshed, 1);
 }
@@ -306,13 +305,13 @@ TEST_F(FormatToolbar, AFailedLastWriteClosesNothing)
 TEST_F(FormatToolbar, ThePositionEditorNeedsOneSelection)
 {
     int asked = 0;
-    GetFormatSite().editPosition = [&](CTiObject*, std::vector<std::pair<Cy_XString, Cy_XString>>& values) {
+    formatSite.editPosition = [&](CTiObject*, std::vector<std::pair<Cy_XString, Cy_XString>>& values) {
         ++asked;
         values = {{Cy_XString("left"), Cy_XString("30")}, {Cy_XString("width"), Cy_XString("90")}};
         return true;
     };
     Select({"B0", "B1"});
-    EXPECT_EQ(EditPositionOfSelection(*canvas), 0);
+    EXPECT_EQ(EditPositionOfSelection(*canvas, formatSite), 0);
     EXPECT_EQ(asked, 0);
     Select({"B1"});
     Send(25133);

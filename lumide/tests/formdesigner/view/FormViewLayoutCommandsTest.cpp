@@ -11,7 +11,7 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
-#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
+#include "lumide/formdesigner/canvas/SubLayoutTabs.h"
 #include "lumide/formdesigner/view/CDlgGetResizeScale.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/resources/LayoutPopupResources.h"

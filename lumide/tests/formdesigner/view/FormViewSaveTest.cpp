@@ -368,7 +368,6 @@ protected:
     void TearDown() override
     {
         lumide::IdeState::Get().output = oldOutput;
-        CFormDesignView::SaveSite() = FormSaveSite();
         FormViewFixture::TearDown();
     }
     // The form refers to its type definition (the engine is not asked to
@@ -450,8 +449,8 @@ TEST_F(FormViewSaveTest, SavingAUserFormsModuleReloadsThatComponent)
     CFormDesignView::Site().typeDefinitionRoot = [&] { return definition->GetRootNode(); };
     std::vector<std::string> reloaded;
     std::vector<CFormDesignView*> activated;
-    CFormDesignView::SaveSite().reloadComponent = [&](const Cy_XString& id) { reloaded.push_back(Text(id)); };
-    CFormDesignView::SaveSite().activateFrame = [&](CFormDesignView* view) { activated.push_back(view); };
+    saveSite.reloadComponent = [&](const Cy_XString& id) { reloaded.push_back(Text(id)); };
+    saveSite.activateFrame = [&](CFormDesignView* view) { activated.push_back(view); };
     CFormDesignView* view = OpenModified();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->SaveToFile(FormPathText(), TRUE), TRUE);
@@ -463,7 +462,7 @@ TEST_F(FormViewSaveTest, AFailedBackupOrWriteReportsLeavesTheFileAndTheViewUsabl
 {
     CFormDesignView* view = OpenModified();
     ASSERT_TRUE(view);
-    CFormDesignView::SaveSite().makeBackup = [] { return true; };
+    saveSite.makeBackup = [] { return true; };
     const std::string before = ReadAll(formPath);
     const std::string backup = Text(BackupPathOf(Cy_XString(formPath.c_str())));
     fs::create_directories(fs::path(backup) / "inside");
@@ -539,7 +538,7 @@ protected:
     void SetUp() override
     {
         FormViewSaveTest::SetUp();
-        FormSaveSite& site = CFormDesignView::SaveSite();
+        form_design_view_test::SceneSaveSite& site = saveSite;
         site.groupOf = [](CTiFDLItem*) { return CString(u"Base"); };
         site.askSaveAs = [this](CString& path, CString& group) {
             dialogs.push_back(path.ToUtf8() + " | " + group.ToUtf8());
@@ -691,7 +690,12 @@ protected:
         others.push_back(item);
         item = opened;
         host.fileItem = item.Get();
-        FillSaveAsTreeSteps(CFormDesignView::SaveSite(), [this] { return &*model; });
+        // The tree steps over the model in place of the recorders.
+        saveSite.groupOf = nullptr;
+        saveSite.moveFormItem = nullptr;
+        saveSite.deleteRecoveryCopy = nullptr;
+        saveSite.keepOldFile = nullptr;
+        saveSite.treeModel = [this] { return &*model; };
     }
     void TearDown() override
     {

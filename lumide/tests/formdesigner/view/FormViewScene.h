@@ -12,8 +12,10 @@
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
+#include "lumide/formdesigner/view/FormViewSaveTree.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/views/script/CScriptEditor.h"
 #include "lummfc/frame/CFrameWnd.h"
@@ -29,7 +31,10 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <type_traits>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +109,109 @@ public:
 
 
 
+// The save site of the scene's views: each answer a test sets, else the
+// answer of none; with treeModel set, Save As's tree steps over it.
+class SceneSaveSite : public lumide::formview::SaveAsTreeSteps {
+public:
+    SceneSaveSite() : SaveAsTreeSteps([this] { return treeModel ? treeModel() : nullptr; }) {}
+
+    std::optional<bool> MakeBackup() override
+    {
+        return makeBackup ? std::optional<bool>(makeBackup()) : std::nullopt;
+    }
+    void ReloadComponent(const Cy_XString& id) override
+    {
+        if (reloadComponent)
+            reloadComponent(id);
+    }
+    void ActivateFrame(CFormDesignView* view) override
+    {
+        if (activateFrame)
+            activateFrame(view);
+    }
+    bool AskSaveAs(CString& path, CString& group) override { return askSaveAs && askSaveAs(path, group); }
+    CString GroupOf(CTiFDLItem* item) override { return groupOf ? groupOf(item) : SaveAsTreeSteps::GroupOf(item); }
+    void MoveFormItem(CTiFDLItem* item, const CString& group, const CString& path) override
+    {
+        if (moveFormItem)
+            moveFormItem(item, group, path);
+        else
+            SaveAsTreeSteps::MoveFormItem(item, group, path);
+    }
+    void DeleteRecoveryCopy(const CString& path) override
+    {
+        if (deleteRecoveryCopy)
+            deleteRecoveryCopy(path);
+        else if (treeModel)
+            SaveAsTreeSteps::DeleteRecoveryCopy(path);
+    }
+    void KeepOldFile(const CString& path, const CString& group) override
+    {
+        if (keepOldFile)
+            keepOldFile(path, group);
+        else
+            SaveAsTreeSteps::KeepOldFile(path, group);
+    }
+
+    std::function<bool()> makeBackup;
+    std::function<void(const Cy_XString& id)> reloadComponent;
+    std::function<void(CFormDesignView* view)> activateFrame;
+    std::function<bool(CString& path, CString& group)> askSaveAs;
+    std::function<CString(CTiFDLItem* item)> groupOf;
+    std::function<void(CTiFDLItem* item, const CString& group, const CString& path)> moveFormItem;
+    std::function<void(const CString& path)> deleteRecoveryCopy;
+    std::function<void(const CString& path, const CString& group)> keepOldFile;
+    std::function<lumide::project::CBarProjectModel*()> treeModel;
+};
+
+// The format site of the scene's views: each answer a test sets, else the
+// answer of none.
+class SceneFormatSite : public lumide::FormatSite {
+public:
+    int Pseudo() override { return pseudo ? pseudo() : 1; }
+    bool WriteRoute(CTiObject* object, const char* name, const Cy_Variant& value, bool& ok) override
+    {
+        return writeRoute && writeRoute(object, name, value, ok);
+    }
+    void RefreshPropertyRow(const char* name) override
+    {
+        if (refreshPropertyRow)
+            refreshPropertyRow(name);
+    }
+    void RefreshStylePane() override
+    {
+        if (refreshStylePane)
+            refreshStylePane();
+    }
+    void RefreshAllRows() override
+    {
+        if (refreshAllRows)
+            refreshAllRows();
+    }
+    void MarkPositionRow(CTiObject* object, const char* name) override
+    {
+        if (markPositionRow)
+            markPositionRow(object, name);
+    }
+    bool EditPosition(CTiObject* object, std::vector<std::pair<Cy_XString, Cy_XString>>& values) override
+    {
+        return editPosition && editPosition(object, values);
+    }
+    std::optional<bool> ChooseColour(COLORREF start, COLORREF& chosen) override
+    {
+        return chooseColour ? std::optional<bool>(chooseColour(start, chosen)) : std::nullopt;
+    }
+
+    std::function<int()> pseudo;
+    std::function<bool(CTiObject* object, const char* name, const Cy_Variant& value, bool& ok)> writeRoute;
+    std::function<void(const char* name)> refreshPropertyRow;
+    std::function<void()> refreshStylePane;
+    std::function<void()> refreshAllRows;
+    std::function<void(CTiObject* object, const char* name)> markPositionRow;
+    std::function<bool(CTiObject* object, std::vector<std::pair<Cy_XString, Cy_XString>>& values)> editPosition;
+    std::function<bool(COLORREF start, COLORREF& chosen)> chooseColour;
+};
+
 class FormViewFixture : public FormCtrlFixture {
 protected:
     std::string FormText() const override { return FormWith("FDL", "1.5"); }
@@ -157,7 +265,14 @@ protected:
     template <class View = CFormDesignView>
     View* MakeView(int width = 800, int height = 600)
     {
-        auto* view = new View();
+        // A plain form view takes the scene's sites; the tests' own view
+        // classes are made by name, with the sites' answers of none.
+        View* view = nullptr;
+        if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&,
+                                              lumide::FormatSite&>)
+            view = new View(saveSite, stripSite, formatSite);
+        else
+            view = new View();
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
             return nullptr;
         view->SetAsker([this](const FormMessage& message) {
@@ -212,6 +327,9 @@ protected:
     std::vector<Cy_ObjectPtrT<CTiFDLItem>> others;
     CFrameWnd* mainFrame = nullptr;
     Cy_ObjectPtrT<CTiObject> application;
+    SceneSaveSite saveSite;
+    lumide::LayoutStripSite stripSite;
+    SceneFormatSite formatSite;
     std::vector<CFormDesignView*> views;
     std::vector<std::pair<_xmlNode*, bool>> layoutRecords;
     std::vector<HWND> insertModeWindows;

@@ -19,7 +19,7 @@
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/edits/FormInitValues.h"
-#include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "tests/formdesigner/XmlNodeText.h"

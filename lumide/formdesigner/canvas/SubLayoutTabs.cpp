@@ -1,6 +1,6 @@
 // SubLayoutTabs (SubLayoutTabs.h): the tab bar of a sub-edited container,
 // its commands and the layout entries of the canvas context menu.
-#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
+#include "lumide/formdesigner/canvas/SubLayoutTabs.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"

@@ -19,7 +19,7 @@
 //   7. a component with an inner-kind dataset property, asked for a
 //      property, opens the inner-dataset editor.
 // Results that do not parse leave every element as it was.
-#include "lumide/formdesigner/edits/ContentsEditors.h"
+#include "lumide/formdesigner/canvas/ContentsEditors.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -36,8 +36,7 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
-#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
-#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/canvas/SubLayoutTabs.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
@@ -153,7 +152,7 @@ namespace fe = lumide::formedits;
 
 int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component, const Cy_XString& property)
 {
-    auto* view = dynamic_cast<CFormDesignView*>(m_pView);
+    FormCtrlPageView* view = m_pView ? m_pView->GetPageView() : nullptr;
     if (!m_pDesignForm || !m_pFDLItem || !view || view->GetCurrentPage() == fe::kSourcePage)
         return 0;
     const fe::ContentsEditorSite& site = fe::GetContentsEditorSite();
@@ -267,7 +266,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
         (void)CommitUndoGroup();
         if (m_propertyPane.refreshRow)
             m_propertyPane.refreshRow("formats");
-        view->GetPages().UpdateSourceFromDesign();
+        view->UpdateSourceFromDesign();
         return 1;
     }
 

@@ -23,7 +23,7 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
-#include "lumide/formdesigner/edits/FormNodes_p.h"
+#include "lumide/formdesigner/canvas/FormNodes_p.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -44,7 +44,7 @@ constexpr int kCreated = 1, kDeleted = 2, kProperty = 3, kZOrder = 8, kLayoutEnt
               kFormLayout = 13, kContainerLayout = 16, kInvContents = 24, kContents = 6, kWholeElement = 7,
               kLayoutEntryMoved = 11, kUrlContentsRemoved = 14, kSubEditSwitch = 15, kInvWholeElement = 25;
 
-std::string Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
+std::string UndoText(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
 
 std::string NameOf(_xmlNode* element)
 {
@@ -147,7 +147,7 @@ void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
 // and the surface's child lookups start below the form.
 std::string LocalPath(const Cy_XString& path, const char* formName)
 {
-    const std::string text = Text(path);
+    const std::string text = UndoText(path);
     const std::string own = formName ? formName : "";
     if (own.empty())
         return text;
@@ -405,7 +405,7 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         // Added: undo removes it, redo writes it empty. Removed: undo
         // writes its old value back, redo removes it.
         const bool remove = (action == kUserPropAdded) == (undo != 0);
-        const std::string name = Text(group.GetXmlAttrID(index, remove ? 1 : 0));
+        const std::string name = UndoText(group.GetXmlAttrID(index, remove ? 1 : 0));
         if (name.empty() && action == kUserPropAdded)
             return;
         if (remove) {
@@ -413,7 +413,7 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         } else {
             xmlAttr* written = xmlSetProp(element, reinterpret_cast<const xmlChar*>(name.c_str()),
                                           reinterpret_cast<const xmlChar*>(
-                                              action == kUserPropAdded ? "" : Text(group.GetXmlAttrVal(index, 1)).c_str()));
+                                              action == kUserPropAdded ? "" : UndoText(group.GetXmlAttrVal(index, 1)).c_str()));
             // A removed attribute goes back to its place, when the record
             // knows it.
             if (action == kUserPropRemoved)
@@ -426,7 +426,7 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
         _xmlNode* element = item ? item->GetNode() : nullptr;
         if (!element)
             return;
-        const std::string style = Text(group.GetXmlAttrVal(index, pre));
+        const std::string style = UndoText(group.GetXmlAttrVal(index, pre));
         if (style.empty())
             (void)xmlUnsetProp(element, reinterpret_cast<const xmlChar*>("style"));
         else
@@ -479,12 +479,12 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
     case kBindAttribute: {
         // The record names the bind item as it was before the change: an
         // undone id change finds it under the id it bears now.
-        const std::string name = Text(group.GetXmlAttrID(index, pre));
-        std::string id = Text(path);
+        const std::string name = UndoText(group.GetXmlAttrID(index, pre));
+        std::string id = UndoText(path);
         if (undo && CompareStrNoCase(name.c_str(), "id") == 0)
-            id = Text(group.GetXmlAttrVal(index, 0));
+            id = UndoText(group.GetXmlAttrVal(index, 0));
         (void)lumide::formbindings::SetBindItemAttribute(m_pFDLItem, id.c_str(), name.c_str(),
-                                                         Text(group.GetXmlAttrVal(index, pre)).c_str(), nullptr);
+                                                         UndoText(group.GetXmlAttrVal(index, pre)).c_str(), nullptr);
         return;
     }
     default:
@@ -890,7 +890,7 @@ void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob, const 
             xmlFree(content);
             if (toBlob) {
                 const Cy_Buffer bytes(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
-                SetText(cell, Text(bytes.EncodeBase64()));
+                SetText(cell, UndoText(bytes.EncodeBase64()));
             } else if (std::string decoded; DecodeBlobCell(text, decoded)) {
                 SetText(cell, decoded);
             } else {
@@ -906,7 +906,7 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
     using namespace FormUndoHostDetail;
     const int kind = group.GetArea(index);
     const int action = group.GetAction(index);
-    const std::vector<std::string> parts = SplitDots(Text(group.GetIDList(index)));
+    const std::vector<std::string> parts = SplitDots(UndoText(group.GetIDList(index)));
     // Insertions and removals name the dataset second, value changes first.
     const size_t at = action == kValueChanged ? 0 : 1;
     if (parts.size() <= at || (action != kRowInserted && action != kRowDeleted && action != kValueChanged))
@@ -925,8 +925,8 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
     _xmlNode* rows = lumide::formnodes::ChildTagged(dataset, "Rows");
     const int place = group.GetLocalSequence(index);
     if (action == kValueChanged) {
-        const std::string name = Text(group.GetXmlAttrID(index, undo ? 1 : 0));
-        const std::string value = Text(group.GetXmlAttrVal(index, undo ? 1 : 0));
+        const std::string name = UndoText(group.GetXmlAttrID(index, undo ? 1 : 0));
+        const std::string value = UndoText(group.GetXmlAttrVal(index, undo ? 1 : 0));
         const std::string first = parts.size() > at + 1 ? parts[at + 1] : "";
         if (kind == kConstColumn) {
             SetOrUnset(Tagged(info, "ConstColumn", IndexAfter(first, "Const")), name, value);

@@ -10,7 +10,7 @@
 //   4. the popup loaded into a popup bar whose commands go to the form
 //      view, offered to the mini toolbar for a component menu of an
 //      editable form, and tracked while messages are pumped.
-#include "lumide/formdesigner/menus/CanvasContextMenu.h"
+#include "lumide/formdesigner/canvas/CanvasContextMenu.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -25,12 +25,12 @@
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
-#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
 #include "lumide/formdesigner/script/EventHandlers.h"
-#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/canvas/SubLayoutTabs.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -278,7 +278,7 @@ LRESULT CQDFormCtrl::OnPopupMenuRequest(WPARAM type, LPARAM flag)
 
 bool CQDFormCtrl::IsNamedLayoutShown() const
 {
-    const auto* view = dynamic_cast<const CFormDesignView*>(m_pView);
+    const FormCtrlPageView* view = m_pView ? m_pView->GetPageView() : nullptr;
     return view && view->IsNonDefaultLayoutShown();
 }
 
@@ -422,7 +422,7 @@ void CQDFormCtrl::AppendSelectionEntries(HMENU menu, bool& refused)
     }
 
     // 4. An inner dataset of the one selected component.
-    if (selected == 1 && first != m_pFDLItem && !readOnly && fm::HasPropertyOfTypeCode(object, 107)) {
+    if (selected == 1 && first != m_pFDLItem && !readOnly && fm::HasPropertyOfTypeCode(object, CY_VTINNERDATASET)) {
         if (!datasets.empty()) {
             HMENU inner = ::CreatePopupMenu();
             for (size_t n = 0; n < datasets.size(); ++n)

@@ -5,10 +5,10 @@
 // into the item's element with its undo record; then the follow-ups the
 // property needs. All records of one message go into one group, closed at
 // the end, so one Undo takes the edit back on every item.
-#include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
-#include "lumide/formdesigner/edits/FormNodes_p.h"
+#include "lumide/formdesigner/canvas/FormNodes_p.h"
 
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
@@ -37,6 +37,7 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
 #include "lumdesignkit/util/TiFdlXml.h"
@@ -211,10 +212,16 @@ bool IsStatement(Cy_Object* object)
 }
 
 // Edit types of rows the designer treats apart.
-constexpr int kEditName = 6;
-constexpr int kEditItems = 108;
-constexpr int kEditSubObject = 119;
-constexpr int kEditObjectArray = 120;
+constexpr int kEditName = CY_VTID;
+constexpr int kEditDataset = CY_VTDATASET;
+constexpr int kEditInnerDataset = CY_VTINNERDATASET;
+constexpr int kEditItems = CY_VTCOLLECTION;
+constexpr int kEditEffectTrigger = CY_VTEFFECTTRIGGER;
+constexpr int kEditSqlConnection = CY_VTSQLCONNECTION;
+constexpr int kEditLiteDbConnection = CY_VTLDBCONNECTION;
+constexpr int kEditGestureSet = CY_VTGESTURESET;
+constexpr int kEditSubObject = CY_VTSUBOBJECT;
+constexpr int kEditObjectArray = CY_VTOBJECTSET;
 
 // The object the row's choice of that text carries; null when none does.
 Cy_Object* ChosenObject(CTiPropGridItem* row, const std::string& value)
@@ -452,71 +459,128 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
     return result != 0 || failed ? -1 : 0;
 }
 
+// One item's edit as ApplyPropertyEdit's roads share it: the row's texts,
+// the value to set and, noted before the set, what the follow-ups compare
+// with.
+struct CQDFormCtrl::PropertyEdit {
+    PropertyEdit(CTiObject* editedItem, CTiPropGridItem* editedRow, CQDFormCtrl& canvas)
+        : item(editedItem), object(editedItem->GetObject()), row(editedRow), recorder(canvas)
+    {
+    }
+
+    CTiObject* item;
+    Cy_Object* object;
+    CTiPropGridItem* row;
+    PendingUndoRecorder recorder;
+    std::string caption;
+    std::string id;
+    std::string plainId;
+    std::string value;
+    Cy_XString pseudo;
+    int editType = 0;
+    Cy_Variant newValue;
+
+    // Noted before the set.
+    Cy_XString oldDotted;
+    Cy_XString oldId;
+    Cy_XString oldName;
+    bool calendarType = false;
+    Cy_XString calendarPosition;
+    bool styleEdit = false;
+    std::string styleBefore;
+    CTiFDLItem* formItem = nullptr;
+    std::vector<_xmlNode*> boundItems;
+    std::vector<_xmlNode*> datasetBinds;
+};
+
 int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
 {
     if (!m_pFormDoc || !item || !item->GetObject() || !row)
         return 0;
-    Cy_Object* object = item->GetObject();
-    const std::string caption = Utf8(row->GetName());
-    std::string id = Utf8(row->GetPropID(1));
+    PropertyEdit edit(item, row, *this);
+    edit.caption = Utf8(row->GetName());
+    edit.id = Utf8(row->GetPropID(1));
     // The id row in any case is the id: the element's attribute is "id".
-    if (NoCaseEqual(id, "id"))
-        id = "id";
-    const std::string plainId = Utf8(row->GetPropID(0));
-    const std::string value = Utf8(row->GetValue());
-    if (!IsAttributePath(id))
+    if (NoCaseEqual(edit.id, "id"))
+        edit.id = "id";
+    edit.plainId = Utf8(row->GetPropID(0));
+    edit.value = Utf8(row->GetValue());
+    if (!IsAttributePath(edit.id))
         return 0;
-    PendingUndoRecorder recorder(*this);
-    const Cy_XString pseudo = m_propertyPane.pseudoState ? m_propertyPane.pseudoState() : Cy_XString();
-    const int editType = row->GetEditType();
+    edit.pseudo = m_propertyPane.pseudoState ? m_propertyPane.pseudoState() : Cy_XString();
+    edit.editType = row->GetEditType();
 
-    // Properties that hold objects: their writers put the objects' state
-    // into the element.
-    if (editType == kEditSubObject || editType == kEditObjectArray || editType == kEditItems) {
-        ContentsRecorder contents(recorder);
-        Cy_PlatformGlobal* global = PlatformGlobal(Cy_XString());
-        if (editType == kEditSubObject)
-            return formcollections::WriteSubObjectElement(item, caption.c_str(), contents);
-        if (editType == kEditObjectArray)
-            return formcollections::WriteObjectArrayElement(item, caption.c_str(), global, contents);
-        return formcollections::WriteItemsElement(item, caption.c_str(), global, contents);
+    if (edit.editType == kEditSubObject || edit.editType == kEditObjectArray || edit.editType == kEditItems)
+        return WriteObjectValuedEdit(edit);
+    if (const int reset = ResetEmptiedValue(edit); reset >= 0)
+        return reset;
+    ChooseNewValue(edit);
+    ClearContainerForUrl(edit);
+    NoteBeforeEdit(edit);
+    if (!SetEditedValue(edit))
+        return 0;
+    FollowPropertyEdit(edit);
+    return 1;
+}
+
+int CQDFormCtrl::WriteObjectValuedEdit(PropertyEdit& edit)
+{
+    ContentsRecorder contents(edit.recorder);
+    Cy_PlatformGlobal* global = PlatformGlobal(Cy_XString());
+    if (edit.editType == kEditSubObject)
+        return formcollections::WriteSubObjectElement(edit.item, edit.caption.c_str(), contents);
+    if (edit.editType == kEditObjectArray)
+        return formcollections::WriteObjectArrayElement(edit.item, edit.caption.c_str(), global, contents);
+    return formcollections::WriteItemsElement(edit.item, edit.caption.c_str(), global, contents);
+}
+
+int CQDFormCtrl::ResetEmptiedValue(PropertyEdit& edit)
+{
+    if (!edit.value.empty() || CTiPositionUtil::IsPositionID_V13(edit.caption.c_str()) ||
+        edit.caption == "innerdataset")
+        return -1;
+    const std::vector<std::string> parts = PartsOf(edit.id);
+    if (parts.size() != 1)
+        return -1;
+    CTiObject* item = edit.item;
+    Cy_Object* object = edit.object;
+    const std::string& p = parts[0];
+    const std::string old = ElementAttr(item->GetNode(), p.c_str());
+    if (!CTiObject::FindPropInfo(object, p.c_str())) {
+        (void)item->SetAttrStr(p.c_str(), "");
+        edit.recorder.RecordValue(kActionProperty, object, Cy_XString(p.c_str()), Cy_XString(old.c_str()),
+                                  Cy_XString());
+        return 1;
     }
+    CanvasEditSites sites(*this);
+    (void)ResetPropertyValue(item, Cy_XString(edit.caption.c_str()), nullptr, nullptr, sites.layout.sub.rows);
+    Cy_Variant now;
+    (void)object->GetProperty(p.c_str(), now);
+    if (!old.empty())
+        edit.recorder.RecordValue(kActionProperty, object, Cy_XString(p.c_str()), Cy_XString(old.c_str()),
+                                  now.ToString());
+    return 1;
+}
 
-    // An emptied plain value is a reset to the class's default.
-    if (value.empty() && !CTiPositionUtil::IsPositionID_V13(caption.c_str()) && caption != "innerdataset") {
-        const std::vector<std::string> parts = PartsOf(id);
-        if (parts.size() == 1) {
-            const std::string& p = parts[0];
-            const std::string old = ElementAttr(item->GetNode(), p.c_str());
-            if (!CTiObject::FindPropInfo(object, p.c_str())) {
-                (void)item->SetAttrStr(p.c_str(), "");
-                recorder.RecordValue(kActionProperty, object, Cy_XString(p.c_str()), Cy_XString(old.c_str()),
-                                     Cy_XString());
-                return 1;
-            }
-            CanvasEditSites sites(*this);
-            (void)ResetPropertyValue(item, Cy_XString(caption.c_str()), nullptr, nullptr, sites.layout.sub.rows);
-            Cy_Variant now;
-            (void)object->GetProperty(p.c_str(), now);
-            if (!old.empty())
-                recorder.RecordValue(kActionProperty, object, Cy_XString(p.c_str()), Cy_XString(old.c_str()),
-                                     now.ToString());
-            return 1;
-        }
-    }
-
-    const Cy_XString oldDotted = item->GetDottedID();
-    Cy_Variant newValue{Cy_XString(value.c_str())};
+void CQDFormCtrl::ChooseNewValue(PropertyEdit& edit)
+{
+    CTiObject* item = edit.item;
+    Cy_Object* object = edit.object;
+    const std::string& value = edit.value;
+    const bool datasetRow = edit.editType == kEditDataset || edit.editType == kEditInnerDataset;
+    edit.oldDotted = item->GetDottedID();
+    edit.newValue = Cy_Variant{Cy_XString(value.c_str())};
 
     // A reference chosen from the row's list: the object the choice carries.
-    const bool datasetReference = (editType == 106 || editType == 107) && IsDatasetReference(object, caption.c_str());
-    const bool objectReference = editType == 114 || editType == 115 || editType == 116;
+    const bool datasetReference = datasetRow && IsDatasetReference(object, edit.caption.c_str());
+    const bool objectReference = edit.editType == kEditSqlConnection || edit.editType == kEditLiteDbConnection ||
+                                 edit.editType == kEditGestureSet;
     if ((datasetReference || objectReference) && !value.empty())
-        if (Cy_Object* chosen = ChosenObject(row, value))
-            newValue = formbindings::ObjectValue(chosen);
+        if (Cy_Object* chosen = ChosenObject(edit.row, value))
+            edit.newValue = formbindings::ObjectValue(chosen);
 
     // The component's own inner dataset.
-    if ((editType == 106 || editType == 107) && value == "innerdataset") {
+    if (datasetRow && value == "innerdataset") {
         _xmlNode* datasetElement = nullptr;
         for (_xmlNode* child = item->GetNode() ? item->GetNode()->children : nullptr; child; child = child->next)
             if (IsElement(child, "Dataset")) {
@@ -525,114 +589,136 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             }
         if (datasetElement) {
             Cy_XmlNode element(datasetElement);
-            if (Cy_Object* inner = CreateInnerDataset(object, &element, caption.c_str()))
-                newValue = formbindings::ObjectValue(inner);
+            if (Cy_Object* inner = CreateInnerDataset(object, &element, edit.caption.c_str()))
+                edit.newValue = formbindings::ObjectValue(inner);
         }
     }
+}
 
-    // A URL on a container: its contents go first.
-    if (caption == "url" && !value.empty())
-        if (auto* container = dynamic_cast<Cy_FormBase*>(object)) {
-            _xmlNode* element = item->GetNode();
-            std::vector<Cy_ObjectPtrT<Cy_XmlDoc>> scratch;
-            recorder.RecordElement(kActionContentsDeleted, object, CopyInto(element, scratch), nullptr);
-            std::vector<_xmlNode*> layouts = LayoutsOf(element);
-            _xmlNode* defaultLayout = nullptr;
-            for (_xmlNode* layout : layouts) {
-                if (!ElementAttr(layout, "name").empty()) {
-                    recorder.RecordElement(kActionLayoutRemoved, object, CopyInto(layout, scratch), nullptr);
-                    xmlUnlinkNode(layout);
-                    xmlFreeNode(layout);
-                } else if (!defaultLayout) {
-                    defaultLayout = layout;
-                }
-            }
-            // Each child leaves the component tree before its element goes,
-            // so no project item keeps the freed element.
-            for (int children = container->GetChildCount(); children > 0; --children) {
-                Cy_Object* child = container->GetChild(0);
-                if (CTiObject* childItem = child && m_pFDLItem ? m_pFDLItem->FindObjectItem(child) : nullptr)
-                    if (CTiTreeCtrl* tree = childItem->GetTreeCtrl())
-                        DeleteProjectItem(tree, childItem->GetTreeItem());
-                if (container->DeleteChild(0) != 0)
-                    break;
-            }
-            if (defaultLayout) {
-                recorder.RecordElement(kActionLayoutRemoved, object, CopyInto(defaultLayout, scratch), nullptr);
-                xmlUnlinkNode(defaultLayout);
-                xmlFreeNode(defaultLayout);
-            }
+void CQDFormCtrl::ClearContainerForUrl(PropertyEdit& edit)
+{
+    if (edit.caption != "url" || edit.value.empty())
+        return;
+    Cy_Object* object = edit.object;
+    auto* container = dynamic_cast<Cy_FormBase*>(object);
+    if (!container)
+        return;
+    _xmlNode* element = edit.item->GetNode();
+    std::vector<Cy_ObjectPtrT<Cy_XmlDoc>> scratch;
+    edit.recorder.RecordElement(kActionContentsDeleted, object, CopyInto(element, scratch), nullptr);
+    std::vector<_xmlNode*> layouts = LayoutsOf(element);
+    _xmlNode* defaultLayout = nullptr;
+    for (_xmlNode* layout : layouts) {
+        if (!ElementAttr(layout, "name").empty()) {
+            edit.recorder.RecordElement(kActionLayoutRemoved, object, CopyInto(layout, scratch), nullptr);
+            xmlUnlinkNode(layout);
+            xmlFreeNode(layout);
+        } else if (!defaultLayout) {
+            defaultLayout = layout;
         }
+    }
+    // Each child leaves the component tree before its element goes, so no
+    // project item keeps the freed element.
+    for (int children = container->GetChildCount(); children > 0; --children) {
+        Cy_Object* child = container->GetChild(0);
+        if (CTiObject* childItem = child && m_pFDLItem ? m_pFDLItem->FindObjectItem(child) : nullptr)
+            if (CTiTreeCtrl* tree = childItem->GetTreeCtrl())
+                DeleteProjectItem(tree, childItem->GetTreeItem());
+        if (container->DeleteChild(0) != 0)
+            break;
+    }
+    if (defaultLayout) {
+        edit.recorder.RecordElement(kActionLayoutRemoved, object, CopyInto(defaultLayout, scratch), nullptr);
+        xmlUnlinkNode(defaultLayout);
+        xmlFreeNode(defaultLayout);
+    }
+}
 
+void CQDFormCtrl::NoteBeforeEdit(PropertyEdit& edit)
+{
+    CTiObject* item = edit.item;
+    Cy_Object* object = edit.object;
     // A calendar's size follows its type.
-    Cy_XString calendarPosition;
-    const bool calendarType = IsCalendar(object) && id == "type";
-    if (calendarType) {
+    edit.calendarType = IsCalendar(object) && edit.id == "type";
+    if (edit.calendarType) {
         Cy_Variant position;
         (void)item->GetProperty("position1", position, "");
-        calendarPosition = position.ToString();
+        edit.calendarPosition = position.ToString();
     }
-    Cy_XString oldId;
-    if (NoCaseEqual(caption, "id")) {
+    if (NoCaseEqual(edit.caption, "id")) {
         Cy_Variant current;
-        (void)item->GetProperty(id.c_str(), current, "");
-        oldId = current.ToString();
+        (void)item->GetProperty(edit.id.c_str(), current, "");
+        edit.oldId = current.ToString();
     }
 
     // The style value in effect becomes the component's own before one of
     // its parts changes. The copy is no edit of the user's: the record of
     // the style keeps the element's text from before it.
-    const std::vector<std::string> idParts = PartsOf(id);
-    const bool styleEdit = idParts.size() > 1 && NoCaseEqual(idParts[0], "style");
-    const std::string styleBefore = ElementAttr(item->GetNode(), "style");
-    (void)CopyToCurrentStyle(item, plainId.c_str(), PseudoCodeOf(pseudo));
+    const std::vector<std::string> idParts = PartsOf(edit.id);
+    edit.styleEdit = idParts.size() > 1 && NoCaseEqual(idParts[0], "style");
+    edit.styleBefore = ElementAttr(item->GetNode(), "style");
+    (void)CopyToCurrentStyle(item, edit.plainId.c_str(), PseudoCodeOf(edit.pseudo));
 
     // A coordinate of one model that the other stands for: the pairs it
     // makes, the first one set last as the edit itself.
-    const std::string first = PartsOf(id)[0];
+    const std::string first = idParts[0];
     if (CTiPositionUtil::IsPositionID(first.c_str(), 0, 1)) {
         Cy_XStrArray names;
         Cy_XStrArray values;
-        if (CTiPositionUtil::GetSwapPositionValue(object, id.c_str(), value.c_str(), names, values, nullptr) == 1) {
+        if (CTiPositionUtil::GetSwapPositionValue(object, edit.id.c_str(), edit.value.c_str(), names, values,
+                                                  nullptr) == 1) {
             const int pairs = names.Get() ? names.Get()->GetCount() : 0;
             for (int at = pairs - 1; at >= 1; --at)
                 (void)item->SetProperty(names.GetAt(at).GetString(), Cy_Variant(values.GetAt(at)), m_pUndoItem, 1,
-                                        pseudo.GetString(), nullptr);
+                                        edit.pseudo.GetString(), nullptr);
             if (pairs > 0) {
-                id = names.GetAt(0).GetString();
-                newValue = Cy_Variant(values.GetAt(0));
+                edit.id = names.GetAt(0).GetString();
+                edit.newValue = Cy_Variant(values.GetAt(0));
             }
         }
     }
 
     // The bind items of a renamed component: the project object renames
-    // them as it takes the id, unrecorded; each is recorded here instead.
-    std::vector<_xmlNode*> boundItems;
-    auto* formItem = dynamic_cast<CTiFDLItem*>(item->GetFDLItem());
-    if (NoCaseEqual(caption, "id") && formItem)
-        boundItems = formbindings::BindItemsNaming(formItem, "compid", oldDotted.GetString());
+    // them as it takes the id, unrecorded; each is recorded after the set
+    // instead.
+    edit.formItem = dynamic_cast<CTiFDLItem*>(item->GetFDLItem());
+    if (NoCaseEqual(edit.caption, "id") && edit.formItem)
+        edit.boundItems = formbindings::BindItemsNaming(edit.formItem, "compid", edit.oldDotted.GetString());
 
     // A renamed dataset: the bind items naming it follow, each recorded.
-    std::vector<_xmlNode*> datasetBinds;
-    const Cy_XString oldName = object->GetName();
-    if (editType == kEditName && IsDataset(object) && formItem)
-        datasetBinds = formbindings::BindItemsNaming(formItem, "datasetid", oldName.GetString());
+    edit.oldName = object->GetName();
+    if (edit.editType == kEditName && IsDataset(object) && edit.formItem)
+        edit.datasetBinds = formbindings::BindItemsNaming(edit.formItem, "datasetid", edit.oldName.GetString());
+}
 
-    CTiPropGridItem* passRow = caption == "innerdataset" && value.empty() ? row : nullptr;
+bool CQDFormCtrl::SetEditedValue(PropertyEdit& edit)
+{
+    CTiPropGridItem* passRow = edit.caption == "innerdataset" && edit.value.empty() ? edit.row : nullptr;
     CTiUndoItem styleRecords;
-    CTiUndoItem* records = styleEdit && m_pUndoItem && !m_pUndoItem->IsLocked() ? &styleRecords : m_pUndoItem;
-    if (item->SetProperty(id.c_str(), newValue, records, 1, pseudo.GetString(), passRow) != 0)
-        return 0;
+    CTiUndoItem* records =
+        edit.styleEdit && m_pUndoItem && !m_pUndoItem->IsLocked() ? &styleRecords : m_pUndoItem;
+    if (edit.item->SetProperty(edit.id.c_str(), edit.newValue, records, 1, edit.pseudo.GetString(), passRow) != 0)
+        return false;
     for (int at = 0; records == &styleRecords && at < styleRecords.Count(); ++at) {
         const Cy_XString name = styleRecords.GetXmlAttrID(at, 1);
-        const Cy_XString before =
-            name.CompareNoCase("style") == 0 ? Cy_XString(styleBefore.c_str()) : styleRecords.GetXmlAttrVal(at, 1);
-        (void)m_pUndoItem->Add(Area(), Action(styleRecords.GetAction(at)), object, name, before,
+        const Cy_XString before = name.CompareNoCase("style") == 0 ? Cy_XString(edit.styleBefore.c_str())
+                                                                  : styleRecords.GetXmlAttrVal(at, 1);
+        (void)m_pUndoItem->Add(Area(), Action(styleRecords.GetAction(at)), edit.object, name, before,
                                styleRecords.GetXmlAttrVal(at, 0), styleRecords.GetXmlPseudoStr(at));
     }
+    return true;
+}
+
+void CQDFormCtrl::FollowPropertyEdit(PropertyEdit& edit)
+{
+    CTiObject* item = edit.item;
+    Cy_Object* object = edit.object;
+    const std::string& caption = edit.caption;
+    const std::string& value = edit.value;
+    CTiFDLItem* formItem = edit.formItem;
 
     // The own inner dataset's columns name the combo's code and data.
-    if (id == "innerdataset" && value == "innerdataset")
+    if (edit.id == "innerdataset" && value == "innerdataset")
         for (_xmlNode* child = item->GetNode() ? item->GetNode()->children : nullptr; child; child = child->next) {
             if (!IsElement(child, "Dataset"))
                 continue;
@@ -652,57 +738,24 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
             break;
         }
 
-    if (!datasetBinds.empty()) {
+    if (!edit.datasetBinds.empty()) {
         const Cy_XString newName = object->GetName();
-        for (_xmlNode* bound : datasetBinds) {
-            (void)xmlSetProp(bound, BAD_CAST "datasetid", BAD_CAST oldName.GetString());
-            (void)formbindings::SetBindItemAttribute(formItem, bound, "datasetid", newName.GetString(), &recorder);
+        for (_xmlNode* bound : edit.datasetBinds) {
+            (void)xmlSetProp(bound, BAD_CAST "datasetid", BAD_CAST edit.oldName.GetString());
+            (void)formbindings::SetBindItemAttribute(formItem, bound, "datasetid", newName.GetString(),
+                                                     &edit.recorder);
         }
     }
 
     // A database statement's connection or query: the query pane reloads it.
-    if ((editType == 114 || editType == 115 || (IsStatement(object) && NoCaseEqual(caption, "query"))) &&
-        m_propertyPane.attachQuery)
+    const bool connection = edit.editType == kEditSqlConnection || edit.editType == kEditLiteDbConnection;
+    if ((connection || (IsStatement(object) && NoCaseEqual(caption, "query"))) && m_propertyPane.attachQuery)
         m_propertyPane.attachQuery(item);
 
-    if (NoCaseEqual(caption, "id")) {
-        if (IsVisualObject(object)) {
-            if (m_pDesignForm)
-                m_pDesignForm->InvalidateForm();
-            if (auto* parent = dynamic_cast<Cy_FormBase*>(object->GetParentObject()))
-                (void)parent->ChangeChildID(oldId, Cy_XString(value.c_str()), object);
-        } else if (m_pDesignForm && !oldId.IsEmpty()) {
-            // The form's table of invisible objects finds it under its new
-            // id (as Undo looks for it), and the invisible-object pane
-            // shows that id.
-            (void)lumide::invisible::RekeyInvisibleObject(m_pDesignForm.Get(), object, oldId.GetString());
-            (void)OnInvObjectIdChanged(reinterpret_cast<WPARAM>(object), 0);
-        }
-        // A renamed dataset: the layouts' "@old" references follow it.
-        if (IsDataset(object) && m_pDesignForm && !oldId.IsEmpty())
-            (void)RewriteDatasetReferences(0, m_pDesignForm.Get(), oldId, Cy_XString(object->GetName()));
-        if (m_propertyPane.showItem)
-            m_propertyPane.showItem(item);
-        const Cy_XString newDotted = item->GetDottedID();
-        for (_xmlNode* bound : boundItems) {
-            (void)xmlSetProp(bound, BAD_CAST "compid", BAD_CAST oldDotted.GetString());
-            (void)formbindings::SetBindItemAttribute(formItem, bound, "compid", newDotted.GetString(), &recorder);
-        }
-        if (formItem)
-            (void)formbindings::RenameBoundComponent(formItem, oldDotted.GetString(), newDotted.GetString(),
-                                                     &recorder);
-    } else if (calendarType) {
-        Cy_Variant position;
-        (void)item->GetProperty("position1", position, "");
-        if (position.ToString().Compare(calendarPosition) != 0 && m_pDesignForm) {
-            // The calendar sized itself by its rectangle only; its edges
-            // (left, top, width, height), which the definition takes, are
-            // brought to that rectangle as a move on the canvas does.
-            if (auto* rect = dynamic_cast<Cy_Position*>(position.GetObjectRaw()))
-                Cy_PIDFormBase::MovePosition(object, rect->GetRect());
-            (void)m_pDesignForm->OnUpdateProperty(Cy_XString("position1"), Cy_XString());
-        }
-    }
+    if (NoCaseEqual(caption, "id"))
+        FollowRename(edit);
+    else if (edit.calendarType)
+        FollowCalendarType(edit);
     if (caption == "visible")
         for (Cy_Object* up = object->GetParentObject(); up; up = up->GetParentObject())
             if (auto* enclosing = dynamic_cast<Cy_FormBase*>(up)) {
@@ -710,9 +763,56 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
                 break;
             }
     // Dataset and effect references mark the component's tree item.
-    if (formItem && (editType == 106 || editType == 107 || editType == 111)) {
+    if (formItem && (edit.editType == kEditDataset || edit.editType == kEditInnerDataset ||
+                     edit.editType == kEditEffectTrigger)) {
         formbindings::BindItemsPort port;
         formbindings::UpdateBindMarksForProperty(formItem, item, caption.c_str(), port);
     }
-    return 1;
+}
+
+void CQDFormCtrl::FollowRename(PropertyEdit& edit)
+{
+    CTiObject* item = edit.item;
+    Cy_Object* object = edit.object;
+    const Cy_XString& oldId = edit.oldId;
+    if (IsVisualObject(object)) {
+        if (m_pDesignForm)
+            m_pDesignForm->InvalidateForm();
+        if (auto* parent = dynamic_cast<Cy_FormBase*>(object->GetParentObject()))
+            (void)parent->ChangeChildID(oldId, Cy_XString(edit.value.c_str()), object);
+    } else if (m_pDesignForm && !oldId.IsEmpty()) {
+        // The form's table of invisible objects finds it under its new id
+        // (as Undo looks for it), and the invisible-object pane shows that
+        // id.
+        (void)lumide::invisible::RekeyInvisibleObject(m_pDesignForm.Get(), object, oldId.GetString());
+        (void)OnInvObjectIdChanged(reinterpret_cast<WPARAM>(object), 0);
+    }
+    // A renamed dataset: the layouts' "@old" references follow it.
+    if (IsDataset(object) && m_pDesignForm && !oldId.IsEmpty())
+        (void)RewriteDatasetReferences(0, m_pDesignForm.Get(), oldId, Cy_XString(object->GetName()));
+    if (m_propertyPane.showItem)
+        m_propertyPane.showItem(item);
+    const Cy_XString newDotted = item->GetDottedID();
+    for (_xmlNode* bound : edit.boundItems) {
+        (void)xmlSetProp(bound, BAD_CAST "compid", BAD_CAST edit.oldDotted.GetString());
+        (void)formbindings::SetBindItemAttribute(edit.formItem, bound, "compid", newDotted.GetString(),
+                                                 &edit.recorder);
+    }
+    if (edit.formItem)
+        (void)formbindings::RenameBoundComponent(edit.formItem, edit.oldDotted.GetString(), newDotted.GetString(),
+                                                 &edit.recorder);
+}
+
+void CQDFormCtrl::FollowCalendarType(PropertyEdit& edit)
+{
+    Cy_Variant position;
+    (void)edit.item->GetProperty("position1", position, "");
+    if (position.ToString().Compare(edit.calendarPosition) == 0 || !m_pDesignForm)
+        return;
+    // The calendar sized itself by its rectangle only; its edges (left, top,
+    // width, height), which the definition takes, are brought to that
+    // rectangle as a move on the canvas does.
+    if (auto* rect = dynamic_cast<Cy_Position*>(position.GetObjectRaw()))
+        Cy_PIDFormBase::MovePosition(edit.object, rect->GetRect());
+    (void)m_pDesignForm->OnUpdateProperty(Cy_XString("position1"), Cy_XString());
 }

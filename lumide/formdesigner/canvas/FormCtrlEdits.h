@@ -2,12 +2,12 @@
 // that writes the form designer's document edits into the canvas host's
 // pending undo group, and the one place where the group of an edit is
 // closed. The handlers themselves are members of CQDFormCtrl
-// (FormProperties.cpp: message 3024 and ApplyPropertyEdit; FormPositions.cpp:
-// the selection's place, canvas moves and resizes, the end of sub-edit
-// mode, the layout-name check).
+// (FormCtrlProperties.cpp: message 3024 and ApplyPropertyEdit;
+// FormCtrlPositions.cpp: the selection's place, canvas moves and resizes,
+// the end of sub-edit mode, the layout-name check).
 #pragma once
 
-#include "lumide/formdesigner/edits/FormEditRecorder.h"
+#include "lumide/formdesigner/recorder/FormEditRecorder.h"
 #include "lumide/formdesigner/edits/FormInitValues.h"
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
 #include "lumide/formdesigner/edits/FormTabOrder.h"

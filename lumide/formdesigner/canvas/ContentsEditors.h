@@ -1,6 +1,6 @@
 // The editors of a component's structured contents and of linked forms:
 // which editor serves which component, what it is given and what is done
-// with its result (CQDFormCtrl::OpenContentsEditor, edits/ContentsEditors.cpp).
+// with its result (CQDFormCtrl::OpenContentsEditor, ContentsEditors.cpp).
 //
 // The editors themselves (the grid's formats, the splitter's and chart's
 // formats, the dataset pane, the inner-dataset editor, the property pane's

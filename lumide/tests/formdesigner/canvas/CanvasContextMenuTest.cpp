@@ -14,7 +14,7 @@
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
-#include "lumide/formdesigner/menus/CanvasContextMenu.h"
+#include "lumide/formdesigner/canvas/CanvasContextMenu.h"
 #include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"

@@ -8,12 +8,12 @@
 // side the engine now reports differently from the element is written as
 // its own attribute with its own record (a move to the right writes
 // `left`), and no position text is ever composed.
-#include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
-#include "lumide/formdesigner/edits/FormNodes_p.h"
+#include "lumide/formdesigner/canvas/FormNodes_p.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutPositions.h"

@@ -25,7 +25,7 @@
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumide/formdesigner/layouts/LayoutPositions.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
-#include "lumide/formdesigner/edits/FormNodes_p.h"
+#include "lumide/formdesigner/canvas/FormNodes_p.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"

@@ -12,7 +12,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiFdlXml.h"
-#include "lumide/formdesigner/layouts/SubLayoutTabs.h"
+#include "lumide/formdesigner/canvas/SubLayoutTabs.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"

@@ -17,7 +17,7 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumide/base/IdeState.h"
-#include "lumide/formdesigner/edits/FormProperties.h"
+#include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
