@@ -211,7 +211,7 @@ void CGradient::FillColourTable(BYTE* buffer, int n) const
     int span = -1;
     float spanEnd = -1.0f;
     lumide::gradient::SegmentBlend blend(m_method, 0, 0, 0.0f, 0.0f);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n;) {
         float position = Quantize(static_cast<float>(i) / size);
         if (!(position <= spanEnd)) {
             int at = SpanAt(position, segment);
@@ -221,7 +221,22 @@ void CGradient::FillColourTable(BYTE* buffer, int n) const
             }
             spanEnd = span < PegCount() ? m_pegs[span].position : HUGE_VALF;
         }
+        // Four entries at once while the fourth is still in the span.
+        if (i + 4 <= n && blend.BlendsFourAtOnce()) {
+            const float positions[4] = {position, Quantize(static_cast<float>(i + 1) / size),
+                                        Quantize(static_cast<float>(i + 2) / size),
+                                        Quantize(static_cast<float>(i + 3) / size)};
+            if (positions[3] <= spanEnd) {
+                COLORREF colours[4];
+                blend.At4(positions, colours);
+                for (int j = 0; j < 4; ++j)
+                    PutEntry(buffer + 3 * (i + j), colours[j]);
+                i += 4;
+                continue;
+            }
+        }
         PutEntry(buffer + 3 * i, blend.At(position));
+        ++i;
     }
     if (m_useBackground)
         PutEntry(buffer, m_background.colour);

@@ -148,6 +148,76 @@ COLORREF SegmentBlend::At(float p) const
     return HslToRgb(mixed);
 }
 
+namespace {
+
+using Int4 = int __attribute__((vector_size(16)));
+
+Float3 Select(Int4 mask, Float3 yes, Float3 no) { return (Float3)(((Int4)yes & mask) | ((Int4)no & ~mask)); }
+
+// Each lane truncated toward zero and masked to a byte, 0 where no int
+// holds it (Pack's rule, lane by lane).
+Int4 Channels(Float3 v)
+{
+    const Int4 inside = (v > -2147483520.0f) & (v < 2147483520.0f);
+    return __builtin_convertvector((Float3)((Int4)v & inside), Int4) & 0xFF;
+}
+
+}  // namespace
+
+void SegmentBlend::At4(const float p[4], COLORREF out[4]) const
+{
+    if (m_kind != Kind::Hsl) {
+        for (int i = 0; i < 4; ++i)
+            out[i] = At(p[i]);
+        return;
+    }
+    // The HSL blend of At, four positions a lane each: every lane takes the
+    // same single-precision steps, so each colour is the same bits.
+    const Float3 position = {p[0], p[1], p[2], p[3]};
+    const Float3 before = m_b - position, after = position - m_a;
+    const float length = m_b - m_a;
+    Float3 h = (m_from[0] * before + m_to[0] * after) / length;
+    const Float3 s = (m_from[1] * before + m_to[1] * after) / length;
+    const Float3 l = (m_from[2] * before + m_to[2] * after) / length;
+    if (m_method == 5) {
+        h = Select(h >= 1.0f, h - 1.0f, h);
+    } else if (m_method == 6) {
+        h = Select(h < 0.0f, h + 1.0f, h);
+    } else if (m_method >= 7) {
+        // h - floor(h): truncation is floor's value where it does not
+        // exceed h, and one more otherwise; exact while |h| < 2^22.
+        const Int4 small = (h > -4194304.0f) & (h < 4194304.0f);
+        if ((small[0] & small[1] & small[2] & small[3]) == 0) {
+            for (int i = 0; i < 4; ++i)
+                out[i] = At(p[i]);
+            return;
+        }
+        Float3 whole = __builtin_convertvector(__builtin_convertvector(h, Int4), Float3);
+        whole = Select(whole > h, whole - 1.0f, whole);
+        h = h - whole;
+    }
+    const Float3 q = Select(l <= 0.5f, l * (1.0f + s), l + s - l * s);
+    const Float3 m = 2.0f * l - q;
+    const Float3 six = 6.0f * h;
+    const Int4 shown = (q > 0.0f) & (six > -7.0f) & (six < 7.0f);
+    const Int4 k = __builtin_convertvector((Float3)((Int4)six & shown), Int4);
+    const Float3 x = six - __builtin_convertvector(k, Float3);
+    const Float3 rise = m + (q - m) * x;
+    const Float3 fall = q - (q - m) * x;
+    //   k:   0     1     2     3     4     5
+    //   r:   q     fall  m     m     rise  q
+    //   g:   rise  q     q     fall  m     m
+    //   b:   m     m     rise  q     q     fall
+    const Int4 k0 = k == 0, k1 = k == 1, k2 = k == 2, k3 = k == 3, k4 = k == 4, k5 = k == 5;
+    const Float3 r = Select(k0 | k5, q, Select(k1, fall, Select(k4, rise, m)));
+    const Float3 g = Select(k1 | k2, q, Select(k0, rise, Select(k3, fall, m)));
+    const Float3 b = Select(k3 | k4, q, Select(k2, rise, Select(k5, fall, m)));
+    const Int4 known = shown & (k >= 0) & (k <= 5);
+    const Int4 colour = (Channels(r * 255.0f) | Channels(g * 255.0f) << 8 | Channels(b * 255.0f) << 16) & known;
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<COLORREF>(colour[i]);
+}
+
 Hsl RgbToHsl(COLORREF colour)
 {
     float r = Red(colour) / 255.0f;

@@ -34,6 +34,10 @@ class SegmentBlend {
 public:
     SegmentBlend(int method, COLORREF c1, COLORREF c2, float a, float b);
     COLORREF At(float p) const;
+    // At of four positions at once; worth it for the HSL methods, which
+    // take a position a lane.
+    void At4(const float p[4], COLORREF out[4]) const;
+    bool BlendsFourAtOnce() const { return m_kind == Kind::Hsl; }
 
 private:
     enum class Kind { Constant, Linear, Cosine, Hsl };
