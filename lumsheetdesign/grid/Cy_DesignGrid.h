@@ -373,6 +373,9 @@ private:
     void StopDeferring();
 
     Cy_ObjectPtrT<Cy_Contents> m_realContents;
+    // The contents last left waiting on this grid (held, so that the grid
+    // can release them from the wait even after it let them go).
+    Cy_ObjectPtrT<Cy_Contents> m_deferredContents;
     Cy_ObjectPtrT<Cy_EventObject> m_evtColSelect;
     Cy_ObjectPtrT<Cy_EventObject> m_evtRowSelect;
     Cy_ObjectPtrT<Cy_EventObject> m_evtCellSelect;

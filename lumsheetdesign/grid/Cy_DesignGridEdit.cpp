@@ -158,6 +158,7 @@ bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t
             {GetRealCols(), rows, GetRealHeadBand(), GetRealBodyBand(), GetRealSummBand()})) {
         // The documents take the edit when they are next read.
         m_realContents->Defer(this);
+        m_deferredContents = m_realContents;
     } else {
         // Near the limits the text is checked now, as the rebuild checks
         // it: a refused one leaves the view as a refused rebuild does.

@@ -188,10 +188,9 @@ void Cy_DesignGrid::WriteContents(Cy_Contents& target)
 
 void Cy_DesignGrid::StopDeferring()
 {
-    if (contents)
-        contents->Defer(nullptr);
-    if (m_realContents)
-        m_realContents->Defer(nullptr);
+    if (m_deferredContents)
+        m_deferredContents->Defer(nullptr);
+    m_deferredContents.Release();
 }
 
 int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XString& formatId)

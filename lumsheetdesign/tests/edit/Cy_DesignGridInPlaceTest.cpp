@@ -182,6 +182,19 @@ TEST(DesignGridInPlace, TheDocumentsTakeTheEditsWhenRead)
     grid.Release();
     EXPECT_FALSE(contents->IsDeferred());
     EXPECT_EQ(Str(contents->GetText()), read);
+
+    // A new real text while the shared contents wait: the design contents
+    // keep what the edit gave them, as a twin that read them at once.
+    Cy_ObjectPtrT<D> waiting = Loaded(Fixture("two_formats.xml"), "f1");
+    Cy_ObjectPtrT<D> twin = Loaded(Fixture("two_formats.xml"), "f1");
+    for (D* g : {waiting.Get(), twin.Get()})
+        (void)Apply(*g, {"insert", "body", 1}, 0);
+    const std::string edited = Str(twin->contents->GetText());
+    ASSERT_TRUE(waiting->contents->IsDeferred());
+    ASSERT_EQ(waiting->set_realcontents(Cy_Variant(Cy_XString("<Formats>\n</Formats>\n"))), 0);
+    EXPECT_EQ(Str(waiting->contents->GetText()), edited);
+    waiting->OnDestroy();
+    twin->OnDestroy();
 }
 
 // Runs of random row edits (some lending a record) over the fixtures,
