@@ -18,8 +18,9 @@
 //   our own fill.
 // Each side is checked after each run (row counts per category, a value,
 // the number of pages scrolled). Rounds interleave the sides, alternating
-// which goes first; medians and their ratios are printed. Run it on a
-// display (xvfb-run).
+// which goes first; medians and their ratios are printed. A size series of
+// ours follows: fill and refresh of classes of 100, 1,000 and 10,000 rows.
+// Run it on a display (xvfb-run).
 #include "Cy_BenchKit.h"
 #include "Cy_GtkBenchKit.h"
 
@@ -75,15 +76,17 @@ private:
     int m_seed;
 };
 
-std::array<std::string, kRows> g_names;
-std::array<_MAP_OBJPROP_INFO, kRows> g_rows = [] {
-    std::array<_MAP_OBJPROP_INFO, kRows> rows{};
-    for (int i = 0; i < kRows; ++i) {
+// The rows of a bench class of N properties, their names kept in names.
+template <int N>
+std::array<_MAP_OBJPROP_INFO, N> MakeRows(std::array<std::string, N>& names)
+{
+    std::array<_MAP_OBJPROP_INFO, N> rows{};
+    for (int i = 0; i < N; ++i) {
         char name[8];
         std::snprintf(name, sizeof(name), "p%03d", i);
-        g_names[static_cast<size_t>(i)] = name;
+        names[static_cast<size_t>(i)] = name;
         _MAP_OBJPROP_INFO& row = rows[static_cast<size_t>(i)];
-        row.item = {CY_MAP_PROPERTY, g_names[static_cast<size_t>(i)].c_str()};
+        row.item = {CY_MAP_PROPERTY, names[static_cast<size_t>(i)].c_str()};
         row.info.callKind = 2;
         row.info.getter.byName = static_cast<CY_PROP_NAMED_GETTER>(&BenchObject::GetNamed);
         row.info.typeName = "";
@@ -93,11 +96,34 @@ std::array<_MAP_OBJPROP_INFO, kRows> g_rows = [] {
         row.info.category = kGroups[static_cast<size_t>(i % kCategories)];
     }
     return rows;
-}();
+}
+
+std::array<std::string, kRows> g_names;
+std::array<_MAP_OBJPROP_INFO, kRows> g_rows = MakeRows<kRows>(g_names);
+
+// The size series: classes of the same kind with 100, 1,000 and 10,000
+// properties (their values read by BenchObject's getter).
+#define PROP_GRID_SERIES_CLASS(Name, Count)                                     \
+    class Name : public BenchObject {                                          \
+        CY_DECLARE_MEMBER_MAPS()                                               \
+    public:                                                                    \
+        using BenchObject::BenchObject;                                        \
+    };                                                                         \
+    std::array<std::string, Count> g_names##Name;                              \
+    std::array<_MAP_OBJPROP_INFO, Count> g_rows##Name = MakeRows<Count>(g_names##Name);
+PROP_GRID_SERIES_CLASS(Series100, 100)
+PROP_GRID_SERIES_CLASS(Series1000, 1000)
+PROP_GRID_SERIES_CLASS(Series10000, 10000)
 
 }  // namespace prop_grid_bench
 
 CY_IMPLEMENT_MEMBER_MAPS(prop_grid_bench::BenchObject, Cy_Object, prop_grid_bench::g_rows,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(prop_grid_bench::Series100, Cy_Object, prop_grid_bench::g_rowsSeries100,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(prop_grid_bench::Series1000, Cy_Object, prop_grid_bench::g_rowsSeries1000,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(prop_grid_bench::Series10000, Cy_Object, prop_grid_bench::g_rowsSeries10000,
                          std::span<const _MAP_OBJMETHOD_INFO>())
 
 namespace prop_grid_bench {
@@ -425,6 +451,28 @@ void RunShape(const char* what, Cy_Object* first, Cy_Object* second, int rounds,
                 refresh.Median(), refresh.Median() / oursFill.Median());
 }
 
+// Ours only: the fill and the refresh of a class of `count` rows, their
+// medians over `rounds` rounds.
+template <class Object>
+void RunSeries(int count, int rounds, double& perRowFirst)
+{
+    Cy_ObjectPtrT<Object> first(new Object(1));
+    Cy_ObjectPtrT<Object> second(new Object(2));
+    const std::vector<Category> firstRows = RowsOf(first.Get());
+    const std::vector<Category> secondRows = RowsOf(second.Get());
+    cy_bench::Samples fill, refresh;
+    for (int round = 0; round < rounds; ++round) {
+        const Times ours = RunOurs(first.Get(), second.Get(), firstRows, secondRows);
+        fill.values.push_back(ours.fill);
+        refresh.values.push_back(ours.refresh);
+    }
+    const double perRow = refresh.Median() / count;
+    if (perRowFirst == 0)
+        perRowFirst = perRow;
+    std::printf("  %6d rows: fill %8.2f ms, refresh %8.2f ms, %.2f of the fill, refresh per row %.2f of 100 rows'\n",
+                count, fill.Median(), refresh.Median(), refresh.Median() / fill.Median(), perRow / perRowFirst);
+}
+
 }  // namespace prop_grid_bench
 
 int main(int argc, char** argv)
@@ -445,6 +493,11 @@ int main(int argc, char** argv)
     Cy_ObjectPtrT<bench::BenchObject> second(new bench::BenchObject(2));
     bench::RunShape("bench class", first.Get(), second.Get(), rounds, choices);
     bench::RunShape("lumsheet's Grid", engine.firstGrid.Get(), engine.secondGrid.Get(), rounds, choices);
+    std::printf("size series, ours (%d rounds):\n", rounds);
+    double perRowFirst = 0;
+    bench::RunSeries<bench::Series100>(100, rounds, perRowFirst);
+    bench::RunSeries<bench::Series1000>(1000, rounds, perRowFirst);
+    bench::RunSeries<bench::Series10000>(10000, rounds, perRowFirst);
     g_object_unref(choices);
     return 0;
 }

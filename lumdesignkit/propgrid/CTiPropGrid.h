@@ -372,6 +372,12 @@ public:
     void DeleteSelectedAppProperty();
     // Refreshes every row from the shown object (style only: "Style").
     int ResetValues(bool bStyleOnly, bool bSkipItemInformation);
+    // ShowProperties of another object of the shown class, paints held:
+    // every row takes its values from pObject (ResetValues). True when the
+    // rows listed stayed the same, paints are given back and only the rows
+    // in view whose look changed are repainted; false when the caller is to
+    // repaint the whole grid.
+    bool RefreshShownValues(Cy_Object* pObject, int& result);
     int ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject);
     // Writes an edited sub-row into the value objects above it; the top
     // row reached, or null.

@@ -16,6 +16,10 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,7 +30,108 @@ Cy_Object* ObjectOf(const Cy_Variant& value)
     return read.GetTag() == CY_VT_OBJECT ? read.ToObject() : nullptr;
 }
 
+// What a row in view paints from: its caption, value, state and colours.
+struct RowLook {
+    CXTPPropertyGridItem* row = nullptr;
+    CString caption;
+    CString value;
+    BOOL changed = FALSE;
+    BOOL readOnly = FALSE;
+    BOOL expanded = FALSE;
+    BOOL expandable = FALSE;
+    CXTPPropertyGridItemMetrics captionMetrics;
+    CXTPPropertyGridItemMetrics valueMetrics;
+};
+
+bool SameMetrics(const CXTPPropertyGridItemMetrics& a, const CXTPPropertyGridItemMetrics& b)
+{
+    return a.m_clrFore == b.m_clrFore && a.m_clrBack == b.m_clrBack && a.m_clrReadOnlyFore == b.m_clrReadOnlyFore &&
+           a.m_nImage == b.m_nImage;
+}
+
+RowLook LookOf(CXTPPropertyGridItem* row)
+{
+    RowLook look;
+    look.row = row;
+    look.caption = row->GetCaption();
+    look.value = row->GetViewValue();
+    look.changed = row->IsValueChanged();
+    look.readOnly = row->GetReadOnly();
+    look.expanded = row->IsExpanded();
+    look.expandable = row->IsExpandable();
+    if (const CXTPPropertyGridItemMetrics* metrics = row->GetMetrics(FALSE, FALSE))
+        look.captionMetrics = *metrics;
+    if (const CXTPPropertyGridItemMetrics* metrics = row->GetMetrics(TRUE, FALSE))
+        look.valueMetrics = *metrics;
+    return look;
+}
+
+bool SameLook(const RowLook& a, const RowLook& b)
+{
+    return a.row == b.row && a.caption == b.caption && a.value == b.value && a.changed == b.changed &&
+           a.readOnly == b.readOnly && a.expanded == b.expanded && a.expandable == b.expandable &&
+           SameMetrics(a.captionMetrics, b.captionMetrics) && SameMetrics(a.valueMetrics, b.valueMetrics);
+}
+
+std::vector<CXTPPropertyGridItem*> ListedRows(const CXTPPropertyGridView& view)
+{
+    std::vector<CXTPPropertyGridItem*> rows(static_cast<size_t>(std::max(view.GetCount(), 0)));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = view.GetItem(static_cast<int>(i));
+    return rows;
+}
+
+// The listed rows from the top one in view to the last one the view
+// reaches.
+std::pair<int, int> RowsInView(const CXTPPropertyGridView& view)
+{
+    CRect client;
+    view.GetClientRect(&client);
+    const int first = std::max(view.GetTopIndex(), 0);
+    const int height = std::max(view.GetRowHeight(), 1);
+    const int end = std::min(view.GetCount(), first + client.Height() / height + 2);
+    return {first, std::max(end, first)};
+}
+
 } // namespace
+
+// The refresh sets every row's value twice (cleared, then taken again),
+// and each row would ask for its repaint while paints are held, which
+// repaints the whole view. Most rows of another object of the class show what they
+// showed: the looks of the rows in view are noted before, the rows ask for
+// no repaint meanwhile (any other repaint asked is dropped after), and
+// only the rows whose look changed are repainted. Anything else (rows added or removed, the listing or the
+// sort order changed, a repaint already waiting) leaves the whole repaint.
+bool CTiPropGrid::RefreshShownValues(Cy_Object* pObject, int& result)
+{
+    CXTPPropertyGridView& view = GetGridView();
+    const XTPPropertyGridSortOrder sort = view.GetPropertySort();
+    const bool shown = GetSafeHwnd() && view.GetSafeHwnd() && !::GetUpdateRect(view.GetSafeHwnd(), nullptr, FALSE);
+    std::vector<CXTPPropertyGridItem*> listed;
+    std::vector<RowLook> before;
+    std::pair<int, int> inView{0, 0};
+    if (shown) {
+        listed = ListedRows(view);
+        inView = RowsInView(view);
+        for (int i = inView.first; i < inView.second; ++i)
+            before.push_back(LookOf(listed[static_cast<size_t>(i)]));
+    }
+    m_pObject = pObject;
+    view.HoldRowRepaints(shown);
+    result = ResetValues(false, false);
+    view.HoldRowRepaints(FALSE);
+    if (!shown || view.GetPropertySort() != sort || ListedRows(view) != listed || RowsInView(view) != inView)
+        return false;
+    SetRedraw(TRUE);
+    view.ValidateRect(nullptr);
+    for (int i = inView.first; i < inView.second; ++i)
+        if (!SameLook(before[static_cast<size_t>(i - inView.first)], LookOf(listed[static_cast<size_t>(i)]))) {
+            CRect rc;
+            if (view.GetItemRect(i, &rc) != LB_ERR)
+                view.InvalidateRect(&rc, FALSE);
+        }
+    return true;
+}
 
 int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
 {
@@ -47,6 +152,21 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
     }
     const TiPropRowMode mode = RowMode();
     const bool visual = m_pObject->IsInstanceOf(Cy_VisualObject::_TypeCode());
+    // Each category's rows by caption (the first of a caption, as FindItem
+    // answers), made once: found one by one, every row went through its
+    // category's rows, which grows with the square of the rows.
+    std::unordered_map<const CXTPPropertyGridItem*, std::unordered_map<std::u16string, CTiPropGridItem*>> byCaption;
+    const auto find = [&](CXTPPropertyGridItem* categoryRow, const CString& caption) -> CTiPropGridItem* {
+        auto [at, made] = byCaption.try_emplace(categoryRow);
+        if (made) {
+            CXTPPropertyGridItems* rows = categoryRow->GetChilds();
+            for (int r = 0; r < rows->GetCount(); ++r)
+                if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, rows->GetAt(r)))
+                    at->second.try_emplace(row->GetCaption().str(), row);
+        }
+        const auto found = at->second.find(caption.str());
+        return found == at->second.end() ? nullptr : found->second;
+    };
     for (int i = 0; i < CyObjMapCount(*map); ++i) {
         const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*map, i);
         if (!TiPassesRowFilter(row, visual, mode))
@@ -57,8 +177,7 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
         CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
         if (!categoryRow || categoryRow == kNeeded)
             continue;
-        auto* rows = static_cast<CTiPropGridItems*>(categoryRow->GetChilds());
-        CTiPropGridItem* found = rows->FindItem(XSTR_TO_CSTR(row->item.name), FALSE);
+        CTiPropGridItem* found = find(categoryRow, XSTR_TO_CSTR(row->item.name));
         if (!found)
             continue;
         found->SetValueColor(0, 0);

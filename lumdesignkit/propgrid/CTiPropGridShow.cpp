@@ -100,19 +100,20 @@ int CTiPropGrid::ShowProperties(Cy_Object* pObject, bool bSetValues, bool /*bUnu
         XTPPropertyGridSortOrder sort = GetPropertySort();
         if (GetSafeHwnd())
             SetRedraw(FALSE);
+        bool repainted = false;
         if (pObject->IsInstanceOf(CTiObject::_TypeCode()))
             result = ShowTiObjectProperties(static_cast<CTiObject*>(pObject), bSetValues && !m_bBindMode);
         else if (m_bMultiSelect || IsObjectTypeDifferent(pObject, nullptr) || !HasCategoryRows())
             result = ShowObjectProperties(pObject, bSetValues, true, false);
-        else {
-            m_pObject = pObject;
-            result = ResetValues(false, false);
+        else
+            repainted = RefreshShownValues(pObject, result);
+        if (!repainted) {
+            if (!m_bEventMode)
+                GetGridView().SetPropertySort(sort, TRUE);
+            if (GetSafeHwnd())
+                SetRedraw(TRUE);
+            RedrawControl();
         }
-        if (!m_bEventMode)
-            GetGridView().SetPropertySort(sort, TRUE);
-        if (GetSafeHwnd())
-            SetRedraw(TRUE);
-        RedrawControl();
     }
     if (bRestoreScroll && GetGridView().GetSafeHwnd()) {
         GetGridView().SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, m_nSavedScroll), 0);

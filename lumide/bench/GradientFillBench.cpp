@@ -4,7 +4,9 @@
 // stops, as a GTK program would draw one. Rounds interleave the sides and
 // alternate their order; each round checks that both sides wrote their
 // colours, and once that the linear table and cairo's image agree within
-// cairo's half-pixel offset. Medians and ratios are reported.
+// cairo's half-pixel offset. Medians and ratios are reported. A size
+// series follows: tables (and cairo images) of 100, 1,000 and 10,000
+// entries, each method's time per entry beside that at 100 entries.
 #include "Cy_BenchKit.h"
 
 #include "lumide/controls/gradient/CGradient.h"
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +57,40 @@ cairo_pattern_t* CairoPattern(const CGradient& gradient)
         add(gradient.PegAt(i).position, gradient.PegAt(i).colour);
     add(1.0, gradient.GetEndPegColour());
     return pattern;
+}
+
+// The median ms of a table of `entries` entries filled under `method` and of
+// cairo's image as wide, taking turns over `rounds` rounds.
+std::pair<double, double> Series(CGradient& gradient, int method, int entries, int rounds)
+{
+    std::vector<BYTE> table(3 * static_cast<size_t>(entries));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, entries, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_pattern_t* pattern = CairoPattern(gradient);
+    cairo_matrix_t scale;
+    cairo_matrix_init_scale(&scale, double(kEntries) / entries, 1.0);
+    cairo_pattern_set_matrix(pattern, &scale);
+    gradient.SetInterpolationMethod(method);
+    Samples mine, cairo;
+    for (int round = 0; round < rounds; ++round) {
+        mine.values.push_back(Millis([&] {
+                                  for (int r = 0; r < kRepeats; ++r)
+                                      gradient.FillColourTable(table.data(), entries);
+                              }) /
+                              kRepeats);
+        cairo.values.push_back(Millis([&] {
+                                   for (int r = 0; r < kRepeats; ++r) {
+                                       cairo_set_source(cr, pattern);
+                                       cairo_paint(cr);
+                                       cairo_surface_flush(surface);
+                                   }
+                               }) /
+                               kRepeats);
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return {mine.Median(), cairo.Median()};
 }
 
 }  // namespace
@@ -119,6 +156,20 @@ int main()
                     mine.Median(), cairo.Median(), mine.Median() / cairo.Median());
     }
     std::printf("linear table against cairo: mean channel difference %.2f\n", mean);
+
+    std::printf("size series: ms per table (ratio to cairo's image as wide; time per entry beside 100 entries)\n");
+    for (int method : methods) {
+        double first = 0;
+        std::printf("  method %d:", method);
+        for (int entries : {100, 1000, 10000}) {
+            const auto [ours, theirs] = Series(gradient, method, entries, kRounds);
+            const double perEntry = ours / entries;
+            if (first == 0)
+                first = perEntry;
+            std::printf("  %5d: %.4f (%.2f x, %.2f)", entries, ours, ours / theirs, perEntry / first);
+        }
+        std::printf("\n");
+    }
     cairo_pattern_destroy(pattern);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

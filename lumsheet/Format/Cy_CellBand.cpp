@@ -132,13 +132,6 @@ void Cy_CellBand::SetDefault()
 
 int Cy_CellBand::ChkDefault() const { return Count() == 0 ? 1 : 0; }
 
-Cy_Cell* Cy_CellBand::Get(int index) const
-{
-    if (index < 0 || index >= Count())
-        return nullptr;
-    return static_cast<Cy_Cell*>(m_cells->GetAt(index).Get());
-}
-
 int Cy_CellBand::Find(const Cy_Cell* cell) const
 {
     for (int i = 0; i < Count(); ++i)

@@ -94,7 +94,11 @@ public:
 
     // The cell list.
     int Count() const { return m_cells ? m_cells->GetCount() : 0; }
-    Cy_Cell* Get(int index) const;
+    // Inline: every walk over a band's cells goes through it.
+    Cy_Cell* Get(int index) const
+    {
+        return index >= 0 && index < Count() ? static_cast<Cy_Cell*>(m_cells->GetAt(index).Get()) : nullptr;
+    }
     int Find(const Cy_Cell* cell) const;
     Cy_Cell* Append(Cy_Cell* cell);
     Cy_Cell* AppendEx(Cy_Cell* cell);

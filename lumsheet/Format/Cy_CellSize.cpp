@@ -131,6 +131,38 @@ int32_t Cy_CellSize::Load(Cy_XmlNode& node)
     return 0;
 }
 
+bool Cy_CellSize::LoadSaved(const Cy_CellSize& from)
+{
+    const int32_t size = GetSize(), band = GetBand(), fix = GetFix();
+    if (from.ChkDefault()) {
+        SetDefault();  // written as nothing
+    } else {
+        // Taken first: from may be this entry.
+        const bool sized = from.IsSizeSet() && from.GetSize() >= 0;
+        const bool banded = from.IsBandSet() && from.GetBand() != 0;
+        Cy_XString sizeText, bandText;
+        if (sized)
+            from.m_size->Save(sizeText, Cy_XString());
+        if (banded)
+            bandText = from.m_band->GetCurName();
+        SetDefault();
+        SetSize(kLoadedSize);
+        SetBand(0);
+        if (sized)
+            (void)CyGridSetAttr(*this, "size", Cy_Variant(sizeText));
+        if (banded)
+            (void)CyGridSetAttr(*this, "band", Cy_Variant(bandText));
+    }
+    return size != GetSize() || band != GetBand() || fix != GetFix();
+}
+
+bool Cy_CellSize::ReadsBackAsItIs() const
+{
+    if (!IsSizeSet() || !IsBandSet())
+        return false;
+    return GetBand() != 0 ? IsFixSet() && GetFix() == 1 : !IsFixSet();
+}
+
 int32_t Cy_CellSize::Save(Cy_XString& out, const Cy_XString& elementName) const
 {
     out = Cy_XString();

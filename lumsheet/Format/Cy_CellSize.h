@@ -52,6 +52,14 @@ public:
     int32_t Save(Cy_XString& out, const Cy_XString& elementName) const override;
     // The same written at the end of out, as the list writes its entries.
     void AppendSaved(Cy_XString& out, const Cy_XString& elementName) const;
+    // What a Load of from's saved text leaves, without the text: size and
+    // band as Save writes them, read back as Load reads them. Whether the
+    // size, band or fix the entry answers changed.
+    bool LoadSaved(const Cy_CellSize& from);
+    // Whether LoadSaved of the entry itself would change nothing: a size
+    // and a band set, and a fix only beside a band other than the body
+    // (which is what reading the band attribute sets).
+    bool ReadsBackAsItIs() const;
     int32_t ConvToString(Cy_XString& out) const override;
 
     virtual int IsFixed() const;

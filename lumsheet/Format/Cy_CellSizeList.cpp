@@ -190,16 +190,27 @@ int32_t Cy_CellSizeList::Delete(int index)
     return 1;
 }
 
-Cy_ObjectPtrT<Cy_CellSize> Cy_CellSizeList::CopyOf(const Cy_CellSize& entry, const Cy_XString& itemName) const
+Cy_ObjectPtrT<Cy_CellSize> Cy_CellSizeList::CopyOf(const Cy_CellSize& entry) const
 {
     Cy_ObjectPtrT<Cy_CellSize> copy(NewEntry());
-    if (!copy.Get())
-        return copy;
-    Cy_XString text;
-    entry.Save(text, itemName.IsEmpty() ? Cy_XString("Size") : itemName);
-    if (copy->Load(text) != 0)
-        copy.Release();
+    if (copy.Get())
+        copy->LoadSaved(entry);
     return copy;
+}
+
+bool Cy_CellSizeList::ReadBackFrom(int first)
+{
+    first = std::max(first, 0);
+    for (int i = first; i < Count(); ++i)
+        if (Get(i)->ChkDefault())
+            return false;
+    bool changed = false;
+    for (int i = first; i < Count(); ++i)
+        if (Cy_CellSize* entry = Get(i); !entry->ReadsBackAsItIs() && entry->LoadSaved(*entry))
+            changed = true;
+    if (changed)
+        ResetSizeInfo();
+    return true;
 }
 
 // Copies are made before any is inserted, so a list may take its own
@@ -208,7 +219,7 @@ int32_t Cy_CellSizeList::Insert(int index, const Cy_CellSizeList& list)
 {
     std::vector<Cy_ObjectPtrT<Cy_CellSize>> copies;
     for (int i = 0; i < list.Count(); ++i) {
-        copies.push_back(CopyOf(*list.Get(i), list.m_itemName));
+        copies.push_back(CopyOf(*list.Get(i)));
         if (!copies.back().Get())
             return -1;
     }
@@ -222,7 +233,7 @@ int32_t Cy_CellSizeList::CopyToSize(int index, Cy_CellSizeList& list) const
 {
     std::vector<Cy_ObjectPtrT<Cy_CellSize>> copies;
     for (int i = 0; i < Count(); ++i) {
-        copies.push_back(list.CopyOf(*Get(i), list.m_itemName));
+        copies.push_back(list.CopyOf(*Get(i)));
         if (!copies.back().Get())
             return -1;
     }
@@ -236,7 +247,7 @@ int32_t Cy_CellSizeList::Delete(int index, Cy_CellSizeList& list)
 {
     if (!InRange(index))
         return -1;
-    Cy_ObjectPtrT<Cy_CellSize> copy = list.CopyOf(*Get(index), list.m_itemName);
+    Cy_ObjectPtrT<Cy_CellSize> copy = list.CopyOf(*Get(index));
     if (!copy.Get() || list.Append(copy.Get()) < 0)
         return -1;
     Delete(index);
@@ -247,7 +258,7 @@ int32_t Cy_CellSizeList::Move(int from, int to)
 {
     if (from == to || !InRange(from))
         return -1;
-    Cy_ObjectPtrT<Cy_CellSize> copy = CopyOf(*Get(from), m_itemName);
+    Cy_ObjectPtrT<Cy_CellSize> copy = CopyOf(*Get(from));
     if (!copy.Get() || Insert(from >= to ? to : to + 1, copy.Get()) < 0)
         return -1;
     return Delete(from >= to ? from + 1 : from) < 0 ? -1 : to;

@@ -144,11 +144,17 @@ public:
     int32_t GetTrailEffect() const { return Clamp(m_trailEffect); }
 
     static int32_t Clamp(int64_t value);
+    // A copy of the entry as its text reads back (Cy_CellSize::LoadSaved),
+    // of this list's kind; null when memory runs out.
+    Cy_ObjectPtrT<Cy_CellSize> CopyOf(const Cy_CellSize& entry) const;
+    // Each entry from first on made what a load of its saved text leaves
+    // (Cy_CellSize::LoadSaved), the sizes worked out again once: false,
+    // changing nothing, when one is at its defaults (it saves as nothing,
+    // and a load of the text would go without it).
+    bool ReadBackFrom(int first);
 
 private:
     Cy_CellSize* NewEntry() const;
-    // A copy of the entry made through its text, as this list's kind.
-    Cy_ObjectPtrT<Cy_CellSize> CopyOf(const Cy_CellSize& entry, const Cy_XString& itemName) const;
     bool InRange(int index) const { return index >= 0 && index < Count(); }
     int64_t SumRange(int first, int end, int count) const;
     int BoundIn(int64_t distance, int first, int end) const;

@@ -1,6 +1,7 @@
 // Reading and writing one Format element of a grid format document.
 #include "lumsheet/Format/Cy_GridFormatXml.h"
 
+#include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Format/Cy_GridXml.h"
@@ -167,6 +168,32 @@ int32_t Cy_GridFormatXml::CheckLimits(const Cy_XmlNode& format, Cy_XString* why)
         return CY_GRID_E_FORMAT_TOO_LARGE;
     }
     return 0;
+}
+
+bool Cy_GridFormatXml::SureWithinLimits(const Cy_GridFormatParts& parts)
+{
+    const Cy_GridFormatLimits limits = GetLimits();
+    if ((parts.cols && parts.cols->Count() > limits.columns) || (parts.rows && parts.rows->Count() > limits.rows))
+        return false;
+    // Sub-cells are few: only a cell that has some is kept for the walk.
+    int64_t cells = 0;
+    std::vector<const Cy_Cell*> nested;
+    for (const Cy_CellBand* band : {parts.head, parts.body, parts.summ}) {
+        const int count = band ? band->Count() : 0;
+        cells += count;
+        for (int i = 0; i < count; ++i)
+            if (const Cy_Cell* cell = band->Get(i); cell && cell->SubCount() > 0)
+                nested.push_back(cell);
+    }
+    while (!nested.empty() && cells <= limits.cells) {
+        const Cy_Cell* cell = nested.back();
+        nested.pop_back();
+        cells += cell->SubCount();
+        for (int i = 0; i < cell->SubCount(); ++i)
+            if (const Cy_Cell* sub = cell->SubGet(i); sub && sub->SubCount() > 0)
+                nested.push_back(sub);
+    }
+    return cells <= limits.cells;
 }
 
 int32_t Cy_GridFormatXml::Save(Cy_XString& out, const Cy_XString& formatId, const Cy_GridFormatParts& parts)

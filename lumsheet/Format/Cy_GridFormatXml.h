@@ -69,6 +69,11 @@ public:
     // CY_GRID_E_FORMAT_TOO_LARGE with what it declares past them in why
     // ("more than 16384 columns in a format"), when given.
     static int32_t CheckLimits(const Cy_XmlNode& format, Cy_XString* why = nullptr);
+    // Whether the text Save writes of parts is sure to pass CheckLimits,
+    // told from the parts themselves: their list entries and their cells
+    // with every sub-cell, each at least what the text holds (a cell left
+    // at its defaults, or nested past what is written, is counted too).
+    static bool SureWithinLimits(const Cy_GridFormatParts& parts);
     // The height of each row a format without a row list gets.
     static constexpr int32_t kDefaultRowSize = 24;
 

@@ -21,14 +21,15 @@ constexpr int kColumns = 20;
 constexpr int kBodyRows = 24;
 
 // A head row and 24 body rows of 20 cells: 500 cells with texts, every
-// tenth with a mask.
-inline std::string FormatsText()
+// tenth with a mask; the same with another count of body rows for a size
+// series.
+inline std::string FormatsText(int bodyRows = kBodyRows)
 {
     std::string text = "<Formats>\n<Format id=\"f\">\n<Columns>\n";
     for (int c = 0; c < kColumns; ++c)
         text += "<Col size=\"" + std::to_string(40 + c) + "\"/>\n";
     text += "</Columns>\n<Rows>\n<Row band=\"head\" size=\"24\"/>\n";
-    for (int r = 0; r < kBodyRows; ++r)
+    for (int r = 0; r < bodyRows; ++r)
         text += "<Row size=\"22\"/>\n";
     text += "</Rows>\n";
     const auto band = [&](const char* id, int rows, const char* prefix) {
@@ -44,7 +45,7 @@ inline std::string FormatsText()
         text += "</Band>\n";
     };
     band("head", 1, "h");
-    band("body", kBodyRows, "bind:c");
+    band("body", bodyRows, "bind:c");
     text += "</Format>\n</Formats>\n";
     return text;
 }

@@ -6,7 +6,10 @@
 // the calls its users make. The contents editor updates its view after
 // every edit on the window's thread, so the goal is at most 4 times the
 // plain grid.
-// The two take turns round by round.
+// The two take turns round by round. A size series follows: the same on
+// formats of 100, 1,000 and 10,000 cells (20 columns, a head row and 4,
+// 49 and 499 body rows), each size's time per cell beside the smallest's
+// (linear in the cells: about 1).
 //
 // Before any time counts, an insert must give both a body row of 20 more
 // cells and the delete must take it away again.
@@ -40,13 +43,17 @@ void DesignDelete(Cy_DesignGrid& grid) { (void)grid.DeleteContentsRow(0, 0, 1, 0
 void PlainInsert(Cy_Grid& grid) { (void)grid.InsertContentsRow(0, 0, 1, 0, 0); }
 void PlainDelete(Cy_Grid& grid) { (void)grid.DeleteContentsRow(0, 0, 1, 0, 0); }
 
-}  // namespace
+struct Times {
+    double design;
+    double plain;
+};
 
-int main(int argc, char** argv)
+// Loads the format of bodyRows body rows into both grids, checks that an
+// insert adds a row and a delete takes it away on both, then times them
+// taking turns.
+Times Measure(int bodyRows, int rounds, int runs)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-    constexpr int kRuns = 5;
-    const std::string formats = FormatsText();
+    const std::string formats = FormatsText(bodyRows);
     Cy_ObjectPtrT<Cy_DesignGrid> design(new Cy_DesignGrid);
     Expect(design->LoadDesignContents(Cy_XString(formats.c_str()), Cy_XString("f")) == 0,
            "the design grid does not load the format");
@@ -65,22 +72,49 @@ int main(int argc, char** argv)
 
     Samples designTimes, plainTimes;
     for (int round = 0; round < rounds; ++round) {
-        designTimes.seconds.push_back(PerRun(kRuns, [&] {
+        designTimes.seconds.push_back(PerRun(runs, [&] {
             DesignInsert(*design);
             DesignDelete(*design);
         }));
-        plainTimes.seconds.push_back(PerRun(kRuns, [&] {
+        plainTimes.seconds.push_back(PerRun(runs, [&] {
             PlainInsert(*plain);
             PlainDelete(*plain);
         }));
     }
-    const double ratio = designTimes.Median() / plainTimes.Median();
+    design->OnDestroy();
+    return {designTimes.Median(), plainTimes.Median()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    constexpr int kRuns = 5;
+    const Times times = Measure(kBodyRows, rounds, kRuns);
+    const double ratio = times.design / times.plain;
     std::printf("\na row inserted and deleted in a format of 500 cells; %d rounds of %d runs\n", rounds, kRuns);
     std::printf("  %-56s %10s %8s\n", "operation", "median ms", "x peer");
-    std::printf("  %-56s %10.3f %8.2f\n", "plain grid: InsertContentsRow, DeleteContentsRow", plainTimes.Median() * 1e3,
-                1.0);
+    std::printf("  %-56s %10.3f %8.2f\n", "plain grid: InsertContentsRow, DeleteContentsRow", times.plain * 1e3, 1.0);
     std::printf("  %-56s %10.3f %8.2f\n", "design grid: the same in user mode, view edited in place",
-                designTimes.Median() * 1e3, ratio);
+                times.design * 1e3, ratio);
+
+    std::printf("\nsize series (%d rounds of %d runs each)\n", rounds, kRuns);
+    std::printf("  %8s %12s %12s %8s %14s %14s\n", "cells", "design ms", "plain ms", "x peer", "design/cell",
+                "plain/cell");
+    const int sizes[] = {100, 1000, 10000};
+    double firstDesign = 0, firstPlain = 0;
+    for (int cells : sizes) {
+        const Times t = Measure(cells / kColumns - 1, rounds, kRuns);
+        const double designPerCell = t.design / cells, plainPerCell = t.plain / cells;
+        if (firstDesign == 0) {
+            firstDesign = designPerCell;
+            firstPlain = plainPerCell;
+        }
+        std::printf("  %8d %12.4f %12.4f %8.2f %14.2f %14.2f\n", cells, t.design * 1e3, t.plain * 1e3,
+                    t.design / t.plain, designPerCell / firstDesign, plainPerCell / firstPlain);
+    }
+    std::printf("  (the per-cell columns: time per cell beside the smallest size's)\n");
     std::printf("\ngoal (medians): within 4 x the plain grid: %.2f x, %s\n", ratio, ratio <= 4.0 ? "met" : "NOT met");
     return 0;
 }

@@ -40,7 +40,7 @@ Cy_DesignGrid::Cy_DesignGrid()
     (void)SetProperty(Cy_XString("scrollpixel"), Cy_Variant(Cy_XString("all")));
 }
 
-Cy_DesignGrid::~Cy_DesignGrid() = default;
+Cy_DesignGrid::~Cy_DesignGrid() { StopDeferring(); }
 
 void Cy_DesignGrid::OnDestroy()
 {
@@ -51,6 +51,7 @@ void Cy_DesignGrid::OnDestroy()
             }
         slot->Release();
     }
+    StopDeferring();
     if (m_realContents) {
         m_realContents->OnDestroy();
         m_realContents->SetParentObject(nullptr);

@@ -34,16 +34,16 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 
-class Cy_Contents;
 class Cy_GridSelectEventInfo;
 class Cy_Painter;
 class Cy_XmlNode;
 
-class Cy_DesignGrid : public Cy_Grid {
+class Cy_DesignGrid : public Cy_Grid, private Cy_ContentsSource {
 public:
     // The class object (Cy_DesignGridClass.cpp): built when the library
     // loads; the design grid's type code is its name text.
@@ -127,6 +127,9 @@ public:
     void DecorateDesignCells();
     int32_t LoadRealFormat(Cy_XmlNode& format);
     Cy_XmlNode FindRealFormatNode(const Cy_XString& id) const;
+    // The same in the document as it is stored, without bringing it up to
+    // date first: an element's place and id, never its contents.
+    Cy_XmlNode FindStoredRealFormatNode(const Cy_XString& id) const;
     int32_t LoadRealFormatByID(const Cy_XString& id);
     int32_t LoadRealFormatDefault();
     // <Format id="ID"> LF, the lists and bands, </Format> LF; empty without
@@ -361,8 +364,18 @@ private:
     // view can follow (the caller rebuilds).
     bool EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t realRow, int32_t position, int32_t rowsBefore,
                               int32_t colsBefore);
+    // After an edit in place the contents (the grid's and the real ones,
+    // one object then) wait for their next read to take the text a reload
+    // would read, parsed and checked as a load checks it; a refused text
+    // leaves them as they were.
+    void WriteContents(Cy_Contents& target) override;
+    // The contents stop waiting on this grid (it goes, or loads anew).
+    void StopDeferring();
 
     Cy_ObjectPtrT<Cy_Contents> m_realContents;
+    // The contents last left waiting on this grid (held, so that the grid
+    // can release them from the wait even after it let them go).
+    Cy_ObjectPtrT<Cy_Contents> m_deferredContents;
     Cy_ObjectPtrT<Cy_EventObject> m_evtColSelect;
     Cy_ObjectPtrT<Cy_EventObject> m_evtRowSelect;
     Cy_ObjectPtrT<Cy_EventObject> m_evtCellSelect;

@@ -13,6 +13,7 @@
 #include "lumsheetdesign/grid/Cy_DesignGrid.h"
 
 #include "lumsheet/Format/Cy_CellSize.h"
+#include "lumsheet/Format/Cy_GridFormatXml.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 
@@ -112,8 +113,13 @@ int32_t Cy_DesignGrid::EditRealRow(RowEdit edit, int32_t bandType, int32_t row, 
                 const int32_t fixed = bandType == kRowHead || bandType == kRowSumm ? 1 : 0;
                 const Cy_ObjectPtrT<Cy_CellSize> entry(
                     NewCellSize(1, bandType >= 0 ? 0 : bandType, fixed, 24));
-                if (entry)
+                // Made as the real contents' text will give it back (the
+                // view follows that text either way), so that the list is
+                // worked out once.
+                if (entry) {
+                    entry->LoadSaved(*entry);
                     (void)rows->Insert(position, entry.Get());
+                }
             }
             result = position;
         }
@@ -130,9 +136,8 @@ int32_t Cy_DesignGrid::EditRealRow(RowEdit edit, int32_t bandType, int32_t row, 
 
 // The rebuild reads the real contents' text again, and both documents are
 // that text's parse; the view is the real format with the label row and
-// columns. Made in place: the documents parsed from the same text (and
-// checked as a load checks it: a refused text leaves the view as a
-// refused rebuild does), the grid's own edit of the same row on the view
+// columns. Made in place: the documents left to take the same text when
+// next read (WriteContents), the grid's own edit of the same row on the view
 // (the same band edit on the same cells, the label columns included), the
 // new entry sized as the real one, and the labels whose numbers moved.
 bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t realRow, int32_t position,
@@ -145,15 +150,27 @@ bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t
     if (!rows || !real || !design || !m_pRows || !m_pCols || rows->Count() != rowsAfter ||
         !GetRealCols() || GetRealCols()->Count() != colsBefore || !HasCells(real) || !HasCells(design) ||
         m_pRows->Count() != rowsBefore + 1 || !contents || contents.Get() != m_realContents.Get() ||
-        FindRealFormatNode(m_strFormatId).IsNull())
+        FindStoredRealFormatNode(m_strFormatId).IsNull())
         return false;
-    Cy_ObjectPtrT<Cy_Contents> parsed;
-    if (ParseFormats(getRealContents(), parsed) != 0)
-        return true;
-    if (!parsed)
-        return false;
-    m_realContents = parsed;
-    contents = parsed;
+    // A delete only lowers the counts the limits are checked against.
+    if (edit == RowEdit::Delete ||
+        Cy_GridFormatXml::SureWithinLimits(
+            {GetRealCols(), rows, GetRealHeadBand(), GetRealBodyBand(), GetRealSummBand()})) {
+        // The documents take the edit when they are next read.
+        m_realContents->Defer(this);
+        m_deferredContents = m_realContents;
+    } else {
+        // Near the limits the text is checked now, as the rebuild checks
+        // it: a refused one leaves the view as a refused rebuild does.
+        StopDeferring();
+        Cy_ObjectPtrT<Cy_Contents> parsed;
+        if (ParseFormats(getRealContents(), parsed) != 0)
+            return true;
+        if (!parsed)
+            return false;
+        m_realContents = parsed;
+        contents = parsed;
+    }
 
     const int32_t designRow = bandType == kRowHead ? realRow + 1 : realRow;
     const int32_t designPosition = edit == RowEdit::Delete   ? Cy_Grid::DeleteContentsRow(1, bandType, designRow, 0, 0)
@@ -165,22 +182,31 @@ bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t
         return true;
     }
     // Both row lists as the text gives them back (a body row's fix is not
-    // written, and reads back as the default): the real list read from its
-    // own text, the view's that text after its label row.
-    Cy_XString text;
-    (void)rows->Save(text);
-    (void)rows->Clear();
-    (void)m_pRows->Clear();
-    if (!text.IsEmpty()) {
-        (void)rows->Load(text);
-        (void)m_pRows->Load(text);
+    // written, and reads back as the default; a format without a row list
+    // made its entries up): each entry read back where it is, the view's
+    // after its label row; the new one in the view is the real one's.
+    if (edit != RowEdit::Delete) {
+        const Cy_CellSize* entry = rows->Get(position);
+        Cy_CellSize* shown = m_pRows->Get(position + 1);
+        if (!entry || !shown) {
+            (void)ReloadFromRealContents();
+            return true;
+        }
+        if (shown->LoadSaved(*entry))
+            m_pRows->ResetSizeInfo();
     }
-    (void)AddRowEntry(1, kRowHead, 0);
+    if (!rows->ReadBackFrom(0) || !m_pRows->ReadBackFrom(1)) {
+        (void)ReloadFromRealContents();
+        return true;
+    }
     const int32_t freshRow = edit == RowEdit::Delete   ? -1
                              : edit == RowEdit::Append ? design->GetMaxRow() - 1
                                                        : std::min(designRow, design->GetMaxRow() - 1);
-    // As the record read back from the text would count them.
-    (void)real->MakeMaxRowCol();
+    // As the record read back from the text would count them (an insert
+    // counted them already; a delete of a row without cells of its own
+    // moved the ones below without counting).
+    if (edit == RowEdit::Delete)
+        (void)real->MakeMaxRowCol();
     LabelDesignCells(design, freshRow);
     (void)RequestReset4(1);
     (void)RequestReset64(10);

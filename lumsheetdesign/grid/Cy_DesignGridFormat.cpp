@@ -92,6 +92,33 @@ Cy_XmlNode RootOf(const Cy_Contents* contents)
     return Cy_XmlNode(document ? document->GetRootNode() : nullptr);
 }
 
+// The format element of root whose id is id (case ignored), or null.
+Cy_XmlNode FindFormat(const Cy_XmlNode& root, const Cy_XString& id)
+{
+    Cy_XmlNode found;
+    ForEachElement(root, [&](const Cy_XmlNode& format) {
+        if (!SameText(format.GetAttrStr("id"), id.GetString()))
+            return true;
+        found = format;
+        return false;
+    });
+    return found;
+}
+
+// The format elements of contents, each checked against the format limits
+// and the nesting bound: 0, or the first refusal.
+int32_t CheckFormats(const Cy_Contents* contents)
+{
+    int32_t refused = 0;
+    ForEachElement(RootOf(contents), [&](const Cy_XmlNode& format) {
+        refused = Cy_GridFormatXml::CheckLimits(format);
+        if (!refused && !WithinBounds(format, kMaxFormatDepth))
+            refused = CY_GRID_E_FORMAT_TOO_LARGE;
+        return refused == 0;
+    });
+    return refused;
+}
+
 // A stored element as it reads back: written, read again and written again.
 Cy_XString Reserialised(const Cy_XmlNode& element)
 {
@@ -105,9 +132,28 @@ Cy_XString Reserialised(const Cy_XmlNode& element)
     return twice;
 }
 
-Cy_XString Decimal(const char* prefix, int32_t value)
+// prefix and value in decimal, written into out (labels are compared far
+// more often than they are set, so no string is made for them).
+const char* Decimal(char (&out)[32], const char* prefix, int32_t value)
 {
-    return Cy_XString((std::string(prefix) + std::to_string(value)).c_str());
+    size_t at = 0;
+    for (; prefix[at] && at < 16; ++at)
+        out[at] = prefix[at];
+    int64_t number = value;
+    if (number < 0) {
+        out[at++] = '-';
+        number = -number;
+    }
+    char digits[12];
+    size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (count > 0)
+        out[at++] = digits[--count];
+    out[at] = '\0';
+    return out;
 }
 
 }  // namespace
@@ -124,17 +170,27 @@ int32_t Cy_DesignGrid::ParseFormats(const Cy_XString& text, Cy_ObjectPtrT<Cy_Con
     Cy_ObjectPtrT<Cy_Contents> trial(new Cy_Contents(nullptr));
     if (!trial || trial->Load(text, Cy_XString()) != 0 || RootOf(trial.Get()).IsNull())
         return -1;
-    int32_t refused = 0;
-    ForEachElement(RootOf(trial.Get()), [&](const Cy_XmlNode& format) {
-        refused = Cy_GridFormatXml::CheckLimits(format);
-        if (!refused && !WithinBounds(format, kMaxFormatDepth))
-            refused = CY_GRID_E_FORMAT_TOO_LARGE;
-        return refused == 0;
-    });
-    if (refused)
+    if (const int32_t refused = CheckFormats(trial.Get()))
         return refused;
     parsed = trial;
     return 0;
+}
+
+void Cy_DesignGrid::WriteContents(Cy_Contents& target)
+{
+    const Cy_XString text = getRealContents();
+    if (static_cast<size_t>(text.GetLength()) > Cy_GridFormatXml::kMaxText)
+        return;
+    const Cy_XString before = target.GetStoredText();
+    if (target.Load(text, Cy_XString()) != 0 || RootOf(&target).IsNull() || CheckFormats(&target) != 0)
+        (void)target.Load(before, Cy_XString());
+}
+
+void Cy_DesignGrid::StopDeferring()
+{
+    if (m_deferredContents)
+        m_deferredContents->Defer(nullptr);
+    m_deferredContents.Release();
 }
 
 int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XString& formatId)
@@ -155,6 +211,7 @@ int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XStri
 int32_t Cy_DesignGrid::LoadBothCopies(const Cy_XString& text, const Cy_XString& formatId,
                                       const Cy_ObjectPtrT<Cy_Contents>& parsed)
 {
+    StopDeferring();
     m_strFormatId = formatId;
     (void)ClearFormat();
     m_realFormat.Clear();
@@ -209,6 +266,9 @@ int32_t Cy_DesignGrid::DecorateDesignView()
 int32_t Cy_DesignGrid::ReloadFromRealContents()
 {
     const int32_t cell = m_current.m_nCell, row = m_current.m_nRow, pivot = m_current.m_nPivot;
+    // The stored document is behind only in the current format, which the
+    // text takes from the record: the load below replaces it anyway.
+    StopDeferring();
     const Cy_XString text = getRealContents();
     const Cy_XString id = m_strFormatId;
     const int32_t result = LoadDesignContents(text, id);
@@ -243,15 +303,14 @@ void Cy_DesignGrid::LabelDesignCells(const Cy_CellBand* freshBand, int32_t fresh
             if (!cell)
                 continue;
             const int32_t row = cell->GetRow(), col = cell->GetCol();
-            Cy_XString text;
+            char number[32];
+            const char* text = nullptr;
             if (b.band == m_pHead && row == 0)
-                text = columns == 1 ? Cy_XString("head")
-                       : col == 0 || col == last ? Cy_XString("")
-                                                 : Decimal("col", col - 1);
+                text = columns == 1 ? "head" : col == 0 || col == last ? "" : Decimal(number, "col", col - 1);
             else if (col == last)
                 text = b.label;
             else if (col == 0)
-                text = Decimal("row", row + b.firstEntry);
+                text = Decimal(number, "row", row + b.firstEntry);
             else
                 continue;
             // After an edit in place only the new row's cells are labelled
@@ -274,7 +333,7 @@ void Cy_DesignGrid::LabelDesignCells(const Cy_CellBand* freshBand, int32_t fresh
                 (void)cell->SetProperty(Cy_XString("celltype"), Cy_Variant(Cy_XString("head")));
                 (void)cell->SetProperty(Cy_XString("displaytype"), Cy_Variant(Cy_XString("text")));
             }
-            (void)cell->SetProperty(Cy_XString("text"), Cy_Variant(text));
+            (void)cell->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(text)));
             if (created)
                 cell->AddStatusFlags(Cy_VisualObject::Created);
         }
@@ -297,14 +356,13 @@ int32_t Cy_DesignGrid::LoadRealFormat(Cy_XmlNode& format)
 
 Cy_XmlNode Cy_DesignGrid::FindRealFormatNode(const Cy_XString& id) const
 {
-    Cy_XmlNode found;
-    ForEachElement(RootOf(m_realContents.Get()), [&](const Cy_XmlNode& format) {
-        if (!SameText(format.GetAttrStr("id"), id.GetString()))
-            return true;
-        found = format;
-        return false;
-    });
-    return found;
+    return FindFormat(RootOf(m_realContents.Get()), id);
+}
+
+Cy_XmlNode Cy_DesignGrid::FindStoredRealFormatNode(const Cy_XString& id) const
+{
+    const Cy_XmlDoc* document = m_realContents ? m_realContents->GetStoredDocument() : nullptr;
+    return FindFormat(Cy_XmlNode(document ? document->GetRootNode() : nullptr), id);
 }
 
 int32_t Cy_DesignGrid::LoadRealFormatByID(const Cy_XString& id)

@@ -184,7 +184,10 @@ int32_t Cy_DesignGrid::set_realcontents(const Cy_Variant& value)
     // The record and the design view stay: the dialog reloads them itself
     // when it wants the new text shown.
     // While both contents share one document, the text goes into a real
-    // contents of its own: the design contents keep theirs.
+    // contents of its own: the design contents keep theirs (brought up to
+    // the last edit first, as they would have been).
+    if (m_realContents)
+        (void)m_realContents->GetDocument();
     if (!m_realContents || m_realContents.Get() == contents.Get()) {
         m_realContents = new Cy_Contents(nullptr);
         if (m_realContents)

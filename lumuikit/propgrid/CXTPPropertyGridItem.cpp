@@ -738,6 +738,8 @@ void CXTPPropertyGridItem::RedrawItem()
     // (an owner refreshing many rows), finding it costs more than the
     // paint it saves. The whole view is repainted instead; the listing
     // catches up when it is next read.
+    if (m_pGrid != nullptr && m_pGrid->m_bRowRepaintsHeld)
+        return;
     if (m_pGrid != nullptr && (m_pGrid->m_bDirty || m_pGrid->IsRedrawHeld())) {
         if (m_pGrid->GetSafeHwnd() != nullptr)
             m_pGrid->Invalidate(FALSE);

@@ -56,6 +56,10 @@ public:
     // The in-place button under the mouse, or null.
     CXTPPropertyGridInplaceButton* GetHotButton() const { return m_pHotButton; }
 
+    // While held, a row whose value changes asks for no repaint: an owner
+    // that sets many rows repaints what changed itself.
+    void HoldRowRepaints(BOOL bHold) { m_bRowRepaintsHeld = bHold; }
+
     void SetPropertySort(XTPPropertyGridSortOrder sort, BOOL bRefresh = FALSE);
     XTPPropertyGridSortOrder GetPropertySort() const { return m_sort; }
     // The x of the line between captions and values.
@@ -136,6 +140,7 @@ private:
     mutable BOOL m_bDirty = FALSE;
     mutable BOOL m_bSyncing = FALSE;
     mutable BOOL m_bSettingCurSel = FALSE;
+    BOOL m_bRowRepaintsHeld = FALSE;
     XTPPropertyGridSortOrder m_sort = xtpGridSortCategorized;
     double m_dDivider = 0.5;  // of the width while not locked
     int m_nDividerLocked = 0; // pixels while locked

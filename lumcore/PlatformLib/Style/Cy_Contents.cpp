@@ -17,8 +17,16 @@ void Cy_Contents::Init(const Cy_XString& text)
     Load(text);
 }
 
+void Cy_Contents::CatchUp() const
+{
+    Cy_ContentsSource* source = m_source;
+    m_source = nullptr;  // the source's own reads then read what is stored
+    source->WriteContents(const_cast<Cy_Contents&>(*this));
+}
+
 void Cy_Contents::Reset()
 {
+    m_source = nullptr;
     m_text = "";
     m_document.Release();
 }
@@ -31,12 +39,14 @@ void Cy_Contents::SetDefault()
 
 void Cy_Contents::OnDestroy()
 {
+    m_source = nullptr;
     m_document.Release();
     CyNoteStyleValueChange();
 }
 
 int Cy_Contents::ChkDefault() const
 {
+    BringUpToDate();
     return m_text.IsEmpty() ? 1 : 0;
 }
 
@@ -80,6 +90,7 @@ int32_t Cy_Contents::Load(Cy_XmlNode node, const Cy_XString&)
 
 int32_t Cy_Contents::Save(Cy_XString& out, const Cy_XString&) const
 {
+    BringUpToDate();
     if (m_document && m_document->IsAvailable()) {
         out = "";
         m_document->SaveXML_NODECL(out, Cy_XString("utf-8"), 1);

@@ -2,6 +2,17 @@
 // component, such as a grid's format), kept both as the text it came as
 // and as a parsed document. A text that does not parse is still kept and
 // prints back as it came.
+//
+// A holder that edits a record of its own in place (the grid contents
+// editor's format) may leave the text and the document behind it and name
+// itself their source instead of writing them after every edit:
+//   1. Defer(source): the record is newer than the text and the document.
+//   2. The next read (GetText, GetDocument, Save, ChkDefault and the
+//      conversions, which save) first forgets the source, then asks it to
+//      load its record (WriteContents), and then reads.
+//   3. Any load or reset forgets the source: what it loads is the value.
+// The source's own reads of what it knows to be current (the elements'
+// names and ids) go through the Stored accessors, which ask nobody.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
@@ -10,6 +21,18 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <cstdint>
+
+class Cy_Contents;
+
+// The holder of a newer form of a contents value (see above).
+class Cy_ContentsSource {
+public:
+    // Loads the newer form into contents (its Load members).
+    virtual void WriteContents(Cy_Contents& contents) = 0;
+
+protected:
+    ~Cy_ContentsSource() = default;
+};
 
 class Cy_Contents : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Contents)
@@ -40,11 +63,35 @@ public:
     // name, all the way down: 0, or -1 for a null node or a failed copy.
     static int CopyNodeAll(Cy_XmlNode source, Cy_XmlNode target);
 
-    const Cy_XString& GetText() const { return m_text; }
+    const Cy_XString& GetText() const
+    {
+        BringUpToDate();
+        return m_text;
+    }
     // For reading: a change goes through the members above.
-    const Cy_XmlDoc* GetDocument() const { return m_document.Get(); }
+    const Cy_XmlDoc* GetDocument() const
+    {
+        BringUpToDate();
+        return m_document.Get();
+    }
+
+    // The source that holds the value's newer form until the next read;
+    // null forgets it. A source that goes away forgets itself first.
+    void Defer(Cy_ContentsSource* source) { m_source = source; }
+    bool IsDeferred() const { return m_source != nullptr; }
+    const Cy_XString& GetStoredText() const { return m_text; }
+    const Cy_XmlDoc* GetStoredDocument() const { return m_document.Get(); }
 
 private:
+    // A read with a source waiting: the source loads its form first. The
+    // value only catches up (what it reads back is unchanged), so reads
+    // stay const.
+    void BringUpToDate() const
+    {
+        if (m_source)
+            CatchUp();
+    }
+    void CatchUp() const;
     bool MakeDocument();
     // SetDefault's work without the era's move: the loads move it once,
     // after their whole change.
@@ -52,4 +99,5 @@ private:
 
     Cy_ObjectPtrT<Cy_XmlDoc> m_document;
     Cy_XString m_text;
+    mutable Cy_ContentsSource* m_source = nullptr;
 };

@@ -18,11 +18,13 @@
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
 #include <strings.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace CTiPropGridTest {
@@ -395,6 +397,56 @@ TEST_F(CTiPropGridShow, AButtonBuildsOnceAndRefreshesForItsClass)
     std::vector<CString> captions = order(form.Find("btn00"));
     EXPECT_FALSE(captions.empty());
     EXPECT_EQ(captions, order(form.Find("btn01")));
+}
+
+// A refresh for another object of the class repaints the rows in view
+// whose value changed and none of the others; a refresh that changes no
+// value repaints nothing.
+TEST_F(CTiPropGridShow, ARefreshRepaintsOnlyTheRowsWhoseValueChanged)
+{
+    CXTPPropertyGridView& view = grid.GetGridView();
+    const auto shownValues = [&] {
+        std::vector<CString> values;
+        for (int i = 0; i < view.GetCount(); ++i)
+            values.push_back(view.GetItem(i)->GetViewValue());
+        return values;
+    };
+    const auto updateRects = [&] {
+        std::vector<RECT> rects(plat::kUpdateRects);
+        rects.resize(static_cast<size_t>(std::max(plat::GetUpdateRects(view.GetSafeHwnd(), rects.data(), plat::kUpdateRects), 0)));
+        return rects;
+    };
+    grid.ShowProperties(form.Find("btn00"), true, true, false);
+    view.UpdateWindow();
+    TiGridScene::Pump();
+    ASSERT_TRUE(updateRects().empty());
+    const std::vector<CString> before = shownValues();
+
+    grid.ShowProperties(form.Find("btn01"), true, true, false);
+    const std::vector<CString> after = shownValues();
+    ASSERT_EQ(before.size(), after.size());
+    const std::vector<RECT> dirty = updateRects();
+    CRect client;
+    view.GetClientRect(&client);
+    int changed = 0;
+    for (int i = view.GetTopIndex(); i < view.GetCount(); ++i) {
+        CRect row;
+        if (view.GetItemRect(i, &row) == LB_ERR || row.top >= client.bottom)
+            break;
+        const bool repainted = std::any_of(dirty.begin(), dirty.end(), [&](const RECT& r) {
+            CRect overlap;
+            return overlap.IntersectRect(&row, &r) != FALSE;
+        });
+        const bool differs = before[static_cast<size_t>(i)] != after[static_cast<size_t>(i)];
+        changed += differs ? 1 : 0;
+        EXPECT_EQ(differs, repainted) << CString(view.GetItem(i)->GetCaption()).ToUtf8();
+    }
+    EXPECT_GT(changed, 0);
+    view.UpdateWindow();
+    TiGridScene::Pump();
+
+    grid.ShowProperties(form.Find("btn01"), true, true, false);
+    EXPECT_TRUE(updateRects().empty());
 }
 
 TEST_F(CTiPropGridShow, ModeSwitchesRebuildOnlyWhenTheyChangeRows)

@@ -153,18 +153,16 @@ float CGradient::Quantize(float position) const
     return std::trunc(position * q) / q + 0.5f / q;
 }
 
-COLORREF CGradient::ColourBetweenPegs(float position, int& segment) const
+int CGradient::SpanAt(float position, int& segment) const
 {
-    using lumide::gradient::Interpolate;
     int count = PegCount();
     if (count == 0)
-        return Interpolate(m_method, m_start.colour, m_end.colour, position, 0.0f, 1.0f);
+        return 0;
     const CPeg* pegs = m_pegs.GetData();
     if (position <= pegs[0].position)
-        return Interpolate(m_method, m_start.colour, pegs[0].colour, position, 0.0f, pegs[0].position);
-    const CPeg& lastPeg = pegs[count - 1];
-    if (position > lastPeg.position)
-        return Interpolate(m_method, lastPeg.colour, m_end.colour, position, lastPeg.position, 1.0f);
+        return 0;
+    if (position > pegs[count - 1].position)
+        return count;
     // The segment SegmentAt finds: the first i whose end is at or past the
     // position (its start is then below it). It only moves forward as the
     // position grows, so a table walks it instead of searching each entry.
@@ -174,9 +172,20 @@ COLORREF CGradient::ColourBetweenPegs(float position, int& segment) const
                                    (pegs + 1));
     while (segment + 2 < count && pegs[segment + 1].position < position)
         ++segment;
-    const CPeg& from = pegs[segment];
-    const CPeg& to = pegs[segment + 1];
-    return Interpolate(m_method, from.colour, to.colour, position, from.position, to.position);
+    return segment + 1;
+}
+
+lumide::gradient::SegmentBlend CGradient::BlendOfSpan(int span) const
+{
+    int count = PegCount();
+    const CPeg* pegs = m_pegs.GetData();
+    const CPeg& from = span == 0 ? m_start : pegs[span - 1];
+    const CPeg& to = span == count ? m_end : pegs[span];
+    // The start and end colours sit at 0 and 1 whatever their stored
+    // positions say.
+    float a = span == 0 ? 0.0f : from.position;
+    float b = span == count ? 1.0f : to.position;
+    return lumide::gradient::SegmentBlend(m_method, from.colour, to.colour, a, b);
 }
 
 COLORREF CGradient::ColourAt(float position) const
@@ -186,7 +195,8 @@ COLORREF CGradient::ColourAt(float position) const
     if (position == 0.0f && m_useBackground)
         return m_background.colour;
     int segment = -1;
-    return ColourBetweenPegs(Quantize(position), segment);
+    float quantised = Quantize(position);
+    return BlendOfSpan(SpanAt(quantised, segment)).At(quantised);
 }
 
 void CGradient::FillColourTable(BYTE* buffer, int n) const
@@ -194,9 +204,40 @@ void CGradient::FillColourTable(BYTE* buffer, int n) const
     if (buffer == nullptr || n <= 0)
         return;
     float size = static_cast<float>(n);
-    int segment = 0;  // positions only grow along the table
-    for (int i = 0; i < n; ++i)
-        PutEntry(buffer + 3 * i, ColourBetweenPegs(Quantize(static_cast<float>(i) / size), segment));
+    // Positions only grow along the table, so the peg walk moves forward
+    // and a span holds until the position passes its end peg (the end
+    // colour's span holds to the last entry).
+    int segment = 0;
+    int span = -1;
+    float spanEnd = -1.0f;
+    lumide::gradient::SegmentBlend blend(m_method, 0, 0, 0.0f, 0.0f);
+    for (int i = 0; i < n;) {
+        float position = Quantize(static_cast<float>(i) / size);
+        if (!(position <= spanEnd)) {
+            int at = SpanAt(position, segment);
+            if (at != span) {
+                span = at;
+                blend = BlendOfSpan(span);
+            }
+            spanEnd = span < PegCount() ? m_pegs[span].position : HUGE_VALF;
+        }
+        // Four entries at once while the fourth is still in the span.
+        if (i + 4 <= n && blend.BlendsFourAtOnce()) {
+            const float positions[4] = {position, Quantize(static_cast<float>(i + 1) / size),
+                                        Quantize(static_cast<float>(i + 2) / size),
+                                        Quantize(static_cast<float>(i + 3) / size)};
+            if (positions[3] <= spanEnd) {
+                COLORREF colours[4];
+                blend.At4(positions, colours);
+                for (int j = 0; j < 4; ++j)
+                    PutEntry(buffer + 3 * (i + j), colours[j]);
+                i += 4;
+                continue;
+            }
+        }
+        PutEntry(buffer + 3 * i, blend.At(position));
+        ++i;
+    }
     if (m_useBackground)
         PutEntry(buffer, m_background.colour);
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "lumide/controls/gradient/CPeg.h"
+#include "lumide/controls/gradient/GradientInterpolation.h"
 #include "lummfc/collections/CArray.h"
 
 class CPalette;
@@ -69,9 +70,12 @@ public:
 private:
     float Quantize(float position) const;
     // Steps shared by ColourAt and FillColourTable once the position is
-    // inside [0, 1] and quantised; `segment` is where the search for the
-    // peg segment starts (-1: search from scratch) and where it ended.
-    COLORREF ColourBetweenPegs(float position, int& segment) const;
+    // inside [0, 1] and quantised. SpanAt names the two colours that blend
+    // there: span k runs from the k-th of (start, pegs..., end) to the
+    // next. `segment` is where the search among the pegs starts (-1: from
+    // scratch) and where it ended.
+    int SpanAt(float position, int& segment) const;
+    lumide::gradient::SegmentBlend BlendOfSpan(int span) const;
     int SortAndFind(uint32_t id);
 
     CArray<CPeg, const CPeg&> m_pegs;

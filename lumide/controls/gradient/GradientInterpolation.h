@@ -22,6 +22,37 @@ constexpr int kInterpolationMethods = 10;
 
 COLORREF Interpolate(int method, COLORREF c1, COLORREF c2, float p, float a, float b);
 
+// Three channels (red, green, blue or hue, saturation, lightness) in one
+// register, the fourth lane unused.
+using Float3 = float __attribute__((vector_size(16)));
+
+// Interpolate with the work that depends only on the segment (the colours'
+// channels, their hue, saturation and lightness, the method's branch) done
+// once, for a colour table that asks many positions of one segment. At(p)
+// answers exactly what Interpolate does.
+class SegmentBlend {
+public:
+    SegmentBlend(int method, COLORREF c1, COLORREF c2, float a, float b);
+    COLORREF At(float p) const;
+    // At of four positions at once; worth it for the HSL methods, which
+    // take a position a lane.
+    void At4(const float p[4], COLORREF out[4]) const;
+    bool BlendsFourAtOnce() const { return m_kind == Kind::Hsl; }
+
+private:
+    enum class Kind { Constant, Linear, Cosine, Hsl };
+    Kind m_kind = Kind::Constant;
+    int m_method;
+    COLORREF m_c1;
+    COLORREF m_c2;
+    float m_a;
+    float m_b;
+    // Red, green, blue at either end, or hue (the target hue at the end),
+    // saturation and lightness for the HSL methods.
+    Float3 m_from = {};
+    Float3 m_to = {};
+};
+
 // Hue, saturation and lightness of a colour, each in [0, 1] (the hue not
 // yet reduced), and back; the channels as 0..255 integers.
 struct Hsl {

@@ -93,6 +93,56 @@ TEST(CyCellSize, EntryXmlForm)
     EXPECT_EQ(unset->Load(Cy_XString("<Row")), -1);
 }
 
+// LoadSaved gives what a load of the saved text gives, and an entry that
+// says it reads back as it is does: over entries loaded from every form
+// and entries set by code (the design grid's new rows, a body row fixed).
+TEST(CyCellSize, LoadSavedIsTheTextReadBack)
+{
+    const auto observed = [](const Cy_CellSize& entry) {
+        Cy_XString saved;
+        entry.Save(saved, Cy_XString("Row"));
+        return std::string(saved.GetString() ? saved.GetString() : "") + " " + std::to_string(entry.GetSize()) +
+               "/" + std::to_string(entry.GetBand()) + "/" + std::to_string(entry.IsFixSet()) +
+               std::to_string(entry.GetFix());
+    };
+    std::vector<Cy_ObjectPtrT<Cy_CellSize>> entries;
+    for (const char* element : {"<Row/>", "<Row size=\"80\" band=\"head\"/>", "<Row band=\"summ\" fix=\"none\"/>",
+                                "<Row size=\"-5\" band=\"body\"/>", "<Row size=\"80px\"/>", "<Row size=\"12.75\"/>"}) {
+        entries.emplace_back(new Cy_CellSizeRow());
+        ASSERT_EQ(entries.back()->Load(Cy_XString(element)), 0);
+    }
+    const struct {
+        int32_t size, band, fix;  // fix -1: left unset
+    } made[] = {{24, 0, 0}, {24, -1, 1}, {24, -2, 1}, {30, 0, 1}, {0, -1, 0}, {24, 0, -1}};
+    for (const auto& m : made) {
+        entries.emplace_back(new Cy_CellSizeRow());
+        entries.back()->SetSize(m.size);
+        entries.back()->SetBand(m.band);
+        if (m.fix >= 0)
+            entries.back()->SetFix(m.fix);
+    }
+    entries.emplace_back(new Cy_CellSizeRow());  // at its defaults: saved as nothing
+    for (const Cy_ObjectPtrT<Cy_CellSize>& entry : entries) {
+        const std::string before = observed(*entry);
+        SCOPED_TRACE(before);
+        Cy_XString text;
+        entry->Save(text, Cy_XString("Row"));
+        Cy_ObjectPtrT<Cy_CellSize> reread(new Cy_CellSizeRow());
+        ASSERT_EQ(reread->Load(text), 0);
+        Cy_ObjectPtrT<Cy_CellSize> copy(new Cy_CellSizeRow());
+        copy->LoadSaved(*entry);
+        EXPECT_EQ(observed(*copy), observed(*reread));
+        if (entry->ReadsBackAsItIs())
+            EXPECT_EQ(before, observed(*reread));
+        // In place: the same, and whether what it answers changed.
+        const auto answers = [](const Cy_CellSize& e) { return std::vector{e.GetSize(), e.GetBand(), e.GetFix()}; };
+        const bool differs = answers(*entry) != answers(*reread);
+        EXPECT_EQ(entry->LoadSaved(*entry), differs);
+        EXPECT_EQ(observed(*entry), observed(*reread));
+        EXPECT_TRUE(entry->ChkDefault() || entry->ReadsBackAsItIs());
+    }
+}
+
 TEST(CyCellSize, ScriptRowsAndBadValues)
 {
     Cy_ObjectPtrT<Cy_CellSize> row(new Cy_CellSizeRow());
@@ -276,4 +326,39 @@ TEST(CyCellSizeList, InsertDeleteMove)
     EXPECT_EQ(Sizes(*list), (std::vector<int32_t>{10, 30, 10, 30}));
     EXPECT_EQ(list->GetOffset(1), 10);
     EXPECT_EQ(list->GetOffset(3), 50);
+}
+
+// ReadBackFrom leaves a list as a load of its text would, from an index on,
+// and refuses (changing nothing) a list holding an entry its text drops.
+TEST(CyCellSizeList, ReadBackFromAnIndex)
+{
+    Cy_ObjectPtrT<Cy_CellSizeList> list = MakeList(Cy_CellSizeList::kRows, "");
+    const struct {
+        int32_t size, band, fix;
+    } made[] = {{20, -1, 0}, {24, -1, 1}, {22, 0, 0}, {26, -2, 0}};
+    for (const auto& m : made) {
+        Cy_ObjectPtrT<Cy_CellSize> entry(new Cy_CellSizeRow());
+        entry->SetSize(m.size);
+        entry->SetBand(m.band);
+        entry->SetFix(m.fix);
+        ASSERT_GE(list->Append(entry.Get()), 0);
+    }
+    const std::string text = Saved(*list);
+    Cy_ObjectPtrT<Cy_CellSizeList> reread = MakeList(Cy_CellSizeList::kRows, text.c_str());
+    ASSERT_TRUE(list->ReadBackFrom(1));
+    EXPECT_EQ(Saved(*list), text);
+    EXPECT_TRUE(list->Get(0)->IsUnFixed());  // before the index: kept
+    for (int i = 1; i < list->Count(); ++i) {
+        EXPECT_EQ(list->Get(i)->IsFixSet(), reread->Get(i)->IsFixSet()) << i;
+        EXPECT_EQ(list->Get(i)->GetFix(), reread->Get(i)->GetFix()) << i;
+    }
+    EXPECT_EQ(list->CountHead(), reread->CountHead());
+    EXPECT_EQ(list->GetTotalSize(), reread->GetTotalSize());
+
+    Cy_ObjectPtrT<Cy_CellSize> blank(new Cy_CellSizeRow());
+    ASSERT_GE(list->Append(blank.Get()), 0);
+    const std::string withBlank = Saved(*list);
+    EXPECT_FALSE(list->ReadBackFrom(0));
+    EXPECT_TRUE(list->Get(0)->IsUnFixed());
+    EXPECT_EQ(Saved(*list), withBlank);
 }

@@ -9,6 +9,8 @@
 
 #include "lumsheet/Format/Cy_CellSize.h"
 
+#include "lumcore/PlatformLib/Style/Cy_Contents.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +152,49 @@ TEST(DesignGridInPlace, PlainRowsAreEditedInPlaceAndMergedOnesRebuilt)
         EXPECT_EQ(Prop(body->Get(IndexAt(body, 0, 2)), "tooltiptext") == "mark", c.kept) << c.fixture;
         grid->OnDestroy();
     }
+}
+
+// An edit in place parses nothing: the documents wait for their next
+// read, which gives them the text a rebuild would read; a grid that goes
+// first leaves them standing on what they hold.
+TEST(DesignGridInPlace, TheDocumentsTakeTheEditsWhenRead)
+{
+    Cy_ObjectPtrT<D> grid = Loaded(Fixture("two_formats.xml"), "f1");
+    Cy_ObjectPtrT<Cy_Contents> contents(grid->GetRealContents());
+    ASSERT_TRUE(contents);
+    const std::string loaded = Str(contents->GetStoredText());
+    const Cy_XmlDoc* document = contents->GetStoredDocument();
+    for (const Edit& edit : {Edit{"insert", "body", 1}, Edit{"delete", "body", 0}, Edit{"insert", "head", 1}}) {
+        (void)Apply(*grid, edit, 0);
+        ASSERT_EQ(grid->GetRealContents(), contents.Get()) << edit.method;
+        EXPECT_TRUE(contents->IsDeferred());
+        EXPECT_EQ(contents->GetStoredDocument(), document);
+        EXPECT_EQ(Str(contents->GetStoredText()), loaded);
+    }
+    const std::string read = Str(contents->GetText());
+    EXPECT_FALSE(contents->IsDeferred());
+    EXPECT_NE(read, loaded);
+    EXPECT_EQ(read, Str(grid->getRealContents()));
+
+    (void)Apply(*grid, {"insert", "body", 0}, 0);
+    ASSERT_TRUE(contents->IsDeferred());
+    grid->OnDestroy();
+    grid.Release();
+    EXPECT_FALSE(contents->IsDeferred());
+    EXPECT_EQ(Str(contents->GetText()), read);
+
+    // A new real text while the shared contents wait: the design contents
+    // keep what the edit gave them, as a twin that read them at once.
+    Cy_ObjectPtrT<D> waiting = Loaded(Fixture("two_formats.xml"), "f1");
+    Cy_ObjectPtrT<D> twin = Loaded(Fixture("two_formats.xml"), "f1");
+    for (D* g : {waiting.Get(), twin.Get()})
+        (void)Apply(*g, {"insert", "body", 1}, 0);
+    const std::string edited = Str(twin->contents->GetText());
+    ASSERT_TRUE(waiting->contents->IsDeferred());
+    ASSERT_EQ(waiting->set_realcontents(Cy_Variant(Cy_XString("<Formats>\n</Formats>\n"))), 0);
+    EXPECT_EQ(Str(waiting->contents->GetText()), edited);
+    waiting->OnDestroy();
+    twin->OnDestroy();
 }
 
 // Runs of random row edits (some lending a record) over the fixtures,

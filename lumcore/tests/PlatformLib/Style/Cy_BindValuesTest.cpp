@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The engine's budget test: false once a bounded thread spent its steps.
@@ -264,6 +266,65 @@ TEST(ContentsValue, KeepsMalformedTextAndPrintsParsedDocuments)
     EXPECT_EQ(contents->Load(Cy_XString("")), 0);
     EXPECT_TRUE(contents->ChkDefault());
     EXPECT_EQ(contents->GetDocument(), nullptr);
+}
+
+// A deferred value: every kind of read asks the source once, first; the
+// source's own reads see what is stored; a load forgets the source.
+TEST(ContentsValue, ADeferredValueCatchesUpOnItsFirstRead)
+{
+    struct Source : Cy_ContentsSource {
+        int asked = 0;
+        std::string storedWhenAsked;
+        void WriteContents(Cy_Contents& contents) override
+        {
+            ++asked;
+            storedWhenAsked = contents.GetText().GetString();  // no second ask
+            (void)contents.Load(Cy_XString("<new/>"));
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<std::string(const Cy_Contents&)>>> reads = {
+        {"GetText", [](const Cy_Contents& c) { return std::string(c.GetText().GetString()); }},
+        {"GetDocument", [](const Cy_Contents& c) { return std::string(c.GetDocument() ? "doc" : "none"); }},
+        {"Save", [](const Cy_Contents& c) { return Saved(c); }},
+        {"ChkDefault", [](const Cy_Contents& c) { return std::to_string(c.ChkDefault()); }},
+        {"ConvToString",
+         [](const Cy_Contents& c) {
+             Cy_XString out;
+             (void)c.ConvToString(out);
+             return std::string(out.GetString());
+         }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        Cy_ObjectPtrT<Cy_Contents> contents(new Cy_Contents);
+        ASSERT_EQ(contents->Load(Cy_XString("<old/>")), 0);
+        Source source;
+        contents->Defer(&source);
+        EXPECT_TRUE(contents->IsDeferred());
+        EXPECT_STREQ(contents->GetStoredText().GetString(), "<old/>");
+        EXPECT_EQ(source.asked, 0);
+        (void)read(*contents);
+        EXPECT_EQ(source.asked, 1);
+        EXPECT_EQ(source.storedWhenAsked, "<old/>");
+        EXPECT_FALSE(contents->IsDeferred());
+        EXPECT_STREQ(contents->GetText().GetString(), "<new/>");
+        EXPECT_EQ(source.asked, 1);
+    }
+    // Loads and resets forget the source: what they load is the value.
+    for (int way = 0; way < 3; ++way) {
+        Cy_ObjectPtrT<Cy_Contents> contents(new Cy_Contents);
+        Source source;
+        contents->Defer(&source);
+        if (way == 0)
+            (void)contents->Load(Cy_XString("<loaded/>"));
+        else if (way == 1)
+            contents->SetDefault();
+        else
+            contents->OnDestroy();
+        EXPECT_FALSE(contents->IsDeferred()) << way;
+        (void)contents->GetText();
+        EXPECT_EQ(source.asked, 0) << way;
+    }
 }
 
 TEST(ContentsValue, LoadsASubtreeFromANode)

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -246,6 +247,37 @@ TEST(GradientModelTest, HueWayRoundTheCircle)
     COLORREF turn = Interpolate(8, h01, h01, 0.5f, 0.0f, 1.0f);
     EXPECT_NEAR(RgbToHsl(turn).h, 0.6f, 0.01f);
     EXPECT_EQ(Interpolate(7, h01, h01, 0.5f, 0.0f, 1.0f), h01);
+}
+
+// A long table, filled a span at a time (four entries at once where the
+// method allows), holds exactly what ColourAt answers entry by entry, for
+// every method, with and without bands, over pegs of random colours
+// (grey and black ones among them) and shared positions.
+TEST(GradientModelTest, LongTablesMatchColourAtEntryByEntry)
+{
+    std::mt19937 random(211);
+    const COLORREF colours[] = {0x000000, 0x808080, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000};
+    for (int method = 0; method < lumide::gradient::kInterpolationMethods; ++method)
+        for (int bands : {-1, 7}) {
+            CGradient g;
+            g.SetInterpolationMethod(method);
+            g.SetQuantization(bands);
+            g.SetStartPegColour(random() & 0xFFFFFF);
+            g.SetEndPegColour(random() & 0xFFFFFF);
+            for (int i = 0; i < 12; ++i)
+                g.InsertPeg(i % 4 == 0 ? colours[random() % 6] : random() & 0xFFFFFF,
+                            i == 5 ? 0.5f : std::uniform_real_distribution<float>(0.0f, 1.0f)(random));
+            g.InsertPeg(0x123456, 0.5f);
+            const int n = 1001;
+            std::vector<BYTE> table(3 * n);
+            g.FillColourTable(table.data(), n);
+            for (int i = 0; i < n; ++i) {
+                const COLORREF c = g.ColourAt(static_cast<float>(i) / static_cast<float>(n));
+                ASSERT_EQ(table[3 * i], (c >> 16) & 0xFF) << method << " " << bands << " " << i;
+                ASSERT_EQ(table[3 * i + 1], (c >> 8) & 0xFF) << method << " " << bands << " " << i;
+                ASSERT_EQ(table[3 * i + 2], c & 0xFF) << method << " " << bands << " " << i;
+            }
+        }
 }
 
 TEST(GradientModelTest, PaletteOf256ReservedEntries)
