@@ -572,7 +572,8 @@ CObject* MakeAssembledFormView()
     static AssembledFormSave save;
     static lumide::FrameLayoutStrip strip;
     static PropertyPaneFormat format;
-    return new CFormDesignView(save, strip, format);
+    static lumide::FrameBinding binding;
+    return new CFormDesignView(save, strip, format, binding);
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
@@ -895,7 +896,6 @@ void InstallFormViews()
     FillViewSite(CFormDesignView::Site());
     FillProjectItemMaker(CQDFormCtrl::Site());
     FillContentsEditorSite(formedits::GetContentsEditorSite());
-    FillBindingSite(formbindings::Site());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });

@@ -26,6 +26,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
+#include "lumide/core/BindingSite.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
@@ -80,7 +81,10 @@ public:
     // The toolbox's pointer; commands above it place a component class.
     static constexpr int kPointerTool = 21000;
 
+    // A canvas made without a binding site gets its answers of none; the
+    // form view passes its own.
     explicit CQDFormCtrl(CWnd* pParentWnd = nullptr);
+    CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite);
     ~CQDFormCtrl() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -645,6 +649,11 @@ public:
     // property of type 107 named), its result taken as InnerDatasets.h
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
+    // What binding needs of the frame, given at construction.
+    lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
+
+private:
+    lumide::BindingSite& m_bindingSite;
 
     // --- composite components made on the form (FormCtrlComponents.cpp) ---------
 protected:

@@ -79,10 +79,21 @@ int RegisteredFirst()
     return QDFORMCTRL_DIALOG;
 }
 
+// The answers of none, for a canvas made without a binding site; the site
+// keeps no state.
+lumide::BindingSite& NoBindingSite()
+{
+    static lumide::BindingSite none;
+    return none;
+}
+
 }  // namespace
 
-CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd)
-    : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem())
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd) : CQDFormCtrl(pParentWnd, NoBindingSite()) {}
+
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite)
+    : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem()),
+      m_bindingSite(bindingSite)
 {
 }
 

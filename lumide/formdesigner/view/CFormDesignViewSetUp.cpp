@@ -173,14 +173,19 @@ lumide::FormatSite& NoFormatSite()
     static lumide::FormatSite none;
     return none;
 }
+lumide::BindingSite& NoBindingSite()
+{
+    static lumide::BindingSite none;
+    return none;
+}
 
 }  // namespace
 
-CFormDesignView::CFormDesignView() : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite()) {}
+CFormDesignView::CFormDesignView() : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite(), NoBindingSite()) {}
 
 CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
-                                 lumide::FormatSite& formatSite)
-    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite)
+                                 lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite)
+    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite), m_bindingSite(bindingSite)
 {
     m_pages.SetHost(this);
 }
@@ -211,7 +216,7 @@ void CFormDesignView::LeaveOpenViews()
 
 std::unique_ptr<CQDFormCtrl> CFormDesignView::MakeCanvasHost()
 {
-    return std::make_unique<CQDFormCtrl>(this);
+    return std::make_unique<CQDFormCtrl>(this, m_bindingSite);
 }
 
 void CFormDesignView::SetUpChildWindows()
