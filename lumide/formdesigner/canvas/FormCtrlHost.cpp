@@ -79,21 +79,26 @@ int RegisteredFirst()
     return QDFORMCTRL_DIALOG;
 }
 
-// The answers of none, for a canvas made without a binding site; the site
-// keeps no state.
+// The answers of none, for a canvas made without sites; the sites keep no
+// state.
 lumide::BindingSite& NoBindingSite()
 {
     static lumide::BindingSite none;
     return none;
 }
+lumide::ContentsEditorSite& NoContentsSite()
+{
+    static lumide::ContentsEditorSite none;
+    return none;
+}
 
 }  // namespace
 
-CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd) : CQDFormCtrl(pParentWnd, NoBindingSite()) {}
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd) : CQDFormCtrl(pParentWnd, NoBindingSite(), NoContentsSite()) {}
 
-CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite)
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite)
     : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem()),
-      m_bindingSite(bindingSite)
+      m_bindingSite(bindingSite), m_contentsSite(contentsSite)
 {
 }
 

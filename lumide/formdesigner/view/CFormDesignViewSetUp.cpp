@@ -178,14 +178,24 @@ lumide::BindingSite& NoBindingSite()
     static lumide::BindingSite none;
     return none;
 }
+lumide::ContentsEditorSite& NoContentsSite()
+{
+    static lumide::ContentsEditorSite none;
+    return none;
+}
 
 }  // namespace
 
-CFormDesignView::CFormDesignView() : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite(), NoBindingSite()) {}
+CFormDesignView::CFormDesignView()
+    : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite(), NoBindingSite(), NoContentsSite())
+{
+}
 
 CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
-                                 lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite)
-    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite), m_bindingSite(bindingSite)
+                                 lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
+                                 lumide::ContentsEditorSite& contentsSite)
+    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite), m_bindingSite(bindingSite),
+      m_contentsSite(contentsSite)
 {
     m_pages.SetHost(this);
 }
@@ -216,7 +226,7 @@ void CFormDesignView::LeaveOpenViews()
 
 std::unique_ptr<CQDFormCtrl> CFormDesignView::MakeCanvasHost()
 {
-    return std::make_unique<CQDFormCtrl>(this, m_bindingSite);
+    return std::make_unique<CQDFormCtrl>(this, m_bindingSite, m_contentsSite);
 }
 
 void CFormDesignView::SetUpChildWindows()

@@ -12,6 +12,7 @@
 #include "lumdesignkit/util/TiFdlXml.h"
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
+#include "lumide/formdesigner/canvas/ContentsEditors.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -255,6 +256,61 @@ public:
         editDatasetContents;
 };
 
+// The contents editor site of the scene's views: each answer a test
+// sets, else the answer of none.
+class SceneContentsSite : public lumide::ContentsEditorSite {
+public:
+    using FormatsEditor = std::function<bool(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats)>;
+
+    bool EditGrid(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        return editGrid && editGrid(request, formats);
+    }
+    bool EditSplitter(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        return editSplitter && editSplitter(request, formats);
+    }
+    bool EditChart(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        return editChart && editChart(request, formats);
+    }
+    void ShowDatasetItem(Cy_Object* dataset) override
+    {
+        if (showDatasetItem)
+            showDatasetItem(dataset);
+    }
+    void ShowDatasetContentsPane() override
+    {
+        if (showDatasetContentsPane)
+            showDatasetContentsPane();
+    }
+    bool IsDatasetContentsFocused() override { return isDatasetContentsFocused && isDatasetContentsFocused(); }
+    bool IsShownInPropertyPane(Cy_Object* object) override
+    {
+        return isShownInPropertyPane && isShownInPropertyPane(object);
+    }
+    void PressItemsButton() override
+    {
+        if (pressItemsButton)
+            pressItemsButton();
+    }
+    void OpenFile(const Cy_XString& path) override
+    {
+        if (openFile)
+            openFile(path);
+    }
+
+    FormatsEditor editGrid;
+    FormatsEditor editSplitter;
+    FormatsEditor editChart;
+    std::function<void(Cy_Object* dataset)> showDatasetItem;
+    std::function<void()> showDatasetContentsPane;
+    std::function<bool()> isDatasetContentsFocused;
+    std::function<bool(Cy_Object* object)> isShownInPropertyPane;
+    std::function<void()> pressItemsButton;
+    std::function<void(const Cy_XString& path)> openFile;
+};
+
 class FormViewFixture : public FormCtrlFixture {
 protected:
     std::string FormText() const override { return FormWith("FDL", "1.5"); }
@@ -312,8 +368,9 @@ protected:
         // classes are made by name, with the sites' answers of none.
         View* view = nullptr;
         if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&,
-                                              lumide::FormatSite&, lumide::BindingSite&>)
-            view = new View(saveSite, stripSite, formatSite, bindingSite);
+                                              lumide::FormatSite&, lumide::BindingSite&,
+                                              lumide::ContentsEditorSite&>)
+            view = new View(saveSite, stripSite, formatSite, bindingSite, contentsSite);
         else
             view = new View();
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
@@ -374,6 +431,7 @@ protected:
     lumide::LayoutStripSite stripSite;
     SceneFormatSite formatSite;
     SceneBindingSite bindingSite;
+    SceneContentsSite contentsSite;
     std::vector<CFormDesignView*> views;
     std::vector<std::pair<_xmlNode*, bool>> layoutRecords;
     std::vector<HWND> insertModeWindows;
