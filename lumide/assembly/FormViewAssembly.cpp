@@ -9,6 +9,7 @@
 #include "lumdesignkit/project/CTiTypedefItem.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -646,7 +647,7 @@ CObject* MakeAssembledFormView()
     static PropertyPaneFormat format;
     static lumide::FrameBinding binding;
     static FrameContentsEditors contents;
-    return new CFormDesignView(save, strip, format, binding, contents);
+    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost());
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,

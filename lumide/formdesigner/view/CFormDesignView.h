@@ -51,6 +51,7 @@
 #include "lummfc/ole/COleDropTarget.h"
 #include "lumide/formdesigner/view/FormViewClipboardDrops.h"
 #include "lumide/views/base/ToolBoxTarget.h"
+#include "lumide/views/script/ScriptEditorHost.h"
 
 #include <functional>
 #include <memory>
@@ -95,7 +96,7 @@ public:
     CFormDesignView();
     CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
                     lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
-                    lumide::ContentsEditorSite& contentsSite);
+                    lumide::ContentsEditorSite& contentsSite, lumide::views::ScriptEditorHost& scriptHost);
     ~CFormDesignView() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -440,13 +441,15 @@ private:
     // The file's text before the view first saved it: what an undo brings
     // back after a save is written as that text had it.
     std::string m_firstText;
-    // What saving, the layout strip, the format commands, binding and the
-    // contents editors need of the frame and panes, given at construction.
+    // What saving, the layout strip, the format commands, binding, the
+    // contents editors and the script panel need of the frame and panes,
+    // given at construction.
     lumide::FormSaveSite& m_saveSite;
     lumide::LayoutStripSite& m_stripSite;
     lumide::FormatSite& m_formatSite;
     lumide::BindingSite& m_bindingSite;
     lumide::ContentsEditorSite& m_contentsSite;
+    lumide::views::ScriptEditorHost& m_scriptHost;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.

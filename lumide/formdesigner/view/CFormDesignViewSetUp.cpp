@@ -20,6 +20,7 @@
 #include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/views/script/CScriptEditor.h"
+#include "lumide/views/script/ScriptEditorHost.h"
 #include "lummfc/frame/FrameIds.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/WndMsgMap.h"
@@ -183,19 +184,26 @@ lumide::ContentsEditorSite& NoContentsSite()
     static lumide::ContentsEditorSite none;
     return none;
 }
+lumide::views::ScriptEditorHost& DefaultScriptHost()
+{
+    static lumide::views::ScriptEditorHost defaults;
+    return defaults;
+}
 
 }  // namespace
 
 CFormDesignView::CFormDesignView()
-    : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite(), NoBindingSite(), NoContentsSite())
+    : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite(), NoBindingSite(), NoContentsSite(),
+                      DefaultScriptHost())
 {
 }
 
 CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
                                  lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
-                                 lumide::ContentsEditorSite& contentsSite)
+                                 lumide::ContentsEditorSite& contentsSite,
+                                 lumide::views::ScriptEditorHost& scriptHost)
     : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite), m_bindingSite(bindingSite),
-      m_contentsSite(contentsSite)
+      m_contentsSite(contentsSite), m_scriptHost(scriptHost)
 {
     m_pages.SetHost(this);
 }
@@ -247,7 +255,7 @@ void CFormDesignView::SetUpChildWindows()
     CLumcodeedit& source = SourceEditor();
     CLumcodeedit& script = ScriptEditor();
     (void)source.Create(u"Source", kPageStyle, area, this, kSourceEditorId);
-    m_pScriptPanel = std::make_unique<CScriptEditor>(this);
+    m_pScriptPanel = std::make_unique<CScriptEditor>(this, m_scriptHost);
     if (m_pScriptPanel->Create(GetFileItem(), this, &script, u"Script", kPageStyle, kScriptEditorId))
         m_pScriptPanel->MoveWindow(&area);
 

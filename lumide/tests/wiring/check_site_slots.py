@@ -41,8 +41,6 @@ STILL_TO_GO = {
     ("formdesigner/view/CFormDesignView.h", "Site"),
     ("views/base/ViewHost.h", "Get"),
     ("views/base/ViewHost.h", "Set"),
-    ("views/script/ScriptEditorHost.h", "Get"),
-    ("views/script/ScriptEditorHost.h", "Set"),
     ("frame/FramePorts.h", "GetFormDesignViews"),
     ("frame/FramePorts.h", "SetFormDesignViews"),
     ("frame/FramePorts.h", "GetFrameRecoveryPort"),

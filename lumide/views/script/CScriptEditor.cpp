@@ -47,10 +47,20 @@ void RegisterPanelTemplate()
 
 bool KeyHeld(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
+// The host's defaults, for a panel made without a host; they keep no state.
+ScriptEditorHost& DefaultHost()
+{
+    static ScriptEditorHost defaults;
+    return defaults;
+}
+
 } // namespace
 
-CScriptEditor::CScriptEditor(CWnd* pParentWnd)
-    : CQDResizeDialog(lumide::views::kScriptEditorDialogId, pParentWnd, xtpResizeNoSizeGrip | xtpResizeNoMinSize)
+CScriptEditor::CScriptEditor(CWnd* pParentWnd) : CScriptEditor(pParentWnd, DefaultHost()) {}
+
+CScriptEditor::CScriptEditor(CWnd* pParentWnd, lumide::views::ScriptEditorHost& host)
+    : CQDResizeDialog(lumide::views::kScriptEditorDialogId, pParentWnd, xtpResizeNoSizeGrip | xtpResizeNoMinSize),
+      m_host(host)
 {
     lumide::RegisterIdeResources();
     RegisterPanelTemplate();
@@ -70,7 +80,7 @@ BOOL CScriptEditor::Create(CTiFileItem* owner, CWnd* pParentWnd, CLumcodeedit* e
         return FALSE;
     }
     // The engine's error texts let the file item tell a script error.
-    if (Cy_ErrorAgent* agent = ScriptEditorHost::Get().GetScriptErrorAgent(); agent != nullptr && owner != nullptr)
+    if (Cy_ErrorAgent* agent = m_host.GetScriptErrorAgent(); agent != nullptr && owner != nullptr)
         owner->SetErrorAgent(agent);
 
     RECT place{0, 0, 0, 0};
@@ -140,7 +150,7 @@ BOOL CScriptEditor::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     if (message == WM_KEYUP || message == WM_SYSKEYUP || message == WM_SYSKEYDOWN) {
-        ScriptEditorHost::Get().ShowKeyboardCues(message == WM_SYSKEYDOWN);
+        m_host.ShowKeyboardCues(message == WM_SYSKEYDOWN);
         return FALSE;
     }
     if (CWnd* parent = GetParent(); parent != nullptr && parent->PreTranslateMessage(pMsg))

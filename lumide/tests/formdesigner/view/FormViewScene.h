@@ -369,8 +369,8 @@ protected:
         View* view = nullptr;
         if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&,
                                               lumide::FormatSite&, lumide::BindingSite&,
-                                              lumide::ContentsEditorSite&>)
-            view = new View(saveSite, stripSite, formatSite, bindingSite, contentsSite);
+                                              lumide::ContentsEditorSite&, lumide::views::ScriptEditorHost&>)
+            view = new View(saveSite, stripSite, formatSite, bindingSite, contentsSite, scriptHost);
         else
             view = new View();
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
@@ -432,6 +432,7 @@ protected:
     SceneFormatSite formatSite;
     SceneBindingSite bindingSite;
     SceneContentsSite contentsSite;
+    lumide::views::ScriptEditorHost scriptHost;
     std::vector<CFormDesignView*> views;
     std::vector<std::pair<_xmlNode*, bool>> layoutRecords;
     std::vector<HWND> insertModeWindows;
