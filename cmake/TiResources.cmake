@@ -10,7 +10,7 @@
 # {const char* type; int id; const unsigned char* data; size_t size} and the
 # two externs. Run as a script (cmake -Dsource=... -Doutput=...
 # -Dheader=... -Drow=... -Dtable=... -Dcount=... -P this file) it writes the
-# table; the names default to lumdesignkit's.
+# table; the names default to lumdesignmodel's.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   set(LUM_RESOURCE_TABLE_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
   function(lum_resource_table target folder)
@@ -35,7 +35,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 if(NOT header)
-  set(header lumdesignkit/resources/TiResources.h)
+  set(header lumdesignmodel/resources/TiResources.h)
 endif()
 if(NOT row)
   set(row TiResourceRow)

@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   python3 python3-tinycss2 openssl nginx-light tinyproxy squid tzdata libmujs-dev nodejs
   libagg-dev libcairo2-dev libpixman-1-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev python3-pil poppler-utils
-  libraw-dev libraw-bin imagemagick
+  libraw-dev libraw-bin imagemagick libopenjp2-7-dev libopenjp2-tools libmng-dev
   python3-numpy
   python3-svgelements
   libfreetype-dev libfontconfig-dev libharfbuzz-dev fonts-dejavu-core

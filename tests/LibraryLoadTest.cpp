@@ -48,6 +48,9 @@ namespace Cy_InstallerStrings {
 enum class Language;
 }
 
+// Named by the kit's probe only.
+class CTiBoxPrompter;
+
 namespace {
 
 // Where the libraries are loaded from: the build's library folder, or the
@@ -329,7 +332,7 @@ const std::map<std::string, Probe>& Probes()
              else
                  ADD_FAILURE() << "no lumuikit::KitModule";
          }},
-        {"liblumdesignkit.so",
+        {"liblumdesignmodel.so",
          [](const Loaded& library) {
              // The position helpers answer for a side name in any case.
              if (auto* isSide = library.Export<int(const char*)>("_ZN15CTiPositionUtil16IsPositionID_V13EPKc")) {
@@ -338,6 +341,15 @@ const std::map<std::string, Probe>& Probes()
              } else {
                  ADD_FAILURE() << "no CTiPositionUtil::IsPositionID_V13";
              }
+         }},
+        {"liblumdesignkit.so",
+         [](const Loaded& library) {
+             // The kit's message boxes, which it installs as the design
+             // model's prompter as it loads.
+             if (auto* installed = library.Export<CTiBoxPrompter&()>("_ZN14CTiBoxPrompter9InstalledEv"))
+                 EXPECT_NE(&installed(), nullptr);
+             else
+                 ADD_FAILURE() << "no CTiBoxPrompter::Installed";
          }},
         {"liblumlauncherbase.so",
          [](const Loaded& library) {

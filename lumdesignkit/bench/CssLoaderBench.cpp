@@ -2,7 +2,7 @@
 // the same text (interleaved rounds, medians; the saved text must equal the
 // input and the rule and declaration counts must agree), and the model's
 // linearity: a sheet of 50,000 one-line rules against one of 5,000.
-#include "lumdesignkit/css/cssLoader.h"
+#include "lumdesignmodel/css/cssLoader.h"
 
 #include "Cy_BenchKit.h"
 

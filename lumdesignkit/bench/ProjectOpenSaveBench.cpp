@@ -4,7 +4,7 @@
 // same document (ours carries a byte-order mark in front). Reported per
 // form: the median time of a round divided by the forms, the heap one open
 // form holds in our process, and xmllint's peak resident size per file.
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 
 #include "Cy_BenchKit.h"
 

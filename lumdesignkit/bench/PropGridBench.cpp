@@ -30,7 +30,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lummfc/controls/CommonControlClasses.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"

@@ -21,8 +21,8 @@
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
-#include "lumdesignkit/util/CTiPositionKeeper.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/CTiPositionKeeper.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/WinUser.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_ResizeLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumwidgets/Tab/Cy_Tab.h"
 
 #include <set>

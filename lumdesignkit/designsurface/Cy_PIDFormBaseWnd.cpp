@@ -19,7 +19,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumwidgets/Container/Cy_Div.h"
 #include "lumwidgets/Container/Cy_PopupDiv.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"

@@ -11,7 +11,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
 
 #include <algorithm>
 #include <cstdio>

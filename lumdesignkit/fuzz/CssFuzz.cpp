@@ -1,7 +1,7 @@
 // Hunts for crashes, hangs and lost characters in the style-sheet model:
 // any bytes (as UTF-16 units, two bytes each) load and save back, and the
 // saved text equals the input whenever the load succeeded.
-#include "lumdesignkit/css/cssLoader.h"
+#include "lumdesignmodel/css/cssLoader.h"
 
 #include <cstddef>
 #include <cstdint>

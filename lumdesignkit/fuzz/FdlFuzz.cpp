@@ -4,8 +4,8 @@
 // looked up and its position attributes migrated.
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <cstddef>
 #include <cstdint>

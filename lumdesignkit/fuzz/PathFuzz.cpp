@@ -1,7 +1,7 @@
 // Hunts for crashes, out-of-bounds reads and leaks in the relative and
 // absolute path rules: the input is a base and a path separated by the
 // first line feed, in both orders.
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 
 #include <cstddef>
 #include <cstdint>

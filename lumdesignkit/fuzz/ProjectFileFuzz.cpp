@@ -2,13 +2,14 @@
 // from outside: the bytes are opened as each item kind, changed through the
 // kind's own edits (recorded for undo), undone, redone and saved; then they
 // are fed to the service item as a model list and a dataset description.
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiServiceItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 

@@ -4,7 +4,7 @@
 // from the input), and for a stored text that still holds a control
 // character. The input is a value text and a format separated by the first
 // line feed; invalid UTF-8 is taken as the text reader takes it.
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // that a typed colour's "#" form reads, and that a decoded font composed
 // again decodes to the same font; numbers, hot keys, choice lists, image
 // references and the values of unit rows too.
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/propgrid/values/TiPropChoiceText.h"
 #include "lumdesignkit/propgrid/values/TiPropColorText.h"

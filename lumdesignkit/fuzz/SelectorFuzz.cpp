@@ -1,7 +1,7 @@
 // Hunts for crashes and hangs in selector reading and segment edits: the
 // input is read as selectors from the start, then every segment is read
 // back, replaced by itself and removed.
-#include "lumdesignkit/css/cssSelector.h"
+#include "lumdesignmodel/css/cssSelector.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Hunts for crashes and leaks when an undo group is read from outside
 // text: the group is loaded, every getter is asked about every action and
 // one past the end, and the group is copied and joined into another.
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 
 #include <cstddef>
 #include <cstdint>

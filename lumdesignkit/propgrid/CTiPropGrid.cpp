@@ -2,12 +2,12 @@
 // and clearing, the notification road to the owner and finding rows.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
 #include "lumdesignkit/propgrid/TiPropGridResources.h"
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
 #include "platform/window/MessageBox.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"

@@ -3,13 +3,13 @@
 // column and read-only switching.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/TiPropGridResources.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
-#include "lumdesignkit/util/TiMessages.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiMessages.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"

@@ -6,13 +6,13 @@
 // style texts are read through the bounded readers of the style rules.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/values/TiPropStyleText.h"
-#include "lumdesignkit/util/TiFdlXml.h"
-#include "lumdesignkit/util/TiNames.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiNames.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_CompareStr.h"

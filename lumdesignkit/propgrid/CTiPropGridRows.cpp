@@ -3,9 +3,9 @@
 // and completes it with its value and description.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/propgrid/values/TiPropFontText.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"

@@ -5,12 +5,12 @@
 // one property with its value.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
-#include "lumdesignkit/util/TiNames.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiNames.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"

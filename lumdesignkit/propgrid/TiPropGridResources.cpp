@@ -1,7 +1,7 @@
 // The property grid's menu and string tables.
 #include "lumdesignkit/propgrid/TiPropGridResources.h"
 
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"

@@ -6,7 +6,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "platform/window/Headless.h"
 #include "tests/doubles/Cy_TestTabForm.h"

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "platform/module/Module.h"
 
 #include <map>

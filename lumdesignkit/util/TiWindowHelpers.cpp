@@ -1,7 +1,7 @@
 // Window, clipboard, image and folder helpers of the IDE.
 #include "lumdesignkit/util/TiWindowHelpers.h"
 
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"

@@ -10,7 +10,7 @@
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/log/EmitLog.h"
 #include "lumemit/services/EmitPaths.h"

@@ -2,7 +2,7 @@
 #include "lumemit/driver/GenerationContext.h"
 
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/log/EmitLog.h"
 #include "lumemit/services/EmitPaths.h"

@@ -7,7 +7,7 @@
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumemit/services/EmitPaths.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumemit/engine/ClassQueries.h"
 #include "lumemit/text/ExpressionRewrites.h"
 

@@ -13,7 +13,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumemit/log/EmitLog.h"
 #include "lumemit/resources/EmitResources.h"
 

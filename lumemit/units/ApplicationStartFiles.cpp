@@ -1,7 +1,7 @@
 // The start files and pages of an application: the platforms a target list
 // chooses, the framework script lists, and the files themselves, each
 // beside the application script.
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/emit/HtmlFragments.h"
 #include "lumemit/log/EmitLog.h"

@@ -2,7 +2,7 @@
 // files and pages are in ApplicationStartFiles.cpp.
 #include "lumemit/units/CObjectApplication.h"
 
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/emit/ApplicationEmitters.h"

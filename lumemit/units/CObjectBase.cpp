@@ -4,7 +4,7 @@
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/log/EmitLog.h"

@@ -3,10 +3,10 @@
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
@@ -33,12 +33,12 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
@@ -356,6 +356,11 @@ public:
         return form != nullptr ? dynamic_cast<Cy_FormBase*>(form->GetFormInstance()) : nullptr;
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    bool RefusesEdits() override
+    {
+        CBarProjectModel* model = FormProjectModel();
+        return model != nullptr && model->RefusesEdits();
+    }
     // The initial-value, event and bind buttons of the pane's bar: for a
     // visual object of the active view's form.
     bool IsDesignObjectVisual() override
@@ -440,6 +445,10 @@ void FillViewSite(FormViewSite& site)
     };
     // The property pane: its read-only bit, emptied, or showing a view's
     // design form.
+    site.isProjectReadOnly = [] {
+        CBarProjectModel* model = FormProjectModel();
+        return model != nullptr && model->IsProjectReadOnly();
+    };
     site.setPaneReadOnly = [](FormViewPane pane, bool readOnly) {
         if (CBarProperty* properties = pane == FormViewPane::kProperty ? FormPropertyPane() : nullptr)
             (void)properties->ModifyStatus(readOnly ? 0x100 : 0, readOnly ? 0 : 0x100);

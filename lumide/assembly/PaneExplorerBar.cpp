@@ -3,7 +3,7 @@
 #include "lumide/assembly/PaneExplorerBar.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"

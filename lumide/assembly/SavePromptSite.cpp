@@ -5,8 +5,8 @@
 // place with one list of every file.
 #include "lumide/assembly/SavePromptSite.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/base/ViewRules.h"

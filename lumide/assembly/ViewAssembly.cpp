@@ -3,9 +3,10 @@
 #include "lumide/assembly/ViewAssembly.h"
 
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/CQDFileLockManager.h"
@@ -76,7 +77,14 @@ public:
     }
     bool SaveFileItem(CTiFileItem* item) override
     {
-        return CQDFileLockManager::GetInstance()->UpdateLock(item, 1) != 0;
+        CQDFileLockManager* locks = CQDFileLockManager::GetInstance();
+        if (locks->UpdateLock(item, 1) != 0)
+            return true;
+        // A view's application or global variables that cannot be written
+        // say which file and why; the view stays modified.
+        if (item != nullptr && item->GetFile() != nullptr)
+            lumide::ReportSaveFailure(item->GetFile()->GetFileFullPath(), locks->LastSaveError());
+        return false;
     }
 
     void SaveRecoveryCopy(CQDView* view) override

@@ -83,6 +83,24 @@ Cy_XString FindShippedFile(const char* name)
     return Cy_XString();
 }
 
+bool IsReadOnlyProject(const char* projectPath)
+{
+    if (!projectPath || !*projectPath)
+        return false;
+    const std::string path(projectPath);
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash ? slash : 1);
+    return ::access(folder.c_str(), W_OK) != 0;
+}
+
+void ReportReadOnlyEdit(const char* projectPath)
+{
+    Cy_XString text;
+    text.Format(kReadOnlyProjectEditText, projectPath ? projectPath : "");
+    if (IdeOutputLines* output = IdeState::Get().output)
+        output->AddMessage(0, 0, text);
+}
+
 void ReportSaveFailure(const Cy_XString& path)
 {
     ReportSaveFailure(path, 0);

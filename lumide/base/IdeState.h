@@ -48,6 +48,15 @@ struct IdeState {
 Cy_XString DataFilePath(const char* name);
 // The first of programFolder/name and dataFolder/name that exists, else "".
 Cy_XString FindShippedFile(const char* name);
+// Whether the project whose file is at projectPath is read-only for this
+// user: its folder takes no new file, and every save writes a temporary
+// beside the file it replaces, so nothing of it can be saved. Edits of such
+// a project are refused rather than made and lost.
+bool IsReadOnlyProject(const char* projectPath);
+// The line an edit refused in a read-only project gives (an error line).
+inline constexpr const char* kReadOnlyProjectEditText =
+    "The project is read only, the change is not made : \"%s\"";
+void ReportReadOnlyEdit(const char* projectPath);
 // The line of string 16557 with the path, as an error line.
 void ReportSaveFailure(const Cy_XString& path);
 // text followed by " : " and the system's reason for error (an errno

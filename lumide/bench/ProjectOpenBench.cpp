@@ -14,7 +14,7 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 
 #include "Cy_BenchKit.h"
 

@@ -15,7 +15,7 @@
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
 #include "Cy_BenchKit.h"

@@ -10,7 +10,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

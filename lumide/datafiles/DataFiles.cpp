@@ -5,7 +5,7 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/resources/ModelResources.h"
 #include "lumide/base/IdeState.h"
 

@@ -26,8 +26,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumdesignkit/project/CBasicCompList.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <libxml/tree.h>
 
@@ -35,6 +35,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -44,10 +46,15 @@ constexpr const char* kCacheFolderFailText =
     "Fail to get available invisible component list. (Fail to make directory) : \"%s\", %s";
 constexpr int kErrorLine = 0;
 
+// The file URL of a path, made absolute against the current folder first:
+// "file://../a.jadl" would name host "..", and the application's folder,
+// from which its forms and sheets may load, would be none.
 Cy_XString FileUrlOf(const Cy_XString& path)
 {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path.GetString() ? path.GetString() : "", error);
     Cy_XString url;
-    (void)lumide::project::MakeFileUrl(path.GetString(), url, 1);
+    (void)lumide::project::MakeFileUrl(error ? path.GetString() : full.lexically_normal().c_str(), url, 1);
     return url;
 }
 

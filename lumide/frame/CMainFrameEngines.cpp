@@ -9,7 +9,7 @@
 #include "lumide/options/ConfigFile.h"
 
 #include "lumide/panes/CQDPaneManager.h"
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/CView.h"
 #include "platform/module/Module.h"

@@ -16,7 +16,7 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/options/ConfigXml.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"

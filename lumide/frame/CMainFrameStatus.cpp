@@ -2,12 +2,12 @@
 // insert mode) and the frame's title.
 #include "lumide/frame/CMainFrame.h"
 
+#include "lumide/base/IdeState.h"
 #include "lumide/resources/StudioIds.h"
 #include "lumuikit/commandbars/CXTPStatusBarPane.h"
 
 #include <filesystem>
 
-#include <unistd.h>
 
 void CMainFrame::SetStatusPaneText(int pane, const CString& text)
 {
@@ -86,7 +86,7 @@ void CMainFrame::UpdateTitle()
     // save writes a temporary file beside the one it replaces): the title
     // and the status bar's read-only pane say so before a save fails.
     const std::filesystem::path path(project.ToUtf8());
-    const bool readOnly = !project.IsEmpty() && ::access(path.parent_path().c_str(), W_OK) != 0;
+    const bool readOnly = lumide::IsReadOnlyProject(path.c_str());
     if (!project.IsEmpty())
         title = CString(path.stem().string());
     if (readOnly)

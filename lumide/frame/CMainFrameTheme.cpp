@@ -55,7 +55,10 @@ void AddApplicationStyles(Cy_PlatformGlobal& engine, Cy_ApplicationObject& appli
             continue;
         Cy_XString full;
         Cy_Service* service = nullptr;
-        if (engine.TransUrlIntoFullUrl(definitionPath, Cy_XString(url.c_str()), full, service) > 0)
+        // Asked of the engine that loaded the application: the object's
+        // own engine may be one set aside, which never knew its folder.
+        if (engine.TransUrlIntoFullUrl(definitionPath, Cy_XString(url.c_str()), full, service) > 0 &&
+            engine.AdmitDefinition(full, &application, __LINE__))
             (void)application.BuildStyle(full, nullptr, service, list, 1);
     }
     engine.SetBaseUrl(savedBase);

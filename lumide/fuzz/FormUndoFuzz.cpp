@@ -6,9 +6,9 @@
 // sub-edit gives back the values it started from; at the end, Undo until
 // nothing is left gives the first values and Redo until nothing is left
 // the last ones. Crashes and leaks are the sanitizers'.
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 
 #include <array>

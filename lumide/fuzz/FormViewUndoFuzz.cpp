@@ -16,7 +16,7 @@
 
 #include "fuzz/FuzzScratch.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"

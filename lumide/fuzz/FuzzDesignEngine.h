@@ -8,7 +8,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controls/ControlClasses.h"

@@ -5,7 +5,7 @@
 // widget classes kept for the process. Every load must end with 0 or 1; a second load of the
 // same item reuses the form object.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/fuzz/FuzzDesignEngine.h"
 #include "platform/debug/KeptForever.h"

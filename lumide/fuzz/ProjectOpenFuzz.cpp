@@ -12,7 +12,7 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
-#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"

@@ -9,7 +9,7 @@
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <libxml/tree.h>
 

@@ -19,7 +19,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlKeepLayout.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <libxml/tree.h>
 

@@ -16,7 +16,7 @@
 
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

@@ -14,9 +14,9 @@
 #include "lumide/project/model/ports/ServicePrompts.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiServiceItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 
 #include <libxml/tree.h>
 

@@ -15,8 +15,8 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -14,7 +14,8 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
-#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lummfc/dialog/DialogManager.h"
 

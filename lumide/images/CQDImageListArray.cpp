@@ -4,7 +4,7 @@
 #include "lumide/images/IconFile.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lummfc/object/AfxThrow.h"
 #include "platform/window/WinUser.h"
 

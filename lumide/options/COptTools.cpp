@@ -1,7 +1,7 @@
 // The tool and top-level option items (COptTools.h).
 #include "lumide/options/COptTools.h"
 
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lumide/options/ConfigXml.h"
 #include "lumide/base/IdeState.h"
 

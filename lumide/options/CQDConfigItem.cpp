@@ -1,7 +1,7 @@
 // The option item base and its attribute rows (CQDConfigItem.h).
 #include "lumide/options/CQDConfigItem.h"
 
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lumide/options/ConfigXml.h"
 
 void CQDConfigItem::SetNode(_xmlNode* element, bool load)

@@ -4,7 +4,7 @@
 // next save.
 #pragma once
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 
 class CQDDataFileItem : public CTiFileItem {
 public:

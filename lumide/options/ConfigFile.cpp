@@ -2,7 +2,7 @@
 // is in ConfigUpgrade.cpp.
 #include "lumide/options/ConfigFile.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/options/ConfigXml.h"
 #include "lumide/base/IdeState.h"

@@ -13,9 +13,9 @@
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/options/ConfigXml.h"
 #include "lumide/resources/ModelResources.h"
 #include "lumide/base/IdeState.h"

@@ -1,11 +1,12 @@
 // The file-lock manager (CQDFileLockManager.h).
 #include "lumide/project/CQDFileLockManager.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/options/ConfigFile.h"
 #include "platform/file/File.h"
 
+#include <cerrno>
 #include <algorithm>
 #include <strings.h>
 #include <sys/stat.h>
@@ -121,7 +122,10 @@ int CQDFileLockManager::UpdateLock(CTiFileItem* item, int release)
     bool locked = IsLocked(path) != 0;
     if (locked)
         Lock(path, kLockOpSuspend);
+    errno = 0;
     int saved = item->Save(0);
+    // Kept before the lock is taken again, which may set errno itself.
+    m_lastSaveError = saved ? 0 : errno;
     if (release && saved) {
         if (!locked)
             return saved;

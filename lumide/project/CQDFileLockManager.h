@@ -56,6 +56,9 @@ public:
     // Saves the item with its lock suspended around the write; with release
     // set, a lock no view needs any more is released after a good save.
     int UpdateLock(CTiFileItem* item, int release);
+    // Why the last UpdateLock's save failed: the system's error number
+    // (errno), or 0 when it saved or failed for no system reason.
+    int LastSaveError() const { return m_lastSaveError; }
     // Closes and forgets every entry; 0.
     int ReleaseAll();
 
@@ -72,4 +75,5 @@ private:
 
     std::vector<std::unique_ptr<_QdFileLockerItem>> m_items;
     const int32_t* m_sourceControlled = nullptr;
+    int m_lastSaveError = 0;
 };

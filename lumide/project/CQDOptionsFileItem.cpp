@@ -2,7 +2,7 @@
 #include "lumide/project/CQDOptionsFileItem.h"
 
 #include "lumbase/io/Cy_Folder.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/options/ConfigXml.h"
 

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "lumdesignkit/util/CTiPositionKeeper.h"
+#include "lumdesignmodel/util/CTiPositionKeeper.h"
 #include "lumide/options/CQDDataFileItem.h"
 
 #include <vector>

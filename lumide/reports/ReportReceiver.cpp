@@ -2,7 +2,7 @@
 // window procedure hands them over.
 #include "lumide/reports/ReportReceiver.h"
 
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/panes/output/CBarMessage.h"
 #include "lumide/project/model/paths/FileUrls.h"
 #include "platform/ipc/HostReport.h"

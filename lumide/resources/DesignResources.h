@@ -7,7 +7,7 @@
 // the build (cmake/TiResources.cmake); draw_designer.py draws them.
 #pragma once
 
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 #include "platform/window/WinDef.h"
 
 #include <cstddef>

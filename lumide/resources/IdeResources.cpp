@@ -2,7 +2,7 @@
 // pictures and the application icon made from its group.
 #include "lumide/resources/IdeResources.h"
 
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/resource/DialogTemplate.h"

@@ -7,7 +7,7 @@
 // resources come before its libraries'.
 #pragma once
 
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 // frees only its own entries (the handles close with the process).
 #include "lumide/shell/Singletons.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/CQDFileLockManager.h"

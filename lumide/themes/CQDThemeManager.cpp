@@ -5,7 +5,7 @@
 
 #include "lumide/themes/ThemePackages.h"
 
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 
 #include <libxml/tree.h>

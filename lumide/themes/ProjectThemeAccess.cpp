@@ -2,8 +2,8 @@
 #include "lumide/themes/ProjectThemeAccess.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include <libxml/tree.h>

@@ -50,6 +50,11 @@ private:
     size_t offset_ = 0;
 };
 
+inline uint32_t Be16At(const uint8_t* p) { return uint32_t(p[0]) << 8 | p[1]; }
+inline uint32_t Be32At(const uint8_t* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 inline uint16_t Le16At(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 inline uint32_t Le32At(const uint8_t* p)
 {

@@ -61,6 +61,14 @@ ImageFormat DetectFormat(const uint8_t* data, size_t size)
         return ImageFormat::Pcx;
     if (StartsWith(data, size, "\xc5\xd0\xd3\xc6", 4))
         return ImageFormat::Eps;
+    if (StartsWith(data, size, "\0\0\0\x0cjP  \r\n\x87\n", 12))
+        return ImageFormat::Jp2;
+    if (StartsWith(data, size, "\xff\x4f\xff\x51", 4))
+        return ImageFormat::J2kCodestream;
+    if (StartsWith(data, size, "\x8aMNG\r\n\x1a\n", 8))
+        return ImageFormat::Mng;
+    if (StartsWith(data, size, "\x8bJNG\r\n\x1a\n", 8))
+        return ImageFormat::Jng;
     return ImageFormat::Unknown;
 }
 
@@ -94,6 +102,14 @@ void DecodeImage(const uint8_t* data, size_t size, cy_image::FrameSink& sink)
         break;
     case ImageFormat::Eps:
         DecodeEpsPreview(data, size, sink);
+        break;
+    case ImageFormat::Jp2:
+    case ImageFormat::J2kCodestream:
+        DecodeJpeg2000(data, size, sink);
+        break;
+    case ImageFormat::Mng:
+    case ImageFormat::Jng:
+        DecodeMng(data, size, sink);
         break;
     case ImageFormat::Unknown:
         break;

@@ -27,12 +27,16 @@ enum class ImageFormat : int32_t {
     Psd,
     Pcx,
     Eps,
+    Jp2,            // the JPEG 2000 file form
+    J2kCodestream,  // a bare JPEG 2000 codestream
+    Mng,
+    Jng,
 };
 
 // The format the first bytes name, tried in this order: BMP, GIF, JPEG,
 // PNG, TIFF-shaped (a camera raw file when the raw library names a camera,
-// else TIFF), Canon CRW, PSD, PCX, EPS with a binary header. Never from a
-// file name.
+// else TIFF), Canon CRW, PSD, PCX, EPS with a binary header, JPEG 2000
+// (file form, codestream), MNG, JNG. Never from a file name.
 ImageFormat DetectFormat(const uint8_t* data, size_t size);
 
 // Decodes the first image of the bytes into the sink with the reader the
@@ -46,6 +50,11 @@ void DecodeEpsPreview(const uint8_t* data, size_t size, cy_image::FrameSink& sin
 // Camera raw files through libraw: the camera's white balance, sRGB, 8 bits,
 // turned as the camera was held.
 void DecodeRaw(const uint8_t* data, size_t size, cy_image::FrameSink& sink);
+// JPEG 2000 through OpenJPEG, both forms: the full resolution of the first
+// image.
+void DecodeJpeg2000(const uint8_t* data, size_t size, cy_image::FrameSink& sink);
+// MNG and JNG through libmng: the first frame an animation shows.
+void DecodeMng(const uint8_t* data, size_t size, cy_image::FrameSink& sink);
 // Whether libraw takes the bytes for a raw file of a camera it names.
 bool RawNamesCamera(const uint8_t* data, size_t size);
 

@@ -1,5 +1,6 @@
-// Loading: every picture the build made decodes to python3-pil's pixels
-// (within 2 a channel for JPEG), the format comes from the contents only,
+// Loading: every picture the build made decodes to its reference's pixels
+// (python3-pil's decode, OpenJPEG's opj_decompress for JPEG 2000; within 2
+// a channel for JPEG and JNG), the format comes from the contents only,
 // and what is no picture, is cut short or claims too much is refused
 // without reading outside its bytes.
 #include "ImageKitFixtures.h"
@@ -43,7 +44,7 @@ int WorstDifference(const CxImage& image, const Reference& reference)
 TEST(ImageKitLoad, EveryMadePictureDecodesAsPillowDoes)
 {
     const std::vector<std::string> names = MadeFixtures();
-    ASSERT_GE(names.size(), 17u) << "the build made no pictures";
+    ASSERT_GE(names.size(), 24u) << "the build made no pictures";
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CxImage image;
@@ -54,7 +55,8 @@ TEST(ImageKitLoad, EveryMadePictureDecodesAsPillowDoes)
         Reference reference;
         ASSERT_TRUE(ReadReference(name, reference));
         ASSERT_EQ(reference.width, 37u);
-        const bool lossy = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+        const bool lossy = name.size() > 4 && (name.compare(name.size() - 4, 4, ".jpg") == 0 ||
+                                               name.compare(name.size() - 4, 4, ".jng") == 0);
         EXPECT_LE(WorstDifference(image, reference), lossy ? 2 : 0);
     }
 }
@@ -134,6 +136,13 @@ TEST(ImageKitLoad, DetectionFollowsTheFirstBytesInOrder)
         {std::string("\x0a\x05\x00\x08", 4), ImageFormat::Unknown},  // not run-length coded
         {"\xc5\xd0\xd3\xc6", ImageFormat::Eps},
         {"%!PS-Adobe-3.0 EPSF-3.0", ImageFormat::Unknown},  // a bare program is never run
+        {std::string("\0\0\0\x0cjP  \r\n\x87\n", 12), ImageFormat::Jp2},
+        {std::string("\0\0\0\x0cjP  \r\n\x87", 11), ImageFormat::Unknown},
+        {"\xff\x4f\xff\x51", ImageFormat::J2kCodestream},
+        {"\xff\x4f\xff\x52", ImageFormat::Unknown},
+        {"\x8aMNG\r\n\x1a\n", ImageFormat::Mng},
+        {"\x8bJNG\r\n\x1a\n", ImageFormat::Jng},
+        {"\x8aMNG\r\n\x1a", ImageFormat::Unknown},
         {"TRUEVISION", ImageFormat::Unknown},
         {"", ImageFormat::Unknown},
     };
@@ -180,6 +189,38 @@ std::vector<uint8_t> PatchBe(std::vector<uint8_t> bytes, size_t at, uint32_t val
     return bytes;
 }
 
+// The CRC of a PNG-family chunk (its type and data), so a patched header
+// fails on its size, not on its check.
+uint32_t ChunkCrc(const uint8_t* bytes, size_t length)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < length; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+// The first chunk after the signature (MHDR, JHDR) with its width and
+// height set and its CRC made again.
+std::vector<uint8_t> PatchFirstChunkSize(std::vector<uint8_t> bytes, uint32_t width, uint32_t height)
+{
+    const uint32_t length = uint32_t(bytes[8]) << 24 | uint32_t(bytes[9]) << 16 | bytes[10] << 8 | bytes[11];
+    bytes = PatchBe(PatchBe(std::move(bytes), 16, width, 4), 20, height, 4);
+    return PatchBe(bytes, 16 + length, ChunkCrc(bytes.data() + 12, 4 + length), 4);
+}
+
+// The codestream's SIZ marker with the grid's far corner moved.
+std::vector<uint8_t> PatchSiz(std::vector<uint8_t> bytes, uint32_t width, uint32_t height)
+{
+    for (size_t at = 0; at + 14 < bytes.size(); ++at)
+        if (bytes[at] == 0xFF && bytes[at + 1] == 0x51)
+            return PatchBe(PatchBe(std::move(bytes), at + 6, width, 4), at + 10, height, 4);
+    ADD_FAILURE() << "no SIZ marker";
+    return bytes;
+}
+
 std::vector<uint8_t> PatchLe16(std::vector<uint8_t> bytes, size_t at, uint32_t value)
 {
     bytes[at] = uint8_t(value);
@@ -191,8 +232,14 @@ TEST(ImageKitLoad, HeadersPastTheLimitsAreRefusedBeforeAnyAllocation)
 {
     const std::vector<uint8_t> psd = ReadBytes(FixturePath("raw8.psd"));
     const std::vector<uint8_t> pcx = ReadBytes(FixturePath("rgb24.pcx"));
+    const std::vector<uint8_t> jp2 = ReadBytes(FixturePath("alpha.jp2"));
+    const std::vector<uint8_t> j2k = ReadBytes(FixturePath("lossy.j2k"));
+    const std::vector<uint8_t> mng = ReadBytes(FixturePath("alpha.mng"));
+    const std::vector<uint8_t> jng = ReadBytes(FixturePath("alpha.jng"));
     ASSERT_GT(psd.size(), 26u);
     ASSERT_GT(pcx.size(), 128u);
+    for (const auto* bytes : {&jp2, &j2k, &mng, &jng})
+        ASSERT_GT(bytes->size(), 40u);
     struct Row {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -215,6 +262,11 @@ TEST(ImageKitLoad, HeadersPastTheLimitsAreRefusedBeforeAnyAllocation)
                         return b;
                     }(),
                     lumimagekit::DecodePcx});
+    rows.push_back({"jp2 30000 x 30000", PatchSiz(jp2, 30000, 30000), lumimagekit::DecodeJpeg2000});
+    rows.push_back({"j2k 30000 x 30000", PatchSiz(j2k, 30000, 30000), lumimagekit::DecodeJpeg2000});
+    rows.push_back({"mng 30000 x 30000", PatchFirstChunkSize(mng, 30000, 30000), lumimagekit::DecodeMng});
+    rows.push_back({"jng 30000 x 30000", PatchFirstChunkSize(jng, 30000, 30000), lumimagekit::DecodeMng});
+    rows.push_back({"mng width 0", PatchFirstChunkSize(mng, 0, 23), lumimagekit::DecodeMng});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         CountingAllocator allocator;
@@ -226,7 +278,7 @@ TEST(ImageKitLoad, HeadersPastTheLimitsAreRefusedBeforeAnyAllocation)
         EXPECT_FALSE(image.Decode(row.bytes.data(), row.bytes.size()));
     }
     // The unpatched files decode through the same road.
-    for (const auto* bytes : {&psd, &pcx}) {
+    for (const auto* bytes : {&psd, &pcx, &jp2, &j2k, &mng, &jng}) {
         CxImage image;
         EXPECT_TRUE(image.Decode(bytes->data(), bytes->size()));
     }

@@ -9,6 +9,13 @@ the reference of the picture they were made from: 16-bit PSD (the high
 byte of each sample is the 8-bit value) and 32-bit PCX; the EPS preview's
 is Pillow's decode of the TIFF in its binary header.
 
+JPEG 2000 pictures are made by OpenJPEG's opj_compress and referenced by
+its opj_decompress (through a PNG Pillow reads). MNG and JNG pictures are
+made by ImageMagick; an MNG keeps its PNG's pixels, so its reference is
+the picture it was made from (for an animation the first one), and a
+JNG's colour is Pillow's decode of its JPEG stream (the JDAT chunks) with
+the alpha of the picture it was made from (kept deflated, lossless).
+
 Usage: make_fixtures.py <output folder> <stamp file>
 """
 import io
@@ -40,6 +47,29 @@ def write_reference(path, picture):
 
 def convert(arguments):
     subprocess.run(["convert"] + arguments, check=True)
+
+
+def opj_reference(path, folder):
+    decoded = os.path.join(folder, "opj_decoded.png")
+    subprocess.run(["opj_decompress", "-i", path, "-o", decoded], check=True, stdout=subprocess.DEVNULL)
+    picture = Image.open(decoded)
+    picture.load()
+    os.remove(decoded)
+    return picture
+
+
+def jng_reference(path, source):
+    with open(path, "rb") as f:
+        data = f.read()
+    jpeg, at = b"", 8
+    while at + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind == b"JDAT":
+            jpeg += data[at + 8:at + 8 + length]
+        at += 12 + length
+    colour = Image.open(io.BytesIO(jpeg)).convert("RGB")
+    colour.putalpha(Image.open(source).getchannel("A"))
+    return colour
 
 
 def eps_preview(path):
@@ -78,12 +108,17 @@ def main():
         ("palette8.pcx", [opaque, "-colors", "200", "-type", "palette", "{}"], "pil"),
         ("rgb24.pcx", [opaque, "-type", "truecolor", "{}"], "pil"),
         ("alpha32.pcx", [source, "{}"], source),
+        ("alpha.mng", [source, "{}"], source),
+        ("firstframe.mng", [source, opaque, "-delay", "10", "{}"], source),
+        ("alpha.jng", [source, "-quality", "92", "{}"], "jng"),
     ]
     for name, arguments, reference in made:
         path = os.path.join(folder, name)
         convert([a.replace("{}", path) for a in arguments])
         if reference == "pil":
             write_reference(path, Image.open(path))
+        elif reference == "jng":
+            write_reference(path, jng_reference(path, source))
         elif reference == "eps":
             write_reference(path, eps_preview(path))
         elif reference == "cmyk":
@@ -92,6 +127,24 @@ def main():
             write_reference(path, Image.open(path).convert("RGB"))
         else:
             write_reference(path, Image.open(reference))
+
+    # JPEG 2000 by OpenJPEG's own tools: RGBA lossless in the file form, a
+    # lossy codestream, grey, and one whose components all cover two by
+    # two pixels (the picture is then the components' grid). 23 rows allow
+    # three resolutions at most.
+    grey = os.path.join(folder, "grey.png")
+    Image.open(opaque).convert("L").save(grey)
+    for name, picture, arguments in [
+        ("alpha.jp2", source, []),
+        ("lossy.j2k", opaque, ["-r", "20", "-I"]),
+        ("grey.jp2", grey, []),
+        ("subsampled.j2k", opaque, ["-s", "2,2"]),
+    ]:
+        path = os.path.join(folder, name)
+        subprocess.run(["opj_compress", "-i", picture, "-o", path, "-n", "3"] + arguments, check=True,
+                       stdout=subprocess.DEVNULL)
+        write_reference(path, opj_reference(path, folder))
+        made.append((name, None, "opj"))
 
     # ImageMagick writes no 1-bit PCX; Pillow does.
     mono = os.path.join(folder, "mono1.pcx")

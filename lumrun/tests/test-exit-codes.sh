@@ -101,12 +101,13 @@ lumrun: engine error 0x80010016: URL 변환에 실패하였습니다. (Base::../
   --seconds 20 "$apps/div-above-root.jadl"
 
 # Everything the definition names passes the check forms pass: a style
-# sheet, an image and an included script from beside the application's
-# folder are refused as a form there is, and a Div's form two folders up,
-# named by the path it resolves to.
+# sheet, an image, an included script and a class file its type
+# definition names from beside the application's folder are refused as a
+# form there is, and a Div's form two folders up, named by the path it
+# resolves to.
 tests=$(cd "$apps/.." && pwd)
 for row in "style-outside $tests/outside/x.css" "image-outside $tests/outside/x.png" \
-  "script-outside $tests/outside/x.js" "div-outside ${tests%/*}/x.jfdl"; do
+  "script-outside $tests/outside/x.js" "class-outside $tests/outside/x.js" "div-outside ${tests%/*}/x.jfdl"; do
   set -- $row
   check_lines 4 "lumrun: refused: the address file://$2 is neither the application's host nor a trusted one
 lumrun: engine error 0x80010008: 부적합한 ResponseItem(id=file://$2,hr=ffffffff)" --seconds 20 "$apps/$1.jadl"

@@ -1798,6 +1798,11 @@ public:
     int OperateAutoSkip(Cy_Component* from, int forward) override;
     // The arrow, page, Home and End keys of a key press; false for others.
     bool MoveByKey(uint32_t key);
+    // Escape while a column or row border is dragged: the resize is
+    // abandoned as a lost capture abandons it (the sizes stay as they were,
+    // no resize event), the mouse is let go and the guide goes; false when
+    // no resize is under way.
+    bool AbandonSizingByKey(uint32_t key);
     // Left (open false) or Right on the tree cell with "treeuseexpandkey":
     // the node closed or opened; false when the key moves the cell instead.
     bool ToggleTreeByKey(bool open);

@@ -9,6 +9,7 @@
 // The order of checks for a key press on the grid's own canvas:
 //   1. "onkeydown" (its answer is the press's answer);
 //   2. nothing more while an editor is open: its control has the keys;
+//      Escape while a column or row border is dragged abandons the resize;
 //   3. the arrow, page, Home and End keys move the current cell (Left and
 //      Right close and open a tree node on the tree cell instead, with
 //      "treeuseexpandkey");
@@ -42,7 +43,7 @@ namespace {
 
 constexpr uint32_t kVkTab = 0x09, kVkLineFeed = 0x0A, kVkEnter = 0x0D, kVkSpace = 0x20, kVkPageUp = 0x21,
                    kVkPageDown = 0x22, kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25, kVkUp = 0x26,
-                   kVkRight = 0x27, kVkDown = 0x28, kVkA = 0x41;
+                   kVkRight = 0x27, kVkDown = 0x28, kVkA = 0x41, kVkEscape = 0x1B;
 // A tree row's status with this bit has no children to open or close.
 constexpr int32_t kTreeLeafBit = 0x02, kTreeClosed = 0, kTreeOpen = 1;
 
@@ -99,6 +100,8 @@ int Cy_Grid::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!record || !IsOwnCanvas(record->target) || m_cellEdit.IsEditing())
         return answer;
     const auto key = static_cast<uint32_t>(VirtualKeyOf(record));
+    if (AbandonSizingByKey(key))
+        return answer;
     if (MoveByKey(key) || key == kVkTab)
         return answer;
     if (m_nAutoEnter == 2 && !Held(VK_CONTROL) && !Held(VK_MENU)) {
@@ -111,6 +114,25 @@ int Cy_Grid::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     else if (key == kVkA && Held(VK_CONTROL))
         (void)SelectAll();
     return answer;
+}
+
+bool Cy_Grid::AbandonSizingByKey(uint32_t key)
+{
+    const uint16_t drag = m_wMouseDragStatus.current;
+    if (key != kVkEscape || (drag != kDragColSizing && drag != kDragRowSizing))
+        return false;
+    // As onchange_capture: the push closes without a point, so the sizing
+    // is not carried out, then the drag word clears.
+    m_wMousePushStatus.Change(kMouseReleased);
+    (void)onchange_mousepush(nullptr);
+    m_wMouseDragStatus.Change(kDragNone);
+    (void)onchange_mousedrag(nullptr);
+    m_nMouseAction = 0;
+    if (canvas && GetCapture() == canvas.Get())
+        (void)ReleaseCapture();
+    SetMouseCursor(kCursorDefault, nullptr);
+    Redraw(4);
+    return true;
 }
 
 // The arrow, page, Home and End keys; false for any other key.

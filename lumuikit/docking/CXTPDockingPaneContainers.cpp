@@ -5,6 +5,7 @@
 #include "lumuikit/docking/CXTPDockingPaneManager.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/misc/CXTPBufferDC.h"
+#include "lumuikit/resources/KitResources.h"
 #include "lummfc/frame/FrameIds.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CPaintDC.h"
@@ -386,7 +387,7 @@ BOOL CXTPDockingPaneSplitterContainer::OnSetCursor(CWnd*, UINT nHitTest, UINT)
     ::ScreenToClient(m_hWnd, &point);
     // The inner edge resizes across the strip, a gap along it.
     const bool across = !(GapFromPoint(point) >= 0);
-    ::SetCursor(::LoadCursorW(nullptr, Vertical() == across ? IDC_SIZEWE : IDC_SIZENS));
+    ::SetCursor(lumuikit::LoadKitCursor(Vertical() == across ? XTP_IDC_VSPLITBAR : XTP_IDC_HSPLITBAR));
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 // resizes the top-level window holding it.
 #include "resize/ResizeGrip_p.h"
 
+#include "lumuikit/resources/KitCursors.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinUser.h"
 
@@ -101,6 +102,6 @@ void CXTPResizeGrip::OnCaptureChanged(CWnd*)
 
 BOOL CXTPResizeGrip::OnSetCursor(CWnd*, UINT, UINT)
 {
-    ::SetCursor(::LoadCursorW(nullptr, IDC_SIZENWSE));
+    ::SetCursor(lumuikit::KitCursor(lumuikit::KitCursorShape::SizeDiagonalDown));
     return TRUE;
 }

@@ -6,6 +6,7 @@
 // lookup, so an application finds them as it finds its own.
 #include "lumuikit/resources/KitResources.h"
 
+#include "lumuikit/resources/KitCursors.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/resource/StringTable.h"
 #include "platform/window/WinUser.h"
@@ -31,15 +32,16 @@ const STRINGTABLEROW kKitStrings[] = {
 // Any distinct address names a module.
 char kitModuleTag;
 
-// The split cursors stand for the window layer's shared sizing cursors;
-// each group-cursor resource holds the number of the cursor it stands for.
-struct KitCursor {
-    UINT id;
-    WORD standard;
+// The split cursors are the kit's own pictures (KitCursors.h); each
+// group-cursor resource holds its own number, so the resource chain finds
+// the kit as their module.
+struct SplitCursor {
+    WORD id;
+    KitCursorShape shape;
 };
-const KitCursor kKitCursors[] = {
-    {XTP_IDC_VSPLITBAR, IDC_SIZEWE_ID},
-    {XTP_IDC_HSPLITBAR, IDC_SIZENS_ID},
+const SplitCursor kKitCursors[] = {
+    {XTP_IDC_VSPLITBAR, KitCursorShape::SplitLeftRight},
+    {XTP_IDC_HSPLITBAR, KitCursorShape::SplitUpDown},
 };
 
 }  // namespace
@@ -50,11 +52,10 @@ HINSTANCE KitModule()
     HINSTANCE module = reinterpret_cast<HINSTANCE>(&kitModuleTag);
     std::call_once(registered, [module] {
         lummfc::RegisterStringTable(module, kKitStrings, int(std::size(kKitStrings)));
-        for (const KitCursor& cursor : kKitCursors) {
-            lummfc::RegisterResource(module, RT_GROUP_CURSOR, MAKEINTRESOURCEW(cursor.id), &cursor.standard,
-                                     sizeof cursor.standard);
-            plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(cursor.id),
-                                       ::LoadCursorW(nullptr, MAKEINTRESOURCEW(cursor.standard)));
+        for (const SplitCursor& cursor : kKitCursors) {
+            lummfc::RegisterResource(module, RT_GROUP_CURSOR, MAKEINTRESOURCEW(cursor.id), &cursor.id,
+                                     sizeof cursor.id);
+            plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(cursor.id), KitCursor(cursor.shape));
         }
         lummfc::AddLibraryResourceModule(module);
     });

@@ -40,8 +40,8 @@ HINSTANCE KitModule();
 // Kit string `id`, or an empty text when the kit has none.
 CString LoadKitString(UINT id);
 // The kit's cursor `id` (the split cursors: left-right for
-// XTP_IDC_VSPLITBAR, up-down for XTP_IDC_HSPLITBAR, the window layer's
-// shared sizing cursors), or null for an id the kit has none of.
+// XTP_IDC_VSPLITBAR, up-down for XTP_IDC_HSPLITBAR, the kit's own
+// pictures), or null for an id the kit has none of.
 HCURSOR LoadKitCursor(UINT id);
 
 }  // namespace lumuikit

@@ -4,6 +4,7 @@
 
 #include "platform/com/ComObject.h"
 #include "platform/error/LastError.h"
+#include "platform/window/CursorArt.h"
 #include "platform/window/WinUser.h"
 
 #include <map>
@@ -153,6 +154,18 @@ bool RegisterTracker()
     return registered;
 }
 
+// The cursor of the effect a target answered, when the source leaves the
+// look to the loop: a copy shows the pointer with a box and a plus, a move
+// or a link the pointer with a box, nothing the slashed circle.
+HCURSOR DefaultDragCursor(DWORD effect)
+{
+    if (effect & DROPEFFECT_COPY)
+        return plat::CursorOfArt(plat::CursorArt::DropCopy);
+    if (effect & (DROPEFFECT_MOVE | DROPEFFECT_LINK))
+        return plat::CursorOfArt(plat::CursorArt::DropMove);
+    return plat::CursorOfArt(plat::CursorArt::NoDrop);
+}
+
 // One drag: the target under the pointer and what it last answered.
 class DragLoop {
 public:
@@ -236,7 +249,7 @@ private:
             under->Release();  // the reference TargetAt took for a target already held
         effect_ = effect & (okEffects_ | DROPEFFECT_SCROLL);
         if (source_->GiveFeedback(effect_) == DRAGDROP_S_USEDEFAULTCURSORS)
-            SetCursor(LoadCursorW(nullptr, (effect_ & ~DWORD(DROPEFFECT_SCROLL)) ? IDC_ARROW : IDC_NO));
+            SetCursor(DefaultDragCursor(effect_));
     }
 
     HRESULT Drop(DWORD* effect)

@@ -6,6 +6,8 @@
 #include "platform/com/DragDrop.h"
 
 #include "platform/window/Clipboard.h"
+#include "platform/window/CursorArt.h"
+#include "platform/window/Icon.h"
 #include "platform/window/HeadlessScript.h"
 #include "WindowTestSupport.h"
 
@@ -151,6 +153,40 @@ TEST_F(DragDropTest, TargetsUnderThePointerAreToldAndTheDropGetsTheBytes)
     // Feedback at the start (no target), then at each move.
     EXPECT_EQ((std::vector<DWORD>{0, 1, 1, 0, 1, 1}), drops.feedback);
     EXPECT_EQ(nullptr, GetCapture());
+}
+
+// Left to the loop, the cursor tells the effect the target answered: the
+// pointer with a box and a plus for a copy, with a box for a move, the
+// slashed circle where nothing drops.
+TEST_F(DragDropTest, TheDefaultCursorsTellTheEffect)
+{
+    a.answer = DROPEFFECT_MOVE;
+    std::vector<HCURSOR> shown;
+    const auto note = [&shown] { shown.push_back(GetCursor()); };
+    Then([] { plat::headless::MouseMove(250, 50); });
+    Then([&] {
+        note();
+        plat::headless::MouseMove(150, 50);  // no target
+    });
+    Then([&] {
+        note();
+        plat::headless::MouseMove(450, 50);  // B answers a copy
+    });
+    Then([&] {
+        note();
+        plat::headless::MouseUp(450, 50);
+    });
+    DWORD effect = 99;
+    EXPECT_EQ(DRAGDROP_S_DROP, DoDragDrop(data, &drops, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect));
+    EXPECT_EQ(DWORD(DROPEFFECT_COPY), effect);
+    const std::vector<HCURSOR> want = {plat::CursorOfArt(plat::CursorArt::DropMove),
+                                       plat::CursorOfArt(plat::CursorArt::NoDrop),
+                                       plat::CursorOfArt(plat::CursorArt::DropCopy)};
+    EXPECT_EQ(want, shown);
+    for (HCURSOR cursor : want) {
+        plat::IconPixels pixels;
+        EXPECT_TRUE(plat::GetCursorPixels(cursor, pixels)) << "pictures, not stand-ins";
+    }
 }
 
 TEST_F(DragDropTest, EscapeEndsWithDragLeave)

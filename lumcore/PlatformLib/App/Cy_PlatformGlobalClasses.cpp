@@ -225,6 +225,10 @@ int32_t Cy_PlatformGlobal::RegisterComponent(Cy_XmlComponent* component)
     if (!context || TransUrlIntoFullUrl(m_typeDefinitionName, component->GetModule(), url, service) < 0 ||
         url.IsEmpty())
         return -1;
+    // A class file is script the application runs: it comes only from
+    // where its forms may, and is refused with their error.
+    if (!AdmitDefinition(url, GetApplicationObject(), __LINE__))
+        return -1;
     Cy_BufferedObjectPtr buffered;
     (void)LoadBufferData(Cy_XString(), url, nullptr, buffered, 0, CY_CACHELEVEL_SESSION);
     if (!buffered || buffered->GetBuffer().IsEmpty())

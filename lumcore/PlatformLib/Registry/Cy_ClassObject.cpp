@@ -27,6 +27,7 @@ CY_IMPLEMENT_TYPE(Cy_ClassObject, Cy_ClassObjectBase, "ClassObject")
 #include <atomic>
 #include <cstring>
 #include <strings.h>
+#include <utility>
 
 namespace {
 
@@ -112,6 +113,24 @@ Cy_ClassObjectBase* LookUpClass(Cy_PlatformGlobal* global, const char* name)
     if (Cy_ClassObjectBase* found = classes.Find(name))
         return found;
     return classes.Request(name, "", 0);
+}
+
+thread_local Cy_BuildObserver* t_buildObserver = nullptr;
+thread_local int t_componentsBuilt = 0;
+thread_local bool t_buildStopped = false;
+
+// One more component made; false once the observer stopped the build.
+bool NoteComponentBuilt()
+{
+    if (t_buildStopped)
+        return false;
+    if (!t_buildObserver || ++t_componentsBuilt % kCyBuildProgressStep != 0)
+        return true;
+    // Not asked again from inside its own answer.
+    Cy_BuildObserver* observer = std::exchange(t_buildObserver, nullptr);
+    t_buildStopped = !observer->ComponentsBuilt(t_componentsBuilt);
+    t_buildObserver = observer;
+    return !t_buildStopped;
 }
 
 // Forms being made inside one another on this thread, written inline or
@@ -329,10 +348,15 @@ int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* 
         Cy_ObjectPtr child(member->CreateInstanceObject());
         if (!child)
             continue;
-        if (member->CreateComponentInstance(child.Get(), instance, child.Get(), fourth) < 0)
+        if (member->CreateComponentInstance(child.Get(), instance, child.Get(), fourth) < 0) {
+            if (t_buildStopped)
+                return -1;
             continue;
+        }
         if (isForm)
             (void)instance->AddChild(child->GetName(), child.Get());
+        if (!NoteComponentBuilt())
+            return -1;
     }
     // A form reads the layouts of its definition once its components exist.
     if (isForm && m_definitionNode) {
@@ -580,4 +604,16 @@ int32_t Cy_ClassObject::LoadFormInstance(Cy_FormBase* form, Cy_Object* parent, C
         return -1;
     }
     return form->LoadFromClassObject(this, parent, global);
+}
+
+Cy_BuildObserver* CySetBuildObserver(Cy_BuildObserver* observer)
+{
+    t_componentsBuilt = 0;
+    t_buildStopped = false;
+    return std::exchange(t_buildObserver, observer);
+}
+
+bool CyBuildStopped()
+{
+    return t_buildStopped;
 }

@@ -50,6 +50,26 @@ enum : uint32_t {
 // stops early on a thread whose stack runs short (Cy_FormBase::LoadDirect).
 inline constexpr int kCyMaxFormNesting = 256;
 
+// A host's look into a long build on its own thread (the designer opening
+// a large form): told after every kCyBuildProgressStep components made. An
+// answer of false stops the build: no further component is made and the
+// build fails, its form half-made, for the caller to throw away. The
+// observer runs inside the build: it must not touch the objects being
+// built, nor start another build, nor destroy what owns this one.
+class Cy_BuildObserver {
+public:
+    virtual bool ComponentsBuilt(int count) = 0;
+
+protected:
+    ~Cy_BuildObserver() = default;
+};
+inline constexpr int kCyBuildProgressStep = 500;
+// Sets the observer of this thread's builds (null: none) and starts its
+// count afresh; the one it replaces is returned. A build it stopped leaves
+// the answer in CyBuildStopped until the next observer is set.
+Cy_BuildObserver* CySetBuildObserver(Cy_BuildObserver* observer);
+bool CyBuildStopped();
+
 class Cy_ClassObject : public Cy_ClassObjectBase {
     CY_DECLARE_TYPE()
 public:

@@ -214,10 +214,11 @@ Cy_Object* ApplicationOf(Cy_PlatformGlobal* global)
 }
 
 // Loads a full URL synchronously at cache level "none" after the trust
-// decision; the bytes, or nothing.
+// decision (the forms' check: a package is code the engine installs);
+// the bytes, or nothing.
 bool FetchUrl(Cy_PlatformGlobal* global, const Cy_XString& url, Cy_Buffer& data)
 {
-    if (!global || url.IsEmpty() || !global->CanReachUrl(url))
+    if (!global || url.IsEmpty() || !global->AdmitDefinition(url, ApplicationOf(global), __LINE__))
         return false;
     Cy_BufferedObjectPtr buffered;
     if (global->LoadBufferData(Cy_XString(), url, nullptr, buffered, 0, 0) != 0 || !buffered)

@@ -1,7 +1,7 @@
 // CTiImageCombo and its popup, CTooltipListCtrl (CTiImageCombo.h).
 #include "lumdesignkit/controls/imagecombo/CTiImageCombo.h"
 
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lummfc/gdi/CDC.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"

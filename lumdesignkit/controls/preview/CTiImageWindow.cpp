@@ -3,7 +3,7 @@
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Path.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 #include "lumimagekit/CxImage.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CPaintDC.h"
@@ -20,9 +20,11 @@ namespace CTiImageWindowLook {
 constexpr COLORREF kViewGround = RGB(113, 113, 115);
 constexpr COLORREF kFrameTopLeft = RGB(167, 186, 197);
 
-// In the order the image pane lists them.
-constexpr const char* kSupportedExtensions[] = {"bmp", "crw",  "dib", "eps", "gif", "jfif", "jpe", "jpeg", "jpg",
-                                                "nef", "pcx",  "pict", "png", "psd", "tgp", "tif", "tiff"};
+// In the order the image pane lists them; JPEG 2000 (j2c, j2k, jp2, jpc,
+// jpf, jpx), MNG and JNG among them since the imaging kit reads them.
+constexpr const char* kSupportedExtensions[] = {
+    "bmp", "crw", "dib", "eps", "gif", "j2c", "j2k", "jfif", "jng", "jp2", "jpc", "jpe", "jpeg",
+    "jpf", "jpg", "jpx", "mng", "nef", "pcx", "pict", "png", "psd", "tgp", "tif", "tiff"};
 
 // The project's paths keep backslashes; the path splitter splits at them.
 std::string WithBackslashes(const Cy_XString& path)

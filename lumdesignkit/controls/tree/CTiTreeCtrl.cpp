@@ -3,15 +3,15 @@
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiServiceItem.h"
-#include "lumdesignkit/project/CTiSmallItems.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiSmallItems.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -92,6 +92,32 @@ HWND CTiTreeCtrl::GetParentWnd() const
     if (m_parent)
         return m_parent;
     return GetSafeHwnd() ? ::GetParent(GetSafeHwnd()) : nullptr;
+}
+
+TiTreeItem CTiTreeCtrl::InsertTreeItem(const char* text, int type, CTiObject* object, TiTreeItem parent, Place place,
+                                       TiTreeItem after)
+{
+    HTREEITEM where = place == Place::First ? TVI_FIRST : place == Place::After ? after : TVI_LAST;
+    return InsertItem(text, type, object, parent, where);
+}
+
+namespace {
+
+LRESULT SendToOwner(HWND window, unsigned message, WPARAM wParam, LPARAM lParam)
+{
+    return window && IsWindow(window) ? SendMessageW(window, message, wParam, lParam) : 0;
+}
+
+} // namespace
+
+void CTiTreeCtrl::NoteSaved(CTiObject* fileItem, int previousSavePoint)
+{
+    SendToOwner(GetParentWnd(), kTiMsgSaved, reinterpret_cast<WPARAM>(fileItem), static_cast<LPARAM>(previousSavePoint));
+}
+
+void CTiTreeCtrl::NoteUndoReplayed(const intptr_t values[4])
+{
+    SendToOwner(GetParentWnd(), kTiMsgUndoReplayed, reinterpret_cast<WPARAM>(values), 0);
 }
 
 void CTiTreeCtrl::OnDestroy()

@@ -23,12 +23,18 @@
 //
 // HTREEITEM arguments may be null: every operation answers 0, -1 or null
 // for a null item unless said otherwise.
+//
+// The project model sees the tree through TiObjectTree (its items are the
+// tree's handles); the Tree* members below answer it with the tree's own
+// operations, and the notices go to GetParentWnd as the messages
+// CTiFileItem.h lists.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrlBase.h"
 #include "lumdesignkit/controls/tree/TiItemTable.h"
 #include "lumdesignkit/controls/tree/TiRecordPool.h"
+#include "lumdesignmodel/project/TiObjectTree.h"
 #include "lummfc/collections/CArray.h"
 
 #include <cstdint>
@@ -45,7 +51,7 @@ struct TiTreeItemData {
     int32_t bVisible = 1;
 };
 
-class CTiTreeCtrl : public CTiTreeCtrlBase {
+class CTiTreeCtrl : public CTiTreeCtrlBase, public TiObjectTree {
     LUM_DECLARE_DYNCREATE(CTiTreeCtrl)
 
 public:
@@ -165,6 +171,28 @@ public:
     // pane): the one set, else the tree's parent.
     void SetParentWnd(HWND parent) { m_parent = parent; }
     HWND GetParentWnd() const;
+
+    // ---- the project model's view of the tree (TiObjectTree) ----
+    bool IsTreeShown() const override { return GetSafeHwnd() != nullptr; }
+    unsigned TreeItemCount() const override { return GetCount(); }
+    TiTreeItem TreeRoot() const override { return GetRootItem(); }
+    TiTreeItem TreeFirstChild(TiTreeItem item) const override { return GetChildItem(item); }
+    TiTreeItem TreeNextSibling(TiTreeItem item) const override { return GetNextSiblingItem(item); }
+    TiTreeItem TreeParent(TiTreeItem item) const override { return GetParentItem(item); }
+    TiTreeItem TreeAncestorOfType(TiTreeItem item, int type) const override { return GetParentItem(item, type); }
+    TiTreeItem TreeFindChild(TiTreeItem parent, int type, const char* name, int recursive) const override
+    {
+        return GetChildItem(parent, type, name, recursive);
+    }
+    int TreeItemType(TiTreeItem item) const override { return GetItemType(item); }
+    CTiObject* TreeItemObject(TiTreeItem item) const override { return GetItemData(item); }
+    Cy_XString TreeItemLabel(TiTreeItem item) const override { return GetItemText(item); }
+    void SetTreeItemLabel(TiTreeItem item, const char* text) override { SetItemText(item, text); }
+    TiTreeItem InsertTreeItem(const char* text, int type, CTiObject* object, TiTreeItem parent, Place place,
+                              TiTreeItem after) override;
+    void DeleteTreeChildren(TiTreeItem item) override { DeleteChildItem(item); }
+    void NoteSaved(CTiObject* fileItem, int previousSavePoint) override;
+    void NoteUndoReplayed(const intptr_t values[4]) override;
 
 protected:
     void OnDestroy();

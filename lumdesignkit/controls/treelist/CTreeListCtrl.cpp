@@ -514,7 +514,8 @@ void CTreeListCtrl::OnVScroll(UINT code, UINT pos, CScrollBar*)
     SCROLLINFO info = ScrollInfo(SIF_ALL);
     CWnd::GetScrollInfo(SB_VERT, &info);
     if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION)
-        pos = static_cast<UINT>(info.nTrackPos ? info.nTrackPos : static_cast<int>(pos));
+        pos = static_cast<UINT>(m_nThumbBar == SB_VERT ? m_nThumbPos
+                                : info.nTrackPos ? info.nTrackPos : static_cast<int>(pos));
     m_nTopRow = ScrollTo(code, pos, info, 1);
     if (m_nTopRow == info.nMin && m_nItemHeight > 0 &&
         m_rcClient.Height() / m_nItemHeight >= info.nMax - info.nMin + 1)
@@ -528,6 +529,8 @@ void CTreeListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar*)
 {
     SCROLLINFO info = ScrollInfo(SIF_ALL);
     CWnd::GetScrollInfo(SB_HORZ, &info);
+    if (m_nThumbBar == SB_HORZ && (code == SB_THUMBTRACK || code == SB_THUMBPOSITION))
+        pos = static_cast<UINT>(m_nThumbPos);
     m_nScrollX = ScrollTo(code, pos, info, 1);
     if (m_nScrollX == info.nMin && GetWidth() <= m_rcClient.Width())
         Layout();

@@ -139,6 +139,16 @@ public:
     // Row and cell drawing for the drag image (TreeListPaint.cpp).
     void DrawRows(CDC* dc, const CRect& clip);
 
+    // The scroll bars the control draws, in client coordinates (empty
+    // when the bar is not shown): the whole bar, its arrow buttons at the
+    // start and the end, the shaft between them and the thumb in it.
+    // Pressing an arrow scrolls one line, the shaft beside the thumb one
+    // page towards the press; the thumb is dragged.
+    CRect ScrollTrack(int bar) const;
+    CRect ScrollArrow(int bar, bool end) const;
+    CRect ScrollShaft(int bar) const;
+    CRect ScrollThumb(int bar) const;
+
 protected:
     BOOL Create();
     void Layout();
@@ -159,11 +169,18 @@ protected:
     void DrawBkgnd(CDC* dc, const CRect& clip);
     void DrawFrame(CDC* dc);
     void DrawScrollBars(CDC* dc);
-    // The scroll bars the control draws: a bar's track and thumb (empty
-    // when the bar is not shown), and a click on them.
-    CRect ScrollTrack(int bar) const;
-    CRect ScrollThumb(int bar) const;
+    // A press on a drawn scroll bar, and the thumb's drag (TreeListInput.cpp).
     bool ClickScrollBar(CPoint point);
+    void DragScrollThumb(CPoint point);
+    void EndScrollThumbDrag();
+    // An arrow held down repeats its line while the mouse stays on it:
+    // after the delay, then at the rate (milliseconds), on its own timer
+    // (the drag's are 1 and 2).
+    static constexpr UINT_PTR kArrowRepeatTimer = 3;
+    static constexpr UINT kArrowRepeatDelay = 400;
+    static constexpr UINT kArrowRepeatRate = 50;
+    void RepeatScrollArrow();
+    void EndScrollArrow();
     void DrawItem(CDC* dc, CTreeListItem* item, const CRect& row);
     void DrawItemBkgnd(CDC* dc, CTreeListItem* item, const CRect& row);
     void DrawItemTree(CDC* dc, CTreeListItem* item, int column, const CRect& cell);
@@ -309,6 +326,14 @@ protected:
     bool m_bLayoutPending = false;
     int m_nInnerHolds = 0;
     bool m_bVBar = false;
+    // The thumb being dragged: its bar (-1 for none), where the press held
+    // it (pixels from its start) and the position it was dragged to.
+    int m_nThumbBar = -1;
+    int m_nThumbGrab = 0;
+    int m_nThumbPos = 0;
+    // The arrow held down: its bar (-1 for none) and whether it is the end's.
+    int m_nArrowBar = -1;
+    bool m_bArrowEnd = false;
 
     // Edit cycle.
     int m_nEditCol = -1;

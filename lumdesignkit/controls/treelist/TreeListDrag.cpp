@@ -430,6 +430,8 @@ void CTreeListCtrl::OnTimer(UINT_PTR id)
 {
     if (id == kExpandTimer || id == kScrollTimer)
         OnDragTimer(id);
+    else if (id == kArrowRepeatTimer)
+        RepeatScrollArrow();
     CWnd::OnTimer(id);
 }
 

@@ -200,18 +200,113 @@ void CTreeListCtrl::SetPartCursor(UINT flags)
 
 bool CTreeListCtrl::ClickScrollBar(CPoint point)
 {
-    // A click on a track beside the thumb pages towards the click.
+    // An arrow scrolls a line; the shaft beside the thumb pages towards the
+    // press; the thumb is taken for a drag, held where it was pressed.
+    // (SB_LINEUP and SB_PAGEUP are SB_LINELEFT and SB_PAGELEFT.)
     for (int bar : {SB_VERT, SB_HORZ}) {
         if (!ScrollTrack(bar).PtInRect(point))
             continue;
+        const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+        if (ScrollArrow(bar, false).PtInRect(point) || ScrollArrow(bar, true).PtInRect(point)) {
+            m_nArrowBar = bar;
+            m_bArrowEnd = ScrollArrow(bar, true).PtInRect(point);
+            SendMessage(message, m_bArrowEnd ? SB_LINEDOWN : SB_LINEUP, 0);
+            SetCapture();
+            SetTimer(kArrowRepeatTimer, kArrowRepeatDelay, nullptr);
+            return true;
+        }
         const CRect thumb = ScrollThumb(bar);
+        if (thumb.PtInRect(point)) {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_POS;
+            CWnd::GetScrollInfo(bar, &info);
+            m_nThumbBar = bar;
+            m_nThumbGrab = bar == SB_VERT ? point.y - thumb.top : point.x - thumb.left;
+            m_nThumbPos = info.nPos;
+            SetCapture();
+            return true;
+        }
         const bool before = bar == SB_VERT ? point.y < thumb.top : point.x < thumb.left;
         const bool after = bar == SB_VERT ? point.y >= thumb.bottom : point.x >= thumb.right;
         if (before || after)
-            SendMessage(bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, before ? SB_PAGEUP : SB_PAGEDOWN, 0);
+            SendMessage(message, before ? SB_PAGEUP : SB_PAGEDOWN, 0);
         return true;
     }
     return false;
+}
+
+// After the first delay the held arrow steps again at the repeat rate, but
+// only while the mouse is on it (leaving it pauses the steps, coming back
+// resumes them, as a scroll bar's arrow does).
+void CTreeListCtrl::RepeatScrollArrow()
+{
+    if (m_nArrowBar < 0) {
+        KillTimer(kArrowRepeatTimer);
+        return;
+    }
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (ScrollArrow(m_nArrowBar, m_bArrowEnd).PtInRect(point))
+        SendMessage(m_nArrowBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, m_bArrowEnd ? SB_LINEDOWN : SB_LINEUP, 0);
+    SetTimer(kArrowRepeatTimer, kArrowRepeatRate, nullptr);
+}
+
+void CTreeListCtrl::EndScrollArrow()
+{
+    if (m_nArrowBar < 0)
+        return;
+    const UINT message = m_nArrowBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    m_nArrowBar = -1;
+    KillTimer(kArrowRepeatTimer);
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    SendMessage(message, SB_ENDSCROLL, 0);
+}
+
+// The thumb follows the mouse along its shaft; the position is the one
+// whose thumb starts there (SB_THUMBTRACK, the position read from
+// m_nThumbPos since a message's word holds no more than 65535).
+void CTreeListCtrl::DragScrollThumb(CPoint point)
+{
+    const int bar = m_nThumbBar;
+    const CRect shaft = ScrollShaft(bar);
+    const CRect thumb = ScrollThumb(bar);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    if (shaft.IsRectEmpty() || !CWnd::GetScrollInfo(bar, &info) || info.nMax <= info.nMin)
+        return;
+    const bool vertical = bar == SB_VERT;
+    const int room = vertical ? shaft.Height() - thumb.Height() : shaft.Width() - thumb.Width();
+    const int total = info.nMax - info.nMin + 1;
+    const int range = std::max(0, total - static_cast<int>(info.nPage));
+    const int start = std::clamp((vertical ? point.y - shaft.top : point.x - shaft.left) - m_nThumbGrab, 0,
+                                 std::max(0, room));
+    const int pos = info.nMin + (room > 0 ? static_cast<int>((static_cast<long long>(start) * range + room / 2) /
+                                                             room)
+                                          : 0);
+    if (pos == m_nThumbPos)
+        return;
+    m_nThumbPos = pos;
+    SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, LOWORD(pos)), 0);
+}
+
+// The release sets the position the thumb was dragged to and ends the
+// scroll, as a bar's own drag does.
+void CTreeListCtrl::EndScrollThumbDrag()
+{
+    const int bar = m_nThumbBar;
+    if (bar < 0)
+        return;
+    const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    SendMessage(message, MAKEWPARAM(SB_THUMBPOSITION, LOWORD(m_nThumbPos)), 0);
+    m_nThumbBar = -1;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    SendMessage(message, SB_ENDSCROLL, 0);
+    Invalidate();
 }
 
 void CTreeListCtrl::OnLButtonDown(UINT flags, CPoint point)
@@ -302,6 +397,11 @@ void CTreeListCtrl::OnMouseMove(UINT flags, CPoint point)
         CWnd::OnMouseMove(flags, point);
         return;
     }
+    if (m_nThumbBar >= 0) {
+        DragScrollThumb(point);
+        CWnd::OnMouseMove(flags, point);
+        return;
+    }
     UINT part = 0;
     int column = 0;
     CRect rect;
@@ -327,7 +427,12 @@ void CTreeListCtrl::OnMouseMove(UINT flags, CPoint point)
 
 void CTreeListCtrl::OnLButtonUp(UINT flags, CPoint point)
 {
-    if (GetState(TLS_DRAGGING)) {
+    if (m_nArrowBar >= 0) {
+        EndScrollArrow();
+    } else if (m_nThumbBar >= 0) {
+        DragScrollThumb(point);
+        EndScrollThumbDrag();
+    } else if (GetState(TLS_DRAGGING)) {
         ::ReleaseCapture();
         SetState(0, TLS_CAPTURE);
         EndDraging(point);
@@ -346,6 +451,8 @@ void CTreeListCtrl::OnLButtonUp(UINT flags, CPoint point)
 
 void CTreeListCtrl::OnCancelMode()
 {
+    EndScrollArrow();
+    EndScrollThumbDrag();
     if (GetState(TLS_DRAGGING))
         EndDraging();
     if (GetState(TLS_CAPTURE)) {

@@ -8,6 +8,7 @@
 
 #include "lumdesignkit/controls/treelist/CTreeListCtrl.h"
 
+#include "lumuikit/resources/KitCursors.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/AfxWin.h"
 #include "lummfc/window/CPaintDC.h"
@@ -51,14 +52,21 @@ const char kTreeListModuleTag = 0;
 
 struct CursorRow {
     int id;
-    int standard;
+    lumuikit::KitCursorShape shape;
 };
 
-// The cursors stand on the platform's standard shapes.
+// The control's cursors are pictures of the kit's (KitCursors.h): a hand
+// over the parts a click acts on, the pointer with a box where a drop is
+// allowed, a slashed circle where it is not, and the dividers of visible
+// and of zero-width columns.
 const CursorRow kTreeListCursors[] = {
-    {TL_IDC_BUTTON, IDC_HAND_ID},        {TL_IDC_CHECK, IDC_HAND_ID},    {TL_IDC_DROP, IDC_ARROW_ID},
-    {TL_IDC_LOCK, IDC_HAND_ID},          {TL_IDC_DIVIDER, IDC_SIZEWE_ID}, {TL_IDC_DIVIDER_HIDDEN, IDC_SIZEWE_ID},
-    {TL_IDC_NODROP, IDC_NO_ID},
+    {TL_IDC_BUTTON, lumuikit::KitCursorShape::Hand},
+    {TL_IDC_CHECK, lumuikit::KitCursorShape::Hand},
+    {TL_IDC_DROP, lumuikit::KitCursorShape::DropMove},
+    {TL_IDC_LOCK, lumuikit::KitCursorShape::Hand},
+    {TL_IDC_DIVIDER, lumuikit::KitCursorShape::DividerLeftRight},
+    {TL_IDC_DIVIDER_HIDDEN, lumuikit::KitCursorShape::DividerHidden},
+    {TL_IDC_NODROP, lumuikit::KitCursorShape::NoDrop},
 };
 
 std::atomic<bool> g_layered{true};
@@ -73,8 +81,7 @@ HINSTANCE CTreeListResource::Module()
     HINSTANCE module = reinterpret_cast<HINSTANCE>(const_cast<char*>(&kTreeListModuleTag));
     std::call_once(registered, [module] {
         for (const CursorRow& cursor : kTreeListCursors)
-            plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(cursor.id),
-                                       ::LoadCursorW(nullptr, MAKEINTRESOURCEW(cursor.standard)));
+            plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(cursor.id), lumuikit::KitCursor(cursor.shape));
     });
     return module;
 }
@@ -287,22 +294,64 @@ CRect CTreeListCtrl::ScrollTrack(int bar) const
                  m_rcClient.bottom + ::GetSystemMetrics(SM_CYHSCROLL));
 }
 
-CRect CTreeListCtrl::ScrollThumb(int bar) const
+CRect CTreeListCtrl::ScrollArrow(int bar, bool end) const
 {
     const CRect track = ScrollTrack(bar);
+    if (track.IsRectEmpty())
+        return CRect();
+    CRect box = track;
+    if (bar == SB_VERT) {
+        // Square buttons, as wide as the bar.
+        const int side = std::min(track.Width(), track.Height() / 2);
+        if (end)
+            box.top = box.bottom - side;
+        else
+            box.bottom = box.top + side;
+    } else {
+        const int side = std::min(track.Height(), track.Width() / 2);
+        if (end)
+            box.left = box.right - side;
+        else
+            box.right = box.left + side;
+    }
+    return box;
+}
+
+CRect CTreeListCtrl::ScrollShaft(int bar) const
+{
+    CRect shaft = ScrollTrack(bar);
+    if (shaft.IsRectEmpty())
+        return shaft;
+    if (bar == SB_VERT) {
+        shaft.top = ScrollArrow(bar, false).bottom;
+        shaft.bottom = ScrollArrow(bar, true).top;
+    } else {
+        shaft.left = ScrollArrow(bar, false).right;
+        shaft.right = ScrollArrow(bar, true).left;
+    }
+    return shaft;
+}
+
+CRect CTreeListCtrl::ScrollThumb(int bar) const
+{
+    const CRect shaft = ScrollShaft(bar);
     SCROLLINFO info{};
     info.cbSize = sizeof(SCROLLINFO);
     info.fMask = SIF_ALL;
     const bool vertical = bar == SB_VERT;
-    const int length = vertical ? track.Height() : track.Width();
-    if (track.IsRectEmpty() || !const_cast<CTreeListCtrl*>(this)->CWnd::GetScrollInfo(bar, &info) ||
+    const int length = vertical ? shaft.Height() : shaft.Width();
+    if (shaft.IsRectEmpty() || !const_cast<CTreeListCtrl*>(this)->CWnd::GetScrollInfo(bar, &info) ||
         info.nMax <= info.nMin || length <= 0)
         return CRect();
     const int total = info.nMax - info.nMin + 1;
     const int page = static_cast<int>(info.nPage);
-    const int thumb = std::max(8, static_cast<int>(static_cast<long long>(length) * std::min(page, total) / total));
-    const int at = static_cast<int>(static_cast<long long>(length - thumb) * info.nPos / std::max(1, total - page));
-    CRect box = track;
+    const int thumb = std::min(length, std::max(8, static_cast<int>(static_cast<long long>(length) *
+                                                                     std::min(page, total) / total)));
+    // While dragged, the thumb stays where the mouse holds it.
+    const int pos = m_nThumbBar == bar ? m_nThumbPos : info.nPos;
+    const int at = static_cast<int>(static_cast<long long>(length - thumb) * (pos - info.nMin) /
+                                    std::max(1, total - page));
+    CRect box = shaft;
     if (vertical) {
         box.top += at;
         box.bottom = box.top + thumb;
@@ -315,12 +364,32 @@ CRect CTreeListCtrl::ScrollThumb(int bar) const
 
 void CTreeListCtrl::DrawScrollBars(CDC* dc)
 {
-    // A plain track with a thumb in the places the bars take.
+    // A plain shaft with a thumb, between two arrow buttons.
     for (int bar : {SB_VERT, SB_HORZ}) {
         const CRect track = ScrollTrack(bar);
         if (track.IsRectEmpty())
             continue;
         dc->FillSolidRect(&track, ::GetSysColor(COLOR_SCROLLBAR));
+        for (bool end : {false, true}) {
+            const CRect arrow = ScrollArrow(bar, end);
+            dc->FillSolidRect(&arrow, ::GetSysColor(COLOR_BTNFACE));
+            dc->Draw3dRect(&arrow, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+            // A small solid triangle pointing away from the shaft.
+            const CPoint centre = arrow.CenterPoint();
+            const int half = std::max(1, std::min(arrow.Width(), arrow.Height()) / 4);
+            const COLORREF glyph = ::GetSysColor(COLOR_BTNTEXT);
+            for (int step = 0; step < half; ++step) {
+                const int reach = end ? half - 1 - step : step;
+                CRect line;
+                if (bar == SB_VERT)
+                    line.SetRect(centre.x - reach, centre.y - half / 2 + step, centre.x + reach + 1,
+                                 centre.y - half / 2 + step + 1);
+                else
+                    line.SetRect(centre.x - half / 2 + step, centre.y - reach, centre.x - half / 2 + step + 1,
+                                 centre.y + reach + 1);
+                dc->FillSolidRect(&line, glyph);
+            }
+        }
         const CRect thumb = ScrollThumb(bar);
         if (thumb.IsRectEmpty())
             continue;

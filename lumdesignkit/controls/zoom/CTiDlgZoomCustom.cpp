@@ -1,7 +1,7 @@
 // CTiDlgZoomCustom (CTiDlgZoomCustom.h).
 #include "lumdesignkit/controls/zoom/CTiDlgZoomCustom.h"
 
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/dialog/DataExchange.h"
 #include "lummfc/dialog/DialogManager.h"

@@ -10,7 +10,7 @@
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 CY_IMPLEMENT_TYPE(Cy_BindLayout, Cy_PIDLayout, "BindLayout")
 

@@ -7,7 +7,7 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumwidgets/Tab/Cy_TabComponent.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
 #include "platform/window/WinUser.h"

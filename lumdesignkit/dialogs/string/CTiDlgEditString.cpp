@@ -1,10 +1,10 @@
 // CTiDlgEditString and CTiDlgAddUserProp (CTiDlgEditString.h).
 #include "lumdesignkit/dialogs/string/CTiDlgEditString.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/util/TiMessages.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiMessages.h"
+#include "lumdesignmodel/util/TiNames.h"
 #include "lummfc/dialog/DataExchange.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"

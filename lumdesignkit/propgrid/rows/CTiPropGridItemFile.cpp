@@ -7,11 +7,11 @@
 // process's working folder is shared by every thread and stays untouched.
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lummfc/app/CWinThread.h"

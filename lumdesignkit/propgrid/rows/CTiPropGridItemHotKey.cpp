@@ -5,7 +5,7 @@
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 
 #include "lumdesignkit/propgrid/values/TiPropChoiceText.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"

@@ -4,10 +4,10 @@
 // or relative to the project.
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/values/TiPropImageText.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"

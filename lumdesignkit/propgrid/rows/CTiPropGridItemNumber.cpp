@@ -3,7 +3,7 @@
 // bound variables, and the track bar that sets a colour row's alpha.
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/values/TiPropColorText.h"
 #include "lumdesignkit/propgrid/values/TiPropNumberText.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"

@@ -6,10 +6,10 @@
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/values/TiPropNumberText.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"

@@ -1,7 +1,7 @@
 // The texts of multi-choice and hot-key rows.
 #include "lumdesignkit/propgrid/values/TiPropChoiceText.h"
 
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"

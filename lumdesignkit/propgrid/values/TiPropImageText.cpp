@@ -1,7 +1,7 @@
 // The texts of image rows.
 #include "lumdesignkit/propgrid/values/TiPropImageText.h"
 
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 
 #include "lumbase/text/Cy_TextEscape.h"

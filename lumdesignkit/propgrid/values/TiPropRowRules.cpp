@@ -1,8 +1,8 @@
 // The row filter and the edit-type table of the property grid.
 #include "lumdesignkit/propgrid/values/TiPropRowRules.h"
 
-#include "lumdesignkit/propgrid/CyEditType.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 

@@ -3,7 +3,7 @@
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 TiValueTableKind TiValueTableKindOf(const void* table)
 {

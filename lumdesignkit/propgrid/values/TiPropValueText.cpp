@@ -1,8 +1,8 @@
 // The text rules of committed grid values.
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 
-#include "lumdesignkit/propgrid/CyEditType.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include "lumbase/text/Cy_TextEscape.h"
 

@@ -1,7 +1,7 @@
 // Declarations: how a declaration reads from a sheet position (its token
 // kinds and texts), how its name and value parts are edited in place, and
 // that it renders back byte for byte.
-#include "lumdesignkit/css/cssAttribute.h"
+#include "lumdesignmodel/css/cssAttribute.h"
 #include "tests/css/CssTestText.h"
 
 #include <gtest/gtest.h>

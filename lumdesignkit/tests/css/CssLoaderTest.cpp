@@ -1,7 +1,7 @@
 // The sheet: loading into rules, saving back, the error texts and counts of
 // a failed load, rule lists edited by the style views, and the ceiling on
 // sheets from outside.
-#include "lumdesignkit/css/cssLoader.h"
+#include "lumdesignmodel/css/cssLoader.h"
 #include "tests/css/CssTestText.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // generated ones (comments, strings holding braces, odd blanks, CRLF) load
 // and save back byte for byte, and their rule, selector and declaration
 // counts agree with Python's tinycss2 wherever tinycss2 accepts the sheet.
-#include "lumdesignkit/css/cssLoader.h"
+#include "lumdesignmodel/css/cssLoader.h"
 #include "tests/css/CssTestText.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Selectors and rules: segments and their kinds, segment edits, how a rule
 // reads its selectors, block and trailer, its error texts, and adding
 // declarations with the neighbour's layout.
-#include "lumdesignkit/css/cssObject.h"
+#include "lumdesignmodel/css/cssObject.h"
 #include "tests/css/CssTestText.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // (gtest shows the UTF-8 form) and token lists as comparable pairs.
 #pragma once
 
-#include "lumdesignkit/css/cssNode.h"
+#include "lumdesignmodel/css/cssNode.h"
 
 #include <string>
 #include <utility>

@@ -6,7 +6,7 @@
 
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"

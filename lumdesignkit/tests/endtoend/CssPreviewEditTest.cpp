@@ -2,7 +2,7 @@
 // through the model as the style views edit it (one colour changed, one
 // rule added, one selector segment replaced), written back, and compared
 // with the source by diff(1), which must show exactly those three edits.
-#include "lumdesignkit/css/cssLoader.h"
+#include "lumdesignmodel/css/cssLoader.h"
 #include "tests/css/CssTestText.h"
 
 #include <gtest/gtest.h>

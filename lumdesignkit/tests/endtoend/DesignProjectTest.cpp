@@ -5,14 +5,16 @@
 // for a move and an id change, undone and redone as the form designer
 // replays it. After the undo the saved file equals the fixture byte for
 // byte; xmllint accepts every file written.
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignkit/propgrid/CTiPositionRows.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "tests/propgrid/TiGridScene.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
-#include "lumdesignkit/util/TiFdlXml.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -321,17 +323,17 @@ TEST_F(DesignProject, PositionsBetweenEngineAndElement)
     for (const char16_t* side : {u"left", u"top", u"width", u"height", u"right", u"bottom"})
         scene.AddRow(side);
     TiTestDoc layout("<Layout left=\"99\"/>");
-    ASSERT_EQ(1, CTiPositionUtil::SetPositionPropBlue(item.Get(), &grid, layout.Root()));
+    ASSERT_EQ(1, CTiPositionRows::SetPositionPropBlue(item.Get(), &grid, layout.Root()));
     EXPECT_TRUE(grid.FindItem(u"left", 1)->GetValue() == u"99");
     EXPECT_EQ(0xFF0000u, grid.FindItem(u"left", 1)->GetValueColor());
     EXPECT_TRUE(grid.FindItem(u"top", 1)->GetValue().IsEmpty());  // the layout holds sides of its own
     EXPECT_EQ(1, grid.FindItem(u"top", 1)->GetValueColorFlag());  // the element has a top
-    ASSERT_EQ(1, CTiPositionUtil::SetPositionPropBlue(item.Get(), &grid, nullptr));
+    ASSERT_EQ(1, CTiPositionRows::SetPositionPropBlue(item.Get(), &grid, nullptr));
     EXPECT_TRUE(grid.FindItem(u"left", 1)->GetValue() == u"10");
     EXPECT_EQ(0u, grid.FindItem(u"left", 1)->GetValueColor());
     EXPECT_EQ(0, grid.FindItem(u"right", 1)->GetValueColorFlag());
     Cy_ObjectPtrT<CTiObject> unbound(new CTiObject(buttonElement, &tree, nullptr, "x", QD_ITEM_COMPONENT, nullptr, 0));
-    EXPECT_EQ(0, CTiPositionUtil::SetPositionPropBlue(unbound.Get(), &grid, nullptr));
+    EXPECT_EQ(0, CTiPositionRows::SetPositionPropBlue(unbound.Get(), &grid, nullptr));
 }
 
 TEST_F(DesignProject, OlderPositionsMigrate)

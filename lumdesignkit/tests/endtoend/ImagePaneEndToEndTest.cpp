@@ -7,7 +7,7 @@
 #include "lumdesignkit/controls/imagecombo/CTiImageCombo.h"
 #include "lumdesignkit/controls/preview/CTiImagePreview.h"
 
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"

@@ -8,17 +8,18 @@
 // and saved again: every file equals the fixture byte for byte, xmllint
 // accepts every file written, and the pane's message log is the expected
 // sequence.
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiServiceItem.h"
-#include "lumdesignkit/project/CTiSmallItems.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiSmallItems.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 #include "tests/TiDesignForm.h"
 #include "tests/TiLoopbackService.h"
 #include "tests/TiRecordingWindow.h"

@@ -7,7 +7,7 @@
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"

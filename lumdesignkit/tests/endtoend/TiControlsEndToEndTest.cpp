@@ -19,7 +19,7 @@
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/ide/CTiApp.h"
 #include "lumdesignkit/resources/TiDialogs.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/window/CPaintDC.h"

@@ -6,11 +6,12 @@
 // saved text the edits must produce.
 #pragma once
 
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/resources/TiDialogs.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -144,7 +145,7 @@ struct Writer {
         } else {
             const std::string value = row->GetValue().ToUtf8();
             item->SetProperty(row->GetPropID(1).ToUtf8().c_str(), Cy_Variant(Cy_XString(value.c_str())),
-                              file->GetUndoItem(), 1, "", row);
+                              file->GetUndoItem(), 1, "", TiModelRow(row));
         }
         file->OnUndoPoint();
     }

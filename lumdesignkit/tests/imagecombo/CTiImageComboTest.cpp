@@ -5,7 +5,7 @@
 // the selected row, the arrows move the combo's selection within its rows.
 #include "lumdesignkit/controls/imagecombo/CTiImageCombo.h"
 
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"

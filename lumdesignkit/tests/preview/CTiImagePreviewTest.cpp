@@ -1,6 +1,6 @@
 // The image preview on the headless back end over pictures made here (a
 // 200 x 100 PNG, the same as "PIC.PNG", a small one, a ".tga", a broken
-// PNG): the formats it takes, its texts, when it reads the file again, the
+// PNG) and the imaging kit's JPEG 2000 and MNG pictures: the formats it takes, its texts, when it reads the file again, the
 // view's scroll ranges, the slider's steps, the wheel, the press loop, the
 // controls a narrow dialog hides, the owner's answer to pre-translation,
 // and its pictures at 100 % and 300 %.
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -87,10 +88,11 @@ protected:
     CTiImagePreview preview;
 };
 
-TEST(CTiImageWindowFormats, SeventeenExtensionsIgnoringCase)
+TEST(CTiImageWindowFormats, TheKitsExtensionsIgnoringCase)
 {
     for (const char* ext : {"bmp", "crw", "dib", "eps", "gif", "jfif", "jpe", "jpeg", "jpg", "nef", "pcx", "pict",
-                            "png", "psd", "tgp", "tif", "tiff", "PNG", "Jpeg"})
+                            "png", "psd", "tgp", "tif", "tiff", "PNG", "Jpeg", "j2c", "j2k", "jp2", "jpc", "jpf",
+                            "jpx", "JP2", "mng", "jng", "MNG"})
         EXPECT_TRUE(CTiImageWindow::IsSupportImageFormat(Cy_XString(ext))) << ext;
     for (const char* ext : {"tga", "", "webp", "pngx"})
         EXPECT_FALSE(CTiImageWindow::IsSupportImageFormat(Cy_XString(ext))) << ext;
@@ -306,6 +308,51 @@ TEST_F(CTiImagePreviewSuite, PreTranslationIsTheOwnersAnswer)
     host.answer = TRUE;
     EXPECT_EQ(TRUE, preview.GetPreviewCtrl().PreTranslateMessage(&msg)) << "through the preview to the host";
     EXPECT_EQ(1, host.asked);
+}
+
+// The imaging kit's JPEG 2000 and MNG pictures (tests/make_fixtures.py
+// there): the view shows the pixels of their references (OpenJPEG's own
+// decode; the PNG the MNG was made from) laid over the ground at 100 %.
+TEST_F(CTiImagePreviewSuite, JpegTwoThousandAndMngShowTheirDecodedPixels)
+{
+    struct Row {
+        const char* name;
+        const char16_t* kind;
+    };
+    for (const Row& row : {Row{"alpha.jp2", u"JP2 Image"}, Row{"lossy.j2k", u"J2K Image"},
+                           Row{"alpha.mng", u"MNG Image"}}) {
+        SCOPED_TRACE(row.name);
+        const fs::path file = fs::path(LUM_IMAGEKIT_FIXTURES) / row.name;
+        std::ifstream in(fs::path(file.string() + ".rgba"), std::ios::binary);
+        const std::string reference((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(8u + 37 * 23 * 4, reference.size());
+        preview.ShowPreview(Path(file));
+        ASSERT_TRUE(View().HasImage());
+        EXPECT_EQ(u"37 x 23 px", Info(0));
+        EXPECT_EQ(row.kind, Info(2));
+        ::RedrawWindow(View().GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        TiPumpMessages();
+        headless::Image shot;
+        ASSERT_TRUE(headless::GetWindowImage(View().GetSafeHwnd(), &shot));
+        CRect window;
+        View().GetWindowRect(&window);
+        const int left = window.Width() / 2 - 37 / 2, top = window.Height() / 2 - 23 / 2;
+        ASSERT_LE(left + 37, shot.width);
+        ASSERT_LE(top + 23, shot.height);
+        const int ground[3] = {115, 113, 113};  // B, G, R
+        int worst = 0;
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 37; ++x) {
+                const auto* want = reinterpret_cast<const uint8_t*>(reference.data()) + 8 + (y * 37 + x) * 4;
+                const uint8_t* got = &shot.bgra[(size_t(top + y) * size_t(shot.width) + size_t(left + x)) * 4];
+                for (int c = 0; c < 3; ++c) {
+                    const int blended = (want[2 - c] * want[3] + ground[c] * (255 - want[3]) + 127) / 255;
+                    worst = std::max(worst, std::abs(int(got[c]) - blended));
+                }
+            }
+        }
+        EXPECT_LE(worst, 1);
+    }
 }
 
 TEST_F(CTiImagePreviewSuite, AsShownAt100And300Percent)

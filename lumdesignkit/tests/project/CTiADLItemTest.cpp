@@ -2,12 +2,13 @@
 // frames below the main frame and a frame set, a Layout child's id, the
 // application script, and an unlisted area that changes nothing but is
 // still told to the pane.
-#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "platform/window/Headless.h"
 #include "tests/TiRecordingWindow.h"
 #include "tests/project/TiProjectTestFolder.h"

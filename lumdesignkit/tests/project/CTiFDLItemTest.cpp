@@ -3,10 +3,12 @@
 // case, positions among all element children), the replay of style
 // actions with its notice to the pane, and the open refusing a file
 // without a form.
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
+#include "lummfc/docview/CView.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/TiDesignForm.h"

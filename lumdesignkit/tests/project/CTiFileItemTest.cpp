@@ -2,8 +2,10 @@
 // around the write, copies under a chosen name, renames inside the folder,
 // the script error handed out once, the label and the notice of a save,
 // reading the file again and deleting it.
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
+#include "lummfc/docview/CView.h"
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "platform/window/Headless.h"

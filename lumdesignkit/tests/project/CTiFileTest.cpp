@@ -1,7 +1,7 @@
 // CTiFile: names, relative and absolute paths in both path forms, the
 // byte-order mark of UTF-8 writes, and the lock held through use counting
 // as another process of ours sees it.
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "platform/window/HeadlessScript.h"
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +229,11 @@ TEST_F(CTiFileTest, LeftTemporariesAreToldApartAndRemoved)
     const std::string left = Make("forms/.entry.jfdl.lumsave-Ab12Cd");
     const std::string project = Make(".start.jprj.lumsave-zz99ZZ");
     const std::string lookalike = Make("forms/entry.jfdl.a1B2c3");
+    // Another IDE's save under way: modified just now, it stays.
+    const std::string fresh = Make("forms/.other.jfdl.lumsave-Fr35h0");
+    const auto stale = fs::file_time_type::clock::now() - std::chrono::seconds(CTiFile::kStaleTemporarySeconds + 60);
+    for (const std::string& old : {left, project})
+        fs::last_write_time(old, stale);
     const std::string outside = (fs::temp_directory_path() / ("tifile-outside-" + std::to_string(::getpid()))).string();
     { std::ofstream(outside) << "x"; }
     fs::create_symlink(outside, m_folder / ".link.lumsave-aaaaaa");
@@ -235,15 +241,16 @@ TEST_F(CTiFileTest, LeftTemporariesAreToldApartAndRemoved)
     std::vector<std::string> removed = CTiFile::RemoveReplaceTemporaries(m_folder.string().c_str());
     std::sort(removed.begin(), removed.end());
     EXPECT_EQ(removed, (std::vector<std::string>{project, left}));
-    for (const std::string& kept : {form, lookalike, outside})
+    for (const std::string& kept : {form, lookalike, outside, fresh})
         EXPECT_TRUE(fs::exists(kept)) << kept;
     EXPECT_TRUE(fs::is_symlink(m_folder / ".link.lumsave-aaaaaa"));
     EXPECT_TRUE(fs::is_directory(m_folder / ".folder.lumsave-bbbbbb"));
     fs::remove(outside);
 
-    // A save replaces through such a temporary and leaves none.
+    // A save replaces through such a temporary and leaves none: with no age
+    // asked, only the other IDE's is found.
     ASSERT_EQ(0, CTiFile::ReplaceFile(form.c_str(), Cy_XString("<FDL/>")));
-    EXPECT_TRUE(CTiFile::RemoveReplaceTemporaries(m_folder.string().c_str()).empty());
+    EXPECT_EQ(CTiFile::RemoveReplaceTemporaries(m_folder.string().c_str(), 0), std::vector<std::string>{fresh});
 }
 
 TEST_F(CTiFileTest, LockedDescriptorsExcludeEachOther)

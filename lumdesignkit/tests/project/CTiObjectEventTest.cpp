@@ -1,12 +1,12 @@
 // Event handler stubs from the real Button's event signature, and the form
 // item appending them to the form script; events without parameters on a
 // hand-made object.
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 #include "tests/TiDesignForm.h"
 #include "tests/TiTestObjects.h"
 

@@ -2,15 +2,15 @@
 // element, the label, the bind items and the script as whole identifiers;
 // dependent rows recorded first; a form's position; a dataset reference;
 // dotted reads; the unbound object refused.
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "tests/TiDesignForm.h"
 #include "tests/TiTestObjects.h"

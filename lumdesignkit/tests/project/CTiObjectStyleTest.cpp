@@ -2,15 +2,16 @@
 // state, one state's value left out, expressions escaped, a doubled image
 // edge, and the grid edit keeping the element's "style" equal to the
 // engine's composed text.
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
+#include "lumdesignmodel/project/CTiObject.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiNames.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiNames.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "tests/TiDesignForm.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST(CTiObjectStyle, GridEditKeepsTheAttributeInStep)
         CTiPropGridItem grid(CString(u"color"));
         grid.SetValue(XSTR_TO_CSTR(row.value));
         CTiUndoItem undo;
-        ASSERT_EQ(1, button->SetStylePropValue(&grid, "enabled", &undo, 1)) << row.value;
+        ASSERT_EQ(1, button->SetStylePropValue(TiModelRow(&grid), "enabled", &undo, 1)) << row.value;
         const char* attribute = Cy_XmlNode(button->GetNode()).GetAttrStr("style");
         EXPECT_STREQ(row.attribute, attribute ? attribute : "(none)") << row.value;
         EXPECT_EQ(button->GetComposedStyle().GetString(), std::string(row.attribute));

@@ -1,12 +1,13 @@
 // Tree objects: attributes without an element, the operation mask, the
 // file-item lookups over the tree, the group item's identity, and the
 // object helpers the property grid asks.
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/util/TiFdlXml.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumwidgets/Button/Cy_Button.h"
 #include "tests/TiTestObjects.h"
 

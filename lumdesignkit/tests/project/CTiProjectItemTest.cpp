@@ -1,8 +1,9 @@
 // CTiProjectItem: the root check, the Themes and Options elements, and the
 // load test over the project children.
-#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "platform/window/Headless.h"
 #include "tests/TiRecordingWindow.h"
 #include "tests/project/TiProjectTestFolder.h"

@@ -3,10 +3,11 @@
 // formats, a dataset parameter showing its dataset's columns, and answers
 // that must leave the tree as it was (a status other than 200, no XML,
 // past the byte ceiling, past the deadline).
-#include "lumdesignkit/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 #include "tests/TiLoopbackService.h"
 #include "tests/TiTestObjects.h"
 #include "tests/project/TiProjectTestFolder.h"

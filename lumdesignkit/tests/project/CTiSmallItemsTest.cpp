@@ -1,10 +1,11 @@
 // The small item kinds and the basic component list, over small element
 // tables and the real type definition of a design-mode engine.
-#include "lumdesignkit/project/CBasicCompList.h"
-#include "lumdesignkit/project/CTiSmallItems.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiSmallItems.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "tests/TiDesignForm.h"
 #include "tests/TiTestObjects.h"

@@ -2,11 +2,12 @@
 // and module queries, the image group with its undo records, and the
 // replay of created groups and changed ids, which always notifies the
 // pane and never writes at a position that is gone.
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 #include "platform/window/Headless.h"
 #include "tests/TiRecordingWindow.h"
 #include "tests/TiTestObjects.h"

@@ -1,11 +1,11 @@
 // The file kinds: layouts by form version, the roots each kind accepts,
 // names in any case, style urls compared without case, and every kind's
 // new file written, linted and read back in the tables' order.
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "tests/TiTestObjects.h"
 #include "tests/TiXmlLint.h"
 

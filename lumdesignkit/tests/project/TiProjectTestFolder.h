@@ -2,7 +2,7 @@
 // back byte for byte, and what another process of ours sees of a lock.
 #pragma once
 
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 
 #include <filesystem>
 #include <fstream>

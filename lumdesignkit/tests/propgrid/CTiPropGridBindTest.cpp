@@ -4,7 +4,7 @@
 // names of the form's script.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
@@ -14,7 +14,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdata/Cy_Dataset.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumuikit/KitMessages.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "platform/window/Headless.h"

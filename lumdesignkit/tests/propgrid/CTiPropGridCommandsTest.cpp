@@ -2,15 +2,16 @@
 // Button of a design form shown through its project item, a text typed
 // into its "text" row committed with Enter, written by the owner with undo
 // and shown again.
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/TiPropGridResources.h"
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
 #include "platform/window/MessageBox.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
@@ -284,7 +285,7 @@ struct Writer {
         auto* row = reinterpret_cast<CTiPropGridItem*>(param);
         const std::string name = row->GetPropID(1).ToUtf8();
         const std::string value = row->GetValue().ToUtf8();
-        item->SetProperty(name.c_str(), Cy_Variant(Cy_XString(value.c_str())), file->GetUndoItem(), 1, "", row);
+        item->SetProperty(name.c_str(), Cy_Variant(Cy_XString(value.c_str())), file->GetUndoItem(), 1, "", TiModelRow(row));
         file->OnUndoPoint();
         grid->ResetValues(false, false);
     }

@@ -6,7 +6,7 @@
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"

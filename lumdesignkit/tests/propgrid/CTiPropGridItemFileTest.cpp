@@ -3,7 +3,7 @@
 // cancel that changes nothing, and a folder browser that starts at the
 // value or the working folder without ever changing the working folder.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "tests/propgrid/TiGridScene.h"
 

@@ -2,7 +2,7 @@
 // stored, the URL form handed over, and a file chosen in the (scripted)
 // open dialog stored relative to the project.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/propgrid/values/TiPropImageText.h"
 #include "tests/propgrid/TiGridScene.h"

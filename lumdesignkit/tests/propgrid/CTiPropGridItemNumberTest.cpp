@@ -3,7 +3,7 @@
 // written with the locale's decimal symbol or the row's format, bound
 // variables, spin limits and a colour row's opacity track bar.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/propgrid/values/TiPropNumberText.h"
 #include "tests/propgrid/TiGridScene.h"

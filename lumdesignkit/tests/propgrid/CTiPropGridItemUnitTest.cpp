@@ -2,9 +2,9 @@
 // numbers in columns of their own edited one at a time, the unit box, and
 // the position parts whose unit is chosen from the list under the box.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "tests/propgrid/TiGridScene.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Position.h"

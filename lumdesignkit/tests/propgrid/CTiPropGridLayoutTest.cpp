@@ -7,8 +7,8 @@
 #include "tests/propgrid/TiGridScene.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <gtest/gtest.h>
 

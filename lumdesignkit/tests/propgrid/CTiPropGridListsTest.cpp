@@ -5,7 +5,7 @@
 // folder (made from the library's template, upgraded, never written beside
 // the program).
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
 #include "platform/window/MessageBox.h"
 #include "tests/TiDesignForm.h"
@@ -19,7 +19,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumuikit/KitMessages.h"
 
 #include <gtest/gtest.h>

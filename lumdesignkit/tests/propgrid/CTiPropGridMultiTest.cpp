@@ -4,14 +4,14 @@
 // through "Add &User Property" with the dialog scripted.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/TiPropGridResources.h"
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumuikit/KitMessages.h"
 #include "platform/window/MessageBox.h"
 

@@ -4,7 +4,7 @@
 // removes while their own commit notifies it.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/propgrid/values/TiPropValueTables.h"
 #include "tests/TiBoxAnswer.h"

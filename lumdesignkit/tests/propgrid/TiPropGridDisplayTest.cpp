@@ -14,6 +14,7 @@
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 #include "tests/propgrid/TiPropGridBindEndToEnd.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -103,7 +104,7 @@ TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
         auto* row = reinterpret_cast<CTiPropGridItem*>(param);
         const std::string value = row->GetValue().ToUtf8();
         item->SetProperty(row->GetPropID(1).ToUtf8().c_str(), Cy_Variant(Cy_XString(value.c_str())),
-                          form.FormItem()->GetUndoItem(), 1, "", row);
+                          form.FormItem()->GetUndoItem(), 1, "", TiModelRow(row));
         form.FormItem()->OnUndoPoint();
         grid.ResetValues(false, false);
     };

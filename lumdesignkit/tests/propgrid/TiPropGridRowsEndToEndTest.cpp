@@ -11,7 +11,7 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"

@@ -1,7 +1,7 @@
 // The text rules of committed values and the edit-type table, without
 // windows: the prefix normaliser, control characters, the number check,
 // and which row class every edit type makes.
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/values/TiPropRowRules.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 

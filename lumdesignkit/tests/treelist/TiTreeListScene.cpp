@@ -8,6 +8,7 @@
 
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 
 
@@ -96,6 +97,24 @@ CPoint Scene::CellPoint(CTreeListCtrl& list, CTreeListItem* item, int column)
     CRect rect;
     EXPECT_TRUE(list.GetItemRect(item, column, &rect, TRUE));
     return CPoint(rect.left + std::min(10, rect.Width() / 2), rect.top + rect.Height() / 2);
+}
+
+void FillRows(CTreeListCtrl& list, int count, int columnWidth)
+{
+    list.InsertColumn(u"A", 0x00104144, columnWidth);
+    list.CWnd::SetRedraw(FALSE);
+    for (int i = 0; i < count; ++i)
+        list.InsertItem(u"row");
+    list.CWnd::SetRedraw(TRUE);
+}
+
+int VerticalPage(CTreeListCtrl& list)
+{
+    SCROLLINFO v{};
+    v.cbSize = sizeof v;
+    v.fMask = SIF_ALL;
+    ::GetScrollInfo(list.m_hWnd, SB_VERT, &v);
+    return static_cast<int>(v.nPage);
 }
 
 void Pump()

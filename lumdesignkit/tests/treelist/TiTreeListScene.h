@@ -70,6 +70,11 @@ private:
     std::unique_ptr<CTreeListCtrl> m_other;
 };
 
+// One column "A" of the given width and `count` rows "row", inserted under
+// a held redraw; and the page of the vertical bar (rows a page shows).
+void FillRows(CTreeListCtrl& list, int count, int columnWidth);
+int VerticalPage(CTreeListCtrl& list);
+
 void Pump();
 void ClickAt(HWND hwnd, CPoint client, UINT modifiers = 0);
 void DoubleClickAt(HWND hwnd, CPoint client);

@@ -152,16 +152,126 @@ TEST_F(TreeListWindow, ScrollingByLinePageAndWheel)
     EXPECT_EQ(list.GetTopIndex(), 1);
     // A click on the track below the thumb pages down, above it up.
     const int top = list.GetTopIndex();
-    CRect client;
-    list.GetClientRect(&client);
-    tls::ClickAt(list.m_hWnd, CPoint(client.right - 8, client.bottom - 30));
+    const CRect shaft = list.ScrollShaft(SB_VERT);
+    tls::ClickAt(list.m_hWnd, CPoint(shaft.CenterPoint().x, (list.ScrollThumb(SB_VERT).bottom + shaft.bottom) / 2));
     EXPECT_EQ(list.GetTopIndex(), top + page);
-    tls::ClickAt(list.m_hWnd, CPoint(client.right - 8, 25));
+    tls::ClickAt(list.m_hWnd, CPoint(shaft.CenterPoint().x, (shaft.top + list.ScrollThumb(SB_VERT).top) / 2));
     EXPECT_EQ(list.GetTopIndex(), top);
     list.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(list.GetTopIndex(), 40 - page);
     list.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(list.GetTopIndex(), 40 - page);
+}
+
+// The drawn bars' arrows and thumb. Ten thousand rows: the thumb dragged
+// to the middle of its shaft shows the rows about 5,000 (within a page),
+// following the mouse while held; each arrow click moves one row (the
+// vertical bar) or one pixel (the horizontal one), a held arrow repeats,
+// a click at the end stops at the end.
+TEST_F(TreeListWindow, TheThumbDragsAndTheArrowsStepOneLine)
+{
+    Scene scene(TLC_HEADER, 300, 401);
+    CTreeListCtrl& list = scene.List();
+    tls::FillRows(list, 10000, 600);
+    tls::Pump();
+    const HWND self = list.m_hWnd;
+    const int page = tls::VerticalPage(list);
+    ASSERT_GT(page, 5);
+
+    const CRect shaft = list.ScrollShaft(SB_VERT);
+    CRect thumb = list.ScrollThumb(SB_VERT);
+    ASSERT_FALSE(shaft.IsRectEmpty());
+    ASSERT_EQ(thumb.top, shaft.top);
+    // A pixel of thumb is worth about 29 rows here: the shaft is made to
+    // have a middle pixel, so "the middle" is one place.
+    const int room = shaft.Height() - thumb.Height();
+    ASSERT_EQ(room % 2, 0) << room;
+    const int rowsPerPixel = (10000 - page) / room + 1;
+    const int grab = thumb.Height() / 2;
+    const int x = thumb.CenterPoint().x;
+    POINT down{x, thumb.top + grab};
+    ::ClientToScreen(self, &down);
+    plat::headless::MouseDown(down.x, down.y);
+    tls::Pump();
+    tls::MoveTo(self, CPoint(x, shaft.top + room / 4 + grab));
+    EXPECT_NEAR(list.GetTopIndex(), (10000 - page) / 4, rowsPerPixel) << "the rows follow the thumb while it is held";
+    POINT up{x, shaft.top + room / 2 + grab};
+    tls::MoveTo(self, up);
+    ::ClientToScreen(self, &up);
+    plat::headless::MouseUp(up.x, up.y);
+    tls::Pump();
+    EXPECT_NEAR(list.GetTopIndex(), 5000, page);
+    EXPECT_NE(::GetCapture(), self) << "the release lets the mouse go";
+    thumb = list.ScrollThumb(SB_VERT);
+    EXPECT_EQ(thumb.top, shaft.top + room / 2) << "the thumb stays where it was let go";
+
+    // Moving the mouse after the release moves nothing.
+    const int top = list.GetTopIndex();
+    tls::MoveTo(self, CPoint(thumb.CenterPoint().x, shaft.bottom - 2));
+    EXPECT_EQ(list.GetTopIndex(), top);
+
+    struct Case {
+        int bar;
+        bool end;
+        int step;
+    };
+    for (const Case& c : {Case{SB_VERT, true, 1}, Case{SB_VERT, false, -1}, Case{SB_HORZ, true, 1},
+                          Case{SB_HORZ, false, -1}}) {
+        SCOPED_TRACE(testing::Message() << (c.bar == SB_VERT ? "vertical" : "horizontal") << (c.end ? " end" : " start"));
+        const CRect arrow = list.ScrollArrow(c.bar, c.end);
+        ASSERT_FALSE(arrow.IsRectEmpty());
+        if (c.bar == SB_HORZ && !c.end)
+            list.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 50), 0);
+        const int before = c.bar == SB_VERT ? list.GetTopIndex() : list.GetScrollX();
+        for (int click = 1; click <= 3; ++click) {
+            tls::ClickAt(self, arrow.CenterPoint());
+            EXPECT_EQ(c.bar == SB_VERT ? list.GetTopIndex() : list.GetScrollX(), before + click * c.step);
+        }
+    }
+    // Held down, an arrow steps again after 400 ms and then every 50 ms,
+    // only while the mouse is on it; the release stops it.
+    {
+        list.SendMessage(WM_VSCROLL, SB_TOP, 0);
+        const CRect arrow = list.ScrollArrow(SB_VERT, true);
+        POINT at = arrow.CenterPoint();
+        ::ClientToScreen(self, &at);
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::MouseDown(at.x, at.y);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 1);
+        plat::headless::AdvanceClock(399);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 1);
+        plat::headless::AdvanceClock(1);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 2);
+        for (int step = 0; step < 3; ++step) {
+            plat::headless::AdvanceClock(50);
+            tls::Pump();
+        }
+        EXPECT_EQ(list.GetTopIndex(), 5);
+        plat::headless::MouseMove(at.x - 40, at.y);
+        plat::headless::AdvanceClock(50);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 5) << "off the arrow it waits";
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::AdvanceClock(50);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 6);
+        plat::headless::MouseUp(at.x, at.y);
+        tls::Pump();
+        plat::headless::AdvanceClock(500);
+        tls::Pump();
+        EXPECT_EQ(list.GetTopIndex(), 6);
+        EXPECT_NE(::GetCapture(), self);
+        plat::headless::AdvanceClock(1000);
+    }
+    list.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    tls::ClickAt(self, list.ScrollArrow(SB_VERT, true).CenterPoint());
+    EXPECT_EQ(list.GetTopIndex(), 10000 - page);
+    list.SendMessage(WM_VSCROLL, SB_TOP, 0);
+    tls::ClickAt(self, list.ScrollArrow(SB_VERT, false).CenterPoint());
+    EXPECT_EQ(list.GetTopIndex(), 0);
 }
 
 TEST_F(TreeListWindow, PaintedColours)

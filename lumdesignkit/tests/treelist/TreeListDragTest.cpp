@@ -6,6 +6,7 @@
 
 #include "lumdesignkit/controls/treelist/TreeListDrag.h"
 #include "lumdesignkit/controls/treelist/TreeListPaint.h"
+#include "lumuikit/resources/KitCursors.h"
 
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
@@ -252,6 +253,7 @@ TEST_F(TreeListDrag, ARefusedEnterStillGetsTheDrop)
     Move(onto);
     EXPECT_TRUE(Of(TLN_DRAG_OVER).empty());
     EXPECT_EQ(::GetCursor(), TreeListCursor(TL_IDC_NODROP));
+    EXPECT_EQ(::GetCursor(), lumuikit::KitCursor(lumuikit::KitCursorShape::NoDrop)) << "the picture, not a stand-in";
     scene->heard.clear();
     Up(onto);
     EXPECT_EQ(scene->Codes(), "-425 -424 -426");
@@ -314,6 +316,7 @@ TEST_F(TreeListDrag, DropAtTheTopLevel)
     ::ClientToScreen(other.m_hWnd, &below);
     Move(CPoint(below));
     EXPECT_EQ(::GetCursor(), TreeListCursor(TL_IDC_DROP));
+    EXPECT_EQ(::GetCursor(), lumuikit::KitCursor(lumuikit::KitCursorShape::DropMove));
     CTLCDropWnd* arrow = scene->List().GetDropWnd();
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->IsWindowVisible());

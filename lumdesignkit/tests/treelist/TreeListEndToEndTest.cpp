@@ -236,4 +236,37 @@ TEST(TreeListDisplay, TheSameRoadWithXInput)
     EXPECT_EQ(Road(scene, driver), kExpected);
 }
 
+// The drawn scroll bar with real X input: ten thousand rows, the thumb
+// dragged to the middle of its shaft shows the rows about 5,000 (within a
+// page), and each click on an arrow moves one row.
+TEST(TreeListDisplay, TheThumbAndTheArrowsWithXInput)
+{
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    Scene scene(TLC_HEADER, 300, 401);
+    CTreeListCtrl& list = scene.List();
+    tls::FillRows(list, 10000, 200);
+    XDriver driver(scene.Owner());
+    PumpFor(scene.Owner(), 600);  // mapped and placed
+    const int page = tls::VerticalPage(list);
+    const CRect shaft = list.ScrollShaft(SB_VERT);
+    const CRect thumb = list.ScrollThumb(SB_VERT);
+    ASSERT_FALSE(thumb.IsRectEmpty());
+    const int grab = thumb.Height() / 2;
+    const int room = shaft.Height() - thumb.Height();
+    driver.Drag(list.m_hWnd, CPoint(thumb.CenterPoint().x, thumb.top + grab), list.m_hWnd,
+                CPoint(thumb.CenterPoint().x, shaft.top + room / 2 + grab));
+    // A pixel of thumb is worth about 29 rows: the middle pixel lies
+    // within a page of row 5,000 when the shaft has one.
+    EXPECT_NEAR(list.GetTopIndex(), 5000, room % 2 ? page + (10000 - page) / room : page);
+    const int top = list.GetTopIndex();
+    driver.Click(list.m_hWnd, list.ScrollArrow(SB_VERT, true).CenterPoint(), false);
+    EXPECT_EQ(list.GetTopIndex(), top + 1);
+    driver.Click(list.m_hWnd, list.ScrollArrow(SB_VERT, true).CenterPoint(), false);
+    EXPECT_EQ(list.GetTopIndex(), top + 2);
+    driver.Click(list.m_hWnd, list.ScrollArrow(SB_VERT, false).CenterPoint(), false);
+    EXPECT_EQ(list.GetTopIndex(), top + 1);
+}
+
 }  // namespace TreeListEndToEndTest

@@ -4,6 +4,7 @@
 #include "TiTreeListScene.h"
 
 #include "lumdesignkit/controls/treelist/CTreeListHeaderCtrl.h"
+#include "lumuikit/resources/KitCursors.h"
 
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
@@ -103,6 +104,16 @@ TEST_F(TreeListHeader, ResizeWithinBoundsAndFit)
     bool zero = false;
     EXPECT_EQ(header().DividerHitTest(CPoint(right + 1, 5), &zero), 2);
     EXPECT_TRUE(zero);
+    // Over the dividers the header shows its own pictures, one for a
+    // visible column and one for a zero-width one.
+    const CPoint visible = Screen(list().GetColumnWidth(0), 5);
+    plat::headless::MouseMove(visible.x, visible.y);
+    tls::Pump();
+    EXPECT_EQ(::GetCursor(), lumuikit::KitCursor(lumuikit::KitCursorShape::DividerLeftRight));
+    const CPoint thin = Screen(right + 1, 5);
+    plat::headless::MouseMove(thin.x, thin.y);
+    tls::Pump();
+    EXPECT_EQ(::GetCursor(), lumuikit::KitCursor(lumuikit::KitCursorShape::DividerHidden));
     plat::headless::AdvanceClock(1000);
     const CPoint hidden = Screen(right + 1, 5);
     plat::headless::Click(hidden.x, hidden.y, VK_RBUTTON);

@@ -4,6 +4,7 @@
 // items from inside a notification.
 #include "TiTreeListScene.h"
 
+#include "lumuikit/resources/KitCursors.h"
 #include "platform/window/WinUser.h"
 
 namespace TreeListInputTest {
@@ -157,6 +158,7 @@ TEST_F(TreeListInput, ButtonsAndBoxes)
     EXPECT_EQ(list().GetVisibleCount(), 12);
     tls::ClickAt(list().m_hWnd, button);
     EXPECT_FALSE(list().GetItemState(rows[1], TLIS_EXPANDED));
+    EXPECT_EQ(::GetCursor(), lumuikit::KitCursor(lumuikit::KitCursorShape::Hand)) << "a button shows the hand";
     // A double click on a check box toggles it twice.
     const CPoint check(row.left + 2 + 16 + 8, row.top + 8);
     EXPECT_EQ(list().HitTest(check, &flags), rows[1]);

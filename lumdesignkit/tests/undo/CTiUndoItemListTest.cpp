@@ -1,6 +1,6 @@
 // The undo list: cursor, save point and limit through appends, undos,
 // trims and clears.
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Undo groups: which overload accepts which action, the exact XML each
 // writer stores (attribute order included), identifier paths, and the
 // getters' defaults.
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lummfc/collections/Collections.h"

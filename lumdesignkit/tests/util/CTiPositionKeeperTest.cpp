@@ -1,7 +1,7 @@
 // Position recovery on a real Button: which properties the value keeper
 // writes back by position type, which sides the unit keeper converts back
 // and into which unit, and that nothing is captured on a dataset.
-#include "lumdesignkit/util/CTiPositionKeeper.h"
+#include "lumdesignmodel/util/CTiPositionKeeper.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"

@@ -1,7 +1,7 @@
 // Swapping an edit of the position form that is not the authoritative one:
 // the properties to set instead, over an object that holds the engine's
 // position values, in a layout's rectangle.
-#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"

@@ -1,8 +1,9 @@
 // Position utilities: ids and units, migration of the older attributes,
 // percentages, position texts, the property order and layout rectangles.
-#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/propgrid/CTiPositionRows.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "tests/propgrid/TiGridScene.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
@@ -119,7 +120,7 @@ TEST(CTiPositionUtil, GridMarking)
     for (const char16_t* name : {u"left", u"top", u"width", u"position1", u"anchor", u"position2"})
         scene.AddRow(name);
     TiTestDoc doc("<B left=\"10\" width=\"\"/>");
-    ASSERT_EQ(1, CTiPositionUtil::SetPositionPropBold(doc.Root(), &grid));
+    ASSERT_EQ(1, CTiPositionRows::SetPositionPropBold(doc.Root(), &grid));
     EXPECT_TRUE(grid.FindItem(u"left", 1)->GetValue() == u"10");
     EXPECT_EQ(1, grid.FindItem(u"left", 1)->IsItemEdit());
     EXPECT_EQ(0, grid.FindItem(u"top", 1)->IsItemEdit());
@@ -140,7 +141,7 @@ TEST(CTiPositionUtil, GridMarking)
         SCOPED_TRACE(row.type);
         for (const char16_t* name : {u"position1", u"anchor", u"position2"})
             grid.FindItem(name, 1)->SetValueColor(0x123, 0);
-        EXPECT_EQ(row.result, CTiPositionUtil::ChangePositionPropColor(&grid, row.type, row.except));
+        EXPECT_EQ(row.result, CTiPositionRows::ChangePositionPropColor(&grid, row.type, row.except));
         EXPECT_EQ(row.position1, grid.FindItem(u"position1", 1)->GetValueColor());
         EXPECT_EQ(row.anchor, grid.FindItem(u"anchor", 1)->GetValueColor());
         EXPECT_EQ(row.position2, grid.FindItem(u"position2", 1)->GetValueColor());

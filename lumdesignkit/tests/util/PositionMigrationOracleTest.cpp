@@ -1,7 +1,7 @@
 // The position migration against a Python model of it (xml.etree) over 200
 // generated elements: the five-field first form, the second form's side
 // tokens, wrong field counts, blank runs and elements with neither.
-#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "tests/TiTestObjects.h"

@@ -1,9 +1,9 @@
 // Form-definition helpers: empty values remove attributes, safe inserts,
 // the two layout structures and their tests, and the nesting cap.
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 #include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Message boxes through the window layer's headless script, resource
 // strings and files, and the configuration readers.
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/ide/CTiApp.h"
 #include "lumdesignkit/resources/TiDialogs.h"
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"

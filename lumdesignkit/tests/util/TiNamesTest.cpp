@@ -1,6 +1,7 @@
 // Name checks with their exact messages, reserved words, control
 // characters and the table rows the IDE's combo boxes rely on.
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
+#include "lumdesignkit/util/TiNameCombos.h"
 
 #include "lumbase/text/Cy_CodePage.h"
 #include "lummfc/controls/CComboBox.h"

@@ -1,6 +1,6 @@
 // Property-map filters over hand-made rows (the edit type and hiding
 // bits) and over the real Button class's rows.
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"

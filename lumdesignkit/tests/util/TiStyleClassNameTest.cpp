@@ -2,7 +2,7 @@
 // global's registry: visible classes only, names split and trimmed but
 // compared exactly, the first registered class winning, and the base
 // class's name on request.
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"

@@ -3,7 +3,7 @@
 // from resources, folders and version notes.
 #include "lumdesignkit/util/TiWindowHelpers.h"
 
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/HeadlessScript.h"

@@ -19,7 +19,7 @@
 #include "lumemit/services/ServiceFolders.h"
 #include "lumemit/text/TextEncoders.h"
 
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 #include "lumwidgets/Frame/Cy_HFrameSet.h"

@@ -13,7 +13,7 @@
 #include "lumemit/text/TextEncoders.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumjson/TiJsonObject.h"
 
 #include <filesystem>

@@ -10,7 +10,7 @@
 #include "lumemit/serialize/form/TabPageSerializer.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include "lumemit/serialize/components/DatasetSerializer.h"
 #include "lumemit/serialize/form/ComponentDispatch.h"
 
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 namespace lumemit {
 

@@ -4,7 +4,7 @@
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumemit/tests/support/EngineClasses.h"
 
 #include <gtest/gtest.h>

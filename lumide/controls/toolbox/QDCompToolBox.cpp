@@ -1,8 +1,8 @@
 // CQDCompToolBox (QDCompToolBox.h).
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 
-#include "lumdesignkit/project/CBasicCompList.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/WinUser.h"
 
 LUM_IMPLEMENT_DYNAMIC(CQDCompToolBox, CXTPTaskPanel)

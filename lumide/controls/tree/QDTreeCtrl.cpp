@@ -1,8 +1,9 @@
 // CQDTreeCtrl (QDTreeCtrl.h).
 #include "lumide/controls/tree/QDTreeCtrl.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/project/model/tree/ClipboardRecords.h"
 #include "lummfc/ole/COleDataObject.h"
 #include "lummfc/ole/COleDataSource.h"

@@ -4,8 +4,9 @@
 // file item left of its label.
 #include "lumide/controls/tree/QDTreeCtrl.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CImageList.h"

@@ -17,7 +17,7 @@
 // Prints "ours: components N", "ours: colour-ms N" and "ours: drag-ms N";
 // exits 1 with the reason when a step fails.
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/formdesigner/bench/CanvasBenchScene.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"

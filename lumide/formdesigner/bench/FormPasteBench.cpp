@@ -17,7 +17,7 @@
 // "ours: paste-ms N" and, of that time, where the copy and the making of
 // the components ended ("ours: copied-at-ms N", "ours: made-at-ms N");
 // exits 1 with the reason when a step fails.
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/bench/CanvasBenchScene.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"

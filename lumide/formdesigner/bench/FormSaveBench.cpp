@@ -12,8 +12,8 @@
 //
 // Prints "ours: save-ms N" (all repeats) and "ours: bytes N" (the file
 // written); exits 1 with the reason when a step fails.
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
 
 #include <chrono>

@@ -3,7 +3,7 @@
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/recorder/FormEditRecorder.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 

@@ -8,11 +8,11 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumdata/Cy_Dataset.h"
-#include "lumdesignkit/project/CBasicCompList.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/util/TiFdlXml.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 
 #include <libxml/tree.h>

@@ -5,10 +5,10 @@
 // whose entries send 34374 + n to the view.
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"

@@ -4,8 +4,8 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/canvas/CXTPDockingPaneOffice2013Theme_Form.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"

@@ -12,11 +12,12 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/options/ConfigFile.h"
@@ -104,6 +105,43 @@ int HasFormUnderFdl(CTiFDLItem* item)
     return Named(node, "Form") && Named(node->parent, "FDL") ? 1 : 0;
 }
 
+// The IDE while the engine builds a large form in one call: every so many
+// components it paints what waits to be painted, except the form being
+// built (painted once it is whole), and an Escape pressed stops the build.
+// Nothing else is taken from the queue: a click or a command waits for the
+// open to end, so nothing runs that could close, reopen or edit what is
+// being built. The engine asks it nothing from inside its own answer.
+class ResponsiveBuild : public Cy_BuildObserver {
+public:
+    explicit ResponsiveBuild(HWND building) : m_building(building), m_previous(CySetBuildObserver(this)) {}
+    ~ResponsiveBuild() { (void)CySetBuildObserver(m_previous); }
+    ResponsiveBuild(const ResponsiveBuild&) = delete;
+    ResponsiveBuild& operator=(const ResponsiveBuild&) = delete;
+    bool ComponentsBuilt(int) override
+    {
+        MSG message{};
+        if (::PeekMessageW(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && message.wParam == VK_ESCAPE) {
+            (void)::PeekMessageW(&message, message.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+            m_stopped = true;
+            return false;
+        }
+        // Bounded: a window that stays invalid is not painted forever.
+        for (int i = 0; i < 256 && ::PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i) {
+            if (message.hwnd == m_building || ::IsChild(m_building, message.hwnd))
+                (void)::ValidateRect(message.hwnd, nullptr);
+            else
+                (void)::DispatchMessageW(&message);
+        }
+        return true;
+    }
+    bool Stopped() const { return m_stopped; }
+
+private:
+    HWND m_building;
+    Cy_BuildObserver* m_previous;
+    bool m_stopped = false;
+};
+
 }  // namespace FormCtrlLoadDetail
 
 int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
@@ -170,7 +208,23 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     // A form opened again replaces what the surface shows.
     if (form->GetComponentObjectCount() > 0 || form->GetInvisibleObjectCount() > 0)
         (void)form->ClearFDL();
-    if (form->LoadFDL(m_pFormDoc.Get()) != 1) {
+    bool stopped = false;
+    int built = 0;
+    {
+        ResponsiveBuild responsive(form->GetWindowHandle());
+        built = form->LoadFDL(m_pFormDoc.Get());
+        stopped = responsive.Stopped();
+    }
+    if (stopped) {
+        // Stopped by the user: the half-made form goes, and the line says so.
+        (void)form->ClearFDL();
+        if (Site().addMessage)
+            Site().addMessage(Cy_XString(
+                (std::string("The open of the form was stopped (Escape) : \"") + Text(item->get_filepath()) + "\"")
+                    .c_str()));
+        return 0;
+    }
+    if (built != 1) {
         // What the engine did not build is no form: the user reads why.
         if (!form->GetLoadError().IsEmpty() && Site().addMessage)
             Site().addMessage(
@@ -299,6 +353,10 @@ void CQDFormCtrl::BuildFormStyles(bool withForm, int last)
         Cy_Service* service = nullptr;
         if (global->TransUrlIntoFullUrl(form->GetUrl(), url, full, service) != 1)
             continue;  // an unresolvable sheet is left out; the form loads
+        // A sheet from where the form may not load one is refused as the
+        // running form refuses it, and the form loads without it.
+        if (!global->AdmitDefinition(full, form, __LINE__))
+            continue;
         auto* application = dynamic_cast<Cy_ApplicationObject*>(global->GetApplicationObject());
         if (application && form->GetCSSObject())
             (void)application->BuildStyle(full, withForm ? form : nullptr, service, form->GetCSSObject(), last);

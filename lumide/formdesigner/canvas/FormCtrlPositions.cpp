@@ -24,9 +24,9 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
 
 #include <libxml/tree.h>
 

@@ -33,16 +33,17 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
-#include "lumdesignkit/util/TiFdlXml.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiMessages.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -743,7 +744,8 @@ bool CQDFormCtrl::SetEditedValue(PropertyEdit& edit)
     CTiUndoItem styleRecords;
     CTiUndoItem* records =
         edit.styleEdit && m_pUndoItem && !m_pUndoItem->IsLocked() ? &styleRecords : m_pUndoItem;
-    if (edit.item->SetProperty(edit.id.c_str(), edit.newValue, records, 1, edit.pseudo.GetString(), passRow) != 0)
+    if (edit.item->SetProperty(edit.id.c_str(), edit.newValue, records, 1, edit.pseudo.GetString(),
+                               TiModelRow(passRow)) != 0)
         return false;
     for (int at = 0; records == &styleRecords && at < styleRecords.Count(); ++at) {
         const Cy_XString name = styleRecords.GetXmlAttrID(at, 1);

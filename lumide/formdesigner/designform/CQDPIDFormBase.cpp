@@ -14,9 +14,10 @@
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumide/resources/DesignResources.h"
+#include "lumuikit/resources/KitCursors.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -395,12 +396,13 @@ long CQDPIDFormBase::OnChangeCursor(_CYPIDCURSORTYPE type)
     const int kind = int(type);
     HCURSOR cursor = nullptr;
     switch (kind) {
+    // The move and resize handles show the kit's own pictures.
     case 0: cursor = ::LoadCursorW(nullptr, IDC_ARROW); break;
-    case 1: cursor = ::LoadCursorW(nullptr, IDC_SIZEALL); break;
-    case 4: cursor = ::LoadCursorW(nullptr, IDC_SIZENS); break;
-    case 5: cursor = ::LoadCursorW(nullptr, IDC_SIZEWE); break;
-    case 6: cursor = ::LoadCursorW(nullptr, IDC_SIZENESW); break;
-    case 7: cursor = ::LoadCursorW(nullptr, IDC_SIZENWSE); break;
+    case 1: cursor = lumuikit::KitCursor(lumuikit::KitCursorShape::Move); break;
+    case 4: cursor = lumuikit::KitCursor(lumuikit::KitCursorShape::SizeUpDown); break;
+    case 5: cursor = lumuikit::KitCursor(lumuikit::KitCursorShape::SizeLeftRight); break;
+    case 6: cursor = lumuikit::KitCursor(lumuikit::KitCursorShape::SizeDiagonalUp); break;
+    case 7: cursor = lumuikit::KitCursor(lumuikit::KitCursorShape::SizeDiagonalDown); break;
     default:
         if (kind >= 8 && kind <= 17) {
             const int id = kProgramCursors[kind - 8];

@@ -10,7 +10,7 @@
 // with its own recorders.
 #pragma once
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/controls/designobjects/CQdLayoutObject.h"
 
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"

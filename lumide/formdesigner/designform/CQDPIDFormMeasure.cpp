@@ -11,8 +11,8 @@
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 

@@ -7,7 +7,7 @@
 // Element copies keep every node of the recorded element, blank text
 // included, so a file undone to its saved state saves as the same bytes.
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
-#include "lumdesignkit/project/TiUndoReplay.h"
+#include "lumdesignmodel/project/TiUndoReplay.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -17,10 +17,10 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumdata/Cy_Dataset.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <libxml/tree.h>
 

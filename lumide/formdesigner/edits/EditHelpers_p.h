@@ -8,9 +8,9 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <cstdint>
 #include <string>

@@ -14,8 +14,8 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <libxml/tree.h>
 

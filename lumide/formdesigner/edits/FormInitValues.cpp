@@ -5,9 +5,9 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/project/TiUndoReplay.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/project/TiUndoReplay.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumide/formdesigner/edits/EditHelpers_p.h"
 #include "lumide/formdesigner/recorder/FormEditRecorder.h"
 

@@ -5,8 +5,8 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/options/COptDesign.h"
 #include "lumide/options/ConfigFile.h"
 

@@ -4,7 +4,7 @@
 
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdata/Cy_Dataset.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectRules.h"
 #include "lumide/options/ConfigFile.h"

@@ -19,7 +19,7 @@
 // CBarInvisibleObjectDrop.cpp (drops from the project explorer).
 #pragma once
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/controls/pane/QDPane.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lummfc/controls/CListCtrl.h"

@@ -14,7 +14,7 @@
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 
 #include "lumdata/Cy_Dataset.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectRules.h"
 #include "lumide/resources/InvisibleObjectResources.h"

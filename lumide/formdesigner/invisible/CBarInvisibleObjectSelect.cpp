@@ -3,10 +3,11 @@
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectRules.h"
 #include "lumide/resources/InvisibleObjectResources.h"
+#include "lumuikit/resources/KitCursors.h"
 #include "platform/window/WinUser.h"
 
 namespace {
@@ -142,7 +143,7 @@ BOOL CBarInvisibleObject::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     if (form->IsInsertClassInvisible())
         cursor = m_pOwner->GetInsertCursor(form->GetInsertClassName().GetString());
     else
-        cursor = ::LoadCursorW(nullptr, IDC_NO);
+        cursor = lumuikit::KitCursor(lumuikit::KitCursorShape::NoDrop);
     ::SetCursor(cursor ? cursor : ::LoadCursorW(nullptr, IDC_ARROW));
     return TRUE;
 }

@@ -2,7 +2,7 @@
 // saved; the rest goes to the frame's port.
 #include "lumide/formdesigner/quickview/FormViewQuickView.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
 #include <libxml/tree.h>

@@ -6,7 +6,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 CY_IMPLEMENT_TYPE(CQDPlatformScriptModule, Cy_ScriptCompileModule, "CQDPlatformScriptModule")
 

@@ -15,8 +15,8 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <algorithm>
 #include <cstring>

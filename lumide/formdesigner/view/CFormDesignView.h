@@ -24,7 +24,7 @@
 #pragma once
 
 #include "lumdesignkit/controls/zoom/CTiSliderPaintManager.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"

@@ -13,7 +13,7 @@
 //      and the answer is 1.
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"

@@ -2,9 +2,9 @@
 // Save As.
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/options/ConfigFile.h"

@@ -4,9 +4,9 @@
 // component id, reloading the design, and closing.
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
@@ -92,6 +92,16 @@ LRESULT CFormDesignView::OnToCanvasHost(WPARAM wParam, LPARAM lParam)
 
 void CFormDesignView::ApplyReadOnly()
 {
+    // A form of a read-only project may be writable itself, but no save of
+    // it can replace it: it is designed read-only as a read-only file is.
+    // The Output pane says why the designer takes no edit of it.
+    if (Site().isProjectReadOnly && Site().isProjectReadOnly()) {
+        SetReadOnly(TRUE);
+        if (CQDFormCtrl::Site().addMessage)
+            CQDFormCtrl::Site().addMessage(
+                Cy_XString(("The form opens read only, its project is read only : \"" + GetFilePath().ToUtf8() + "\"")
+                               .c_str()));
+    }
     const BOOL readOnly = IsReadOnly();
     if (m_pCanvas)
         m_pCanvas->SetReadOnly(readOnly);

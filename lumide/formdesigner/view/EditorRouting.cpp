@@ -21,7 +21,7 @@
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CodeEditRecords.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"

@@ -13,9 +13,9 @@
 
 #include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"

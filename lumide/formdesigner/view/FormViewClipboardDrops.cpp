@@ -20,7 +20,7 @@
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/controls/tree/QDTreeCtrl.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/CQDTreeModel.h"

@@ -25,7 +25,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumdesignkit/controls/zoom/CTiDlgZoomCustom.h"
 #include "lumide/controls/tab/QdZoomButton.h"

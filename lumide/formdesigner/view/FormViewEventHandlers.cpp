@@ -19,8 +19,8 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/script/EventHandlers.h"

@@ -7,8 +7,8 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcodeedit/CodeEditMessages.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 

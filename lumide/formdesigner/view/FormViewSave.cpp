@@ -2,7 +2,7 @@
 #include "lumide/formdesigner/view/FormViewSave.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 
 #include <libxml/tree.h>

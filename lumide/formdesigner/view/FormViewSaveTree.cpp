@@ -1,7 +1,7 @@
 #include "lumide/formdesigner/view/FormViewSaveTree.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/paths/FileUrls.h"

@@ -50,6 +50,8 @@ struct FormViewSite {
 
     // The read-only status bit (0x100) of a pane.
     std::function<void(FormViewPane pane, bool readOnly)> setPaneReadOnly;
+    // Whether the open project is read-only: its forms open read-only.
+    std::function<bool()> isProjectReadOnly;
     // The property pane emptied; then showing the design form of a view.
     std::function<void()> clearProperties;
     std::function<void(CFormDesignView* view)> showFormProperties;

@@ -4,8 +4,8 @@
 #include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lummfc/dialog/DataExchange.h"
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/DialogTemplate.h"

@@ -14,7 +14,7 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumbase/text/Cy_XString.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/process/Process.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"

@@ -12,9 +12,9 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 

@@ -5,8 +5,8 @@
 #include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lummfc/dialog/CFileDialog.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"

@@ -11,7 +11,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "lumide/project/pane/EngineKinds.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 
 #include <libxml/tree.h>
 

@@ -8,7 +8,7 @@
 #include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
 #include <string>

@@ -10,8 +10,8 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lummfc/object/CCmdUI.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "lumide/project/pane/CBarProperty.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 
 #include <libxml/parser.h>

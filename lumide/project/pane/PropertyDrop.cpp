@@ -7,8 +7,9 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lummfc/docview/CView.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 

@@ -9,8 +9,9 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
@@ -153,7 +154,7 @@ int CBarProperty::ApplyStyleValueToSelection(CTiPropGridItem* row)
         CTiUndoItem* undo = Host().GetViewUndoList(m_pLinkedView);
         for (CTiObject* selected : Host().GetDesignSelection(m_pLinkedView))
             if (selected)
-                selected->SetStylePropValue(row, pseudo.c_str(), undo, 1);
+                selected->SetStylePropValue(TiModelRow(row), pseudo.c_str(), undo, 1);
         Host().ReloadFormStyles(m_pLinkedView);
         Host().NotifyDesignObjectsChanged(m_pLinkedView);
         break;
@@ -194,6 +195,12 @@ int CBarProperty::OnItemValueChanged(CTiPropGridItem* row)
     m_pCurrentRow = nullptr;
     if (!row)
         return 0;
+    // A read-only project takes no edit: the row reads back what it holds.
+    if (Host().RefusesEdits()) {
+        if (CXTPPropertyGridItem* top = property_edits::TopRowOf(row))
+            RefreshProperty(top->GetCaption(), 1);
+        return 1;
+    }
     // A rule of a CSS view belongs to the view alone.
     if (m_pShownCssObject && Host().GetViewKind(m_pLinkedView) == PropertyViewKind::kCss) {
         ::SendMessageW(m_pLinkedView->GetSafeHwnd(), kMsgPropertyEdited, reinterpret_cast<WPARAM>(m_pShownCssObject),

@@ -7,8 +7,8 @@
 // pane base.
 #include "lumide/project/pane/CBarProperty.h"
 
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "platform/window/WinUser.h"

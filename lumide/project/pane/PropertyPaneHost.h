@@ -88,6 +88,9 @@ public:
     }
     // A line in the output pane.
     virtual void WriteOutput(const std::string&) {}
+    // Whether the project refuses edits (it is read-only); the refusal
+    // said where the project's refusals are.
+    virtual bool RefusesEdits() { return false; }
 
     // ---- the views the pane shows ----
     virtual PropertyViewKind GetViewKind(CWnd*) { return PropertyViewKind::kOther; }

@@ -8,7 +8,7 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/commandbars/CXTPControls.h"

@@ -9,10 +9,10 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/WinControls.h"
 
 

@@ -9,9 +9,9 @@
 
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 
 #include <string>
 

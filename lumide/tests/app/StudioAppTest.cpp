@@ -4,7 +4,7 @@
 #include "tests/app/StudioScene.h"
 
 #include "lumdesignkit/resources/TiDialogs.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/StudioIds.h"
 #include "lummfc/dialog/DialogManager.h"

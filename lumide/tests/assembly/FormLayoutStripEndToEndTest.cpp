@@ -19,7 +19,7 @@
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"

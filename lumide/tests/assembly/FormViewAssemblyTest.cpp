@@ -19,7 +19,7 @@
 #include "lumide/frame/FramePorts.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
@@ -27,7 +27,7 @@
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include <libxml/tree.h>
 #include <initializer_list>

@@ -224,10 +224,12 @@ private:
 class ProjectAssemblyTheme : public ProjectAssembly {
 protected:
     // Two applications, the first active with a style sheet of its own,
-    // one "Style" without a url and one whose url names no service.
+    // one "Style" without a url, one whose url names no service and one
+    // outside the project's folder, which the application may not load.
     std::string WriteStyledProject()
     {
         const std::string path = WriteProject();
+        WriteFile("outside.css", ".z { color: green; }");
         WriteFile("p/p.jprj", "<Project active_adl=\"a\" version=\"1.3\"><ADL id=\"a\" url=\"a.jadl\"/>"
                               "<ADL id=\"b\" url=\"b.jadl\"/>"
                               "<TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/></Project>");
@@ -235,6 +237,7 @@ protected:
         WriteFile("p/a.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/>"
                               "<GlobalVariables url=\"globals.xml\"/><Application id=\"a\" themeid=\"default.jtheme\">"
                               "<Style url=\"a.css\"/><Style url=\"\"/><Style url=\"Nowhere::b.css\"/>"
+                              "<Style url=\"../outside.css\"/>"
                               "</Application></ADL>");
         WriteFile("p/b.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/>"
                               "<GlobalVariables url=\"globals.xml\"/><Application id=\"b\"/></ADL>");
@@ -293,8 +296,9 @@ TEST_F(ProjectAssemblyTheme, TheActiveApplicationsThemeAndStylesGoOnTheEngine)
     ASSERT_EQ(1, list->GetThemeCount());
     EXPECT_EQ(0, list->GetThemeIndex("theme"));
     EXPECT_EQ(&engine->GetStyleSheets(), list->GetTheme(0)) << "the engine's theme sheet, borrowed";
-    ASSERT_EQ(1, list->GetStyleCount()) << "the stale one gone; the empty and untranslatable urls skipped";
+    ASSERT_EQ(1, list->GetStyleCount()) << "the stale one gone; the empty, untranslatable and outside urls skipped";
     EXPECT_EQ(-1, list->GetStyleIndex("stale"));
+    EXPECT_EQ(0, list->GetStyleIndex(("file://" + Folder("p/a.css")).c_str()));
     EXPECT_STREQ(base.GetString(), engine->GetBaseUrl().GetString()) << "the base location restored";
     EXPECT_EQ((std::vector<std::string>{"application", "screen '' ''"}), views.calls);
     EXPECT_EQ(application, views.applied);

@@ -5,7 +5,7 @@
 // views are asked about first, and a Cancel asks nothing more.
 #include "tests/assembly/IdeProjectScene.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/base/CQDView.h"

@@ -5,8 +5,8 @@
 // command bars; with no property pane the pseudo state is none.
 #include "tests/app/StudioScene.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/project/CQDFileLockManager.h"

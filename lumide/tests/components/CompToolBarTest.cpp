@@ -5,7 +5,7 @@
 // ids and the searches from the back.
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CImageList.h"

@@ -5,7 +5,7 @@
 #include "tests/controls/ControlsHarness.h"
 #include "tests/wizards/base/WizardHarness.h"
 
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 #include "lumide/controls/edit/QDCaptions.h"
 #include "lumide/controls/edit/QDValidEdit.h"
 #include "lumide/controls/tab/QdTabCtrl.h"

@@ -6,7 +6,7 @@
 #include "lumide/datafiles/DataFiles.h"
 
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/resources/TiResources.h"
 #include "lumide/resources/ModelResources.h"
 #include "tests/ModelTestSupport.h"
 

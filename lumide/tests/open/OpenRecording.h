@@ -8,7 +8,7 @@
 #include "lumide/frame/CMainFrame.h"
 #include "tests/app/StudioScene.h"
 
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 
 #include <map>
 #include <string>

@@ -9,10 +9,11 @@ IDE headless (lumide_drive), on scratch copies of the orders sample:
     with status 0;
   - a project the user may not write (files 0444, folders 0555; as root,
     as CI runs, the drive runs as the nobody user, who has no such right):
-    its title and the status bar say read only; Ctrl+S on an edited form
-    says which file could not be saved and the system's reason, the file
-    is as it was and the form stays modified (closing asks again); one
-    never opened, whose project file cannot be written, says why;
+    its title and the status bar say read only; a form opens read-only
+    (said), a property edit of it is refused with a line naming the project, Ctrl+S writes nothing, the
+    file is as it was and closing asks nothing; one never opened, whose
+    project file cannot be written, opens read-only all the same, built in
+    memory (said), with its forms, and no project file is written;
   - files that cannot be used, opened with a project open: a truncated
     form (the parser's reason and line, on the load and on the open), a
     project file of garbage and one of another root (each named with its
@@ -20,17 +21,18 @@ IDE headless (lumide_drive), on scratch copies of the orders sample:
     the project's other forms still open in the designer;
   - a second project opened over the first: the IDE goes on with it;
   - the temporary file a save killed midway left beside a form is removed
-    as the project opens (and said); a file only like it stays.
+    as the project opens (and said); a file only like it stays, and so does
+    a temporary modified just now (another IDE's save under way).
 
     test_open_faults.py DRIVE
 """
-import errno
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -106,7 +108,7 @@ class OpenFaults(unittest.TestCase):
             self.skipTest("root cannot drop the right to write here (no setpriv, or %s not open to nobody)" % DRIVE)
         return prefix, dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
 
-    def test_save_in_a_read_only_project_says_why(self):
+    def test_a_read_only_project_refuses_edits(self):
         app = self.sample("app")
         form = os.path.join(app, "forms", "entry.jfdl")
         prefix, env = self.without_write_right()
@@ -126,22 +128,31 @@ class OpenFaults(unittest.TestCase):
         self.assertIn("title=start (read only)", self.lines)
         status = [line for line in self.lines if line.startswith("status=")]
         self.assertIn("Read only", status[0].split(" | "), status)
-        self.assertIn('[Error:] Fail to save file : "%s" : %s' % (form, os.strerror(errno.EACCES)), self.output())
-        self.assertIn('box: Confirm: Save changes to "%s"?' % form, self.lines)
+        self.assertIn('The form opens read only, its project is read only : "%s"' % form, self.output())
+        self.assertIn('[Error:] The project is read only, the change is not made : "%s"'
+                      % os.path.join(app, "start.jprj"), self.output())
+        self.assertFalse(any(line.startswith("box: Confirm: Save changes") for line in self.lines), run.stdout)
+        self.assertFalse(any("Fail to save file" in line for line in self.output()), run.stdout)
         with open(form, "rb") as source:
             self.assertEqual(source.read(), before)
 
         # Never opened, the read-only application has no project file, and
-        # none can be written beside it: the reason is said.
+        # none can be written beside it: the project is built in memory and
+        # opens read-only, its forms with it.
         bare = self.sample("bare")
         for folder, dirs, files in os.walk(bare):
             for name in files:
                 os.chmod(os.path.join(folder, name), 0o444)
             os.chmod(folder, 0o555)
-        run = self.drive("open", os.path.join(bare, "start.jadl"), "settle", "output", "quit", prefix=prefix, env=env)
+        run = self.drive("open", os.path.join(bare, "start.jadl"), "settle", "output", "title",
+                         "dblclick", "tree:Project 'start'/Form/entry", "settle", "title", "quit",
+                         prefix=prefix, env=env)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
-        self.assertIn('[Error:] Fail to save file : "%s" : %s' % (os.path.join(bare, "start.jprj"),
-                                                                 os.strerror(errno.EACCES)), self.output())
+        self.assertIn('The project file cannot be written; the project opens read only : "%s"'
+                      % os.path.join(bare, "start.jprj"), self.output())
+        self.assertIn("title=start (read only)", self.lines)
+        self.assertIn("title=start (read only) - entry.jfdl", self.lines)
+        self.assertFalse(os.path.exists(os.path.join(bare, "start.jprj")))
 
     def test_unusable_files_are_said_and_the_project_stays(self):
         app = self.sample("app")
@@ -185,13 +196,18 @@ class OpenFaults(unittest.TestCase):
         app = self.sample("app")
         left = os.path.join(app, "forms", ".entry.jfdl.lumsave-Q7x2Lm")
         lookalike = os.path.join(app, "forms", "entry.jfdl.Q7x2Lm")
-        for path in (left, lookalike):
+        # Another IDE's save under way: modified just now, it stays.
+        saving = os.path.join(app, "forms", ".orders.jfdl.lumsave-N0w1ng")
+        for path in (left, lookalike, saving):
             with open(path, "w", encoding="utf-8") as out:
                 out.write("<FDL")
+        an_hour_ago = time.time() - 3600
+        os.utime(left, (an_hour_ago, an_hour_ago))
         run = self.drive("open", os.path.join(app, "start.jadl"), "settle", "output", "quit")
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertFalse(os.path.exists(left))
         self.assertTrue(os.path.exists(lookalike))
+        self.assertTrue(os.path.exists(saving))
         self.assertIn('Removed the temporary file of an interrupted save : "%s"' % left, self.output())
 
 

@@ -3,8 +3,8 @@
 // saving with its failure line, and the external tools element.
 #include "lumide/options/ConfigFile.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/resources/TiResources.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/resources/TiResources.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/options/ConfigXml.h"
 #include "lumide/resources/ModelResources.h"

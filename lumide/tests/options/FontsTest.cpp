@@ -7,7 +7,7 @@
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcodeedit/view/EditorCore_p.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/options/ConfigXml.h"
 #include "lumide/resources/ModelResources.h"

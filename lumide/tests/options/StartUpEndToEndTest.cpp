@@ -4,7 +4,7 @@
 // run and the next start.
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcodeedit/view/EditorCore_p.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/options/ConfigFile.h"

@@ -6,8 +6,8 @@
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/options/ConfigFile.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>

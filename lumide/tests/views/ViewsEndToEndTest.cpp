@@ -17,9 +17,9 @@
 #include "lumide/tests/views/doubles/ScriptRoad.h"
 #include "tests/controls/ControlScenes.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"

@@ -7,8 +7,8 @@
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CBasicCompList.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"

@@ -2,8 +2,8 @@
 #include "lumide/toolbars/launch/ProjectLaunchSite.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/themes/CQDThemeManager.h"

@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/image/CXTPImageManager.h"

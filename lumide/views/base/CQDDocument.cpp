@@ -2,7 +2,7 @@
 // are the rules', the version of a form definition read from its node.
 #include "lumide/views/base/CQDDocument.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumide/views/base/ViewHost.h"

@@ -2,12 +2,13 @@
 #include "lumide/views/base/CQDMDIView.h"
 
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/views/base/ViewHost.h"
 #include "lumide/views/base/ViewRules.h"
 #include "lummfc/object/CCmdUI.h"
@@ -155,7 +156,7 @@ LRESULT CQDMDIView::OnPropertyEdited(WPARAM, LPARAM lParam)
         CopyToCurrentStyle(object, name.c_str(), state);
     }
     object->SetProperty(name.c_str(), Cy_Variant{Cy_XString(value.ToUtf8().c_str())}, m_fileItem->GetUndoItem(),
-                        host.GetUndoAreaOfItemType(m_itemType), pseudo != nullptr ? pseudo->GetString() : "", row);
+                        host.GetUndoAreaOfItemType(m_itemType), pseudo != nullptr ? pseudo->GetString() : "", TiModelRow(row));
     m_fileItem->OnUndoPoint();
     OnObjectChanged(object);
     return 0;

@@ -2,7 +2,7 @@
 // from the view, its document, its frame and the view host.
 #include "lumide/views/base/CQDView.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/base/ViewHost.h"

@@ -8,7 +8,7 @@
 #include "lumide/views/script/ScriptEditorHost.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lummfc/dialog/DataExchange.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/resource/DialogTemplate.h"

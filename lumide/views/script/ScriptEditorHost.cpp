@@ -3,7 +3,7 @@
 
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
 #include "lumscripttool/Variables/Cy_ScriptVariableNode.h"

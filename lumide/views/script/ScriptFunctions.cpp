@@ -7,7 +7,7 @@
 #include "lumide/views/script/ScriptEditorHost.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumscripttool/Variables/Cy_ScriptVariableNode.h"
 
 #include <libxml/tree.h>

@@ -11,6 +11,7 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,53 @@ TEST_F(GridMousePaint, AColumnDroppedOnAMergedHeadTakesItsEdge)
         Pump();
         EXPECT_EQ(m_events, (std::vector<std::string>{d.heard})) << d.from;
         ApartInTime();
+    }
+}
+
+// Escape while a column or a row border is dragged abandons the resize:
+// the words clear, the mouse is let go, the release resizes nothing and
+// fires nothing, and the same drag done again starts from the old size.
+TEST_F(GridMousePaint, EscapeAbandonsAResizeUnderWay)
+{
+    const struct {
+        const char* what;
+        const std::string* grid;
+        int rows;
+        uint16_t drag;
+        Step from, to;
+        const char* resized;
+    } table[] = {
+        {"a column border", &kPlain, 5, 17, {'m', 118, 10}, {'m', 138, 10}, "oncolresized 1 80 98"},
+        {"a row border", &kLeftSummary, 30, 18, {'m', 20, 44}, {'m', 20, 54}, "onrowresized 2 22 30"},
+    };
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        Reset(*g, *row.grid, row.rows);
+        Set(*g, "cellsizingtype", "both");
+        Set(*g, "cellsizebandtype", "allband");
+        PaintAll();
+        for (bool escape : {true, false}) {
+            Move(row.from.x, row.from.y);
+            Down(row.from.x, row.from.y);
+            Move(row.to.x, row.to.y);
+            Pump();
+            ASSERT_EQ(g->m_wMouseDragStatus.current, row.drag);
+            if (escape) {
+                plat::headless::KeyDown(VK_ESCAPE);
+                plat::headless::KeyUp(VK_ESCAPE);
+                Pump();
+                EXPECT_EQ(g->m_wMouseDragStatus.current, 0);
+                EXPECT_EQ(g->m_wMousePushStatus.current, 70);
+                EXPECT_EQ(::GetCapture(), nullptr) << "the mouse is let go";
+            }
+            Up(row.to.x, row.to.y);
+            Pump();
+            EXPECT_EQ(m_events, escape ? std::vector<std::string>{} : std::vector<std::string>{row.resized});
+            m_events.clear();
+            ApartInTime();
+        }
     }
 }
 

@@ -117,6 +117,37 @@ TEST_F(DesignGridSelect, ADragOnARowDividerReportsTheRealRow)
     EXPECT_EQ(grid->GetRealRows()->GetSize(1), Field(sizing.infos[0].Get(), F::kNewvalue));
 }
 
+// Escape while a divider is held abandons the resize: both copies keep
+// their sizes, nothing is reported, and the release after it changes
+// nothing; a column and a row.
+TEST_F(DesignGridSelect, EscapeDuringAResizeKeepsBothCopiesSizes)
+{
+    Heard columns, rows;
+    columns.Listen(*grid, "oncolresizing");
+    rows.Listen(*grid, "onrowresizing");
+    const Cy_Point divider = ColumnDivider(3);
+    const Cy_Point centre = CellCentre(0, 0, 0);
+    const Cy_Point edge(centre.x, centre.y + grid->GetDesignRows()->GetSize(2) / 2 - 1);
+    const struct {
+        Cy_Point from, to;
+    } drags[] = {{divider, Cy_Point(divider.x + 30, divider.y)}, {edge, Cy_Point(edge.x, edge.y + 12)}};
+    for (const auto& drag : drags) {
+        Drag(drag.from, drag.to, false);
+        ASSERT_NE(grid->m_wMouseDragStatus.current, Cy_Grid::kDragNone);
+        Key(VK_ESCAPE);
+        EXPECT_EQ(grid->m_wMouseDragStatus.current, Cy_Grid::kDragNone);
+        plat::headless::MouseUp(drag.to.x, drag.to.y);
+        Loop();
+        PaintAll();
+    }
+    EXPECT_TRUE(columns.infos.empty());
+    EXPECT_TRUE(rows.infos.empty());
+    EXPECT_EQ(grid->GetDesignCols()->GetSize(3), 80);
+    EXPECT_EQ(grid->GetRealCols()->GetSize(2), 80);
+    EXPECT_EQ(grid->GetRealRows()->GetSize(1), 22);
+    EXPECT_EQ(grid->GetDesignRows()->GetSize(2), 22);
+}
+
 TEST_F(DesignGridSelect, SetDesignSizesWriteTheRunTimeArraysOnly)
 {
     // Real column 1 is the body's second design column (the left label

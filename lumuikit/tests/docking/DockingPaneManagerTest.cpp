@@ -7,6 +7,7 @@
 #include "DockingScene.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/resources/KitResources.h"
 #include "platform/window/Headless.h"
 
 #include <algorithm>
@@ -494,6 +495,16 @@ TEST_F(DockingManager, SplittersResizeAStripAndTradeLengthBetweenItsGroups)
         plat::headless::MouseUp(to.x, to.y);
         Pump();
     };
+    // Over the inner edge and over the gap the kit's split cursors show.
+    auto hover = [&](CPoint at) {
+        ::ClientToScreen(frame->GetSafeHwnd(), &at);
+        plat::headless::MouseMove(at.x, at.y);
+        Pump();
+        return ::GetCursor();
+    };
+    EXPECT_EQ(hover(CPoint(198, 100)), lumuikit::LoadKitCursor(XTP_IDC_VSPLITBAR));
+    EXPECT_EQ(hover(CPoint(100, InFrame(strip->GetGroups()[0]->GetSafeHwnd()).bottom + 2)),
+              lumuikit::LoadKitCursor(XTP_IDC_HSPLITBAR));
     // The inner edge: 4 pixels at the strip's right.
     drag(CPoint(198, 100), CPoint(258, 100));
     EXPECT_EQ(260, manager->GetArrangement().strips[0].depth);

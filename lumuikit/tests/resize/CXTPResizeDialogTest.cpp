@@ -6,6 +6,7 @@
 
 #include "lumuikit/resize/CXTPResizeDialog.h"
 #include "lumuikit/resize/ResizePlacement.h"
+#include "lumuikit/resources/KitCursors.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -164,6 +165,9 @@ TEST_F(ResizeDialogTest, TheSizeGripDragsTheDialogDownToItsMinimum)
     const CRect corner = ChildRect(hwnd, kCorner);
     // The grip sits in the corner: press there, drag 50 right and 30 down.
     const POINT grip{100 + 200 - 4, 100 + 100 - 4};
+    ASSERT_TRUE(plat::headless::MouseMove(grip.x, grip.y));
+    Pump();
+    EXPECT_EQ(::GetCursor(), lumuikit::KitCursor(lumuikit::KitCursorShape::SizeDiagonalDown));
     ASSERT_TRUE(plat::headless::MouseDown(grip.x, grip.y));
     Pump();
     ASSERT_TRUE(plat::headless::MouseMove(grip.x + 50, grip.y + 30));

@@ -12,7 +12,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 
 #include <libxml/tree.h>
 

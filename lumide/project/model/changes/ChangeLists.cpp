@@ -7,10 +7,10 @@
 #include "lumide/project/model/lookup/TreeLookups.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 
 #include <libxml/tree.h>
 

@@ -16,14 +16,15 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/TiModelRow.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiMessages.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiMessages.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -197,11 +198,12 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
         Cy_Variant newValue{Cy_XString(value.c_str())};
         if (chosen)
             newValue.SetObject(chosen, 0);
-        result = object->SetProperty(name.c_str(), newValue, undo, area, nullptr, row);
+        result = object->SetProperty(name.c_str(), newValue, undo, area, nullptr, TiModelRow(row));
         if (result >= 0 && m_editHost)
             m_editHost->RefreshQueryPane(engine);
     } else if (name == "query" && property_edits::IsQueryStatement(engine)) {
-        result = object->SetProperty(name.c_str(), Cy_Variant(Cy_XString(value.c_str())), undo, area, nullptr, row);
+        result = object->SetProperty(name.c_str(), Cy_Variant(Cy_XString(value.c_str())), undo, area, nullptr,
+                                     TiModelRow(row));
         if (result >= 0 && m_editHost)
             m_editHost->RefreshQueryPane(engine);
     } else if (name == "useajax" && itemType == kItemApplication && engine) {
@@ -230,7 +232,8 @@ int CBarProjectModel::OnPropertyChanged(CTiObject* object, CTiPropGridItem* row)
             MsgBox(CString(property_edits::kInnerDatasetText), u"Error", MB_OK | MB_ICONSTOP);
             return 0;
         }
-        result = object->SetProperty(name.c_str(), Cy_Variant(Cy_XString(value.c_str())), undo, area, pseudo, row);
+        result = object->SetProperty(name.c_str(), Cy_Variant(Cy_XString(value.c_str())), undo, area, pseudo,
+                                     TiModelRow(row));
         // Also when the write falls back below: the engines show every row.
         if (name == "filterstr" && value.empty() && m_designTools)
             m_designTools->ClearDatasetFilter(object->GetAttrStr("id"));

@@ -16,9 +16,9 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <libxml/tree.h>
 

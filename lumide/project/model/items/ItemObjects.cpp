@@ -18,10 +18,10 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <libxml/tree.h>
 

@@ -22,11 +22,11 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiNames.h"
 
 #include <libxml/tree.h>
 
@@ -50,9 +50,15 @@ _xmlNode* FindAdlElement(_xmlNode* projectRoot, const char* attribute, const cha
     return nullptr;
 }
 
+// Saved through the lock; a failure is said with the file and the system's
+// reason.
 int SaveThroughLock(CTiFileItem* item)
 {
-    return CQDFileLockManager::GetInstance()->UpdateLock(item, 0);
+    CQDFileLockManager* locks = CQDFileLockManager::GetInstance();
+    const int saved = locks->UpdateLock(item, 0);
+    if (saved <= 0 && item && item->GetFile())
+        ReportSaveFailure(item->GetFile()->GetFileFullPath(), locks->LastSaveError());
+    return saved;
 }
 
 // The file's path relative to the folder of base, or the path itself.
@@ -190,9 +196,7 @@ void CBarProjectModel::RenameAdlInProject(const char* oldPath, const char* newPa
         if (child->type != XML_ELEMENT_NODE || CompareStrNoCase(AttributeOf(child, "url").c_str(), oldUrl) != 0)
             continue;
         SetAttributeText(child, "url", RelativeTo(projectPath, Cy_XString(newPath)));
-        if (SaveThroughLock(m_projectItem) <= 0) {
-            ReportSaveFailure(projectPath);
-        }
+        (void)SaveThroughLock(m_projectItem);
         return;
     }
 }

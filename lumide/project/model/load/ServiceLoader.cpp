@@ -19,11 +19,11 @@
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiServiceItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
 
 #include <libxml/tree.h>
 

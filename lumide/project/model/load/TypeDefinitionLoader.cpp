@@ -14,10 +14,11 @@
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
+#include <cerrno>
 #include <libxml/tree.h>
 
 #include <string>
@@ -130,7 +131,7 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
     SaveDOM(m_typedefItem->GetDocument(), text);
     // Replaced whole: a failed write must not leave the file cut short.
     if (CTiFile::ReplaceFile(typedefPath, text) != 0) {
-        ReportSaveFailure(typedefPath);
+        ReportSaveFailure(typedefPath, errno);
         xmlUnlinkNode(element);
         xmlFreeNode(element);
         return 0;

@@ -4,8 +4,8 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 

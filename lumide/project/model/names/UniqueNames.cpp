@@ -9,9 +9,9 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/util/TiNames.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/TiNames.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
 #include <libxml/tree.h>

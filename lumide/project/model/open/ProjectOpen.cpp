@@ -24,17 +24,18 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <libxml/tree.h>
 
 #include <cerrno>
 #include <string>
 #include <strings.h>
+#include <utility>
 #include <vector>
 
 namespace lumide::project {
@@ -131,7 +132,10 @@ int CBarProjectModel::OpenProject(const char* path)
 {
     SetStatus("Loading project ...");
     const std::string file = path ? path : "";
-    if (file.empty() || !CTiFile::IsExist(file.c_str())) {
+    // A project built in memory (WriteProjectFile's, for a folder that
+    // takes no file) opens from its text: there is no file to read.
+    const Cy_XString* inMemory = std::exchange(m_projectTextInMemory, nullptr);
+    if (file.empty() || (!inMemory && !CTiFile::IsExist(file.c_str()))) {
         Report(0, kIdsNotExist, "%s is not exist : \"%s\"", "This file", file.c_str());
         Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
         SetStatus("Ready");
@@ -144,7 +148,7 @@ int CBarProjectModel::OpenProject(const char* path)
         return OpenAdlAsProject(file.c_str());
     }
     // A file that is no project file leaves the open project as it is.
-    {
+    if (!inMemory) {
         ProjectDocument candidate(file.c_str());
         _xmlNode* root = candidate.IsParsed() ? candidate.Root() : nullptr;
         if (!root || CompareStrNoCase(reinterpret_cast<const char*>(root->name), "Project") != 0) {
@@ -166,7 +170,8 @@ int CBarProjectModel::OpenProject(const char* path)
     // wrote a file); the files they were to replace are whole.
     for (const std::string& left : CTiFile::RemoveReplaceTemporaries(m_projectFolder.GetString()))
         Report(2, 0, "Removed the temporary file of an interrupted save : \"%s\"", left.c_str());
-    UpgradeProjectFile(file.c_str());
+    if (!inMemory)
+        UpgradeProjectFile(file.c_str());
     // Copies left by an IDE that ended without closing its views.
     if (IsAutoRecoveryOn()) {
         TakeEveryOffered everyOffered;
@@ -182,7 +187,9 @@ int CBarProjectModel::OpenProject(const char* path)
     text += "'";
     HTREEITEM item = m_tree.InsertItem(text, kItemProject, nullptr, 0, nullptr, TVI_LAST);
     auto* project = item ? dynamic_cast<CTiProjectItem*>(m_tree.GetItemData(item)) : nullptr;
-    if (!project || !project->Open(Cy_XString(file.c_str()), kProjectOpenFlags)) {
+    const bool opened = project && (inMemory ? project->OpenText(Cy_XString(file.c_str()), *inMemory, kProjectOpenFlags)
+                                             : project->Open(Cy_XString(file.c_str()), kProjectOpenFlags));
+    if (!opened) {
         if (item)
             m_tree.DeleteItem(item);
         return FailOpen(file.c_str());
@@ -337,7 +344,15 @@ int CBarProjectModel::WriteProjectFile(const char* projectPath, const char* id, 
         return -1;
     // Replaced whole: a failed write leaves the project file as it was.
     if (!text.IsEmpty() && CTiFile::ReplaceFile(projectPath, text) != 0) {
-        ReportSaveFailure(Cy_XString(projectPath), errno);
+        const int error = errno;
+        // An application of a folder that takes no new file: its project is
+        // built in memory and opens read-only, as a read-only project does.
+        if (lumide::IsReadOnlyProject(projectPath)) {
+            Report(2, 0, "The project file cannot be written; the project opens read only : \"%s\"", projectPath);
+            m_projectTextInMemory = &text;
+            return OpenProject(projectPath) == 1 ? 0 : -1;
+        }
+        ReportSaveFailure(Cy_XString(projectPath), error);
         return -1;
     }
     return OpenProject(projectPath) == 1 ? 0 : -1;
@@ -395,7 +410,7 @@ int CBarProjectModel::AddAdlToProject(const char* id, const char* adlPath)
     SetAttributeText(adl, "url", RelativeToFile(projectPath, AbsoluteInProject(adlPath)));
     SetActiveAdl(item, true);
     if (CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 0) <= 0) {
-        ReportSaveFailure(projectPath);
+        ReportSaveFailure(projectPath, CQDFileLockManager::GetInstance()->LastSaveError());
         return 0;
     }
     return 1;

@@ -20,14 +20,14 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiSmallItems.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiSmallItems.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -420,7 +420,7 @@ HTREEITEM CBarProjectModel::AddMovedFileItem(HTREEITEM service, const std::strin
             AttributeOf(typedefElement, "url") != url.GetString()) {
             SetAttributeText(typedefElement, "url", url.GetString());
             if (!CQDFileLockManager::GetInstance()->UpdateLock(form, 0))
-                ReportSaveFailure(Cy_XString(path.c_str()));
+                ReportSaveFailure(Cy_XString(path.c_str()), CQDFileLockManager::GetInstance()->LastSaveError());
         }
         UpdateFormItemText(item);
     } else {
@@ -436,7 +436,7 @@ int CBarProjectModel::CopyFileItemToService(HTREEITEM source, HTREEITEM target, 
     HTREEITEM service = TargetServiceOf(target);
     CTiFileItem* file = FileItemOf(source);
     std::string folder;
-    if (!file || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder))
+    if (!file || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder) || RefusesEdits())
         return 0;
     const std::string sourcePath = file->GetFile()->GetFileFullPath().GetString();
     const std::string name = file->GetFile()->GetFileName(1).GetString();
@@ -541,7 +541,8 @@ int CBarProjectModel::MoveFileIntoService(HTREEITEM cutParent, HTREEITEM target,
 {
     HTREEITEM service = TargetServiceOf(target);
     std::string folder;
-    if (!sourcePath || !*sourcePath || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder))
+    if (!sourcePath || !*sourcePath || (kind != kItemForm && kind != kItemScript) || !TargetFolderOf(service, folder) ||
+        RefusesEdits())
         return 0;
     (void)cutParent;
     const std::string name = std::filesystem::path(sourcePath).filename().string();

@@ -17,15 +17,16 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiMessages.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiMessages.h"
+#include "lumdesignmodel/util/TiNames.h"
 #include "platform/window/MessageBox.h"
 
+#include <cerrno>
 #include <libxml/tree.h>
 
 #include <string>
@@ -136,7 +137,7 @@ int CBarProjectModel::OnInsertStyleSheet()
             if (MsgBox(CString(question.GetString()), u"Confirm", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
                 return 0;
             if (CTiFile::ReplaceFile(path.c_str(), "", 0) != 0) {
-                ReportSaveFailure(Cy_XString(path.c_str()));
+                ReportSaveFailure(Cy_XString(path.c_str()), errno);
                 return 0;
             }
         }

@@ -16,10 +16,11 @@
 
 #include "lumide/base/IdeState.h"
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -98,7 +99,7 @@ int CBarProjectModel::UpdateScriptModulePath(const char* oldPath, const char* ne
         if (m_designTools)
             m_designTools->ModifyComponent(AttributeOf(child, "id").c_str(), written);
         if (CQDFileLockManager::GetInstance()->UpdateLock(m_typedefItem, 0) <= 0)
-            ReportSaveFailure(typedefPath);
+            ReportSaveFailure(typedefPath, CQDFileLockManager::GetInstance()->LastSaveError());
         break;
     }
     return 1;

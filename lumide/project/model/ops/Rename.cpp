@@ -18,8 +18,8 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 
 #include <libxml/tree.h>
 
@@ -45,7 +45,7 @@ void CBarProjectModel::OnLabelEdited(HTREEITEM item, std::string_view text)
 {
     auto* file = item ? dynamic_cast<CTiFileItem*>(m_tree.GetItemData(item)) : nullptr;
     const int type = item ? m_tree.GetItemType(item) : -1;
-    if (!file || !file->GetFile())
+    if (!file || !file->GetFile() || RefusesEdits())
         return;
     if (type == kItemTheme) {
         RenameThemeFromLabel(item, text);

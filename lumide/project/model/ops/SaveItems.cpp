@@ -20,9 +20,9 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <initializer_list>
@@ -153,7 +153,10 @@ void CBarProjectModel::SaveItem(HTREEITEM item)
         return;
     if (kind == kItemApplication && m_frame && m_frame->IsFileOpenInView(path.GetString()))
         m_frame->SaveViewDocument(path.GetString());
-    locks->UpdateLock(file, 0);
+    if (locks->UpdateLock(file, 0) <= 0) {
+        ReportSaveFailure(path, locks->LastSaveError());
+        return;
+    }
     if (!generate)
         return;
     if (kind == kItemApplication) {
@@ -174,7 +177,7 @@ int CBarProjectModel::ConfirmSaveFileItem(CTiFileItem* item, int answer)
     if (answer != IDYES && answer != IDNO)
         return 1;
     if (answer == IDYES && !CQDFileLockManager::GetInstance()->UpdateLock(item, 0)) {
-        ReportSaveFailure(item->GetFile()->GetFileFullPath());
+        ReportSaveFailure(item->GetFile()->GetFileFullPath(), CQDFileLockManager::GetInstance()->LastSaveError());
         return 0;
     }
     const int type = item->GetItemType();
@@ -188,13 +191,31 @@ int CBarProjectModel::ConfirmSaveFileItem(CTiFileItem* item, int answer)
     return 1;
 }
 
+bool CBarProjectModel::IsProjectReadOnly() const
+{
+    return m_projectItem && m_projectItem->GetFile() &&
+           lumide::IsReadOnlyProject(m_projectItem->GetFile()->GetFileFullPath().GetString());
+}
+
+bool CBarProjectModel::RefusesEdits() const
+{
+    if (!IsProjectReadOnly())
+        return false;
+    lumide::ReportReadOnlyEdit(m_projectItem->GetFile()->GetFileFullPath().GetString());
+    if (m_frame)
+        m_frame->SetStatusText("The project is read only");
+    return true;
+}
+
 int CBarProjectModel::IsItemEditable(HTREEITEM item) const
 {
     const Cy_XString path = FilePathOf(m_tree, item);
     if (path.IsEmpty())
         return 0;
     const int state = CQDFileLockManager::GetInstance()->GetLockState(path);
-    const int editable = state == kLockFree || state == kLockLocked ? 1 : 0;
+    // A writable file of a read-only project is no more editable: no save
+    // could replace it.
+    const int editable = (state == kLockFree || state == kLockLocked) && !IsProjectReadOnly() ? 1 : 0;
     if (m_tree.GetItemType(item) == kItemApplication)
         if (auto* adl = dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)))
             adl->SetEditable(editable);

@@ -8,8 +8,8 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 
 namespace lumide::project {
 

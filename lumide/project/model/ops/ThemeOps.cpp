@@ -19,12 +19,12 @@
 
 #include "lumide/base/IdeState.h"
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiSmallItems.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiSmallItems.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lummfc/dialog/CFileDialog.h"
 #include "platform/window/MessageBox.h"
 
@@ -261,7 +261,7 @@ int CBarProjectModel::RenameTheme(HTREEITEM item, const char* oldReference, cons
         if (adl && CompareStrNoCase(AttributeOf(adl->GetNode(), "themeid").c_str(), old) == 0) {
             SetAttributeText(adl->GetNode(), "themeid", reference);
             if (CQDFileLockManager::GetInstance()->UpdateLock(adl, 0) <= 0) {
-                ReportSaveFailure(Cy_XString(AdlPathOf(adl).c_str()));
+                ReportSaveFailure(Cy_XString(AdlPathOf(adl).c_str()), CQDFileLockManager::GetInstance()->LastSaveError());
                 break;
             }
         }

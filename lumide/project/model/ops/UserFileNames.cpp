@@ -1,8 +1,8 @@
 // The user's file names checked before anything is written.
 #include "lumide/project/model/ops/UserFileNames.h"
 
-#include "lumdesignkit/util/TiMessages.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiMessages.h"
+#include "lumdesignmodel/util/TiNames.h"
 #include "platform/window/MessageBox.h"
 
 #include <string>

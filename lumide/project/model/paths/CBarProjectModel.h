@@ -16,7 +16,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 
 #include <memory>
 #include <string>
@@ -393,9 +393,16 @@ public:
     // 0 to stop. No throws an application's or the globals' edits away.
     int ConfirmSaveFileItem(CTiFileItem* item, int answer);
     // 1 when the item's file is neither read-only nor held by another
-    // process of ours; an application item keeps the answer as its
-    // editable mark.
+    // process of ours, and the project is not read-only; an application
+    // item keeps the answer as its editable mark.
     int IsItemEditable(HTREEITEM item) const;
+    // Whether an edit of the open project must be refused because the
+    // project is read-only (lumide::IsReadOnlyProject); a refusal is said
+    // in the Output pane and the status bar. Every edit of the tree, the
+    // property pane and the designer asks this first.
+    bool RefusesEdits() const;
+    // The same question, without a word said.
+    bool IsProjectReadOnly() const;
     // The pane commands' enable tests on the selected item (0 or 1).
     int CanCloseSelected() const;
     int CanSaveSelected() const;
@@ -796,6 +803,10 @@ private:
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
+    // The text the next OpenProject opens in place of its file (taken by
+    // that open): a project that could not be written beside its
+    // application.
+    const Cy_XString* m_projectTextInMemory = nullptr;
     AutoRecoverChooser* m_recoverChooser = nullptr;
 
 public:

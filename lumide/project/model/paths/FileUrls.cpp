@@ -8,7 +8,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>

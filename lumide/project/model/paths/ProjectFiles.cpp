@@ -13,12 +13,12 @@
 #include "lumide/project/model/lookup/TreeLookups.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/resources/TiResources.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/resources/TiResources.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -161,7 +161,8 @@ int CBarProjectModel::OpenProjectFile(const char* name, Cy_XString* out, int res
         _xmlNode* reference = GetOrAppendChild(projectRoot, name, 0, true);
         xmlSetProp(reference, BAD_CAST "url", BAD_CAST out->GetString());
         if (CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 1) <= 0)
-            ReportSaveFailure(m_projectItem->GetFile() ? m_projectItem->GetFile()->GetFileFullPath() : Cy_XString());
+            ReportSaveFailure(m_projectItem->GetFile() ? m_projectItem->GetFile()->GetFileFullPath() : Cy_XString(),
+                              CQDFileLockManager::GetInstance()->LastSaveError());
     }
     return 1;
 }

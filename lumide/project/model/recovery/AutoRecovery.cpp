@@ -7,8 +7,8 @@
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumide/project/model/ports/AutoRecoverChooser.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/ports/RecoveryView.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>

@@ -15,14 +15,14 @@
 #include "lumide/project/CQDFileLockManager.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiServiceItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
-#include "lumdesignkit/project/TiProjectFormats.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/TiProjectFormats.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>

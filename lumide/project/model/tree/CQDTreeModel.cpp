@@ -5,7 +5,8 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
 #include <algorithm>
 #include <cstring>

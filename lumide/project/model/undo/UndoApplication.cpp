@@ -11,8 +11,8 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 
 #include <libxml/tree.h>
 

@@ -7,8 +7,8 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 
 #include <libxml/tree.h>
 

@@ -11,9 +11,9 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/util/CTiPositionUtil.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/util/CTiPositionUtil.h"
 
 #include <libxml/tree.h>
 
@@ -123,7 +123,7 @@ void SaveConverted(CTiFileItem* item, const char* convertedText)
 {
     Cy_XString path = item->GetFile()->GetFileFullPath();
     if (CQDFileLockManager::GetInstance()->UpdateLock(item, 0) <= 0) {
-        ReportSaveFailure(path);
+        ReportSaveFailure(path, CQDFileLockManager::GetInstance()->LastSaveError());
         return;
     }
     Cy_XString text;

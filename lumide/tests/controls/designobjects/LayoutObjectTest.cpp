@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Size.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "tests/TiDesignForm.h"
 
 #include "lumbase/object/Cy_EventObject.h"

@@ -3,7 +3,7 @@
 // never listed, the support switch, and the items' tooltips.
 #include "tests/controls/ControlsHarness.h"
 
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
 #include "platform/window/WinUser.h"
 

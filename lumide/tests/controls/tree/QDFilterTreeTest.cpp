@@ -5,7 +5,7 @@
 #include "tests/controls/ControlsHarness.h"
 #include "tests/wizards/base/WizardHarness.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/controls/tree/QDFilterTree.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"

@@ -5,8 +5,8 @@
 #include "tests/controls/ControlsHarness.h"
 #include "tests/wizards/base/WizardHarness.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/controls/tree/QDTreeCtrl.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CDC.h"

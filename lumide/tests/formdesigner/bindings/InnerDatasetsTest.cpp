@@ -6,10 +6,10 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/util/TiObjectMaps.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"

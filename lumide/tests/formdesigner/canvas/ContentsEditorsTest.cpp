@@ -7,7 +7,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/canvas/ContentsEditors.h"
 #include "platform/module/Module.h"
 

@@ -7,9 +7,10 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "platform/window/WinUser.h"
 
@@ -98,6 +99,67 @@ TEST_F(FormCtrlLoad, AFormTheEngineDoesNotBuildIsAFailure)
     EXPECT_EQ(lines[0].rfind("The form cannot be opened: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(Text(canvas->GetDesignForm()->GetLoadError())), std::string::npos) << lines[0];
     EXPECT_GT(lines[0].size(), std::string("The form cannot be opened: .").size());
+    CQDFormCtrl::Site().addMessage = nullptr;
+}
+
+// A large form's build lets the IDE paint its other windows as it goes,
+// and an Escape pressed stops it: the half-made form goes, the line names
+// the file, and the form opens whole once nothing stops it.
+namespace FormCtrlLoadTest {
+int paintsSeen = 0;
+LRESULT CountPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    ++paintsSeen;
+    PAINTSTRUCT paint{};
+    ::BeginPaint(window, &paint);
+    ::EndPaint(window, &paint);
+    return 0;
+}
+}  // namespace FormCtrlLoadTest
+
+TEST_F(FormCtrlLoad, ALargeBuildPaintsAndStopsAtEscape)
+{
+    const int count = 3 * kCyBuildProgressStep;
+    std::string statics;
+    for (int i = 0; i < count; ++i)
+        statics += "<Static id=\"s" + std::to_string(i) + "\" left=\"0\" top=\"0\" width=\"10\" height=\"10\"/>";
+    item = OpenFormItem("<?xml version=\"1.0\" encoding=\"utf-8\"?><FDL version=\"1.3\"><Form id=\"big\" width=\"400\" "
+                        "height=\"300\"><Layout>" + statics + "</Layout></Form></FDL>");
+    ASSERT_TRUE(item);
+    std::vector<std::string> lines;
+    CQDFormCtrl::Site().addMessage = [&](const Cy_XString& line) { lines.push_back(Text(line)); };
+    MakeCanvas(false);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = &CountPaints;
+    wc.lpszClassName = u"FormCtrlLoadTestPainted";
+    ::RegisterClassExW(&wc);
+    HWND other = ::CreateWindowExW(0, u"FormCtrlLoadTestPainted", u"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                   nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    ::UpdateWindow(other);
+
+    // Escape waiting as the build starts: stopped at its first look.
+    ::PostMessageW(canvas->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(canvas->LoadForm(item.Get(), nullptr), 0);
+    EXPECT_EQ(canvas->GetDesignForm()->GetComponentObjectCount(), 0);
+    EXPECT_EQ(lines, std::vector<std::string>{"The open of the form was stopped (Escape) : \"" +
+                                              Text(item->get_filepath()) + "\""});
+    MSG left{};
+    EXPECT_FALSE(::PeekMessageW(&left, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) << "the Escape was taken";
+
+    // Nothing stops it: the other window is painted during the build, and
+    // the form is whole.
+    lines.clear();
+    paintsSeen = 0;
+    ::InvalidateRect(other, nullptr, FALSE);
+    EXPECT_EQ(canvas->LoadForm(item.Get(), nullptr), 1);
+    EXPECT_EQ(canvas->GetDesignForm()->GetComponentObjectCount(), count);
+    EXPECT_EQ(paintsSeen, 1);
+    EXPECT_TRUE(lines.empty());
+    ::DestroyWindow(other);
     CQDFormCtrl::Site().addMessage = nullptr;
 }
 

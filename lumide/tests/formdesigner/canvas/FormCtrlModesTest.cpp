@@ -17,7 +17,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinGdi.h"

@@ -12,10 +12,10 @@
 
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"

@@ -6,7 +6,7 @@
 #include "tests/ModelTestSupport.h"
 #include "tests/formdesigner/designform/FormObjectScene.h"
 
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lummfc/app/CAppProfile.h"
 

@@ -6,7 +6,7 @@
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "platform/window/WinUser.h"

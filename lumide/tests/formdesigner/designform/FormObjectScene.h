@@ -6,7 +6,7 @@
 #pragma once
 
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "platform/module/Module.h"
 #include "tests/TiRecordingWindow.h"

@@ -7,6 +7,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumuikit/resources/KitCursors.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,26 @@ TEST_F(FormObject, ProgramCursorsByKind)
     for (int kind = 0; kind <= 18; ++kind)
         EXPECT_EQ(form->OnChangeCursor(_CYPIDCURSORTYPE(kind)), 0);
     EXPECT_EQ(asked, "367 364 370 366 369 365 363 368 371 372 ");
+    // The body and the resize handles show the kit's pictures; 2, 3 and
+    // unknown kinds hide the cursor.
+    using lumuikit::KitCursorShape;
+    const struct {
+        int kind;
+        HCURSOR cursor;
+    } rows[] = {
+        {0, ::LoadCursorW(nullptr, IDC_ARROW)},
+        {1, lumuikit::KitCursor(KitCursorShape::Move)},
+        {2, nullptr},
+        {4, lumuikit::KitCursor(KitCursorShape::SizeUpDown)},
+        {5, lumuikit::KitCursor(KitCursorShape::SizeLeftRight)},
+        {6, lumuikit::KitCursor(KitCursorShape::SizeDiagonalUp)},
+        {7, lumuikit::KitCursor(KitCursorShape::SizeDiagonalDown)},
+        {18, nullptr},
+    };
+    for (const auto& row : rows) {
+        (void)form->OnChangeCursor(_CYPIDCURSORTYPE(row.kind));
+        EXPECT_EQ(::GetCursor(), row.cursor) << row.kind;
+    }
 }
 
 TEST_F(FormObject, ResourceImagesAreRegisteredByNumber)

@@ -6,7 +6,7 @@
 // dialog on screen, its picture taken.
 #include "lumide/formdesigner/edits/FormClipboard.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/view/FormViewClipboardDialog.h"
 #include "lumide/options/COptDesign.h"

@@ -6,7 +6,7 @@
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"

@@ -9,7 +9,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "platform/module/Module.h"
 #include "tests/formdesigner/designform/FormObjectScene.h"
 #include "tests/formdesigner/XmlNodeText.h"

@@ -14,7 +14,7 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/options/COptDesign.h"
 #include "lumide/options/ConfigFile.h"

@@ -6,7 +6,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "tests/formdesigner/edits/RecordingRecorder.h"
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
 

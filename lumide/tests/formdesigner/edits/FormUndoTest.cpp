@@ -6,9 +6,9 @@
 
 #include "tests/formdesigner/designform/FormObjectScene.h"
 
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "lumide/resources/IdeResources.h"
 #include "lumide/resources/InvisibleObjectResources.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
+#include "lumuikit/resources/KitCursors.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/ole/COleDataObject.h"
 #include "lummfc/ole/COleDataSource.h"
@@ -784,7 +785,7 @@ TEST_F(InvisibleObjectPaneSuite, InsertModePlacesAnInvisibleClassAndRefusesAVisi
         HCURSOR cursor;
     } rows[] = {
         {"Dataset", 4, ::LoadCursorW(nullptr, IDC_CROSS)},
-        {"Button", 0, ::LoadCursorW(nullptr, IDC_NO)},
+        {"Button", 0, lumuikit::KitCursor(lumuikit::KitCursorShape::NoDrop)},
     };
     for (const auto& row : rows) {
         scene.Form()->ResetInputState();

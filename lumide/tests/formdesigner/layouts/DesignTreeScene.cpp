@@ -2,7 +2,7 @@
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 DesignTreeScene::DesignTreeScene(const std::string& text)
 {

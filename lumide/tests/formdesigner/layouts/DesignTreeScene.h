@@ -5,7 +5,7 @@
 // item finds a component's item from its engine object.
 #pragma once
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "tests/TiDesignForm.h"
 
 #include <map>

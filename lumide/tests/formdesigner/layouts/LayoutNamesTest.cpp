@@ -5,7 +5,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMDIFrameWnd.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"

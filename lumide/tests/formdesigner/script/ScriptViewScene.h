@@ -9,7 +9,7 @@
 
 #include "lumcodeedit/assist/MemberList.h"
 #include "lumcodeedit/view/CodeEditRecords.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/script/EventHandlers.h"

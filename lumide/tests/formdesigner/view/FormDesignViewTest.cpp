@@ -5,7 +5,7 @@
 // The frame's end is recorded; the canvas host and the editors are real.
 #include "tests/formdesigner/view/FormViewScene.h"
 
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "platform/window/WinScroll.h"
 #include "tests/wizards/base/WizardHarness.h"

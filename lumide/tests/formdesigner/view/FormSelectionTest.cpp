@@ -5,7 +5,7 @@
 
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "platform/window/WinUser.h"

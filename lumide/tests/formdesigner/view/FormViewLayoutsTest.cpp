@@ -9,8 +9,8 @@
 
 #include "lumide/formdesigner/view/FormViewLayouts.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "platform/window/WindowBackend.h"
 
 namespace form_design_view_test {

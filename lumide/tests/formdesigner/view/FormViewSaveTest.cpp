@@ -7,9 +7,9 @@
 #include "tests/formdesigner/view/FormViewScene.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/base/IdeState.h"

@@ -8,8 +8,8 @@
 #include "tests/views/doubles/RecordingViewHost.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/ContentsEditors.h"

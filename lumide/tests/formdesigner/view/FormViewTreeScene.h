@@ -7,7 +7,7 @@
 
 #include "tests/formdesigner/view/FormViewScene.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 

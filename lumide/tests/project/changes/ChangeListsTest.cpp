@@ -11,10 +11,10 @@
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
-#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/undo/CTiUndoItemList.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

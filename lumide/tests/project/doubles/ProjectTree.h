@@ -5,7 +5,7 @@
 
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
-#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 
 #include <string>
 

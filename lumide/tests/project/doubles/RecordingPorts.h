@@ -7,7 +7,7 @@
 #include "lumide/project/model/ports/ProjectFrame.h"
 
 #include "lumbase/object/Cy_Object.h"
-#include "lumdesignkit/project/CBasicCompList.h"
+#include "lumdesignmodel/project/CBasicCompList.h"
 
 #include <string>
 #include <vector>

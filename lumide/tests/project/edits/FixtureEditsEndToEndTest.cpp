@@ -13,7 +13,7 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumide/project/CQDFileLockManager.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/project/doubles/RecordingPorts.h"

@@ -11,7 +11,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
 #include <filesystem>

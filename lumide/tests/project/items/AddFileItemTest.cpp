@@ -4,10 +4,10 @@
 // design-time entries of variables and images.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingPorts.h"
 

@@ -8,9 +8,9 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "lumide/controls/designobjects/CQdScreenObject.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingPorts.h"
 #include "tests/project/doubles/TreeDump.h"

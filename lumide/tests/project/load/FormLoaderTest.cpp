@@ -8,9 +8,9 @@
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/ProjectTree.h"
 #include "tests/project/doubles/RecordingPorts.h"

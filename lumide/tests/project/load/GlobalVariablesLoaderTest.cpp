@@ -6,10 +6,10 @@
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiSmallItems.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiSmallItems.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingPorts.h"
 #include "tests/project/doubles/TreeDump.h"

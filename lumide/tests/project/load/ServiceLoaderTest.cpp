@@ -6,9 +6,9 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/TiLoopbackService.h"
 #include "tests/project/doubles/RecordingPorts.h"

@@ -7,8 +7,8 @@
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/ThemeManager.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/TreeDump.h"
 

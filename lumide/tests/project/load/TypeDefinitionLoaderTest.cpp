@@ -5,7 +5,7 @@
 // tree, toolbox and the source it opens).
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingPorts.h"
 #include "tests/project/doubles/TreeDump.h"
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -163,7 +165,7 @@ TEST_F(ProjectTypeDefinition, AddingWithoutComponentsOrWhenTheWriteFails)
     ASSERT_FALSE(m_output.lines.empty());
     EXPECT_EQ(m_output.lines.back().kind, 0);
     EXPECT_EQ(m_output.lines.back().id, 16557u);
-    EXPECT_EQ(m_output.lines.back().text, "Fail to save file : \"" + folder + "/td.xml\"");
+    EXPECT_EQ(m_output.lines.back().text, "Fail to save file : \"" + folder + "/td.xml\" : " + std::strerror(EISDIR));
     EXPECT_EQ(Dump(TypedefTree()), "1 TypeDefinition\n  4 Components\n");
     EXPECT_EQ(model.GetTypedefItem()->GetNode()->children->children, nullptr);  // the element went again
 }

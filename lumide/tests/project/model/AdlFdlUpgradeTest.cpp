@@ -7,8 +7,8 @@
 #include "lumide/project/model/tree/CQDTreeModel.h"
 #include "tests/ModelTestSupport.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 #include "platform/window/HeadlessScript.h"
 #include "tests/TiBoxAnswer.h"
 

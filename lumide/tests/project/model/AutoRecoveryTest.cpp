@@ -12,7 +12,7 @@
 #include "platform/window/MessageBox.h"
 #include "tests/TiBoxAnswer.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/WinUser.h"
 

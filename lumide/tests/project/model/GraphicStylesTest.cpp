@@ -9,7 +9,7 @@
 #include "lumide/project/model/tree/CQDTreeModel.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "tests/TiDesignForm.h"
 
 #include <gtest/gtest.h>

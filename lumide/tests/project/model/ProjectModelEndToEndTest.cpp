@@ -18,10 +18,10 @@
 #include "tests/TiXmlLint.h"
 #include "tests/project/doubles/RecordingChooser.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>

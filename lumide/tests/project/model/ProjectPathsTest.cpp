@@ -3,8 +3,8 @@
 // file, service URLs of files, and the selected item's path.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/CQDTreeModel.h"
 
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>

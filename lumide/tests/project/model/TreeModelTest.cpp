@@ -4,7 +4,8 @@
 #include "lumide/project/model/tree/CQDTreeModel.h"
 #include "lumide/project/model/tree/ClipboardRecords.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>

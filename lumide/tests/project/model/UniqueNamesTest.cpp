@@ -4,7 +4,7 @@
 #include "lumide/project/model/names/UniqueNames.h"
 #include "lumide/project/model/tree/CQDTreeModel.h"
 
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>

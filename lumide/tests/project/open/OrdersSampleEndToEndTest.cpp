@@ -6,7 +6,8 @@
 // its bytes.
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumdata/Cy_Dataset.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 

@@ -9,8 +9,9 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 #include "platform/window/MessageBox.h"
 
 #include "tests/ModelTestSupport.h"
@@ -144,7 +145,8 @@ TEST_F(ProjectNothingLost, ATypeDefinitionWriteCutShortLeavesTheFileAsItWas)
     model_test_support::WithWritesCapped(8, [&] { added = model.AddTypedefComponent("Extra", "", "JavaScript"); });
     EXPECT_EQ(added, 0);
     EXPECT_EQ(Read(typeDefinition), bytes);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"Fail to save file : \"" + typeDefinition + "\""});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Fail to save file : \"" + typeDefinition + "\" : " +
+                                                std::strerror(EFBIG)});
 }
 
 TEST_F(ProjectNothingLost, AReadOnlyFolderNamesTheFileAndChangesNothing)
@@ -163,11 +165,36 @@ TEST_F(ProjectNothingLost, AReadOnlyFolderNamesTheFileAndChangesNothing)
     const int code = model_test_support::RunUnprivileged([&] {
         if (model.ConfirmSaveFileItem(form, IDYES) != 0)
             return 1;
-        if (Lines() != std::vector<std::string>{"Fail to save file : \"" + formPath + "\""})
+        if (Lines() != std::vector<std::string>{"Fail to save file : \"" + formPath + "\" : " + std::strerror(EACCES)})
             return 2;
         return form->IsModified() ? 0 : 3;
     });
     ::chmod(fs::path(formPath).parent_path().c_str(), 0755);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Files(folder), before);
+}
+
+// A project whose folder takes no new file (its files writable) has no
+// editable item and refuses a rename in its tree with a line naming the
+// project; nothing on disk changes.
+TEST_F(ProjectNothingLost, AReadOnlyProjectRefusesATreeEdit)
+{
+    ASSERT_EQ(model.OpenProject(adl.c_str()), 1);
+    HTREEITEM formItem = FindType(model.GetTree(), model.GetTree().GetRootItem(), lumide::project::kItemForm);
+    ASSERT_NE(formItem, nullptr);
+    const auto before = Files(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    m_output.lines.clear();
+    const int code = model_test_support::RunUnprivileged([&] {
+        if (!model.IsProjectReadOnly())
+            return 1;
+        // Its form file is writable, but no save could replace it.
+        if (model.IsItemEditable(formItem))
+            return 3;
+        model.OnLabelEdited(formItem, "renamed");
+        return Lines() == std::vector<std::string>{"The project is read only, the change is not made : \"" + project +
+                                                   "\""} ? 0 : 2;
+    });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Files(folder), before);
 }

@@ -9,8 +9,8 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumdesignkit/project/CTiFDLItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 
 #include <gtest/gtest.h>
 

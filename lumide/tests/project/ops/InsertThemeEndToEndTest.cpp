@@ -12,7 +12,7 @@
 #include "lumide/project/model/ports/ThemeManager.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "tests/project/doubles/TreeDump.h"
 
 #include <gtest/gtest.h>

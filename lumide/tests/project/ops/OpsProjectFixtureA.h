@@ -15,7 +15,7 @@
 #include "lumide/project/model/ports/GenerateQueue.h"
 #include "lumide/project/model/ports/ObjectPanes.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/project/doubles/RecordingPorts.h"
 #include "tests/project/ops/OpsModelTest.h"

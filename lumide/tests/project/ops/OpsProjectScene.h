@@ -10,7 +10,7 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/project/model/ports/ThemeManager.h"
 
-#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/project/doubles/RecordingPorts.h"
 #include "tests/project/ops/OpsModelTest.h"

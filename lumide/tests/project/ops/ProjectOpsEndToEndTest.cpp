@@ -13,7 +13,7 @@
 
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "tests/project/doubles/TreeDump.h"
 
 #include <gtest/gtest.h>

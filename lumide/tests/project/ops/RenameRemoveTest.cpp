@@ -8,15 +8,17 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
-#include "lumdesignkit/project/CTiSmallItems.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiSmallItems.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace rename_remove_test {
 
@@ -109,12 +111,13 @@ TEST_F(ProjectRenameRemove, ApplicationRenamedInTheProject)
     EXPECT_NE(Read(folder + "/p.jprj").find("<ADL id=\"b\" url=\"second.jadl\"/>"), std::string::npos);
     EXPECT_TRUE(m_output.lines.empty());
 
-    // The project file cannot be written: the line of 16557.
+    // The project file cannot be written: the line of 16557 with the reason.
     const std::string project = Read(folder + "/p.jprj");
     model_test_support::WithWritesCapped(8, [&] { model.OnLabelEdited(adl, "third"); });
     EXPECT_TRUE(Exists(folder + "/third.jadl"));
     EXPECT_EQ(Read(folder + "/p.jprj"), project);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"0 16557 Fail to save file : \"" + folder + "/p.jprj\""});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"0 16557 Fail to save file : \"" + folder + "/p.jprj\" : " +
+                                                std::strerror(EFBIG)});
 }
 
 TEST_F(ProjectRenameRemove, GlobalObjectsTakeTheirFoldersAlong)

@@ -6,11 +6,14 @@
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -105,6 +108,26 @@ TEST_F(ProjectSaveItems, WhatASaveWritesAndQueues)
     EXPECT_TRUE(queue.queued.empty());
 }
 
+// An application or the global variables that cannot be written: the file
+// and the system's reason said, nothing queued for the generator.
+TEST_F(ProjectSaveItems, AFailedSaveSaysTheFileAndWhy)
+{
+    const struct {
+        int type;
+        std::string path;
+    } rows[] = {{kItemScreen, adlPath}, {kItemDatasetFolder, folder + "/globals.xml"}};
+    for (const auto& row : rows) {
+        const std::string before = Read(row.path);
+        m_output.lines.clear();
+        queue.queued.clear();
+        model_test_support::WithWritesCapped(8, [&] { model.SaveItem(Find(row.type)); });
+        EXPECT_EQ(Read(row.path), before) << row.path;
+        EXPECT_EQ(Lines(), std::vector<std::string>{"0 16557 Fail to save file : \"" + row.path + "\" : " +
+                                                    std::strerror(EFBIG)});
+        EXPECT_TRUE(queue.queued.empty()) << row.path;
+    }
+}
+
 TEST_F(ProjectSaveItems, ConfirmSaveAnswers)
 {
     HTREEITEM adlItem = Find(kItemApplication, "ADL 'a'");
@@ -149,7 +172,8 @@ TEST_F(ProjectSaveItems, ConfirmSaveAnswers)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Read(formPath), formBytes);
     EXPECT_TRUE(form->IsModified());
-    EXPECT_EQ(Lines(), std::vector<std::string>{"0 16557 Fail to save file : \"" + formPath + "\""});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"0 16557 Fail to save file : \"" + formPath + "\" : " +
+                                                std::strerror(EFBIG)});
     // Yes on a form writes it; any other answer goes on untouched.
     EXPECT_EQ(model.ConfirmSaveFileItem(form, IDYES), 1);
     EXPECT_NE(Read(formPath), formBytes);

@@ -12,8 +12,8 @@
 #include "lumide/project/model/ports/ThemeManager.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 
 #include <gtest/gtest.h>
 

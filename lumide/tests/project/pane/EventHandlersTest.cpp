@@ -9,7 +9,7 @@
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumide/resources/IdeResources.h"

@@ -4,7 +4,7 @@
 #include "tests/project/pane/PaneScene.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "platform/window/HeadlessScript.h"
 

@@ -7,8 +7,8 @@
 #include "lumide/project/pane/CBarProperty.h"
 
 #include "lumide/project/model/tree/ItemTypes.h"
-#include "lumdesignkit/project/CTiFileItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumuikit/KitMessages.h"

@@ -7,7 +7,7 @@
 
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumsqlite/Cy_SQLConnection.h"
 #include "tests/project/doubles/TreeDump.h"
 

@@ -3,7 +3,7 @@
 #include "tests/project/pane/PaneScene.h"
 
 #include "tests/TiBoxAnswer.h"
-#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
 
 #include <sys/stat.h>
 

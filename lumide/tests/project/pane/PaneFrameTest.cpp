@@ -4,11 +4,11 @@
 // the operations' small project.
 #include "tests/project/pane/PaneScene.h"
 
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
 #include "lumide/project/model/ports/ServicePrompts.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"

@@ -13,7 +13,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "tests/controls/ControlsHarness.h"
 #include "tests/wizards/base/WizardHarness.h"
 

@@ -7,7 +7,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumwidgets/Form/Cy_Form.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumide/resources/IdeResources.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -130,7 +130,7 @@ struct ViewHost : PropertyPaneHost {
 
 // A project object whose owner refuses a property it does not have.
 struct RefusingObject : CTiObject {
-    int SetProperty(const char*, const Cy_Variant&, CTiUndoItem*, int, const char*, CTiPropGridItem*) override
+    int SetProperty(const char*, const Cy_Variant&, CTiUndoItem*, int, const char*, const TiPropRow*) override
     {
         return answer;
     }

@@ -7,9 +7,9 @@
 
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/ServicePrompts.h"
-#include "lumdesignkit/project/CTiProjectItem.h"
-#include "lumdesignkit/project/CTiServiceItem.h"
-#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiServiceItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/TiLoopbackService.h"
 #include "tests/project/doubles/RecordingPorts.h"

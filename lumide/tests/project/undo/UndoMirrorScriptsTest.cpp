@@ -6,7 +6,7 @@
 
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumdesignkit/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "tests/project/doubles/TreeDump.h"
 

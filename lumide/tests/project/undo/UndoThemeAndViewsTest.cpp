@@ -9,8 +9,8 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
-#include "lumdesignkit/project/CTiADLItem.h"
-#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lummfc/docview/CView.h"
 #include "tests/TiRecordingWindow.h"
 

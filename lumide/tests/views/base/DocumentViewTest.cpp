@@ -7,10 +7,10 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDDocument.h"
-#include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/base/CQDMDIView.h"
 #include "lumide/views/base/CQDView.h"
@@ -538,7 +538,7 @@ class EditedObject : public CTiObject {
 public:
     explicit EditedObject(xmlNode* node) : CTiObject(node, nullptr, nullptr, "button", 23, nullptr, 0) {}
     int SetProperty(const char* name, const Cy_Variant& value, CTiUndoItem* undo, int area, const char* pseudo,
-                    CTiPropGridItem*) override
+                    const TiPropRow*) override
     {
         SetAttrStr(name, value.ToString().GetString());
         record = std::string(name) + " area " + std::to_string(area) + " pseudo '" + (pseudo ? pseudo : "") + "'";

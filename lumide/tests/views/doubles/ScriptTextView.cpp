@@ -1,7 +1,7 @@
 // ScriptTextView (ScriptTextView.h).
 #include "lumide/tests/views/doubles/ScriptTextView.h"
 
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 
 #include <string>
 

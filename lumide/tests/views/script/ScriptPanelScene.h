@@ -13,7 +13,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
-#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 
 #include <memory>
 #include <string>

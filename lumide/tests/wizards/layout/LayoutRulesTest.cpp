@@ -4,7 +4,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 #include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>

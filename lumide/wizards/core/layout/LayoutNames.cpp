@@ -2,8 +2,8 @@
 #include "lumide/wizards/core/layout/LayoutNames.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <cstdio>
 #include <string>

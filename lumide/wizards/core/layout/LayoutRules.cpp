@@ -3,7 +3,7 @@
 
 #include "lumide/wizards/core/layout/LayoutNames.h"
 
-#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignmodel/util/TiNames.h"
 #include "platform/window/MessageBox.h"
 
 #include <climits>

@@ -3,7 +3,7 @@
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFile.h"
 
 #include <string>
 #include <strings.h>

@@ -7,8 +7,8 @@
 #include "lumide/wizards/core/layout/LayoutRules.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiObject.h"
-#include "lumdesignkit/util/TiMessages.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/dialog/DataExchange.h"
 #include "platform/window/MessageBox.h"

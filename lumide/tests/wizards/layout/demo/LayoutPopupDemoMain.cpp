@@ -16,7 +16,7 @@
 #include "lumide/wizards/ui/layout/DlgNewLayoutPopup.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
