@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/formdesigner/canvas/CXTPDockingPaneOffice2013Theme_Form.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
@@ -79,22 +80,12 @@ int RegisteredFirst()
     return QDFORMCTRL_DIALOG;
 }
 
-// The answers of none, for a canvas made without sites; the sites keep no
-// state.
-lumide::BindingSite& NoBindingSite()
-{
-    static lumide::BindingSite none;
-    return none;
-}
-lumide::ContentsEditorSite& NoContentsSite()
-{
-    static lumide::ContentsEditorSite none;
-    return none;
-}
-
 }  // namespace
 
-CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd) : CQDFormCtrl(pParentWnd, NoBindingSite(), NoContentsSite()) {}
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd)
+    : CQDFormCtrl(pParentWnd, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>())
+{
+}
 
 CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite)
     : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem()),

@@ -14,6 +14,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
@@ -158,43 +159,14 @@ std::vector<CFormDesignView*>& OpenViewList()
     return views;
 }
 
-// The answers of none, for a view made by name; the sites keep no state.
-lumide::FormSaveSite& NoSaveSite()
-{
-    static lumide::FormSaveSite none;
-    return none;
-}
-lumide::LayoutStripSite& NoStripSite()
-{
-    static lumide::LayoutStripSite none;
-    return none;
-}
-lumide::FormatSite& NoFormatSite()
-{
-    static lumide::FormatSite none;
-    return none;
-}
-lumide::BindingSite& NoBindingSite()
-{
-    static lumide::BindingSite none;
-    return none;
-}
-lumide::ContentsEditorSite& NoContentsSite()
-{
-    static lumide::ContentsEditorSite none;
-    return none;
-}
-lumide::views::ScriptEditorHost& DefaultScriptHost()
-{
-    static lumide::views::ScriptEditorHost defaults;
-    return defaults;
-}
-
 }  // namespace
 
+// A view made by name gets the sites' answers of none and the script
+// host's defaults.
 CFormDesignView::CFormDesignView()
-    : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite(), NoBindingSite(), NoContentsSite(),
-                      DefaultScriptHost())
+    : CFormDesignView(lumide::NoSite<lumide::FormSaveSite>(), lumide::NoSite<lumide::LayoutStripSite>(),
+                      lumide::NoSite<lumide::FormatSite>(), lumide::NoSite<lumide::BindingSite>(),
+                      lumide::NoSite<lumide::ContentsEditorSite>(), lumide::NoSite<lumide::views::ScriptEditorHost>())
 {
 }
 

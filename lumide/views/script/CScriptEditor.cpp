@@ -3,6 +3,7 @@
 // ScriptFunctions.cpp.
 #include "lumide/views/script/CScriptEditor.h"
 
+#include "lumide/core/NoSite.h"
 #include "lumide/resources/IdeResources.h"
 #include "lumide/views/base/ViewHost.h"
 #include "lumide/views/script/ScriptEditorHost.h"
@@ -47,16 +48,9 @@ void RegisterPanelTemplate()
 
 bool KeyHeld(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
-// The host's defaults, for a panel made without a host; they keep no state.
-ScriptEditorHost& DefaultHost()
-{
-    static ScriptEditorHost defaults;
-    return defaults;
-}
-
 } // namespace
 
-CScriptEditor::CScriptEditor(CWnd* pParentWnd) : CScriptEditor(pParentWnd, DefaultHost()) {}
+CScriptEditor::CScriptEditor(CWnd* pParentWnd) : CScriptEditor(pParentWnd, lumide::NoSite<ScriptEditorHost>()) {}
 
 CScriptEditor::CScriptEditor(CWnd* pParentWnd, lumide::views::ScriptEditorHost& host)
     : CQDResizeDialog(lumide::views::kScriptEditorDialogId, pParentWnd, xtpResizeNoSizeGrip | xtpResizeNoMinSize),
