@@ -4,6 +4,7 @@ include(GNUInstallDirs)
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/LumFolders.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/LumLayers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LumLibraryLayers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/LumPublicHeaders.cmake)
 
 # lum_library(name SOURCES ... [LINK ...] [PUBLIC_HEADERS file]): a shared

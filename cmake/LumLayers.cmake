@@ -41,22 +41,26 @@ macro(lum_area name)
   set(_lum_uses_${name} ${_lum_area_USES})
 endmacro()
 
-# Sets <out> to the areas <area> may include: itself, the areas it uses and
-# all below them. Fails on a cycle or on an area with no Layer.cmake.
-function(_lum_area_reach area out)
-  set(reach ${area})
-  set(todo ${_lum_uses_${area}})
+# lum_layer_reach(<node> <nodes> <prefix> <plural> <missing> <out>): sets
+# <out> to what <node> may use: itself, the nodes its row names (the list
+# <prefix><node>) and all below them. Fails on a ring, or on a name that
+# is not in the list variable <nodes>; <plural> ("areas") and <missing>
+# ("is no area") word the failure. The libraries' check
+# (cmake/LumLibraryLayers.cmake) walks its rows the same way.
+function(lum_layer_reach node nodes prefix plural missing out)
+  set(reach ${node})
+  set(todo ${${prefix}${node}})
   while(todo)
     list(POP_FRONT todo next)
-    if(next STREQUAL area)
-      message(FATAL_ERROR "layers: ${area} uses itself through the areas below it")
+    if(next STREQUAL node)
+      message(FATAL_ERROR "layers: ${node} uses itself through the ${plural} below it")
     endif()
-    if(NOT next IN_LIST _lum_areas)
-      message(FATAL_ERROR "layers: ${area} uses ${next}, which is no area")
+    if(NOT next IN_LIST ${nodes})
+      message(FATAL_ERROR "layers: ${node} uses ${next}, which ${missing}")
     endif()
     if(NOT next IN_LIST reach)
       list(APPEND reach ${next})
-      list(APPEND todo ${_lum_uses_${next}})
+      list(APPEND todo ${${prefix}${next}})
     endif()
   endwhile()
   set(${out} ${reach} PARENT_SCOPE)
@@ -86,7 +90,7 @@ function(lum_check_layers library)
       message(FATAL_ERROR "layers: ${area}/ has sources but no Layer.cmake")
     endif()
     if(NOT DEFINED _lum_reach_${area})
-      _lum_area_reach(${area} _lum_reach_${area})
+      lum_layer_reach(${area} _lum_areas _lum_uses_ areas "is no area" _lum_reach_${area})
     endif()
     lum_included_headers(${base}/${source} "(${name}/)?PlatformLib/" "[^\"]+" headers)
     foreach(header IN LISTS headers)

@@ -88,17 +88,6 @@ function(lum_v8_without_vptr)
   set_property(GLOBAL PROPERTY LUM_V8_TARGETS ${names})
 endfunction()
 
-# Sets <out> to the targets defined in <folder> and below.
-function(lum_all_targets folder out)
-  get_property(found DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-  foreach(subfolder IN LISTS subfolders)
-    lum_all_targets(${subfolder} more)
-    list(APPEND found ${more})
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 # Sets <out> to TRUE when <target> links lum::v8, itself or through what it
 # links (its own and its interface's link lines, as far as they name
 # targets); remembers the answer per target.

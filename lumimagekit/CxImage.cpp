@@ -4,7 +4,7 @@
 #include "lumimagekit/CxImage.h"
 
 #include "codecs/Readers.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/strings/Utf8.h"
 #include "platform/file/File.h"

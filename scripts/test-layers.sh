@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the layer check (cmake/LumLayers.cmake) over a small library of
-# three areas, changed one way per row, and over a copy of lumcore's
-# areas with one include line added that runs upward; prints each case
-# that answers otherwise than wanted. Answers 0 when every case holds.
+# three areas, changed one way per row, and over copies of lumcore's and
+# lumpaint's areas with one include line added that runs upward; prints
+# each case that answers otherwise than wanted. Answers 0 when every case
+# holds.
 #
 #   scripts/test-layers.sh
 set -uo pipefail
@@ -97,8 +98,19 @@ mkdir -p "$core"
 (cd "$root/lumcore" && find PlatformLib \( -name '*.h' -o -name '*.cpp' -o -name Layer.cmake \
   -o -name UpwardIncludes.txt \) -print0 | tar --null -T - -cf -) | tar -C "$core" -xf -
 expect "lumcore passes" 0 "layers: lumcore: [0-9]+ areas, [0-9]+ upward include lines" "$core"
-echo '#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"' >>"$core/PlatformLib/Geometry/Cy_Rect.h"
-expect "lumcore with Geometry including the platform global fails" 1 \
-  "runs upward: Geometry/Cy_Rect.h -> App/Cy_PlatformGlobal.h" "$core"
+echo '#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"' >>"$core/PlatformLib/AppServices/Cy_AppState.h"
+expect "lumcore with AppServices including the platform global fails" 1 \
+  "runs upward: AppServices/Cy_AppState.h -> App/Cy_PlatformGlobal.h" "$core"
+
+# lumpaint, whose areas left lumcore's, passes as it is, and fails once its
+# geometry includes its painter.
+paint="$scratch/lumpaint"
+mkdir -p "$paint"
+(cd "$root/lumpaint" && find PlatformLib \( -name '*.h' -o -name '*.cpp' -o -name Layer.cmake \
+  -o -name UpwardIncludes.txt \) -print0 | tar --null -T - -cf -) | tar -C "$paint" -xf -
+expect "lumpaint passes" 0 "layers: lumpaint: 5 areas, 2 upward include lines" "$paint"
+echo '#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"' >>"$paint/PlatformLib/Geometry/Cy_Rect.h"
+expect "lumpaint with Geometry including the painter fails" 1 \
+  "runs upward: Geometry/Cy_Rect.h -> Painter/Cy_Painter.h" "$paint"
 
 finish_cases test-layers

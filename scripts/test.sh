@@ -6,7 +6,8 @@
 # fuzzing is scripts/fuzz.sh), and the tests of the project's scripts; then
 # runs the tests that need a display (CTest label "display") under Xvfb.
 # Every public header is compiled alone too, and the configure checks the
-# include lines between lumcore's areas against their layers. Warnings are
+# include lines between lumcore's areas against their layers, and the
+# libraries' include lines and links against Layers.cmake. Warnings are
 # errors. GCC's own warnings are the release build's business
 # (scripts/build.sh).
 #
@@ -39,7 +40,7 @@ while [ $# -gt 0 ]; do
     --quick) quick=1 ;;
     --tsan) quick=1; tsan=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,30p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift

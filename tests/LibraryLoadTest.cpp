@@ -236,6 +236,14 @@ const std::map<std::string, Probe>& Probes()
              EXPECT_EQ(finalize(storage), 0);
              destroy(storage);
          }},
+        {"liblumpaint.so",
+         [](const Loaded& library) {
+             // Cy_Painter::_TypeName(), the script class's type name.
+             if (auto* name = library.Export<const char*()>("_ZN10Cy_Painter9_TypeNameEv"))
+                 EXPECT_STREQ(name(), "Cy_Painter");
+             else
+                 ADD_FAILURE() << "no Cy_Painter::_TypeName";
+         }},
         {"liblumcore.so",
          [](const Loaded& library) {
              // The process's one platform application.

@@ -6,8 +6,8 @@
 // median of each engine's rounds is printed in ms with the ratio to AGG.
 //
 //   lumcore_blur_bench [rounds]
-#include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGStackBlur.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 // agg_blur.h uses renderer_base without including it. AGG takes its
 // memory through the allocators of agg_allocator.h beside this file (the

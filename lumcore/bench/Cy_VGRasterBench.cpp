@@ -7,9 +7,9 @@
 // hundred a pixel column, as a dense chart line has them) stroked at
 // width 1 and 3, smoothed and by pixel centres, through the stroker and the
 // cell rasteriser's grid.
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,11 +4,11 @@
 // renderer and blend loop, by AGG's scan-line rasteriser with its solid
 // renderer, and by Cairo; gradient fills of the same rectangle run beside
 // pixman's linear and radial gradients composited over the same pixels.
-#include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,8 +12,8 @@
 // the rows run as eleven repetitions interleaved at random, so both sides
 // meet the same load, and report their median and best; arguments go to
 // the benchmark library instead.
-#include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontFace.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include "PlatformLib/Raster/Cy_VGFontFace_p.h"
 

@@ -22,7 +22,7 @@
 //     alike and read back as one run, so that markup is only a fixed point
 //     after one more round). Markup of text that is no XML character data
 //     reads back as plain text.
-#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include "FuzzInput_p.h"
 #include "tests/PlatformLib/GraphicValue/DecoratedTextCheck.h"

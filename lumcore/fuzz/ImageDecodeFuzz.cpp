@@ -11,7 +11,7 @@
 // PNG form decoded again, which must give the same size. Icon files also
 // go through the window-icon road (one entry, chosen by size), under the
 // same laws and with one frame at most.
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 

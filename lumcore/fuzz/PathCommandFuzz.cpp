@@ -13,11 +13,11 @@
 //     0 (DrawBorder -1 only for a rectangle of negative size);
 //   - every clipping scope is closed again: the clip box is as it was.
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathSegment.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathSegment.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"

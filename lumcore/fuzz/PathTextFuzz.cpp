@@ -8,8 +8,8 @@
 //   - SetValue of the same text gives the same segments as Load;
 //   - every painter path has points, is marked open or closed, and has
 //     bounds that hold (0, 0).
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -20,18 +20,18 @@
 // transform with raw parameters is folded into the context's matrix; the
 // surface is then blurred with a raw radius by both builds of the blur,
 // and its alpha bytes as an 8-bit plane, whole and in raw edge bands.
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGCornerTables.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGImageSource.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRegionOps.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGScanline.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGStackBlur.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <algorithm>
 #include <cstddef>

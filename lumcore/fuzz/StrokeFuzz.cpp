@@ -11,12 +11,12 @@
 //   - every vertex passed on carries command 1, 2 or 95;
 //   - the dasher passes on at most its output bound;
 //   - finite input under ordinary settings gives finite outlines.
-#include "lumcore/PlatformLib/Raster/Cy_VGCurves.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGDasher.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGGenerators.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGStroker.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGCurves.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGDasher.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGenerators.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGStroker.h"
 
 #include <cmath>
 #include <cstddef>

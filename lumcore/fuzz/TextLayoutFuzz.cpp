@@ -10,8 +10,8 @@
 //   - line breaking covers each paragraph from its start without gaps, moves
 //     forward and ends inside the paragraph;
 //   - paragraphs cover the text in order.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
 
 #include "PlatformLib/Painter/Cy_PainterTextLayout_p.h"
 

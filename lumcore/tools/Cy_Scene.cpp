@@ -3,10 +3,10 @@
 // platform's encoder).
 #include "tools/Cy_Scene.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "platform/image/PngWrite.h"
 
 #include <algorithm>

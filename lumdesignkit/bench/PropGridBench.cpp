@@ -31,7 +31,7 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
 #include "lumdesignmodel/propgrid/CyEditType.h"
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 

@@ -21,7 +21,7 @@
 #include "Cy_GtkBenchKit.h"
 
 #include "lumdesignkit/controls/report/CTiReportControl.h"
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/WinUser.h"

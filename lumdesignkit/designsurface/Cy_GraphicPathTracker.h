@@ -12,8 +12,8 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <string>
 

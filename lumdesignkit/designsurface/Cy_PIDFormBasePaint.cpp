@@ -6,8 +6,8 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"

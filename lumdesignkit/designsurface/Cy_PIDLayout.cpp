@@ -1,9 +1,9 @@
 // The overlay base: the defaults every overlay inherits.
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 
 CY_IMPLEMENT_TYPE(Cy_PIDLayout, Cy_Object, "PIDLayout")

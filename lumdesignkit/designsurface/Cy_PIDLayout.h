@@ -12,9 +12,9 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Size.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 
 class Cy_PIDFormBase;

@@ -1,8 +1,8 @@
 // The path text of a graphic-path edit, read and printed.
 #include "lumdesignkit/designsurface/Cy_PIDPathText.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathSegment.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathSegment.h"
 #include "lumcore/PlatformLib/Style/Cy_PathData.h"
 
 int LoadPathTrackers(const Cy_PathData* data, Cy_GraphicPathLayout* layout, Cy_GraphicPathTrackerList& out)

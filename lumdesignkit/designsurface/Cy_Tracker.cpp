@@ -4,8 +4,8 @@
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"

@@ -9,7 +9,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"

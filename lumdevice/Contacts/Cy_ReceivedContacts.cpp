@@ -6,7 +6,7 @@
 #include "lumdevice/Core/Cy_PostedImage.h"
 
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 
 #include <cstddef>

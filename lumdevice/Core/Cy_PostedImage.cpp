@@ -1,7 +1,7 @@
 // Decoding a posted image: the byte block's own length bounds the copy.
 #include "lumdevice/Core/Cy_PostedImage.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 

@@ -51,7 +51,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"

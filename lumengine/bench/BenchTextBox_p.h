@@ -8,7 +8,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"

@@ -29,7 +29,7 @@
 #include "../../lumcore/bench/BenchTiming_p.h"
 #include "BenchTextBox_p.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 #include "platform/image/PngWrite.h"

@@ -17,7 +17,7 @@
 
 #include "../../lumcore/bench/BenchTiming_p.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
 
 #include <agg_rasterizer_scanline_aa.h>
 #include <agg_scanline_u.h>

@@ -20,8 +20,8 @@
 
 #include "../../lumcore/bench/BenchTiming_p.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "platform/image/PngWrite.h"
 
 #include <algorithm>

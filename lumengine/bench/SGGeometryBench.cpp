@@ -41,8 +41,8 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/image/PngWrite.h"
 #include "platform/sync/Event.h"

@@ -26,8 +26,8 @@
 
 #include "../../lumcore/bench/BenchTiming_p.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include <agg_conv_dash.h>
 #include <agg_conv_stroke.h>

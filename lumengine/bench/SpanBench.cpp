@@ -24,7 +24,7 @@
 
 #include "../../lumcore/bench/BenchTiming_p.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <pixman.h>
 

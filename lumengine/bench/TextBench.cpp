@@ -13,8 +13,8 @@
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/graphics/window/Cy_WindowImageBitmap.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontFace.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@
 #include "lumexport/Vocabulary/Cy_ExportKeywords.h"
 #include "lumexport/Writer/Cy_ExportGridWork.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include <cstdlib>

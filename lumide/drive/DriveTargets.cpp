@@ -11,7 +11,7 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"

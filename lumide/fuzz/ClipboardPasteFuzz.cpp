@@ -8,7 +8,7 @@
 // tree, of a type that pastes.
 #include "lumide/controls/tree/QDTreeCtrl.h"
 #include "lumide/project/model/tree/ClipboardRecords.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/ole/COleDataSource.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"

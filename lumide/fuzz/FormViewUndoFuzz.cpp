@@ -15,6 +15,7 @@
 #include "tests/formdesigner/view/FormViewUndoModel.h"
 
 #include "fuzz/FuzzScratch.h"
+#include "lumide/fuzz/FuzzFlags.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -140,8 +141,9 @@ Scene* g_scene = nullptr;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    lumide_fuzz::AddIdeFuzzFlags(argc, argv);
     // The scene lives as long as the process: nothing of it is an input's
     // leak.
     __lsan::ScopedDisabler lifetime;

@@ -11,7 +11,7 @@
 #include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/debug/KeptForever.h"
 #include "platform/module/Module.h"
 

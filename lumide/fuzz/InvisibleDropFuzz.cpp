@@ -10,7 +10,7 @@
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/project/model/tree/CQDTreeModel.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/ole/COleDataObject.h"
 #include "lummfc/ole/COleDataSource.h"
 

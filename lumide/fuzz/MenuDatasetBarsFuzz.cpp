@@ -12,9 +12,11 @@
 // rows quickly.
 #include "lumide/controls/menueditor/MenuDataset.h"
 #include "lumide/controls/menueditor/MenuEditorBarModel.h"
+#include "lumide/fuzz/FuzzFlags.h"
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lummfc/controls/CMenu.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +86,8 @@ std::string Written(const MenuDataset& dataset)
 
 }  // namespace
 
+LUMIDE_FUZZ_DEFAULT_FLAGS
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0 || size > (1u << 16))
@@ -106,6 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<MenuItem> shown = ItemsOfBar(menuBar);
     menuBar->InternalRelease();
     delete bars;
+    // The wrappers the bars asked for their menus go, as the idle pass of
+    // the IDE's thread would let them go.
+    CMenu::DeleteTempMap();
     if (!SameTree(shown, read.Items()))
         __builtin_trap();
 

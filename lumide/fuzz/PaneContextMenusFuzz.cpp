@@ -5,6 +5,7 @@
 // project pane opens the project, and every item's menu is built and
 // checked: no menu opens with a separator, every submenu has entries, no
 // command has id 0 or stands twice at one level.
+#include "FuzzFlags.h"
 #include "FuzzBoxes.h"
 #include "FuzzScratch.h"
 
@@ -14,7 +15,7 @@
 #include "lumide/tests/project/doubles/RecordingPorts.h"
 
 #include "lummfc/controls/CMenu.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinMenu.h"
@@ -95,6 +96,8 @@ void CheckMenu(HMENU menu, int depth)
 }
 
 }  // namespace
+
+LUMIDE_FUZZ_DEFAULT_FLAGS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

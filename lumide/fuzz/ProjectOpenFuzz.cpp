@@ -5,6 +5,7 @@
 // rest replaces that file's bytes, and the project is opened, every item
 // refreshed and the project closed. Boxes are answered by closing them.
 // An open that gets past its engines must step exactly 500000.
+#include "FuzzFlags.h"
 #include "FuzzBoxes.h"
 #include "FuzzScratch.h"
 
@@ -63,6 +64,8 @@ void Refresh(lumide::project::CBarProjectModel& model, HTREEITEM item, int depth
 }
 
 } // namespace
+
+LUMIDE_FUZZ_DEFAULT_FLAGS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

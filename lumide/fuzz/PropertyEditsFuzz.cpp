@@ -28,6 +28,7 @@
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
 #include "lumide/fuzz/FuzzDesignEngine.h"
+#include "lumide/fuzz/FuzzFlags.h"
 #include "platform/debug/KeptForever.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
@@ -226,6 +227,8 @@ struct Rows {
 };
 
 }  // namespace
+
+LUMIDE_FUZZ_DEFAULT_FLAGS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

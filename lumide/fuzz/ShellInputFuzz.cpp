@@ -10,16 +10,20 @@
 //   - a layout: whatever the stored text, loading leaves the IDE's panes
 //     in an arrangement, the one it then saves loads again and gives the
 //     same text.
+#include "FuzzFlags.h"
 #include "FuzzStudio.h"
 
 #include "lumide/frame/CMainFrame.h"
 #include "lummfc/strings/CString.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinUser.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -27,6 +31,18 @@ void Check(bool holds)
 {
     if (!holds)
         std::abort();
+}
+
+// What the IDE's message loop would run next, but for painting, which no
+// check here reads: among it the docking panes' collection of the windows
+// a layout left (were they kept, every later layout would walk them).
+void RunPostedMessages()
+{
+    for (const auto& [first, last] : {std::pair<UINT, UINT>{0, WM_PAINT - 1}, {WM_PAINT + 1, UINT_MAX}})
+        for (MSG msg; ::PeekMessageW(&msg, nullptr, first, last, PM_REMOVE);) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
 }
 
 void TryCommand(CQdStudioApp& app, const std::string& text)
@@ -63,6 +79,8 @@ void TryLayout(CQdStudioApp& app, const std::string& bytes)
 
 }  // namespace
 
+LUMIDE_FUZZ_DEFAULT_FLAGS
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -77,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TryLayout(*app, text);
     else
         TryCommand(*app, text);
+    RunPostedMessages();
     return 0;
 }

@@ -323,6 +323,8 @@ void CQDPaneManager::SaveLayout(int layout)
 
 void CQDPaneManager::LoadLayout(int layout)
 {
+    // Some forty pane moves; the windows follow the outcome once.
+    const SyncHold hold(*this);
     if (const char16_t* name = LayoutName(layout)) {
         CXTPDockingPaneLayout saved(this);
         if (saved.Load(name))

@@ -6,7 +6,7 @@
 
 #include "lumimagekit/CxImage.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "ImageKitFixtures.h"
 
 #include "codecs/Readers.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumimagekit/CxImage.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Input/Cy_CanvasIme.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"

@@ -26,7 +26,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "platform/window/WinDef.h"

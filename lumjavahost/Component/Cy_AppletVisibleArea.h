@@ -5,7 +5,7 @@
 // Kept apart from the component so that any component can be measured.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

@@ -2,7 +2,9 @@
 #include "lummfc/app/CWinThread.h"
 
 #include "lummfc/app/CWinApp.h"
+#include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/FrameIds.h"
+#include "lummfc/gdi/CDC.h"
 
 LUM_IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -98,8 +100,14 @@ BOOL CWinThread::OnIdle(LONG lCount)
         }
         return TRUE;
     }
-    if (lCount == 1)
+    // The wrappers FromHandle made for windows, menus and device contexts
+    // last until the queue empties; were they kept, every menu a user ever
+    // opened would hold one for the rest of the run.
+    if (lCount == 1) {
         CWnd::DeleteTempMap();
+        CMenu::DeleteTempMap();
+        CDC::DeleteTempMap();
+    }
     return FALSE;
 }
 

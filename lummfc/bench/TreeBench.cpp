@@ -13,7 +13,7 @@
 #include "Cy_BenchKit.h"
 #include "Cy_GtkBenchKit.h"
 
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 

@@ -4,7 +4,7 @@
 #include "lummfc/controls/CScrollBar.h"
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/controls/CSpinButtonCtrl.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 
 #include <algorithm>
 

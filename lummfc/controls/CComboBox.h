@@ -12,7 +12,7 @@
 // SelectString and ResetContent answer as the window would.
 #pragma once
 
-#include "lummfc/controls/ListItems.h"
+#include "lummfc/controlwindows/ListItems.h"
 #include "lummfc/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/WinControls.h"

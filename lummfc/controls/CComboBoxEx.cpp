@@ -1,7 +1,7 @@
 // CComboBoxEx (CComboBoxEx.h): its members as CBEM_ messages.
 #include "lummfc/controls/CComboBoxEx.h"
 
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/gdi/CImageList.h"
 
 LUM_IMPLEMENT_DYNAMIC(CComboBoxEx, CComboBox)

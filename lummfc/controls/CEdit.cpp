@@ -5,7 +5,7 @@
 #include "lummfc/controls/CButton.h"
 #include "lummfc/controls/CStatic.h"
 #include "controls/OwnerDrawReflect_p.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 
 LUM_IMPLEMENT_DYNAMIC(CEdit, CWnd)
 LUM_IMPLEMENT_DYNAMIC(CButton, CWnd)

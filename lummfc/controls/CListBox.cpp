@@ -3,10 +3,10 @@
 // combo box's own item list while it has no window.
 #include "lummfc/controls/CListBox.h"
 
-#include "controls/ControlWindow_p.h"
+#include "controlwindows/ControlWindow_p.h"
 #include "controls/OwnerDrawReflect_p.h"
 #include "lummfc/controls/CComboBox.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 
 LUM_IMPLEMENT_DYNAMIC(CListBox, CWnd)
 LUM_IMPLEMENT_DYNAMIC(CComboBox, CWnd)

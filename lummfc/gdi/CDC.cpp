@@ -6,7 +6,7 @@
 #include "gdi/DcState_p.h"
 #include "gdi/GdiMaps_p.h"
 #include "gdi/WindowBuffer_p.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // is what is drawn.
 #include "gdi/DcState_p.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 

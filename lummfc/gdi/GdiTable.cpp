@@ -2,7 +2,7 @@
 // mapping.
 #include "gdi/GdiTable_p.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 

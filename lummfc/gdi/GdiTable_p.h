@@ -4,7 +4,7 @@
 #pragma once
 
 #include "lummfc/gdi/GdiTypes.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 
 #include <cstdint>
 #include <memory>

@@ -27,7 +27,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumwidgets/ActiveX/Cy_AxClassWrap.h"
 #include "lumwidgets/ActiveX/Cy_AxEventObject.h"

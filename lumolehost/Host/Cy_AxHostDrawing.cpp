@@ -10,9 +10,9 @@
 // that it painted, which decides how bitmap drawing ends.
 #include "lumolehost/Host/Cy_AxHost.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 
 #include <thread>

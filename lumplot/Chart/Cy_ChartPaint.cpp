@@ -7,7 +7,7 @@
 #include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"

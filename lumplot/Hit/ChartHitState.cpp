@@ -5,7 +5,7 @@
 #include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/ChartLayoutRecord.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -17,7 +17,7 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 
 #include <cstddef>
 #include <cstdint>

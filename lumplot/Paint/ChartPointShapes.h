@@ -8,7 +8,7 @@
 // outlined closed with the pen.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 
 #include <cstdint>
 

@@ -11,7 +11,7 @@
 #include "lumplot/Paint/ChartLayoutRecord.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 

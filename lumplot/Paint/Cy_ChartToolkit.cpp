@@ -2,7 +2,7 @@
 // and texts are in Cy_ChartToolkitPaint.cpp.
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"

@@ -15,9 +15,9 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
 
 #include <algorithm>
 #include <cstdint>

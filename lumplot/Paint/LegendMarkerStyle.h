@@ -3,9 +3,9 @@
 // brush points at, kept beside it).
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_HatchPattern.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_HatchPattern.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 
 #include <cstdint>
 

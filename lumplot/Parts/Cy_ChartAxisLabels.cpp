@@ -10,8 +10,8 @@
 #include "lumplot/Scale/AxisRuler.h"
 #include "lumplot/Scale/AxisScale.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumbase/ScriptLib/Cy_ScriptBudget.h"
 #include "lumdata/Cy_Dataset.h"
 

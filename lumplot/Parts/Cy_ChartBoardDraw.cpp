@@ -12,8 +12,8 @@
 #include "lumplot/Parts/Cy_ChartBoardStyles.h"
 #include "lumplot/Scale/AxisScale.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>

@@ -23,8 +23,8 @@
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 
 #include <vector>

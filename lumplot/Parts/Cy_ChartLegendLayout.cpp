@@ -21,7 +21,7 @@
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cstdint>

@@ -17,7 +17,7 @@
 #include "lumplot/Paint/ChartLayoutRecord.h"
 #include "lumplot/Paint/Cy_ChartDebug.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include <algorithm>
 #include <initializer_list>

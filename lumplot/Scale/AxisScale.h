@@ -10,7 +10,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 

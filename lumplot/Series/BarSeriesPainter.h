@@ -10,8 +10,8 @@
 //   centre of bar o in category k = (S + b) o + b / 2 + w k / n + L - 1
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 #include <memory>

@@ -17,7 +17,7 @@
 #include "lumplot/Series/PieSeriesPainter.h"
 #include "lumplot/Series/SeriesStyleSet.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 
 #include <new>

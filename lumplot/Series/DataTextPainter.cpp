@@ -6,8 +6,8 @@
 #include "lumplot/Series/ItemPaintSet.h"
 #include "lumplot/Series/SeriesStyleSet.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 //   5  select stroke, select fill over the select data text gradation
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_HatchPattern.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_HatchPattern.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 
 enum : int {
     kPaintItem = 0,

@@ -11,8 +11,8 @@
 //       value is 0, so an extension runs to the row of 0)
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 #include <memory>

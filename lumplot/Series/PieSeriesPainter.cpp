@@ -13,9 +13,9 @@
 #include "lumplot/Series/SeriesPainterKit.h"
 #include "lumplot/Series/SeriesStyleSet.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "lumplot/Series/SeriesDrawInfo.h"
 
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -39,7 +39,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cmath>

@@ -34,9 +34,9 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cairo.h>

@@ -6,9 +6,9 @@
 
 #include "lumbase/error/Cy_DebugMsg.h"
 #include "lumbase/error/Cy_LastError.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 

@@ -10,8 +10,8 @@
 // The grid derives from this part; its accessible overrides hand over here.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include "lumbase/text/Cy_XString.h"
 

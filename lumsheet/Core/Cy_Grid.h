@@ -64,8 +64,8 @@
 #include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 

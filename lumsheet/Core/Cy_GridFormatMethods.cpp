@@ -7,7 +7,7 @@
 
 #include "lumsheet/Format/Cy_GridFormatXml.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 
 #include <algorithm>
 #include <cstdlib>

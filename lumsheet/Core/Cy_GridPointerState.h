@@ -6,7 +6,7 @@
 
 #include "lumsheet/Format/Cy_GridCodes.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 
 #include <cstdint>
 

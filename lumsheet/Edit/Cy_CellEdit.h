@@ -28,7 +28,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/value/Cy_Variant.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 

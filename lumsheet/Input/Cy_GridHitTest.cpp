@@ -11,12 +11,12 @@
 #include "Paint/Cy_GridPaint_p.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 
 using namespace cy_grid_paint;
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include <algorithm>
 

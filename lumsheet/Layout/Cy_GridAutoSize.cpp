@@ -26,7 +26,7 @@
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 #include "lumsheet/Format/Cy_CellStyleInfo.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"

@@ -386,6 +386,10 @@ int32_t Cy_Grid::ResetRowCount(int force)
     m_viewRows.m_nHiddenFlags &= ~(kHEnd | kVEnd);
     // The rows shown (a filter, a tree node opened or closed) are others.
     DropSuppressRuns();
+    // An edit on a row no longer shown ends unwritten: the row it names
+    // is gone from the view (a node closed over it, fewer rows bound).
+    if (m_cellEdit.IsEditing() && m_cellEdit.m_nRow >= m_nRowCount)
+        (void)m_cellEdit.DropEdit();
     (void)ResetCurrent(1);
     return 0;
 }

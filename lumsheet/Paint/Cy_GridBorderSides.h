@@ -13,9 +13,9 @@
 // Outside a paint every question is worked out afresh.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 

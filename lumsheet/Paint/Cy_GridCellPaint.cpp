@@ -30,8 +30,8 @@
 #include "lumsheet/Format/Cy_CellStyleInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"

@@ -27,7 +27,7 @@
 #include "lumwidgets/List/Cy_Combo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 

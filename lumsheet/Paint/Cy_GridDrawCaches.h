@@ -13,8 +13,8 @@
 
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 
 #include "lumbase/text/Cy_XString.h"

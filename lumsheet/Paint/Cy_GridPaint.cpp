@@ -20,8 +20,8 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"

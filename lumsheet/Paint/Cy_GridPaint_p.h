@@ -7,7 +7,7 @@
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 #include "lumsheet/Format/Cy_RawCell.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 

@@ -10,7 +10,7 @@
 #include "lumwidgets/TextEdit/Cy_TextCompCtx.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 using namespace cy_grid_paint;
 

@@ -8,7 +8,7 @@
 
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 
 #include "lumbase/text/Cy_XString.h"

@@ -8,7 +8,7 @@
 
 #include "lumsheet/Format/Cy_GridCodes.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // in a run of suppressed values, and the painters and the editor read.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 

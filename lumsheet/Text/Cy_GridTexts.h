@@ -15,7 +15,7 @@
 #include "lumsheet/Text/Cy_GridTextPlan.h"
 #include "lumsheet/Text/Cy_GridTextState.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/text/Cy_XString.h"

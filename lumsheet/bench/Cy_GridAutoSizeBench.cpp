@@ -14,7 +14,7 @@
 
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"

@@ -32,8 +32,8 @@
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <gtk/gtk.h>

@@ -6,6 +6,7 @@
 // huge and negative ones, any 32 bits), texts (band names, ids, any text),
 // null and doubles. After every call the real contents must parse again
 // and load back.
+#include "../../lumwidgets/fuzz/FuzzSceneFlags.h"
 #include "lumsheetdesign/grid/Cy_DesignGrid.h"
 
 #include <cstdint>
@@ -105,6 +106,14 @@ void CheckParses(Cy_DesignGrid& grid)
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // A run reaches thousands of coverage features; weighing them after
+    // every run (the entropic schedule) cost a third of the time.
+    lum_fuzz_scene::AddFuzzFlags(argc, argv, {"-entropic=0"});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -34,7 +34,7 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_EventObject.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 

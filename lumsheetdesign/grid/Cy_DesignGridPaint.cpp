@@ -17,8 +17,8 @@
 
 #include "lumsheet/Paint/Cy_GridBorderSides.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"

@@ -16,7 +16,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "platform/window/WinUser.h"
 
 #include <gtk/gtk.h>

@@ -15,7 +15,7 @@
 #include "Cy_GtkBenchKit.h"
 
 #include "lumuikit/report/CXTPReportControl.h"
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "platform/window/WinUser.h"
 
 #include <gtk/gtk.h>

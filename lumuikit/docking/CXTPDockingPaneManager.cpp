@@ -682,8 +682,20 @@ CXTPDockingPaneTabbedContainer* CXTPDockingPaneManager::GroupWindow(const dk::Do
     return wnd;
 }
 
+CXTPDockingPaneManager::SyncHold::~SyncHold()
+{
+    if (--m_manager.m_nSyncHolds == 0 && m_manager.m_bSyncHeld) {
+        m_manager.m_bSyncHeld = false;
+        m_manager.Sync();
+    }
+}
+
 void CXTPDockingPaneManager::Sync()
 {
+    if (m_nSyncHolds > 0) {
+        m_bSyncHeld = true;
+        return;
+    }
     if (m_bSyncing) {
         // Asked again from a notification sent while the windows follow:
         // once more when this pass is done.

@@ -126,6 +126,20 @@ public:
     // How near (pixels) the site's edge a dragged group docks there.
     void SetDockingMargin(int margin) { m_nDockingMargin = margin; }
 
+    // Held while a series of changes runs (a layout set up pane by pane):
+    // the arrangement follows each change at once, the windows follow it
+    // once, when the last hold ends.
+    class SyncHold {
+    public:
+        explicit SyncHold(CXTPDockingPaneManager& manager) : m_manager(manager) { ++manager.m_nSyncHolds; }
+        ~SyncHold();
+        SyncHold(const SyncHold&) = delete;
+        SyncHold& operator=(const SyncHold&) = delete;
+
+    private:
+        CXTPDockingPaneManager& m_manager;
+    };
+
     // ---- the owner ----
     virtual LRESULT NotifyOwner(UINT nCode, LPARAM lParam);
 
@@ -219,6 +233,8 @@ private:
     int m_nLastKey = 0;
     bool m_bSyncing = false;
     bool m_bResync = false;
+    int m_nSyncHolds = 0;
+    bool m_bSyncHeld = false;  // a sync was asked for under a hold
     // Destroyed panes, deleted from the queue.
     std::vector<std::unique_ptr<CXTPDockingPane>> m_retiredPanes;
 

@@ -5,7 +5,7 @@
 #include "lumuikit/misc/WorkArea.h"
 #include "lumuikit/report/CXTPReportControl.h"
 #include "lumuikit/theme/KitPalette.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CPaintDC.h"
 

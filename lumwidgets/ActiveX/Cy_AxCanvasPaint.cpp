@@ -4,8 +4,8 @@
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_RawImage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -31,7 +31,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"

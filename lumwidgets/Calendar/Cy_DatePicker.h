@@ -24,7 +24,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Calendar/Cy_DatePickerLayout.h"
 #include "lumwidgets/Edit/Cy_Spin.h"

@@ -23,7 +23,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"

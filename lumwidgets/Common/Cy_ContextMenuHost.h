@@ -3,7 +3,7 @@
 // this interface, which every Form implements (Form/Cy_FormContextMenu.cpp).
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 
 #include <cstdint>
 

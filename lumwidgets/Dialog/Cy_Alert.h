@@ -24,8 +24,8 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Size.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"

@@ -14,7 +14,7 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumwidgets/Display/Cy_PushHoverStates.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 

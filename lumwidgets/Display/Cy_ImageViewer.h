@@ -23,7 +23,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumwidgets/Display/Cy_PushHoverStates.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"

@@ -20,7 +20,7 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"

@@ -14,7 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Display/Cy_PushHoverStates.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"

@@ -11,8 +11,8 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"

@@ -11,7 +11,7 @@
 #include "lumwidgets/Display/Cy_DisplayInput.h"
 
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include <cmath>

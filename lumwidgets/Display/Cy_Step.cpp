@@ -13,7 +13,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"

@@ -22,7 +22,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 

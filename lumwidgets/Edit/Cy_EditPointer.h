@@ -7,7 +7,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_EventObject.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cstdint>

@@ -30,7 +30,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"

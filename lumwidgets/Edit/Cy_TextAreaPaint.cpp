@@ -19,7 +19,7 @@
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"

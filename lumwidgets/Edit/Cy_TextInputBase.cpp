@@ -22,7 +22,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"

@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/WinUser.h"

@@ -20,7 +20,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Common/Cy_ContextMenuHost.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"

@@ -16,7 +16,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Size.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
 

@@ -12,8 +12,8 @@
 #include "lumwidgets/Form/Cy_BarWindow.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"

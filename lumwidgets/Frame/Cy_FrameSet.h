@@ -21,7 +21,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Frame/Cy_SeparateSize.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"

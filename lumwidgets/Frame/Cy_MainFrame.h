@@ -19,8 +19,8 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Image/Cy_Icon.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Image/Cy_Icon.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 

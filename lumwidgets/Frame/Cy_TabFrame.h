@@ -22,7 +22,7 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_EventObject.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>

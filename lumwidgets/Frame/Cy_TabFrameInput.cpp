@@ -10,8 +10,8 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 

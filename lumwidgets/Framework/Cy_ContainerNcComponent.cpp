@@ -17,7 +17,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"

@@ -7,7 +7,7 @@
 // lets each rule be checked on plain numbers.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 

@@ -5,7 +5,7 @@
 // bar stands for. All rectangles are in the bar's client coordinates.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 

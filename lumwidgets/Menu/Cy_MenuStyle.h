@@ -6,7 +6,7 @@
 #include "lumwidgets/Common/Cy_WidgetDraw.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"

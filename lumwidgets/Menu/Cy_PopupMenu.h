@@ -23,7 +23,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 

@@ -10,7 +10,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"

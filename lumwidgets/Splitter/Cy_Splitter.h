@@ -21,7 +21,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>

@@ -6,9 +6,9 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_HatchPattern.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_HatchPattern.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"

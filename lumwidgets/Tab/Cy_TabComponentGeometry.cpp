@@ -21,8 +21,8 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"

@@ -6,7 +6,7 @@
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 

@@ -27,10 +27,10 @@
 #include "lumwidgets/TextEdit/Cy_EditUndo.h"
 
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CharObject.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"

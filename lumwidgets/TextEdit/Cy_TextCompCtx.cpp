@@ -6,8 +6,8 @@
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"

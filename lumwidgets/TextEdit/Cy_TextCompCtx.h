@@ -18,8 +18,8 @@
 
 #include "lumwidgets/TextEdit/Cy_TextContext.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 
 #include <cstdint>
 

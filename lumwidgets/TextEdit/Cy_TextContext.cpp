@@ -10,7 +10,7 @@
 #include "lumwidgets/TextEdit/Cy_OwnerStyle.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"

@@ -29,9 +29,9 @@
 
 #include "lumwidgets/TextEdit/Cy_EditRecords.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"

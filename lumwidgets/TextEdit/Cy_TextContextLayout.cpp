@@ -27,7 +27,7 @@
 
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 
 #include "lumbase/text/Cy_CodePage.h"
 

@@ -12,7 +12,7 @@
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditContext.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 
 #include "lumbase/text/Cy_CodePage.h"
 

@@ -37,7 +37,7 @@
 #include "lumwidgets/List/Cy_ListBox.h"
 
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumdata/Cy_Dataset.h"
 

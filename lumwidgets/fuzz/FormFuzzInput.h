@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cstddef>

@@ -17,17 +17,19 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace lum_fuzz_scene {
 
-inline void AddSceneFuzzFlags(int* argc, char*** argv)
+// Adds each of the flags (e.g. "-entropic=0") that the command line does
+// not name; to be called from LLVMFuzzerInitialize.
+inline void AddFuzzFlags(int* argc, char*** argv, std::initializer_list<const char*> defaults)
 {
-    static const char* const kDefaults[] = {"-entropic=0", "-detect_leaks=0"};
     // The arguments live as long as the process, as libFuzzer expects.
     static std::vector<char*> arguments;
     arguments.assign(*argv, *argv + *argc);
-    for (const char* flag : kDefaults) {
+    for (const char* flag : defaults) {
         const size_t prefix = size_t(std::strchr(flag, '=') - flag) + 1;
         bool named = false;
         for (int i = 1; i < *argc && !named; ++i)
@@ -38,6 +40,11 @@ inline void AddSceneFuzzFlags(int* argc, char*** argv)
     arguments.push_back(nullptr);
     *argc = int(arguments.size()) - 1;
     *argv = arguments.data();
+}
+
+inline void AddSceneFuzzFlags(int* argc, char*** argv)
+{
+    AddFuzzFlags(argc, argv, {"-entropic=0", "-detect_leaks=0"});
 }
 
 }  // namespace lum_fuzz_scene

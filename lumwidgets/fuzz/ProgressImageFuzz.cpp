@@ -20,7 +20,7 @@
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 

@@ -23,9 +23,9 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
 
 #include <cstddef>
 #include <cstdint>

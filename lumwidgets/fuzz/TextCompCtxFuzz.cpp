@@ -18,7 +18,7 @@
 
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include "lumbase/text/Cy_CodePage.h"
 

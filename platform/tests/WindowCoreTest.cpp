@@ -3,6 +3,7 @@
 // failure results and last errors of bad handles.
 #include "WindowTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -423,6 +424,60 @@ TEST_F(WindowCore, GeometryAndTree)
     HWND gone = Top(0, 0, 1, 1);
     DestroyWindow(gone);
     EXPECT_EQ(DeferWindowPos(BeginDeferWindowPos(1), gone, nullptr, 0, 0, 1, 1, 0), nullptr);
+}
+
+// The sibling walks answer the z-order as it stands after every restack
+// and destruction, also when the walk itself destroys the window it
+// stepped from.
+TEST_F(WindowCore, SiblingWalksFollowEveryRestack)
+{
+    HWND top = Top(0, 0, 300, 200);
+    std::vector<HWND> kids;
+    for (int i = 0; i < 6; ++i)
+        kids.push_back(Child(top, i, 0, 10, 10));
+    // Each new child goes on top of the ones before.
+    std::vector<HWND> order(kids.rbegin(), kids.rend());
+    const auto walks = [&](const char* after) {
+        std::vector<HWND> forward;
+        for (HWND h = GetWindow(top, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            forward.push_back(h);
+        std::vector<HWND> backward;
+        for (HWND h = GetWindow(order.front(), GW_HWNDLAST); h; h = GetWindow(h, GW_HWNDPREV))
+            backward.insert(backward.begin(), h);
+        EXPECT_EQ(forward, order) << after;
+        EXPECT_EQ(backward, order) << after;
+        EXPECT_EQ(GetWindow(order.back(), GW_HWNDFIRST), order.front()) << after;
+    };
+    walks("creation");
+    const auto restack = [&](HWND h, HWND insertAfter, const char* after) {
+        ASSERT_TRUE(SetWindowPos(h, insertAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+        order.erase(std::find(order.begin(), order.end(), h));
+        if (insertAfter == HWND_BOTTOM)
+            order.push_back(h);
+        else if (insertAfter == HWND_TOP)
+            order.insert(order.begin(), h);
+        else
+            order.insert(std::find(order.begin(), order.end(), insertAfter) + 1, h);
+        walks(after);
+    };
+    restack(kids[0], HWND_BOTTOM, "first to the bottom");
+    restack(kids[5], HWND_TOP, "last to the top");
+    restack(kids[2], kids[4], "a middle one after another");
+    restack(kids[0], kids[5], "the bottom one after the top one");
+    ASSERT_TRUE(DestroyWindow(kids[3]));
+    order.erase(std::find(order.begin(), order.end(), kids[3]));
+    walks("one destroyed");
+
+    // Destroying each window after stepping from it.
+    std::vector<HWND> seen;
+    for (HWND h = GetWindow(top, GW_CHILD); h;) {
+        seen.push_back(h);
+        HWND next = GetWindow(h, GW_HWNDNEXT);
+        ASSERT_TRUE(DestroyWindow(h));
+        h = next;
+    }
+    EXPECT_EQ(seen, order);
+    EXPECT_EQ(GetWindow(top, GW_CHILD), nullptr);
 }
 
 // The process id is remembered, and a fork child gets its own.

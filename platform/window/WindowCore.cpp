@@ -109,6 +109,43 @@ std::vector<HWND>& SiblingsOf(Window* w)
     return S().topLevel;
 }
 
+// The index of w in its sibling list (list.size() when it is not there).
+// A walk over the siblings (GW_CHILD, then GW_HWNDNEXT) asks for each one
+// in turn, so each remembers its place: the walk costs one step a window,
+// not a search of the list. After an insertion or removal ahead of it the
+// window is looked for outward from where it stood, where it is near.
+size_t PlaceAmongSiblings(const std::vector<HWND>& list, Window* w)
+{
+    const size_t count = list.size();
+    if (count == 0) {
+        return 0;
+    }
+    const size_t hint = std::min(w->siblingPlace, count - 1);
+    for (size_t distance = 0; distance <= hint || hint + distance < count; ++distance) {
+        if (distance <= hint && list[hint - distance] == w->hwnd) {
+            w->siblingPlace = hint - distance;
+            return w->siblingPlace;
+        }
+        if (distance > 0 && hint + distance < count && list[hint + distance] == w->hwnd) {
+            w->siblingPlace = hint + distance;
+            return w->siblingPlace;
+        }
+    }
+    return count;
+}
+
+// The sibling at index in list, which remembers its place (see above).
+HWND SiblingAt(const std::vector<HWND>& list, size_t index)
+{
+    if (index >= list.size()) {
+        return nullptr;
+    }
+    if (Window* sibling = Find(list[index])) {
+        sibling->siblingPlace = index;
+    }
+    return list[index];
+}
+
 void Unlink(std::vector<HWND>& list, HWND hwnd)
 {
     list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
@@ -124,18 +161,20 @@ void PlaceInZOrder(Window* w, HWND after)
         Window* o = Find(h);
         return o == nullptr || (o->exStyle & WS_EX_TOPMOST) == 0;
     });
+    std::vector<HWND>::iterator placed;
     if (after == HWND_BOTTOM) {
-        list.push_back(w->hwnd);
+        placed = list.insert(list.end(), w->hwnd);
     } else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST || after == nullptr) {
-        list.insert(topmost ? list.begin() : firstPlain, w->hwnd);
+        placed = list.insert(topmost ? list.begin() : firstPlain, w->hwnd);
     } else {
         auto at = std::find(list.begin(), list.end(), after);
         if (at == list.end()) {
-            list.insert(topmost ? list.begin() : firstPlain, w->hwnd);
+            placed = list.insert(topmost ? list.begin() : firstPlain, w->hwnd);
         } else {
-            list.insert(at + 1, w->hwnd);
+            placed = list.insert(at + 1, w->hwnd);
         }
     }
+    w->siblingPlace = static_cast<size_t>(placed - list.begin());
 }
 
 void MarkDestroying(Window* w)
@@ -933,7 +972,7 @@ HWND GetWindow(HWND hwnd, UINT cmd)
         return nullptr;
     }
     if (cmd == GW_CHILD) {
-        return w->children.empty() ? nullptr : w->children.front();
+        return SiblingAt(w->children, 0);
     }
     if (cmd == GW_OWNER) {
         return w->owner;
@@ -942,16 +981,16 @@ HWND GetWindow(HWND hwnd, UINT cmd)
         return nullptr;
     }
     const std::vector<HWND>& list = SiblingsOf(w);
-    auto at = std::find(list.begin(), list.end(), hwnd);
+    const size_t at = PlaceAmongSiblings(list, w);
     switch (cmd) {
     case GW_HWNDFIRST:
-        return list.front();
+        return SiblingAt(list, 0);
     case GW_HWNDLAST:
-        return list.back();
+        return list.empty() ? nullptr : SiblingAt(list, list.size() - 1);
     case GW_HWNDNEXT:
-        return (at == list.end() || at + 1 == list.end()) ? nullptr : *(at + 1);
+        return at == list.size() ? nullptr : SiblingAt(list, at + 1);
     case GW_HWNDPREV:
-        return (at == list.begin() || at == list.end()) ? nullptr : *(at - 1);
+        return at == 0 || at == list.size() ? nullptr : SiblingAt(list, at - 1);
     default:
         SetLastError(plat::ERROR_INVALID_PARAMETER);
         return nullptr;

@@ -52,6 +52,9 @@ struct Window {
     HWND parent = nullptr;  // WS_CHILD windows only
     HWND owner = nullptr;   // top-level windows created with a parent handle
     std::vector<HWND> children;  // z-order, topmost first
+    // Where the window stood in its parent's list (or the top-level list)
+    // when last placed or found there: a hint, checked before it is used.
+    size_t siblingPlace = 0;
     RECT rect{};                 // parent's client coordinates; screen for top-level
     RECT normalRect{};           // the rectangle to restore after minimise or maximise
     std::u16string text;

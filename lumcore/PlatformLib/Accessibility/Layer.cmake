@@ -2,4 +2,4 @@
 # that serves them to clients.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(Accessibility USES Geometry Canvas Window)
+lum_area(Accessibility USES Canvas Window)

@@ -18,7 +18,7 @@
 // then joined) when the library unloads.
 #pragma once
 
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 #include "platform/window/WinDef.h"
 
 #include <atomic>

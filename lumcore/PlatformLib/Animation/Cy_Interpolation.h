@@ -11,7 +11,7 @@
 // ends at 1 for t = d, up to the rounding of its stored constants.
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 
 #include "lumbase/object/Cy_FunctionObject.h"
 

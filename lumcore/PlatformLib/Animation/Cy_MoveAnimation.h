@@ -7,7 +7,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Animation/Cy_RepeatingAnimation.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 class Cy_MoveAnimation : public Cy_RepeatingAnimation {
     CY_DECLARE_CLASS_OBJECT(Cy_MoveAnimation)

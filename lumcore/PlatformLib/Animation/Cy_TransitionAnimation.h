@@ -11,7 +11,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
 #include "lumbase/value/Cy_ArrayObject.h"
 

@@ -17,9 +17,9 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <algorithm>
 #include <array>

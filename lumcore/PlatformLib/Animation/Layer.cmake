@@ -4,4 +4,4 @@
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
 lum_area(Animation
-  USES Geometry Raster GraphicValue Image Painter Canvas Window)
+  USES Canvas Window)

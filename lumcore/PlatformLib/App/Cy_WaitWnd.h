@@ -15,7 +15,7 @@
 //      compared with the focus, never followed unless it still has it
 #pragma once
 
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/text/Cy_XString.h"

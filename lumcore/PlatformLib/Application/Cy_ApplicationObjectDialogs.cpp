@@ -27,7 +27,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Embedded/Cy_EngineResource.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"

@@ -4,8 +4,8 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 int Cy_ApplicationWndHost::HasApplicationObject()
 {

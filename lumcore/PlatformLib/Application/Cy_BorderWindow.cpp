@@ -3,8 +3,8 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
 

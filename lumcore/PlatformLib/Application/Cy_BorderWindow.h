@@ -6,7 +6,7 @@
 // without activating it, or hides it.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 class Cy_BorderWindow : public Cy_Window {

@@ -17,8 +17,8 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"

@@ -4,5 +4,5 @@
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
 lum_area(Application
-  USES Util Embedded Geometry GraphicValue Painter Style Canvas Window Cache
+  USES Util Embedded Style Canvas Window Cache
       Load Resource Registry Animation Component Form App)

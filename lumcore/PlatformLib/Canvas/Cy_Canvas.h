@@ -34,10 +34,10 @@
 // lists are written on that thread only.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Size.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 
 #include "lumbase/object/Cy_ArrayObjectBase.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"

@@ -13,7 +13,7 @@
 // caller subtracts the offset its walk adds.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 #include <vector>

@@ -14,9 +14,9 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"

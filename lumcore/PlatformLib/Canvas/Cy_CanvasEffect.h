@@ -15,7 +15,7 @@
 // pixels cannot be allocated: the effect then draws nothing.
 #pragma once
 
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
 #include <cstdint>
 

@@ -28,11 +28,11 @@
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGImageSource.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGTransform.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <algorithm>
 #include <climits>

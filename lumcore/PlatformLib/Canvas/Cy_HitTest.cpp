@@ -2,8 +2,8 @@
 // searching their bands.
 #include "lumcore/PlatformLib/Canvas/Cy_HitTest.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRegionOps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,13 +10,13 @@
 // Difference. Operations whose other side has no region change nothing.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGGenerators.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGStroker.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGenerators.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGScanline.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGStroker.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <cstdint>
 #include <memory>

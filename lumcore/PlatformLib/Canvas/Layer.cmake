@@ -3,4 +3,4 @@
 # animations, drawing a canvas into a bitmap and printing it.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(Canvas USES AppServices Geometry Raster GraphicValue Painter Style)
+lum_area(Canvas USES AppServices Style)

@@ -5,7 +5,7 @@
 // (Cy_ComponentCapture.cpp).
 #pragma once
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include "lumbase/text/Cy_XString.h"
 

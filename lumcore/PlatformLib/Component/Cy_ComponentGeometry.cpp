@@ -29,7 +29,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
 #include "lumcore/PlatformLib/Component/Cy_LayoutRecord.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"

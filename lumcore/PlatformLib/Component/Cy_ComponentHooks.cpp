@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 Cy_EventObject* Cy_Component::GetEventObject(const Cy_XString&) { return nullptr; }
 int Cy_Component::TranslateAcceleratorW(MSG&) { return -1; }

@@ -9,7 +9,7 @@
 // the value; that code fills in the rest.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"

@@ -22,7 +22,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"

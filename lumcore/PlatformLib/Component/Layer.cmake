@@ -3,5 +3,5 @@
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
 lum_area(Component
-  USES Util Geometry Raster GraphicValue Image Painter Style Canvas Window
+  USES Util Style Canvas Window
       Touch DragDrop Accessibility Registry Animation)

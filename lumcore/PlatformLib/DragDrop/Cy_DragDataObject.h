@@ -9,7 +9,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/DragDrop/Cy_IDataObject.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 
 #include <string>
 #include <vector>

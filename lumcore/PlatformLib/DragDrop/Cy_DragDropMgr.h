@@ -12,7 +12,7 @@
 
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_VariantArray.h"
 

@@ -2,4 +2,4 @@
 # carriers and the script class DragDataObject.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(DragDrop USES Geometry GraphicValue Window)
+lum_area(DragDrop USES Window)

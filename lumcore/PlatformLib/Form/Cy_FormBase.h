@@ -24,7 +24,7 @@
 #include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/text/Cy_XString.h"

@@ -2,5 +2,5 @@
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
 lum_area(Form
-  USES Util Geometry GraphicValue Painter Style Canvas Window Resource
+  USES Util Style Canvas Window Resource
       Registry Animation Component)

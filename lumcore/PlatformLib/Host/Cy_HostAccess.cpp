@@ -12,7 +12,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/WinUser.h"

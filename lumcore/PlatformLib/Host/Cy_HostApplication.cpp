@@ -10,7 +10,7 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"

@@ -5,4 +5,4 @@
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
 lum_area(Host
-  USES Util Geometry Canvas Window Load Comm Component Form App Application)
+  USES Util Canvas Window Load Comm Component Form App Application)

@@ -4,5 +4,5 @@
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
 lum_area(Registry
-  USES Util Geometry Raster GraphicValue Painter Style Canvas Window Touch
+  USES Util Style Canvas Window Touch
       DragDrop Resource)

@@ -3,8 +3,8 @@
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageItemRef.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageItemRef.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 CY_IMPLEMENT_TYPE(Cy_ImageResourceItem, Cy_ResourceItem2, "ImageResourceItem")

@@ -7,7 +7,7 @@
 // for queued loads), or at once when the item was loaded already.
 #pragma once
 
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumcore/PlatformLib/Resource/Cy_ResourceResponse.h"
 

@@ -4,7 +4,7 @@
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include <cstring>
 

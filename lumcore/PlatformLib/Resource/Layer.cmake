@@ -3,4 +3,4 @@
 # buffers, packages), the clean-up thread and the decoded-image agent.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(Resource USES Util Image Style Canvas Window Comm Load)
+lum_area(Resource USES Util Style Canvas Window Comm Load)

@@ -3,7 +3,7 @@
 
 #include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Style/Cy_PositionOwner.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <span>
 #include <strings.h>

@@ -5,7 +5,7 @@
 // padding re-lays it out.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 

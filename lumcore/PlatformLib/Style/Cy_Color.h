@@ -12,8 +12,8 @@
 // same colour wins ("cyan" prints "aqua"). Name lookups are exact.
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_ColorTexts.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_ColorTexts.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 

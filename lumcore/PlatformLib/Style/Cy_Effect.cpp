@@ -2,7 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_PenObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_PenObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 

@@ -12,7 +12,7 @@
 // change.
 #pragma once
 
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"

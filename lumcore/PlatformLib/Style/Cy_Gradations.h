@@ -17,8 +17,8 @@
 // change; the gradient is a memo of the parts and moves nothing.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Gradient.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Gradient.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"

@@ -5,7 +5,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
-#include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
+#include "lumpaint/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/core/Cy_ResultCodes.h"

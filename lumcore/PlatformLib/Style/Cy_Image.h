@@ -5,7 +5,7 @@
 // the image cache consults before it takes a requested text as a URL.
 #pragma once
 
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumbase/object/Cy_ArrayObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"

@@ -5,7 +5,7 @@
 // which the value then shares with the script.
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"

@@ -16,7 +16,7 @@
 // layout moves positions often, so the era moves with every move.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_PositionOwner.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"

@@ -7,7 +7,7 @@
 // change; the transform is a memo of them and moves nothing.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"

@@ -2,4 +2,4 @@
 # theme packages (`Theme/`).
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(Style USES AppServices Geometry Raster GraphicValue Image)
+lum_area(Style USES AppServices)

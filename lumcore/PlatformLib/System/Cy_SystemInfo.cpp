@@ -4,9 +4,9 @@
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/core/Cy_ResultCodes.h"

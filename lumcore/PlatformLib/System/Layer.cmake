@@ -3,4 +3,4 @@
 # which reads the system utilities and converts component coordinates).
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(System USES Util Geometry GraphicValue Window Component)
+lum_area(System USES Util Window Component)

@@ -8,7 +8,7 @@
 // gestures (Gesture.left and so on).
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // get them only from that message, so neither class is in the class table.
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the touch-window list.
 #include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "platform/module/Module.h"
 
 #include <algorithm>

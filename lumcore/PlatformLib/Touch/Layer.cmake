@@ -2,4 +2,4 @@
 # their script classes.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(Touch USES Geometry GraphicValue Canvas Window)
+lum_area(Touch USES Canvas Window)

@@ -8,7 +8,7 @@
 // earlier walk found.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "platform/window/Monitor.h"
 #include "platform/window/WinUser.h"
 

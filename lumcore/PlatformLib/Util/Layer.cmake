@@ -3,4 +3,4 @@
 # the library.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(Util USES Geometry Embedded)
+lum_area(Util USES Embedded)

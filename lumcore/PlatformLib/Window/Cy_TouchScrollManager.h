@@ -29,7 +29,7 @@
 // UI thread only; nothing is locked (the window guards its kinetic list).
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 
 #include <cstdint>
 

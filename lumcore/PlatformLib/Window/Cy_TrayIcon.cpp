@@ -1,7 +1,7 @@
 // The tray icon over the notification area's calls.
 #include "lumcore/PlatformLib/Window/Cy_TrayIcon.h"
 
-#include "lumcore/PlatformLib/Image/Cy_Icon.h"
+#include "lumpaint/PlatformLib/Image/Cy_Icon.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CodePage.h"

@@ -18,7 +18,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"

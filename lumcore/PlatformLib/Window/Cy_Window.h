@@ -19,8 +19,8 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/object/Cy_Object.h"
 #include "platform/sync/CriticalSection.h"

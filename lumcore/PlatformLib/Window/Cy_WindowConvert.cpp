@@ -9,7 +9,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"

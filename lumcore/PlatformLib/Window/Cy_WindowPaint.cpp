@@ -29,8 +29,8 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "platform/window/WinUser.h"
 

@@ -5,7 +5,7 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"

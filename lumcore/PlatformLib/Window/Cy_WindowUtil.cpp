@@ -7,8 +7,8 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/print/PdfPrintSink.h"
 #include "platform/print/Printing.h"

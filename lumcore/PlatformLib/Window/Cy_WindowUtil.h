@@ -15,8 +15,8 @@
 // out here (LayoutPrintPage) from what the chosen printer tells of itself.
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

@@ -3,4 +3,4 @@
 # services, the rendering worker, the splash window.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(Window USES Geometry Painter Style Canvas)
+lum_area(Window USES Style Canvas)

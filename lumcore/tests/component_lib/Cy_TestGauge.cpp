@@ -10,8 +10,8 @@
 #include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumuikit/misc/CXTPMouseMonitor.h"
 #include "lumuikit/misc/WorkArea.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/codepage/LocaleInfo.h"

@@ -6,7 +6,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"

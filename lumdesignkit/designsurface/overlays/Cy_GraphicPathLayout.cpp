@@ -5,7 +5,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_PathData.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"

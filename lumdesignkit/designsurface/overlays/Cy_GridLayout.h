@@ -7,7 +7,7 @@
 #pragma once
 
 #include "lumbase/value/Cy_ArrayObject.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
 
 class Cy_FormBase;

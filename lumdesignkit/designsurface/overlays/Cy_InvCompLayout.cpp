@@ -5,7 +5,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 

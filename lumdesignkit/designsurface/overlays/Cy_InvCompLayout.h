@@ -6,7 +6,7 @@
 // the pointer that can take a dataset binding.
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
 
 class Cy_InvCompLayout : public Cy_PIDLayout {

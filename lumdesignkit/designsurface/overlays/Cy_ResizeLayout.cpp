@@ -3,8 +3,8 @@
 #include "lumdesignkit/designsurface/overlays/Cy_ResizeLayout.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_EditContainer.h"

@@ -8,8 +8,8 @@
 // the rulers show.
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 
 #include <algorithm>

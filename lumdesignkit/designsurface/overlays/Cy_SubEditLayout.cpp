@@ -3,7 +3,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"

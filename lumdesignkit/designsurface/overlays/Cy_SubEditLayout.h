@@ -6,8 +6,8 @@
 // (2230 or 2231 when it begins, 2228 when it has finished).
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
 
 class Cy_FormBase;

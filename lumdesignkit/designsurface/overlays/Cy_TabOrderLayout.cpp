@@ -4,7 +4,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_EditContainer.h"
 

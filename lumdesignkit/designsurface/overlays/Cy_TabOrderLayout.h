@@ -6,8 +6,8 @@
 // as texts when the edit completes (Enter or any loss of focus).
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_EditContainer.h"
 

@@ -4,8 +4,8 @@
 #include "lumdesignkit/designsurface/snap/Cy_MagneticManager.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
 // The graphic-path trackers read from the engine's path data and the path
 // text printed back, whole and fractional numbers, handles, and the
 // markers on the surface.
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathSegment.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathSegment.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_PathData.h"
 #include "lumdesignkit/designsurface/Cy_GraphicPathTracker.h"
 #include "lumdesignkit/designsurface/Cy_PIDPathText.h"

@@ -3,8 +3,8 @@
 // form, the pixel grid (none once the zoomed unit is below 2), the percent
 // grid's steps and recorded positions, steps side by side, and the form
 // rectangle's hit test.
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "tests/designsurface/TiAbcSurface.h"
 #include "tests/designsurface/TiPaintBuffer.h"

@@ -3,7 +3,7 @@
 // passes by layer, the tick step and the bare overlay's drawing.
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"

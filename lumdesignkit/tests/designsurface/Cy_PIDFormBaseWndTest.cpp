@@ -8,8 +8,8 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"

@@ -1,6 +1,6 @@
 // The overlays as created: each answers its type name and "PIDLayout", its
 // kind and its draw layer, and draws nothing until its edit mode does.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"

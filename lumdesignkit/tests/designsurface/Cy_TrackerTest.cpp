@@ -1,9 +1,9 @@
 // The selection marks: their handles in window pixels, what a point hits,
 // the area repainted when they move, and the pixels of their handles by
 // selection state.
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "tests/designsurface/TiAbcSurface.h"

@@ -1,7 +1,7 @@
 // The surface's own bodies of its 64 hooks, in slot order: what each
 // answers when the host does not override it (the recording host is passed
 // over by calling the surface's own body).
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "tests/designsurface/TiAbcSurface.h"
 

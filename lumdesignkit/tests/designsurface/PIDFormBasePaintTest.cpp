@@ -1,8 +1,8 @@
 // What the design surface paints: the paint order of its hooks through the
 // design window, the background, the number glyphs and tab-order marks,
 // and its invalidation.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"

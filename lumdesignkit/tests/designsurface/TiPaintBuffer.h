@@ -3,8 +3,8 @@
 // of a colour counted and the box of what was drawn over the clear colour.
 #pragma once
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 
 #include <gtest/gtest.h>
 

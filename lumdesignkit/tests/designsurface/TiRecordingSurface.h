@@ -11,8 +11,8 @@
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "platform/module/Module.h"

@@ -6,7 +6,7 @@
 #include "lumdesignkit/propgrid/CTiPositionRows.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "tests/propgrid/TiGridScene.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_CameraEventInfos.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 
 #include <gtest/gtest.h>

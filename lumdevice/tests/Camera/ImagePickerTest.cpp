@@ -6,7 +6,7 @@
 #include "lumdevice/Camera/Cy_ImagePicker.h"
 #include "lumdevice/EventInfo/Cy_ImagePickerEventInfos.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 
 #include <gtest/gtest.h>

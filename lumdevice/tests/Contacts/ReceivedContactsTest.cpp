@@ -14,7 +14,7 @@
 #include "lumdevice/EventInfo/Cy_ContactSetEventInfos.h"
 
 #include "lumbase/ScriptLib/Cy_JDateObject.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 
 #include <gtest/gtest.h>

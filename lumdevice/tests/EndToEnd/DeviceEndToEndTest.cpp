@@ -12,7 +12,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_VariantArray.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include <gtest/gtest.h>
 

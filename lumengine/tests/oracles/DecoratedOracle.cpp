@@ -5,7 +5,7 @@
 // its own: it links the native engine as the oracle.
 #include "lumengine/text/Cy_DecoratedXString.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include <gtest/gtest.h>
 

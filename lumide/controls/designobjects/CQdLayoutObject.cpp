@@ -6,7 +6,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"

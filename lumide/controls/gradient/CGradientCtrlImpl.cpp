@@ -5,7 +5,7 @@
 #include "lumide/controls/gradient/CGradientCtrl.h"
 #include "lumide/controls/gradient/GradientPaint.h"
 #include "lumide/controls/gradient/GradientTipText.h"
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "lummfc/window/AfxWin.h"
 #include "platform/window/WinUser.h"
 

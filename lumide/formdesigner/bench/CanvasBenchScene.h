@@ -14,7 +14,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/app/CAppProfile.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 

@@ -13,7 +13,7 @@
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/controls/designobjects/CQdLayoutObject.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,7 @@
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"

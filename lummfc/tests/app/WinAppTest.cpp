@@ -9,6 +9,8 @@
 #include "platform/error/LastError.h"
 #include "platform/ipc/SingleInstance.h"
 #include "platform/registry/Registry.h"
+#include "lummfc/controls/CMenu.h"
+#include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
@@ -45,6 +47,27 @@ TEST_F(Application, RunPumpsIdlesWhenTheQueueEmptiesAndEndsWithQuitsCode)
     EXPECT_EQ(7, app->Run());
     EXPECT_EQ(std::vector<std::string>{"app"}, Log());
     EXPECT_EQ((std::vector<LONG>{0, 1}), app->idleCounts) << "one idle phase after the command";
+}
+
+// The second idle pass lets go of the wrappers FromHandle made for windows,
+// menus and device contexts; asked for again, a handle gets a new one.
+TEST_F(Application, TheIdlePassLetsGoOfTemporaryWrappers)
+{
+    HMENU menu = ::CreatePopupMenu();
+    HWND window = main->GetSafeHwnd();
+    ::ShowWindow(window, SW_HIDE);
+    HDC dc = ::GetDC(window);
+    const std::vector<const void*> before{CMenu::FromHandle(menu), CDC::FromHandle(dc)};
+    EXPECT_EQ(before, (std::vector<const void*>{CMenu::FromHandle(menu), CDC::FromHandle(dc)}))
+        << "kept until the queue empties";
+    app->OnIdle(0);
+    app->OnIdle(1);
+    // Freed blocks stay out of reuse for a while under the address
+    // sanitizer, so a wrapper made anew has another address.
+    EXPECT_NE(before[0], CMenu::FromHandle(menu));
+    EXPECT_NE(before[1], CDC::FromHandle(dc));
+    ::ReleaseDC(window, dc);
+    ::DestroyMenu(menu);
 }
 
 TEST_F(Application, TheOpenCommandOpensItsPathAndNothingElse)

@@ -4,7 +4,7 @@
 // and the screen's picture is written as a PNG for a look.
 #include "ControlHarness.h"
 
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "platform/window/WindowBackend.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The control tests' recording parent window.
 #include "ControlHarness.h"
 
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "lummfc/window/CPaintDC.h"
 
 namespace control_harness {

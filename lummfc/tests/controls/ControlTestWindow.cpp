@@ -1,7 +1,7 @@
 // The control tests' parent window and input helpers.
 #include "ControlTestWindow.h"
 
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/gdi/GdiCalls.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/Headless.h"

@@ -2,7 +2,7 @@
 #include "DialogTestSupport.h"
 #include "tests/gdi/GdiFixture.h"
 
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "platform/window/WinUser.h"
 

@@ -8,7 +8,7 @@
 #include "gdi/GdiTable_p.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
 

@@ -8,7 +8,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 

@@ -5,9 +5,9 @@
 
 #include "../Chart/ChartScene.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 #include <gtest/gtest.h>

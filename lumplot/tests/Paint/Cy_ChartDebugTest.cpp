@@ -11,7 +11,7 @@
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 #include "tests/Chart/ChartScene.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumdata/Cy_Dataset.h"
 

@@ -5,7 +5,7 @@
 
 #include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>

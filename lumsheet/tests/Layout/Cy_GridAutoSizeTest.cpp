@@ -6,7 +6,7 @@
 
 #include "lumsheet/Format/Cy_CellProps.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"

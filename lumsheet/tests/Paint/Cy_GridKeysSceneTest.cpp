@@ -8,6 +8,7 @@
 // focuses hears none of it, and the window after "7" was typed.
 #include "../Edit/CellEditScene_p.h"
 
+#include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
@@ -588,6 +589,37 @@ TEST_F(GridKeysPaint, LeftAndRightCloseAndOpenATreeNode)
     EXPECT_EQ(rowsAfter(0, VK_LEFT), "3 rows, cur 0") << "a closed node stays closed";
     EXPECT_EQ(rowsAfter(0, VK_RIGHT), "7 rows, cur 0");
     EXPECT_EQ(rowsAfter(2, VK_LEFT), "7 rows, cur 1") << "a row without children moves";
+}
+
+// A node closed over the row the editor is on (here by a new
+// "treeinitstatus") ends the edit unwritten: the editor never stays on a
+// row the grid no longer shows, and the current row is one it shows.
+TEST_F(GridKeysPaint, ClosingTheNodeOverTheEditedRowEndsTheEdit)
+{
+    Build(220, 190, R"(<Grid id="grid" left="10" top="10" width="200" height="170" treeinitstatus="expand,all">
+<Formats><Format id="default"><Columns><Col size="100"/><Col size="80"/></Columns><Rows><Row band="body" size="22"/></Rows>
+<Band id="body" cellfont="antialias 10 DejaVu Sans"><Cell col="0" displaytype="tree" edittype="tree" text="bind:name" treelevel="bind:lvl"/>
+<Cell col="1" edittype="text" text="bind:name"/></Band>
+</Format></Formats></Grid>)");
+    Cy_Grid* g = Grid("grid");
+    ASSERT_NE(g, nullptr);
+    Cy_NormalDataset* rows = Bind(*g, {{"name", CY_COLTYPE_STRING}, {"lvl", CY_COLTYPE_INT}},
+                                  {{"a", "0"}, {"b", "1"}, {"c", "2"}, {"d", "2"}, {"e", "1"}, {"f", "0"}, {"g", "1"}});
+    ASSERT_EQ(g->m_nRowCount, 7);
+    (void)g->SetFocus();
+    Loop();
+    ASSERT_EQ(g->ChangeCellPos(1, 6, 0, 0, 0, Cy_Grid::kNoRow), 1);
+    ASSERT_EQ(g->StartCellEdit(nullptr), 1);
+    ASSERT_EQ(g->m_cellEdit.m_nRow, 6);
+    ASSERT_EQ(g->m_cellEdit.m_pEdit->SetValue(Cy_XString("typed"), 0), 1);
+    EXPECT_EQ(g->SetProperty(Cy_XString("treeinitstatus"), Cy_Variant(Cy_XString("collapse,all"))), 0);
+    Loop();
+    EXPECT_EQ(g->m_nRowCount, 2);
+    EXPECT_FALSE(g->m_cellEdit.IsEditing());
+    EXPECT_LT(g->m_current.m_nRow, g->m_nRowCount);
+    Cy_Variant value;
+    rows->GetColumn(6, rows->GetColIndex(Cy_XString("name")), value);
+    EXPECT_EQ(Str(value.ToString()), "g") << "nothing written";
 }
 
 }  // namespace

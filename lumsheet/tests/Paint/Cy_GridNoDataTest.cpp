@@ -2,7 +2,7 @@
 // grid's small services beside it.
 #include "../Core/GridFixture_p.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "platform/image/PngWrite.h"

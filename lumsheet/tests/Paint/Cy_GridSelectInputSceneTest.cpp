@@ -10,7 +10,7 @@
 
 #include "lumsheet/Edit/Cy_CellEdit.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 

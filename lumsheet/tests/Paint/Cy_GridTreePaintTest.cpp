@@ -6,7 +6,7 @@
 
 #include "lumsheet/Format/Cy_CellProps.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 

@@ -5,7 +5,7 @@
 
 #include "DesignGridScene_p.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "platform/image/PngWrite.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "lumsheet/Format/Cy_CellSizeList.h"
 
 #include "lumbase/object/Cy_EventObject.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 
 #include <gtest/gtest.h>
 

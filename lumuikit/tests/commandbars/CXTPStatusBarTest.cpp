@@ -6,7 +6,7 @@
 #include "lumuikit/commandbars/CXTPStatusBar.h"
 
 #include "lummfc/controls/CProgressCtrl.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"

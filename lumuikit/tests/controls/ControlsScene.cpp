@@ -1,7 +1,7 @@
 // The kit control tests' parent window and input helpers.
 #include "ControlsScene.h"
 
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"

@@ -1,7 +1,7 @@
 // The list, tree and tab tests' shared scaffolding.
 #include "tests/controls/ListsTestSupport.h"
 
-#include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/controlwindows/CommonControlClasses.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinUser.h"
 

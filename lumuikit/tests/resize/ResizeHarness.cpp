@@ -1,7 +1,7 @@
 // The resize tests' fixture, memory profile and pixel tables.
 #include "ResizeHarness.h"
 
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"

@@ -13,7 +13,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"

@@ -4,9 +4,9 @@
 #include "lumwidgets/Common/Cy_WidgetDraw.h"
 #include "tests/Button/ButtonScene.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 

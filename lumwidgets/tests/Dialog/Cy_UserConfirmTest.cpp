@@ -8,7 +8,7 @@
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
 #include "tests/Button/ButtonScene.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 
 #include <string>

@@ -20,7 +20,7 @@
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumdata/Cy_Dataset.h"
 #include "platform/window/Headless.h"

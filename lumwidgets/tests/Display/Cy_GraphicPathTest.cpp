@@ -8,8 +8,8 @@
 #include "tests/Button/ButtonScene.h"
 #include "tests/Display/PushHoverScene.h"
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_PathData.h"

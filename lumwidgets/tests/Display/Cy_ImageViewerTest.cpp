@@ -8,7 +8,7 @@
 
 #include "tests/Display/DisplayScene.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "platform/window/Headless.h"

@@ -7,8 +7,8 @@
 #include "lumwidgets/Display/Cy_SignMouseMoveEventInfo.h"
 #include "tests/Button/ButtonScene.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumdata/Cy_Dataset.h"

@@ -15,7 +15,7 @@
 
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "tests/doubles/Cy_TestInfoKeeper.h"
 
 #include <gtest/gtest.h>

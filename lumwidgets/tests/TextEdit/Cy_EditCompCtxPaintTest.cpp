@@ -17,7 +17,7 @@
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/WindowBackend.h"

@@ -8,7 +8,7 @@
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

@@ -7,7 +7,7 @@
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "tests/doubles/Cy_TestEditOwner.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "tests/doubles/Cy_TestTextCompCtx.h"
 #include "tests/doubles/Cy_TestTextOwner.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "tests/PlatformLib/Window/Cy_ClipboardHolder.h"

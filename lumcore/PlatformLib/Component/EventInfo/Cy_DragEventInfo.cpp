@@ -6,7 +6,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"

@@ -3,9 +3,9 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TouchEventInfo.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Size.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"

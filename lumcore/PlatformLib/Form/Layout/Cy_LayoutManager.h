@@ -15,7 +15,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_VariantArray.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 
 #include <cstdint>

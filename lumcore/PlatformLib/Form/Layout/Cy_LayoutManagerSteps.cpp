@@ -10,8 +10,8 @@
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 #include "lumbase/value/Cy_VariantArray.h"
 

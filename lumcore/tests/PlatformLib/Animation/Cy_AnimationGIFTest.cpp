@@ -6,7 +6,7 @@
 // time.
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <memory>

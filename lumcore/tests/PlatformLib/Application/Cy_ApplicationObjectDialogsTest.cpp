@@ -14,7 +14,7 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"

@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationEventInfo.h"
 #include "lumcore/PlatformLib/Application/Cy_BorderWindow.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CopyDataEventInfo.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"

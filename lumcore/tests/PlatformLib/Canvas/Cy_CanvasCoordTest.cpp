@@ -3,8 +3,8 @@
 // scale factors on rectangles and points, and the point test.
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "tests/doubles/Cy_TestComponent.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // sizes too large to make an image for.
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGStackBlur.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include <climits>

@@ -3,7 +3,7 @@
 // hidden canvases and the clip box, and the own bitmap's cache.
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include <gtest/gtest.h>

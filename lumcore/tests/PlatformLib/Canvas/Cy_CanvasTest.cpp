@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "tests/doubles/Cy_TestComponent.h"

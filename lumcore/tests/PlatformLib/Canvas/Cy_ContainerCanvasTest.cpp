@@ -3,7 +3,7 @@
 // and its cache, scroll notifications, hit testing of the subtree and the
 // choice of the child that receives focus.
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 
 #include "tests/doubles/Cy_TestComponent.h"
 

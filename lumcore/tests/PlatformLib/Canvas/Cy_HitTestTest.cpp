@@ -4,7 +4,7 @@
 // either side.
 #include "lumcore/PlatformLib/Canvas/Cy_HitTest.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
 
 #include <limits>
 

@@ -7,9 +7,9 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentCapture.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 

@@ -6,7 +6,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"

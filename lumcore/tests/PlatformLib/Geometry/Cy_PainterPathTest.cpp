@@ -1,8 +1,8 @@
 // Cy_PainterPath: bounds anchored at (0, 0), storage growth, and the points
 // that arcs (by centre and between two points) and Bezier curves flatten to.
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <cmath>
 #include <limits>

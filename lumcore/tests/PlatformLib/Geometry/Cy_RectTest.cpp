@@ -1,8 +1,8 @@
 // The small graphic value types: colour byte order, rectangle
 // normalisation, intersection and inflation.
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Colorref.h"
 
 #include <climits>
 #include <cstring>

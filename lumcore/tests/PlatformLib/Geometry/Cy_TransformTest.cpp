@@ -1,6 +1,6 @@
 // The whole-degree transform: table lookups, truncated rotation, flips about
 // the origin, the single-precision skew, the bound limits and the inverse.
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <gtest/gtest.h>
 

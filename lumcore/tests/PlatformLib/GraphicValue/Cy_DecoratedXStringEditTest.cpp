@@ -2,7 +2,7 @@
 // text. Each row edits a string read from markup and checks the markup
 // written afterwards (which shows every decorated run), the bold runs
 // (which also show the undecorated ones) and the run invariant.
-#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include "tests/PlatformLib/GraphicValue/DecoratedTextCheck.h"
 

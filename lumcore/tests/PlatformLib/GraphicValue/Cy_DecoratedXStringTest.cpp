@@ -1,7 +1,7 @@
 // Decorated strings: reading and writing the tag markup, value queries,
 // sub-strings, position conversion, and the Save, Load, Save stability of
 // the markup over generated texts.
-#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "tests/PlatformLib/GraphicValue/DecoratedTextCheck.h"

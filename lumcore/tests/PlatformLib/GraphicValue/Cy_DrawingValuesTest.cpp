@@ -1,10 +1,10 @@
 // The drawing values: pen dash patterns, the setters' answers (the brush's
 // colour and style answer the new value, everything else the old one), the
 // gradient's peg order and its middle colour.
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Gradient.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_HatchPattern.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Gradient.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_HatchPattern.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // Graphic path data: the path text reader and writer, the segment list and
 // its script members, the script classes' registration, and the flattening
 // into painter paths.
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 // The script classes Brush, Pen and Gradation: their class objects'
 // constants, the keyword-driven style properties, the methods with their
 // exact result codes, and a brush keeping its gradation alive.
-#include "lumcore/PlatformLib/GraphicValue/Cy_BrushObject.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GradientObject.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_PenObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_BrushObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GradientObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_PenObject.h"
 
 #include "GraphicScriptHost.h"
 

@@ -1,9 +1,9 @@
 // The script classes Color, Point, Rect, Size and Font: their registration,
 // the layout other code reads, properties and methods as scripts see them,
 // with the exact result codes.
-#include "lumcore/PlatformLib/GraphicValue/Cy_ColorObject.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_FontObject.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_ColorObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_FontObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "GraphicScriptHost.h"

@@ -3,7 +3,7 @@
 // invariant over all ten kinds.
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 // Window icons from icon-file bytes: what is no icon file, which entry each
 // size takes and how a missing size is scaled, the getters standing in for
 // each other, and icons released once, with nothing written to disk.
-#include "lumcore/PlatformLib/Image/Cy_Icon.h"
+#include "lumpaint/PlatformLib/Image/Cy_Icon.h"
 
 #include "tests/PlatformLib/Image/Cy_IconFiles.h"
 #include "lumbase/text/Cy_Buffer.h"

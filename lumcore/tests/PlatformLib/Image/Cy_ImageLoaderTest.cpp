@@ -3,7 +3,7 @@
 // wraps in 32 bits), the encoders' exact bytes and their straight alpha as an
 // independent reader sees it, the 1-bit conversion, freeing frames an image
 // source still holds, and the codec lock.
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"

@@ -1,9 +1,9 @@
 // The image object: the ID rules (quotes, bindings, expressions, object
 // references), the written form, the reload of an unloaded item, bytes in
 // and out, the clip rectangle, and its class object.
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumbase/text/Cy_Buffer.h"
 

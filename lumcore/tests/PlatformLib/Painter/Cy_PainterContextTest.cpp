@@ -4,7 +4,7 @@
 // borrowed: scripts of pushes, rectangle and polygon clips, pops and fills
 // run on both under translations, rotations and scales, and every fill
 // must leave the same pixels.
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // '+' (anything between) show exactly which pixels a shape took.
 #pragma once
 
-#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // even-odd clip that leaves a figure traced twice empty.
 #include "Cy_PainterDrawFixture.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Gradient.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_HatchPattern.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Gradient.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_HatchPattern.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -3,11 +3,11 @@
 // names its own source column and row, so the buffer shows exactly which
 // source pixel landed where: placement, tiling, nine slices and strip
 // cells are read back from it.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Raster/Cy_RawImage.h"
 
 #include <cstdint>
 #include <cstring>

@@ -3,7 +3,7 @@
 // draw nothing.
 #include "Cy_PainterDrawFixture.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // rules and result codes of its methods, and what the methods draw. Scripts
 // draw into a painter with a small back buffer; each drawing is compared
 // pixel for pixel with the native member the method is meant to call.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include "../GraphicValue/GraphicScriptHost.h"
 #include "../Raster/Cy_FontTestFixture.h"
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_BrushObject.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_FontObject.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_PenObject.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_BrushObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_FontObject.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_PenObject.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 
 #include <functional>
 #include <string>

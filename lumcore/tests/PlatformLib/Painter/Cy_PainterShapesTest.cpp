@@ -4,8 +4,8 @@
 // reach, open and closed paths, and the geometry helpers.
 #include "Cy_PainterDrawFixture.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
 
 #include <functional>
 

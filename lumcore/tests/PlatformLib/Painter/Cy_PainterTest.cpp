@@ -1,11 +1,11 @@
 // The painter's state: opacity groups and the master alpha, clip regions
 // (rectangles, rounded rectangles, nesting, the clip box) and the matrix
 // stack, observed through what a fill of the whole buffer leaves behind.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <algorithm>
 #include <cstdint>

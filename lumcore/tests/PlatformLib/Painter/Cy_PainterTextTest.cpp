@@ -3,11 +3,11 @@
 // alignment of single and multi-line text, and the line breaking of every
 // wrap mode over a fixed-width measure. Drawn results are compared with the
 // point form drawing the expected text at the expected place.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 
 #include "../Raster/Cy_FontTestFixture.h"
 #include "PlatformLib/Painter/Cy_PainterTextLayout_p.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
 
 #include <cstring>
 #include <memory>

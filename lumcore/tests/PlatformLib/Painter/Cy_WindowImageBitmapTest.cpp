@@ -1,11 +1,11 @@
 // The window back buffer: sizes it accepts and refuses, the paint pass's
 // clear for ordinary and layered windows, and what it hands the window to
 // present.
-#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumpaint/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <cstdint>
 #include <vector>

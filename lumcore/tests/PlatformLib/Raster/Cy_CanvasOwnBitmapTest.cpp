@@ -1,6 +1,6 @@
 // Canvas bitmap sizing per format, allocation and its lock state, creating
 // and filling, and box resampling down, up and at the same size.
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
 #include <cstring>
 #include <memory>

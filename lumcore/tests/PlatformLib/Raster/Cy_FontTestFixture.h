@@ -3,7 +3,7 @@
 // glyphs and metrics do not depend on the machine's font set.
 #pragma once
 
-#include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontFace.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the cache's keys, glyph lookups, coverage of both rendering modes,
 // fallback through the face list and the sorted set, the bitmap size limit,
 // and concurrent use.
-#include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontFace.h"
 
 #include "Cy_FontTestFixture.h"
 #include "PlatformLib/Raster/Cy_VGFontFace_p.h"

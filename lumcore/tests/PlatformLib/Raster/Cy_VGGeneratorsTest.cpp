@@ -1,12 +1,12 @@
 // The general road's path plumbing and the shape generators: the sink that
 // hands vertices to the cell rasteriser through the current matrix, and the
 // exact vertices of each generator on small shapes.
-#include "lumcore/PlatformLib/Raster/Cy_VGPathSink.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathSink.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGCurves.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGGenerators.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGCurves.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGenerators.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 
 #include <cmath>
 #include <limits>

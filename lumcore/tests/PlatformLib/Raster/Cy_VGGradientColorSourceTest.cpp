@@ -1,7 +1,7 @@
 // Gradient ramps (interpolation, stops, direction, reuse), ramp lengths of
 // each kind, the spans of each mapping kind, and points far outside any
 // drawing.
-#include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,12 +3,12 @@
 // mappings, edge repetition, the source colour outside, and the bitmap's
 // in-use mark; runs answered by the row kernels against a sample-by-sample
 // model, and the kernels against each other.
-#include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGImageSource.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include "PlatformLib/Raster/Cy_VGImageRows_p.h"
 

@@ -1,9 +1,9 @@
 // The coverage mask renderer: copy mode under whole-pixel placements (bytes
 // unchanged, the excluded hole, the clip), bilinear sampling under affine
 // and perspective matrices, and the edge rules of sampling.
-#include "lumcore/PlatformLib/Raster/Cy_VGMaskRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGMaskRenderer.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,10 +5,10 @@
 // the grid that long paths move into (or start in) with its column steps
 // for upright edges, and the blend loop drawing the result into a surface.
 // Also the scan-line building blocks the renderers share.
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include <algorithm>
 #include <cmath>

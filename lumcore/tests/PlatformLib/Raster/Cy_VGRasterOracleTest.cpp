@@ -5,10 +5,10 @@
 // less than half a level on average. Without antialiasing both cover the
 // pixels whose centres a stroke holds.
 // Each comparison skips when its library was not found at configure time.
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // exact pixels or coverage sums on the general road (a quarter turn and
 // other rotations), what draws nothing, and the clip regions built from
 // shapes.
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGCornerTables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // the paint-permit bands, the fill loop (opacity scaling, permit clipping,
 // masks blended straight, how often colour sources are asked) and folding a
 // transform.
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <gtest/gtest.h>
 

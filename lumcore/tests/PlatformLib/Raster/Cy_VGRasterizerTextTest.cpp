@@ -2,12 +2,12 @@
 // drawn against Cairo's rendering of the same FreeType face, underline and
 // strike-out bars, shaped runs, text cut short inside a character, lines
 // laid out once and drawn from their layout, and glyphs cut by the clip.
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include "Cy_FontTestFixture.h"
 #include "PlatformLib/Raster/Cy_VGFontFace_p.h"
-#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGGlyphLine.h"
+#include "lumpaint/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGGlyphLine.h"
 
 #include <algorithm>
 #include <cstdint>

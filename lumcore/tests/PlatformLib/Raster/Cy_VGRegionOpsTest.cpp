@@ -1,9 +1,9 @@
 // Region set operations: the cover formulas, the row walk that splits and
 // merges bands, bands far past two thousand spans, and the mask drawing
 // that stays inside its bitmap.
-#include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRegionOps.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // tests/tools/gen_resample_reduce_vectors.py and are read from the data
 // folder; Pillow rounds its averages where the resampler truncates, so each
 // byte may be one below, never further off.
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumpaint/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
 #include <cstdint>
 #include <cstdlib>

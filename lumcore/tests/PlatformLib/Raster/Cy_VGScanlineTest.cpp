@@ -1,10 +1,10 @@
 // Regions built through the region pool: the same rows and spans as a
 // region built afresh, whatever larger region's storage they reuse, and a
 // pool that keeps no more than its limits.
-#include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGScanline.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 
 #include <gtest/gtest.h>
 

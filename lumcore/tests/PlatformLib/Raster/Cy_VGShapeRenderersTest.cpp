@@ -1,9 +1,9 @@
 // The pixel-aligned shape renderers band by band: rectangles with holes,
 // frames, rounded corners from the corner tables, dashed frames, dot grids
 // and stored regions, each under the clip box and a clip region.
-#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGCornerTables.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // bound, in rows and columns like a form's children) are built, and the
 // bands must be exactly the maximal runs of rows whose permitted columns
 // are the same and not empty.
-#include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSkipRegion.h"
 
 #include <gtest/gtest.h>
 

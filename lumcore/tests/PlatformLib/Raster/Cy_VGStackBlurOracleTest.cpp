@@ -2,7 +2,7 @@
 // four-channel blocks and 8-bit planes at every radius from 1 to 254 (and
 // beyond, where both limit the radius). Skips when AGG was not found at
 // configure time.
-#include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGStackBlur.h"
 
 #include <cstdint>
 #include <random>

@@ -3,9 +3,9 @@
 // limit, edge repetition and row padding of the 8-bit plane against a
 // direct sum, and the edge-band form against the same sum over the
 // positions it blurs.
-#include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGStackBlur.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <algorithm>
 #include <cstdint>

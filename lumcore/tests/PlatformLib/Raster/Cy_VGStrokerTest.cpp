@@ -5,10 +5,10 @@
 // its stroker vertex for vertex, and the dashes with its dasher's. (Dashed
 // outlines are not compared whole: a short dash at a corner can pass the
 // inner miter limit, which this stroker cuts where AGG's reverts.)
-#include "lumcore/PlatformLib/Raster/Cy_VGStroker.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGStroker.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGDasher.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGDasher.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include <cmath>
 #include <limits>

@@ -5,7 +5,7 @@
 // start at even and odd pixels so the 128-bit build takes its aligning
 // pixel and its odd last pixel; the 256-bit colour mask routine is held to
 // the 128-bit one's pixels.
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
 

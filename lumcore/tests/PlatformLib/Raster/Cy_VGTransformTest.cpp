@@ -1,6 +1,6 @@
 // The rasteriser matrix: kinds after normalising, composition order,
 // inversion (singular to zeros), bounds and the projective rectangle map.
-#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <gtest/gtest.h>
 

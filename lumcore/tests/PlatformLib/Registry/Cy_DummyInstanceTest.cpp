@@ -4,7 +4,7 @@
 // member maps and pseudo states, sub-controls, and the frame with the name.
 #include "lumcore/PlatformLib/Registry/Cy_DummyInstance.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"

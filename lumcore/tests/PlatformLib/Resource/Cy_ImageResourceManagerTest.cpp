@@ -8,7 +8,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"

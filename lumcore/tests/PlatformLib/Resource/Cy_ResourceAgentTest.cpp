@@ -4,7 +4,7 @@
 #include "lumcore/PlatformLib/Resource/Cy_ResourceAgent.h"
 
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include <gtest/gtest.h>
 

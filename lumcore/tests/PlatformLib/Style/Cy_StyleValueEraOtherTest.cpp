@@ -15,7 +15,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_Variant.h"

@@ -3,8 +3,8 @@
 // booleans and texts. Each member that changes a value moves the era; the
 // reads a paint makes, the decoded image among them, leave it standing.
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"

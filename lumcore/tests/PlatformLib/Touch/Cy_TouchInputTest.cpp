@@ -3,7 +3,7 @@
 // leaving it, and reading the primary point of a WM_TOUCH batch.
 #include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
 #include "platform/window/HeadlessScript.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 

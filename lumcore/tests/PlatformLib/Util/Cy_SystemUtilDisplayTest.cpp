@@ -11,7 +11,7 @@
 // holds the display meanwhile.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"

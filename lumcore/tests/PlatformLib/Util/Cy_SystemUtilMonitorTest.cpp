@@ -5,7 +5,7 @@
 // description at several colour resolutions.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"

@@ -4,8 +4,8 @@
 // paints.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_PainterContext.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <atomic>

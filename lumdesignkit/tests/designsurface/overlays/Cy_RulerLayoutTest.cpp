@@ -2,7 +2,7 @@
 // "abc.jfdl" (400 x 300): where the scales put their ticks and labels in
 // both styles, the bands' colours, creating, grabbing, dragging and
 // removing guide lines by injected presses, and the guide-line texts.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/WinMessages.h"

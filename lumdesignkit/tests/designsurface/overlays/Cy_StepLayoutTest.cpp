@@ -1,8 +1,8 @@
 // The step view on the surface of "abc.jfdl" (640 x 480 window): which
 // step is hot and pressed, where the separators, the form-size guide lines
 // and the hot step's frame are drawn, and how the rulers shift them.
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "tests/designsurface/TiAbcSurface.h"
 #include "tests/designsurface/TiPaintBuffer.h"

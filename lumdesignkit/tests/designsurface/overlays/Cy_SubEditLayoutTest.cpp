@@ -6,7 +6,7 @@
 // of a Tab only over the current page.
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumpaint/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "platform/window/WinUser.h"
 #include "tests/designsurface/TiPaintBuffer.h"
 #include "tests/designsurface/overlays/TiModesSurface.h"

@@ -12,7 +12,7 @@
 
 #include "demo/DemoPicture.h"
 #include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/WinUser.h"
 
 #include <cstdio>

@@ -5,9 +5,9 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Size.h"
 #include "tests/TiDesignForm.h"
 
 #include "lumbase/object/Cy_EventObject.h"

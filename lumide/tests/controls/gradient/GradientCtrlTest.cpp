@@ -9,7 +9,7 @@
 #include "tests/controls/ControlScenes.h"
 
 #include "lumuikit/tests/controls/ControlsScene.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/window/AfxWin.h"

@@ -13,7 +13,7 @@
 #include "GradientScene.h"
 
 #include "lumide/controls/colour/CQdColorPickerCtrl.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lumuikit/tests/controls/ControlsScene.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"

@@ -3,7 +3,7 @@
 
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/WinUser.h"
 
 #include <cstdlib>

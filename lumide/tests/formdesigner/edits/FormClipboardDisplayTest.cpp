@@ -10,7 +10,7 @@
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/view/FormViewClipboardDialog.h"
 #include "lumide/options/COptDesign.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/MessageBox.h"

@@ -10,7 +10,7 @@
 #include "lumide/resources/IdeResources.h"
 #include "lumide/resources/InvisibleObjectResources.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/resource/DialogTemplate.h"

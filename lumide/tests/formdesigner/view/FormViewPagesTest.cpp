@@ -16,7 +16,7 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"

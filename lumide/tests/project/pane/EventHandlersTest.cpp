@@ -13,7 +13,7 @@
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"

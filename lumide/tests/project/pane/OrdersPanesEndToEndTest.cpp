@@ -22,7 +22,7 @@
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lummfc/controls/CMenu.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/ModelTestSupport.h"

@@ -2,7 +2,7 @@
 #include "tests/project/pane/PaneScene.h"
 
 #include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/wizards/base/WizardHarness.h"

@@ -8,7 +8,7 @@
 #include "lumide/resources/IdeResources.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"

@@ -14,7 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"

@@ -2,7 +2,7 @@
 #include "WizardHarness.h"
 
 #include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"

@@ -19,7 +19,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ZoomEventInfo.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
-#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumpaint/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "tests/PlatformLib/Component/EventInfo/Cy_EventInfoTestUtil.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"

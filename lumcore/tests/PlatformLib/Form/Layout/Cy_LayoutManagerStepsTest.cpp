@@ -6,7 +6,7 @@
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"

@@ -11,7 +11,7 @@
 
 #include "demo/DemoPicture.h"
 #include "lumide/resources/IdeResources.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/window/CWnd.h"

@@ -17,7 +17,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignmodel/project/CTiObject.h"
-#include "lummfc/controls/ControlClasses.h"
+#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/window/CWnd.h"
