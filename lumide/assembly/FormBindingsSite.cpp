@@ -36,9 +36,9 @@ CTiPropGridItem* BindingRow(const char* name)
 
 // The datasets of the default screen's design-time global context, in
 // its order, each name once.
-formbindings::NamedObjects DefaultScreenDatasets()
+BindingSite::NamedObjects DefaultScreenDatasets()
 {
-    formbindings::NamedObjects datasets;
+    BindingSite::NamedObjects datasets;
     const auto& platformGlobal = CQDFormCtrl::Site().platformGlobal;
     Cy_PlatformGlobal* global = platformGlobal ? platformGlobal(Cy_XString()) : nullptr;
     Cy_GlobalVariableContext* context = global != nullptr ? global->GetGlobalVariableContext() : nullptr;
@@ -59,36 +59,39 @@ formbindings::NamedObjects DefaultScreenDatasets()
 
 }  // namespace
 
-void FillBindingSite(formbindings::BindingSite& site)
+int FrameBinding::PropertyRowType(const char* name)
 {
-    site.propertyRowType = [](const char* name) {
-        CTiPropGridItem* row = BindingRow(name);
-        return row != nullptr ? row->GetEditType() : 0;
-    };
-    site.setColumnList = [](const char* name, Cy_Object* dataset) {
-        CBarProperty* pane = BindingPropertyPane();
-        CTiPropGridItem* row = BindingRow(name);
-        if (pane != nullptr && row != nullptr && dataset != nullptr)
-            pane->GetGrid().SetColumnList(row, dataset);
-    };
-    site.globalDatasets = [] { return DefaultScreenDatasets(); };
-    site.currentPseudo = [] {
-        CBarProperty* pane = BindingPropertyPane();
-        const int status = pane != nullptr ? pane->GetSelectedStatus() : 1;
-        return status == 1 ? Cy_XString() : Cy_CSSObject::GetPseudoString(status);
-    };
-    site.projectTree = []() -> const lumide::project::CQDTreeModel* {
-        CMainFrame* frame = GetMainFrame();
-        CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
-        if (pane == nullptr || pane->GetModel().GetProjectItem() == nullptr)
-            return nullptr;
-        return &pane->GetModel().GetTree();
-    };
+    CTiPropGridItem* row = BindingRow(name);
+    return row != nullptr ? row->GetEditType() : 0;
 }
 
-void ClearBindingSite(formbindings::BindingSite& site)
+void FrameBinding::SetColumnList(const char* name, Cy_Object* dataset)
 {
-    site = formbindings::BindingSite();
+    CBarProperty* pane = BindingPropertyPane();
+    CTiPropGridItem* row = BindingRow(name);
+    if (pane != nullptr && row != nullptr && dataset != nullptr)
+        pane->GetGrid().SetColumnList(row, dataset);
+}
+
+BindingSite::NamedObjects FrameBinding::GlobalDatasets()
+{
+    return DefaultScreenDatasets();
+}
+
+Cy_XString FrameBinding::CurrentPseudo()
+{
+    CBarProperty* pane = BindingPropertyPane();
+    const int status = pane != nullptr ? pane->GetSelectedStatus() : 1;
+    return status == 1 ? Cy_XString() : Cy_CSSObject::GetPseudoString(status);
+}
+
+const project::CQDTreeModel* FrameBinding::ProjectTree()
+{
+    CMainFrame* frame = GetMainFrame();
+    CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+    if (pane == nullptr || pane->GetModel().GetProjectItem() == nullptr)
+        return nullptr;
+    return &pane->GetModel().GetTree();
 }
 
 }  // namespace lumide

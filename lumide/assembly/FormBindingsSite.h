@@ -1,17 +1,23 @@
 // Dataset binding joined to the main frame: the property pane's rows
 // (their type codes and column lists) and pseudo state, the default
 // screen's global datasets and the project explorer's tree, read from the
-// frame at each ask. The inner-binding dialog, the bind item editor and
-// the animation trigger dialog are left empty until the IDE has them, so
-// those asks answer as cancelled.
+// frame at each ask. The inner-binding dialog, the bind item editor, the
+// animation trigger dialog and the dataset contents editor keep the
+// answers of none until the IDE has them, so those asks answer as
+// cancelled.
 #pragma once
 
-#include "lumide/formdesigner/bindings/DatasetBinding.h"
+#include "lumide/core/BindingSite.h"
 
 namespace lumide {
 
-void FillBindingSite(formbindings::BindingSite& site);
-// Every member cleared again.
-void ClearBindingSite(formbindings::BindingSite& site);
+class FrameBinding : public BindingSite {
+public:
+    int PropertyRowType(const char* name) override;
+    void SetColumnList(const char* name, Cy_Object* dataset) override;
+    NamedObjects GlobalDatasets() override;
+    Cy_XString CurrentPseudo() override;
+    const project::CQDTreeModel* ProjectTree() override;
+};
 
 }  // namespace lumide

@@ -9,6 +9,7 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -574,19 +575,6 @@ public:
     }
 };
 
-// The form views the templates make, each over the assembly's sites. The
-// record only makes them: what it makes is of CFormDesignView's own class.
-CObject* MakeAssembledFormView()
-{
-    static AssembledFormSave save;
-    static lumide::FrameLayoutStrip strip;
-    static PropertyPaneFormat format;
-    return new CFormDesignView(save, strip, format);
-}
-CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
-CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
-                                     &MakeAssembledFormView, &FormViewClass, nullptr};
-
 // The canvas of the open form view whose form holds a project item.
 CQDFormCtrl* CanvasHolding(CTiObject* item)
 {
@@ -606,13 +594,14 @@ CQDFormCtrl* CanvasHolding(CTiObject* item)
 // The contents editors' end where the IDE has them: the property pane's
 // setter and items button, the dataset contents pane, the frame's file
 // opening. The formats dialogs of the grid, splitter and chart, the
-// inner-dataset editor and the project pane's SQL editors stay empty, so
-// they answer as cancelled.
-void FillContentsEditorSite(lumide::formedits::ContentsEditorSite& site)
-{
+// inner-dataset editor and the project pane's SQL editors keep the answers
+// of none, so they answer as cancelled.
+class FrameContentsEditors : public lumide::ContentsEditorSite {
+public:
     // Written into the pending undo group of the canvas whose form holds
     // the item, then an undo point: one step, as a row edit is.
-    site.setProperty = [](CTiObject* item, const char* property, const Cy_XString& value) {
+    bool SetProperty(CTiObject* item, const char* property, const Cy_XString& value) override
+    {
         CQDFormCtrl* canvas = CanvasHolding(item);
         if (canvas == nullptr || property == nullptr)
             return false;
@@ -624,34 +613,54 @@ void FillContentsEditorSite(lumide::formedits::ContentsEditorSite& site)
         }
         (void)canvas->SendMessage(QDFORM_MSG_UNDOPOINT);
         return true;
-    };
-    site.isShownInPropertyPane = [](Cy_Object* object) {
+    }
+    bool IsShownInPropertyPane(Cy_Object* object) override
+    {
         CBarProperty* pane = FormPropertyPane();
         return pane != nullptr && object != nullptr && pane->GetGrid().m_pObject == object;
-    };
-    site.pressItemsButton = [] {
+    }
+    void PressItemsButton() override
+    {
         CBarProperty* pane = FormPropertyPane();
         CTiPropGridItem* row = pane != nullptr ? pane->FindRowByPath(CString(u"items"), CString()) : nullptr;
         CXTPPropertyGridInplaceButtons* buttons = row != nullptr ? row->GetInplaceButtons() : nullptr;
         if (CXTPPropertyGridInplaceButton* button = buttons != nullptr ? buttons->Find(100) : nullptr)
             row->OnInplaceButtonDown(button);
-    };
-    site.showDatasetContentsPane = [] {
+    }
+    void ShowDatasetContentsPane() override
+    {
         if (CMainFrame* frame = GetMainFrame())
             frame->m_paneManager.OnShowPane(kDatasetContentsPaneId);
-    };
-    site.isDatasetContentsFocused = [] {
+    }
+    bool IsDatasetContentsFocused() override
+    {
         CMainFrame* frame = GetMainFrame();
         CWnd* pane = frame != nullptr ? frame->m_paneManager.GetPaneWindow(kDatasetContentsPaneId) : nullptr;
         const HWND own = pane != nullptr ? pane->GetSafeHwnd() : nullptr;
         const HWND focus = ::GetFocus();
         return own != nullptr && focus != nullptr && (focus == own || ::IsChild(own, focus));
-    };
-    site.openFile = [](const Cy_XString& path) {
+    }
+    void OpenFile(const Cy_XString& path) override
+    {
         if (CMainFrame* frame = GetMainFrame(); frame != nullptr && path.GetLength() > 0)
             (void)frame->OpenFile(CString::FromUtf8(path.GetString()));
-    };
+    }
+};
+
+// The form views the templates make, each over the assembly's sites. The
+// record only makes them: what it makes is of CFormDesignView's own class.
+CObject* MakeAssembledFormView()
+{
+    static AssembledFormSave save;
+    static lumide::FrameLayoutStrip strip;
+    static PropertyPaneFormat format;
+    static lumide::FrameBinding binding;
+    static FrameContentsEditors contents;
+    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost());
 }
+CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
+CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
+                                     &MakeAssembledFormView, &FormViewClass, nullptr};
 
 // The broadcasts over the open form views, oldest first.
 class OpenFormViews : public lumide::FormViewsPort {
@@ -903,8 +912,6 @@ void InstallFormViews()
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
     FillProjectItemMaker(CQDFormCtrl::Site());
-    FillContentsEditorSite(formedits::GetContentsEditorSite());
-    FillBindingSite(formbindings::Site());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
@@ -916,7 +923,6 @@ void RemoveFormViews()
     CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
-    formedits::GetContentsEditorSite() = formedits::ContentsEditorSite();
     SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }

@@ -221,13 +221,16 @@ namespace lumide {
 void InstallViewHost()
 {
     views::ViewHost::Set(&g_viewHost);
-    views::ScriptEditorHost::Set(&g_scriptHost);
 }
 
 void RemoveViewHost()
 {
     views::ViewHost::Set(nullptr);
-    views::ScriptEditorHost::Set(nullptr);
+}
+
+views::ScriptEditorHost& AssembledScriptHost()
+{
+    return g_scriptHost;
 }
 
 bool ViewRecoveryCopy::HasWindow() const

@@ -20,11 +20,18 @@
 
 class CQDView;
 
+namespace lumide::views {
+class ScriptEditorHost;
+}
+
 namespace lumide {
 
 void InstallViewHost();
 // Puts the defaults back (the tests' undo).
 void RemoveViewHost();
+// The script editor panels' host, which the form views the assembly makes
+// give their panels.
+views::ScriptEditorHost& AssembledScriptHost();
 
 class ViewRecoveryCopy : public project::RecoveryView {
 public:

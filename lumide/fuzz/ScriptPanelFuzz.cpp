@@ -44,11 +44,11 @@ public:
 struct Panel {
     CWnd parent;
     CLumcodeedit editor;
-    CScriptEditor panel{&parent};
+    ParseWatch host;
+    CScriptEditor panel{&parent, host};
     CTiTreeCtrl tree;
     CTiFileItem* owner = nullptr;
     HTREEITEM ownerItem = nullptr;
-    ParseWatch host;
 };
 
 // One panel for the whole run: made once, never freed.
@@ -67,7 +67,6 @@ Panel& ThePanel()
             !p->panel.Create(p->owner, &p->parent, &p->editor, u"ScriptEditor", 0x52000000, 1133))
             std::abort();
         p->panel.SetScriptName(Cy_XString("/p/f.jfdl"));
-        lumide::views::ScriptEditorHost::Set(&p->host);
         return p;
     }();
     return *made;

@@ -147,12 +147,6 @@ Cy_Variant ObjectValue(Cy_Object* object)
 
 using namespace DatasetBindingDetail;
 
-BindingSite& Site()
-{
-    static BindingSite site;
-    return site;
-}
-
 int ListPropertiesOfType(Cy_Object* object, int typeCode, std::vector<Cy_XString>& out)
 {
     out.clear();

@@ -15,9 +15,9 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumide/core/BindingSite.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -52,7 +52,7 @@ inline constexpr unsigned kCmdCreateAndBindFirst = 46001;
 inline constexpr unsigned kCmdCreateAndBindLast = 47000;
 
 // A named list in order: the name and the object it stands for.
-using NamedObjects = std::vector<std::pair<Cy_XString, Cy_Object*>>;
+using NamedObjects = lumide::BindingSite::NamedObjects;
 
 // What the bind item editor is opened with.
 struct BindItemEditorRequest {
@@ -100,32 +100,6 @@ public:
     virtual Cy_Object* GlobalDataset(const Cy_XString& /*name*/) { return nullptr; }
 };
 
-// The IDE's ends of binding, one for the process: the inner-binding
-// dialog, the bind item editor, the animation trigger dialog, the property
-// pane's rows and the project's global datasets. Empty members answer as
-// a cancelled dialog, a missing row or no globals.
-struct BindingSite {
-    std::function<bool(Cy_Object* component, Cy_Object* dataset, std::vector<std::pair<Cy_XString, Cy_XString>>& pairs)>
-        askInnerBinding;
-    std::function<_xmlNode*(const BindItemEditorRequest& request)> runBindItemEditor;
-    // The trigger an animation dropped onto a component starts on; false
-    // when cancelled.
-    std::function<bool(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger)> askAnimationTrigger;
-    std::function<int(const char* name)> propertyRowType;
-    std::function<void(const char* name, Cy_Object* dataset)> setColumnList;
-    std::function<NamedObjects()> globalDatasets;
-    // The property pane's current pseudo state as text; empty: normal.
-    std::function<Cy_XString()> currentPseudo;
-    // The project explorer's tree, which reads its own drag records; null
-    // while no project is open.
-    std::function<const lumide::project::CQDTreeModel*()> projectTree;
-    // The dataset contents editor over a component's element and its
-    // `Dataset` child (null when none): true on OK with the edited
-    // content's root (alive until the next call).
-    std::function<bool(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result)>
-        editDatasetContents;
-};
-BindingSite& Site();
 
 // The object as a property value (a bare pointer would become a boolean).
 Cy_Variant ObjectValue(Cy_Object* object);

@@ -26,6 +26,8 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
+#include "lumide/core/BindingSite.h"
+#include "lumide/core/ContentsEditorSite.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
@@ -80,7 +82,10 @@ public:
     // The toolbox's pointer; commands above it place a component class.
     static constexpr int kPointerTool = 21000;
 
+    // A canvas made without sites gets their answers of none; the form
+    // view passes its own.
     explicit CQDFormCtrl(CWnd* pParentWnd = nullptr);
+    CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite);
     ~CQDFormCtrl() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -645,6 +650,14 @@ public:
     // property of type 107 named), its result taken as InnerDatasets.h
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
+    // What binding and the contents editors need of the frame, given at
+    // construction.
+    lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
+    lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
+
+private:
+    lumide::BindingSite& m_bindingSite;
+    lumide::ContentsEditorSite& m_contentsSite;
 
     // --- composite components made on the form (FormCtrlComponents.cpp) ---------
 protected:

@@ -43,15 +43,10 @@
 #include <libxml/tree.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace lumide::formedits {
-
-ContentsEditorSite& GetContentsEditorSite()
-{
-    static ContentsEditorSite site;
-    return site;
-}
 
 namespace {
 
@@ -155,7 +150,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
     FormCtrlPageView* view = m_pView ? m_pView->GetPageView() : nullptr;
     if (!m_pDesignForm || !m_pFDLItem || !view || view->GetCurrentPage() == fe::kSourcePage)
         return 0;
-    const fe::ContentsEditorSite& site = fe::GetContentsEditorSite();
+    lumide::ContentsEditorSite& site = m_contentsSite;
 
     // 2. A name alone: the component, else the invisible object, of it.
     if (!component) {
@@ -206,7 +201,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
                         contents = fe::AppendChild(element, "contents");
                     fe::ReplaceContents(contents, root);
                 }
-                if (!site.setProperty || !site.setProperty(item, "contents", edited))
+                if (!site.SetProperty(item, "contents", edited))
                     return 0;
                 if (m_propertyPane.refreshRow)
                     m_propertyPane.refreshRow("contents");
@@ -246,8 +241,10 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
         }
         const Cy_XString remembered = fe::TextOf(request.formats);
         Cy_XString edited = remembered;
-        const auto& editor = grid ? site.editGrid : splitter ? site.editSplitter : site.editChart;
-        if (!editor || !editor(request, edited) || readOnly)
+        const bool confirmed = grid       ? site.EditGrid(request, edited)
+                               : splitter ? site.EditSplitter(request, edited)
+                                          : site.EditChart(request, edited);
+        if (!confirmed || readOnly)
             return 1;
         if (!grid && edited == remembered)
             return 1;
@@ -274,8 +271,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
     if (target->IsInstanceOf("Dataset")) {
         if (!CyObjectAs<Cy_NormalDataset>(item->GetObject()))
             return 0;
-        if (site.showDatasetItem)
-            site.showDatasetItem(target);
+        site.ShowDatasetItem(target);
         (void)SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(target), 0);
         return 1;
     }
@@ -298,8 +294,8 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
         const int answer = m_propertyPane.ask ? m_propertyPane.ask(Cy_XString(fe::kOpenLinkedFormQuestion),
                                                                    Cy_XString("Confirm"), MB_YESNO | MB_ICONQUESTION)
                                               : IDNO;
-        if (answer == IDYES && site.openFile)
-            site.openFile(Cy_XString(path.string().c_str()));
+        if (answer == IDYES)
+            site.OpenFile(Cy_XString(path.string().c_str()));
         return 1;
     }
 
@@ -307,9 +303,11 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
     if (!property.IsEmpty()) {
         const Cy_ObjectMapPtr map = GetDerivedPropertyMap(target);
         for (int i = 0; i < CyObjMapCount(map); ++i)
-            if (const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i); row && row->info.typeCode == fe::kInnerDatasetType)
-                return site.editInnerDataset ? site.editInnerDataset(target, property)
-                                             : EditInnerDataset(target, property);
+            if (const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i); row && row->info.typeCode == fe::kInnerDatasetType) {
+                if (const std::optional<int> answer = site.EditInnerDataset(target, property))
+                    return *answer;
+                return EditInnerDataset(target, property);
+            }
     }
     return 0;
 }
@@ -319,27 +317,25 @@ LRESULT CQDFormCtrl::OnInvObjectDoubleClicked(WPARAM wParam, LPARAM)
     auto* object = reinterpret_cast<Cy_Object*>(wParam);
     if (!object || !m_pFDLItem || !m_pFDLItem->GetNode())
         return 0;
-    const fe::ContentsEditorSite& site = fe::GetContentsEditorSite();
+    lumide::ContentsEditorSite& site = m_contentsSite;
     if (object->IsInstanceOf("Animation") || object->IsInstanceOf("CompositeAnimation"))
         return 0;
     if (CyObjectAs<Cy_NormalDataset>(object)) {
-        if (site.showDatasetContentsPane && !(site.isDatasetContentsFocused && site.isDatasetContentsFocused()))
-            site.showDatasetContentsPane();
+        if (!site.IsDatasetContentsFocused())
+            site.ShowDatasetContentsPane();
         return 0;
     }
     if (object->IsInstanceOf("GestureSet")) {
-        if (site.isShownInPropertyPane && site.isShownInPropertyPane(object) && site.pressItemsButton)
-            site.pressItemsButton();
+        if (site.IsShownInPropertyPane(object))
+            site.PressItemsButton();
         return 0;
     }
     if (object->IsInstanceOf("SQLStatement") || object->IsInstanceOf("LiteDBStatement")) {
-        if (site.openSqlStatement)
-            site.openSqlStatement(object);
+        site.OpenSqlStatement(object);
         return 0;
     }
     if (object->IsInstanceOf("SQLConnection") || object->IsInstanceOf("LiteDBConnection")) {
-        if (site.openSqlConnection)
-            site.openSqlConnection(object, FormFilePath());
+        site.OpenSqlConnection(object, FormFilePath());
         return 0;
     }
     (void)OpenContentsEditor(Cy_XString(object->GetName() ? object->GetName() : ""), object, Cy_XString());

@@ -4,14 +4,13 @@
 //
 // The editors themselves (the grid's formats, the splitter's and chart's
 // formats, the dataset pane, the inner-dataset editor, the property pane's
-// setter) are the frame's; they reach the canvas through ContentsEditorSite,
-// whose empty members answer as a cancelled or absent editor does.
+// setter) are the frame's; they reach the canvas through the
+// ContentsEditorSite it is given (lumide/core/ContentsEditorSite.h).
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/core/ContentsEditorSite.h"
 #include "platform/window/WinDef.h"
-
-#include <functional>
 
 class CTiObject;
 class Cy_Object;
@@ -35,33 +34,6 @@ struct ContentsEditorRequest {
     Cy_XString caption;
 };
 
-struct ContentsEditorSite {
-    // The grid, splitter and chart editors: true on OK, formats then holds
-    // the editor's formats text (given the element's text before).
-    std::function<bool(const ContentsEditorRequest& request, Cy_XString& formats)> editGrid;
-    std::function<bool(const ContentsEditorRequest& request, Cy_XString& formats)> editSplitter;
-    std::function<bool(const ContentsEditorRequest& request, Cy_XString& formats)> editChart;
-    // The property pane's setter of a component property: written with the
-    // view's undo group and an undo point; false when refused.
-    std::function<bool(CTiObject* item, const char* property, const Cy_XString& value)> setProperty;
-    // The dataset pane shows the dataset's item; the dataset contents pane
-    // (3918) is shown; whether the keyboard focus is already in it.
-    std::function<void(Cy_Object* dataset)> showDatasetItem;
-    std::function<void()> showDatasetContentsPane;
-    std::function<bool()> isDatasetContentsFocused;
-    // Whether the property pane shows the object; its `items` row presses
-    // its in-place button 100.
-    std::function<bool(Cy_Object* object)> isShownInPropertyPane;
-    std::function<void()> pressItemsButton;
-    // The project pane opens an SQL statement or connection of the form.
-    std::function<void(Cy_Object* object)> openSqlStatement;
-    std::function<void(Cy_Object* object, const Cy_XString& formPath)> openSqlConnection;
-    // The inner-dataset editor of a component property: its answer.
-    std::function<int(Cy_Object* component, const Cy_XString& property)> editInnerDataset;
-    // The main frame opens a file.
-    std::function<void(const Cy_XString& path)> openFile;
-};
-ContentsEditorSite& GetContentsEditorSite();
 
 // "Open the linked form?"
 inline constexpr const char* kOpenLinkedFormQuestion = "Open the linked form?";

@@ -104,21 +104,20 @@ public:
     bool AskInnerBinding(Cy_Object* component, Cy_Object* dataset,
                          std::vector<std::pair<Cy_XString, Cy_XString>>& pairs) override
     {
-        return fb::Site().askInnerBinding && fb::Site().askInnerBinding(component, dataset, pairs);
+        return m_canvas.GetBindingSite().AskInnerBinding(component, dataset, pairs);
     }
     _xmlNode* RunBindItemEditor(const fb::BindItemEditorRequest& request) override
     {
-        return fb::Site().runBindItemEditor ? fb::Site().runBindItemEditor(request) : nullptr;
+        return m_canvas.GetBindingSite().RunBindItemEditor(request);
     }
     bool FillsEditorLists() override { return m_inView; }
     int PropertyRowType(const char* name) override
     {
-        return fb::Site().propertyRowType ? fb::Site().propertyRowType(name) : 0;
+        return m_canvas.GetBindingSite().PropertyRowType(name);
     }
     void SetColumnList(const char* name, Cy_Object* dataset) override
     {
-        if (fb::Site().setColumnList)
-            fb::Site().setColumnList(name, dataset);
+        m_canvas.GetBindingSite().SetColumnList(name, dataset);
     }
     void RefreshPropertyRow(CTiObject*, const char* name) override
     {
@@ -127,7 +126,7 @@ public:
     }
     fb::NamedObjects GlobalDatasets() override
     {
-        return fb::Site().globalDatasets ? fb::Site().globalDatasets() : fb::NamedObjects();
+        return m_canvas.GetBindingSite().GlobalDatasets();
     }
 
 private:
@@ -279,7 +278,7 @@ int NameOnComponent(CQDFormCtrl& canvas, CTiFDLItem* form, Cy_Object* component,
     CTiObject* item = form ? form->FindObjectItem(component) : nullptr;
     if (!item)
         return -1;
-    const Cy_XString pseudo = fb::Site().currentPseudo ? fb::Site().currentPseudo() : Cy_XString();
+    const Cy_XString pseudo = canvas.GetBindingSite().CurrentPseudo();
     (void)item->SetProperty(property.GetString(), Cy_Variant(Cy_XString(named->GetName())), canvas.GetPendingUndo(), 1,
                             pseudo.GetString() ? pseudo.GetString() : "", nullptr);
     (void)canvas.CommitUndoGroup();
@@ -299,8 +298,7 @@ LRESULT CQDFormCtrl::OnAnimationDropped(WPARAM component, LPARAM animation)
     if (!m_pDesignForm || !target || !dropped || !Cy_PIDFormBase::GetCanvas(target))
         return -1;
     Cy_XString trigger;
-    if (!fb::Site().askAnimationTrigger || !fb::Site().askAnimationTrigger(target, dropped, trigger) ||
-        trigger.IsEmpty())
+    if (!m_bindingSite.AskAnimationTrigger(target, dropped, trigger) || trigger.IsEmpty())
         return 0;
     return FormCtrlBindsDetail::NameOnComponent(*this, m_pFDLItem, target, dropped, Cy_XString("style.") + trigger,
                                                 trigger);
@@ -322,7 +320,7 @@ LRESULT CQDFormCtrl::OnGestureSetDropped(WPARAM component, LPARAM gestureSet)
 
 const lumide::project::CQDTreeModel* CQDFormCtrl::GetProjectTree()
 {
-    return fb::Site().projectTree ? fb::Site().projectTree() : nullptr;
+    return m_bindingSite.ProjectTree();
 }
 
 bool CQDFormCtrl::IsFormDesignView()
@@ -358,7 +356,7 @@ public:
         m_element = element;
         m_attributesBefore = lumide::formundo::AttributeNames(element);
         m_recordsBefore = m_canvas.GetPendingUndo() ? m_canvas.GetPendingUndo()->Count() : 0;
-        return fb::Site().editDatasetContents && fb::Site().editDatasetContents(component, element, dataset, result);
+        return m_canvas.GetBindingSite().EditDatasetContents(component, element, dataset, result);
     }
     int PropertyGridMode() override
     {

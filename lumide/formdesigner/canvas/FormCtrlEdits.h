@@ -37,6 +37,42 @@ private:
     CQDFormCtrl& m_canvas;
 };
 
+// The rows of the canvas's property pane and the engine's layout manager,
+// as the entry and style writers ask for them.
+class PaneRows : public LayoutEditSite {
+public:
+    PaneRows(CQDFormCtrl& canvas, const layouts::MergeProperty& merge);
+    bool Merges() override { return static_cast<bool>(m_merge); }
+    void Merge(Cy_Object* component, const Cy_XString& name, const Cy_XString* initial, const Cy_XString* element,
+               const Cy_XString* layout) override;
+    bool HasRow(const char* row) override;
+    void MarkRow(const char* row, int set) override;
+    void ColorRow(const char* row, int layoutValue) override;
+    void ShowRowValue(const char* row, const Cy_XString& value) override;
+    void PositionRowsFromEntry(CTiObject* item, _xmlNode* entry) override;
+
+private:
+    CQDFormCtrl& m_canvas;
+    layouts::MergeProperty m_merge;
+};
+
+class PaneStyles : public StyleEditSite {
+public:
+    PaneStyles(CQDFormCtrl& canvas, FormEditRecorder& recorder, const layouts::MergeProperty& merge);
+    FormEditRecorder* Recorder() override { return &m_recorder; }
+    int Pseudo() override { return m_pseudo; }
+    bool HasRow(const char* row) override;
+    void MarkRow(const char* row, int set) override;
+    void Merge(Cy_Object* component, const Cy_XString& name, const Cy_XString* initial, const Cy_XString* element,
+               const Cy_XString* layout) override;
+
+private:
+    CQDFormCtrl& m_canvas;
+    FormEditRecorder& m_recorder;
+    layouts::MergeProperty m_merge;
+    int m_pseudo = 1;
+};
+
 // The sites of the document-level writers over one canvas host: the
 // property pane's rows, the layout its view shows (a named form layout, the
 // selected sub layout of the sub-edited container), the design form and the
@@ -49,6 +85,9 @@ public:
     CanvasEditSites& operator=(const CanvasEditSites&) = delete;
 
     PendingUndoRecorder recorder;
+    layouts::MergeProperty merge;
+    PaneRows rows;
+    PaneStyles styles;
     LayoutPropertySite layout;
     TabOrderSite tabOrder;
     InitValueSite initValue;

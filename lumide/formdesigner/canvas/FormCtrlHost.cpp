@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/formdesigner/canvas/CXTPDockingPaneOffice2013Theme_Form.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
@@ -82,7 +83,13 @@ int RegisteredFirst()
 }  // namespace
 
 CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd)
-    : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem())
+    : CQDFormCtrl(pParentWnd, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>())
+{
+}
+
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite)
+    : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem()),
+      m_bindingSite(bindingSite), m_contentsSite(contentsSite)
 {
 }
 

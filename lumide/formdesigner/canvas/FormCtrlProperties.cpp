@@ -112,42 +112,89 @@ int PseudoCodeOf(const Cy_XString& text)
     return code > 0 ? code : 1;
 }
 
-}  // namespace
-
-CanvasEditSites::CanvasEditSites(CQDFormCtrl& canvas) : recorder(canvas)
+// The design-time engine's layout manager told merged values; empty
+// without one.
+layouts::MergeProperty EngineMerge()
 {
-    CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
-    FormCtrlView* view = canvas.GetView();
     Cy_PlatformGlobal* global =
         CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(Cy_XString()) : nullptr;
     Cy_LayoutManager* manager = global ? global->GetLayoutManager() : nullptr;
-    const layouts::MergeProperty merge = manager ? layouts::MergeThrough(manager) : layouts::MergeProperty();
-    auto show = [&pane](const char* row, const Cy_XString& value) {
-        if (pane.showRowValue)
-            pane.showRowValue(row, value);
-        else if (pane.refreshRow)
-            pane.refreshRow(row);
-    };
+    return manager ? layouts::MergeThrough(manager) : layouts::MergeProperty();
+}
 
-    LayoutEditSite& rows = layout.sub.rows;
-    rows.merge = merge;
-    rows.hasRow = pane.hasRow;
-    rows.markRow = pane.markRow;
-    rows.colorRow = pane.colorRow;
-    rows.showRowValue = show;
-    rows.positionRowsFromEntry = [&pane](CTiObject*, _xmlNode* entry) {
-        if (!pane.colorRow)
-            return;
-        for (const char* row : {"left", "top", "width", "height", "right", "bottom"})
-            pane.colorRow(row, entry && Cy_XmlNode(entry).GetAttrStr(row) ? 1 : 0);
-    };
+bool PaneHasRow(CQDFormCtrl& canvas, const char* row)
+{
+    const auto& hasRow = canvas.GetPropertyPane().hasRow;
+    return !hasRow || hasRow(row);
+}
 
-    StyleEditSite& style = layout.sub.style;
-    style.recorder = &recorder;
-    style.pseudo = PseudoCodeOf(pane.pseudoState ? pane.pseudoState() : Cy_XString());
-    style.hasRow = pane.hasRow;
-    style.markRow = pane.markRow;
-    style.merge = merge;
+void PaneMarkRow(CQDFormCtrl& canvas, const char* row, int set)
+{
+    if (const auto& markRow = canvas.GetPropertyPane().markRow)
+        markRow(row, set);
+}
+
+}  // namespace
+
+PaneRows::PaneRows(CQDFormCtrl& canvas, const layouts::MergeProperty& merge) : m_canvas(canvas), m_merge(merge) {}
+
+void PaneRows::Merge(Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
+                     const Cy_XString* element, const Cy_XString* layout)
+{
+    if (m_merge)
+        m_merge(component, name, initial, element, layout);
+}
+
+bool PaneRows::HasRow(const char* row) { return PaneHasRow(m_canvas, row); }
+
+void PaneRows::MarkRow(const char* row, int set) { PaneMarkRow(m_canvas, row, set); }
+
+void PaneRows::ColorRow(const char* row, int layoutValue)
+{
+    if (const auto& colorRow = m_canvas.GetPropertyPane().colorRow)
+        colorRow(row, layoutValue);
+}
+
+void PaneRows::ShowRowValue(const char* row, const Cy_XString& value)
+{
+    CQDFormCtrl::PropertyPane& pane = m_canvas.GetPropertyPane();
+    if (pane.showRowValue)
+        pane.showRowValue(row, value);
+    else if (pane.refreshRow)
+        pane.refreshRow(row);
+}
+
+void PaneRows::PositionRowsFromEntry(CTiObject*, _xmlNode* entry)
+{
+    for (const char* row : {"left", "top", "width", "height", "right", "bottom"})
+        ColorRow(row, entry && Cy_XmlNode(entry).GetAttrStr(row) ? 1 : 0);
+}
+
+PaneStyles::PaneStyles(CQDFormCtrl& canvas, FormEditRecorder& recorder, const layouts::MergeProperty& merge)
+    : m_canvas(canvas), m_recorder(recorder), m_merge(merge)
+{
+    const auto& pseudoState = canvas.GetPropertyPane().pseudoState;
+    m_pseudo = PseudoCodeOf(pseudoState ? pseudoState() : Cy_XString());
+}
+
+bool PaneStyles::HasRow(const char* row) { return PaneHasRow(m_canvas, row); }
+
+void PaneStyles::MarkRow(const char* row, int set) { PaneMarkRow(m_canvas, row, set); }
+
+void PaneStyles::Merge(Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
+                       const Cy_XString* element, const Cy_XString* layout)
+{
+    if (m_merge)
+        m_merge(component, name, initial, element, layout);
+}
+
+CanvasEditSites::CanvasEditSites(CQDFormCtrl& canvas)
+    : recorder(canvas), merge(EngineMerge()), rows(canvas, merge), styles(canvas, recorder, merge),
+      layout(SubEditSite(rows, styles)), initValue(styles)
+{
+    CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
+    FormCtrlView* view = canvas.GetView();
+    auto show = [this](const char* row, const Cy_XString& value) { rows.ShowRowValue(row, value); };
 
     layout.sub.defaultLayoutShown = [view] { return !view || !view->ShowsNonDefaultLayout(); };
     layout.sub.subLayoutName = [view] { return view ? view->GetSubLayoutTabName() : Cy_XString("default"); };
@@ -173,7 +220,6 @@ CanvasEditSites::CanvasEditSites(CQDFormCtrl& canvas) : recorder(canvas)
         return ApplyLayoutPropertyEdit(item, name, value, layout);
     };
 
-    initValue.style = style;
     initValue.merge.merge = merge;
     initValue.merge.defaultLayoutShown = layout.sub.defaultLayoutShown;
     initValue.merge.currentNamedLayout = layout.currentNamedLayout;

@@ -71,9 +71,8 @@ int SetInitValueProperty(CTiObject* item, const Cy_XString& name, const Cy_XStri
         entry.RemoveAttribute(attribute.c_str());
         return 0;
     }
-    const bool row = !site.style.hasRow || site.style.hasRow(attribute.c_str());
-    if (row && site.style.markRow)
-        site.style.markRow(attribute.c_str(), 1);
+    if (site.style.HasRow(attribute.c_str()))
+        site.style.MarkRow(attribute.c_str(), 1);
     std::string written = Text(value);
     const bool reference = IsDatasetReference(item->GetObject(), attribute.c_str());
     if (reference && written != "innerdataset")
@@ -124,8 +123,7 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
             xmlFreeNode(holder);
             holder = up;
         }
-        if (site.style.markRow)
-            site.style.markRow("id", 0);
+        site.style.MarkRow("id", 0);
     }
     // An InitValue made here that holds no value (the edit emptied a value
     // the entry never had, or its style composed to nothing) goes again,
@@ -137,8 +135,8 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
     }
     // The record names the host: Undo puts the element back on the element
     // of the record's object.
-    if (site.style.recorder)
-        site.style.recorder->RecordNamedElement(kActionInitValue, host->GetObject(), firstPart, before, initValue);
+    if (FormEditRecorder* recorder = site.style.Recorder())
+        recorder->RecordNamedElement(kActionInitValue, host->GetObject(), firstPart, before, initValue);
     return 1;
 }
 

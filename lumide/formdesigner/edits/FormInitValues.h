@@ -17,8 +17,10 @@ class CTiObject;
 namespace lumide::formedits {
 
 struct InitValueSite {
+    explicit InitValueSite(StyleEditSite& styleSite) : style(styleSite) {}
+
     // The style writer's needs (recorder, pseudo state, rows, merge).
-    StyleEditSite style;
+    StyleEditSite& style;
     // What the merge of a restyled property needs.
     layouts::MergeSite merge;
     // A grid row shows a value as set.

@@ -57,22 +57,20 @@ Cy_Object* ComponentOf(Cy_Object* object)
     return object;
 }
 
-void ShowEngineValue(CTiObject* item, Cy_Object* object, const Cy_XString& name, const LayoutEditSite& site)
+void ShowEngineValue(CTiObject* item, Cy_Object* object, const Cy_XString& name, LayoutEditSite& site)
 {
-    if (!site.showRowValue)
-        return;
     Cy_Variant value;
     (void)object->GetProperty(name, value);
     const Cy_XString text = value.Deref().IsEmptyOrNull() ? Cy_XString() : value.Deref().ToString();
-    site.showRowValue(Text(name), text);
+    site.ShowRowValue(Text(name), text);
     if (name.Compare("value") == 0 && object->IsDerivedFrom(Cy_Edit::_TypeCode()))
-        site.showRowValue("text", text);
+        site.ShowRowValue("text", text);
 }
 
 }  // namespace
 
 int SetLayoutEntryValue(CTiObject* item, _xmlNode* layoutNode, _xmlNode* entry, const Cy_XString& name,
-                        const Cy_XString& value, const LayoutEditSite& site)
+                        const Cy_XString& value, LayoutEditSite& site)
 {
     Cy_Object* object = item ? item->GetObject() : nullptr;
     if (!object || !entry || name.IsEmpty())
@@ -102,24 +100,22 @@ int SetLayoutEntryValue(CTiObject* item, _xmlNode* layoutNode, _xmlNode* entry, 
     if (reference && written == "innerdataset")
         for (const std::string& column : InnerDatasetColumns(item)) {
             node.SetAttrStr(column.c_str(), column.c_str());
-            if (site.showRowValue)
-                site.showRowValue(column.c_str(), Cy_XString(column.c_str()));
-            if (site.colorRow)
-                site.colorRow(column.c_str(), 1);
+            site.ShowRowValue(column.c_str(), Cy_XString(column.c_str()));
+            site.ColorRow(column.c_str(), 1);
         }
     return 1;
 }
 
 int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layoutNode, _xmlNode* entry,
-                       const LayoutEditSite& site)
+                       LayoutEditSite& site)
 {
     Cy_Object* object = item ? item->GetObject() : nullptr;
-    if (!object || name.IsEmpty() || (site.hasRow && !site.hasRow(Text(name))))
+    if (!object || name.IsEmpty() || !site.HasRow(Text(name)))
         return 0;
     int removed = 0;
     if (IsVisibleObject(object)) {
         Cy_Object* component = ComponentOf(object);
-        if (!component || !site.merge)
+        if (!component || !site.Merges())
             return 0;
         Cy_Object* target = dynamic_cast<Cy_Component*>(component) ? component : nullptr;
         const bool positionType = name.CompareNoCase("positiontype") == 0;
@@ -136,18 +132,16 @@ int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layout
                 (void)holder.RemoveChild(entry);
                 entry = nullptr;
             }
-            if (site.colorRow)
-                site.colorRow(Text(name), 0);
+            site.ColorRow(Text(name), 0);
             if (own) {
                 const Cy_XString element(own);
-                site.merge(target, name, nullptr, &element, nullptr);
-                if (site.markRow)
-                    site.markRow(Text(name), 1);
+                site.Merge(target, name, nullptr, &element, nullptr);
+                site.MarkRow(Text(name), 1);
             } else {
-                site.merge(target, name, nullptr, nullptr, nullptr);
+                site.Merge(target, name, nullptr, nullptr, nullptr);
             }
-            if (CTiPositionUtil::IsPositionID(Text(name), 1, 1) && site.positionRowsFromEntry)
-                site.positionRowsFromEntry(item, entry);
+            if (CTiPositionUtil::IsPositionID(Text(name), 1, 1))
+                site.PositionRowsFromEntry(item, entry);
             removed = 1;
         } else if (layoutNode) {
             return 0;
@@ -155,9 +149,8 @@ int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layout
             if (!own)
                 return 0;
             Cy_XmlNode(item->GetNode()).RemoveAttribute(Text(name));
-            if (site.markRow)
-                site.markRow(Text(name), 0);
-            site.merge(target, name, nullptr, nullptr, nullptr);
+            site.MarkRow(Text(name), 0);
+            site.Merge(target, name, nullptr, nullptr, nullptr);
             if (positionType)
                 (void)CTiPositionUtil::ConvertNodeByPositionType(object, item->GetNode());
             removed = 1;
@@ -165,8 +158,7 @@ int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layout
     } else {
         (void)object->SetProperty(name, Cy_Variant(Cy_XString()));
         removed = Cy_XmlNode(item->GetNode()).RemoveAttribute(Text(name)) ? 1 : 0;
-        if (site.markRow)
-            site.markRow(Text(name), 0);
+        site.MarkRow(Text(name), 0);
     }
     ShowEngineValue(item, object, name, site);
     return removed;
@@ -181,7 +173,7 @@ int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const
         return 0;
     const bool style = std::string(Text(name)).rfind("style.", 0) == 0;
     const std::string first = std::string(Text(name)).substr(0, std::string(Text(name)).find('.'));
-    if (!style && site.rows.hasRow && !site.rows.hasRow(first.c_str()))
+    if (!style && !site.rows.HasRow(first.c_str()))
         return 1;
     const Cy_XString tab = site.subLayoutName ? site.subLayoutName() : Cy_XString();
     _xmlNode* layout = layouts::FindLayoutByName(container->GetNode(), Text(tab));
@@ -201,8 +193,7 @@ int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const
     const Cy_XString base = own && *own ? Cy_XString(own)
                                         : (site.rowDefault ? site.rowDefault(first.c_str()) : Cy_XString());
     auto colour = [&site](const char* row, int blue) {
-        if (site.rows.colorRow)
-            site.rows.colorRow(row, blue);
+        site.rows.ColorRow(row, blue);
     };
     if (Cy_XString(Text(value)).Compare(Text(base)) == 0) {
         (void)SetLayoutEntryValue(container, layout, layout, name, Cy_XString(), site.rows);
@@ -216,8 +207,8 @@ int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const
     } else {
         colour(first.c_str(), 0);
     }
-    if (site.style.recorder)
-        site.style.recorder->RecordElement(kActionOwnerLayout, container->GetObject(), before, layout);
+    if (FormEditRecorder* recorder = site.style.Recorder())
+        recorder->RecordElement(kActionOwnerLayout, container->GetObject(), before, layout);
     return 1;
 }
 
@@ -275,12 +266,12 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
     // "style" alone is the whole style text, written as it is.
     const bool style = parts.size() > 1 && Cy_XString(parts[0].c_str()).CompareNoCase("style") == 0;
     const std::string rowName = style ? (parts.size() > 1 ? parts[1] : std::string()) : parts[0];
-    const LayoutEditSite& rows = site.sub.rows;
-    const bool hasRow = !rowName.empty() && (!rows.hasRow || rows.hasRow(rowName.c_str()));
+    LayoutEditSite& rows = site.sub.rows;
+    const bool hasRow = !rowName.empty() && rows.HasRow(rowName.c_str());
     const bool defaultShown = !site.sub.defaultLayoutShown || site.sub.defaultLayoutShown();
-    if (name.Compare("formats") != 0 && defaultShown && hasRow && rows.markRow) {
+    if (name.Compare("formats") != 0 && defaultShown && hasRow) {
         const bool toDefault = value.IsEmpty() && ((parts.size() == 1 && !style) || (style && parts.size() == 2));
-        rows.markRow(rowName.c_str(), toDefault ? 0 : 1);
+        rows.MarkRow(rowName.c_str(), toDefault ? 0 : 1);
     }
     if (item->IsSubLayoutEdit())
         return ApplySubEditPropertyEdit(item, name, value, site.sub);
@@ -319,17 +310,15 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
     _xmlNode* before = CopyOf(layout, scratch);
     if (!style && !hasRow && !CTiPositionUtil::IsPositionID(Text(name), 0, 0))
         return 1;
-    FormEditRecorder* recorder = site.sub.style.recorder;
+    FormEditRecorder* recorder = site.sub.style.Recorder();
     const int action = owner == form ? kActionFormLayout : kActionOwnerLayout;
     Cy_Object* ownerObject = owner ? owner->GetObject() : nullptr;
 
     if (isForm && IsFormLayoutName(parts[0])) {
         const bool removable = parts[0] == "screenid" || parts[0] == "description";
         if (value.IsEmpty() && !removable) {
-            if (rows.showRowValue) {
-                const char* stored = Cy_XmlNode(layout).GetAttrStr(parts[0].c_str());
-                rows.showRowValue(parts[0].c_str(), Cy_XString(stored ? stored : ""));
-            }
+            const char* stored = Cy_XmlNode(layout).GetAttrStr(parts[0].c_str());
+            rows.ShowRowValue(parts[0].c_str(), Cy_XString(stored ? stored : ""));
             return 1;
         }
         (void)layouts::SetLayoutAttr(layout, parts[0].c_str(), Text(value), site.form);
@@ -354,10 +343,10 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
     if (style) {
         (void)SetLayoutEntryStyle(item, owner, name, value, entry, layout, site.sub.style);
     } else if (SetLayoutEntryValue(item, layout, entry, name, value, rows)) {
-        if (CTiPositionUtil::IsPositionID(Text(name), 1, 0) && rows.positionRowsFromEntry)
-            rows.positionRowsFromEntry(item, entry);
-        else if (rows.colorRow)
-            rows.colorRow(rowName.c_str(), 1);
+        if (CTiPositionUtil::IsPositionID(Text(name), 1, 0))
+            rows.PositionRowsFromEntry(item, entry);
+        else
+            rows.ColorRow(rowName.c_str(), 1);
         if (recorder)
             recorder->RecordElement(action, ownerObject, before, layout);
     } else if (made) {
@@ -367,8 +356,7 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
             (void)holder.RemoveChild(entry);
             entry = nullptr;
         }
-        if (rows.colorRow)
-            rows.colorRow(rowName.c_str(), 0);
+        rows.ColorRow(rowName.c_str(), 0);
     }
     if (site.sub.styleRowsFromLayout)
         site.sub.styleRowsFromLayout(item, entry);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/core/LayoutEditSite.h"
 #include "lumide/formdesigner/edits/FormStyles.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
@@ -26,39 +27,29 @@ class CTiObject;
 
 namespace lumide::formedits {
 
-struct LayoutEditSite {
-    // The engine's layout manager told a property's merged value; empty:
-    // there is no layout manager and nothing can be reset.
-    layouts::MergeProperty merge;
-    // Whether the grid has a row of that name; empty: it has.
-    std::function<bool(const char* row)> hasRow;
-    // A row marked as set (1) or default (0).
-    std::function<void(const char* row, int set)> markRow;
-    // A row shown as a layout's own value (1, blue) or in its normal colour.
-    std::function<void(const char* row, int layoutValue)> colorRow;
-    // A row shows a value.
-    std::function<void(const char* row, const Cy_XString& value)> showRowValue;
-    // The position rows shown from a layout entry (blue where it has them).
-    std::function<void(CTiObject* item, _xmlNode* entry)> positionRowsFromEntry;
-};
+// What the entry writers need of the property pane and of the engine
+// (lumide/core/LayoutEditSite.h).
+using lumide::LayoutEditSite;
 
 // 1 when the value was written into the entry, else 0 (no engine object,
 // the engine refused it, or a reset).
 int SetLayoutEntryValue(CTiObject* item, _xmlNode* layoutNode, _xmlNode* entry, const Cy_XString& name,
-                        const Cy_XString& value, const LayoutEditSite& site);
+                        const Cy_XString& value, LayoutEditSite& site);
 
 // Takes a set value away: from the entry when one is given (an entry left
 // with its id alone goes), from the component's own element when neither a
 // layout node nor an entry is given; the row then shows the value that
 // applies. 1 when a value was removed, 0 when there was nothing to remove.
 int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layoutNode, _xmlNode* entry,
-                       const LayoutEditSite& site);
+                       LayoutEditSite& site);
 
 // What an edit of the sub-edited container needs of the form view.
 struct SubEditSite {
-    LayoutEditSite rows;
+    SubEditSite(LayoutEditSite& rowsSite, StyleEditSite& styleSite) : rows(rowsSite), style(styleSite) {}
+
+    LayoutEditSite& rows;
     // The style writer's needs; its recorder records the value edits too.
-    StyleEditSite style;
+    StyleEditSite& style;
     // The form view shows the default layout: the edit is the container's
     // own. Empty: a named layout is shown.
     std::function<bool()> defaultLayoutShown;
@@ -82,6 +73,8 @@ int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const
 // What the layout-aware road needs of the form view beyond the sub-edit
 // site (whose default-layout flag it shares).
 struct LayoutPropertySite {
+    explicit LayoutPropertySite(const SubEditSite& subSite) : sub(subSite) {}
+
     SubEditSite sub;
     // The form layout writers' needs (the design form, the layout bar).
     layouts::FormLayoutSite form;

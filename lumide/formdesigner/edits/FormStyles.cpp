@@ -84,7 +84,7 @@ Cy_XString StylePropertyOf(const Cy_XString& name)
 }
 
 int SetLayoutEntryStyle(CTiObject* item, CTiObject* owner, const Cy_XString& name, const Cy_XString& value,
-                        _xmlNode* entry, _xmlNode* layoutNode, const StyleEditSite& site)
+                        _xmlNode* entry, _xmlNode* layoutNode, StyleEditSite& site)
 {
     Cy_Object* object = item ? item->GetObject() : nullptr;
     if (!object || !entry)
@@ -93,8 +93,8 @@ int SetLayoutEntryStyle(CTiObject* item, CTiObject* owner, const Cy_XString& nam
     Cy_ObjectPtrT<Cy_XmlDoc> scratch;
     _xmlNode* before = CopyOf(layoutNode, scratch);
 
-    (void)CopyToCurrentStyle(item, Text(name), site.pseudo);
-    const Cy_XString pseudo = Cy_CSSObject::GetPseudoString(site.pseudo);
+    (void)CopyToCurrentStyle(item, Text(name), site.Pseudo());
+    const Cy_XString pseudo = Cy_CSSObject::GetPseudoString(site.Pseudo());
     const Cy_XString style = item->GetStyleValue(Text(name), value, Text(pseudo));
     (void)object->SetProperty(Cy_XString("style"), Cy_Variant(StyleOf(entry)));
     const Cy_XString merged = Merged(item, property, style, pseudo);
@@ -107,19 +107,17 @@ int SetLayoutEntryStyle(CTiObject* item, CTiObject* owner, const Cy_XString& nam
     const Cy_XString styleName("style");
     int result = 0;
     if (!merged.IsEmpty()) {
-        if (site.merge)
-            site.merge(component, styleName, hasInitial ? &initial : nullptr, hasOwn ? &own : nullptr, &merged);
+        site.Merge(component, styleName, hasInitial ? &initial : nullptr, hasOwn ? &own : nullptr, &merged);
         Cy_XmlNode(entry).SetAttrStr("style", Text(merged));
         result = 1;
     } else {
-        if (site.merge)
-            site.merge(component, styleName, hasInitial ? &initial : nullptr, hasOwn ? &own : nullptr, nullptr);
+        site.Merge(component, styleName, hasInitial ? &initial : nullptr, hasOwn ? &own : nullptr, nullptr);
         Cy_XmlNode(entry).RemoveAttribute("style");
     }
-    if (site.recorder)
-        site.recorder->RecordElement(kActionFormLayout, owner ? owner->GetObject() : nullptr, before, layoutNode);
+    if (FormEditRecorder* recorder = site.Recorder())
+        recorder->RecordElement(kActionFormLayout, owner ? owner->GetObject() : nullptr, before, layoutNode);
 
-    if (style.IsEmpty() && site.markRow) {
+    if (style.IsEmpty()) {
         Cy_XStrArray entries;
         (void)item->GetLayoutStylePropValue(entries, Text(pseudo));
         const std::string wanted = std::string(Text(property)) + ":";
@@ -127,25 +125,24 @@ int SetLayoutEntryStyle(CTiObject* item, CTiObject* owner, const Cy_XString& nam
         for (int i = 0; i < entries.GetCount(); ++i)
             if (std::string(Text(entries.GetAt(i))).rfind(wanted, 0) == 0)
                 set = 1;
-        site.markRow(Text(property), set);
+        site.MarkRow(Text(property), set);
     }
     return result;
 }
 
 int SetInitValueStyle(CTiObject* item, const Cy_XString& name, const Cy_XString& value, _xmlNode* initEntry,
-                      const StyleEditSite& site)
+                      StyleEditSite& site)
 {
     Cy_Object* object = item ? item->GetObject() : nullptr;
     const Cy_XString property = StylePropertyOf(name);
-    if (!object || !initEntry || property.IsEmpty() || (site.hasRow && !site.hasRow(Text(property))))
+    if (!object || !initEntry || property.IsEmpty() || !site.HasRow(Text(property)))
         return 0;
     (void)object->SetProperty(Cy_XString("style"), Cy_Variant(StyleOf(initEntry)));
-    (void)CopyToCurrentStyle(item, Text(name), site.pseudo);
-    const Cy_XString pseudo = Cy_CSSObject::GetPseudoString(site.pseudo);
+    (void)CopyToCurrentStyle(item, Text(name), site.Pseudo());
+    const Cy_XString pseudo = Cy_CSSObject::GetPseudoString(site.Pseudo());
     const Cy_XString style = item->GetStyleValue(Text(name), value, Text(pseudo));
     const Cy_XString merged = Merged(item, property, style, pseudo);
-    if (site.markRow)
-        site.markRow(Text(property), value.IsEmpty() ? 0 : 1);
+    site.MarkRow(Text(property), value.IsEmpty() ? 0 : 1);
     if (merged.IsEmpty()) {
         Cy_XmlNode(initEntry).RemoveAttribute("style");
         return 0;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/core/StyleEditSite.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 
 #include <functional>
@@ -39,19 +40,9 @@ struct StyleState {
 };
 Cy_XString ComposeStyleText(const std::vector<StyleState>& states);
 
-// What the style writers need of the property pane and of the engine.
-struct StyleEditSite {
-    FormEditRecorder* recorder = nullptr;
-    // The pseudo state chosen on the pane's toolbar (1 the normal state).
-    int pseudo = 1;
-    // Whether the grid has a row of that property; empty: every row exists.
-    std::function<bool(const char* row)> hasRow;
-    // A row marked as set (1) or default (0).
-    std::function<void(const char* row, int set)> markRow;
-    // The engine's layout manager told the merged value of a property;
-    // empty: nobody is told.
-    layouts::MergeProperty merge;
-};
+// What the style writers need of the property pane and of the engine
+// (lumide/core/StyleEditSite.h).
+using lumide::StyleEditSite;
 
 // The style property of a name "style.<property>[.<part>]"; empty when the
 // name has no second part.
@@ -63,12 +54,12 @@ Cy_XString StylePropertyOf(const Cy_XString& name);
 // after) and tells the layout manager. 1 when the entry keeps a style, 0
 // when its style went or the item has no engine object.
 int SetLayoutEntryStyle(CTiObject* item, CTiObject* owner, const Cy_XString& name, const Cy_XString& value,
-                        _xmlNode* entry, _xmlNode* layoutNode, const StyleEditSite& site);
+                        _xmlNode* entry, _xmlNode* layoutNode, StyleEditSite& site);
 
 // The same into the item's initial-value entry; nothing is recorded here
 // (the caller records the whole `InitValue`). 0 also without a grid row for
 // the style property.
 int SetInitValueStyle(CTiObject* item, const Cy_XString& name, const Cy_XString& value, _xmlNode* initEntry,
-                      const StyleEditSite& site);
+                      StyleEditSite& site);
 
 }  // namespace lumide::formedits

@@ -29,6 +29,8 @@
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/core/FormSaveSite.h"
+#include "lumide/core/BindingSite.h"
+#include "lumide/core/ContentsEditorSite.h"
 #include "lumide/core/FormatSite.h"
 #include "lumide/core/LayoutStripSite.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
@@ -49,6 +51,7 @@
 #include "lummfc/ole/COleDropTarget.h"
 #include "lumide/formdesigner/view/FormViewClipboardDrops.h"
 #include "lumide/views/base/ToolBoxTarget.h"
+#include "lumide/views/script/ScriptEditorHost.h"
 
 #include <functional>
 #include <memory>
@@ -92,7 +95,8 @@ public:
     // makes its views over its own sites (FormViewAssembly.cpp).
     CFormDesignView();
     CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
-                    lumide::FormatSite& formatSite);
+                    lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
+                    lumide::ContentsEditorSite& contentsSite, lumide::views::ScriptEditorHost& scriptHost);
     ~CFormDesignView() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -197,6 +201,10 @@ public:
     // The format site the view was made with, which its format commands
     // pass to the format operations.
     lumide::FormatSite& GetFormatSite() { return m_formatSite; }
+    // The binding and contents editor sites the view was made with, which
+    // its canvas is given.
+    lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
+    lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
 
     // --- FormCtrlPageView (the rest are the view's own members) ---------------------
     void UpdateSourceFromDesign() override;
@@ -433,11 +441,15 @@ private:
     // The file's text before the view first saved it: what an undo brings
     // back after a save is written as that text had it.
     std::string m_firstText;
-    // What saving, the layout strip and the format commands need of the
-    // frame and panes, given at construction.
+    // What saving, the layout strip, the format commands, binding, the
+    // contents editors and the script panel need of the frame and panes,
+    // given at construction.
     lumide::FormSaveSite& m_saveSite;
     lumide::LayoutStripSite& m_stripSite;
     lumide::FormatSite& m_formatSite;
+    lumide::BindingSite& m_bindingSite;
+    lumide::ContentsEditorSite& m_contentsSite;
+    lumide::views::ScriptEditorHost& m_scriptHost;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.

@@ -14,12 +14,14 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/views/script/CScriptEditor.h"
+#include "lumide/views/script/ScriptEditorHost.h"
 #include "lummfc/frame/FrameIds.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/WndMsgMap.h"
@@ -157,30 +159,23 @@ std::vector<CFormDesignView*>& OpenViewList()
     return views;
 }
 
-// The answers of none, for a view made by name; the sites keep no state.
-lumide::FormSaveSite& NoSaveSite()
-{
-    static lumide::FormSaveSite none;
-    return none;
-}
-lumide::LayoutStripSite& NoStripSite()
-{
-    static lumide::LayoutStripSite none;
-    return none;
-}
-lumide::FormatSite& NoFormatSite()
-{
-    static lumide::FormatSite none;
-    return none;
-}
-
 }  // namespace
 
-CFormDesignView::CFormDesignView() : CFormDesignView(NoSaveSite(), NoStripSite(), NoFormatSite()) {}
+// A view made by name gets the sites' answers of none and the script
+// host's defaults.
+CFormDesignView::CFormDesignView()
+    : CFormDesignView(lumide::NoSite<lumide::FormSaveSite>(), lumide::NoSite<lumide::LayoutStripSite>(),
+                      lumide::NoSite<lumide::FormatSite>(), lumide::NoSite<lumide::BindingSite>(),
+                      lumide::NoSite<lumide::ContentsEditorSite>(), lumide::NoSite<lumide::views::ScriptEditorHost>())
+{
+}
 
 CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
-                                 lumide::FormatSite& formatSite)
-    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite)
+                                 lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
+                                 lumide::ContentsEditorSite& contentsSite,
+                                 lumide::views::ScriptEditorHost& scriptHost)
+    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite), m_bindingSite(bindingSite),
+      m_contentsSite(contentsSite), m_scriptHost(scriptHost)
 {
     m_pages.SetHost(this);
 }
@@ -211,7 +206,7 @@ void CFormDesignView::LeaveOpenViews()
 
 std::unique_ptr<CQDFormCtrl> CFormDesignView::MakeCanvasHost()
 {
-    return std::make_unique<CQDFormCtrl>(this);
+    return std::make_unique<CQDFormCtrl>(this, m_bindingSite, m_contentsSite);
 }
 
 void CFormDesignView::SetUpChildWindows()
@@ -232,7 +227,7 @@ void CFormDesignView::SetUpChildWindows()
     CLumcodeedit& source = SourceEditor();
     CLumcodeedit& script = ScriptEditor();
     (void)source.Create(u"Source", kPageStyle, area, this, kSourceEditorId);
-    m_pScriptPanel = std::make_unique<CScriptEditor>(this);
+    m_pScriptPanel = std::make_unique<CScriptEditor>(this, m_scriptHost);
     if (m_pScriptPanel->Create(GetFileItem(), this, &script, u"Script", kPageStyle, kScriptEditorId))
         m_pScriptPanel->MoveWindow(&area);
 

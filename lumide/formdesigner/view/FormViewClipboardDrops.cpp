@@ -104,10 +104,9 @@ bool CFormDesignView::ShowDropMenu(Cy_Object* component, Cy_Object* dataset, con
         // same name, when it is listed; a form dataset of that name wins.
         const Cy_XString name(dataset->GetName());
         Cy_Object* global = nullptr;
-        if (fb::Site().globalDatasets)
-            for (const auto& entry : fb::Site().globalDatasets())
-                if (entry.first == name)
-                    global = entry.second;
+        for (const auto& entry : m_bindingSite.GlobalDatasets())
+            if (entry.first == name)
+                global = entry.second;
         for (size_t i = 0; i < datasets.size() && n < 0; ++i) {
             if (global && datasets[i].second == global) {
                 n = int(i);
@@ -251,7 +250,7 @@ CFormDesignView::DraggedDataset CFormDesignView::ReadDraggedDataset(COleDataObje
 {
     using namespace FormViewDropsDetail;
     DraggedDataset dragged;
-    const lumide::project::CQDTreeModel* tree = fb::Site().projectTree ? fb::Site().projectTree() : nullptr;
+    const lumide::project::CQDTreeModel* tree = m_bindingSite.ProjectTree();
     std::string record;
     if (!tree || !data || !data->GetProcessRecord(CLIPFORMAT(QdsComponentClipboardFormat()), &record) ||
         record.size() % sizeof(char16_t) != 0)

@@ -39,6 +39,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace form_bindings_site_test {
 
@@ -84,7 +86,6 @@ protected:
         if (Frame() != nullptr)
             Frame()->m_viewManager.CloseAllViews();
         lumide::RemoveFormViews();
-        lumide::ClearBindingSite(fb::Site());
         lumide::RemoveViewHost();
         lumide::RemoveProjectPane();
         StudioScene::TearDown();
@@ -104,19 +105,19 @@ protected:
 
 TEST_F(FormBindingsSite, TheSiteAnswersFromTheFramesPanes)
 {
-    fb::BindingSite& site = fb::Site();
-    ASSERT_TRUE(site.projectTree && site.propertyRowType && site.setColumnList && site.globalDatasets &&
-                site.currentPseudo);
+    lumide::BindingSite& site = view->GetBindingSite();
+    EXPECT_EQ(&canvas->GetBindingSite(), &site) << "the view gives its canvas its site";
     // No dialogs of these kinds in the IDE yet: they answer as cancelled.
-    EXPECT_FALSE(site.askInnerBinding);
-    EXPECT_FALSE(site.runBindItemEditor);
+    std::vector<std::pair<Cy_XString, Cy_XString>> pairs;
+    EXPECT_FALSE(site.AskInnerBinding(nullptr, nullptr, pairs));
+    EXPECT_EQ(site.RunBindItemEditor(fb::BindItemEditorRequest()), nullptr);
 
-    EXPECT_EQ(site.projectTree(), &projectPane->GetModel().GetTree());
-    EXPECT_EQ(canvas->GetProjectTree(), site.projectTree()) << "the invisible pane reads the same tree";
+    EXPECT_EQ(site.ProjectTree(), &projectPane->GetModel().GetTree());
+    EXPECT_EQ(canvas->GetProjectTree(), site.ProjectTree()) << "the invisible pane reads the same tree";
     EXPECT_TRUE(canvas->IsFormDesignView());
 
     // The project's global variables hold dsSample.
-    const fb::NamedObjects globals = site.globalDatasets();
+    const fb::NamedObjects globals = site.GlobalDatasets();
     ASSERT_EQ(globals.size(), 1u);
     EXPECT_EQ(std::string(globals[0].first.GetString()), "dsSample");
     fb::NamedObjects listed;
@@ -136,15 +137,15 @@ TEST_F(FormBindingsSite, TheSiteAnswersFromTheFramesPanes)
     ASSERT_EQ(properties->GetGrid().m_pObject, grid);
     CTiPropGridItem* row = properties->FindRowByPath(CString(u"binddataset"), CString());
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(site.propertyRowType("binddataset"), row->GetEditType());
-    EXPECT_EQ(site.propertyRowType("binddataset"), fb::kGridDatasetType);
-    EXPECT_EQ(site.propertyRowType("noSuchRow"), 0);
-    EXPECT_EQ(std::string(site.currentPseudo().GetString() ? site.currentPseudo().GetString() : ""), "");
+    EXPECT_EQ(site.PropertyRowType("binddataset"), row->GetEditType());
+    EXPECT_EQ(site.PropertyRowType("binddataset"), fb::kGridDatasetType);
+    EXPECT_EQ(site.PropertyRowType("noSuchRow"), 0);
+    EXPECT_EQ(std::string(site.CurrentPseudo().GetString() ? site.CurrentPseudo().GetString() : ""), "");
 
     // With the project closed there is no tree to read.
     port->CloseProject();
     Pump();
-    EXPECT_EQ(site.projectTree(), nullptr);
+    EXPECT_EQ(site.ProjectTree(), nullptr);
 }
 
 // A service "svc" in the explorer with a dataset "dsItems" and its column

@@ -1028,7 +1028,8 @@ namespace form_view_input_test {
 // linked form opens in a view of its own.
 TEST_F(FormViewInput, TheContentsEditorsReachTheIdesPanesAndFrame)
 {
-    lumide::formedits::ContentsEditorSite& site = lumide::formedits::GetContentsEditorSite();
+    lumide::ContentsEditorSite& site = view->GetContentsEditorSite();
+    EXPECT_EQ(&view->GetCanvasHost()->GetContentsEditorSite(), &site) << "the view gives its canvas its site";
     CQDPIDFormBase* form = view->GetDesignForm();
     Cy_Object* dataset = form->GetInvisibleObject(0);
     ASSERT_NE(dataset, nullptr);
@@ -1040,14 +1041,12 @@ TEST_F(FormViewInput, TheContentsEditorsReachTheIdesPanesAndFrame)
     (void)view->GetCanvasHost()->SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(dataset), 0);
     Pump();
     EXPECT_FALSE(contents->IsClosed()) << "the dataset contents pane is shown";
-    ASSERT_TRUE(site.isDatasetContentsFocused);
-    EXPECT_TRUE(site.isDatasetContentsFocused()) << "the shown pane takes the focus";
+    EXPECT_TRUE(site.IsDatasetContentsFocused()) << "the shown pane takes the focus";
 
     Cy_Object* button = form->GetObjectByIDList(Cy_XString("btnOk"));
     CTiObject* item = view->GetFDLItem()->FindObjectItem(button);
     ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(site.setProperty);
-    EXPECT_TRUE(site.setProperty(item, "text", Cy_XString("Go")));
+    EXPECT_TRUE(site.SetProperty(item, "text", Cy_XString("Go")));
     Cy_Variant shown;
     (void)button->GetProperty(Cy_XString("text"), shown);
     EXPECT_STREQ(shown.ToString().GetString(), "Go");
@@ -1060,8 +1059,7 @@ TEST_F(FormViewInput, TheContentsEditorsReachTheIdesPanesAndFrame)
     std::ofstream(project + "/Base/other.jfdl", std::ios::binary) << form_view_assembly_test::kOtherForm;
     TiBoxAnswer::ResetBoxes();
     TiBoxAnswer::AnswerBox(u"OK");
-    ASSERT_TRUE(site.openFile);
-    site.openFile(Cy_XString((project + "/Base/other.jfdl").c_str()));
+    site.OpenFile(Cy_XString((project + "/Base/other.jfdl").c_str()));
     Pump();
     EXPECT_NE(Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(project + "/Base/other.jfdl"), 0, -1), nullptr);
 }
@@ -1101,7 +1099,7 @@ TEST_F(FormViewAssembly, SavingAComponentsFormRebuildsTheComponent)
     Cy_Object* button = view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnPanel"));
     CTiObject* item = button != nullptr ? view->GetFDLItem()->FindObjectItem(button) : nullptr;
     ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(lumide::formedits::GetContentsEditorSite().setProperty(item, "text", Cy_XString("Go")));
+    ASSERT_TRUE(view->GetContentsEditorSite().SetProperty(item, "text", Cy_XString("Go")));
     EXPECT_EQ(context->GetXmlComponent("Panel"), before.Get()) << "not before the save";
     plat::headless::AnswerMessageBox(IDOK);
     TiBoxAnswer::ResetBoxes();

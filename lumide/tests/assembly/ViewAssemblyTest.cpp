@@ -119,10 +119,10 @@ TEST_F(ViewAssembly, AScriptPanelsFunctionsGoIntoTheProjectTree)
     ASSERT_NE(nullptr, item);
     CTiFileItem* file = ViewHost::Get().GetTreeFileItem(item);
     ASSERT_NE(nullptr, file);
-    EXPECT_NE(nullptr, lumide::views::ScriptEditorHost::Get().GetScriptErrorAgent()) << "the default engine's";
+    EXPECT_NE(nullptr, lumide::AssembledScriptHost().GetScriptErrorAgent()) << "the default engine's";
 
     CLumcodeedit editor;
-    CScriptEditor panel(Frame());
+    CScriptEditor panel(Frame(), lumide::AssembledScriptHost());
     ASSERT_TRUE(panel.Create(file, Frame(), &editor, u"ScriptEditor", 0x52000000, 1133));
     editor.SetTextUtf8("function f() {}\nclass o {\n  function g() {}\n}\n");
     panel.RebuildFunctionList();

@@ -3,6 +3,7 @@
 // ScriptFunctions.cpp.
 #include "lumide/views/script/CScriptEditor.h"
 
+#include "lumide/core/NoSite.h"
 #include "lumide/resources/IdeResources.h"
 #include "lumide/views/base/ViewHost.h"
 #include "lumide/views/script/ScriptEditorHost.h"
@@ -49,8 +50,11 @@ bool KeyHeld(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
 } // namespace
 
-CScriptEditor::CScriptEditor(CWnd* pParentWnd)
-    : CQDResizeDialog(lumide::views::kScriptEditorDialogId, pParentWnd, xtpResizeNoSizeGrip | xtpResizeNoMinSize)
+CScriptEditor::CScriptEditor(CWnd* pParentWnd) : CScriptEditor(pParentWnd, lumide::NoSite<ScriptEditorHost>()) {}
+
+CScriptEditor::CScriptEditor(CWnd* pParentWnd, lumide::views::ScriptEditorHost& host)
+    : CQDResizeDialog(lumide::views::kScriptEditorDialogId, pParentWnd, xtpResizeNoSizeGrip | xtpResizeNoMinSize),
+      m_host(host)
 {
     lumide::RegisterIdeResources();
     RegisterPanelTemplate();
@@ -70,7 +74,7 @@ BOOL CScriptEditor::Create(CTiFileItem* owner, CWnd* pParentWnd, CLumcodeedit* e
         return FALSE;
     }
     // The engine's error texts let the file item tell a script error.
-    if (Cy_ErrorAgent* agent = ScriptEditorHost::Get().GetScriptErrorAgent(); agent != nullptr && owner != nullptr)
+    if (Cy_ErrorAgent* agent = m_host.GetScriptErrorAgent(); agent != nullptr && owner != nullptr)
         owner->SetErrorAgent(agent);
 
     RECT place{0, 0, 0, 0};
@@ -140,7 +144,7 @@ BOOL CScriptEditor::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     if (message == WM_KEYUP || message == WM_SYSKEYUP || message == WM_SYSKEYDOWN) {
-        ScriptEditorHost::Get().ShowKeyboardCues(message == WM_SYSKEYDOWN);
+        m_host.ShowKeyboardCues(message == WM_SYSKEYDOWN);
         return FALSE;
     }
     if (CWnd* parent = GetParent(); parent != nullptr && parent->PreTranslateMessage(pMsg))

@@ -22,6 +22,7 @@ class CTiFileItem;
 class Cy_ScriptVariableNode;
 
 namespace lumide::views {
+class ScriptEditorHost;
 // Dialog 4085 and its controls, the combo's images, the parse failure.
 inline constexpr UINT kScriptEditorDialogId = 4085;
 inline constexpr UINT kScriptEditorPlaceId = 1391;
@@ -33,7 +34,9 @@ inline constexpr uint32_t kIdsFailToParseScript = 16605;
 class CScriptEditor : public CQDResizeDialog {
     LUM_DECLARE_DYNAMIC(CScriptEditor)
 public:
+    // A panel made without a host gets the host's defaults.
     explicit CScriptEditor(CWnd* pParentWnd);
+    CScriptEditor(CWnd* pParentWnd, lumide::views::ScriptEditorHost& host);
     ~CScriptEditor() override;
 
     // FALSE without a parent or an editor. Makes the panel a child of the
@@ -91,6 +94,8 @@ private:
     CQDFindFunctionCombo m_combo;
     CImageList m_images;
     CTiFileItem* m_owner = nullptr;
+    // What the panel reaches outside itself, given at construction.
+    lumide::views::ScriptEditorHost& m_host;
     Cy_XString m_scriptName;
     HTREEITEM m_scriptTreeItem = nullptr;
     Cy_XString m_listedText;

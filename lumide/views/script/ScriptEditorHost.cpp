@@ -12,8 +12,6 @@ namespace lumide::views {
 
 namespace {
 
-ScriptEditorHost* g_host = nullptr;
-
 CTiTreeCtrl* TreeOf(CTiFileItem* owner)
 {
     return owner != nullptr ? owner->GetTreeCtrl() : nullptr;
@@ -25,14 +23,6 @@ void SetModuleText(Cy_ScriptCompileModule& module, const Cy_XString& name, const
 }
 
 } // namespace
-
-ScriptEditorHost& ScriptEditorHost::Get()
-{
-    static ScriptEditorHost defaults;
-    return g_host != nullptr ? *g_host : defaults;
-}
-
-void ScriptEditorHost::Set(ScriptEditorHost* host) { g_host = host; }
 
 void ScriptEditorHost::DeleteChildItems(CTiFileItem* owner, HTREEITEM item)
 {

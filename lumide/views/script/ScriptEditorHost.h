@@ -1,10 +1,11 @@
 // What the script editor panel reaches outside itself: the project tree
 // of its file item, the output pane, the main frame's keyboard cues, the
-// design-time engine's error texts and the script compiler. The defaults
-// work on the file item's own tree, the IDE's output lines and the landed
-// script tool, so a panel works with no host set; the assembly replaces
-// them where the project pane or the main frame must take part, and the
-// tests count the compiler's runs.
+// design-time engine's error texts and the script compiler. The panel is
+// given its host at construction. The defaults work on the file item's own
+// tree, the IDE's output lines and the landed script tool, so a panel made
+// without a host works; the assembly's host replaces them where the
+// project pane or the main frame must take part, and the tests count the
+// compiler's runs.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -44,10 +45,6 @@ public:
     // The text compiled for owner: nonzero when it has an error (the owner
     // then holds its message and line).
     virtual int PrecompileScript(const Cy_XString& name, const Cy_XString& text, CTiFileItem* owner);
-
-    // The host the panels of the process use; null restores the defaults.
-    static ScriptEditorHost& Get();
-    static void Set(ScriptEditorHost* host);
 };
 
 } // namespace lumide::views

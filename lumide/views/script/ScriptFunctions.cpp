@@ -18,7 +18,6 @@
 
 namespace {
 
-using lumide::views::ScriptEditorHost;
 
 bool SameText(const Cy_XString& a, const Cy_XString& b)
 {
@@ -83,7 +82,7 @@ void CScriptEditor::PrintError(const Cy_XString& message)
 {
     Cy_XString line("Script Error : ");
     line += message;
-    ScriptEditorHost::Get().AddOutputLine(0, 0, line);
+    m_host.AddOutputLine(0, 0, line);
 }
 
 // ---- the project tree's "Script" item ---------------------------------------
@@ -101,7 +100,7 @@ HTREEITEM CScriptEditor::ScriptTreeItem()
                 lumide::project::SetAttributeText(element, "type", "vexlang5.0");
         }
     }
-    m_scriptTreeItem = ScriptEditorHost::Get().FindOrAddChildFolder(m_owner, m_owner->GetTreeItem(),
+    m_scriptTreeItem = m_host.FindOrAddChildFolder(m_owner, m_owner->GetTreeItem(),
                                                                     lumide::project::kItemFormScriptFolder, "Script",
                                                                     element);
     return m_scriptTreeItem;
@@ -112,7 +111,7 @@ HTREEITEM CScriptEditor::ScriptTreeItem()
 void CScriptEditor::AddFunction(const Cy_ScriptVariableNode* node, HTREEITEM parent, const Cy_XString& prefix)
 {
     if (parent != nullptr)
-        ScriptEditorHost::Get().AddTreeItem(m_owner, node->m_name, lumide::project::kItemFunction, parent);
+        m_host.AddTreeItem(m_owner, node->m_name, lumide::project::kItemFunction, parent);
     Cy_XString text;
     if (!prefix.IsEmpty()) {
         text = prefix;
@@ -128,7 +127,7 @@ void CScriptEditor::AddObject(const Cy_ScriptVariableNode* node, HTREEITEM paren
     HTREEITEM objectItem = nullptr;
     if (parent != nullptr)
         objectItem =
-            ScriptEditorHost::Get().AddTreeItem(m_owner, node->m_name, lumide::project::kItemScriptObject, parent);
+            m_host.AddTreeItem(m_owner, node->m_name, lumide::project::kItemScriptObject, parent);
     m_combo.AddEntry(Wide(node->m_name), node->m_position, CQDFindFunctionCombo::kObjectImage);
     for (int i = 0; i < node->GetChildNodeCount(); ++i)
         if (const Cy_ScriptVariableNode* child = node->GetChildNode(i);
@@ -167,15 +166,15 @@ void CScriptEditor::RebuildFunctionList()
 
     Cy_ObjectPtrT<Cy_ScriptVariableNode> root(new Cy_ScriptVariableNode);
     root->Clear();
-    if (ScriptEditorHost::Get().ParseScriptVariables(m_scriptName, text, root.Get()) < 0) {
-        ScriptEditorHost::Get().AddOutputLine(0, lumide::views::kIdsFailToParseScript,
+    if (m_host.ParseScriptVariables(m_scriptName, text, root.Get()) < 0) {
+        m_host.AddOutputLine(0, lumide::views::kIdsFailToParseScript,
                                               Cy_XString("Fail to parse script."));
         return;
     }
     CheckScript(FALSE);
     HTREEITEM scriptItem = ScriptTreeItem();
     if (scriptItem != nullptr)
-        ScriptEditorHost::Get().DeleteChildItems(m_owner, scriptItem);
+        m_host.DeleteChildItems(m_owner, scriptItem);
 
     const Cy_ScriptVariableNodeArray list = root->GetAccessibleList(nullptr, Cy_XString(), m_scriptName, 0);
     for (int i = list.GetCount() - 1; i >= 0; --i)
@@ -248,7 +247,7 @@ void CScriptEditor::CheckScript(BOOL report)
         m_errorText = text;
         int result = 0;
         if (m_owner != nullptr)
-            result = ScriptEditorHost::Get().PrecompileScript(m_scriptName, text, m_owner);
+            result = m_host.PrecompileScript(m_scriptName, text, m_owner);
         if (result == 0) {
             m_errorText = Cy_XString();
             m_errorMessage = Cy_XString();

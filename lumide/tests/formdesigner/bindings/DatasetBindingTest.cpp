@@ -97,26 +97,21 @@ protected:
         FormTreeViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        fb::Site().runBindItemEditor = [this](const fb::BindItemEditorRequest& request) { return editor.Run(request); };
-        fb::Site().askInnerBinding = [this](Cy_Object* component, Cy_Object* dataset,
+        bindingSite.runBindItemEditor = [this](const fb::BindItemEditorRequest& request) { return editor.Run(request); };
+        bindingSite.askInnerBinding = [this](Cy_Object* component, Cy_Object* dataset,
                                             std::vector<std::pair<Cy_XString, Cy_XString>>& pairs) {
             innerAsked.emplace_back(component, dataset);
             pairs = innerPairs;
             return innerConfirm;
         };
-        fb::Site().propertyRowType = [](const char* name) {
+        bindingSite.propertyRowType = [](const char* name) {
             return std::string(name) == "codecolumn" || std::string(name) == "datacolumn" ? fb::kColumnType : 0;
         };
-        fb::Site().setColumnList = [this](const char* name, Cy_Object*) { columnLists.emplace_back(name); };
+        bindingSite.setColumnList = [this](const char* name, Cy_Object*) { columnLists.emplace_back(name); };
         view = OpenThroughTree("design");
         ASSERT_NE(view, nullptr);
         form = view->GetDesignForm();
         canvas = view->GetCanvasHost();
-    }
-    void TearDown() override
-    {
-        fb::Site() = fb::BindingSite();
-        FormTreeViewFixture::TearDown();
     }
     Cy_Object* Object(const char* id) { return form->GetObjectByIDList(Cy_XString(id)); }
     Cy_Object* Dataset(const char* id) { return form->GetInvObjByIDList(Cy_XString(id)); }
@@ -223,7 +218,7 @@ TEST_F(DatasetBinding, TheListsOfDatasetsAndOfBindableObjects)
     globalDs1->SetName("ds1");
     Cy_ObjectPtrT<Cy_NormalDataset> globalDs9(new Cy_NormalDataset());
     globalDs9->SetName("gds9");
-    fb::Site().globalDatasets = [&] {
+    bindingSite.globalDatasets = [&] {
         return fb::NamedObjects{{Cy_XString("ds1"), globalDs1.Get()}, {Cy_XString("gds9"), globalDs9.Get()}};
     };
     fb::NamedObjects datasets;
@@ -257,6 +252,7 @@ TEST_F(DatasetBinding, TheListsOfDatasetsAndOfBindableObjects)
 // The drop popup over the view, its tracking replaced by a choice.
 class ChoosingView : public CFormDesignView {
 public:
+    using CFormDesignView::CFormDesignView;
     std::vector<std::string> shown;
     UINT choose = 0;
 
@@ -322,7 +318,7 @@ TEST_F(DatasetBinding, TheDropPopupOffersWhatTheComponentTakes)
     // A global dataset whose name a form dataset has: refused, said so.
     Cy_ObjectPtrT<Cy_NormalDataset> global(new Cy_NormalDataset());
     global->SetName("ds1");
-    fb::Site().globalDatasets = [&] { return fb::NamedObjects{{Cy_XString("ds1"), global.Get()}}; };
+    bindingSite.globalDatasets = [&] { return fb::NamedObjects{{Cy_XString("ds1"), global.Get()}}; };
     const size_t before = asked.size();
     EXPECT_TRUE(choosing->ShowDropMenu(combo, global.Get(), Cy_XString(), false));
     ASSERT_EQ(asked.size(), before + 1);
@@ -348,7 +344,7 @@ protected:
         ASSERT_NE(drops, nullptr);
         on = drops->GetDesignForm();
         lumide::project::CQDFilterTreeModel& tree = model->GetTree();
-        fb::Site().projectTree = [this] { return &model->GetTree(); };
+        bindingSite.projectTree = [this] { return &model->GetTree(); };
         const std::string source = "<Dataset id=\"ds1\"><ColumnInfo><Column id=\"code\" type=\"STRING\"/>"
                                    "</ColumnInfo><Rows><Row><Col id=\"code\">A</Col></Row></Rows></Dataset>";
         ASSERT_TRUE(serviceDoc->LoadXML(source.c_str(), int(source.size())));
@@ -480,7 +476,7 @@ TEST_F(DatasetDrops, AnAnimationAndAGestureSetFromTheInvisiblePane)
     ASSERT_NE(gestures, nullptr);
     std::vector<std::string> rows;
     CQDPIDFormBase::Site().refreshPropertyRow = [&](const char* row) { rows.emplace_back(row); };
-    fb::Site().askAnimationTrigger = [&](Cy_Object* component, Cy_Object* dropped, Cy_XString& trigger) {
+    bindingSite.askAnimationTrigger = [&](Cy_Object* component, Cy_Object* dropped, Cy_XString& trigger) {
         EXPECT_EQ(component, button);
         EXPECT_EQ(dropped, animation);
         trigger = Cy_XString("showeffect");

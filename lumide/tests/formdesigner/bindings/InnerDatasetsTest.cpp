@@ -240,7 +240,7 @@ TEST_F(InnerDatasets, TheCanvasOpensTheDatasetEditorForAnInnerDatasetProperty)
     ASSERT_TRUE(answer->LoadXML(content.c_str(), int(content.size())));
     int shown = 0;
     bool confirm = false;
-    fb::Site().editDatasetContents = [&](Cy_Object* component, _xmlNode* element, _xmlNode*, _xmlNode*& result) {
+    bindingSite.editDatasetContents = [&](Cy_Object* component, _xmlNode* element, _xmlNode*, _xmlNode*& result) {
         ++shown;
         EXPECT_EQ(component, Object("Combo01"));
         EXPECT_EQ(element, view->GetFDLItem()->FindObjectItem("Combo01")->GetNode());
@@ -268,7 +268,6 @@ TEST_F(InnerDatasets, TheCanvasOpensTheDatasetEditorForAnInnerDatasetProperty)
         << after;
     Cy_Object* inner = GetInnerDataset(Object("Combo01"), "innerdataset");
     ASSERT_NE(inner, nullptr);
-    fb::Site().editDatasetContents = nullptr;
 }
 
 }  // namespace inner_datasets_test
@@ -293,7 +292,7 @@ TEST_F(InnerDatasets, AnInnerDatasetEditUndoesToTheBytesBefore)
         form = view->GetDesignForm();
         Cy_ObjectPtrT<Cy_XmlDoc> answer{new Cy_XmlDoc()};
         int edit = 0;
-        fb::Site().editDatasetContents = [&](Cy_Object*, _xmlNode*, _xmlNode*, _xmlNode*& result) {
+        bindingSite.editDatasetContents = [&](Cy_Object*, _xmlNode*, _xmlNode*, _xmlNode*& result) {
             const std::string content = std::string(row.root) + "<ColumnInfo><Column id=\"codecolumn\" type=\"STRING\"/>" +
                                         "</ColumnInfo><Rows><Row><Col id=\"codecolumn\">" + std::to_string(++edit) +
                                         "</Col></Row></Rows></Dataset>";
@@ -330,7 +329,6 @@ TEST_F(InnerDatasets, AnInnerDatasetEditUndoesToTheBytesBefore)
         EXPECT_EQ(DocumentText(*view), b1);
         ASSERT_EQ(view->Redo(), 1);
         EXPECT_EQ(DocumentText(*view), b2);
-        fb::Site().editDatasetContents = nullptr;
     }
 }
 

@@ -62,7 +62,7 @@ protected:
             questions.push_back(std::string(text.GetString()) + "|" + caption.GetString() + "|" + std::to_string(type));
             return answer;
         };
-        ContentsEditorSite& site = GetContentsEditorSite();
+        SceneContentsSite& site = contentsSite;
         auto record = [this](const char* kind) {
             return [this, kind](const ContentsEditorRequest& request, Cy_XString& formats) {
                 shown.push_back(kind);
@@ -78,11 +78,6 @@ protected:
         site.editChart = record("chart");
         site.showDatasetItem = [this](Cy_Object* dataset) { datasetsShown.push_back(dataset); };
         site.openFile = [this](const Cy_XString& path) { opened.push_back(path.GetString()); };
-    }
-    void TearDown() override
-    {
-        GetContentsEditorSite() = ContentsEditorSite();
-        ScriptViewFixture::TearDown();
     }
     Cy_Object* Object(const char* dotted) { return ItemOf(*view, dotted) ? ItemOf(*view, dotted)->GetObject() : nullptr; }
     int Open(const char* dotted) { return canvas->OpenContentsEditor(Cy_XString(dotted), Object(dotted), Cy_XString()); }
@@ -238,8 +233,8 @@ TEST_F(ContentsEditors, InvisibleObjectsDoubleClicked)
 {
     int paneShown = 0;
     bool focused = false;
-    GetContentsEditorSite().showDatasetContentsPane = [&paneShown] { ++paneShown; };
-    GetContentsEditorSite().isDatasetContentsFocused = [&focused] { return focused; };
+    contentsSite.showDatasetContentsPane = [&paneShown] { ++paneShown; };
+    contentsSite.isDatasetContentsFocused = [&focused] { return focused; };
     Cy_Object* dataset = form->GetInvisibleObject(0);
     EXPECT_EQ(canvas->SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(dataset), 0), 0);
     EXPECT_EQ(paneShown, 1);
@@ -251,8 +246,8 @@ TEST_F(ContentsEditors, InvisibleObjectsDoubleClicked)
     ASSERT_TRUE(gestures && gestures->IsInstanceOf("GestureSet"));
     int pressed = 0;
     bool shownInPane = false;
-    GetContentsEditorSite().isShownInPropertyPane = [&](Cy_Object* object) { return shownInPane && object == gestures; };
-    GetContentsEditorSite().pressItemsButton = [&pressed] { ++pressed; };
+    contentsSite.isShownInPropertyPane = [&](Cy_Object* object) { return shownInPane && object == gestures; };
+    contentsSite.pressItemsButton = [&pressed] { ++pressed; };
     (void)canvas->SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(gestures), 0);
     EXPECT_EQ(pressed, 0);
     shownInPane = true;

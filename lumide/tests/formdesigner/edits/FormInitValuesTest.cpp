@@ -8,6 +8,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "tests/formdesigner/edits/EditSiteDoubles.h"
 #include "tests/formdesigner/edits/RecordingRecorder.h"
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
 
@@ -39,7 +40,8 @@ struct ParsedDoc {
 struct FormInitValuesScene : ::testing::Test {
     DesignTreeScene scene{kForm};
     RecordingRecorder recorder;
-    InitValueSite site;
+    edit_site_doubles::SetStyles style;
+    InitValueSite site{style};
     std::vector<std::string> marks;
     std::vector<std::string> merges;
     void SetUp() override
@@ -47,8 +49,8 @@ struct FormInitValuesScene : ::testing::Test {
         ASSERT_TRUE(scene.Ready());
         for (const char* id : {"e0", "l0", "d0", "d0.e1"})
             ASSERT_NE(scene.Item(id), nullptr) << id;
-        site.style.recorder = &recorder;
-        site.style.markRow = [this](const char* row, int set) { marks.push_back(row + std::string("=") + std::to_string(set)); };
+        style.recorder = &recorder;
+        style.markRow = [this](const char* row, int set) { marks.push_back(row + std::string("=") + std::to_string(set)); };
         site.showRowValue = [this](const char* row, const Cy_XString& value) {
             marks.push_back(row + std::string(":") + value.GetString());
         };

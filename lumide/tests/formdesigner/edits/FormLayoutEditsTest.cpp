@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
+#include "tests/formdesigner/edits/EditSiteDoubles.h"
 #include "tests/formdesigner/edits/RecordingRecorder.h"
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
 
@@ -37,7 +38,7 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="le" width="400" height=
 
 struct FormLayoutEditsScene : ::testing::Test {
     DesignTreeScene scene{kForm};
-    LayoutEditSite site;
+    edit_site_doubles::SetRows site;
     std::vector<std::string> told;
     void SetUp() override
     {
@@ -134,15 +135,16 @@ TEST_F(FormLayoutEditsScene, AResetOnTheOwnElementRemovesItAndShowsTheEngineValu
 TEST_F(FormLayoutEditsScene, ASubEditedContainersValueGoesToItsSubLayoutUnlessItIsItsOwn)
 {
     RecordingRecorder recorder;
-    SubEditSite sub;
-    sub.rows = site;
-    sub.style.recorder = &recorder;
+    edit_site_doubles::SetRows rows = site;
+    edit_site_doubles::SetStyles style;
+    style.recorder = &recorder;
+    SubEditSite sub(rows, style);
     bool defaultShown = true;
     sub.defaultLayoutShown = [&defaultShown] { return defaultShown; };
     Cy_XString tab("phone");
     sub.subLayoutName = [&tab] { return tab; };
     sub.rowDefault = [](const char* row) { return Cy_XString(std::string(row) == "visible" ? "true" : ""); };
-    sub.rows.hasRow = [](const char* row) { return std::string(row) != "foo"; };
+    rows.hasRow = [](const char* row) { return std::string(row) != "foo"; };
     CTiObject* div = scene.Item("d0");
     _xmlNode* phone = lumide::layouts::FindLayoutByName(div->GetNode(), "phone");
     auto apply = [&](const char* name, const char* value) {
@@ -176,9 +178,9 @@ TEST_F(FormLayoutEditsScene, ASubEditedContainersValueGoesToItsSubLayoutUnlessIt
 TEST_F(FormLayoutEditsScene, TheLayoutAwareRoadStoresInTheShownLayoutOrHandsTheEditBack)
 {
     RecordingRecorder recorder;
-    LayoutPropertySite road;
-    road.sub.rows = site;
-    road.sub.style.recorder = &recorder;
+    edit_site_doubles::SetStyles style;
+    style.recorder = &recorder;
+    LayoutPropertySite road{SubEditSite(site, style)};
     bool defaultShown = false;
     road.sub.defaultLayoutShown = [&defaultShown] { return defaultShown; };
     road.layoutBarShown = [] { return true; };

@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
+#include "tests/formdesigner/edits/EditSiteDoubles.h"
 #include "tests/formdesigner/edits/RecordingRecorder.h"
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
 
@@ -56,7 +57,7 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="styled" width="400" hei
 struct FormStylesScene : ::testing::Test {
     DesignTreeScene scene{kForm};
     RecordingRecorder recorder;
-    StyleEditSite site;
+    edit_site_doubles::SetStyles site;
     std::vector<std::string> merges;
     std::vector<std::string> marks;
     void SetUp() override

@@ -11,6 +11,8 @@
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
+#include "lumide/formdesigner/bindings/DatasetBinding.h"
+#include "lumide/formdesigner/canvas/ContentsEditors.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -212,6 +214,103 @@ public:
     std::function<bool(COLORREF start, COLORREF& chosen)> chooseColour;
 };
 
+// The binding site of the scene's views: each answer a test sets, else
+// the answer of none.
+class SceneBindingSite : public lumide::BindingSite {
+public:
+    bool AskInnerBinding(Cy_Object* component, Cy_Object* dataset,
+                         std::vector<std::pair<Cy_XString, Cy_XString>>& pairs) override
+    {
+        return askInnerBinding && askInnerBinding(component, dataset, pairs);
+    }
+    _xmlNode* RunBindItemEditor(const lumide::formbindings::BindItemEditorRequest& request) override
+    {
+        return runBindItemEditor ? runBindItemEditor(request) : nullptr;
+    }
+    bool AskAnimationTrigger(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger) override
+    {
+        return askAnimationTrigger && askAnimationTrigger(component, animation, trigger);
+    }
+    int PropertyRowType(const char* name) override { return propertyRowType ? propertyRowType(name) : 0; }
+    void SetColumnList(const char* name, Cy_Object* dataset) override
+    {
+        if (setColumnList)
+            setColumnList(name, dataset);
+    }
+    NamedObjects GlobalDatasets() override { return globalDatasets ? globalDatasets() : NamedObjects(); }
+    const lumide::project::CQDTreeModel* ProjectTree() override { return projectTree ? projectTree() : nullptr; }
+    bool EditDatasetContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override
+    {
+        return editDatasetContents && editDatasetContents(component, element, dataset, result);
+    }
+
+    std::function<bool(Cy_Object* component, Cy_Object* dataset, std::vector<std::pair<Cy_XString, Cy_XString>>& pairs)>
+        askInnerBinding;
+    std::function<_xmlNode*(const lumide::formbindings::BindItemEditorRequest& request)> runBindItemEditor;
+    std::function<bool(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger)> askAnimationTrigger;
+    std::function<int(const char* name)> propertyRowType;
+    std::function<void(const char* name, Cy_Object* dataset)> setColumnList;
+    std::function<NamedObjects()> globalDatasets;
+    std::function<const lumide::project::CQDTreeModel*()> projectTree;
+    std::function<bool(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result)>
+        editDatasetContents;
+};
+
+// The contents editor site of the scene's views: each answer a test
+// sets, else the answer of none.
+class SceneContentsSite : public lumide::ContentsEditorSite {
+public:
+    using FormatsEditor = std::function<bool(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats)>;
+
+    bool EditGrid(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        return editGrid && editGrid(request, formats);
+    }
+    bool EditSplitter(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        return editSplitter && editSplitter(request, formats);
+    }
+    bool EditChart(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        return editChart && editChart(request, formats);
+    }
+    void ShowDatasetItem(Cy_Object* dataset) override
+    {
+        if (showDatasetItem)
+            showDatasetItem(dataset);
+    }
+    void ShowDatasetContentsPane() override
+    {
+        if (showDatasetContentsPane)
+            showDatasetContentsPane();
+    }
+    bool IsDatasetContentsFocused() override { return isDatasetContentsFocused && isDatasetContentsFocused(); }
+    bool IsShownInPropertyPane(Cy_Object* object) override
+    {
+        return isShownInPropertyPane && isShownInPropertyPane(object);
+    }
+    void PressItemsButton() override
+    {
+        if (pressItemsButton)
+            pressItemsButton();
+    }
+    void OpenFile(const Cy_XString& path) override
+    {
+        if (openFile)
+            openFile(path);
+    }
+
+    FormatsEditor editGrid;
+    FormatsEditor editSplitter;
+    FormatsEditor editChart;
+    std::function<void(Cy_Object* dataset)> showDatasetItem;
+    std::function<void()> showDatasetContentsPane;
+    std::function<bool()> isDatasetContentsFocused;
+    std::function<bool(Cy_Object* object)> isShownInPropertyPane;
+    std::function<void()> pressItemsButton;
+    std::function<void(const Cy_XString& path)> openFile;
+};
+
 class FormViewFixture : public FormCtrlFixture {
 protected:
     std::string FormText() const override { return FormWith("FDL", "1.5"); }
@@ -269,8 +368,9 @@ protected:
         // classes are made by name, with the sites' answers of none.
         View* view = nullptr;
         if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&,
-                                              lumide::FormatSite&>)
-            view = new View(saveSite, stripSite, formatSite);
+                                              lumide::FormatSite&, lumide::BindingSite&,
+                                              lumide::ContentsEditorSite&, lumide::views::ScriptEditorHost&>)
+            view = new View(saveSite, stripSite, formatSite, bindingSite, contentsSite, scriptHost);
         else
             view = new View();
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
@@ -330,6 +430,9 @@ protected:
     SceneSaveSite saveSite;
     lumide::LayoutStripSite stripSite;
     SceneFormatSite formatSite;
+    SceneBindingSite bindingSite;
+    SceneContentsSite contentsSite;
+    lumide::views::ScriptEditorHost scriptHost;
     std::vector<CFormDesignView*> views;
     std::vector<std::pair<_xmlNode*, bool>> layoutRecords;
     std::vector<HWND> insertModeWindows;

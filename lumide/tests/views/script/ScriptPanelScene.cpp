@@ -53,7 +53,7 @@ bool ScriptPanelScene::Open(int width, int height)
     if (!parent.CreateEx(0, nullptr, u"view", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20, width, height,
                          nullptr, nullptr))
         return false;
-    panel = std::make_unique<CScriptEditor>(&parent);
+    panel = std::make_unique<CScriptEditor>(&parent, host);
     if (!panel->Create(owner, &parent, &editor, u"ScriptEditor", 0x52000000, 1133))
         return false;
     panel->SetScriptName(Cy_XString("/p/a.jfdl"));

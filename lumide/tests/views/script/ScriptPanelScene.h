@@ -39,8 +39,6 @@ protected:
 
 class CountingScriptHost : public ScriptEditorHost {
 public:
-    CountingScriptHost() { ScriptEditorHost::Set(this); }
-    ~CountingScriptHost() override { ScriptEditorHost::Set(nullptr); }
     int ParseScriptVariables(const Cy_XString& name, const Cy_XString& text, Cy_ScriptVariableNode* root) override
     {
         ++parses;
