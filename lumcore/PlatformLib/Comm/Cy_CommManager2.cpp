@@ -650,7 +650,7 @@ int32_t Cy_CommManager2::StopTransfer(const Cy_RequestObject* transfer)
     return 0;
 }
 
-int32_t Cy_CommManager2::StopAndWaitRequests(const Cy_PlatformGlobal*, const Cy_Object* form)
+int32_t Cy_CommManager2::StopAndWaitRequests(const Cy_PlatformGlobal* global, const Cy_Object* form)
 {
     std::vector<std::shared_ptr<plat::Thread>> threads;
     {
@@ -659,11 +659,20 @@ int32_t Cy_CommManager2::StopAndWaitRequests(const Cy_PlatformGlobal*, const Cy_
             Cy_QueueContext* context = GetContextAt(k);
             if (!context || !context->m_thread || !GetCurrentRequest(context))
                 continue;
-            Cy_ObjectPtr hold;
-            Cy_CommonResourceItem* item = CommonItemOfRequest(GetCurrentRequest(context), hold);
-            Cy_Object* owner = item ? item->GetOwnerObject() : nullptr;
-            if (!form || !owner || (owner->GetParentObject() != form && owner->GetRunBaseObject() != form))
-                continue;
+            if (form) {
+                Cy_ObjectPtr hold;
+                Cy_CommonResourceItem* item = CommonItemOfRequest(GetCurrentRequest(context), hold);
+                Cy_Object* owner = item ? item->GetOwnerObject() : nullptr;
+                if (!owner || (owner->GetParentObject() != form && owner->GetRunBaseObject() != form))
+                    continue;
+            } else {
+                // The whole application's stop (its global going): every
+                // transfer made for it, as a worker that fails to open
+                // reads the global's settings for the error's text.
+                const auto* transfer = dynamic_cast<const Cy_CommReqObject*>(GetCurrentRequest(context));
+                if (!global || !transfer || transfer->GetPlatformGlobal() != global)
+                    continue;
+            }
             if (int(threads.size()) < kMaxWaitThreads)
                 threads.push_back(context->m_thread);
             AbortRequestHandler(context);

@@ -217,7 +217,8 @@ public:
     // gone; 1 when it was found. The worker's state is left alone, so that
     // a transfer that has just ended leaves no stop behind for its next.
     int32_t StopTransfer(const Cy_RequestObject* transfer);
-    // Cancels the running transfers of a form and waits briefly for them; 0.
+    // Cancels the running transfers of a form (without a form: every one
+    // made for the global) and waits briefly for their workers; 0.
     int32_t StopAndWaitRequests(const Cy_PlatformGlobal* global, const Cy_Object* form);
     // 1 when a matching transfer is pending or running, else 0.
     int32_t HasRequest(const Cy_PlatformGlobal* global, const Cy_Object* form, int32_t mode);
