@@ -28,11 +28,11 @@ bool StartsWith(const std::string& line, const char* prefix)
 void TryOne(CMainFrame& frame, const std::string& path)
 {
     lumide::FrameOpenPort& port = *frame.GetOpenPort();
-    const size_t lines = port.GetOutputLines().size();
+    const size_t lines = port.GetOutputLineCount();
     // The import question, should a form come by, is declined.
     plat::headless::AnswerMessageBox(IDNO);
     const BOOL opened = frame.OpenFile(Cy_XString(path.c_str()), nullptr);
-    const size_t added = port.GetOutputLines().size() - lines;
+    const size_t added = port.GetOutputLineCount() - lines;
     if (added > 1 || (opened && added != 0))
         std::abort();
     if (added == 1) {
@@ -41,6 +41,8 @@ void TryOne(CMainFrame& frame, const std::string& path)
             !StartsWith(line, "Fail to open file (unknown file type) : \""))
             std::abort();
     }
+    // The line was checked: an input keeps nothing of it.
+    port.ClearOutputLines();
     frame.m_viewManager.CloseAllViews();
     plat::headless::ResetServices();
 }

@@ -2,6 +2,9 @@
 // (CWnd::EnableToolTips, defined here, and the message filter).
 #include "lummfc/controls/CToolTipCtrl.h"
 
+#include "controls/ToolTips_p.h"
+#include "window/CWnd_p.h"
+
 #include <memory>
 #include <unordered_map>
 
@@ -112,6 +115,8 @@ void CToolTipCtrl::GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool) const
 // 2. Another tool than the last: the last one leaves the tip, the new one
 //    (its TOOLINFO as OnToolHitTest filled it) comes in.
 // 3. The message is relayed to the tip, which shows after its delay.
+// A window's WM_NCDESTROY takes it out of all three, so a long session
+// keeps only the windows still there.
 
 namespace {
 
@@ -154,18 +159,8 @@ CToolTipCtrl* TipFor(HWND window)
     return made;
 }
 
-} // namespace
-
-BOOL CWnd::EnableToolTips(BOOL bEnable)
+void SetHook(WindowTips& state)
 {
-    WindowTips& state = ThreadTips();
-    if (!m_hWnd)
-        return FALSE;
-    const bool was = state.enabled.count(m_hWnd) != 0;
-    if (bEnable)
-        state.enabled[m_hWnd] = true;
-    else
-        state.enabled.erase(m_hWnd);
     // The pump of this thread hands every message it takes to the filter
     // while some window of the thread has tips on.
     if (!state.enabled.empty() && !state.hook)
@@ -174,6 +169,45 @@ BOOL CWnd::EnableToolTips(BOOL bEnable)
         UnhookWindowsHookEx(state.hook);
         state.hook = nullptr;
     }
+}
+
+void ForgetWindow(HWND window)
+{
+    WindowTips& state = ThreadTips();
+    if (state.lastWindow == window) {
+        state.lastWindow = nullptr;
+        state.lastHit = -1;
+        state.lastTool = TOOLINFO{};
+    }
+    if (state.enabled.erase(window) != 0)
+        SetHook(state);
+    // A top-level window's tip goes with it; the tip's own end leaves its
+    // object alone (it is still running its handler).
+    auto tip = state.tips.find(window);
+    if (tip != state.tips.end() && tip->second->GetSafeHwnd() != window)
+        state.tips.erase(tip);
+}
+
+} // namespace
+
+std::size_t LumToolTipWindowsKept()
+{
+    const WindowTips& state = ThreadTips();
+    return state.enabled.size() + state.tips.size();
+}
+
+BOOL CWnd::EnableToolTips(BOOL bEnable)
+{
+    WindowTips& state = ThreadTips();
+    if (!m_hWnd)
+        return FALSE;
+    LumThreadWindows().windowGone = &ForgetWindow;
+    const bool was = state.enabled.count(m_hWnd) != 0;
+    if (bEnable)
+        state.enabled[m_hWnd] = true;
+    else
+        state.enabled.erase(m_hWnd);
+    SetHook(state);
     if (!bEnable && state.lastWindow == m_hWnd) {
         if (CToolTipCtrl* tip = TipFor(m_hWnd))
             tip->SendMessage(TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&state.lastTool));

@@ -204,6 +204,8 @@ LRESULT LumCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARA
     const MSG saved = thread.current;
     thread.current = MSG{hWnd, message, wParam, lParam, 0, POINT{0, 0}};
     const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
+    if (message == WM_NCDESTROY && thread.windowGone)
+        thread.windowGone(hWnd);
     // The object may be gone now (a self-deleting window): only the map
     // says whether WM_NCDESTROY's cleanup is still to do.
     if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd)

@@ -25,6 +25,9 @@ struct LumWindowThread {
     HHOOK creationHook = nullptr;
     // The message the framework's window procedure is handling.
     MSG current{};
+    // Told of each framework window's WM_NCDESTROY, while set: the tips of
+    // windows (controls) forget the window there.
+    void (*windowGone)(HWND) = nullptr;
     ~LumWindowThread();
 };
 

@@ -107,17 +107,28 @@ public:
     virtual void AddToSourceControl(const Cy_XString&) {}
 
     // ---- the output pane ----
-    // Kept, and shown with the project model's lines (IdeState's output).
+    // Shown with the project model's lines (IdeState's output); the pane
+    // holds them all, the port the last kKeptOutputLines and more, up to
+    // twice as many, so a long session does not keep every line twice.
+    static constexpr size_t kKeptOutputLines = 500;
     virtual void AddOutputLine(const CString& line)
     {
+        if (m_lines.size() >= 2 * kKeptOutputLines)
+            m_lines.erase(m_lines.begin(), m_lines.end() - (kKeptOutputLines - 1));
         m_lines.push_back(line.ToUtf8());
+        ++m_lineCount;
         if (IdeOutputLines* output = IdeState::Get().output)
             output->AddMessage(2, 0, Cy_XString(m_lines.back().c_str()));
     }
+    // The kept lines, oldest first, and how many were ever added.
     const std::vector<std::string>& GetOutputLines() const { return m_lines; }
+    size_t GetOutputLineCount() const { return m_lineCount; }
+    // Forgets the kept lines (the count stays).
+    void ClearOutputLines() { m_lines.clear(); }
 
 private:
     std::vector<std::string> m_lines;
+    size_t m_lineCount = 0;
 };
 
 }  // namespace lumide

@@ -329,4 +329,26 @@ TEST_F(OpenSuite, AnExportedProjectIsExtractedIntoItsTargetAndItsProjectOpened)
         << "a project file first, below the target";
 }
 
+TEST(OpenPortLines, ALongSessionKeepsTheRecentLinesAndCountsThemAll)
+{
+    lumide::IdeOutputLines* const shown = lumide::IdeState::Get().output;
+    lumide::IdeState::Get().output = nullptr;
+    lumide::FrameOpenPort port;
+    const size_t kept = lumide::FrameOpenPort::kKeptOutputLines;
+    const size_t total = 5 * kept + 3;
+    for (size_t i = 0; i < total; ++i)
+        port.AddOutputLine(CString(std::to_string(i).c_str()));
+    EXPECT_EQ(total, port.GetOutputLineCount());
+    const std::vector<std::string>& lines = port.GetOutputLines();
+    ASSERT_GE(lines.size(), kept);
+    EXPECT_LE(lines.size(), 2 * kept);
+    // The newest, in order, with none missing between.
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(std::to_string(total - lines.size() + i), lines[i]);
+    port.ClearOutputLines();
+    EXPECT_TRUE(port.GetOutputLines().empty());
+    EXPECT_EQ(total, port.GetOutputLineCount());
+    lumide::IdeState::Get().output = shown;
+}
+
 }  // namespace OpenFileTest_ns

@@ -1,13 +1,16 @@
 // The CWnd wrappers of the tree, list, tab and tooltip controls: their
 // members reach the controls, a notification comes back reflected to the
 // tree's own map, and a window that enables tool tips shows the text its
-// TTN_NEEDTEXT answer gives for the tool its OnToolHitTest names.
+// TTN_NEEDTEXT answer gives for the tool its OnToolHitTest names, and is
+// forgotten when it goes, tips on or not.
 #include "ControlHarness.h"
 
 #include "lummfc/controls/CListCtrl.h"
 #include "lummfc/controls/CTabCtrl.h"
 #include "lummfc/controls/CToolTipCtrl.h"
 #include "lummfc/controls/CTreeCtrl.h"
+
+#include "controls/ToolTips_p.h"
 
 #include <string>
 
@@ -186,6 +189,38 @@ TEST_F(CommonControlWrappers, EnabledToolTipsAskForTheText)
     EXPECT_FALSE(IsWindowVisible(tip));
     window.EnableToolTips(FALSE);
     window.DestroyWindow();
+}
+
+TEST_F(CommonControlWrappers, DestroyedWindowsLeaveNoTipsBehind)
+{
+    // A top-level window with its tip made, and a child of another window,
+    // each destroyed with its tips still on and no mouse message after.
+    ToolWindow top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, u"tools", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    top.EnableToolTips(TRUE);
+    plat::headless::MouseMove(20, 20);
+    Pump();
+    ASSERT_TRUE(FindWindowW(TOOLTIPS_CLASSW, nullptr));
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, u"parent", WS_OVERLAPPED, 300, 0, 200, 100, nullptr, nullptr));
+    ToolWindow child;
+    ASSERT_TRUE(child.CreateEx(0, nullptr, u"child", WS_CHILD | WS_VISIBLE, 0, 0, 100, 50, parent.m_hWnd, nullptr));
+    child.EnableToolTips(TRUE);
+    EXPECT_GE(LumToolTipWindowsKept(), 3u);
+    top.DestroyWindow();
+    parent.DestroyWindow();
+    EXPECT_EQ(LumToolTipWindowsKept(), 0u);
+    // A window made after still gets its tip.
+    ToolWindow next;
+    ASSERT_TRUE(next.CreateEx(0, nullptr, u"next", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    next.EnableToolTips(TRUE);
+    plat::headless::MouseMove(21, 20);
+    Pump();
+    plat::headless::AdvanceClock(2000);
+    Pump();
+    EXPECT_EQ(next.askedFor, (std::vector<UINT_PTR>{42}));
+    next.DestroyWindow();
+    EXPECT_EQ(LumToolTipWindowsKept(), 0u);
 }
 
 } // namespace common_control_wrappers_test

@@ -177,6 +177,9 @@ void DesignEngines::Release()
     for (Cy_PlatformGlobal* global : m_retired)
         TearDown(global);
     m_retired.clear();
+    // What the engines reported goes with them: a long session opening
+    // project after project keeps only the open one's.
+    m_errors.clear();
 }
 
 void DesignEngines::TearDown(Cy_PlatformGlobal* global)

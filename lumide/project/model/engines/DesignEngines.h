@@ -76,7 +76,8 @@ public:
     void SetupForApplication(const char* adlPath) override;
     void ReleaseEngines() override { Release(); }
 
-    // The system errors the engines reported, oldest first.
+    // The system errors the engines reported since they were last
+    // released, oldest first.
     const std::vector<SystemError>& GetSystemErrors() const { return m_errors; }
     void RecordSystemError(SystemError error) { m_errors.push_back(std::move(error)); }
 

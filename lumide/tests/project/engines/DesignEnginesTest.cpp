@@ -114,6 +114,9 @@ TEST_F(DesignEngineObjects, UnknownGlobalObjectClassIsOneSystemError)
     EXPECT_EQ(error.unit, "BarProject");
     EXPECT_EQ(error.line, 454);
     EXPECT_EQ(error.text, "Foo");
+    // Released with the engines that reported them.
+    engines->Release();
+    EXPECT_TRUE(engines->GetSystemErrors().empty());
 }
 
 TEST_F(DesignEngineObjects, GlobalItemsInEveryEngine)
