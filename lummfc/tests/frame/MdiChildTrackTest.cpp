@@ -116,10 +116,25 @@ protected:
         const POINT a = ToScreen(child, from);
         const POINT half{a.x + by.cx / 2, a.y + by.cy / 2}, b{a.x + by.cx, a.y + by.cy};
         if (OnGtk()) {
+            // Each step served before the next, as a hand gives them.
+            const auto xdo = [](const std::string& step) {
+                EXPECT_EQ(0, std::system(("xdotool " + step + " >/dev/null 2>&1").c_str())) << step;
+            };
             const auto at = [](POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-            const std::string command = "xdotool mousemove " + at(a) + " mousedown 1 mousemove " + at(half) +
-                                        " mousemove " + at(b) + " mouseup 1 >/dev/null 2>&1";
-            EXPECT_EQ(0, std::system(command.c_str()));
+            const HWND hwnd = child->GetSafeHwnd();
+            xdo("mousemove " + at(a) + " mousedown 1");
+            Settle([hwnd] { return ::GetCapture() == hwnd; });
+            const RECT before = ChildRect(child);
+            xdo("mousemove " + at(half));
+            Settle([&] {
+                const RECT now = ChildRect(child);
+                return now.left != before.left || now.top != before.top || now.right != before.right ||
+                       now.bottom != before.bottom;
+            });
+            xdo("mousemove " + at(b));
+            Settle(done);
+            xdo("mouseup 1");
+            Settle([] { return ::GetCapture() == nullptr; });
         } else {
             // Apart from the press before: no double click.
             plat::headless::AdvanceClock(1000);
@@ -192,6 +207,11 @@ protected:
         EXPECT_EQ(area.bottom, icon.bottom) << "the icons lie along the client's bottom";
         EXPECT_LT(icon.bottom - icon.top, sized.bottom - sized.top);
         EXPECT_EQ(u"&Edit", BarFirstTitle()) << "still the active child";
+        if (const char* folder = std::getenv("LUM_MFC_PICTURES"); folder && !OnGtk()) {
+            plat::headless::Image image;
+            if (plat::headless::GetComposedImage(main->GetSafeHwnd(), &image))
+                plat::headless::SaveImagePng(image, std::string(folder) + "/mdi-child-minimised.png");
+        }
 
         Click(child, child->GetCaptionButtonRect(SC_MINIMIZE).CenterPoint(), [&] { return !child->IsIconic(); });
         EXPECT_FALSE(child->IsIconic());
