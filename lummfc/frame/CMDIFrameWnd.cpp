@@ -416,6 +416,9 @@ LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
         ShowWindow(SW_SHOWMINNOACTIVE);
         if (frame)
             frame->MDIIconArrange();
+        // The frame lays nothing out while minimised: the view goes under
+        // the caption here, and comes back with the restore's WM_SIZE.
+        RecalcLayout();
         InvalidateCaption();
         return 0;
     }

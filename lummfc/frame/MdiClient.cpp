@@ -16,7 +16,6 @@ namespace mdi_client {
 // The system's colour and metric indexes this file uses.
 constexpr int kColorAppWorkspace = 12;
 constexpr int kSmCxMinimized = 57;
-constexpr int kSmCyMinimized = 58;
 
 struct ClientState {
     HMENU windowMenu = nullptr;
@@ -231,9 +230,8 @@ LRESULT ArrangeIcons(HWND client, ClientState& state)
     Prune(client, state);
     const RECT area = ClientArea(client);
     const int width = ::GetSystemMetrics(kSmCxMinimized) > 0 ? ::GetSystemMetrics(kSmCxMinimized) : 160;
-    // Tall enough for a child's caption inside its border.
-    const int height = std::max(::GetSystemMetrics(kSmCyMinimized),
-                                ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CYFRAME));
+    // A child's caption inside its border, and nothing of its view.
+    const int height = ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CXFRAME);
     int x = 0, y = area.bottom - height;
     for (auto it = state.created.begin(); it != state.created.end(); ++it) {
         if (!::IsIconic(*it))
