@@ -7,6 +7,7 @@
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/CView.h"
 #include "lummfc/frame/CAppLink.h"
+#include "lummfc/frame/CMenuBar.h"
 #include "lummfc/frame/FrameTables.h"
 #include "platform/window/WinMenu.h"
 
@@ -197,6 +198,20 @@ HACCEL CMDIFrameWnd::GetDefaultAccelerator()
     return m_hAccelTable;
 }
 
+void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    HMENU menu = hMenuAlt ? hMenuAlt : m_hMenuDefault;
+    if (!m_hWnd || !menu || ::GetMenu(m_hWnd) == menu)
+        return;
+    ::SetMenu(m_hWnd, menu);
+    if (m_hWndMDIClient)
+        if (HMENU window = GetWindowMenuPopup(menu))
+            ::SendMessageW(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
+                           reinterpret_cast<LPARAM>(window));
+    if (CMenuBar* bar = GetMenuBar())
+        bar->OnUpdateCmdUI(this, FALSE);
+}
+
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && IsWindowEnabled()) {
@@ -235,6 +250,10 @@ LUM_BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     LUM_ON_WM_LBUTTONDOWN()
     LUM_ON_WM_LBUTTONUP()
     LUM_ON_WM_LBUTTONDBLCLK()
+    LUM_ON_WM_MOUSEMOVE()
+    LUM_ON_WM_CAPTURECHANGED()
+    LUM_ON_WM_SETCURSOR()
+    LUM_ON_WM_DESTROY()
 LUM_END_MESSAGE_MAP()
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -330,17 +349,37 @@ LRESULT CMDIChildWnd::OnMDIActivate(WPARAM, LPARAM lParam)
     const BOOL activate = reinterpret_cast<HWND>(lParam) == m_hWnd;
     if (CView* view = GetActiveView())
         view->OnActivateView(activate, view, view);
-    if (activate)
-        if (CMDIFrameWnd* frame = GetMDIFrame())
+    // The frame's bar shows the active child's menu; the last child going
+    // leaves the frame's own (the client tells it with no child gaining).
+    if (CMDIFrameWnd* frame = GetMDIFrame()) {
+        if (activate) {
+            frame->OnUpdateFrameMenu(m_hMenuShared);
             frame->OnUpdateFrameTitle(TRUE);
+        } else if (lParam == 0) {
+            frame->OnUpdateFrameMenu(nullptr);
+        }
+    }
     if (::IsWindow(m_hWnd))
         InvalidateCaption();
     return 0;
 }
 
+void CMDIChildWnd::OnDestroy()
+{
+    EndTrack(false);
+    HWND client = ::GetParent(m_hWnd);
+    if (LumIsMdiClient(client))
+        LumMdiChildDestroying(client, m_hWnd);
+    CFrameWnd::OnDestroy();
+}
+
 BOOL CMDIChildWnd::PreTranslateMessage(MSG* pMsg)
 {
     const UINT message = pMsg->message;
+    if (m_nTrackHit && message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        EndTrack(true);
+        return TRUE;
+    }
     const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
                        message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN;
     if (press && (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)))
@@ -367,11 +406,35 @@ LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
     case SC_CLOSE:
         SendMessage(WM_CLOSE);
         return 0;
+    case SC_MINIMIZE: {
+        if (IsIconic())
+            return 0;
+        CMDIFrameWnd* frame = GetMDIFrame();
+        if (frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd))
+            MDIRestore();
+        // The window keeps its normal rectangle; the client sets the icon.
+        ShowWindow(SW_SHOWMINNOACTIVE);
+        if (frame)
+            frame->MDIIconArrange();
+        // The frame lays nothing out while minimised: the view goes under
+        // the caption here, and comes back with the restore's WM_SIZE.
+        RecalcLayout();
+        InvalidateCaption();
+        return 0;
+    }
     case SC_MAXIMIZE:
+        if (IsIconic())
+            ShowWindow(SW_RESTORE);
         MDIMaximize();
         return 0;
     case SC_RESTORE:
-        MDIRestore();
+        if (IsIconic()) {
+            ShowWindow(SW_RESTORE);
+            MDIActivate();
+            InvalidateCaption();
+        } else {
+            MDIRestore();
+        }
         return 0;
     default:
         break;

@@ -44,6 +44,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     HACCEL GetDefaultAccelerator() override;
+    // The frame's bar shows hMenuAlt (the active child's menu), or the
+    // frame's own menu when that is null; the Window list moves with it.
+    void OnUpdateFrameMenu(HMENU hMenuAlt);
 
     HWND m_hWndMDIClient = nullptr;
 
@@ -79,10 +82,16 @@ public:
     // rest. The caption shows the title in the active or inactive colours
     // and a maximise (restore while maximised) and a close button.
     void RecalcLayout(BOOL bNotify = TRUE) override;
-    // The caption strip, and the button of SC_MAXIMIZE or SC_CLOSE (empty
-    // for any other), in client coordinates.
+    // The caption strip, and the button of SC_MINIMIZE, SC_MAXIMIZE or
+    // SC_CLOSE (empty for any other), in client coordinates.
     CRect GetCaptionRect() const;
     CRect GetCaptionButtonRect(UINT nSysCommand) const;
+    // What a point (client coordinates) of the frame's own parts is, in
+    // hit-test codes: HTCAPTION, a button (HTMINBUTTON, HTMAXBUTTON,
+    // HTCLOSE), a border or corner (HTLEFT ... HTBOTTOMRIGHT), else
+    // HTCLIENT. The border does not size a maximised or minimised frame
+    // (HTBORDER then), nor does the caption move a maximised one.
+    UINT HitTestFrame(CPoint point) const;
 
     CMDIFrameWnd* GetMDIFrame() const;
     void MDIDestroy();
@@ -98,13 +107,22 @@ protected:
     // A click anywhere in the frame activates it among the children.
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     // SC_CLOSE from the MDI keys (Ctrl+F4) or the caption closes the frame
-    // as WM_CLOSE; SC_MAXIMIZE and SC_RESTORE go through the MDI client.
+    // as WM_CLOSE; SC_MAXIMIZE and SC_RESTORE go through the MDI client;
+    // SC_MINIMIZE leaves the frame as its caption among the client's icons
+    // until SC_RESTORE puts it back where it was.
     LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
     void OnPaint();
     // A press on a caption button captures the mouse; the release on the
-    // same button sends its command.
+    // same button sends its command. A press on the caption drags the
+    // frame, one on its border sizes it, with the mouse captured until the
+    // release; Escape puts the frame back where the press found it.
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // The MDI client hears of the frame going, so the next one is active.
+    void OnDestroy();
     // A double click on the caption maximises or restores the frame.
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void InvalidateCaption();
@@ -119,4 +137,12 @@ public:
 private:
     // The caption button pressed and not yet released, or 0.
     UINT m_nPressedButton = 0;
+    // While the frame is dragged (HTCAPTION) or sized (a border's code):
+    // the press in screen coordinates and the frame's rectangle then, in
+    // the MDI client's.
+    UINT m_nTrackHit = 0;
+    CPoint m_ptTrackStart;
+    CRect m_rectTrackStart;
+    void TrackTo(CPoint screen);
+    void EndTrack(bool bCancel);
 };

@@ -7,6 +7,9 @@
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/window/CPaintDC.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The border's and the caption's depth, and the gap around the buttons.
@@ -43,6 +46,9 @@ void DrawCaptionButton(CDC& dc, const CRect& rect, UINT command, bool restore, b
             dc.MoveTo(glyph.right - 1 + dx, glyph.top);
             dc.LineTo(glyph.left - 1 + dx, glyph.bottom);
         }
+    } else if (command == SC_MINIMIZE && !restore) {
+        // A bar along the bottom.
+        dc.FillSolidRect(glyph.left, glyph.bottom - 2, glyph.Width(), 2, ink);
     } else if (restore) {
         // Two overlapping windows.
         const int step = glyph.Width() / 3;
@@ -83,9 +89,158 @@ CRect CMDIChildWnd::GetCaptionButtonRect(UINT nSysCommand) const
     case SC_MAXIMIZE:
         close.OffsetRect(-(size + kButtonGap), 0);
         return close;
+    case SC_MINIMIZE:
+        close.OffsetRect(-2 * (size + kButtonGap), 0);
+        return close;
     default:
         return CRect();
     }
+}
+
+UINT CMDIChildWnd::HitTestFrame(CPoint point) const
+{
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point))
+        return HTNOWHERE;
+    const std::pair<UINT, UINT> buttons[] = {{SC_CLOSE, HTCLOSE}, {SC_MAXIMIZE, HTMAXBUTTON}, {SC_MINIMIZE, HTMINBUTTON}};
+    for (const auto& [command, hit] : buttons)
+        if (GetCaptionButtonRect(command).PtInRect(point))
+            return hit;
+    CMDIFrameWnd* frame = GetMDIFrame();
+    const bool maximised = frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd);
+    const int border = BorderWidth();
+    CRect inside = client;
+    inside.DeflateRect(border, border);
+    if (!inside.PtInRect(point)) {
+        if (maximised || IsIconic())
+            return HTBORDER;
+        // A corner reaches a caption's depth along both edges it joins.
+        const int grip = CaptionHeight();
+        const bool left = point.x < client.left + grip, right = point.x >= client.right - grip;
+        const bool top = point.y < client.top + grip, bottom = point.y >= client.bottom - grip;
+        const bool onSide = point.x < inside.left || point.x >= inside.right;
+        const bool onEnd = point.y < inside.top || point.y >= inside.bottom;
+        if ((onSide || onEnd) && top && left)
+            return HTTOPLEFT;
+        if ((onSide || onEnd) && top && right)
+            return HTTOPRIGHT;
+        if ((onSide || onEnd) && bottom && left)
+            return HTBOTTOMLEFT;
+        if ((onSide || onEnd) && bottom && right)
+            return HTBOTTOMRIGHT;
+        if (point.x < inside.left)
+            return HTLEFT;
+        if (point.x >= inside.right)
+            return HTRIGHT;
+        return point.y < inside.top ? HTTOP : HTBOTTOM;
+    }
+    if (GetCaptionRect().PtInRect(point))
+        return maximised ? HTBORDER : HTCAPTION;
+    return HTCLIENT;
+}
+
+void CMDIChildWnd::TrackTo(CPoint screen)
+{
+    const int dx = screen.x - m_ptTrackStart.x, dy = screen.y - m_ptTrackStart.y;
+    CRect r = m_rectTrackStart;
+    RECT area{};
+    ::GetClientRect(::GetParent(m_hWnd), &area);
+    if (m_nTrackHit == HTCAPTION) {
+        r.OffsetRect(dx, dy);
+        // The caption stays within reach: inside the client from above
+        // and below, a grip's width of it on either side.
+        const int grip = 4 * CaptionHeight();
+        const int top = std::clamp(r.top, 0, std::max(0, static_cast<int>(area.bottom) - CaptionHeight()));
+        const int left = std::clamp(r.left, std::min(0, grip - r.Width()), std::max(0, static_cast<int>(area.right) - grip));
+        r.OffsetRect(left - r.left, top - r.top);
+    } else {
+        const UINT hit = m_nTrackHit;
+        const bool left = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
+        const bool right = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
+        const bool top = hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;
+        const bool bottom = hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
+        // Never smaller than its caption and buttons with the border round.
+        const int minWidth = 2 * BorderWidth() + 4 * CaptionHeight();
+        const int minHeight = 2 * BorderWidth() + CaptionHeight();
+        if (left)
+            r.left = std::min(r.left + dx, r.right - minWidth);
+        if (right)
+            r.right = std::max(r.right + dx, r.left + minWidth);
+        if (top)
+            r.top = std::min(std::max(r.top + dy, 0), r.bottom - minHeight);
+        if (bottom)
+            r.bottom = std::max(r.bottom + dy, r.top + minHeight);
+    }
+    CRect now;
+    GetWindowRect(&now);
+    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&now.left));
+    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&now.right));
+    if (!now.EqualRect(r))
+        MoveWindow(r.left, r.top, r.Width(), r.Height(), TRUE);
+}
+
+void CMDIChildWnd::EndTrack(bool bCancel)
+{
+    if (!m_nTrackHit)
+        return;
+    const CRect start = m_rectTrackStart;
+    m_nTrackHit = 0;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (bCancel && ::IsWindow(m_hWnd))
+        MoveWindow(start.left, start.top, start.Width(), start.Height(), TRUE);
+}
+
+void CMDIChildWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!m_nTrackHit) {
+        CFrameWnd::OnMouseMove(nFlags, point);
+        return;
+    }
+    ClientToScreen(&point);
+    TrackTo(point);
+}
+
+void CMDIChildWnd::OnCaptureChanged(CWnd* pWnd)
+{
+    if (pWnd != this) {
+        // Another window took the mouse: the drag ends where it is.
+        m_nTrackHit = 0;
+        if (m_nPressedButton) {
+            m_nPressedButton = 0;
+            InvalidateCaption();
+        }
+    }
+    CFrameWnd::OnCaptureChanged(pWnd);
+}
+
+BOOL CMDIChildWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (pWnd == this && nHitTest == HTCLIENT) {
+        POINT at{};
+        ::GetCursorPos(&at);
+        ::ScreenToClient(m_hWnd, &at);
+        const UINT hit = m_nTrackHit ? m_nTrackHit : HitTestFrame(CPoint(at));
+        LPCWSTR shape = nullptr;
+        switch (hit) {
+        case HTLEFT:
+        case HTRIGHT: shape = IDC_SIZEWE; break;
+        case HTTOP:
+        case HTBOTTOM: shape = IDC_SIZENS; break;
+        case HTTOPLEFT:
+        case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
+        case HTTOPRIGHT:
+        case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
+        case HTCLIENT: break;
+        default: shape = IDC_ARROW; break;
+        }
+        if (shape) {
+            ::SetCursor(::LoadCursorW(nullptr, shape));
+            return TRUE;
+        }
+    }
+    return CFrameWnd::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void CMDIChildWnd::RecalcLayout(BOOL)
@@ -126,7 +281,8 @@ void CMDIChildWnd::OnPaint()
     dc.FillSolidRect(&caption, ::GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
 
     const CRect maximise = GetCaptionButtonRect(SC_MAXIMIZE);
-    CRect title(caption.left + 4, caption.top, maximise.left - kButtonGap, caption.bottom);
+    const CRect minimise = GetCaptionButtonRect(SC_MINIMIZE);
+    CRect title(caption.left + 4, caption.top, minimise.left - kButtonGap, caption.bottom);
     CString text;
     GetWindowText(text);
     dc.SelectStockObject(DEFAULT_GUI_FONT);
@@ -136,13 +292,14 @@ void CMDIChildWnd::OnPaint()
         dc.DrawText(text, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 
     const bool maximised = frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd);
+    DrawCaptionButton(dc, minimise, SC_MINIMIZE, IsIconic() != FALSE, m_nPressedButton == SC_MINIMIZE);
     DrawCaptionButton(dc, maximise, SC_MAXIMIZE, maximised, m_nPressedButton == SC_MAXIMIZE);
     DrawCaptionButton(dc, GetCaptionButtonRect(SC_CLOSE), SC_CLOSE, false, m_nPressedButton == SC_CLOSE);
 }
 
 void CMDIChildWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    for (UINT command : {UINT{SC_CLOSE}, UINT{SC_MAXIMIZE}}) {
+    for (UINT command : {UINT{SC_CLOSE}, UINT{SC_MAXIMIZE}, UINT{SC_MINIMIZE}}) {
         if (GetCaptionButtonRect(command).PtInRect(point)) {
             m_nPressedButton = command;
             SetCapture();
@@ -150,11 +307,31 @@ void CMDIChildWnd::OnLButtonDown(UINT nFlags, CPoint point)
             return;
         }
     }
+    const UINT hit = HitTestFrame(point);
+    if (hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)) {
+        CRect place;
+        GetWindowRect(&place);
+        ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.left));
+        ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.right));
+        m_rectTrackStart = place;
+        m_ptTrackStart = point;
+        ClientToScreen(&m_ptTrackStart);
+        SetCapture();
+        m_nTrackHit = hit;
+        return;
+    }
     CFrameWnd::OnLButtonDown(nFlags, point);
 }
 
 void CMDIChildWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    if (m_nTrackHit) {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        TrackTo(screen);
+        EndTrack(false);
+        return;
+    }
     const UINT pressed = m_nPressedButton;
     if (pressed == 0) {
         CFrameWnd::OnLButtonUp(nFlags, point);
@@ -171,6 +348,8 @@ void CMDIChildWnd::OnLButtonUp(UINT nFlags, CPoint point)
         if (CMDIFrameWnd* frame = GetMDIFrame())
             if (LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd))
                 command = SC_RESTORE;
+    if (pressed == SC_MINIMIZE && IsIconic())
+        command = SC_RESTORE;
     // The frame may be gone when this returns.
     SendMessage(WM_SYSCOMMAND, command, 0);
 }
@@ -179,11 +358,11 @@ void CMDIChildWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     const CRect caption = GetCaptionRect();
     if (!caption.PtInRect(point) || GetCaptionButtonRect(SC_CLOSE).PtInRect(point) ||
-        GetCaptionButtonRect(SC_MAXIMIZE).PtInRect(point)) {
+        GetCaptionButtonRect(SC_MAXIMIZE).PtInRect(point) || GetCaptionButtonRect(SC_MINIMIZE).PtInRect(point)) {
         CFrameWnd::OnLButtonDblClk(nFlags, point);
         return;
     }
     CMDIFrameWnd* frame = GetMDIFrame();
     const bool maximised = frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd);
-    SendMessage(WM_SYSCOMMAND, maximised ? SC_RESTORE : SC_MAXIMIZE, 0);
+    SendMessage(WM_SYSCOMMAND, maximised || IsIconic() ? SC_RESTORE : SC_MAXIMIZE, 0);
 }

@@ -16,7 +16,6 @@ namespace mdi_client {
 // The system's colour and metric indexes this file uses.
 constexpr int kColorAppWorkspace = 12;
 constexpr int kSmCxMinimized = 57;
-constexpr int kSmCyMinimized = 58;
 
 struct ClientState {
     HMENU windowMenu = nullptr;
@@ -231,7 +230,8 @@ LRESULT ArrangeIcons(HWND client, ClientState& state)
     Prune(client, state);
     const RECT area = ClientArea(client);
     const int width = ::GetSystemMetrics(kSmCxMinimized) > 0 ? ::GetSystemMetrics(kSmCxMinimized) : 160;
-    const int height = ::GetSystemMetrics(kSmCyMinimized) > 0 ? ::GetSystemMetrics(kSmCyMinimized) : 24;
+    // A child's caption inside its border, and nothing of its view.
+    const int height = ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CXFRAME);
     int x = 0, y = area.bottom - height;
     for (auto it = state.created.begin(); it != state.created.end(); ++it) {
         if (!::IsIconic(*it))
@@ -284,19 +284,33 @@ HWND CreateChild(HWND client, ClientState& state, MDICREATESTRUCTW* cs)
     return ::IsWindow(child) ? child : nullptr;
 }
 
-void Destroy(HWND client, ClientState& state, HWND child)
+// A child about to go leaves the list: the next one takes over, or, when
+// it was the last, it hears that it loses activation to none. False when
+// it was not on the list.
+bool Leave(HWND client, HWND child)
 {
-    Prune(client, state);
-    auto at = std::find(state.children.begin(), state.children.end(), child);
-    if (at == state.children.end())
-        return;
-    // The next one takes over before this one goes.
-    if (at == state.children.begin() && state.children.size() > 1)
-        Activate(client, state, state.children[1]);
+    ClientState* state = StateOf(client);
+    if (!state)
+        return false;
+    Prune(client, *state);
+    auto at = std::find(state->children.begin(), state->children.end(), child);
+    if (at == state->children.end())
+        return false;
+    if (at == state->children.begin() && state->children.size() > 1)
+        Activate(client, *state, state->children[1]);
+    else if (state->children.size() == 1)
+        ::SendMessageW(child, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
     ClientState* again = StateOf(client);
     if (!again)
-        return;
+        return false;
     again->children.erase(std::remove(again->children.begin(), again->children.end(), child), again->children.end());
+    return true;
+}
+
+void Destroy(HWND client, HWND child)
+{
+    if (!Leave(client, child))
+        return;
     // Its place is painted again with what lies below (the workspace and
     // the children still there): a display keeps its pixels otherwise.
     RECT place{};
@@ -362,7 +376,7 @@ LRESULT ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MDICREATE:
         return reinterpret_cast<LRESULT>(CreateChild(client, *state, reinterpret_cast<MDICREATESTRUCTW*>(lParam)));
     case WM_MDIDESTROY:
-        Destroy(client, *state, reinterpret_cast<HWND>(wParam));
+        Destroy(client, reinterpret_cast<HWND>(wParam));
         return 0;
     case WM_MDIACTIVATE:
         Activate(client, *state, reinterpret_cast<HWND>(wParam));
@@ -460,6 +474,11 @@ BOOL LumMdiAdoptChild(HWND hWndClient, HWND hWndChild)
         return FALSE;
     mdi_client::Adopt(hWndClient, *state, hWndChild);
     return TRUE;
+}
+
+void LumMdiChildDestroying(HWND hWndClient, HWND hWndChild)
+{
+    mdi_client::Leave(hWndClient, hWndChild);
 }
 
 RECT LumMdiDefaultChildRect(HWND hWndClient)

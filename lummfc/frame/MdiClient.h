@@ -69,6 +69,10 @@ BOOL LumRegisterMdiClientClass();
 // next child id. FALSE when hWndChild is no child of the client.
 BOOL LumMdiAdoptChild(HWND hWndClient, HWND hWndChild);
 
+// A child going some other way than WM_MDIDESTROY (its own DestroyWindow)
+// tells the client from its WM_DESTROY, so the next one is activated.
+void LumMdiChildDestroying(HWND hWndClient, HWND hWndChild);
+
 // The key work of a main frame's MDI client: Ctrl+Tab and Ctrl+F6 (with
 // Shift: backwards) activate the next child, Ctrl+F4 closes the active
 // one. TRUE when the key was taken.

@@ -1,6 +1,7 @@
 // The MDI child frame's drawn caption and border: the view lies inside
 // them; the active child's caption takes the active colours and the
-// others the inactive ones; its buttons maximise, restore and close.
+// others the inactive ones; its buttons minimise, maximise, restore and
+// close.
 #include "FrameScene.h"
 
 #include "lummfc/gdi/CDC.h"
@@ -59,7 +60,8 @@ TEST_F(MdiChildCaption, TheViewLiesInsideTheCaptionAndBorder)
     const CRect maximise = child->GetCaptionButtonRect(SC_MAXIMIZE);
     EXPECT_LT(maximise.right, close.left);
     EXPECT_TRUE(child->GetCaptionRect().PtInRect(close.CenterPoint()));
-    EXPECT_TRUE(child->GetCaptionButtonRect(SC_MINIMIZE).IsRectEmpty());
+    EXPECT_LT(child->GetCaptionButtonRect(SC_MINIMIZE).right, maximise.left);
+    EXPECT_TRUE(child->GetCaptionButtonRect(SC_MOVE).IsRectEmpty());
 }
 
 TEST_F(MdiChildCaption, TheActiveChildsCaptionTakesTheActiveColours)
