@@ -21,6 +21,7 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
