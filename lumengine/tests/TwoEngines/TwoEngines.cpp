@@ -1,6 +1,7 @@
 // Both engines in one process: a program linked against the native engine
-// (liblumcore.so) and the runtime's engine library (liblumengine.so, the
-// shared library itself, so that its hidden visibility is what is seen).
+// (liblumcore.so, which draws through liblumpaint.so) and the runtime's
+// engine library (liblumengine.so, the shared library itself, so that its
+// hidden visibility is what is seen).
 // The two repeat many class names (Cy_Gradient, Cy_RawImage, Cy_Colorref,
 // ...); the runtime's live in namespace lumrt and only the few it exports
 // are visible outside its library. Each engine draws a gradient of its
@@ -85,11 +86,11 @@ std::string EnginePath()
 
 TEST(TwoEngines, SameNamedClassesResolveInTheirOwnLibrary)
 {
-    // Exported by both: the native Cy_Gradient from the native engine, the
-    // runtime's from its own library.
-    EXPECT_TRUE(EndsWith(FileDefining("_ZN11Cy_Gradient6AddPegEf11Cy_Colorref"), "/liblumcore.so"));
+    // Exported by both: the native Cy_Gradient from the native engine's
+    // painting library, the runtime's from its own library.
+    EXPECT_TRUE(EndsWith(FileDefining("_ZN11Cy_Gradient6AddPegEf11Cy_Colorref"), "/liblumpaint.so"));
     EXPECT_TRUE(EndsWith(FileDefining("_ZN5lumrt11Cy_Gradient6AddPegEdNS_11Cy_ColorrefE"), "/liblumengine.so"));
-    EXPECT_TRUE(EndsWith(FileDefining("_ZN11Cy_RawImage6CreateEiiij"), "/liblumcore.so"));
+    EXPECT_TRUE(EndsWith(FileDefining("_ZN11Cy_RawImage6CreateEiiij"), "/liblumpaint.so"));
     EXPECT_TRUE(EndsWith(FileDefining("_ZN5lumrt11Cy_RawImage6CreateEiiij"), "/liblumengine.so"));
 
     // Kept inside the runtime's library: defined there (so the names are
