@@ -4,6 +4,7 @@
 // container classes share).
 #include "Cy_ContainerComponent.h"
 #include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
+#include "lumcore/PlatformLib/Component/Cy_OwnStyleRead.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -96,7 +97,7 @@ int32_t Cy_ContainerComponent::OnRecalcControls()
 
 int32_t Cy_ContainerComponent::get_padding(Cy_Variant& out)
 {
-    if (padding.IsNull() && out.GetTag() != kNoCreateTag)
+    if (padding.IsNull() && out.GetTag() != kNoCreateTag && !CyReadingOwnStyleOf(this))
         (void)padding.InitNewObject(this, new Cy_Padding(this));
     out.SetObject(padding.GetObject(), 0);
     if (auto* value = static_cast<Cy_Padding*>(padding.GetObject()))

@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
+#include "lumcore/PlatformLib/Component/Cy_OwnStyleRead.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -156,6 +157,10 @@ int32_t Cy_Component::set_anchor(const Cy_Variant& value)
 
 int32_t Cy_Component::get_margin(Cy_Variant& out)
 {
+    if (margin.IsNull() && CyReadingOwnStyleOf(this)) {
+        out.SetObject(nullptr, 0);
+        return 0;
+    }
     if (margin.IsNull())
         (void)margin.InitNewObject(this, new Cy_Margin(this));
     Cy_Object* value = margin.GetObject();

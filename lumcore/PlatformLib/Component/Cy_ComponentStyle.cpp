@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
+#include "lumcore/PlatformLib/Component/Cy_OwnStyleRead.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
@@ -96,6 +97,14 @@ Cy_Object* Cy_Component::HeldStyleValue(Cy_StyleProperty& holder, int slot)
 
 int32_t Cy_Component::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out)
 {
+    // A style lookup gets only what the component holds. The gradation is
+    // still made on its first read: without it a background reset in place
+    // during a paint is looked up once more in that paint, which the
+    // remembered answers are meant to spare.
+    if (holder.IsNull() && slot != Gradation && CyReadingOwnStyleOf(this)) {
+        out.SetObject(nullptr, 0);
+        return 0;
+    }
     Cy_Object* value = HeldStyleValue(holder, slot);
     // A change of the border's width moves the client area.
     if (slot == Border && value)

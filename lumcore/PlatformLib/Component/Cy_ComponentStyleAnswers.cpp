@@ -40,6 +40,7 @@
 // two states and the held object are compared along the holder's chain,
 // and only an answer not yet checked in the pass has its values checked.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_OwnStyleRead.h"
 
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
@@ -55,6 +56,9 @@ namespace {
 
 constexpr uint32_t kNoAnswer = UINT32_MAX;
 
+// The component whose answer is being found on this thread.
+thread_local const Cy_Object* t_answering = nullptr;
+
 // Whether what the holder held and the answer are as set or unset as they
 // were when the answer was found (4 above).
 bool ValuesStand(const Cy_Object* own, int8_t ownState, const Cy_Object* value, int8_t valueState)
@@ -64,6 +68,21 @@ bool ValuesStand(const Cy_Object* own, int8_t ownState, const Cy_Object* value, 
 }
 
 }  // namespace
+
+Cy_OwnStyleRead::Cy_OwnStyleRead(const Cy_Object* object) : m_outer(t_answering)
+{
+    t_answering = object;
+}
+
+Cy_OwnStyleRead::~Cy_OwnStyleRead()
+{
+    t_answering = m_outer;
+}
+
+bool CyReadingOwnStyleOf(const Cy_Object* object)
+{
+    return object && t_answering == object;
+}
 
 // The lookup by name: an ask in the current state goes through the
 // overload classes override for their own lookups.
@@ -219,7 +238,10 @@ Cy_Component::SeenValue Cy_Component::AnswerStyleValue(uint32_t index, Cy_StyleP
     // No ask matches the answer while it is being found.
     m_styleAnswers[index].pseudo = INT16_MIN;
     Cy_Variant found;
-    (void)LookUpStyleValue(holder, CyStyleNameText(name), found, pseudo);
+    {
+        const Cy_OwnStyleRead reading(this);
+        (void)LookUpStyleValue(holder, CyStyleNameText(name), found, pseudo);
+    }
     Cy_ObjectPtr value(found.ToObject());
     if (index >= m_styleAnswers.size() || m_styleAnswers[index].holder != &holder) {
         index = static_cast<uint32_t>(m_styleAnswers.size());

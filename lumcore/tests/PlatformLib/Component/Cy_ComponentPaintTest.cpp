@@ -551,7 +551,11 @@ TEST(Cy_ComponentPaintTest, AnOwnValueLoadedInPlaceIsSeenAtTheNextPaint)
         (void)s.BoxOf(kBlack, &black);
         return black;
     };
+    // A paint makes no own value; a script's read does.
     EXPECT_EQ(holes(), 0);
+    EXPECT_TRUE(child->background.IsNull());
+    Cy_Variant made;
+    ASSERT_EQ(child->GetProperty(Cy_XString("background"), made), 0);
     EXPECT_EQ(holes(), 0);
     auto* own = static_cast<Cy_PropertyValue_Interface*>(child->background.GetPropertyValueObjPtr());
     ASSERT_NE(own, nullptr);

@@ -289,11 +289,15 @@ TEST(Cy_ComponentStyleAnswersTest, APaintAfterNoChangeLooksNothingUpByName)
     (void)Paint(*component);
     EXPECT_EQ(component->lookups, 0);
 
-    // Pseudo states that come and go keep an answer each.
-    (void)component->ApplyPseudoClass(CY_STATUS_FOCUSED);
-    (void)Paint(*component);
-    (void)component->ApplyPseudoClass(1);
-    (void)Paint(*component);
+    // Pseudo states that come and go keep an answer each. An own value a
+    // reader other than the lookups makes (the border, here) is seen once
+    // by an answer found before it: the second round settles both.
+    for (int round = 0; round < 2; ++round) {
+        (void)component->ApplyPseudoClass(CY_STATUS_FOCUSED);
+        (void)Paint(*component);
+        (void)component->ApplyPseudoClass(1);
+        (void)Paint(*component);
+    }
     component->lookups = 0;
     (void)component->ApplyPseudoClass(CY_STATUS_FOCUSED);
     (void)Paint(*component);

@@ -90,6 +90,40 @@ TEST(Cy_ComponentStylePropsTest, ReadingTheBorderMakesItAndItsWidthLaysOut)
 }
 
 // What each setter asks for after storing the value.
+TEST(Cy_ComponentStylePropsTest, StyleLookupsMakeNoOwnValues)
+{
+    // Making the canvas applies the canvas styles through the remembered
+    // answers, as a paint asks for its values: the component holds none.
+    Cy_ObjectPtrT<StyledComponent> component = MakeCreated();
+    Cy_Variant out;
+    struct Row {
+        const char* name;
+        Cy_StyleProperty StyledComponent::*holder;
+    };
+    const Row rows[] = {
+        {"border", &StyledComponent::border},       {"bordertype", &StyledComponent::bordertype},
+        {"margin", &StyledComponent::margin},       {"font", &StyledComponent::font},
+        {"transformation", &StyledComponent::transformation}, {"shadow", &StyledComponent::shadow},
+        {"glow", &StyledComponent::glow},           {"opacity", &StyledComponent::opacity},
+        {"background", &StyledComponent::background},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(((*component).*row.holder).IsNotNull());
+        EXPECT_EQ(component->SeenStyleValue((*component).*row.holder, row.name).value, nullptr);
+        EXPECT_FALSE(((*component).*row.holder).IsNotNull());
+    }
+    // A value the component holds is what the lookup finds.
+    component->SetProperty(Cy_XString("border"), Text("1px solid #ff0000"));
+    ASSERT_TRUE(component->border.IsNotNull());
+    EXPECT_EQ(component->SeenStyleValue(component->border, "border").value, component->border.GetObject());
+    // The script getter still makes the value it hands out.
+    EXPECT_EQ(component->GetProperty(Cy_XString("glow"), out), 0);
+    EXPECT_NE(out.ToObject(), nullptr);
+    EXPECT_EQ(out.ToObject(), component->glow.GetObject());
+    component->DestroyComponentCanvas(component.Get());
+}
+
 TEST(Cy_ComponentStylePropsTest, SettingAPropertyRepaintsLaysOutOrAppliesTheEffect)
 {
     struct Case {
