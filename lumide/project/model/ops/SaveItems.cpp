@@ -22,7 +22,6 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
-#include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumdesignmodel/util/TiMessages.h"
