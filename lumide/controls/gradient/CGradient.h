@@ -14,7 +14,7 @@
 #pragma once
 
 #include "lumide/controls/gradient/CPeg.h"
-#include "lummfc/collections/CArray.h"
+#include "lumstrings/collections/CArray.h"
 
 class CPalette;
 
