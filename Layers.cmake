@@ -9,8 +9,9 @@
 #
 #   platform < lumbase < lumpaint < lummfc < lumuikit < lumdesignkit < lumide
 #
-# with the headless design model (lumdesignmodel) on the engine below
-# lumdesignkit, beside the widget kit and not on it: the generator lumemit
+# with the framework's strings and collections (lumstrings) on the platform
+# alone below lummfc, and the headless design model (lumdesignmodel) on the
+# engine and lumstrings below lumdesignkit, beside the widget kit and not on it: the generator lumemit
 # stands on the model alone, and so will the source-control adaptors.
 # The native engine (lumcore) and the window framework (lummfc) both draw
 # through lumpaint and do not use each other.
@@ -53,11 +54,12 @@ lum_layer(hosts USES launchers)
 lum_layer(luminstaller USES launchers)
 
 # The IDE: the window framework, its kits, the design model and the IDE.
-lum_layer(lummfc USES lumpaint)
+lum_layer(lumstrings USES platform)
+lum_layer(lummfc USES lumstrings lumpaint)
 lum_layer(lumimagekit USES lummfc)
 lum_layer(lumcodeedit USES lummfc)
 lum_layer(lumuikit USES lummfc)
-lum_layer(lumdesignmodel USES lumcore lumscripttool)
+lum_layer(lumdesignmodel USES lumstrings lumcore lumscripttool)
 lum_layer(lumdesignkit USES lumdesignmodel lumuikit lumimagekit lumwidgets)
 lum_layer(lumsheetdesign USES lumdesignkit lumsheet)
 lum_layer(lumide USES lumdesignkit lumcodeedit lumsqlite)

@@ -6,7 +6,7 @@
 #include "codecs/Readers.h"
 #include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lummfc/gdi/CDC.h"
-#include "lummfc/strings/Utf8.h"
+#include "lumstrings/strings/Utf8.h"
 #include "platform/file/File.h"
 
 #include <fcntl.h>

@@ -81,7 +81,7 @@ cp "$root/cmake/LayerCrossings.txt" "$real/cmake/"
 expect "lummfc passes" 0 "layers: [0-9]+ libraries" "$real"
 echo '#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"' >>"$real/lummfc/gdi/CDC.cpp"
 expect "lummfc with its device context including the engine fails" 1 \
-  "lummfc/gdi/CDC.cpp includes lumcore/PlatformLib/App/Cy_PlatformGlobal.h: lumcore is not below lummfc \(lum_layer\(lummfc USES lumpaint\)\)" \
+  "lummfc/gdi/CDC.cpp includes lumcore/PlatformLib/App/Cy_PlatformGlobal.h: lumcore is not below lummfc \(lum_layer\(lummfc USES lumstrings lumpaint\)\)" \
   "$real"
 
 # The links, at the end of a configure: low linking top fails, naming the

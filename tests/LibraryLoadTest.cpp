@@ -301,6 +301,18 @@ const std::map<std::string, Probe>& Probes()
              else
                  ADD_FAILURE() << "no Cy_AppletDispatch::_TypeName";
          }},
+        {"liblumstrings.so",
+         [](const Loaded& library) {
+             // The framework's UTF-16 walk: a surrogate pair is one code point.
+             using Next = char32_t(std::u16string_view, size_t&);
+             if (auto* next = library.Export<Next>("_ZN6lummfc13NextCodePointESt17basic_string_viewIDsSt11char_traitsIDsEERm")) {
+                 size_t at = 0;
+                 EXPECT_EQ(next(u"\U0001F600x", at), U'\U0001F600');
+                 EXPECT_EQ(at, 2u);
+             } else {
+                 ADD_FAILURE() << "no NextCodePoint";
+             }
+         }},
         {"liblummfc.so",
          [](const Loaded& library) {
              // The dialog base units: 6 x 13 pixels, width low, height high.

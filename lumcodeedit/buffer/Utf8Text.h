@@ -5,7 +5,7 @@
 // a replacement mark. A position is never left inside a character.
 #pragma once
 
-#include "lummfc/strings/Utf8.h"
+#include "lumstrings/strings/Utf8.h"
 
 #include <cstdint>
 #include <string>

@@ -27,7 +27,7 @@
 #pragma once
 
 #include "lumcodeedit/view/CodeEditRecords.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 
 #include <memory>

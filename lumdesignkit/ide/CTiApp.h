@@ -4,7 +4,7 @@
 // lifetime; without one the resource-string boxes show nothing.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 // module on first use.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 enum : UINT {

@@ -4,7 +4,7 @@
 // one token, so joining the tokens renders the source back unchanged.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 #include "lumdesignmodel/project/TiProjectFormats.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
-#include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include <string>
 #include <vector>
@@ -426,7 +425,7 @@ _xmlNode* CTiFDLItem::FindParentNode(Cy_Object* object, bool create)
     _xmlNode* parentElement = parent ? parent->GetNode() : nullptr;
     if (!parentElement)
         return nullptr;
-    const bool tabpage = object->IsDerivedFrom(Cy_Tabpage::_TypeCode());
+    const bool tabpage = IsTabpageObject(object);
     _xmlNode* container = tabpage ? TiFindChild(parentElement, TiFdl::kTabpages) : GetChildLayoutNode(parentElement, 0);
     while (container && !tabpage && Attr(container, "name") && *Attr(container, "name") && container->next) {
         _xmlNode* next = container->next;

@@ -5,7 +5,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lummfc/collections/Collections.h"
+#include "lumstrings/collections/Collections.h"
 
 #include <cstdlib>
 #include <initializer_list>

@@ -12,7 +12,6 @@
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/resources/TiResources.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
-#include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -164,6 +163,8 @@ int SaveDOM(Cy_XmlDoc* document, const Cy_Buffer& previous, const std::string& e
     return SaveDOM(document, text);
 }
 
+bool IsTabpageObject(const Cy_Object* object) { return object && object->IsDerivedFrom("Tabpage"); }
+
 _xmlNode* FindComponentNodeInChildList(Cy_Object* object, _xmlNode* container)
 {
     if (!object || !container)
@@ -189,7 +190,7 @@ _xmlNode* FindParentComponentNodeAt(Cy_Object* object, _xmlNode* form, bool crea
     _xmlNode* grand = FindParentComponentNodeAt(parent, form, false, depth + 1);
     if (!grand)
         return parent->IsDerivedFrom(Cy_FormBase::_TypeCode()) ? form : nullptr;
-    bool tabpage = parent->IsDerivedFrom(Cy_Tabpage::_TypeCode());
+    bool tabpage = IsTabpageObject(parent);
     _xmlNode* container = tabpage ? TabpageHolder(grand, false) : GetChildLayoutNode(grand, 0);
     if (container)
         return FindComponentNodeInChildList(parent, container);
@@ -216,7 +217,7 @@ _xmlNode* FindComponentParentNode(Cy_Object* object, _xmlNode* form, bool create
     _xmlNode* element = FindParentComponentNode(object, form, false);
     if (!element)
         return nullptr;
-    bool tabpage = object->IsDerivedFrom(Cy_Tabpage::_TypeCode());
+    bool tabpage = IsTabpageObject(object);
     _xmlNode* container = tabpage ? TabpageHolder(element, false) : GetChildLayoutNode(element, 0);
     if (container || !create)
         return container;

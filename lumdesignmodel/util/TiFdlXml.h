@@ -36,6 +36,10 @@ int SaveDOM(Cy_XmlDoc* document, Cy_XString& text);
 // cannot serve, SaveDOM's text.
 int SaveDOM(Cy_XmlDoc* document, const Cy_Buffer& previous, const std::string& earlier, Cy_XString& text);
 
+// Whether the object is a tab page: asked by the class name the engine
+// registers the tab page under, so that the model needs no widget class.
+bool IsTabpageObject(const Cy_Object* object);
+
 _xmlNode* FindComponentNodeInChildList(Cy_Object* object, _xmlNode* container);
 _xmlNode* FindParentComponentNode(Cy_Object* object, _xmlNode* form, bool create);
 _xmlNode* FindComponentParentNode(Cy_Object* object, _xmlNode* form, bool create);

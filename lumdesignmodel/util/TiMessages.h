@@ -12,7 +12,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

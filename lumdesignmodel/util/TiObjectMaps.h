@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include "lumbase/object/Cy_Object.h"
 

@@ -7,7 +7,7 @@
 // and an edit of a text or a choice of a file or folder is cancelled.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class Cy_XStrArray;

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <cstddef>
 #include <memory>

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "lummfc/object/CCmdTarget.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 namespace lumide {
 

@@ -6,7 +6,7 @@
 // handled": no project is open, nothing is saved, no listener runs.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinDef.h"
 #include "lumide/views/base/ToolBoxTarget.h"

@@ -14,7 +14,7 @@
 #include "FuzzStudio.h"
 
 #include "lumide/frame/CMainFrame.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"

@@ -14,7 +14,7 @@
 #include "lumide/images/CQDIconItem.h"
 
 #include "lumbase/text/Cy_XString.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

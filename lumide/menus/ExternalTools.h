@@ -5,7 +5,7 @@
 // never through a shell.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 // to open.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class CCommandLineInfo {

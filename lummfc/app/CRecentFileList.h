@@ -12,7 +12,7 @@
 #pragma once
 
 #include "lummfc/app/CAppProfile.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

@@ -15,7 +15,7 @@
 #include "lummfc/app/CCommandLineInfo.h"
 #include "lummfc/app/CRecentFileList.h"
 #include "lummfc/app/CWinThread.h"
-#include "lummfc/collections/CList.h"
+#include "lumstrings/collections/CList.h"
 
 #include <deque>
 #include <memory>

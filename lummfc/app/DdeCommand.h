@@ -6,7 +6,7 @@
 // hand-over's bound are refused whole.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <string_view>
 

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "lummfc/controlwindows/ListItems.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/WinControls.h"
 

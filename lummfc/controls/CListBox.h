@@ -5,7 +5,7 @@
 // messages reach by reflection.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/WinControls.h"
 

@@ -3,7 +3,7 @@
 // (GetFirstSelectedItemPosition) are the item index plus one, 0 for none.
 #pragma once
 
-#include "lummfc/collections/Position.h"
+#include "lumstrings/collections/Position.h"
 #include "lummfc/controls/CHeaderCtrl.h"
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/gdi/CImageList.h"

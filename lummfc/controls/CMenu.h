@@ -6,7 +6,7 @@
 #pragma once
 
 #include "lummfc/object/CObject.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinMenu.h"
 
 class CWnd;

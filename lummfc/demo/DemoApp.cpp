@@ -12,7 +12,7 @@
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/frame/CMenuBar.h"
-#include "lummfc/strings/Utf8.h"
+#include "lumstrings/strings/Utf8.h"
 #include "platform/window/WinControls.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 // cancel, CommDlgExtendedError tells it apart).
 #pragma once
 
-#include "lummfc/collections/Position.h"
+#include "lumstrings/collections/Position.h"
 #include "lummfc/dialog/CDialog.h"
 #include "platform/dialog/FileDialog.h"
 

@@ -9,7 +9,7 @@
 // UpdateData answers FALSE. Nothing is thrown.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class CWnd;

@@ -14,7 +14,7 @@
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CPaintDC.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/debug/DebugOutput.h"
 #include "platform/window/WinControls.h"
 

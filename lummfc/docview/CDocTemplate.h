@@ -12,9 +12,9 @@
 // regard to case), or only foreign; the application picks the highest.
 #pragma once
 
-#include "lummfc/collections/CList.h"
+#include "lumstrings/collections/CList.h"
 #include "lummfc/object/CCmdTarget.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinUser.h"
 
 class CDocument;

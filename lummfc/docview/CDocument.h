@@ -9,9 +9,9 @@
 // document itself.
 #pragma once
 
-#include "lummfc/collections/CList.h"
+#include "lumstrings/collections/CList.h"
 #include "lummfc/object/CCmdTarget.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

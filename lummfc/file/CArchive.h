@@ -27,7 +27,7 @@
 #pragma once
 
 #include "lummfc/file/CFile.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <cstddef>

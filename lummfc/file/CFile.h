@@ -10,7 +10,7 @@
 // share flags have no POSIX meaning and are accepted without effect.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

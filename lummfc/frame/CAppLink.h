@@ -5,7 +5,7 @@
 // program without one would: no main window, nothing to save, no profile.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <vector>

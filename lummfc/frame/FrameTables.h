@@ -4,7 +4,7 @@
 // resource tables (MenuTable.h, AcceleratorTable.h).
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 // Field `index` of a "\n"-separated text (empty past its last field).

@@ -27,7 +27,7 @@
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/gdi/GdiTypes.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 // leaves the value as it was when the types do not convert.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/com/OleAuto.h"
 
 class COleVariant : public VARIANT {

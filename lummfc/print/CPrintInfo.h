@@ -5,7 +5,7 @@
 
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/print/CPrintDialog.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <memory>
 

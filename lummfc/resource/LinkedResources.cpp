@@ -1,7 +1,7 @@
 // Linked-in data resources (LinkedResources.h).
 #include "lummfc/resource/LinkedResources.h"
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <cstdlib>
 #include <strings.h>

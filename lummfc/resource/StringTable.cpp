@@ -2,7 +2,7 @@
 #include "lummfc/resource/StringTable.h"
 
 #include "lummfc/resource/ResourceModule.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <map>
 #include <mutex>

@@ -31,7 +31,7 @@
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/object/CCmdTarget.h"
 #include "lummfc/object/CCmdUI.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lummfc/window/WndMessages.h"
 #include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"

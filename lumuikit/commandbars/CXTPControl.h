@@ -13,7 +13,7 @@
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/object/CCmdTarget.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <memory>
 

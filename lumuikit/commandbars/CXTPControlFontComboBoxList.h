@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lumuikit/commandbars/CXTPPopupBar.h"
-#include "lummfc/collections/CArray.h"
+#include "lumstrings/collections/CArray.h"
 #include "lummfc/gdi/GdiTypes.h"
 
 class CXTPControlFontComboBoxList : public CXTPPopupBar {

@@ -6,7 +6,7 @@
 // stored bytes and reads them back.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

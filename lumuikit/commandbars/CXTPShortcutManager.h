@@ -8,7 +8,7 @@
 // oversized value loads nothing and leaves the shortcuts as they are.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinUser.h"
 
 #include <vector>

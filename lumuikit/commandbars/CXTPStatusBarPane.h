@@ -5,7 +5,7 @@
 
 #include "lummfc/gdi/GdiTypes.h"
 #include "lummfc/object/CObject.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class CWnd;

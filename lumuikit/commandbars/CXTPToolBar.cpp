@@ -11,7 +11,7 @@
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/ResourceModule.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/MessageBox.h"
 
 LUM_IMPLEMENT_DYNCREATE(CXTPToolBar, CXTPCommandBar)

@@ -6,7 +6,7 @@
 // control its update handler never touches).
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 #include "platform/window/WinMenu.h"

@@ -11,7 +11,7 @@
 
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
 #include "lummfc/gdi/CGeometry.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

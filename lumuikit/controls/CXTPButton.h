@@ -16,7 +16,7 @@
 
 #include "lummfc/controls/CButton.h"
 #include "lummfc/gdi/CGeometry.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <memory>
 

@@ -20,7 +20,7 @@
 #pragma once
 
 #include "lummfc/controls/CEdit.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 namespace lumuikit::mask_edit {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "lumuikit/docking/XTPDockingPaneDefines.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 
 class CXTPDockingPaneManager;

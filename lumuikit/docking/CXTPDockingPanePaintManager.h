@@ -8,7 +8,7 @@
 #pragma once
 
 #include "lummfc/gdi/CGeometry.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class CDC;

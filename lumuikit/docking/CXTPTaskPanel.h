@@ -19,7 +19,7 @@
 
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/ole/COleDataObject.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 
 #include <memory>

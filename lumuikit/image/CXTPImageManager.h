@@ -14,7 +14,7 @@
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CImageList.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <map>
 #include <memory>

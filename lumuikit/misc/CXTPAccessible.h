@@ -4,7 +4,7 @@
 // nothing (E_NOTIMPL, no children), and the kit has no tool to serve yet.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/com/ComBase.h"
 #include "platform/window/WinDef.h"
 

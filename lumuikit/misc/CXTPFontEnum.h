@@ -5,9 +5,9 @@
 // Init makes it again.
 #pragma once
 
-#include "lummfc/collections/CList.h"
+#include "lumstrings/collections/CList.h"
 #include "lummfc/gdi/GdiTypes.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CDC;
 

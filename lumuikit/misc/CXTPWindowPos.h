@@ -6,7 +6,7 @@
 // the primary monitor's work area; a damaged value loads nothing.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinUser.h"
 
 class CWnd;

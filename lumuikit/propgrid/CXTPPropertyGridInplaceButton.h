@@ -8,7 +8,7 @@
 
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/object/CCmdTarget.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <memory>
 #include <vector>

@@ -26,7 +26,7 @@
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/object/CCmdTarget.h"
 #include "platform/window/WinControls.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "lumuikit/KitMessages.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class CXTPPropertyGridItem;

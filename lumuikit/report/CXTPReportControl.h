@@ -24,7 +24,7 @@
 #include "lumuikit/report/CXTPReportRecord.h"
 #include "lumuikit/report/CXTPReportRecordItem.h"
 #include "lumuikit/report/CXTPReportRow.h"
-#include "lummfc/collections/CArray.h"
+#include "lumstrings/collections/CArray.h"
 #include "lummfc/window/CWnd.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include "lumuikit/KitMessages.h"
 #include "lummfc/gdi/CGeometry.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinControls.h"
 
 class CDC;

@@ -4,7 +4,7 @@
 // may still read them (LoadStringW on KitModule()).
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 // The kit's strings, named by number as callers use them.

@@ -22,7 +22,7 @@
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/gdi/CImageList.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <memory>
 #include <vector>

@@ -13,7 +13,7 @@
 #include "lumuikit/theme/CXTPVisualStyle.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/object/CObject.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CXTPButton;
 class CXTPImageManagerIcon;

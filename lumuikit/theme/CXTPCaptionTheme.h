@@ -7,7 +7,7 @@
 #include "lumuikit/theme/CXTPColorManager.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/object/CObject.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CXTPCaption;
 

@@ -15,7 +15,7 @@
 // The manager is process-wide (XTPSkinManager()), as the colour roles are.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <utility>

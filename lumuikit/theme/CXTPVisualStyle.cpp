@@ -6,7 +6,7 @@
 #include "lumuikit/theme/KitPalette.h"
 #include "lumuikit/theme/ThemeDraw.h"
 #include "lummfc/gdi/CGdiObject.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <atomic>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "lummfc/gdi/CDC.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 namespace lumuikit {
 

@@ -5,8 +5,8 @@
 // id 0 is a tool without a row and is not answered.
 #pragma once
 
-#include "lummfc/collections/CMap.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/collections/CMap.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinControls.h"
 
 using TiRowTipMap = CMap<int, int, CString, const CString&>;

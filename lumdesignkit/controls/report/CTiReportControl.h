@@ -15,7 +15,7 @@
 #pragma once
 
 #include "lumuikit/report/CXTPReportControl.h"
-#include "lummfc/collections/CArray.h"
+#include "lumstrings/collections/CArray.h"
 #include "lummfc/gdi/CImageList.h"
 
 #include <cstdint>

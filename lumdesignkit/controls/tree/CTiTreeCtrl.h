@@ -35,7 +35,7 @@
 #include "lumdesignkit/controls/tree/TiItemTable.h"
 #include "lumdesignkit/controls/tree/TiRecordPool.h"
 #include "lumdesignmodel/project/TiObjectTree.h"
-#include "lummfc/collections/CArray.h"
+#include "lumstrings/collections/CArray.h"
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CStatic.h"
 #include "lummfc/gdi/CGdiObject.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 
 class CTreeListCtrl;

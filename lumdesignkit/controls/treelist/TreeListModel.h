@@ -8,8 +8,8 @@
 // (lay out again and invalidate).
 #pragma once
 
-#include "lummfc/collections/Position.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/collections/Position.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lummfc/gdi/GdiTypes.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <functional>
 

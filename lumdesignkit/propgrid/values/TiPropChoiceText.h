@@ -4,7 +4,7 @@
 // a key joined by "+") in the engine's one spelling.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // files: nothing here reads past the text.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <cstdint>
 

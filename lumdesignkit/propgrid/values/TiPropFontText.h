@@ -7,7 +7,7 @@
 #pragma once
 
 #include "lummfc/gdi/GdiTypes.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 inline constexpr int kTiFontTextLimit = 4096;
 

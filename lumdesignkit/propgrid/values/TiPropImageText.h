@@ -3,7 +3,7 @@
 // shows and edits.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 // The bare reference of a text in the URL form (any case, single, double
 // or no quotes); any other text trimmed of blanks.

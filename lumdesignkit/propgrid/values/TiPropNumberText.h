@@ -4,7 +4,7 @@
 // process's numeric locale) or with the row's printf format and a point.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 // Leading blanks, a sign and digits; 0 for none; clamped to 32 bits.
 int TiReadWholeNumber(const CString& text);

@@ -11,7 +11,7 @@
 // past the bounds the answer is empty.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // never read as another and an unknown pointer gives nothing.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <cstdint>
 #include <vector>

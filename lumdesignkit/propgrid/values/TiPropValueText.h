@@ -5,7 +5,7 @@
 // of what was typed.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <string>
 

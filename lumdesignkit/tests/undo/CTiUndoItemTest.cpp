@@ -4,7 +4,7 @@
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lummfc/collections/Collections.h"
+#include "lumstrings/collections/Collections.h"
 #include "tests/TiTestObjects.h"
 #include "tests/TiXmlLint.h"
 

@@ -5,7 +5,7 @@
 // member of the object its parent row shows.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CTiReportControl;
 class CXTPReportRecord;

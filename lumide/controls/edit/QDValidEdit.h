@@ -9,7 +9,7 @@
 #pragma once
 
 #include "lumdesignkit/controls/caption/CLumcodeeditControl.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CQDValidEdit : public CLumcodeeditControl {
     LUM_DECLARE_DYNAMIC(CQDValidEdit)

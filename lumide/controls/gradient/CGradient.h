@@ -15,7 +15,7 @@
 
 #include "lumide/controls/gradient/CPeg.h"
 #include "lumide/controls/gradient/GradientInterpolation.h"
-#include "lummfc/collections/CArray.h"
+#include "lumstrings/collections/CArray.h"
 
 class CPalette;
 

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "lumide/controls/gradient/CGradient.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/WinControls.h"
 

@@ -8,7 +8,7 @@
 
 #include "lumide/controls/gradient/GradientGeometry.h"
 #include "lummfc/controls/CToolTipCtrl.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "lumide/controls/gradient/GradientGeometry.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

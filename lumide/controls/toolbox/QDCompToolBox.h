@@ -13,7 +13,7 @@
 #pragma once
 
 #include "lumuikit/docking/CXTPTaskPanel.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CBasicCompList;
 

@@ -20,7 +20,7 @@
 #include "lummfc/ole/COleDropSource.h"
 #include "lummfc/ole/COleDropTarget.h"
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CQDTreeCtrl;
 class CTiFile;

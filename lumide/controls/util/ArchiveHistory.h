@@ -9,7 +9,7 @@
 // helpers do not reach the item themselves.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CComboBox;
 struct _xmlNode;

@@ -1,7 +1,7 @@
 // The desktop's opener with its failures told (DesktopOpen.h).
 #include "lumide/controls/util/DesktopOpen.h"
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/error/LastError.h"
 #include "platform/shell/Shell.h"
 #include "platform/window/MessageBox.h"

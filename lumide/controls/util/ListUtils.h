@@ -5,8 +5,8 @@
 // first, no entry twice ignoring case, at most a limit of entries).
 #pragma once
 
-#include "lummfc/collections/CArray.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/collections/CArray.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinControls.h"
 
 class CComboBox;

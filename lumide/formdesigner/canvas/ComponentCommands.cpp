@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/canvas/CanvasContextMenu.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinMenu.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // zoom menu's percentages are the zoom button's, QdZoomButton.h).
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 namespace lumide::formview {

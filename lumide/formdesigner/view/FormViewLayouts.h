@@ -2,7 +2,7 @@
 // the layout tabs and the layout elements of a form or container.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

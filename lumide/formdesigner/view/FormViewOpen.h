@@ -8,7 +8,7 @@
 // the callers that run without one.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <functional>

@@ -33,7 +33,7 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

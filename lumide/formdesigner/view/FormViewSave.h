@@ -12,7 +12,7 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumide/formdesigner/view/FormViewOpen.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lumide/core/FormSaveSite.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinControls.h"
 
 #include <functional>

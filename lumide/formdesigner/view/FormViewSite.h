@@ -7,7 +7,7 @@
 // nothing there, so a view without a frame runs.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumide/formdesigner/script/MemberList.h"
 #include "platform/window/WinControls.h"

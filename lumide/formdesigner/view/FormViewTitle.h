@@ -4,7 +4,7 @@
 // the view supplies those and the two title options.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 namespace lumide::formview {
 

@@ -5,7 +5,7 @@
 // frame implements it; the opener holds no other pointer to the frame.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class CObject;

@@ -10,7 +10,7 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumide/base/IdeState.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinControls.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 // elsewhere ("this.<name>(e)") is never taken for its definition.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <string>
 #include <vector>

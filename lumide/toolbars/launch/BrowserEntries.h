@@ -4,7 +4,7 @@
 // once, in a fixed order, whatever the number of its entries.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <string>
 #include <vector>

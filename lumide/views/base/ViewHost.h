@@ -7,7 +7,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinControls.h"
 
 class CQDView;

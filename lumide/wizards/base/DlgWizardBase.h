@@ -21,7 +21,7 @@
 #include "lummfc/controls/CButton.h"
 #include "lummfc/controls/CStatic.h"
 #include "lummfc/dialog/CDialog.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 class CCmdUI;
 

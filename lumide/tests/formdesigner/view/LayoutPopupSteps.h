@@ -6,7 +6,7 @@
 
 #include "lumide/resources/LayoutPopupResources.h"
 #include "lummfc/dialog/DialogManager.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"

@@ -4,7 +4,7 @@
 // back as the message to show, its caption and its icon.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <array>

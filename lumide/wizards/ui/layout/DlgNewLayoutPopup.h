@@ -11,7 +11,7 @@
 #include "lummfc/controls/CComboBox.h"
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/dialog/CDialog.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
 #include <vector>
 

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 struct _xmlNode;

@@ -9,7 +9,7 @@
 // the callers expect. The growth argument of SetSize has no meaning here.
 #pragma once
 
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <algorithm>

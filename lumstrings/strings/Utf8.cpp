@@ -1,5 +1,5 @@
 // The UTF-8 codec (see Utf8.h for the replacement rules).
-#include "lummfc/strings/Utf8.h"
+#include "lumstrings/strings/Utf8.h"
 
 #include <cstdint>
 

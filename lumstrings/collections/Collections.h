@@ -3,8 +3,8 @@
 // that lived here is the combo box control's, lummfc/controls/CComboBox.h.)
 #pragma once
 
-#include "lummfc/collections/CArray.h"
-#include "lummfc/collections/CList.h"
-#include "lummfc/collections/CMap.h"
+#include "lumstrings/collections/CArray.h"
+#include "lumstrings/collections/CList.h"
+#include "lumstrings/collections/CMap.h"
 
 #include <vector>

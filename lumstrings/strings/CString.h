@@ -13,7 +13,7 @@
 // string table (its body lives with the tables in resource/).
 #pragma once
 
-#include "lummfc/strings/FormatArg.h"
+#include "lumstrings/strings/FormatArg.h"
 #include "platform/window/WinDef.h"
 
 #include <string>

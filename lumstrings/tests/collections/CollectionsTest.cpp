@@ -2,9 +2,9 @@
 // indexes outside the array answered safely, walks by POSITION (with the
 // current entry removed during a map walk), and maps that outgrow their
 // table.
-#include "lummfc/collections/CArray.h"
-#include "lummfc/collections/CList.h"
-#include "lummfc/collections/CMap.h"
+#include "lumstrings/collections/CArray.h"
+#include "lumstrings/collections/CList.h"
+#include "lumstrings/collections/CMap.h"
 
 #include <gtest/gtest.h>
 

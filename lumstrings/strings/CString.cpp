@@ -1,8 +1,8 @@
 // CString's members that are more than a line: searching, cutting,
 // trimming, case, collation, the buffer protocol and the UTF-8 side.
-#include "lummfc/strings/CString.h"
+#include "lumstrings/strings/CString.h"
 
-#include "lummfc/strings/Utf8.h"
+#include "lumstrings/strings/Utf8.h"
 
 #include <algorithm>
 #include <clocale>

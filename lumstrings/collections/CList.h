@@ -9,8 +9,8 @@
 // RemoveHead or RemoveTail there answer a default value.
 #pragma once
 
-#include "lummfc/collections/Position.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/collections/Position.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class CObject;

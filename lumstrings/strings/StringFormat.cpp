@@ -6,9 +6,9 @@
 // are written by the C library from a placeholder rebuilt here from the
 // parsed, bounded parts, never from the caller's text; texts are padded and
 // cut here, counting UTF-16 units.
-#include "lummfc/strings/FormatArg.h"
+#include "lumstrings/strings/FormatArg.h"
 
-#include "lummfc/strings/Utf8.h"
+#include "lumstrings/strings/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,8 @@
 // reorder what is left of it.
 #pragma once
 
-#include "lummfc/collections/Position.h"
-#include "lummfc/strings/CString.h"
+#include "lumstrings/collections/Position.h"
+#include "lumstrings/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>
