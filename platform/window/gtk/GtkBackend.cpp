@@ -228,6 +228,8 @@ private:
     // (GTK thread).
     void Take();
     static void ServeText(GtkClipboard*, GtkSelectionData* data, guint info, gpointer self);
+    // The text last published, as UTF-8 (any thread).
+    std::string HeldText();
     static void Lost(GtkClipboard*, gpointer self);
 
     GtkBackend& backend_;
@@ -1526,14 +1528,15 @@ void DesktopClipboard::Take()
     gtk_target_table_free(targets, count);
 }
 
+std::string DesktopClipboard::HeldText()
+{
+    std::lock_guard lock(textMutex_);
+    return ToUtf8(text_);
+}
+
 void DesktopClipboard::ServeText(GtkClipboard*, GtkSelectionData* data, guint, gpointer self)
 {
-    auto* clipboard = static_cast<DesktopClipboard*>(self);
-    std::string utf8;
-    {
-        std::lock_guard lock(clipboard->textMutex_);
-        utf8 = ToUtf8(clipboard->text_);
-    }
+    const std::string utf8 = static_cast<DesktopClipboard*>(self)->HeldText();
     gtk_selection_data_set_text(data, utf8.c_str(), static_cast<gint>(utf8.size()));
 }
 
@@ -1551,11 +1554,7 @@ void DesktopClipboard::Release()
 {
     if (!holding_)
         return;
-    std::string utf8;
-    {
-        std::lock_guard lock(textMutex_);
-        utf8 = ToUtf8(text_);
-    }
+    const std::string utf8 = HeldText();
     gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), static_cast<gint>(utf8.size()));
     holding_ = false;
 }
