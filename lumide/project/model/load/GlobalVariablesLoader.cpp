@@ -147,8 +147,10 @@ int ProjectLoaders::CreateGlobalItemObjects()
         for (HTREEITEM item = m_tree.GetChildItem(folder); item; item = m_tree.GetNextSiblingItem(item)) {
             const int type = m_tree.GetItemType(item);
             CTiObject* project = m_tree.GetItemData(item);
-            if ((type == kItemDataset || type == kItemVariable) && project && !project->GetObject() &&
-                m_model.CreateItemObject(item, type, parent))
+            // Every kind the file's folders hold: datasets, variables and
+            // the non-visual objects (the images have their own loader).
+            const bool kind = type == kItemDataset || type == kItemVariable || type == kItemObject;
+            if (kind && project && !project->GetObject() && m_model.CreateItemObject(item, type, parent))
                 ++made;
         }
     }
@@ -170,6 +172,8 @@ int ProjectLoaders::LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem)
         auto* image = item ? dynamic_cast<CTiImageItem*>(m_tree.GetItemData(item)) : nullptr;
         if (!image)
             continue;
+        if (!image->GetObject())
+            (void)m_model.CreateItemObject(item, kItemImage, nullptr);
         Cy_XString path;
         const bool resolved = m_model.ResolveServiceUrl(AttributeOf(element, "url").c_str(), &path, base) != 0;
         // An image already holding this path stays as it is.
