@@ -75,6 +75,8 @@ public:
     int FailFormLoad(CTiFDLItem* form, HTREEITEM item);
     int LoadFormItem(HTREEITEM item, bool status, bool reload, bool check);
     int LoadServiceForms(HTREEITEM item, int share, bool parse = true);
+    // How many form files were read and parsed since the model was made.
+    int GetFormParseCount() const { return m_formParses; }
 
     // ---- the global variables (GlobalVariablesLoader.cpp) ----
     int LoadGlobalVariables(const char* path, HTREEITEM parent);
@@ -124,6 +126,7 @@ public:
 private:
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
+    int m_formParses = 0;
 };
 
 } // namespace lumide::project
