@@ -82,6 +82,9 @@ public:
     int LoadGlobalVariables(const char* path, HTREEITEM parent);
     int LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem);
     int CreateGlobalItemObjects();
+    // The engine's "application" object, the parent of the global items'
+    // engine objects; null without one.
+    static Cy_Object* GlobalItemParent(Cy_PlatformGlobal* engine);
     int LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem);
     int ReloadGlobalImages();
     HTREEITEM InsertGlobalObject(const char* className);
