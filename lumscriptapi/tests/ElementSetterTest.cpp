@@ -20,7 +20,9 @@
 #include "platform/image/PngWrite.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace lumrt {
 namespace {
@@ -240,6 +242,25 @@ TEST_F(ElementSetterTest, ABurstOfSettersEndsAtTheLastValueOfEachInTheirOrder)
     EXPECT_EQ(99, a->GetOpacity());
     EXPECT_EQ((Cy_Rect{7, 499, 506, 504}), b->GetBoundRect());
     EXPECT_EQ(0, CySGReceiverRefs(Cy_WindowHandleManager::Find(std::stoi(window))));
+}
+
+TEST_F(ElementSetterTest, AMessageToTheWindowHandsOverWhatAScriptRunPosted)
+{
+    // A script run outside any handler posts; nothing asks for the scene
+    // until a message reaches the window, whose hit tests must see the
+    // change.
+    std::string handle;
+    auto* control = Make<Cy_SGControlNode>("Control", &handle);
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    Js("lumetra.__setElementHandlePosition(" + handle + ", 31, 17)");
+    EXPECT_EQ(0, control->GetBoundRect().left);
+    // Sent, so that no other message (a paint's request) comes along.
+    SendMessageW(Cy_WindowHandleManager::Find(std::stoi(window))->hwnd, WM_NULL, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (control->GetBoundRect().left != 31 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(31, control->GetBoundRect().left);
+    EXPECT_EQ(17, control->GetBoundRect().top);
 }
 
 TEST_F(ElementSetterTest, ACanvasTakesItsSizeAtOnceWithTheRawValues)

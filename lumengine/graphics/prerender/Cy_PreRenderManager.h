@@ -26,7 +26,8 @@
 //    same thread, so that a refresh (the frame), a resize, a destroy and
 //    anything else requested after the posts runs after them; on
 //    PublishPosted (the script hooks call it when a script call returns,
-//    the idle handler too); at Stop; and when the thread ends. The loop
+//    a runtime window's procedure before each message, the idle handler
+//    too); at Stop; and when the thread ends. The loop
 //    is woken as for a request, except that a burst's full outboxes may
 //    pile up a few batches before it is; any other publish wakes it.
 // 3. While an observer watches, a post is a plain request.
