@@ -62,13 +62,13 @@ void CyPostNodeCommand(Cy_SGNode* node, Values&&... values)
 {
     Cy_SceneGraph* graph = CyNodeGraph(node);
     if constexpr (kCySupersedes<Command>) {
-        // The same property of the same node posted last: it takes the new
-        // values (what superseding it would give, without a command freed
-        // and another made).
+        // The same property of the same node still in the outbox: it takes
+        // the new values in the newest place (what superseding it would
+        // give, without a command freed and another made).
         const void* property = &kCyCommandProperty<Command>;
-        Cy_SGCommand* newest = graph ? Cy_PreRenderManager::NewestPosted(node, property, graph->GetWindow()) : nullptr;
-        if (newest) {
-            static_cast<Command*>(newest)->Renew(std::forward<Values>(values)...);
+        if (Cy_SGCommand* earlier =
+                graph ? Cy_PreRenderManager::PostedToRenew(node, property, graph->GetWindow()) : nullptr) {
+            static_cast<Command*>(earlier)->Renew(std::forward<Values>(values)...);
             return;
         }
         CyPostCommand(new (std::nothrow) Command(graph, node, std::forward<Values>(values)...), property);

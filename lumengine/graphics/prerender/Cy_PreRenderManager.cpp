@@ -268,16 +268,30 @@ int Cy_PreRenderManager::Post(Cy_SGCommand* command, const void* property)
     return 0;
 }
 
-Cy_SGCommand* Cy_PreRenderManager::NewestPosted(const Cy_SGNode* node, const void* property,
-                                                const Cy_Window* receiver)
+Cy_SGCommand* Cy_PreRenderManager::PostedToRenew(const Cy_SGNode* node, const void* property,
+                                                 const Cy_Window* receiver)
 {
     Cy_PreRenderOutbox& box = t_outbox;
     if (box.count == 0)
         return nullptr;
-    const Cy_PreRenderOutbox::Entry& newest = box.entries[box.count - 1];
-    return newest.command && newest.node == node && newest.property == property && newest.receiver == receiver
-               ? newest.command
-               : nullptr;
+    // A burst of one setter: the newest, without a look-up.
+    if (const Cy_PreRenderOutbox::Entry& newest = box.entries[box.count - 1];
+        newest.command && newest.node == node && newest.property == property && newest.receiver == receiver)
+        return newest.command;
+    uint8_t& slot = box.Slot(node, property);
+    if (slot == 0)
+        return nullptr;
+    Cy_PreRenderOutbox::Entry& entry = box.entries[slot - 1];
+    if (!entry.command || entry.receiver != receiver || &entry == &box.entries[box.count - 1])
+        return nullptr;
+    // Moved to the newest place, where the post that renews it would go;
+    // a full outbox has no place, and the post supersedes it instead.
+    if (box.count == Cy_PreRenderOutbox::kBatch)
+        return nullptr;
+    box.entries[box.count] = entry;
+    entry.command = nullptr;
+    slot = static_cast<uint8_t>(++box.count);
+    return box.entries[box.count - 1].command;
 }
 
 void Cy_PreRenderManager::PublishPosted()

@@ -86,11 +86,13 @@ public:
     // the outbox. 0, after which the manager owns the command; -1 when the
     // command has no window (it stays the caller's).
     int Post(Cy_SGCommand* command, const void* property);
-    // The newest command in the calling thread's outbox, when it was posted
-    // for node and property with receiver as its window; null otherwise.
-    // Until the outbox is published it is still the poster's to renew in
-    // place, with what a later post that supersedes it would bring.
-    static Cy_SGCommand* NewestPosted(const Cy_SGNode* node, const void* property, const Cy_Window* receiver);
+    // The command in the calling thread's outbox posted for node and
+    // property with receiver as its window, moved to the newest place
+    // (where a post now would go); null when there is none, or when the
+    // outbox is full and it is not the newest. Until the outbox is
+    // published it is still the poster's to renew, with what a post that
+    // superseded it would bring.
+    static Cy_SGCommand* PostedToRenew(const Cy_SGNode* node, const void* property, const Cy_Window* receiver);
     // Publishes the calling thread's outbox now (nothing when empty).
     static void PublishPosted();
 

@@ -475,28 +475,34 @@ TEST(Cy_PreRenderManager, AFullOutboxIsPublishedAndTheNextBatchFollowsIt)
     EXPECT_EQ(log.Destroyed(), Names{});
 }
 
-TEST(Cy_PreRenderManager, OnlyTheNewestPostStaysThePostersToRenew)
+TEST(Cy_PreRenderManager, APostStillInTheOutboxMovesToTheNewestPlaceToBeRenewed)
 {
     Windows windows;
     Log log;
     Cy_PreRenderManager manager;
     auto* x1 = new CountingCommand(&windows.a, 0, "x1", log, NodeX());
     ASSERT_EQ(manager.Post(x1, &s_position), 0);
-    EXPECT_EQ(Cy_PreRenderManager::NewestPosted(NodeX(), &s_position, &windows.a), x1);
-    EXPECT_EQ(Cy_PreRenderManager::NewestPosted(NodeX(), &s_size, &windows.a), nullptr);
-    EXPECT_EQ(Cy_PreRenderManager::NewestPosted(NodeY(), &s_position, &windows.a), nullptr);
-    EXPECT_EQ(Cy_PreRenderManager::NewestPosted(NodeX(), &s_position, &windows.b), nullptr);
-    // Another post after it, or the outbox published: no longer.
+    EXPECT_EQ(Cy_PreRenderManager::PostedToRenew(NodeX(), &s_position, &windows.a), x1);
+    EXPECT_EQ(Cy_PreRenderManager::PostedToRenew(NodeX(), &s_size, &windows.a), nullptr);
+    EXPECT_EQ(Cy_PreRenderManager::PostedToRenew(NodeY(), &s_position, &windows.a), nullptr);
+    EXPECT_EQ(Cy_PreRenderManager::PostedToRenew(NodeX(), &s_position, &windows.b), nullptr);
+    // Behind a later post: found again, and now after it.
     ASSERT_EQ(manager.Post(new CountingCommand(&windows.a, 0, "A1", log), nullptr), 0);
-    EXPECT_EQ(Cy_PreRenderManager::NewestPosted(NodeX(), &s_position, &windows.a), nullptr);
-    auto* x2 = new CountingCommand(&windows.a, 0, "x2", log, NodeX());
-    ASSERT_EQ(manager.Post(x2, &s_position), 0);
-    EXPECT_EQ(Cy_PreRenderManager::NewestPosted(NodeX(), &s_position, &windows.a), x2);
+    EXPECT_EQ(Cy_PreRenderManager::PostedToRenew(NodeX(), &s_position, &windows.a), x1);
+    // A full outbox (x1's old place, A1, x1 and 61 more) has no newer
+    // place for it.
+    Names expected = {"A1", "x1"};
+    for (int i = 0; i < 61; ++i) {
+        expected.push_back("P" + std::to_string(i));
+        ASSERT_EQ(manager.Post(new CountingCommand(&windows.a, 0, expected.back(), log), nullptr), 0);
+    }
+    EXPECT_EQ(Cy_PreRenderManager::PostedToRenew(NodeX(), &s_position, &windows.a), nullptr);
     Cy_PreRenderManager::PublishPosted();
-    EXPECT_EQ(Cy_PreRenderManager::NewestPosted(NodeX(), &s_position, &windows.a), nullptr);
+    EXPECT_EQ(Cy_PreRenderManager::PostedToRenew(NodeX(), &s_position, &windows.a), nullptr);
     RunSteps(manager, windows, {}, log);
-    EXPECT_EQ(log.Executed(), (Names{"A1", "x2", "fence"}));
-    EXPECT_EQ(log.Destroyed(), Names{"x1"});
+    expected.push_back("fence");
+    EXPECT_EQ(log.Executed(), expected);
+    EXPECT_EQ(log.Destroyed(), Names{});
     EXPECT_EQ(CySGReceiverRefs(&windows.a), 0);
 }
 
@@ -577,7 +583,7 @@ TEST(Cy_PreRenderManager, StopTakesTheOutboxOfItsThreadAlong)
     EXPECT_EQ(log.Destroyed(), (Names{"A1", "x1"}));
     delete refused;
     EXPECT_EQ(CySGReceiverRefs(&windows.a), 0);
-    EXPECT_EQ(Cy_PreRenderManager::NewestPosted(NodeX(), &s_position, &windows.a), nullptr);
+    EXPECT_EQ(Cy_PreRenderManager::PostedToRenew(NodeX(), &s_position, &windows.a), nullptr);
 }
 
 }  // namespace
