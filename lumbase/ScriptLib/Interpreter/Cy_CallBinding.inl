@@ -152,11 +152,8 @@ Frame* CallOfEval(const Frame& eval)
 // own. Functions that only the table itself holds (a body's inner functions
 // nobody took) cannot be called again once their slots are overwritten, so
 // the table is bound again in place for them.
-bool HeldByOthers(const Cy_VariableArray& locals)
+[[gnu::noinline]] bool TableHeldByOthers(Cy_VariableArrayObject* items)
 {
-    Cy_VariableArrayObject* const items = locals.Get();
-    if (!items || items->GetRefCount() == 1)
-        return false;
     int32_t heldInside = 1;
     for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
         const Cy_Variant& value = items->ElementAt(k).value;
@@ -165,6 +162,11 @@ bool HeldByOthers(const Cy_VariableArray& locals)
             ++heldInside;
     }
     return items->GetRefCount() != heldInside;
+}
+[[gnu::always_inline]] inline bool HeldByOthers(const Cy_VariableArray& locals)
+{
+    Cy_VariableArrayObject* const items = locals.Get();
+    return items && items->GetRefCount() != 1 && TableHeldByOthers(items);
 }
 
 Cy_VariableArray* Machine::RunningLocals() const

@@ -86,6 +86,12 @@ TEST(ScriptFrames, ClosuresKeepTheVariablesOfTheRunTheyWereMadeIn)
         {"function mk(x) { var self = function () { return x + (self === g ? 'g' : '?'); }; return self; }\n"
          "var g = mk(1); mk(2);\ng();",
          0, "1g", 0},
+        // A function made by eval text keeps the call's variables too; one
+        // kept in the call's own table writes the variables of its call.
+        {"function f(v) { return eval('(function () { return v; })'); }\nvar a = f(1), b = f(2);\n'' + a() + b();", 0,
+         "12", 0},
+        {"function f(k) { var n = k; var inc = function () { n++; }; inc(); inc(); return n; }\nf(0) + ',' + f(10);", 0,
+         "2,12", 0},
         // A recursion's nested runs each read their own variables.
         {"function sum(n) { function here() { return n; } return n > 0 ? here() + sum(n - 1) : 0; }\nsum(4);", 0, "10",
          0},
