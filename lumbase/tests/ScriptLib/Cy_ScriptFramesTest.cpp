@@ -92,6 +92,11 @@ TEST(ScriptFrames, ClosuresKeepTheVariablesOfTheRunTheyWereMadeIn)
          "12", 0},
         {"function f(k) { var n = k; var inc = function () { n++; }; inc(); inc(); return n; }\nf(0) + ',' + f(10);", 0,
          "2,12", 0},
+        // Functions made by the nested runs of a recursion keep each run's
+        // variables after the runs and their frames have gone to later runs.
+        {"function r(n) { if (n == 0) return []; var fs = r(n - 1); var v = n; fs.push(function () { return v; });"
+         " return fs; }\nvar fs = r(5); r(7); var t = '';\nfor (var k = 0; k < fs.length; k++) t += fs[k]();\nt;",
+         0, "12345", 0},
         // A recursion's nested runs each read their own variables.
         {"function sum(n) { function here() { return n; } return n > 0 ? here() + sum(n - 1) : 0; }\nsum(4);", 0, "10",
          0},
