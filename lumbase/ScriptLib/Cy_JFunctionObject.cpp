@@ -617,12 +617,15 @@ int32_t Cy_JFunctionObject::method_apply(const Cy_Variant* args, int argc, Cy_Va
                       result);
 }
 
-void Cy_JFunctionObject::SetEnclosingRuns(const Cy_VariableArray& locals, const Cy_JFunctionObject& enclosing)
+void Cy_JFunctionObject::SetEnclosingRuns(const Cy_VariableArray* locals, const Cy_JFunctionObject* enclosing)
 {
     m_enclosingRuns.clear();
-    m_enclosingRuns.reserve(enclosing.m_enclosingRuns.size() + 1);
-    m_enclosingRuns.push_back({locals, Cy_ObjectPtrT<Cy_ScriptModule>(enclosing.GetMainBody())});
-    m_enclosingRuns.insert(m_enclosingRuns.end(), enclosing.m_enclosingRuns.begin(), enclosing.m_enclosingRuns.end());
+    if (!locals || !enclosing)
+        return;
+    m_enclosingRuns.reserve(enclosing->m_enclosingRuns.size() + 1);
+    m_enclosingRuns.push_back({*locals, Cy_ObjectPtrT<Cy_ScriptModule>(enclosing->GetMainBody())});
+    m_enclosingRuns.insert(m_enclosingRuns.end(), enclosing->m_enclosingRuns.begin(),
+                           enclosing->m_enclosingRuns.end());
 }
 
 // --- callable values ------------------------------------------------------------------------------
@@ -639,8 +642,7 @@ Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, C
     made->FromObject(&declaration);
     made->SetOwner(owner);
     made->SetEnclosingFunction(enclosing);
-    if (enclosing && enclosingLocals)
-        made->SetEnclosingRuns(*enclosingLocals, *enclosing);
+    made->SetEnclosingRuns(enclosingLocals, enclosing);
     made->SetRunBaseObject(runBase);
     const int32_t kind = made->GetFunctionKind();
     if ((kind != CY_JFUNC_SETTER && !made->MakeExecutionContext(1)) ||

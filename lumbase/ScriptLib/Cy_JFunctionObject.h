@@ -162,8 +162,9 @@ public:
     int GetEnclosingRunCount() const { return int(m_enclosingRuns.size()); }
     EnclosingRun& GetEnclosingRun(int k) { return m_enclosingRuns[size_t(k)]; }
     // Records the run of enclosing (its variables: locals) this function is
-    // made in, and the runs enclosing was made in beyond it.
-    void SetEnclosingRuns(const Cy_VariableArray& locals, const Cy_JFunctionObject& enclosing);
+    // made in, and the runs enclosing was made in beyond it; with either
+    // null, none.
+    void SetEnclosingRuns(const Cy_VariableArray* locals, const Cy_JFunctionObject* enclosing);
     // Whether locals is the table of the run this function was made in.
     bool MadeInRunOf(const Cy_VariableArrayObject* locals) const
     {

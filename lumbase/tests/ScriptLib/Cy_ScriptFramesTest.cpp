@@ -97,6 +97,11 @@ TEST(ScriptFrames, ClosuresKeepTheVariablesOfTheRunTheyWereMadeIn)
         {"function r(n) { if (n == 0) return []; var fs = r(n - 1); var v = n; fs.push(function () { return v; });"
          " return fs; }\nvar fs = r(5); r(7); var t = '';\nfor (var k = 0; k < fs.length; k++) t += fs[k]();\nt;",
          0, "12345", 0},
+        // A chain of 5000 functions, each kept only by the variables of the
+        // run that made the next, reads back whole and is let go of at once.
+        {"var f = null;\nfor (var k = 0; k < 5000; k++) f = (function (prev) { return function () { return prev; }; })(f);"
+         "\nvar n = 0; for (var g = f; g; g = g()) n++;\nf = null; g = null; n;",
+         0, "5000", 0},
         // A recursion's nested runs each read their own variables.
         {"function sum(n) { function here() { return n; } return n > 0 ? here() + sum(n - 1) : 0; }\nsum(4);", 0, "10",
          0},
