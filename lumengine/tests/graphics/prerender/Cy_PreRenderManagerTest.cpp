@@ -115,6 +115,18 @@ struct Windows {
     Cy_Window* Named(char name) { return name == 'A' ? &a : name == 'B' ? &b : &closing; }
 };
 
+// Requests a fence after what is queued, starts, waits for the fence and
+// stops.
+void RunToFence(Cy_PreRenderManager& manager, Windows& windows, Log& log)
+{
+    plat::Event done(false, false);
+    ASSERT_EQ(manager.Request(new FenceCommand(&windows.a, log, done)), 0);
+    manager.Init();
+    ASSERT_EQ(manager.Start(), 0);
+    ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
+    manager.Stop();
+}
+
 // Queues "A1:r" style requests (window, delay type letter r/s/o), starts,
 // and waits for the fence after them.
 void RunBatch(Cy_PreRenderManager& manager, Windows& windows, const std::vector<std::string>& requests, Log& log)
@@ -123,12 +135,7 @@ void RunBatch(Cy_PreRenderManager& manager, Windows& windows, const std::vector<
         const int type = request.back() == 'r' ? 1 : request.back() == 's' ? 2 : 0;
         ASSERT_EQ(manager.Request(new CountingCommand(windows.Named(request[0]), type, request.substr(0, 2), log)), 0);
     }
-    plat::Event done(false, false);
-    ASSERT_EQ(manager.Request(new FenceCommand(&windows.a, log, done)), 0);
-    manager.Init();
-    ASSERT_EQ(manager.Start(), 0);
-    ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
-    manager.Stop();
+    RunToFence(manager, windows, log);
 }
 
 using Names = std::vector<std::string>;
@@ -422,12 +429,7 @@ void RunSteps(Cy_PreRenderManager& manager, Windows& windows, const Names& steps
         else
             ASSERT_EQ(manager.Post(command, verb == "post" ? nullptr : verb == "set" ? &s_position : &s_size), 0);
     }
-    plat::Event done(false, false);
-    ASSERT_EQ(manager.Request(new FenceCommand(&windows.a, log, done)), 0);
-    manager.Init();
-    ASSERT_EQ(manager.Start(), 0);
-    ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
-    manager.Stop();
+    RunToFence(manager, windows, log);
 }
 
 TEST(Cy_PreRenderManager, PostsRunInOrderAndALaterSetSupersedesAnEarlierOneStillInTheOutbox)
