@@ -1,6 +1,7 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
+#include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -70,80 +71,11 @@ CBarProjectModel* FormProjectModel()
     return pane != nullptr ? &pane->GetModel() : nullptr;
 }
 
-void FormOutputLine(const Cy_XString& line)
-{
-    if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetOpenPort() != nullptr)
-        frame->GetOpenPort()->AddOutputLine(CString::FromUtf8(line.GetString() ? line.GetString() : ""));
-}
+void FormOutputLine(const Cy_XString& line) { lumide::FrameCanvasSites().shell.AddMessage(line); }
 
 Cy_PlatformGlobal* FormEngineOf(const Cy_XString& screen)
 {
-    CMainFrame* frame = GetMainFrame();
-    return frame != nullptr ? frame->GetPlatformGlobalTools().GetPlatformGlobal(screen, 1) : nullptr;
-}
-
-// The canvas's end: the frame's commands, accelerators, bars, status
-// panes, icons and engines, the project pane's services and application.
-void FillCanvasSite(FormCtrlSite& site)
-{
-    site.routeCommand = [](UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) -> BOOL {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr && static_cast<CCmdTarget*>(frame)->OnCmdMsg(id, code, extra, info);
-    };
-    site.accelerators = []() -> HACCEL {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->GetDefaultAccelerator() : nullptr;
-    };
-    site.commandBars = []() -> CXTPCommandBars* {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->GetCommandBars() : nullptr;
-    };
-    site.setStatusText = [](int pane, const Cy_XString& text) {
-        if (CMainFrame* frame = GetMainFrame())
-            frame->SetStatusPaneText(pane, CString::FromUtf8(text.GetString() ? text.GetString() : ""));
-    };
-    site.imageIndexOfClass = [](const char* className) {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr && className != nullptr ? frame->GetComponentImageIndex(Cy_XString(className)) : -1;
-    };
-    site.imageList = [](int index) -> CImageList* {
-        CQDImageListArray* lists = GetImageListArray();
-        return lists != nullptr && index >= 0 && index < lists->GetSize() ? lists->GetImageList(index) : nullptr;
-    };
-    site.platformGlobal = [](const Cy_XString& screen) { return FormEngineOf(screen); };
-    site.eventHandler = []() -> Cy_PlatformEventHandler* {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->GetPlatformGlobalTools().GetEventHandler() : nullptr;
-    };
-    site.resolveServiceUrl = [](const Cy_XString& url) {
-        Cy_XString resolved;
-        CBarProjectModel* model = FormProjectModel();
-        if (model == nullptr || model->ResolveServiceUrl(url.GetString(), &resolved, nullptr) != 1)
-            return url;
-        return resolved;
-    };
-    site.currentApplication = []() -> CTiObject* {
-        CBarProjectModel* model = FormProjectModel();
-        return model != nullptr ? model->GetActiveAdlItem() : nullptr;
-    };
-    site.refreshFrameTitle = [] {
-        if (CMainFrame* frame = GetMainFrame())
-            frame->UpdateTitle();
-    };
-    site.filterInputWhileDatasetEditing = [](HWND window, unsigned message) {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->FilterInputWhileDatasetEditing(window, message) : 0;
-    };
-    site.addMessage = [](const Cy_XString& line) { FormOutputLine(line); };
-    site.loadStageDone = [] {
-        if (CMainFrame* frame = GetMainFrame())
-            frame->StepFormOpenProgress();
-    };
-    // A definition older than the current format is converted, with the
-    // user's consent and a backup, before the canvas takes it: what the
-    // designer saves afterwards is of the current format and opens again
-    // without the previous version's warning.
-    site.confirmUpgrade = [](CTiFDLItem* item) { return lumide::project::UpgradeFormItem(item); };
+    return lumide::FrameCanvasSites().engine.PlatformGlobal(screen);
 }
 
 // The design form's end: the frame's window, status panes, component
@@ -656,7 +588,8 @@ CObject* MakeAssembledFormView()
     static PropertyPaneFormat format;
     static lumide::FrameBinding binding;
     static FrameContentsEditors contents;
-    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost());
+    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost(),
+                               lumide::FrameCanvasSites());
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
@@ -667,7 +600,7 @@ class OpenFormViews : public lumide::FormViewsPort {
 public:
     void ApplyApplicationToForms(Cy_ApplicationObject* application) override
     {
-        CTiObject* active = CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+        CTiObject* active = lumide::FrameCanvasSites().project.CurrentApplication();
         for (CFormDesignView* view : Views()) {
             CQDFormCtrl* canvas = view->GetCanvasHost();
             if (canvas == nullptr)
@@ -908,10 +841,8 @@ FormViewsPort& FormDesignViewsPort()
 void InstallFormViews()
 {
     SetTemplateViewClass(129, &g_assembledFormView);
-    FillCanvasSite(CQDFormCtrl::Site());
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
-    FillProjectItemMaker(CQDFormCtrl::Site());
     SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
@@ -920,7 +851,6 @@ void InstallFormViews()
 void RemoveFormViews()
 {
     SetTemplateViewClass(129, nullptr);
-    CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
     SetFormDesignViews(nullptr);

@@ -80,6 +80,7 @@ struct Process {
     Process()
     {
         global = lumide_fuzz::StartCanvasEngine();
+        sites.global = global;
         // The form is written once; every input opens it afresh.
         char folder[] = "/tmp/lumfuzz-propertyedits-XXXXXX";
         if (::mkdtemp(folder))
@@ -87,6 +88,7 @@ struct Process {
         std::ofstream(path, std::ios::binary) << kForm;
     }
     Cy_PlatformGlobal* global = nullptr;
+    lumide_fuzz::FrameSites sites{nullptr};
     std::string path;
 };
 
@@ -248,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     lumide_fuzz::UndoListsView view;
     {
-        CQDFormCtrl canvas(&frame);
+        CQDFormCtrl canvas(&frame, process->sites.Sites());
         if (canvas.Create(QDFORMCTRL_DIALOG, &frame)) {
             canvas.SetView(&view);
             if (canvas.LoadForm(item, nullptr) != 1 || model.LoadFormTree(item, formTree) != 1)

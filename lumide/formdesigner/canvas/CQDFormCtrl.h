@@ -20,13 +20,14 @@
 // The document rules it applies live below it (edits/, layouts/,
 // bindings/), told of every change through FormEditRecorder. What the
 // canvas needs of its view comes through FormCtrlView (and FormCtrlPageView
-// of a view with pages), what it needs of the IDE's frame through
-// FormCtrlSite.
+// of a view with pages), what it needs of the IDE's frame through the
+// sites it is made with (lumide/core/CanvasSites.h).
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/core/BindingSite.h"
+#include "lumide/core/CanvasSites.h"
 #include "lumide/core/ContentsEditorSite.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
@@ -85,11 +86,10 @@ public:
     // A canvas made without sites gets their answers of none; the form
     // view passes its own.
     explicit CQDFormCtrl(CWnd* pParentWnd = nullptr);
-    CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite);
+    CQDFormCtrl(CWnd* pParentWnd, const lumide::CanvasSites& sites);
+    CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite,
+                const lumide::CanvasSites& sites = {});
     ~CQDFormCtrl() override;
-
-    // The frame's end, one for the process; a test fills it with its own.
-    static FormCtrlSite& Site();
 
     BOOL OnInitDialog() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -650,14 +650,16 @@ public:
     // property of type 107 named), its result taken as InnerDatasets.h
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
-    // What binding and the contents editors need of the frame, given at
-    // construction.
+    // What binding, the contents editors and the rest of the canvas need
+    // of the frame, given at construction.
     lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
     lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
+    const lumide::CanvasSites& GetCanvasSites() const { return m_sites; }
 
 private:
     lumide::BindingSite& m_bindingSite;
     lumide::ContentsEditorSite& m_contentsSite;
+    const lumide::CanvasSites m_sites;
 
     // --- composite components made on the form (FormCtrlComponents.cpp) ---------
 protected:

@@ -284,8 +284,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
                 (void)tabs->StartSubLayoutEdit(target, 1);
             return 1;
         }
-        const auto& resolve = Site().resolveServiceUrl;
-        std::filesystem::path path(std::string(fe::Text(resolve ? resolve(url) : url)));
+        std::filesystem::path path(std::string(fe::Text(m_sites.engine.ResolveServiceUrl(url))));
         if (path.is_relative() && !FormFilePath().IsEmpty())
             path = std::filesystem::path(std::string(fe::Text(FormFilePath()))).parent_path() / path;
         std::error_code error;

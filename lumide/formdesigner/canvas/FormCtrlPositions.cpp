@@ -157,19 +157,18 @@ using namespace position_edit_detail;
 
 void CQDFormCtrl::ShowSelectionPlace(CTiObject* item)
 {
-    if (!Site().setStatusText)
-        return;
+    lumide::FrameShellSite& shell = m_sites.shell;
     Cy_Rect rect;
     if (PositionRect(item, rect)) {
         Cy_XString place;
         place.Format("%d,%d", rect.left, rect.top);
         Cy_XString size;
         size.Format("%dx%d", rect.right - rect.left, rect.bottom - rect.top);
-        Site().setStatusText(3, place);
-        Site().setStatusText(4, size);
+        shell.SetStatusText(3, place);
+        shell.SetStatusText(4, size);
     } else {
-        Site().setStatusText(3, Cy_XString());
-        Site().setStatusText(4, Cy_XString());
+        shell.SetStatusText(3, Cy_XString());
+        shell.SetStatusText(4, Cy_XString());
     }
 }
 

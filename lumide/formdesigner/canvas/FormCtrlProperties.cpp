@@ -114,10 +114,9 @@ int PseudoCodeOf(const Cy_XString& text)
 
 // The design-time engine's layout manager told merged values; empty
 // without one.
-layouts::MergeProperty EngineMerge()
+layouts::MergeProperty EngineMerge(const CQDFormCtrl& canvas)
 {
-    Cy_PlatformGlobal* global =
-        CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(Cy_XString()) : nullptr;
+    Cy_PlatformGlobal* global = canvas.GetCanvasSites().engine.PlatformGlobal(Cy_XString());
     Cy_LayoutManager* manager = global ? global->GetLayoutManager() : nullptr;
     return manager ? layouts::MergeThrough(manager) : layouts::MergeProperty();
 }
@@ -189,7 +188,7 @@ void PaneStyles::Merge(Cy_Object* component, const Cy_XString& name, const Cy_XS
 }
 
 CanvasEditSites::CanvasEditSites(CQDFormCtrl& canvas)
-    : recorder(canvas), merge(EngineMerge()), rows(canvas, merge), styles(canvas, recorder, merge),
+    : recorder(canvas), merge(EngineMerge(canvas)), rows(canvas, merge), styles(canvas, recorder, merge),
       layout(SubEditSite(rows, styles)), initValue(styles)
 {
     CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
@@ -378,7 +377,8 @@ _xmlNode* CopyInto(_xmlNode* node, std::vector<Cy_ObjectPtrT<Cy_XmlDoc>>& scratc
     return lumide::formedits::CopyOf(node, scratch.back());
 }
 
-void AddInvalidValueLine(const std::string& id, const std::string& dotted, const std::string& value)
+void AddInvalidValueLine(lumide::FrameShellSite& shell, const std::string& id, const std::string& dotted,
+                         const std::string& value)
 {
     std::string text = kInvalidValueText;
     for (const std::string* part : {&id, &dotted, &value}) {
@@ -387,8 +387,8 @@ void AddInvalidValueLine(const std::string& id, const std::string& dotted, const
     }
     if (IdeOutputLines* output = IdeState::Get().output)
         output->AddMessage(0, kInvalidValueId, Cy_XString(text.c_str()));
-    else if (CQDFormCtrl::Site().addMessage)
-        CQDFormCtrl::Site().addMessage(Cy_XString(text.c_str()));
+    else
+        shell.AddMessage(Cy_XString(text.c_str()));
 }
 
 }  // namespace property_edit_detail
@@ -430,7 +430,7 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
         const std::string name = Utf8(row->GetPropID(1));
         std::string value = Utf8(row->GetValue());
         if (!IsAttributePath(name)) {
-            AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+            AddInvalidValueLine(m_sites.shell, name, item->GetDottedID().GetString(), value);
             ++failed;
             continue;
         }
@@ -441,7 +441,7 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
         // for the first selected item only).
         if (NoCaseEqual(name, "id") &&
             (value.empty() || value.find('.') != std::string::npos || IdTakenBySibling(item, value))) {
-            AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+            AddInvalidValueLine(m_sites.shell, name, item->GetDottedID().GetString(), value);
             ++failed;
             continue;
         }
@@ -484,7 +484,7 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             if (pending && pending == GetPendingUndo())
                 formundo::NoteAttributePlaces(*pending, recordsBefore, attributesBefore, item->GetNode());
             if (applied != 1) {
-                AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+                AddInvalidValueLine(m_sites.shell, name, item->GetDottedID().GetString(), value);
                 ++failed;
                 // No renumbering around a value the item never took.
                 continue;

@@ -5,6 +5,7 @@
 // open form view.
 #include "tests/assembly/IdeProjectScene.h"
 
+#include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
@@ -267,7 +268,7 @@ TEST_F(FormViewBroadcasts, ApplicationAndScreenReachTheViewsTheyServe)
         return again;
     };
     (void)rebuilt();
-    CTiObject* active = CQDFormCtrl::Site().currentApplication();
+    CTiObject* active = lumide::FrameCanvasSites().project.CurrentApplication();
     ASSERT_NE(active, nullptr);
     auto* application = dynamic_cast<Cy_ApplicationObject*>(active->GetObject());
     ASSERT_NE(application, nullptr);

@@ -79,7 +79,7 @@ protected:
         FormViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        CQDFormCtrl::Site().setStatusText = [this](int pane, const Cy_XString& text) {
+        frameSites.setStatusText = [this](int pane, const Cy_XString& text) {
             panes[pane] = text.GetString();
         };
         // The form item as the project pane opens it, with its tree.
