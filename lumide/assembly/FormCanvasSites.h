@@ -2,7 +2,8 @@
 // accelerators, bars, status panes, output, title, the dataset editing
 // lock), the component icons, the design-time engines with the project's
 // service URLs and form upgrade, and the project pane's items. One set
-// for the process, given to every form view the templates make, which
+// for the process, given (with the property pane's site of
+// FormViewAssembly.cpp) to every form view the templates make, which
 // passes it to its canvas.
 #pragma once
 

@@ -53,6 +53,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,29 +159,30 @@ void TieFormItems(CFormDesignView* view)
         TieComponentItems(*tree, item->GetTreeItem(), std::string(), *form);
 }
 
-// The canvas's property-pane slots over the frame's property pane: its
-// pseudo list, its initial-value mode, its rows and what it shows.
-void ConnectCanvasToPane(CFormDesignView* view)
-{
-    CQDFormCtrl* canvas = view != nullptr ? view->GetCanvasHost() : nullptr;
-    if (canvas == nullptr)
-        return;
-    CQDFormCtrl::PropertyPane& slots = canvas->GetPropertyPane();
-    slots.pseudoState = [] {
+// The canvas's property pane over the frame's: its pseudo list, its
+// initial-value mode, its rows and what it shows.
+class FramePropertyPane : public lumide::PropertyPaneSite {
+public:
+    Cy_XString PseudoState() override
+    {
         CBarProperty* pane = FormPropertyPane();
         const int status = pane != nullptr ? pane->GetSelectedStatus() : 1;
         return status == 1 ? Cy_XString() : Cy_CSSObject::GetPseudoString(status);
-    };
-    slots.initValueMode = [] {
+    }
+    bool InitValueMode() override
+    {
         CBarProperty* pane = FormPropertyPane();
         return pane != nullptr && pane->GetMode() == lumide::project::kModeInitialValues;
-    };
-    slots.refreshRow = [](const char* row) {
+    }
+    void RefreshRow(const char* row) override
+    {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && row != nullptr)
             (void)pane->RefreshProperty(CString::FromUtf8(row), 1);
-    };
-    slots.showItem = [view](CTiObject* item) {
+    }
+    void ShowItem(FormCtrlView* shown, CTiObject* item) override
+    {
         CBarProperty* pane = FormPropertyPane();
+        auto* view = dynamic_cast<CFormDesignView*>(shown);
         if (pane == nullptr)
             return;
         if (item != nullptr && item->GetObject() != nullptr)
@@ -189,42 +191,48 @@ void ConnectCanvasToPane(CFormDesignView* view)
             (void)pane->ShowTreeObject(view, item);
         else
             (void)pane->ClearProperties();
-    };
-    slots.ask = [](const Cy_XString& text, const Cy_XString& caption, UINT type) {
+    }
+    std::optional<int> Ask(const Cy_XString& text, const Cy_XString& caption, UINT type) override
+    {
         CBarProperty* pane = FormPropertyPane();
         return ::MessageBoxW(pane != nullptr ? pane->GetSafeHwnd() : nullptr,
                              CString::FromUtf8(text.GetString() ? text.GetString() : "").GetString(),
                              CString::FromUtf8(caption.GetString() ? caption.GetString() : "").GetString(), type);
-    };
-    slots.setRowReadOnly = [](const char* row, int readOnly) {
-        CBarProperty* pane = FormPropertyPane();
-        CTiPropGridItem* found =
-            pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
-        if (found != nullptr)
+    }
+    void SetRowReadOnly(const char* row, int readOnly) override
+    {
+        if (CTiPropGridItem* found = RowOf(row))
             found->SetReadOnly(readOnly != 0 ? TRUE : FALSE);
-    };
+    }
     // The marks of layout values: bold for set, blue for a layout's own.
-    auto rowOf = [](const char* row) -> CTiPropGridItem* {
+    void MarkRow(const char* row, int set) override
+    {
+        if (CTiPropGridItem* found = RowOf(row))
+            found->SetItemEdit(set);
+    }
+    void ColorRow(const char* row, int layoutValue) override
+    {
+        if (CTiPropGridItem* found = RowOf(row))
+            found->SetValueColor(layoutValue != 0 ? 0xFF0000 : 0, layoutValue != 0 ? 1 : 0);
+    }
+    void ShowRowValue(const char* row, const Cy_XString& value) override
+    {
+        if (CTiPropGridItem* found = RowOf(row))
+            found->SetValue(CString::FromUtf8(value.GetString() ? value.GetString() : ""));
+    }
+    Cy_XString RowDefault(const char* row) override
+    {
+        CTiPropGridItem* found = RowOf(row);
+        return found != nullptr ? Cy_XString(found->GetDefaultValue().ToUtf8().c_str()) : Cy_XString();
+    }
+
+private:
+    static CTiPropGridItem* RowOf(const char* row)
+    {
         CBarProperty* pane = FormPropertyPane();
         return pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
-    };
-    slots.markRow = [rowOf](const char* row, int set) {
-        if (CTiPropGridItem* found = rowOf(row))
-            found->SetItemEdit(set);
-    };
-    slots.colorRow = [rowOf](const char* row, int layoutValue) {
-        if (CTiPropGridItem* found = rowOf(row))
-            found->SetValueColor(layoutValue != 0 ? 0xFF0000 : 0, layoutValue != 0 ? 1 : 0);
-    };
-    slots.showRowValue = [rowOf](const char* row, const Cy_XString& value) {
-        if (CTiPropGridItem* found = rowOf(row))
-            found->SetValue(CString::FromUtf8(value.GetString() ? value.GetString() : ""));
-    };
-    slots.rowDefault = [rowOf](const char* row) {
-        CTiPropGridItem* found = rowOf(row);
-        return found != nullptr ? Cy_XString(found->GetDefaultValue().ToUtf8().c_str()) : Cy_XString();
-    };
-}
+    }
+};
 
 // An engine object of a view's form in the property pane: listed in the
 // object list and its rows in the grid; null empties the pane.
@@ -233,7 +241,6 @@ void ShowEngineObject(CFormDesignView* view, Cy_Object* object)
     CBarProperty* pane = FormPropertyPane();
     if (pane == nullptr || view == nullptr)
         return;
-    ConnectCanvasToPane(view);
     if (object == nullptr) {
         (void)pane->ShowObject(view, nullptr);
         return;
@@ -261,7 +268,6 @@ public:
         CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
         if (view == nullptr || view->GetSafeHwnd() == nullptr)
             return nullptr;
-        ConnectCanvasToPane(view);
         return view->GetSafeHwnd();
     }
     lumide::project::PropertyViewKind GetViewKind(CWnd* view) override
@@ -392,7 +398,6 @@ void FillViewSite(FormViewSite& site)
     site.showFormProperties = [](CFormDesignView* view) {
         CBarProperty* properties = FormPropertyPane();
         CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
-        ConnectCanvasToPane(view);
         if (properties != nullptr && form != nullptr)
             (void)properties->ShowObject(view, form->GetFormInstance());
     };
@@ -588,8 +593,10 @@ CObject* MakeAssembledFormView()
     static PropertyPaneFormat format;
     static lumide::FrameBinding binding;
     static FrameContentsEditors contents;
-    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost(),
-                               lumide::FrameCanvasSites());
+    static FramePropertyPane pane;
+    static const lumide::CanvasSites& frame = lumide::FrameCanvasSites();
+    static const lumide::CanvasSites canvas{frame.shell, frame.images, frame.engine, frame.project, pane};
+    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost(), canvas);
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
@@ -690,9 +697,6 @@ public:
         if (closeOthers) {
             auto* opened = dynamic_cast<CFormDesignView*>(given);
             TieFormItems(opened);
-            // What the canvas selects from now on shows in the frame's
-            // property pane.
-            ConnectCanvasToPane(opened);
         }
         for (CFormDesignView* view : Views()) {
             CQDFormCtrl* canvas = view->GetCanvasHost();

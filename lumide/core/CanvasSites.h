@@ -9,6 +9,7 @@
 #include "lumide/core/FrameShellSite.h"
 #include "lumide/core/NoSite.h"
 #include "lumide/core/ProjectItemSite.h"
+#include "lumide/core/PropertyPaneSite.h"
 
 namespace lumide {
 
@@ -17,6 +18,7 @@ struct CanvasSites {
     ComponentImageSite& images = NoSite<ComponentImageSite>();
     DesignEngineSite& engine = NoSite<DesignEngineSite>();
     ProjectItemSite& project = NoSite<ProjectItemSite>();
+    PropertyPaneSite& pane = NoSite<PropertyPaneSite>();
 };
 
 }  // namespace lumide

@@ -13,9 +13,10 @@
 class CanvasSiteSlots : public lumide::FrameShellSite,
                         public lumide::ComponentImageSite,
                         public lumide::DesignEngineSite,
-                        public lumide::ProjectItemSite {
+                        public lumide::ProjectItemSite,
+                        public lumide::PropertyPaneSite {
 public:
-    lumide::CanvasSites Sites() { return {*this, *this, *this, *this}; }
+    lumide::CanvasSites Sites() { return {*this, *this, *this, *this, *this}; }
 
     // --- FrameShellSite ---
     CAppProfile* Profile() override { return profile ? profile() : nullptr; }
@@ -101,6 +102,53 @@ public:
             addPropertyObject(path, object);
     }
 
+    // --- PropertyPaneSite ---
+    Cy_XString PseudoState() override { return pseudoState ? pseudoState() : Cy_XString(); }
+    bool InitValueMode() override { return initValueMode && initValueMode(); }
+    void RefreshRow(const char* row) override
+    {
+        if (refreshRow)
+            refreshRow(row);
+    }
+    void ShowItem(FormCtrlView*, CTiObject* item) override
+    {
+        if (showItem)
+            showItem(item);
+    }
+    std::optional<int> Ask(const Cy_XString& text, const Cy_XString& caption, UINT type) override
+    {
+        return ask ? std::optional<int>(ask(text, caption, type)) : std::nullopt;
+    }
+    void SetRowReadOnly(const char* row, int readOnly) override
+    {
+        if (setRowReadOnly)
+            setRowReadOnly(row, readOnly);
+    }
+    bool HasRow(const char* row) override { return !hasRow || hasRow(row); }
+    void MarkRow(const char* row, int set) override
+    {
+        if (markRow)
+            markRow(row, set);
+    }
+    void ColorRow(const char* row, int layoutValue) override
+    {
+        if (colorRow)
+            colorRow(row, layoutValue);
+    }
+    void ShowRowValue(const char* row, const Cy_XString& value) override
+    {
+        if (showRowValue)
+            showRowValue(row, value);
+        else
+            RefreshRow(row);
+    }
+    Cy_XString RowDefault(const char* row) override { return rowDefault ? rowDefault(row) : Cy_XString(); }
+    void AttachQuery(CTiObject* item) override
+    {
+        if (attachQuery)
+            attachQuery(item);
+    }
+
     std::function<CAppProfile*()> profile;
     std::function<BOOL(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info)> routeCommand;
     std::function<HACCEL()> accelerators;
@@ -123,4 +171,16 @@ public:
     std::function<HTREEITEM(const char* text, _xmlNode* element, int type, HTREEITEM folder)> addProjectItem;
     std::function<void(HTREEITEM item)> deleteProjectItem;
     std::function<void(const std::string& path, Cy_Object* object)> addPropertyObject;
+    std::function<Cy_XString()> pseudoState;
+    std::function<bool()> initValueMode;
+    std::function<void(const char* row)> refreshRow;
+    std::function<void(CTiObject* item)> showItem;
+    std::function<int(const Cy_XString& text, const Cy_XString& caption, UINT type)> ask;
+    std::function<void(const char* row, int readOnly)> setRowReadOnly;
+    std::function<bool(const char* row)> hasRow;
+    std::function<void(const char* row, int set)> markRow;
+    std::function<void(const char* row, int layoutValue)> colorRow;
+    std::function<void(const char* row, const Cy_XString& value)> showRowValue;
+    std::function<Cy_XString(const char* row)> rowDefault;
+    std::function<void(CTiObject* item)> attachQuery;
 };

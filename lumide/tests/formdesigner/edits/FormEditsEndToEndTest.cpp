@@ -191,7 +191,7 @@ TEST_F(FormEditsEndToEnd, DragResizeRowsAndPhoneThenUndoAndRedo)
     EXPECT_EQ(Attr("width"), "160");
 
     // The text and the mouse-over colour from the grid.
-    CQDFormCtrl::PropertyPane& pane = view->GetCanvasHost()->GetPropertyPane();
+    CanvasSiteSlots& pane = frameSites;
     ASSERT_EQ(Edit("text", "OK"), 0);
     pane.pseudoState = [] { return Cy_XString("mouseover"); };
     ASSERT_EQ(Edit("color", "blue", true), 0);
