@@ -127,7 +127,7 @@ protected:
         tools->SetPaths(Cy_XString((project + "app.jadl").c_str()),
                         Cy_XString((project + "typedefinition.xml").c_str()), Cy_XString());
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr) << outputLines;
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
+        frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
         CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
         model.emplace();
         const HTREEITEM formTree = model->GetTree().InsertItem("order.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
@@ -137,10 +137,10 @@ protected:
         others.push_back(item);
         item = opened;
         host.fileItem = item.Get();
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
             return model->AddFileItem(text, element, type, folder);
         };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
         view = OpenView(900, 640);
         ASSERT_NE(view, nullptr) << outputLines;
         ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
