@@ -663,7 +663,7 @@ CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(
                                      &MakeAssembledFormView, &FormViewClass, nullptr};
 
 // The broadcasts over the open form views, oldest first.
-class OpenFormViews : public lumide::FormViewsPort {
+class OpenFormViews : public lumide::FormViewsSite {
 public:
     void ApplyApplicationToForms(Cy_ApplicationObject* application) override
     {
@@ -900,7 +900,7 @@ OpenFormViews g_formViews;
 
 namespace lumide {
 
-FormViewsPort& FormDesignViewsPort()
+FormViewsSite& FormDesignViewsSite()
 {
     return g_formViews;
 }
@@ -912,7 +912,6 @@ void InstallFormViews()
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
     FillProjectItemMaker(CQDFormCtrl::Site());
-    SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
 }
@@ -923,7 +922,6 @@ void RemoveFormViews()
     CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
-    SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }
 
