@@ -3,6 +3,7 @@
 #include "lumemit/engine/WidgetClassMaps.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "platform/module/Module.h"
 
