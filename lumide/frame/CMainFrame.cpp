@@ -70,7 +70,8 @@ LUM_IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
 
 UINT CMainFrame::s_failToolbarForTest = 0;
 
-CMainFrame::CMainFrame() : CMainFrame(lumide::NoSite<lumide::FormViewsSite>(), lumide::NoSite<lumide::FrameRecoverySite>())
+CMainFrame::CMainFrame()
+    : CMainFrame(lumide::NoSite<lumide::FormViewsSite>(), lumide::NoSite<lumide::FrameRecoverySite>())
 {
 }
 

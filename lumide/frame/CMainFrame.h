@@ -141,8 +141,8 @@ public:
     void SetProjectPort(lumide::ShellProjectPort* port);
 
     // Whether auto-recovery is on (the option), and the copies of the open
-    // views written through the recovery site (core/FrameRecoverySite.h), answering how
-    // many views are open; the timer reads them.
+    // views written through the recovery site (core/FrameRecoverySite.h),
+    // answering how many views are open; the timer reads them.
     virtual bool AutoRecoveryWanted() const;
     virtual int WriteRecoveryCopies();
 
