@@ -603,7 +603,7 @@ CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(
                                      &MakeAssembledFormView, &FormViewClass, nullptr};
 
 // The broadcasts over the open form views, oldest first.
-class OpenFormViews : public lumide::FormViewsPort {
+class OpenFormViews : public lumide::FormViewsSite {
 public:
     void ApplyApplicationToForms(Cy_ApplicationObject* application) override
     {
@@ -837,7 +837,7 @@ OpenFormViews g_formViews;
 
 namespace lumide {
 
-FormViewsPort& FormDesignViewsPort()
+FormViewsSite& FormDesignViewsSite()
 {
     return g_formViews;
 }
@@ -847,7 +847,6 @@ void InstallFormViews()
     SetTemplateViewClass(129, &g_assembledFormView);
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
-    SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
 }
@@ -857,7 +856,6 @@ void RemoveFormViews()
     SetTemplateViewClass(129, nullptr);
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
-    SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }
 
