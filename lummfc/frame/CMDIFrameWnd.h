@@ -109,7 +109,9 @@ protected:
     // SC_CLOSE from the MDI keys (Ctrl+F4) or the caption closes the frame
     // as WM_CLOSE; SC_MAXIMIZE and SC_RESTORE go through the MDI client;
     // SC_MINIMIZE leaves the frame as its caption among the client's icons
-    // until SC_RESTORE puts it back where it was.
+    // until SC_RESTORE puts it back where it was, and hands the activation
+    // to the next child that is not minimised; SC_MOVE and SC_SIZE move
+    // and size the frame by the keyboard.
     LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
     void OnPaint();
     // A press on a caption button captures the mouse; the release on the
@@ -145,4 +147,20 @@ private:
     CRect m_rectTrackStart;
     void TrackTo(CPoint screen);
     void EndTrack(bool bCancel);
+
+    // Moving and sizing by the keyboard (SC_MOVE, SC_SIZE of the system
+    // menu), on the drag's state:
+    // 1. the frame takes the focus and the mouse; a move tracks its
+    //    caption at once, a size waits for an arrow to choose its edge
+    //    (HTBORDER until then) and a second arrow across it for a corner;
+    // 2. each further arrow moves the frame or its chosen edges by 8
+    //    pixels, 1 with Ctrl, within the drag's limits;
+    // 3. Enter or a mouse press keeps the place, Escape puts the frame
+    //    back; the focus returns where it was.
+    bool m_bKeyTrack = false;
+    CPoint m_ptKeyTrack;
+    HWND m_hWndKeyTrackFocus = nullptr;
+    void BeginKeyTrack(bool bMove);
+    void KeyTrack(UINT nChar);
+    void EndKeyTrack(bool bCancel);
 };
