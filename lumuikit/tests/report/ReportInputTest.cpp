@@ -179,6 +179,73 @@ TEST_F(ReportTest, TheComboButtonListSetsTheChosenConstraint)
     EXPECT_EQ(scene.Count(XTP_NM_REPORT_VALUECHANGED), 1U);
 }
 
+// Tab in the cell being edited takes what was typed and edits the next
+// cell of the row; Shift+Tab the one before; nothing lies past the row's
+// ends. Without editing on Tab only the focus moves; without the option
+// Tab stays in the cell.
+TEST_F(ReportTest, TabMovesTheEditBetweenTheRowsColumns)
+{
+    Scene scene;
+    scene.Fill(3, 2);
+    CXTPReportControl& report = scene.Report();
+    report.AllowEdit(TRUE);
+    report.FocusSubItems(TRUE);
+    report.AllowTabBetweenColumns(TRUE);
+    report.EditOnTab(TRUE);
+    report.Populate();
+    CXTPReportRow* row = report.GetRows()->GetAt(1);
+    CXTPReportRecord* record = row->GetRecord();
+    CXTPReportColumns* columns = report.GetColumns();
+    ASSERT_TRUE(report.SetFocusedRow(row));
+    const auto edited = [&report]() -> CXTPReportRecordItem* {
+        return report.GetInplaceEdit()->IsEditing() ? report.GetInplaceEdit()->GetItem() : nullptr;
+    };
+    const auto caption = [&](int column) { return record->GetItem(column)->GetCaption(columns->GetAt(column)); };
+    ASSERT_TRUE(report.SetFocusedColumn(columns->GetAt(0)));
+    XTP_REPORTRECORDITEM_ARGS args(&report, row, columns->GetAt(0));
+    report.EditItem(&args);
+    ASSERT_EQ(record->GetItem(0), edited());
+    report.GetInplaceEdit()->SetWindowText(u"first");
+
+    report_scene::Press(VK_TAB);
+    EXPECT_EQ(CString(u"first"), caption(0)) << "taken";
+    EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+    EXPECT_EQ(record->GetItem(1), edited());
+    report.GetInplaceEdit()->SetWindowText(u"second");
+    report_scene::Press(VK_TAB);
+    EXPECT_EQ(CString(u"second"), caption(1));
+    EXPECT_EQ(record->GetItem(2), edited());
+
+    plat::headless::KeyDown(VK_SHIFT);
+    report_scene::Press(VK_TAB);
+    plat::headless::KeyUp(VK_SHIFT);
+    EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+    EXPECT_EQ(record->GetItem(1), edited());
+
+    // Past the last column: the edit ends where it is.
+    report_scene::Press(VK_TAB);
+    report_scene::Press(VK_TAB);
+    EXPECT_EQ(columns->GetAt(2), report.GetFocusedColumn());
+    EXPECT_EQ(nullptr, edited());
+    EXPECT_EQ(CString(u"r1c2"), caption(2)) << "a cell passed through keeps its text";
+
+    // Without editing on Tab the focus alone moves, from the control.
+    report.EditOnTab(FALSE);
+    report.SetFocus();
+    plat::headless::KeyDown(VK_SHIFT);
+    report_scene::Press(VK_TAB);
+    plat::headless::KeyUp(VK_SHIFT);
+    EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+    EXPECT_EQ(nullptr, edited());
+
+    // Without the option Tab stays in the cell being edited.
+    report.AllowTabBetweenColumns(FALSE);
+    report.EditItem(&args);
+    report_scene::Press(VK_TAB);
+    EXPECT_EQ(record->GetItem(0), edited());
+    EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+}
+
 TEST_F(ReportTest, TheExpandButtonIsLeftToTheOwner)
 {
     Scene scene;
