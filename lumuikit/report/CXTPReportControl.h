@@ -150,6 +150,11 @@ public:
     CRect GetReportRectangle() const;
     CRect GetHeaderRect() const;
     CXTPReportRow* HitTest(CPoint point) const;
+    // The cell under the mouse is the tool (its rectangle, one id a cell)
+    // when its item has a tooltip and no mouse button is down; the control
+    // turns the framework's tooltips on as it is made (EnableToolTips
+    // turns them off).
+    INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const override;
     int GetMouseMode() const { return m_nMouseMode; }
     // A press on a selected row prepares a drag from m_pointDrag; a move
     // past 3 pixels across or 4 down starts it, the release forgets it.

@@ -2,6 +2,7 @@
 // and by keys, double clicks, the drop-down list and the "..." button of
 // edited cells, copying rows, scrolling, and painting only what is in view.
 #include "ReportScene.h"
+#include "lumuikit/misc/CXTPToolTipContext.h"
 
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
@@ -244,6 +245,40 @@ TEST_F(ReportTest, TabMovesTheEditBetweenTheRowsColumns)
     report_scene::Press(VK_TAB);
     EXPECT_EQ(record->GetItem(0), edited());
     EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+}
+
+// A cell whose item has a tooltip is the tool under the mouse: its
+// rectangle, an id of its own and its text; none for a cell without one,
+// outside the rows or while a button is down.
+TEST_F(ReportTest, CellsTellTheirTooltips)
+{
+    Scene scene;
+    scene.Fill(2, 3);
+    CXTPReportControl& report = scene.Report();
+    report.Populate();
+    CXTPReportRow* row = report.GetRows()->GetAt(1);
+    CXTPReportRecordItem* tipped = row->GetRecord()->GetItem(1);
+    tipped->SetTooltip(u"The second row's second cell");
+    report.GetRows()->GetAt(2)->GetRecord()->GetItem(0)->SetTooltip(u"Another");
+    TOOLINFO info{};
+    info.cbSize = sizeof(info);
+    const INT_PTR hit = report.OnToolHitTest(CPoint(scene.CellPoint(1, 1)), &info);
+    EXPECT_GT(hit, 0);
+    EXPECT_EQ(info.hwnd, report.GetSafeHwnd());
+    EXPECT_EQ(CXTPToolTipContext::GetLastText(), CString(u"The second row's second cell"));
+    EXPECT_EQ(CRect(info.rect), row->GetItemRect(tipped));
+    const INT_PTR other = report.OnToolHitTest(CPoint(scene.CellPoint(2, 0)), &info);
+    EXPECT_GT(other, 0);
+    EXPECT_NE(other, hit);
+    EXPECT_EQ(CXTPToolTipContext::GetLastText(), CString(u"Another"));
+
+    EXPECT_EQ(-1, report.OnToolHitTest(CPoint(scene.CellPoint(1, 0)), &info)) << "no tooltip";
+    EXPECT_EQ(-1, report.OnToolHitTest(CPoint(5, 290), &info)) << "below the rows";
+    plat::headless::MouseDown(0, 0);
+    report_scene::Pump();
+    EXPECT_EQ(-1, report.OnToolHitTest(CPoint(scene.CellPoint(1, 1)), &info)) << "a button down";
+    plat::headless::MouseUp(0, 0);
+    report_scene::Pump();
 }
 
 TEST_F(ReportTest, TheExpandButtonIsLeftToTheOwner)
