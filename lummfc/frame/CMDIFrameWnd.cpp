@@ -250,6 +250,7 @@ LUM_BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     LUM_ON_WM_LBUTTONDOWN()
     LUM_ON_WM_LBUTTONUP()
     LUM_ON_WM_LBUTTONDBLCLK()
+    LUM_ON_WM_RBUTTONDOWN()
     LUM_ON_WM_MOUSEMOVE()
     LUM_ON_WM_CAPTURECHANGED()
     LUM_ON_WM_SETCURSOR()
@@ -453,6 +454,19 @@ LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
     case SC_SIZE:
         BeginKeyTrack((wParam & 0xFFF0) == SC_MOVE);
         return 0;
+    case SC_NEXTWINDOW:
+        if (CMDIFrameWnd* frame = GetMDIFrame())
+            frame->MDINext();
+        return 0;
+    case SC_KEYMENU:
+        if (lParam == u'-') {
+            CPoint corner = GetCaptionRect().TopLeft();
+            corner.y = GetCaptionRect().bottom;
+            ClientToScreen(&corner);
+            ShowWindowMenu(corner);
+            return 0;
+        }
+        break;
     case SC_MAXIMIZE:
         if (IsIconic())
             ShowWindow(SW_RESTORE);

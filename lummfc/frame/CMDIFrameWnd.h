@@ -98,6 +98,11 @@ public:
     void MDIActivate();
     void MDIMaximize();
     void MDIRestore();
+    // The frame's window menu at a screen point (a right press on the
+    // caption, or Alt+minus: SC_KEYMENU with '-'): Restore, Move, Size,
+    // Minimize, Maximize, Close and Next, each enabled as the frame's state
+    // allows; the pick comes back to the frame as its WM_SYSCOMMAND.
+    void ShowWindowMenu(CPoint screen);
 
     // The template's menu and accelerators, shared by its frames.
     HMENU m_hMenuShared = nullptr;
@@ -111,7 +116,8 @@ protected:
     // SC_MINIMIZE leaves the frame as its caption among the client's icons
     // until SC_RESTORE puts it back where it was, and hands the activation
     // to the next child that is not minimised; SC_MOVE and SC_SIZE move
-    // and size the frame by the keyboard.
+    // and size the frame by the keyboard; SC_NEXTWINDOW activates the next
+    // child.
     LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
     void OnPaint();
     // A press on a caption button captures the mouse; the release on the
@@ -127,6 +133,8 @@ protected:
     void OnDestroy();
     // A double click on the caption maximises or restores the frame.
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // A right press on the caption shows the window menu there.
+    void OnRButtonDown(UINT nFlags, CPoint point);
     void InvalidateCaption();
 
     LUM_DECLARE_MESSAGE_MAP()

@@ -6,6 +6,7 @@
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/window/CPaintDC.h"
+#include "platform/window/WinMenu.h"
 
 #include <algorithm>
 #include <utility>
@@ -425,6 +426,56 @@ void CMDIChildWnd::OnLButtonUp(UINT nFlags, CPoint point)
         command = SC_RESTORE;
     // The frame may be gone when this returns.
     SendMessage(WM_SYSCOMMAND, command, 0);
+}
+
+void CMDIChildWnd::ShowWindowMenu(CPoint screen)
+{
+    EndKeyTrack(false);
+    CMDIFrameWnd* frame = GetMDIFrame();
+    const bool maximised = frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd);
+    const bool iconic = IsIconic() != FALSE;
+    struct Entry {
+        UINT command;
+        const char16_t* text;
+        bool enabled;
+    };
+    const Entry entries[] = {
+        {SC_RESTORE, u"&Restore", maximised || iconic},
+        {SC_MOVE, u"&Move", !maximised && !iconic},
+        {SC_SIZE, u"&Size", !maximised && !iconic},
+        {SC_MINIMIZE, u"Mi&nimize", !iconic},
+        {SC_MAXIMIZE, u"Ma&ximize", !maximised},
+        {0, nullptr, false},
+        {SC_CLOSE, u"&Close\tCtrl+F4", true},
+        {0, nullptr, false},
+        {SC_NEXTWINDOW, u"Nex&t\tCtrl+F6", true},
+    };
+    HMENU menu = ::CreatePopupMenu();
+    if (!menu)
+        return;
+    for (const Entry& entry : entries) {
+        if (!entry.text)
+            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            ::AppendMenuW(menu, MF_STRING | (entry.enabled ? 0u : UINT(MF_GRAYED)), entry.command, entry.text);
+    }
+    const UINT picked = static_cast<UINT>(
+        ::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, screen.x, screen.y, 0, m_hWnd, nullptr));
+    ::DestroyMenu(menu);
+    // The frame may be gone when the command returns.
+    if (picked != 0 && ::IsWindow(m_hWnd))
+        SendMessage(WM_SYSCOMMAND, picked, 0);
+}
+
+void CMDIChildWnd::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    if (HitTestFrame(point) != HTCAPTION && !(IsIconic() && GetCaptionRect().PtInRect(point))) {
+        CFrameWnd::OnRButtonDown(nFlags, point);
+        return;
+    }
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    ShowWindowMenu(screen);
 }
 
 void CMDIChildWnd::OnLButtonDblClk(UINT nFlags, CPoint point)

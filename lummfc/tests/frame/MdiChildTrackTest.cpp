@@ -452,4 +452,58 @@ TEST_F(MdiChildTrack, TheSystemMenusMoveAndSizeGoByTheKeyboard)
     ExpectRect(full, ChildRect(child), "maximised");
 }
 
+// The window menu a user reaches Move and Size by: a right press on the
+// caption, or Alt+minus for the active child; its items enabled as the
+// frame's state allows, the pick sent back as the frame's command.
+TEST_F(MdiChildTrack, TheWindowMenuOpensOnTheCaptionAndByAltMinus)
+{
+    CMDIChildWnd* child = children[1];
+    const auto states = [](const plat::headless::PopupMenuShown& shown) {
+        std::vector<std::pair<UINT, bool>> out;
+        for (const auto& item : shown.items)
+            if (item.id != 0)
+                out.emplace_back(item.id, (item.state & MF_GRAYED) == 0);
+        return out;
+    };
+    const std::vector<std::pair<UINT, bool>> normal = {
+        {SC_RESTORE, false}, {SC_MOVE, true},  {SC_SIZE, true},      {SC_MINIMIZE, true},
+        {SC_MAXIMIZE, true}, {SC_CLOSE, true}, {SC_NEXTWINDOW, true},
+    };
+    // A right press on the caption; Move picked, then the keys move it.
+    const RECT start = ChildRect(child);
+    plat::headless::PickPopupMenuItem(SC_MOVE);
+    const POINT grip = ToScreen(child, CaptionGrip(child));
+    plat::headless::AdvanceClock(1000);
+    plat::headless::Click(grip.x, grip.y, VK_RBUTTON);
+    Pump();
+    std::vector<plat::headless::PopupMenuShown> shown = plat::headless::PopupMenusShown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(normal, states(shown[0]));
+    EXPECT_EQ(grip.x, shown[0].x);
+    EXPECT_EQ(child->GetSafeHwnd(), ::GetCapture()) << "moving by the keyboard";
+    plat::headless::KeyDown(VK_RIGHT);
+    plat::headless::KeyUp(VK_RIGHT);
+    plat::headless::KeyDown(VK_RETURN);
+    plat::headless::KeyUp(VK_RETURN);
+    Pump();
+    ExpectRect({start.left + 8, start.top, start.right + 8, start.bottom}, ChildRect(child), "moved from the menu");
+
+    // Alt+minus on the maximised child: only Restore among the first five.
+    main->MDIMaximize(child);
+    plat::headless::PickPopupMenuItem(SC_NEXTWINDOW);
+    plat::headless::KeyDown(VK_MENU);
+    plat::headless::KeyDown(VK_OEM_MINUS);
+    plat::headless::KeyUp(VK_OEM_MINUS);
+    plat::headless::KeyUp(VK_MENU);
+    Pump();
+    shown = plat::headless::PopupMenusShown();
+    ASSERT_EQ(2u, shown.size());
+    const std::vector<std::pair<UINT, bool>> maximised = {
+        {SC_RESTORE, true},   {SC_MOVE, false}, {SC_SIZE, false},     {SC_MINIMIZE, true},
+        {SC_MAXIMIZE, false}, {SC_CLOSE, true}, {SC_NEXTWINDOW, true},
+    };
+    EXPECT_EQ(maximised, states(shown[1]));
+    EXPECT_EQ(children[0], main->MDIGetActive()) << "Next";
+}
+
 }  // namespace MdiChildTrackTest_ns
