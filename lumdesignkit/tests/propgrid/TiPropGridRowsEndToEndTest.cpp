@@ -269,6 +269,24 @@ TEST(TiPropGridRealValue, RowsReadTheirPathFromTheComponent)
         (void)GetObjectValueStr(read.ToObject(), text, scene.grid.m_pObject, found->GetName().ToUtf8().c_str());
         EXPECT_STREQ(row.text, text.GetString());
     }
+    // The font row's dialog starts from the component's font when the row
+    // shows no value of its own.
+    auto* font = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemFont, RowById(categories, CString(u"style.font")));
+    ASSERT_NE(nullptr, font);
+    font->SetValue(u"");
+    LOGFONTW started{};
+    TiGridDialogs().chooseFont = [&started](CWnd*, LOGFONTW& chosen, int&) {
+        started = chosen;
+        return IDCANCEL;
+    };
+    font->Select();
+    TiGridScene::Pump();
+    CXTPPropertyGridInplaceButton button(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
+    font->OnInplaceButtonDown(&button);
+    TiGridDialogs().chooseFont = nullptr;
+    EXPECT_EQ(std::u16string(u"DejaVu Sans"), std::u16string(started.lfFaceName));
+    EXPECT_EQ(700, started.lfWeight);
+
     // Nothing shown: nothing read.
     CTiPropGridItem* image = RowById(categories, CString(u"style.background.image"));
     Cy_Object* shown = scene.grid.m_pObject;
