@@ -350,8 +350,12 @@ void CXTPReportControl::OnChar(UINT nChar, UINT, UINT)
     record.ch = nChar;
     SendNotifyMessage(XTP_NM_REPORT_CHAR, &record.hdr);
     if (IsWindow() && nChar == VK_TAB && m_bTabBetweenColumns && m_pFocusedRow && m_pFocusedRow->m_pRecord) {
-        CXTPReportRow* row = m_pFocusedRow;
+        // The owner may rebuild the rows as the edit's value arrives: the
+        // focused row is asked for again after it.
         EditItem(nullptr);
+        CXTPReportRow* row = m_pFocusedRow;
+        if (!IsWindow() || !row || !row->m_pRecord)
+            return;
         const bool back = report_input::KeyHeld(VK_SHIFT);
         const int from = m_pFocusedColumn ? m_pColumns->IndexOf(m_pFocusedColumn) : back ? m_pColumns->GetCount() : -1;
         CXTPReportColumn* next = GetNextFocusableColumn(row, from, back ? -1 : 1);

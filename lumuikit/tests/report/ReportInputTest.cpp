@@ -208,7 +208,18 @@ TEST_F(ReportTest, TabMovesTheEditBetweenTheRowsColumns)
     ASSERT_EQ(record->GetItem(0), edited());
     report.GetInplaceEdit()->SetWindowText(u"first");
 
+    // The owner rebuilds the rows as the value arrives: the edit moves on
+    // in the row made anew.
+    scene.answer = [&report](NMHDR* header) {
+        if (header->code == XTP_NM_REPORT_VALUECHANGED)
+            report.Populate();
+        return LRESULT(0);
+    };
     report_scene::Press(VK_TAB);
+    scene.answer = nullptr;
+    row = report.GetRows()->GetAt(1);
+    args.pRow = row;
+    EXPECT_EQ(row, report.GetFocusedRow());
     EXPECT_EQ(CString(u"first"), caption(0)) << "taken";
     EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
     EXPECT_EQ(record->GetItem(1), edited());
