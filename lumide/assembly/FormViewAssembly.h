@@ -1,6 +1,6 @@
 // The form designer's view joined to the shell: template 129 makes
 // CFormDesignView; the view's site (FormViewSite), its canvas's
-// (FormCtrlSite) and the design form's (CQDFormSite) are answered from the
+// (CanvasSites) and the design form's (CQDFormSite) are answered from the
 // main frame, its panes and the project pane's model; and every main frame
 // broadcasts to the open form views through the views' port
 // (FormViewsPort). The program calls InstallFormViews once before the
