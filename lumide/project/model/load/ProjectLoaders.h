@@ -75,11 +75,16 @@ public:
     int FailFormLoad(CTiFDLItem* form, HTREEITEM item);
     int LoadFormItem(HTREEITEM item, bool status, bool reload, bool check);
     int LoadServiceForms(HTREEITEM item, int share, bool parse = true);
+    // How many form files were read and parsed since the model was made.
+    int GetFormParseCount() const { return m_formParses; }
 
     // ---- the global variables (GlobalVariablesLoader.cpp) ----
     int LoadGlobalVariables(const char* path, HTREEITEM parent);
     int LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem);
     int CreateGlobalItemObjects();
+    // The engine's "application" object, the parent of the global items'
+    // engine objects; null without one.
+    static Cy_Object* GlobalItemParent(Cy_PlatformGlobal* engine);
     int LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem);
     int ReloadGlobalImages();
     HTREEITEM InsertGlobalObject(const char* className);
@@ -124,6 +129,7 @@ public:
 private:
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
+    int m_formParses = 0;
 };
 
 } // namespace lumide::project
