@@ -20,6 +20,7 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/CBarProjectModel.h"
@@ -58,6 +59,16 @@ public:
     CTiFileItem* fileItem = nullptr;
 };
 
+// The panes' end of the view: the scene's dataset pane, nothing else.
+class DatasetPaneOnly : public lumide::FormPanesSite {
+public:
+    explicit DatasetPaneOnly(CBarDataset& datasets) : m_datasets(datasets) {}
+    CBarDataset* DatasetPane() override { return &m_datasets; }
+
+private:
+    CBarDataset& m_datasets;
+};
+
 // The one view over the form, and what it stands on: the engine, the
 // frame, the project tree holding the form item, the view host.
 struct Scene {
@@ -80,7 +91,6 @@ struct Scene {
             return model.AddFileItem(text, element, type, parent);
         };
         CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model.GetTree().DeleteItem(gone); };
-        CFormDesignView::Site().datasetPane = [this] { return &datasets; };
 
         const std::string path = folder + "/design.jfdl";
         std::ofstream(path, std::ios::binary) << form_view_undo_model::kForm;
@@ -94,7 +104,13 @@ struct Scene {
         if (!frame.Create(nullptr, u"forms", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700)) ||
             !datasets.Create(&frame))
             return;
-        view = new CFormDesignView();
+        using lumide::NoSite;
+        view = new CFormDesignView(lumide::FormViewSites{
+            NoSite<lumide::FormSaveSite>(), NoSite<lumide::LayoutStripSite>(), NoSite<lumide::FormatSite>(),
+            NoSite<lumide::BindingSite>(), NoSite<lumide::ContentsEditorSite>(),
+            NoSite<lumide::views::ScriptEditorHost>(), NoSite<lumide::FormFrameSite>(),
+            NoSite<lumide::ComponentToolsSite>(), panes, NoSite<lumide::FormTreeSite>(),
+            NoSite<lumide::ScriptPageSite>(), lumide::NoDesignFormSites()});
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &frame, 0xE900))
             return;
         view->SetAsker([](const lumide::formview::FormMessage&) { return IDOK; });
@@ -126,6 +142,7 @@ struct Scene {
     CTiObject* application = nullptr;
     CFrameWnd frame;
     CBarDataset datasets;
+    DatasetPaneOnly panes{datasets};
     CFormDesignView* view = nullptr;
     std::string first;
     bool ready = false;

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace canvas_bench {
@@ -97,7 +98,6 @@ public:
         if (frame.GetSafeHwnd())
             frame.DestroyWindow();
         CQDFormCtrl::Site() = FormCtrlSite();
-        CQDPIDFormBase::Site() = CQDFormSite();
     }
 
     // The design-time engine with the component library; null, or what
@@ -116,7 +116,6 @@ public:
         if (m_global->InitClassRegistry() != 0 || !m_widgets || m_global->RegisterModuleClasses(m_widgets) != 0)
             return "no design-time engine with the component library";
         CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return m_global.Get(); };
-        CQDPIDFormBase::Site().defaultGlobal = [this] { return m_global.Get(); };
         return nullptr;
     }
 
@@ -129,7 +128,7 @@ public:
             return failed;
         if (!frame.CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0))
             return "no frame window";
-        canvas = std::make_unique<CQDFormCtrl>(&frame);
+        canvas = MakeCanvas(frame);
         if (!canvas->Create(QDFORMCTRL_DIALOG, &frame))
             return "no canvas host";
         canvas->SetView(view ? view : &m_view);
@@ -151,15 +150,35 @@ public:
         return nullptr;
     }
 
+    // A canvas on the window whose design forms use the scene's engine.
+    std::unique_ptr<CQDFormCtrl> MakeCanvas(CWnd& parent)
+    {
+        return std::make_unique<CQDFormCtrl>(
+            &parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+            lumide::DesignFormSites{lumide::NoSite<lumide::DesignFormFrameSite>(), m_engine,
+                                    lumide::NoSite<lumide::DesignFormPaneSite>()});
+    }
+
     CWnd frame;
     std::unique_ptr<CQDFormCtrl> canvas;
     Cy_ObjectPtrT<CTiFDLItem> item;
 
 private:
+    // The design forms' engine: the scene's.
+    class SceneEngine : public lumide::DesignResourceSite {
+    public:
+        explicit SceneEngine(Scene& scene) : m_scene(scene) {}
+        std::optional<Cy_PlatformGlobal*> DefaultGlobal() override { return m_scene.m_global.Get(); }
+
+    private:
+        Scene& m_scene;
+    };
+
     CAppProfile m_profile;
     Cy_ObjectPtrT<Cy_PlatformGlobal> m_global;
     plat::ModuleHandle m_widgets{};
     BenchView m_view;
+    SceneEngine m_engine{*this};
 };
 
 }  // namespace canvas_bench

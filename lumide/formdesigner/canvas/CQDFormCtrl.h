@@ -28,6 +28,7 @@
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/core/BindingSite.h"
 #include "lumide/core/ContentsEditorSite.h"
+#include "lumide/core/DesignFormSites.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
@@ -85,7 +86,8 @@ public:
     // A canvas made without sites gets their answers of none; the form
     // view passes its own.
     explicit CQDFormCtrl(CWnd* pParentWnd = nullptr);
-    CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite);
+    CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite,
+                const lumide::DesignFormSites& designFormSites);
     ~CQDFormCtrl() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -654,10 +656,13 @@ public:
     // construction.
     lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
     lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
+    // The sites of the design form the canvas makes, given at construction.
+    const lumide::DesignFormSites& GetDesignFormSites() const { return m_designFormSites; }
 
 private:
     lumide::BindingSite& m_bindingSite;
     lumide::ContentsEditorSite& m_contentsSite;
+    lumide::DesignFormSites m_designFormSites;
 
     // --- composite components made on the form (FormCtrlComponents.cpp) ---------
 protected:

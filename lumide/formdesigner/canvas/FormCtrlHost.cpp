@@ -83,13 +83,15 @@ int RegisteredFirst()
 }  // namespace
 
 CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd)
-    : CQDFormCtrl(pParentWnd, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>())
+    : CQDFormCtrl(pParentWnd, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+                  lumide::NoDesignFormSites())
 {
 }
 
-CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite)
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite,
+                         const lumide::DesignFormSites& designFormSites)
     : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem()),
-      m_bindingSite(bindingSite), m_contentsSite(contentsSite)
+      m_bindingSite(bindingSite), m_contentsSite(contentsSite), m_designFormSites(designFormSites)
 {
 }
 

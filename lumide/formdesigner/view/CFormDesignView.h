@@ -14,8 +14,8 @@
 // CFormDesignViewOpen.cpp (opening a form item with the version warnings).
 // The pages' rules (what leaving and entering a page does to the
 // document) are FormPages', which the view owns and serves as its
-// FormPagesHost. What it needs of the frame comes through FormViewSite and
-// the canvas's FormCtrlSite.
+// FormPagesHost. What it needs of the frame comes through the sites it is
+// made over (FormViewSites) and the canvas's FormCtrlSite.
 //
 // Status bits of the view's status word:
 //   0x10   the child windows are set up; every command tests it; set again
@@ -28,11 +28,17 @@
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"
-#include "lumide/core/FormSaveSite.h"
 #include "lumide/core/BindingSite.h"
+#include "lumide/core/ComponentToolsSite.h"
 #include "lumide/core/ContentsEditorSite.h"
+#include "lumide/core/FormFrameSite.h"
+#include "lumide/core/FormPanesSite.h"
+#include "lumide/core/FormSaveSite.h"
+#include "lumide/core/FormTreeSite.h"
+#include "lumide/core/FormViewSites.h"
 #include "lumide/core/FormatSite.h"
 #include "lumide/core/LayoutStripSite.h"
+#include "lumide/core/ScriptPageSite.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
 #include "lumide/formdesigner/canvas/SubLayoutTabs.h"
@@ -42,7 +48,6 @@
 #include "lumide/formdesigner/view/FormViewOpen.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
-#include "lumide/formdesigner/view/FormViewSite.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
 #include "lumide/wizards/core/layout/ScreenKeys.h"
 #include "lumide/views/base/CQDDocument.h"
@@ -94,13 +99,9 @@ public:
     // A view made by name gets the sites' answers of none; the assembly
     // makes its views over its own sites (FormViewAssembly.cpp).
     CFormDesignView();
-    CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
-                    lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
-                    lumide::ContentsEditorSite& contentsSite, lumide::views::ScriptEditorHost& scriptHost);
+    explicit CFormDesignView(const lumide::FormViewSites& sites);
     ~CFormDesignView() override;
 
-    // The frame's end, one for the process; a test fills it with its own.
-    static FormViewSite& Site();
     // The form design views set up and not yet closed, oldest first.
     static const std::vector<CFormDesignView*>& OpenViews();
 
@@ -205,6 +206,13 @@ public:
     // its canvas is given.
     lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
     lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
+    // The panes', the project tree's and the script page's sites the view
+    // was made with.
+    lumide::FormPanesSite& GetPanesSite() { return m_panesSite; }
+    lumide::FormTreeSite& GetTreeSite() { return m_treeSite; }
+    lumide::ScriptPageSite& GetScriptPageSite() { return m_scriptSite; }
+    // The design form's sites, which the view's canvas is given.
+    const lumide::DesignFormSites& GetDesignFormSites() const { return m_designFormSites; }
 
     // --- FormCtrlPageView (the rest are the view's own members) ---------------------
     void UpdateSourceFromDesign() override;
@@ -450,6 +458,16 @@ private:
     lumide::BindingSite& m_bindingSite;
     lumide::ContentsEditorSite& m_contentsSite;
     lumide::views::ScriptEditorHost& m_scriptHost;
+    // What the view needs of the frame's state, its component tools, the
+    // property and dataset panes, the project tree and, for the script
+    // page, the frame's panes and commands.
+    lumide::FormFrameSite& m_frameSite;
+    lumide::ComponentToolsSite& m_toolsSite;
+    lumide::FormPanesSite& m_panesSite;
+    lumide::FormTreeSite& m_treeSite;
+    lumide::ScriptPageSite& m_scriptSite;
+    // The design form's sites, handed to the canvas the view makes.
+    lumide::DesignFormSites m_designFormSites;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.

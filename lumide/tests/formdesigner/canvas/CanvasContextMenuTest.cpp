@@ -96,7 +96,11 @@ bool Disabled(const Item* item) { return item && (item->state & MF_DISABLED) != 
 // popups it tracks, unless told to track for real.
 class RecordingCanvas : public CQDFormCtrl {
 public:
-    explicit RecordingCanvas(CWnd* parent) : CQDFormCtrl(parent) {}
+    RecordingCanvas(CWnd* parent, const lumide::DesignFormSites& sites)
+        : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+                      sites)
+    {
+    }
     int ShowMiniToolbar(int x, int y, CXTPPopupBar* popup, int flag) override
     {
         if (!popup)
@@ -128,7 +132,7 @@ public:
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<RecordingCanvas>(this);
+        auto made = std::make_unique<RecordingCanvas>(this, GetDesignFormSites());
         canvas = made.get();
         return made;
     }

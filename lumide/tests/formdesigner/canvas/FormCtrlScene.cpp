@@ -60,7 +60,8 @@ void FormCtrlFixture::SetUp()
 
 void FormCtrlFixture::MakeCanvas(bool load)
 {
-    canvas = std::make_unique<CQDFormCtrl>(&frame);
+    canvas = std::make_unique<CQDFormCtrl>(&frame, lumide::NoSite<lumide::BindingSite>(),
+                                           lumide::NoSite<lumide::ContentsEditorSite>(), designFormSites.Sites());
     ASSERT_TRUE(canvas->Create(QDFORMCTRL_DIALOG, &frame));
     canvas->SetView(&view);
     canvas->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_SHOWWINDOW);
@@ -93,7 +94,6 @@ void FormCtrlFixture::TearDown()
     if (frame.GetSafeHwnd())
         frame.DestroyWindow();
     CQDFormCtrl::Site() = FormCtrlSite();
-    CQDPIDFormBase::Site() = CQDFormSite();
     SetDesignOptions({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     scene.reset();
     home.reset();

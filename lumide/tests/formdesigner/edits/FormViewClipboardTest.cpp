@@ -93,7 +93,11 @@ std::string EditorValue(Cy_Object* editor)
 // A canvas host whose bind popup picks an entry instead of tracking.
 class PickingCanvas : public CQDFormCtrl {
 public:
-    explicit PickingCanvas(CWnd* parent) : CQDFormCtrl(parent) {}
+    PickingCanvas(CWnd* parent, const lumide::DesignFormSites& sites)
+        : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+                      sites)
+    {
+    }
     int pick = 0;
     std::vector<std::string> shown;
 
@@ -118,7 +122,7 @@ public:
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<PickingCanvas>(this);
+        auto made = std::make_unique<PickingCanvas>(this, GetDesignFormSites());
         canvas = made.get();
         return made;
     }
