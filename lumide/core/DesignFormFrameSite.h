@@ -1,8 +1,8 @@
 // DesignFormFrameSite: what the design form (the engine form the canvas
 // edits) needs of the IDE's windows: which of its parents are the IDE's
 // resize dialogs, the main window, the status panes, the frame's commands
-// and menu bar, the output pane and the input lock while a dataset's
-// source is edited. The assembly implements it; the canvas is given it
+// and menu bar, the output pane, the input lock while a dataset's source
+// is edited and the interval prompt of a distribution. The assembly implements it; the canvas is given it
 // with the form's other sites (DesignFormSites) and hands it to the form it
 // makes. A form made without one gets the answers below (no dialogs, no
 // main window, nothing shown or run).
@@ -34,6 +34,10 @@ public:
     virtual void FocusMenuBar() {}
     // A line in the output pane.
     virtual void AddMessage(const std::string& /*line*/) {}
+    // The interval of a distribution asked under a caption ("Horizontal",
+    // "Vertical") into interval; false when cancelled. None: no dialog,
+    // the interval left at 0.
+    virtual bool AskDistributeInterval(const char* /*caption*/, int& /*interval*/) { return true; }
 };
 
 }  // namespace lumide

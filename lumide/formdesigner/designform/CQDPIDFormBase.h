@@ -17,7 +17,6 @@
 #include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class CTiFDLItem;
@@ -177,9 +176,6 @@ public:
     // align, space, size and position commands; 0, or -1 when too few are
     // selected or the interval was not given.
     int AlignComponents(uint32_t flags);
-    // Asks the user for the interval of a distribution; false on cancel.
-    // The frame sets the dialog; without one the interval is 0.
-    static std::function<bool(const char* caption, int& interval)>& DistributeIntervalPrompt();
 
 private:
     HWND ParentWindow() const;

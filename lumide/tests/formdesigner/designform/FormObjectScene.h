@@ -79,8 +79,7 @@ private:
     Cy_ObjectPtrT<CTiObject> m_dataset;
 };
 
-// The tests' fixture: a ready scene, its form object, and the distribution
-// prompt emptied after each test.
+// The tests' fixture: a ready scene and its form object.
 struct FormObjectFixture : ::testing::Test {
     FormObjectScene scene;
     CQDPIDFormBase* form = nullptr;
@@ -89,9 +88,5 @@ struct FormObjectFixture : ::testing::Test {
         ASSERT_TRUE(scene.Ready());
         form = scene.Form();
         scene.m_parent.m_log.clear();
-    }
-    void TearDown() override
-    {
-        CQDPIDFormBase::DistributeIntervalPrompt() = nullptr;
     }
 };

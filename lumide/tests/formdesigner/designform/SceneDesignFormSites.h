@@ -44,6 +44,10 @@ public:
         if (addMessage)
             addMessage(line);
     }
+    bool AskDistributeInterval(const char* caption, int& interval) override
+    {
+        return !distributeIntervalPrompt || distributeIntervalPrompt(caption, interval);
+    }
     // --- DesignResourceSite ---
     bool ComponentInfo(const char* className, const char* attribute, std::string& out) override
     {
@@ -94,6 +98,7 @@ public:
     std::function<void(unsigned command)> runCommand;
     std::function<void()> focusMenuBar;
     std::function<void(const std::string& line)> addMessage;
+    std::function<bool(const char* caption, int& interval)> distributeIntervalPrompt;
     std::function<bool(const char* className, const char* attribute, std::string& out)> componentInfo;
     std::function<bool(int id, std::string& bytes)> findResource;
     std::function<HCURSOR(int id)> programCursor;
