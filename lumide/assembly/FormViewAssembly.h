@@ -1,10 +1,10 @@
 // The form designer's view joined to the shell: template 129 makes
 // CFormDesignView over the assembly's sites (FormViewSites, with the
-// design form's DesignFormSites); those and the canvas's site
-// (FormCtrlSite) are answered from the main frame, its panes and the
-// project pane's model; and every main frame broadcasts to the open form
-// views through the views' port (FormViewsPort). The program calls
-// InstallFormViews once before the application starts.
+// canvas's CanvasSites and the design form's DesignFormSites), answered
+// from the main frame, its panes and the project pane's model; and every
+// main frame broadcasts to the open form views through the views' port
+// (FormViewsPort). The program calls InstallFormViews once before the
+// application starts.
 #pragma once
 
 namespace lumide {

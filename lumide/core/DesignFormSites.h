@@ -1,8 +1,7 @@
 // DesignFormSites: the sites a design form is made over, one reference a
 // concern, as the canvas that makes the form holds them (the form view
-// hands them to its canvas; FormViewAssembly.cpp implements them). A form
-// or canvas made without them gets NoDesignFormSites(), the answers of
-// none.
+// hands them to its canvas; FormViewAssembly.cpp implements them). Each
+// member left out gets the answers of none.
 #pragma once
 
 #include "lumide/core/DesignFormFrameSite.h"
@@ -13,14 +12,9 @@
 namespace lumide {
 
 struct DesignFormSites {
-    DesignFormFrameSite& frame;
-    DesignResourceSite& resources;
-    DesignFormPaneSite& panes;
+    DesignFormFrameSite& frame = NoSite<DesignFormFrameSite>();
+    DesignResourceSite& resources = NoSite<DesignResourceSite>();
+    DesignFormPaneSite& panes = NoSite<DesignFormPaneSite>();
 };
-
-inline DesignFormSites NoDesignFormSites()
-{
-    return DesignFormSites{NoSite<DesignFormFrameSite>(), NoSite<DesignResourceSite>(), NoSite<DesignFormPaneSite>()};
-}
 
 }  // namespace lumide

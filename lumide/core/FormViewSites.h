@@ -2,9 +2,10 @@
 // concern, as the assembly's class record of form views hands them over
 // (FormViewAssembly.cpp). The view keeps each for its life and passes some
 // on: the format site to its format operations, the binding, contents
-// editor and design form sites to its canvas.
+// editor, canvas and design form sites to its canvas.
 #pragma once
 
+#include "lumide/core/CanvasSites.h"
 #include "lumide/core/DesignFormSites.h"
 
 namespace lumide::views {
@@ -36,7 +37,8 @@ struct FormViewSites {
     FormPanesSite& panes;
     FormTreeSite& tree;
     ScriptPageSite& script;
-    DesignFormSites designForm;
+    DesignFormSites designForm = {};
+    CanvasSites canvas = {};
 };
 
 }  // namespace lumide

@@ -56,7 +56,7 @@ bool LinkedPicture(int id, std::string& bytes)
 
 }  // namespace
 
-CQDPIDFormBase::CQDPIDFormBase() : CQDPIDFormBase(lumide::NoDesignFormSites()) {}
+CQDPIDFormBase::CQDPIDFormBase() : CQDPIDFormBase(lumide::DesignFormSites{}) {}
 
 CQDPIDFormBase::CQDPIDFormBase(const lumide::DesignFormSites& sites)
     : m_sites(sites), m_penMeasure(Cy_Colorref(199, 199, 199))

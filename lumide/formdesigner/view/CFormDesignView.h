@@ -15,7 +15,8 @@
 // The pages' rules (what leaving and entering a page does to the
 // document) are FormPages', which the view owns and serves as its
 // FormPagesHost. What it needs of the frame comes through the sites it is
-// made over (FormViewSites) and the canvas's FormCtrlSite.
+// made over (FormViewSites, the canvas's CanvasSites among them), which it
+// passes on in part to the canvas it makes.
 //
 // Status bits of the view's status word:
 //   0x10   the child windows are set up; every command tests it; set again
@@ -30,6 +31,7 @@
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/core/BindingSite.h"
 #include "lumide/core/ComponentToolsSite.h"
+#include "lumide/core/CanvasSites.h"
 #include "lumide/core/ContentsEditorSite.h"
 #include "lumide/core/FormFrameSite.h"
 #include "lumide/core/FormPanesSite.h"
@@ -100,6 +102,8 @@ public:
     // makes its views over its own sites (FormViewAssembly.cpp).
     CFormDesignView();
     explicit CFormDesignView(const lumide::FormViewSites& sites);
+    // Over the canvas's frame sites alone, the others answering none.
+    explicit CFormDesignView(const lumide::CanvasSites& canvasSites);
     ~CFormDesignView() override;
 
     // The form design views set up and not yet closed, oldest first.
@@ -202,8 +206,8 @@ public:
     // The format site the view was made with, which its format commands
     // pass to the format operations.
     lumide::FormatSite& GetFormatSite() { return m_formatSite; }
-    // The binding and contents editor sites the view was made with, which
-    // its canvas is given.
+    // The binding, contents editor and frame sites the view was made with,
+    // which its canvas is given.
     lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
     lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
     // The panes', the project tree's and the script page's sites the view
@@ -211,7 +215,9 @@ public:
     lumide::FormPanesSite& GetPanesSite() { return m_panesSite; }
     lumide::FormTreeSite& GetTreeSite() { return m_treeSite; }
     lumide::ScriptPageSite& GetScriptPageSite() { return m_scriptSite; }
-    // The design form's sites, which the view's canvas is given.
+    // The canvas's and the design form's sites, which the view's canvas is
+    // given.
+    const lumide::CanvasSites& GetCanvasSites() const { return m_canvasSites; }
     const lumide::DesignFormSites& GetDesignFormSites() const { return m_designFormSites; }
 
     // --- FormCtrlPageView (the rest are the view's own members) ---------------------
@@ -450,8 +456,8 @@ private:
     // back after a save is written as that text had it.
     std::string m_firstText;
     // What saving, the layout strip, the format commands, binding, the
-    // contents editors and the script panel need of the frame and panes,
-    // given at construction.
+    // contents editors, the script panel and the canvas need of the frame
+    // and panes, given at construction.
     lumide::FormSaveSite& m_saveSite;
     lumide::LayoutStripSite& m_stripSite;
     lumide::FormatSite& m_formatSite;
@@ -466,8 +472,10 @@ private:
     lumide::FormPanesSite& m_panesSite;
     lumide::FormTreeSite& m_treeSite;
     lumide::ScriptPageSite& m_scriptSite;
-    // The design form's sites, handed to the canvas the view makes.
-    lumide::DesignFormSites m_designFormSites;
+    // The canvas's and the design form's sites, handed to the canvas the
+    // view makes.
+    const lumide::CanvasSites m_canvasSites;
+    const lumide::DesignFormSites m_designFormSites;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.

@@ -42,7 +42,7 @@ int CFormDesignView::OpenItem(HTREEITEM item)
     if (!form || !m_pCanvas)
         return 0;
     m_frameSite.SetLayoutRecord(nullptr, true);
-    CTiObject* application = CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+    CTiObject* application = m_canvasSites.project.CurrentApplication();
     if (!application)
         return 0;
 

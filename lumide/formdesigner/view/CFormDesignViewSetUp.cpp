@@ -163,14 +163,16 @@ std::vector<CFormDesignView*>& OpenViewList()
 
 // A view made by name gets the sites' answers of none and the script
 // host's defaults.
-CFormDesignView::CFormDesignView()
+CFormDesignView::CFormDesignView() : CFormDesignView(lumide::CanvasSites{}) {}
+
+CFormDesignView::CFormDesignView(const lumide::CanvasSites& canvasSites)
     : CFormDesignView(lumide::FormViewSites{
           lumide::NoSite<lumide::FormSaveSite>(), lumide::NoSite<lumide::LayoutStripSite>(),
           lumide::NoSite<lumide::FormatSite>(), lumide::NoSite<lumide::BindingSite>(),
           lumide::NoSite<lumide::ContentsEditorSite>(), lumide::NoSite<lumide::views::ScriptEditorHost>(),
           lumide::NoSite<lumide::FormFrameSite>(), lumide::NoSite<lumide::ComponentToolsSite>(),
           lumide::NoSite<lumide::FormPanesSite>(), lumide::NoSite<lumide::FormTreeSite>(),
-          lumide::NoSite<lumide::ScriptPageSite>(), lumide::NoDesignFormSites()})
+          lumide::NoSite<lumide::ScriptPageSite>(), lumide::DesignFormSites{}, canvasSites})
 {
 }
 
@@ -178,7 +180,7 @@ CFormDesignView::CFormDesignView(const lumide::FormViewSites& sites)
     : m_saveSite(sites.save), m_stripSite(sites.strip), m_formatSite(sites.format), m_bindingSite(sites.binding),
       m_contentsSite(sites.contents), m_scriptHost(sites.scriptHost), m_frameSite(sites.frame),
       m_toolsSite(sites.tools), m_panesSite(sites.panes), m_treeSite(sites.tree), m_scriptSite(sites.script),
-      m_designFormSites(sites.designForm)
+      m_canvasSites(sites.canvas), m_designFormSites(sites.designForm)
 {
     m_pages.SetHost(this);
 }
@@ -202,7 +204,7 @@ void CFormDesignView::LeaveOpenViews()
 
 std::unique_ptr<CQDFormCtrl> CFormDesignView::MakeCanvasHost()
 {
-    return std::make_unique<CQDFormCtrl>(this, m_bindingSite, m_contentsSite, m_designFormSites);
+    return std::make_unique<CQDFormCtrl>(this, m_bindingSite, m_contentsSite, m_canvasSites, m_designFormSites);
 }
 
 void CFormDesignView::SetUpChildWindows()
@@ -259,12 +261,11 @@ void CFormDesignView::SetUpChildWindows()
     // 7. The zoom button on the strip: icon, "100%", split drop-down, flat,
     // in the zoom palette.
     (void)m_btnZoom.Create(u"100%", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 17), &m_wndTabs, kZoomButtonId);
-    if (CQDFormCtrl::Site().imageList)
-        if (CImageList* images = CQDFormCtrl::Site().imageList(0); images && images->GetImageCount() > kZoomIcon)
-            if (HICON icon = images->ExtractIcon(kZoomIcon)) {
-                m_btnZoom.SetIcon(CSize(16, 16), icon, icon);
-                ::DestroyIcon(icon);
-            }
+    if (CImageList* images = m_canvasSites.images.ImageList(0); images && images->GetImageCount() > kZoomIcon)
+        if (HICON icon = images->ExtractIcon(kZoomIcon)) {
+            m_btnZoom.SetIcon(CSize(16, 16), icon, icon);
+            ::DestroyIcon(icon);
+        }
     m_btnZoom.SetPushButtonStyle(xtpButtonSplitDropDown);
     m_btnZoom.SetFlatStyle(TRUE);
     m_btnZoom.SetTheme(new CQdZoomButtonTheme);

@@ -421,8 +421,7 @@ void CFormDesignView::OnOpenUrl()
     const Cy_XString text = url.ToString();
     if (text.IsEmpty())
         return;
-    const auto& resolve = CQDFormCtrl::Site().resolveServiceUrl;
-    m_frameSite.OpenFile(resolve ? resolve(text) : text);
+    m_frameSite.OpenFile(m_canvasSites.engine.ResolveServiceUrl(text));
 }
 
 // ---- selections -------------------------------------------------------------------------

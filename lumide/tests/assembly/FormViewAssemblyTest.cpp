@@ -5,6 +5,7 @@
 // open form view.
 #include "tests/assembly/IdeProjectScene.h"
 
+#include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
@@ -268,7 +269,7 @@ TEST_F(FormViewBroadcasts, ApplicationAndScreenReachTheViewsTheyServe)
         return again;
     };
     (void)rebuilt();
-    CTiObject* active = CQDFormCtrl::Site().currentApplication();
+    CTiObject* active = lumide::FrameCanvasSites().project.CurrentApplication();
     ASSERT_NE(active, nullptr);
     auto* application = dynamic_cast<Cy_ApplicationObject*>(active->GetObject());
     ASSERT_NE(application, nullptr);
@@ -395,14 +396,14 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
     ASSERT_NE(row, nullptr) << "the pane shows the button's rows";
     EXPECT_EQ(row->GetValue().ToUtf8(), "OK");
-    // The canvas's pane slots answer from the pane.
-    CQDFormCtrl::PropertyPane& slots = view->GetCanvasHost()->GetPropertyPane();
-    ASSERT_TRUE(slots.initValueMode && slots.pseudoState && slots.setRowReadOnly && slots.showItem);
-    EXPECT_FALSE(slots.initValueMode());
-    EXPECT_EQ(std::string(slots.pseudoState().GetString()), "");
-    slots.setRowReadOnly("text", 1);
+    // The canvas's pane site answers from the pane.
+    lumide::PropertyPaneSite& slots = view->GetCanvasHost()->GetCanvasSites().pane;
+    ASSERT_NE(&slots, &lumide::NoSite<lumide::PropertyPaneSite>());
+    EXPECT_FALSE(slots.InitValueMode());
+    EXPECT_EQ(std::string(slots.PseudoState().GetString()), "");
+    slots.SetRowReadOnly("text", 1);
     EXPECT_TRUE(row->GetReadOnly());
-    slots.setRowReadOnly("text", 0);
+    slots.SetRowReadOnly("text", 0);
     EXPECT_FALSE(row->GetReadOnly());
     // The format toolbar of the view the frame made reads the pane's pseudo
     // state (1 the normal one).
@@ -419,7 +420,7 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     EXPECT_EQ(tree.TreeItemOfObject(nullptr), std::optional<HTREEITEM>(nullptr)) << "answered: no item";
     EXPECT_TRUE(script.IsProjectPaneWindow(lumide::FrameProjectPane(*Frame())->GetSafeHwnd()));
     EXPECT_FALSE(script.IsProjectPaneWindow(pane->GetSafeHwnd()));
-    slots.showItem(nullptr);
+    slots.ShowItem(view, nullptr);
     EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
 }
 

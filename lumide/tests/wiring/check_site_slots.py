@@ -36,7 +36,6 @@ PATTERNS = [
 
 # (header, function): the slots the rooms still have.
 STILL_TO_GO = {
-    ("formdesigner/canvas/CQDFormCtrl.h", "Site"),
     ("views/base/ViewHost.h", "Get"),
     ("views/base/ViewHost.h", "Set"),
     ("frame/FramePorts.h", "GetFormDesignViews"),

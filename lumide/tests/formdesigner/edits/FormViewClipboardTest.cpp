@@ -93,9 +93,9 @@ std::string EditorValue(Cy_Object* editor)
 // A canvas host whose bind popup picks an entry instead of tracking.
 class PickingCanvas : public CQDFormCtrl {
 public:
-    PickingCanvas(CWnd* parent, const lumide::DesignFormSites& sites)
+    PickingCanvas(CWnd* parent, const lumide::CanvasSites& sites, const lumide::DesignFormSites& formSites)
         : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
-                      sites)
+                      sites, formSites)
     {
     }
     int pick = 0;
@@ -117,12 +117,13 @@ protected:
 
 class PickingView : public CFormDesignView {
 public:
+    explicit PickingView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
     PickingCanvas* canvas = nullptr;
 
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<PickingCanvas>(this, GetDesignFormSites());
+        auto made = std::make_unique<PickingCanvas>(this, GetCanvasSites(), GetDesignFormSites());
         canvas = made.get();
         return made;
     }

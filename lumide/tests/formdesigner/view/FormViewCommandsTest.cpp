@@ -569,9 +569,9 @@ namespace {
 // A canvas host keeping the tree messages the view sends it.
 class TreeCanvas : public CQDFormCtrl {
 public:
-    TreeCanvas(CWnd* parent, const lumide::DesignFormSites& sites)
+    TreeCanvas(CWnd* parent, const lumide::CanvasSites& sites, const lumide::DesignFormSites& formSites)
         : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
-                      sites)
+                      sites, formSites)
     {
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -598,7 +598,7 @@ public:
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<TreeCanvas>(this, GetDesignFormSites());
+        auto made = std::make_unique<TreeCanvas>(this, GetCanvasSites(), GetDesignFormSites());
         canvas = made.get();
         return made;
     }

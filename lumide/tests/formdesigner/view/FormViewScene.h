@@ -48,9 +48,9 @@ using namespace lumide::formview;
 // message's low digits plus wParam, recording what reached it.
 class AnsweringCanvas : public CQDFormCtrl {
 public:
-    AnsweringCanvas(CWnd* parent, const lumide::DesignFormSites& sites)
+    AnsweringCanvas(CWnd* parent, const lumide::CanvasSites& sites, const lumide::DesignFormSites& formSites)
         : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
-                      sites)
+                      sites, formSites)
     {
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -77,7 +77,7 @@ public:
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<AnsweringCanvas>(this, GetDesignFormSites());
+        auto made = std::make_unique<AnsweringCanvas>(this, GetCanvasSites(), GetDesignFormSites());
         canvas = made.get();
         return made;
     }
@@ -507,9 +507,9 @@ protected:
         mainFrame = new CFrameWnd();
         ASSERT_TRUE(mainFrame->Create(nullptr, u"forms", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700)));
         application = new CTiObject();
-        CQDFormCtrl::Site().currentApplication = [this] { return application.Get(); };
-        CQDFormCtrl::Site().confirmUpgrade = [](CTiFDLItem*) { return 1; };
-        CQDFormCtrl::Site().addMessage = [this](const Cy_XString& line) { outputLines += line.GetString(); };
+        frameSites.currentApplication = [this] { return application.Get(); };
+        frameSites.confirmUpgrade = [](CTiFDLItem*) { return 1; };
+        frameSites.addMessage = [this](const Cy_XString& line) { outputLines += line.GetString(); };
         SceneViewSites& site = viewSites;
         site.setLayoutRecord = [this](_xmlNode* layout, bool isDefault) {
             layoutRecords.push_back({layout, isDefault});
@@ -547,11 +547,13 @@ protected:
     View* MakeView(int width = 800, int height = 600)
     {
         // A view takes the scene's sites where its class can be made over
-        // them; the tests' other view classes are made by name, with the
-        // sites' answers of none.
+        // them, else the canvas's frame sites where it can; the tests' other
+        // view classes are made by name, with the sites' answers of none.
         View* view = nullptr;
         if constexpr (std::is_constructible_v<View, const lumide::FormViewSites&>)
             view = new View(Sites());
+        else if constexpr (std::is_constructible_v<View, const lumide::CanvasSites&>)
+            view = new View(frameSites.Sites());
         else
             view = new View();
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
@@ -575,9 +577,10 @@ protected:
     // The scene's sites, as a view is made over them.
     lumide::FormViewSites Sites()
     {
-        return lumide::FormViewSites{saveSite,  stripSite, formatSite, bindingSite, contentsSite,
-                                     scriptHost, viewSites, viewSites,  viewSites,   viewSites,
-                                     viewSites,  designFormSites.Sites()};
+        return lumide::FormViewSites{saveSite,  stripSite, formatSite, bindingSite,
+                                     contentsSite, scriptHost, viewSites, viewSites,
+                                     viewSites, viewSites, viewSites, designFormSites.Sites(),
+                                     frameSites.Sites()};
     }
     // A view of another form file, of the fixture's text, opened.
     CFormDesignView* OpenOther(const char* name)
