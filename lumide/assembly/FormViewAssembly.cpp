@@ -667,7 +667,7 @@ CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(
                                      &MakeAssembledFormView, &FormViewClass, nullptr};
 
 // The broadcasts over the open form views, oldest first.
-class OpenFormViews : public lumide::FormViewsPort {
+class OpenFormViews : public lumide::FormViewsSite {
 public:
     void ApplyApplicationToForms(Cy_ApplicationObject* application) override
     {
@@ -901,7 +901,7 @@ OpenFormViews g_formViews;
 
 namespace lumide {
 
-FormViewsPort& FormDesignViewsPort()
+FormViewsSite& FormDesignViewsSite()
 {
     return g_formViews;
 }
@@ -909,7 +909,6 @@ FormViewsPort& FormDesignViewsPort()
 void InstallFormViews()
 {
     SetTemplateViewClass(129, &g_assembledFormView);
-    SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
 }
@@ -917,7 +916,6 @@ void InstallFormViews()
 void RemoveFormViews()
 {
     SetTemplateViewClass(129, nullptr);
-    SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }
 

@@ -154,7 +154,7 @@ protected:
         ASSERT_NE(second->GetDesignForm(), nullptr);
         ASSERT_EQ(2u, CFormDesignView::OpenViews().size());
     }
-    lumide::FormViewsPort& Views() { return *Frame()->GetFormViewsPort(); }
+    lumide::FormViewsSite& Views() { return *Frame()->GetFormViewsSite(); }
     bool IsOpen(CFormDesignView* view) const
     {
         const auto& open = CFormDesignView::OpenViews();
@@ -166,7 +166,7 @@ protected:
 
 TEST_F(FormViewBroadcasts, ToolsAndOptionsReachEveryView)
 {
-    EXPECT_EQ(&Views(), &lumide::FormDesignViewsPort()) << "the frame's port is the designer's";
+    EXPECT_EQ(&Views(), &lumide::FormDesignViewsSite()) << "the frame's site is the designer's";
     first->SetToolboxCommand(21003);
     second->SetToolboxCommand(21004);
     Views().ResetFormTools();
