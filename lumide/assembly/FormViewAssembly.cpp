@@ -79,19 +79,29 @@ Cy_PlatformGlobal* FormEngineOf(const Cy_XString& screen)
     return lumide::FrameCanvasSites().engine.PlatformGlobal(screen);
 }
 
-// The design form's end: the frame's window, status panes, component
-// information and the default engine.
-void FillDesignFormSite(CQDFormSite& site)
-{
-    site.mainWindow = []() -> HWND {
+// The design form's frame end: the frame's window, status panes and the
+// output pane.
+class FrameOfDesignForm : public lumide::DesignFormFrameSite {
+public:
+    HWND MainWindow() override
+    {
         CMainFrame* frame = GetMainFrame();
         return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
-    };
-    site.setStatusText = [](int pane, const std::string& text) {
+    }
+    void SetStatusText(int pane, const std::string& text) override
+    {
         if (CMainFrame* frame = GetMainFrame())
             frame->SetStatusPaneText(pane, CString::FromUtf8(text));
-    };
-    site.componentInfo = [](const char* className, const char* attribute, std::string& out) {
+    }
+    void AddMessage(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+};
+
+// The design form's resources: the frame's component information and the
+// default engine.
+class FrameDesignResources : public lumide::DesignResourceSite {
+public:
+    bool ComponentInfo(const char* className, const char* attribute, std::string& out) override
+    {
         CMainFrame* frame = GetMainFrame();
         _xmlNode* info = frame != nullptr && className != nullptr ? frame->FindComponentInfo(Cy_XString(className))
                                                                   : nullptr;
@@ -101,10 +111,9 @@ void FillDesignFormSite(CQDFormSite& site)
         out = value != nullptr ? reinterpret_cast<const char*>(value) : "";
         xmlFree(value);
         return true;
-    };
-    site.defaultGlobal = [] { return FormEngineOf(Cy_XString()); };
-    site.addMessage = [](const std::string& line) { FormOutputLine(Cy_XString(line.c_str())); };
-}
+    }
+    std::optional<Cy_PlatformGlobal*> DefaultGlobal() override { return FormEngineOf(Cy_XString()); }
+};
 
 CBarProperty* FormPropertyPane()
 {
@@ -326,27 +335,38 @@ private:
     FormPaneHost m_host;
 };
 
-// The view's end: the frame's status and insert-mode panes and its
-// Objects bar (the component toolbar), the project tree's texts and
-// items, the type definition and the form-id rule.
-void FillViewSite(FormViewSite& site)
-{
-    site.updateInsertModePane = [](HWND window) {
+// The view's frame end: the insert-mode pane, the lock while a dataset's
+// source is edited, and opening a file of the project.
+class FrameOfFormView : public lumide::FormFrameSite {
+public:
+    void UpdateInsertModePane(HWND window) override
+    {
         CMainFrame* frame = GetMainFrame();
         if (frame == nullptr)
             return;
         auto* editor = dynamic_cast<CLumcodeedit*>(CWnd::FromHandlePermanent(window));
         frame->SetInsertMode(editor != nullptr, editor != nullptr && ::GetKeyState(VK_INSERT) & 1,
                              editor != nullptr && editor->GetReadOnly());
-    };
-    site.isComponentToolbarShown = [] {
+    }
+    bool SwallowKey(MSG* message) override
+    {
         CMainFrame* frame = GetMainFrame();
-        CQDCompToolBar* bar = frame != nullptr ? frame->GetObjectsBar() : nullptr;
-        return bar != nullptr && bar->IsVisible();
-    };
-    // The component tools: the project's component list in its order
-    // (21001 + i the i-th), the frame's toolbox and its Objects bar.
-    site.componentClasses = [] {
+        return frame != nullptr && message != nullptr &&
+               frame->FilterInputWhileDatasetEditing(message->hwnd, message->message) == 1;
+    }
+    void OpenFile(const Cy_XString& path) override
+    {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && path.GetLength() > 0)
+            (void)frame->OpenFile(path, nullptr);
+    }
+};
+
+// The component tools: the project's component list in its order
+// (21001 + i the i-th), the frame's toolbox and its Objects bar.
+class FrameComponentTools : public lumide::ComponentToolsSite {
+public:
+    std::vector<Cy_XString> ComponentClasses() override
+    {
         std::vector<Cy_XString> classes;
         CMainFrame* frame = GetMainFrame();
         lumide::ShellProjectPort* project = frame != nullptr ? frame->GetProjectPort() : nullptr;
@@ -356,102 +376,135 @@ void FillViewSite(FormViewSite& site)
             classes.push_back(record != nullptr ? record->id : Cy_XString());
         }
         return classes;
-    };
-    site.componentToolbox = []() -> CXTPTaskPanel* {
+    }
+    CXTPTaskPanel* Toolbox() override
+    {
         CMainFrame* frame = GetMainFrame();
         return frame != nullptr ? frame->GetComponentToolBox() : nullptr;
-    };
-    site.componentToolByCaption = [](const CString& caption) -> CXTPControl* {
-        CMainFrame* frame = GetMainFrame();
-        CQDCompToolBar* bar = frame != nullptr ? frame->GetObjectsBar() : nullptr;
+    }
+    CXTPControl* ToolByCaption(const CString& caption) override
+    {
+        CQDCompToolBar* bar = ObjectsBar();
         CXTPControls* controls = bar != nullptr ? bar->GetControls() : nullptr;
         for (int i = 0; controls != nullptr && i < controls->GetCount(); ++i)
             if (CXTPControl* control = controls->GetAt(i); control != nullptr && control->GetCaption() == caption)
                 return control;
         return nullptr;
-    };
-    site.showComponentToolbar = [](bool show) {
-        CMainFrame* frame = GetMainFrame();
-        if (CQDCompToolBar* bar = frame != nullptr ? frame->GetObjectsBar() : nullptr)
+    }
+    // Without a frame the bar counts as hidden, and showing it does nothing.
+    bool IsToolbarShown() override
+    {
+        CQDCompToolBar* bar = ObjectsBar();
+        return bar != nullptr && bar->IsVisible();
+    }
+    void ShowToolbar(bool show) override
+    {
+        if (CQDCompToolBar* bar = ObjectsBar())
             bar->SetVisible(show ? TRUE : FALSE);
-    };
-    // The frame's lock while a dataset's source is edited.
-    site.swallowKey = [](MSG* message) {
+    }
+
+private:
+    static CQDCompToolBar* ObjectsBar()
+    {
         CMainFrame* frame = GetMainFrame();
-        return frame != nullptr && message != nullptr &&
-               frame->FilterInputWhileDatasetEditing(message->hwnd, message->message) == 1;
-    };
-    // The property pane: its read-only bit, emptied, or showing a view's
-    // design form.
-    site.isProjectReadOnly = [] {
-        CBarProjectModel* model = FormProjectModel();
-        return model != nullptr && model->IsProjectReadOnly();
-    };
-    site.setPaneReadOnly = [](FormViewPane pane, bool readOnly) {
-        if (CBarProperty* properties = pane == FormViewPane::kProperty ? FormPropertyPane() : nullptr)
+        return frame != nullptr ? frame->GetObjectsBar() : nullptr;
+    }
+};
+
+// The property pane: its read-only bit, emptied, showing a view's design
+// form or an object of it, a row of the object it shows read again.
+class FramePropertyPanes : public lumide::FormPanesSite {
+public:
+    void SetPaneReadOnly(lumide::FormViewPane pane, bool readOnly) override
+    {
+        if (CBarProperty* properties = pane == lumide::FormViewPane::kProperty ? FormPropertyPane() : nullptr)
             (void)properties->ModifyStatus(readOnly ? 0x100 : 0, readOnly ? 0 : 0x100);
-    };
-    site.clearProperties = [] {
+    }
+    void ClearProperties() override
+    {
         if (CBarProperty* properties = FormPropertyPane())
             (void)properties->ClearProperties();
-    };
-    site.showFormProperties = [](CFormDesignView* view) {
+    }
+    void ShowFormProperties(CFormDesignView* view) override
+    {
         CBarProperty* properties = FormPropertyPane();
         CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
         if (properties != nullptr && form != nullptr)
             (void)properties->ShowObject(view, form->GetFormInstance());
-    };
-    site.showTreeObject = [](CFormDesignView* view, Cy_Object* object) { ShowEngineObject(view, object); };
-    site.typeDefinitionRoot = []() -> _xmlNode* {
-        CBarProjectModel* model = FormProjectModel();
-        CTiTypedefItem* typedefItem = model != nullptr ? model->GetTypedefItem() : nullptr;
-        Cy_XmlDoc* document = typedefItem != nullptr ? typedefItem->GetDocument() : nullptr;
-        return document != nullptr ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
-    };
-    site.openFile = [](const Cy_XString& path) {
-        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && path.GetLength() > 0)
-            (void)frame->OpenFile(path, nullptr);
-    };
-    // The project pane: its window and what is inside it, its commands.
-    site.isProjectPaneWindow = [](HWND window) {
-        CMainFrame* frame = GetMainFrame();
-        CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
-        const HWND own = pane != nullptr ? pane->GetSafeHwnd() : nullptr;
-        return own != nullptr && window != nullptr && (window == own || ::IsChild(own, window));
-    };
-    site.projectPaneCommand = [](UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) -> BOOL {
-        CMainFrame* frame = GetMainFrame();
-        CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
-        return pane != nullptr && static_cast<CCmdTarget*>(pane)->OnCmdMsg(id, code, extra, info);
-    };
-    // A row of the object the property pane shows read again.
-    site.refreshPropertyRow = [](CTiObject* object, const char* name) {
+    }
+    void ShowTreeObject(CFormDesignView* view, Cy_Object* object) override { ShowEngineObject(view, object); }
+    void RefreshPropertyRow(CTiObject* object, const char* name) override
+    {
         CBarProperty* pane = FormPropertyPane();
         if (pane == nullptr || name == nullptr || object == nullptr)
             return;
         CTiPropGrid& grid = pane->GetGrid();
         if (grid.m_pTiObject == object || (object->GetObject() != nullptr && grid.m_pObject == object->GetObject()))
             (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
-    };
+    }
+};
+
+// The project: its read-only state and type definition, the tree's texts
+// and the items of an open form's objects.
+class ProjectFormTree : public lumide::FormTreeSite {
+public:
+    bool IsProjectReadOnly() override
+    {
+        CBarProjectModel* model = FormProjectModel();
+        return model != nullptr && model->IsProjectReadOnly();
+    }
+    _xmlNode* TypeDefinitionRoot() override
+    {
+        CBarProjectModel* model = FormProjectModel();
+        CTiTypedefItem* typedefItem = model != nullptr ? model->GetTypedefItem() : nullptr;
+        Cy_XmlDoc* document = typedefItem != nullptr ? typedefItem->GetDocument() : nullptr;
+        return document != nullptr ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
+    }
+    void SetTreeItemText(HTREEITEM item, const CString& text) override
+    {
+        if (CBarProjectModel* model = FormProjectModel(); model != nullptr && item != nullptr)
+            (void)model->GetTree().SetItemText(item, text.ToUtf8().c_str());
+    }
+    void RefreshFormItem(CTiFDLItem* item) override
+    {
+        for (CFormDesignView* view : CFormDesignView::OpenViews())
+            if (view->GetFDLItem() == item)
+                TieFormItems(view);
+    }
     // The project tree's item of an object of an open form view.
-    site.treeItemOfObject = [](Cy_Object* object) -> HTREEITEM {
+    std::optional<HTREEITEM> TreeItemOfObject(Cy_Object* object) override
+    {
         for (CFormDesignView* view : CFormDesignView::OpenViews()) {
             CTiFDLItem* item = view->GetFDLItem();
             if (CTiObject* found = item != nullptr && object != nullptr ? item->FindObjectItem(object) : nullptr)
                 return found->GetTreeItem();
         }
         return nullptr;
-    };
-    site.refreshFormItem = [](CTiFDLItem* item) {
-        for (CFormDesignView* view : CFormDesignView::OpenViews())
-            if (view->GetFDLItem() == item)
-                TieFormItems(view);
-    };
-    site.setTreeItemText = [](HTREEITEM item, const CString& text) {
-        if (CBarProjectModel* model = FormProjectModel(); model != nullptr && item != nullptr)
-            (void)model->GetTree().SetItemText(item, text.ToUtf8().c_str());
-    };
-}
+    }
+};
+
+// The project pane: its window and what is inside it, its commands.
+class FrameScriptPage : public lumide::ScriptPageSite {
+public:
+    bool IsProjectPaneWindow(HWND window) override
+    {
+        CBarProject* pane = ProjectPane();
+        const HWND own = pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+        return own != nullptr && window != nullptr && (window == own || ::IsChild(own, window));
+    }
+    BOOL ProjectPaneCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
+    {
+        CBarProject* pane = ProjectPane();
+        return pane != nullptr && static_cast<CCmdTarget*>(pane)->OnCmdMsg(id, code, extra, info);
+    }
+
+private:
+    static CBarProject* ProjectPane()
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
+    }
+};
 
 // The save's end: components through the project's services and the
 // engines, the view's frame activated, the property pane showing its
@@ -487,8 +540,8 @@ public:
     {
         CBarProperty* pane = FormPropertyPane();
         CFormDesignView* view = pane != nullptr ? FormViewOf(pane->GetLinkedView()) : nullptr;
-        if (view != nullptr && CFormDesignView::Site().showFormProperties)
-            CFormDesignView::Site().showFormProperties(view);
+        if (view != nullptr)
+            view->GetPanesSite().ShowFormProperties(view);
     }
 };
 
@@ -593,10 +646,21 @@ CObject* MakeAssembledFormView()
     static PropertyPaneFormat format;
     static lumide::FrameBinding binding;
     static FrameContentsEditors contents;
+    static FrameOfFormView frame;
+    static FramePropertyPanes panes;
+    static FrameComponentTools tools;
+    static ProjectFormTree tree;
+    static FrameScriptPage script;
+    static FrameOfDesignForm designFrame;
+    static FrameDesignResources designResources;
     static FramePropertyPane pane;
-    static const lumide::CanvasSites& frame = lumide::FrameCanvasSites();
-    static const lumide::CanvasSites canvas{frame.shell, frame.images, frame.engine, frame.project, pane};
-    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost(), canvas);
+    static const lumide::CanvasSites& frameSites = lumide::FrameCanvasSites();
+    static const lumide::CanvasSites canvas{frameSites.shell, frameSites.images, frameSites.engine,
+                                            frameSites.project, pane};
+    const lumide::DesignFormSites designForm{designFrame, designResources};
+    return new CFormDesignView(lumide::FormViewSites{save, strip, format, binding, contents,
+                                                     lumide::AssembledScriptHost(), frame, tools, panes, tree,
+                                                     script, designForm, canvas});
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
@@ -845,8 +909,6 @@ FormViewsSite& FormDesignViewsSite()
 void InstallFormViews()
 {
     SetTemplateViewClass(129, &g_assembledFormView);
-    FillDesignFormSite(CQDPIDFormBase::Site());
-    FillViewSite(CFormDesignView::Site());
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
 }
@@ -854,8 +916,6 @@ void InstallFormViews()
 void RemoveFormViews()
 {
     SetTemplateViewClass(129, nullptr);
-    CQDPIDFormBase::Site() = CQDFormSite();
-    CFormDesignView::Site() = FormViewSite();
     RemovePaneFactory(project::kPropertyPaneId);
 }
 

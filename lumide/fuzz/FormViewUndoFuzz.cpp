@@ -21,6 +21,7 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/CBarProjectModel.h"
@@ -59,6 +60,16 @@ public:
     CTiFileItem* fileItem = nullptr;
 };
 
+// The panes' end of the view: the scene's dataset pane, nothing else.
+class DatasetPaneOnly : public lumide::FormPanesSite {
+public:
+    explicit DatasetPaneOnly(CBarDataset& datasets) : m_datasets(datasets) {}
+    CBarDataset* DatasetPane() override { return &m_datasets; }
+
+private:
+    CBarDataset& m_datasets;
+};
+
 // The one view over the form, and what it stands on: the engine, the
 // frame, the project tree holding the form item, the view host.
 struct Scene {
@@ -74,7 +85,6 @@ struct Scene {
         profile.SetRegistryKey(u"Lumetra");
         profile.m_pszProfileName = u"FormViewUndoFuzz";
         sites.global = global;
-        CFormDesignView::Site().datasetPane = [this] { return &datasets; };
 
         const std::string path = folder + "/design.jfdl";
         std::ofstream(path, std::ios::binary) << form_view_undo_model::kForm;
@@ -88,7 +98,13 @@ struct Scene {
         if (!frame.Create(nullptr, u"forms", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700)) ||
             !datasets.Create(&frame))
             return;
-        view = new CFormDesignView(sites.Sites());
+        using lumide::NoSite;
+        view = new CFormDesignView(lumide::FormViewSites{
+            NoSite<lumide::FormSaveSite>(), NoSite<lumide::LayoutStripSite>(), NoSite<lumide::FormatSite>(),
+            NoSite<lumide::BindingSite>(), NoSite<lumide::ContentsEditorSite>(),
+            NoSite<lumide::views::ScriptEditorHost>(), NoSite<lumide::FormFrameSite>(),
+            NoSite<lumide::ComponentToolsSite>(), panes, NoSite<lumide::FormTreeSite>(),
+            NoSite<lumide::ScriptPageSite>(), lumide::DesignFormSites{}, sites.Sites()});
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &frame, 0xE900))
             return;
         view->SetAsker([](const lumide::formview::FormMessage&) { return IDOK; });
@@ -141,6 +157,7 @@ struct Scene {
     CTiObject* application = nullptr;
     CFrameWnd frame;
     CBarDataset datasets;
+    DatasetPaneOnly panes{datasets};
     CFormDesignView* view = nullptr;
     std::string first;
     bool ready = false;

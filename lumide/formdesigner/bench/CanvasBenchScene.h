@@ -21,6 +21,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace canvas_bench {
@@ -96,7 +97,6 @@ public:
         item = nullptr;
         if (frame.GetSafeHwnd())
             frame.DestroyWindow();
-        CQDPIDFormBase::Site() = CQDFormSite();
     }
 
     // The design-time engine with the component library; null, or what
@@ -113,7 +113,6 @@ public:
         m_widgets = plat::LoadModule("lumwidgets");
         if (m_global->InitClassRegistry() != 0 || !m_widgets || m_global->RegisterModuleClasses(m_widgets) != 0)
             return "no design-time engine with the component library";
-        CQDPIDFormBase::Site().defaultGlobal = [this] { return m_global.Get(); };
         return nullptr;
     }
 
@@ -135,7 +134,7 @@ public:
             return failed;
         if (!frame.CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0))
             return "no frame window";
-        canvas = std::make_unique<CQDFormCtrl>(&frame, Sites(items));
+        canvas = MakeCanvas(frame, items);
         if (!canvas->Create(QDFORMCTRL_DIALOG, &frame))
             return "no canvas host";
         canvas->SetView(view ? view : &m_view);
@@ -157,11 +156,31 @@ public:
         return nullptr;
     }
 
+    // A canvas on the window over the scene's sites and the given project
+    // items, whose design forms use the scene's engine.
+    std::unique_ptr<CQDFormCtrl> MakeCanvas(CWnd& parent,
+                                            lumide::ProjectItemSite& items = lumide::NoSite<lumide::ProjectItemSite>())
+    {
+        return std::make_unique<CQDFormCtrl>(&parent, lumide::NoSite<lumide::BindingSite>(),
+                                             lumide::NoSite<lumide::ContentsEditorSite>(), Sites(items),
+                                             lumide::DesignFormSites{lumide::NoSite<lumide::DesignFormFrameSite>(),
+                                                                     m_engine});
+    }
+
     CWnd frame;
     std::unique_ptr<CQDFormCtrl> canvas;
     Cy_ObjectPtrT<CTiFDLItem> item;
 
 private:
+    // The design forms' engine: the scene's.
+    class SceneEngine : public lumide::DesignResourceSite {
+    public:
+        explicit SceneEngine(Scene& scene) : m_scene(scene) {}
+        std::optional<Cy_PlatformGlobal*> DefaultGlobal() override { return m_scene.m_global.Get(); }
+
+    private:
+        Scene& m_scene;
+    };
     class Shell : public lumide::FrameShellSite {
     public:
         explicit Shell(CAppProfile& profile) : m_profile(profile) {}
@@ -185,6 +204,7 @@ private:
     Engines m_engines{m_global};
     plat::ModuleHandle m_widgets{};
     BenchView m_view;
+    SceneEngine m_engine{*this};
 };
 
 }  // namespace canvas_bench

@@ -29,6 +29,7 @@
 #include "lumide/core/BindingSite.h"
 #include "lumide/core/CanvasSites.h"
 #include "lumide/core/ContentsEditorSite.h"
+#include "lumide/core/DesignFormSites.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
@@ -87,7 +88,7 @@ public:
     explicit CQDFormCtrl(CWnd* pParentWnd = nullptr);
     CQDFormCtrl(CWnd* pParentWnd, const lumide::CanvasSites& sites);
     CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite,
-                const lumide::CanvasSites& sites = {});
+                const lumide::CanvasSites& sites = {}, const lumide::DesignFormSites& designFormSites = {});
     ~CQDFormCtrl() override;
 
     BOOL OnInitDialog() override;
@@ -622,11 +623,14 @@ public:
     lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
     lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
     const lumide::CanvasSites& GetCanvasSites() const { return m_sites; }
+    // The sites of the design form the canvas makes.
+    const lumide::DesignFormSites& GetDesignFormSites() const { return m_designFormSites; }
 
 private:
     lumide::BindingSite& m_bindingSite;
     lumide::ContentsEditorSite& m_contentsSite;
     const lumide::CanvasSites m_sites;
+    const lumide::DesignFormSites m_designFormSites;
 
     // --- composite components made on the form (FormCtrlComponents.cpp) ---------
 protected:

@@ -121,8 +121,7 @@ public:
     }
     void RefreshPropertyRow(CTiObject*, const char* name) override
     {
-        if (CQDPIDFormBase::Site().refreshPropertyRow)
-            CQDPIDFormBase::Site().refreshPropertyRow(name);
+        m_canvas.GetDesignFormSites().panes.RefreshPropertyRow(name);
     }
     fb::NamedObjects GlobalDatasets() override
     {
@@ -224,8 +223,8 @@ int CQDFormCtrl::RewriteDatasetReferences(int mode, Cy_Object* object, const Cy_
     const int found = fb::RewriteDatasetReferences(m_pFDLItem, mode, object, oldId, newId, port);
     port.Record(m_pUndoItem);
     // The property pane's inner dataset row reads its value again.
-    if (found && mode == 0 && CQDPIDFormBase::Site().refreshPropertyRow)
-        CQDPIDFormBase::Site().refreshPropertyRow("innerdataset");
+    if (found && mode == 0)
+        m_designFormSites.panes.RefreshPropertyRow("innerdataset");
     return found;
 }
 
@@ -282,8 +281,7 @@ int NameOnComponent(CQDFormCtrl& canvas, CTiFDLItem* form, Cy_Object* component,
     (void)item->SetProperty(property.GetString(), Cy_Variant(Cy_XString(named->GetName())), canvas.GetPendingUndo(), 1,
                             pseudo.GetString() ? pseudo.GetString() : "", nullptr);
     (void)canvas.CommitUndoGroup();
-    if (CQDPIDFormBase::Site().refreshPropertyRow)
-        CQDPIDFormBase::Site().refreshPropertyRow(row.GetString());
+    canvas.GetDesignFormSites().panes.RefreshPropertyRow(row.GetString());
     return 0;
 }
 

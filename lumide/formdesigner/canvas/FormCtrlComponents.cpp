@@ -678,7 +678,6 @@ LRESULT CQDFormCtrl::OnInvObjectPropertyChanged(WPARAM wParam, LPARAM)
             m_pInvisiblePane->GetSafeHwnd())
             m_pInvisiblePane->UpdateItem(object);
     }
-    if (CQDPIDFormBase::Site().refreshPropertyRow)
-        CQDPIDFormBase::Site().refreshPropertyRow(name->GetString() ? name->GetString() : "");
+    m_designFormSites.panes.RefreshPropertyRow(name->GetString() ? name->GetString() : "");
     return 0;
 }

@@ -94,9 +94,9 @@ CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, const lumide::CanvasSites& sites)
 }
 
 CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite,
-                         const lumide::CanvasSites& sites)
+                         const lumide::CanvasSites& sites, const lumide::DesignFormSites& designFormSites)
     : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem()),
-      m_bindingSite(bindingSite), m_contentsSite(contentsSite), m_sites(sites)
+      m_bindingSite(bindingSite), m_contentsSite(contentsSite), m_sites(sites), m_designFormSites(designFormSites)
 {
 }
 

@@ -184,7 +184,7 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     if (!global)
         return 0;
     if (!m_pDesignForm)
-        m_pDesignForm = new CQDPIDFormBase();
+        m_pDesignForm = new CQDPIDFormBase(m_designFormSites);
     CQDPIDFormBase* form = m_pDesignForm.Get();
     form->AttachPlatformGlobal(global);
     form->SetPlatformEventHandler(m_sites.engine.EventHandler());

@@ -188,8 +188,7 @@ LRESULT CQDFormCtrl::OnSubEditFinished(WPARAM noPush, LPARAM skip)
     CTiUndoItemList* sub = m_pView ? m_pView->GetSubEditUndoList() : nullptr;
     if (!main || !sub)
         return 0;
-    if (CQDPIDFormBase::Site().clearProperties)
-        CQDPIDFormBase::Site().clearProperties();
+    m_designFormSites.panes.ClearProperties();
     return lumide::formundo::MergeSubEditUndo(m_pUndoItem, *main, *sub, int(noPush), int(skip));
 }
 
@@ -200,8 +199,7 @@ LRESULT CQDFormCtrl::OnSubEditCanceled(WPARAM, LPARAM)
     CTiUndoItemList* sub = m_pView ? m_pView->GetSubEditUndoList() : nullptr;
     if (!main || !sub || !m_pUndoItem)
         return 0;
-    if (CQDPIDFormBase::Site().clearProperties)
-        CQDPIDFormBase::Site().clearProperties();
+    m_designFormSites.panes.ClearProperties();
     lumide::formundo::DiscardSubEditUndo(*m_pUndoItem, *main, *sub,
                                          [this](CTiUndoItem& group, int index, int undo) {
                                              ApplyUndoRecord(group, index, undo);

@@ -56,12 +56,6 @@ size_t InsertionIndex(const std::vector<Spaced>& list, const Cy_Rect& r, bool h,
 
 }  // namespace
 
-std::function<bool(const char*, int&)>& CQDPIDFormBase::DistributeIntervalPrompt()
-{
-    static std::function<bool(const char*, int&)> prompt;
-    return prompt;
-}
-
 int CQDPIDFormBase::AlignComponents(uint32_t flags)
 {
     (void)RequestStopAnimation();
@@ -160,8 +154,7 @@ int CQDPIDFormBase::AlignSpacing(uint32_t flags)
         gap = double(largest - smallest - sizes) / double(count - 1);
     } else {
         int interval = 0;
-        auto& prompt = DistributeIntervalPrompt();
-        if (prompt && !prompt(horizontal ? "Horizontal" : "Vertical", interval))
+        if (!m_sites.frame.AskDistributeInterval(horizontal ? "Horizontal" : "Vertical", interval))
             return -1;
         gap = interval;
     }

@@ -23,6 +23,7 @@
 #include <libxml/tree.h>
 
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 CY_IMPLEMENT_TYPE(CQDPIDFormBase, CQdLayoutObject, "QdForm")
@@ -55,7 +56,12 @@ bool LinkedPicture(int id, std::string& bytes)
 
 }  // namespace
 
-CQDPIDFormBase::CQDPIDFormBase() : m_penMeasure(Cy_Colorref(199, 199, 199)) {}
+CQDPIDFormBase::CQDPIDFormBase() : CQDPIDFormBase(lumide::DesignFormSites{}) {}
+
+CQDPIDFormBase::CQDPIDFormBase(const lumide::DesignFormSites& sites)
+    : m_sites(sites), m_penMeasure(Cy_Colorref(199, 199, 199))
+{
+}
 
 CQDPIDFormBase::~CQDPIDFormBase()
 {
@@ -64,11 +70,6 @@ CQDPIDFormBase::~CQDPIDFormBase()
     m_pFormDoc = nullptr;
 }
 
-CQDFormSite& CQDPIDFormBase::Site()
-{
-    static CQDFormSite site;
-    return site;
-}
 
 void CQDPIDFormBase::SetFormDoc(Cy_XmlDoc* doc) { m_pFormDoc = doc; }
 
@@ -216,7 +217,7 @@ long CQDPIDFormBase::OnUpdateSelection()
         if (!changed) {
             // The host shows the same selection again when asked by a
             // second click, unless the click went to the form layout.
-            if (!IsFocusFormLayout() && Site().isResizeDialog && Site().isResizeDialog(parent))
+            if (!IsFocusFormLayout() && m_sites.frame.IsResizeDialog(parent))
                 (void)::SendMessageW(parent, QDFORM_MSG_SELECTION, reinterpret_cast<WPARAM>(&m_selectedItems),
                                      kItemListFlag);
             return 0;
@@ -232,11 +233,11 @@ long CQDPIDFormBase::OnUpdateInvSelection()
 {
     (void)RequestStopAnimation();
     HWND parent = ParentWindow();
-    if (!parent || !Site().isInvisiblePaneDialog || !Site().isInvisiblePaneDialog(parent))
+    if (!parent || !m_sites.frame.IsInvisiblePaneDialog(parent))
         return -1;
     const auto list = reinterpret_cast<WPARAM>(&m_selectedInvItems);
     (void)::SendMessageW(parent, QDFORM_MSG_INVSELECTION, list, kItemListFlag);
-    if (HWND main = Site().mainWindow ? Site().mainWindow() : nullptr)
+    if (HWND main = m_sites.frame.MainWindow())
         (void)::SendMessageW(main, QDFORM_MSG_INVSELECTION, list, kItemListFlag);
     return 0;
 }
@@ -318,8 +319,7 @@ long CQDPIDFormBase::OnZOrderChanged(Cy_Object* object, _CYPIDORDERTYPE type)
 
 void CQDPIDFormBase::OnResetProperty()
 {
-    if (Site().clearProperties)
-        Site().clearProperties();
+    m_sites.panes.ClearProperties();
 }
 
 int CQDPIDFormBase::OnDropDataset(Cy_Object* component, Cy_Object* dataset)
@@ -379,13 +379,12 @@ int CQDPIDFormBase::GetHandledWndClientRect(Cy_Rect& out)
 int CQDPIDFormBase::ForwardSpecialAction(_CYPIDSPECACT action)
 {
     (void)RequestStopAnimation();
-    CQDFormSite& site = Site();
-    if (action == CYPIDSPECACT_CTRLTAB && site.runCommand)
-        site.runCommand(32809);
-    else if (action == CYPIDSPECACT_CTRLF4 && site.runCommand)
-        site.runCommand(32807);
-    else if (action == CYPIDSPECACT_ALT && site.focusMenuBar)
-        site.focusMenuBar();
+    if (action == CYPIDSPECACT_CTRLTAB)
+        m_sites.frame.RunCommand(32809);
+    else if (action == CYPIDSPECACT_CTRLF4)
+        m_sites.frame.RunCommand(32807);
+    else if (action == CYPIDSPECACT_ALT)
+        m_sites.frame.FocusMenuBar();
     return 0;
 }
 
@@ -406,7 +405,8 @@ long CQDPIDFormBase::OnChangeCursor(_CYPIDCURSORTYPE type)
     default:
         if (kind >= 8 && kind <= 17) {
             const int id = kProgramCursors[kind - 8];
-            cursor = Site().programCursor ? Site().programCursor(id) : lumide::LoadDesignCursor(id);
+            const std::optional<HCURSOR> own = m_sites.resources.ProgramCursor(id);
+            cursor = own ? *own : lumide::LoadDesignCursor(id);
         }
         break;
     }
@@ -418,7 +418,7 @@ int CQDPIDFormBase::HasBoundSimpleBind(Cy_Object* object)
 {
     HWND parent = ParentWindow();
     CTiObject* item = ItemOf(object);
-    if (!parent || !item || !m_pFDLItem || !Site().isFormItemDialog || !Site().isFormItemDialog(parent))
+    if (!parent || !item || !m_pFDLItem || !m_sites.frame.IsFormItemDialog(parent))
         return 0;
     _xmlNode* form = m_pFDLItem->GetNode();
     const Cy_XString dotted = item->GetDottedID();
@@ -446,15 +446,14 @@ int CQDPIDFormBase::HasBoundSimpleBind(Cy_Object* object)
 
 Cy_ImageLoadInfoList* CQDPIDFormBase::LoadMFCResourceImage(int id)
 {
-    CQDFormSite& site = Site();
-    Cy_PlatformGlobal* global = site.defaultGlobal ? site.defaultGlobal() : nullptr;
+    Cy_PlatformGlobal* global = m_sites.resources.DefaultGlobal().value_or(nullptr);
     if (!global)
         return nullptr;
     std::string bytes;
-    const bool found = site.findResource ? site.findResource(id, bytes) : LinkedPicture(id, bytes);
+    const std::optional<bool> answered = m_sites.resources.FindResource(id, bytes);
+    const bool found = answered ? *answered : LinkedPicture(id, bytes);
     if (!found) {
-        if (site.addMessage)
-            site.addMessage("Fail to find resource.");
+        m_sites.frame.AddMessage("Fail to find resource.");
         return nullptr;
     }
     char name[32];
@@ -478,7 +477,7 @@ void CQDPIDFormBase::SetFocusFormLayout()
 
 int CQDPIDFormBase::IsLockMessage(unsigned int message)
 {
-    return Site().filterInputWhileDatasetEditing && Site().filterInputWhileDatasetEditing(message) ? 1 : 0;
+    return m_sites.frame.FilterInputWhileDatasetEditing(message) ? 1 : 0;
 }
 
 int CQDPIDFormBase::GetLayoutWidth(int) { return StepLayoutWidth(); }

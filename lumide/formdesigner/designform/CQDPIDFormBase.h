@@ -6,17 +6,17 @@
 // numbers below are the interface between the two. What the form object
 // needs of the IDE's frame (the main window, its status bar, the property
 // pane, the component information, the invisible-object pane's dialog)
-// comes through CQDFormSite, which the frame fills in; a test fills it
-// with its own recorders.
+// comes through the sites it is made over (DesignFormSites), which the
+// canvas that makes it holds.
 #pragma once
 
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/controls/designobjects/CQdLayoutObject.h"
+#include "lumide/core/DesignFormSites.h"
 
 #include "lumpaint/PlatformLib/GraphicValue/Cy_Pen.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class CTiFDLItem;
@@ -50,55 +50,16 @@ enum : unsigned {
     QDFORM_MSG_FORMCREATED = 3025,
 };
 
-// The IDE's frame as the form object sees it; every member may be empty.
-struct CQDFormSite {
-    // True when the window is one of the IDE's resize dialogs (the form
-    // view's canvas host).
-    std::function<bool(HWND)> isResizeDialog;
-    // True when the window is a resize dialog whose invisible-object pane
-    // exists (the only parent that hears of invisible selections).
-    std::function<bool(HWND)> isInvisiblePaneDialog;
-    // True when the window is a resize dialog with a form item.
-    std::function<bool(HWND)> isFormItemDialog;
-    std::function<HWND()> mainWindow;
-    std::function<void(int pane, const std::string& text)> setStatusText;
-    std::function<void()> clearProperties;
-    // The "defaultwidth"/"defaultheight" text of a class's component
-    // information; false when the class has no entry.
-    std::function<bool(const char* className, const char* attribute, std::string& out)> componentInfo;
-    std::function<bool(unsigned message)> filterInputWhileDatasetEditing;
-    std::function<void(unsigned command)> runCommand;
-    std::function<void()> focusMenuBar;
-    std::function<void(const std::string& line)> addMessage;
-    // A program resource of type RCDATA; false when missing. Empty: the
-    // program's linked-in pictures.
-    std::function<bool(int id, std::string& bytes)> findResource;
-    std::function<Cy_PlatformGlobal*()> defaultGlobal;
-    // The program's cursor of a resource number, or null. Empty: the
-    // program's linked-in cursors.
-    std::function<HCURSOR(int id)> programCursor;
-    // The property grid's layout rows shown again (a layout check changed
-    // the form's layouts).
-    std::function<void()> refreshLayoutProperties;
-    // Whether the property pane shows the item now.
-    std::function<bool(CTiObject* item)> propertyPaneShows;
-    // The property pane shows one of its rows again.
-    std::function<void(const char* row)> refreshPropertyRow;
-    // The project's cached engine global, asked when there is no default one.
-    std::function<Cy_PlatformGlobal*()> projectGlobal;
-    // A dataset's contents were put back: the dataset pane shows them again
-    // when the contents view edits that item.
-    std::function<void(CTiObject* item)> datasetContentsRestored;
-};
-
 class CQDPIDFormBase : public CQdLayoutObject {
     CY_DECLARE_TYPE()
 public:
+    // A form made without sites gets their answers of none.
     CQDPIDFormBase();
+    explicit CQDPIDFormBase(const lumide::DesignFormSites& sites);
     ~CQDPIDFormBase() override;
 
-    // The frame's end; one for the process.
-    static CQDFormSite& Site();
+    // The sites the form was made with.
+    const lumide::DesignFormSites& GetSites() const { return m_sites; }
 
     const char* GetTypeName() const override { return _TypeName(); }
 
@@ -215,9 +176,6 @@ public:
     // align, space, size and position commands; 0, or -1 when too few are
     // selected or the interval was not given.
     int AlignComponents(uint32_t flags);
-    // Asks the user for the interval of a distribution; false on cancel.
-    // The frame sets the dialog; without one the interval is 0.
-    static std::function<bool(const char* caption, int& interval)>& DistributeIntervalPrompt();
 
 private:
     HWND ParentWindow() const;
@@ -247,6 +205,7 @@ private:
                           _xmlNode* contents);
     void RefreshComponentRows(Cy_Object* component, const Cy_XString& name);
 
+    lumide::DesignFormSites m_sites;
     Cy_Pen m_penMeasure;
     CTiFDLItem* m_pFDLItem = nullptr;
     CTiObject* m_pADLItem = nullptr;

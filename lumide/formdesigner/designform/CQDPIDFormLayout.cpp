@@ -22,6 +22,7 @@
 
 #include <libxml/tree.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -91,7 +92,8 @@ void CQDPIDFormBase::OnSizeFormBaseComponent(Cy_Object* object)
     Cy_Variant kept;
     (void)stepOwner->GetProperty(stepName, kept);
 
-    Cy_PlatformGlobal* global = Site().defaultGlobal ? Site().defaultGlobal() : GetPlatformGlobal();
+    const std::optional<Cy_PlatformGlobal*> answered = m_sites.resources.DefaultGlobal();
+    Cy_PlatformGlobal* global = answered ? *answered : GetPlatformGlobal();
     Cy_LayoutManager* manager = global ? global->GetLayoutManager() : nullptr;
     auto* form = object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
     if (!manager || !form || form->GetLayoutStyleLinked() == kLayoutLinked || !item->GetNode())
@@ -115,8 +117,7 @@ void CQDPIDFormBase::OnSizeFormBaseComponent(Cy_Object* object)
     const Cy_ObjectPtrT<Cy_FormBase> hold(form);
     manager->CheckValidAndChangeLayout(form, node);
     (void)stepOwner->SetProperty(stepName, kept);
-    if (Site().refreshLayoutProperties)
-        Site().refreshLayoutProperties();
+    m_sites.panes.RefreshLayoutProperties();
 }
 
 int CQDPIDFormBase::GetFixedResize(Cy_Object* object)

@@ -173,11 +173,9 @@ long CQDPIDFormBase::OnDrawMouseTracker(Cy_Painter& painter)
             return 0;
         const Cy_Rect rect = ResizingFormRect();
         DrawMeasure(painter, rect, 1, 0, rect);
-        if (Site().setStatusText) {
-            char text[48];
-            std::snprintf(text, sizeof text, "%dx%d", rect.right - rect.left, rect.bottom - rect.top);
-            Site().setStatusText(4, text);
-        }
+        char text[48];
+        std::snprintf(text, sizeof text, "%dx%d", rect.right - rect.left, rect.bottom - rect.top);
+        m_sites.frame.SetStatusText(4, text);
         return 0;
     }
     Cy_Component* component = Ti_object_safe_cast(m_pPressedTracker->GetComponent());
@@ -233,15 +231,13 @@ void CQDPIDFormBase::GetInvalidateRect_MouseTracker(Cy_Rect& out)
 
 void CQDPIDFormBase::OnMouseMove(Cy_Point point)
 {
-    if (!Site().setStatusText)
-        return;
     Cy_Point start;
     if (Cy_RulerLayout* ruler = GetRulerLayoutPtr())
         start = ruler->GetSubStartPos();
     const double zoom = GetZoomFactor();
     char text[48];
     std::snprintf(text, sizeof text, "%d,%d", int((point.x - start.x) / zoom), int((point.y - start.y) / zoom));
-    Site().setStatusText(2, text);
+    m_sites.frame.SetStatusText(2, text);
 }
 
 void CQDPIDFormBase::OnScroll(int bar, unsigned int code, unsigned int position)
@@ -278,7 +274,7 @@ void CQDPIDFormBase::OnScroll(int bar, unsigned int code, unsigned int position)
 int CQDPIDFormBase::DefaultSize(const char* className, const char* attribute, int fallback, int depth)
 {
     std::string text;
-    const bool listed = Site().componentInfo && className && Site().componentInfo(className, attribute, text);
+    const bool listed = className && m_sites.resources.ComponentInfo(className, attribute, text);
     if (listed && text.empty())
         return fallback;
     int value = listed ? std::max(1, std::atoi(text.c_str())) : 0;

@@ -25,6 +25,7 @@
 #include <libxml/tree.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace FormValuesDetail {
@@ -98,12 +99,11 @@ bool IsStyleValue(Cy_Object* object, const Cy_XString& name)
 }
 
 // The engine global the animation lists are made in.
-Cy_PlatformGlobal* DesignGlobal()
+Cy_PlatformGlobal* DesignGlobal(lumide::DesignResourceSite& site)
 {
-    CQDFormSite& site = CQDPIDFormBase::Site();
-    if (Cy_PlatformGlobal* global = site.defaultGlobal ? site.defaultGlobal() : nullptr)
+    if (Cy_PlatformGlobal* global = site.DefaultGlobal().value_or(nullptr))
         return global;
-    return site.projectGlobal ? site.projectGlobal() : nullptr;
+    return site.ProjectGlobal();
 }
 
 Cy_ObjectPtr MakeObject(Cy_PlatformGlobal* global, const char* className)
@@ -244,9 +244,7 @@ bool CQDPIDFormBase::AlignGridFormats(Cy_Object* grid, _xmlNode* element, const 
 void CQDPIDFormBase::RefreshComponentRows(Cy_Object* component, const Cy_XString& name)
 {
     using namespace FormValuesDetail;
-    CQDFormSite& site = Site();
-    if (!site.refreshPropertyRow)
-        return;
+    lumide::DesignFormPaneSite& site = m_sites.panes;
     const std::string full = name.GetString() ? name.GetString() : "";
     const size_t dot = full.find('.');
     const std::string first = full.substr(0, dot);
@@ -254,16 +252,16 @@ void CQDPIDFormBase::RefreshComponentRows(Cy_Object* component, const Cy_XString
         const size_t next = dot == std::string::npos ? std::string::npos : full.find('.', dot + 1);
         const std::string second =
             dot == std::string::npos ? std::string() : full.substr(dot + 1, next == std::string::npos ? next : next - dot - 1);
-        site.refreshPropertyRow(dot == std::string::npos ? "style" : second.c_str());
+        site.RefreshPropertyRow(dot == std::string::npos ? "style" : second.c_str());
         return;
     }
     if (CTiPositionUtil::IsPositionProperty(component, first.c_str())) {
         const Cy_XStrArray rows = CTiPositionUtil::GetPositionTypeProperty(component);
         for (int i = 0; i < rows.GetCount(); ++i)
             if (CompareStrNoCase(rows.GetAt(i), first.c_str()) != 0)
-                site.refreshPropertyRow(rows.GetAt(i));
+                site.RefreshPropertyRow(rows.GetAt(i));
     }
-    site.refreshPropertyRow(first.c_str());
+    site.RefreshPropertyRow(first.c_str());
 }
 
 void CQDPIDFormBase::ApplyInvObjectValue(const Cy_XString& path, const Cy_XString& name, const Cy_XString& value)
@@ -275,9 +273,8 @@ void CQDPIDFormBase::ApplyInvObjectValue(const Cy_XString& path, const Cy_XStrin
     if (!item)
         return;
     (void)item->SetProperty(name, Cy_Variant(value), nullptr, 1, "", nullptr);
-    CQDFormSite& site = Site();
-    if (site.refreshPropertyRow && site.propertyPaneShows && site.propertyPaneShows(item))
-        site.refreshPropertyRow(name.GetString());
+    if (m_sites.panes.PropertyPaneShows(item))
+        m_sites.panes.RefreshPropertyRow(name.GetString());
     if (name.CompareNoCase("id") == 0)
         (void)Notify(QDFORM_MSG_INVID, reinterpret_cast<WPARAM>(object), kObjectNotice);
 }
@@ -291,7 +288,7 @@ void CQDPIDFormBase::ApplyInvObjectContents(const Cy_XString& path, _xmlNode* co
     if (!item)
         return;
     if (object->IsInstanceOf(Cy_Animation::_TypeCode())) {
-        if (Cy_PlatformGlobal* global = DesignGlobal())
+        if (Cy_PlatformGlobal* global = DesignGlobal(m_sites.resources))
             (void)RebuildAnimationItems(object, contents, global);
         (void)object->RunOnCreated();
         return;
@@ -314,8 +311,7 @@ void CQDPIDFormBase::ApplyInvObjectContents(const Cy_XString& path, _xmlNode* co
             Cy_XmlNode(element).ClearChildList();
         (void)dataset->ClearLayout(0);
     }
-    if (Site().datasetContentsRestored)
-        Site().datasetContentsRestored(item);
+    m_sites.panes.DatasetContentsRestored(item);
 }
 
 void CQDPIDFormBase::ReplaceComponentNode(const Cy_XString& path, _xmlNode* element)

@@ -55,14 +55,12 @@ QuickViewLayouts FormViewQuickViewPort::Layouts()
     return layouts;
 }
 
-void InstallFormViewQuickView(QuickViewPort* frame)
+int QuickViewOfForm(CFormDesignView* view, QuickViewPort* frame, int debug, int askVariables)
 {
-    CFormDesignView::Site().quickView = [frame](CFormDesignView* view, int debug, int askVariables) {
-        if (!view)
-            return 0;
-        FormViewQuickViewPort port(*view, frame);
-        return QuickViewForm(port, QuickViewRequest{debug, askVariables, 1});
-    };
+    if (!view)
+        return 0;
+    FormViewQuickViewPort port(*view, frame);
+    return QuickViewForm(port, QuickViewRequest{debug, askVariables, 1});
 }
 
 }  // namespace lumide::quickview

@@ -45,9 +45,9 @@ private:
     QuickViewPort& m_frame;
 };
 
-// The view's "&QuickView" family through the frame's port: the hook the
-// view calls (FormViewSite::quickView) is set to run QuickViewForm over
-// a FormViewQuickViewPort. frame must outlive the hook.
-void InstallFormViewQuickView(QuickViewPort* frame);
+// The view's "&QuickView" family through the frame's port: QuickViewForm
+// over a FormViewQuickViewPort of the view, what a script page site's
+// QuickView answers; 0 without a view.
+int QuickViewOfForm(CFormDesignView* view, QuickViewPort* frame, int debug, int askVariables);
 
 }  // namespace lumide::quickview

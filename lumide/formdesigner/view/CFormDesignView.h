@@ -14,9 +14,9 @@
 // CFormDesignViewOpen.cpp (opening a form item with the version warnings).
 // The pages' rules (what leaving and entering a page does to the
 // document) are FormPages', which the view owns and serves as its
-// FormPagesHost. What it needs of the frame comes through FormViewSite and
-// the sites it is made with, the canvas's among them (CanvasSites), which it
-// passes on to the canvas it makes.
+// FormPagesHost. What it needs of the frame comes through the sites it is
+// made over (FormViewSites, the canvas's CanvasSites among them), which it
+// passes on in part to the canvas it makes.
 //
 // Status bits of the view's status word:
 //   0x10   the child windows are set up; every command tests it; set again
@@ -29,12 +29,18 @@
 #include "lumide/formdesigner/edits/FormUndo.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/controls/tab/QdZoomButton.h"
-#include "lumide/core/FormSaveSite.h"
 #include "lumide/core/BindingSite.h"
+#include "lumide/core/ComponentToolsSite.h"
 #include "lumide/core/CanvasSites.h"
 #include "lumide/core/ContentsEditorSite.h"
+#include "lumide/core/FormFrameSite.h"
+#include "lumide/core/FormPanesSite.h"
+#include "lumide/core/FormSaveSite.h"
+#include "lumide/core/FormTreeSite.h"
+#include "lumide/core/FormViewSites.h"
 #include "lumide/core/FormatSite.h"
 #include "lumide/core/LayoutStripSite.h"
+#include "lumide/core/ScriptPageSite.h"
 #include "lumide/formdesigner/canvas/FormCtrlPorts.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
 #include "lumide/formdesigner/canvas/SubLayoutTabs.h"
@@ -44,7 +50,6 @@
 #include "lumide/formdesigner/view/FormViewOpen.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
-#include "lumide/formdesigner/view/FormViewSite.h"
 #include "lumide/formdesigner/view/FormViewWindows.h"
 #include "lumide/wizards/core/layout/ScreenKeys.h"
 #include "lumide/views/base/CQDDocument.h"
@@ -96,16 +101,11 @@ public:
     // A view made by name gets the sites' answers of none; the assembly
     // makes its views over its own sites (FormViewAssembly.cpp).
     CFormDesignView();
+    explicit CFormDesignView(const lumide::FormViewSites& sites);
     // Over the canvas's frame sites alone, the others answering none.
     explicit CFormDesignView(const lumide::CanvasSites& canvasSites);
-    CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
-                    lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
-                    lumide::ContentsEditorSite& contentsSite, lumide::views::ScriptEditorHost& scriptHost,
-                    const lumide::CanvasSites& canvasSites = {});
     ~CFormDesignView() override;
 
-    // The frame's end, one for the process; a test fills it with its own.
-    static FormViewSite& Site();
     // The form design views set up and not yet closed, oldest first.
     static const std::vector<CFormDesignView*>& OpenViews();
 
@@ -210,7 +210,15 @@ public:
     // which its canvas is given.
     lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
     lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
+    // The panes', the project tree's and the script page's sites the view
+    // was made with.
+    lumide::FormPanesSite& GetPanesSite() { return m_panesSite; }
+    lumide::FormTreeSite& GetTreeSite() { return m_treeSite; }
+    lumide::ScriptPageSite& GetScriptPageSite() { return m_scriptSite; }
+    // The canvas's and the design form's sites, which the view's canvas is
+    // given.
     const lumide::CanvasSites& GetCanvasSites() const { return m_canvasSites; }
+    const lumide::DesignFormSites& GetDesignFormSites() const { return m_designFormSites; }
 
     // --- FormCtrlPageView (the rest are the view's own members) ---------------------
     void UpdateSourceFromDesign() override;
@@ -456,7 +464,18 @@ private:
     lumide::BindingSite& m_bindingSite;
     lumide::ContentsEditorSite& m_contentsSite;
     lumide::views::ScriptEditorHost& m_scriptHost;
+    // What the view needs of the frame's state, its component tools, the
+    // property and dataset panes, the project tree and, for the script
+    // page, the frame's panes and commands.
+    lumide::FormFrameSite& m_frameSite;
+    lumide::ComponentToolsSite& m_toolsSite;
+    lumide::FormPanesSite& m_panesSite;
+    lumide::FormTreeSite& m_treeSite;
+    lumide::ScriptPageSite& m_scriptSite;
+    // The canvas's and the design form's sites, handed to the canvas the
+    // view makes.
     const lumide::CanvasSites m_canvasSites;
+    const lumide::DesignFormSites m_designFormSites;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.

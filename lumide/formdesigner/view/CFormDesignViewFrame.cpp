@@ -19,6 +19,5 @@ void CFormDesignView::InitialiseView(const QDViewOpenArgs& args)
 void CFormDesignView::ShowAgain(const QDViewOpenArgs& args)
 {
     CQDView::ShowAgain(args);
-    if (Site().showFormProperties)
-        Site().showFormProperties(this);
+    m_panesSite.ShowFormProperties(this);
 }

@@ -41,8 +41,7 @@ int CFormDesignView::OpenItem(HTREEITEM item)
     CTiFDLItem* form = GetFDLItem();
     if (!form || !m_pCanvas)
         return 0;
-    if (Site().setLayoutRecord)
-        Site().setLayoutRecord(nullptr, true);
+    m_frameSite.SetLayoutRecord(nullptr, true);
     CTiObject* application = m_canvasSites.project.CurrentApplication();
     if (!application)
         return 0;
@@ -69,26 +68,24 @@ int CFormDesignView::OpenItem(HTREEITEM item)
     (void)m_pages.FillPages(form, path);
     Cy_XString script;
     (void)GetScriptText(document, script);
-    if (CBarBookmark* bookmarks = Site().bookmarkPane ? Site().bookmarkPane() : nullptr) {
+    if (CBarBookmark* bookmarks = m_scriptSite.BookmarkPane()) {
         bookmarks->CheckBookmarks(path, SourceEditor(), "");
         bookmarks->CheckBookmarks(path, ScriptEditor(), kScriptPageName);
     }
-    if (CBarBreakpoint* breakpoints = Site().breakpointPane ? Site().breakpointPane() : nullptr)
+    if (CBarBreakpoint* breakpoints = m_scriptSite.BreakpointPane())
         breakpoints->MarkBreakpoints(path, ScriptEditor());
     if (m_pScriptPanel && m_pScriptPanel->GetSafeHwnd()) {
         m_pScriptPanel->SetScriptName(path);
         m_pScriptPanel->CheckScript(FALSE);
     }
-    if (Site().setFormScript)
-        Site().setFormScript(script);
+    m_panesSite.SetFormScript(script);
 
     // 5. Ready, titled, a drop target; the module over the script.
     ModifyStatus(kStatusSetUp, 0);
     UpdateTitle();
     if (!m_bDropTargetRegistered)
         m_bDropTargetRegistered = m_dropTarget.Register(this) != FALSE;
-    if (Site().updatePositionPanes)
-        Site().updatePositionPanes();
+    m_frameSite.UpdatePositionPanes();
     if (GetDesignForm()) {
         m_btnZoom.m_pZoomForm = &m_zoomForm;
         m_btnZoom.m_pZoomBar = &m_sbZoom;

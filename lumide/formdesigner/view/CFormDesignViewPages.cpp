@@ -43,15 +43,13 @@ void CFormDesignView::PrepareDesignPage(bool byUser)
                 form->ResetTracker();
     } else if (byUser) {
         RefreshDesignStatus();
-        if (Site().updatePositionPanes)
-            Site().updatePositionPanes();
+        m_frameSite.UpdatePositionPanes();
     }
 }
 
 void CFormDesignView::ClearProperties()
 {
-    if (Site().clearProperties)
-        Site().clearProperties();
+    m_panesSite.ClearProperties();
 }
 
 void CFormDesignView::SetStatusText(int pane, const CString& text)
@@ -68,31 +66,30 @@ void CFormDesignView::EnableInvisibleList(bool enable)
 
 void CFormDesignView::NotifyPageChanged(int page)
 {
-    CBarDataset* datasets = Site().datasetPane ? Site().datasetPane() : nullptr;
+    CBarDataset* datasets = m_panesSite.DatasetPane();
     if (datasets && datasets->GetSafeHwnd())
         datasets->SendMessage(kMsgPageChanged, reinterpret_cast<WPARAM>(static_cast<CWnd*>(this)), LPARAM(page));
 }
 
 void CFormDesignView::ReloadScriptFolder()
 {
-    if (CTiFDLItem* item = GetFDLItem(); item && Site().reloadScriptFolder)
-        Site().reloadScriptFolder(item);
+    if (CTiFDLItem* item = GetFDLItem())
+        m_treeSite.ReloadScriptFolder(item);
 }
 
 bool CFormDesignView::IsProjectTypeDefinition(_xmlNode* root)
 {
-    return !Site().isProjectTypeDefinition || Site().isProjectTypeDefinition(GetFDLItem(), root);
+    return m_treeSite.IsProjectTypeDefinition(GetFDLItem(), root);
 }
 
 bool CFormDesignView::IsValidFormId(const char* id)
 {
-    return !Site().isValidFormId || Site().isValidFormId(id);
+    return m_treeSite.IsValidFormId(id);
 }
 
 void CFormDesignView::UpdateInsertModePane(HWND editor)
 {
-    if (Site().updateInsertModePane)
-        Site().updateInsertModePane(editor);
+    m_frameSite.UpdateInsertModePane(editor);
 }
 
 int CFormDesignView::Ask(const FormMessage& message)

@@ -142,11 +142,9 @@ void CFormDesignView::AfterFormWritten(const Cy_XString& path, const Cy_XString&
     CTiFDLItem* item = GetFDLItem();
     if (m_pCanvas)
         (void)m_pCanvas->TakeSnapshot(text);
-    if (Site().setFormScript) {
-        Cy_XString script;
-        GetScriptText(item->GetDocument(), script);
-        Site().setFormScript(script);
-    }
+    Cy_XString script;
+    GetScriptText(item->GetDocument(), script);
+    m_panesSite.SetFormScript(script);
     item->set_lastmodified(Cy_XString());
     if (CLumcodeedit* editor = m_pages.EditorOf(-1); editor && editor->GetSafeHwnd())
         editor->SetFocus();
@@ -154,7 +152,7 @@ void CFormDesignView::AfterFormWritten(const Cy_XString& path, const Cy_XString&
     (void)m_designUndo.SetSavePoint();
     (void)m_subUndo.SetSavePoint();
 
-    _xmlNode* definition = Site().typeDefinitionRoot ? Site().typeDefinitionRoot() : nullptr;
+    _xmlNode* definition = m_treeSite.TypeDefinitionRoot();
     const Cy_XString component =
         FindFormComponent(definition, path, [this](const Cy_XString& module, Cy_XString& file) {
             return m_saveSite.ResolveModule(module, file);
@@ -191,8 +189,8 @@ void CFormDesignView::SaveAs()
     const Cy_XString oldTarget = Narrow(oldPath);
     const Cy_XString newTarget = Narrow(newPath);
     if (IsSamePathNoCase(oldTarget, newTarget)) {
-        if (SaveToFile(oldPath, TRUE) && upgrade && Site().refreshFormItem)
-            Site().refreshFormItem(item);
+        if (SaveToFile(oldPath, TRUE) && upgrade)
+            m_treeSite.RefreshFormItem(item);
         return;
     }
 
@@ -229,7 +227,7 @@ void CFormDesignView::SaveAs()
     item->set_lastmodified(Cy_XString());
     site.DeleteRecoveryCopy(oldPath);
     site.KeepOldFile(oldPath, oldGroup);
-    if (upgrade && Site().refreshFormItem)
-        Site().refreshFormItem(item);
+    if (upgrade)
+        m_treeSite.RefreshFormItem(item);
     UpdateTitle();
 }

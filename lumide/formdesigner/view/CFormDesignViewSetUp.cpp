@@ -163,28 +163,24 @@ std::vector<CFormDesignView*>& OpenViewList()
 
 // A view made by name gets the sites' answers of none and the script
 // host's defaults.
-CFormDesignView::CFormDesignView()
-    : CFormDesignView(lumide::NoSite<lumide::FormSaveSite>(), lumide::NoSite<lumide::LayoutStripSite>(),
-                      lumide::NoSite<lumide::FormatSite>(), lumide::NoSite<lumide::BindingSite>(),
-                      lumide::NoSite<lumide::ContentsEditorSite>(), lumide::NoSite<lumide::views::ScriptEditorHost>())
-{
-}
+CFormDesignView::CFormDesignView() : CFormDesignView(lumide::CanvasSites{}) {}
 
 CFormDesignView::CFormDesignView(const lumide::CanvasSites& canvasSites)
-    : CFormDesignView(lumide::NoSite<lumide::FormSaveSite>(), lumide::NoSite<lumide::LayoutStripSite>(),
-                      lumide::NoSite<lumide::FormatSite>(), lumide::NoSite<lumide::BindingSite>(),
-                      lumide::NoSite<lumide::ContentsEditorSite>(), lumide::NoSite<lumide::views::ScriptEditorHost>(),
-                      canvasSites)
+    : CFormDesignView(lumide::FormViewSites{
+          lumide::NoSite<lumide::FormSaveSite>(), lumide::NoSite<lumide::LayoutStripSite>(),
+          lumide::NoSite<lumide::FormatSite>(), lumide::NoSite<lumide::BindingSite>(),
+          lumide::NoSite<lumide::ContentsEditorSite>(), lumide::NoSite<lumide::views::ScriptEditorHost>(),
+          lumide::NoSite<lumide::FormFrameSite>(), lumide::NoSite<lumide::ComponentToolsSite>(),
+          lumide::NoSite<lumide::FormPanesSite>(), lumide::NoSite<lumide::FormTreeSite>(),
+          lumide::NoSite<lumide::ScriptPageSite>(), lumide::DesignFormSites{}, canvasSites})
 {
 }
 
-CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
-                                 lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
-                                 lumide::ContentsEditorSite& contentsSite,
-                                 lumide::views::ScriptEditorHost& scriptHost,
-                                 const lumide::CanvasSites& canvasSites)
-    : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite), m_bindingSite(bindingSite),
-      m_contentsSite(contentsSite), m_scriptHost(scriptHost), m_canvasSites(canvasSites)
+CFormDesignView::CFormDesignView(const lumide::FormViewSites& sites)
+    : m_saveSite(sites.save), m_stripSite(sites.strip), m_formatSite(sites.format), m_bindingSite(sites.binding),
+      m_contentsSite(sites.contents), m_scriptHost(sites.scriptHost), m_frameSite(sites.frame),
+      m_toolsSite(sites.tools), m_panesSite(sites.panes), m_treeSite(sites.tree), m_scriptSite(sites.script),
+      m_canvasSites(sites.canvas), m_designFormSites(sites.designForm)
 {
     m_pages.SetHost(this);
 }
@@ -193,14 +189,7 @@ CFormDesignView::~CFormDesignView()
 {
     LeaveOpenViews();
     // No layout record stays pointing into this view's form.
-    if (Site().setLayoutRecord)
-        Site().setLayoutRecord(nullptr, true);
-}
-
-FormViewSite& CFormDesignView::Site()
-{
-    static FormViewSite site;
-    return site;
+    m_frameSite.SetLayoutRecord(nullptr, true);
 }
 
 const std::vector<CFormDesignView*>& CFormDesignView::OpenViews()
@@ -215,7 +204,7 @@ void CFormDesignView::LeaveOpenViews()
 
 std::unique_ptr<CQDFormCtrl> CFormDesignView::MakeCanvasHost()
 {
-    return std::make_unique<CQDFormCtrl>(this, m_bindingSite, m_contentsSite, m_canvasSites);
+    return std::make_unique<CQDFormCtrl>(this, m_bindingSite, m_contentsSite, m_canvasSites, m_designFormSites);
 }
 
 void CFormDesignView::SetUpChildWindows()

@@ -95,7 +95,7 @@ void CFormDesignView::ApplyReadOnly()
     // A form of a read-only project may be writable itself, but no save of
     // it can replace it: it is designed read-only as a read-only file is.
     // The Output pane says why the designer takes no edit of it.
-    if (Site().isProjectReadOnly && Site().isProjectReadOnly()) {
+    if (m_treeSite.IsProjectReadOnly()) {
         SetReadOnly(TRUE);
         m_canvasSites.shell.AddMessage(
             Cy_XString(("The form opens read only, its project is read only : \"" + GetFilePath().ToUtf8() + "\"")
@@ -133,9 +133,8 @@ void CFormDesignView::ApplyOptions()
 
 void CFormDesignView::ShowComponentToolbar(int state)
 {
-    if (state < 0 && Site().isComponentToolbarShown && !Site().isComponentToolbarShown() &&
-        Site().showComponentToolbar)
-        Site().showComponentToolbar(true);
+    if (state < 0 && !m_toolsSite.IsToolbarShown())
+        m_toolsSite.ShowToolbar(true);
 }
 
 int CFormDesignView::SaveXml(Cy_XString& out) const
@@ -170,10 +169,11 @@ void CFormDesignView::GetTitle(CString& out, BOOL decorate) const
 void CFormDesignView::SetTreeText(bool modified)
 {
     CTiFDLItem* item = GetFDLItem();
-    if (!item || !item->GetTreeItem() || !Site().setTreeItemText)
+    if (!item || !item->GetTreeItem())
         return;
     const bool showTitle = GetOptionItems().projectExplorer.showtreetitle != 0;
-    Site().setTreeItemText(item->GetTreeItem(), FormatTreeItemText(GetFilePath(), FormTitleText(), showTitle, modified));
+    m_treeSite.SetTreeItemText(item->GetTreeItem(),
+                               FormatTreeItemText(GetFilePath(), FormTitleText(), showTitle, modified));
 }
 
 void CFormDesignView::UpdateTitle()
@@ -229,12 +229,10 @@ int CFormDesignView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT mess
     if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT)
         return result;
     // Property edits go into the layout shown.
-    if (Site().setLayoutRecord) {
-        if (IsNonDefaultLayoutShown())
-            Site().setLayoutRecord(m_wndLayout.GetShownLayout(), false);
-        else
-            Site().setLayoutRecord(m_wndLayout.GetDefaultLayout(), true);
-    }
+    if (IsNonDefaultLayoutShown())
+        m_frameSite.SetLayoutRecord(m_wndLayout.GetShownLayout(), false);
+    else
+        m_frameSite.SetLayoutRecord(m_wndLayout.GetDefaultLayout(), true);
     if (CFrameWnd* frame = GetParentFrame()) {
         const HWND focus = ::GetFocus();
         const bool focusInside = focus && (focus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), focus));
@@ -243,10 +241,11 @@ int CFormDesignView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT mess
         else
             OnActivateView(TRUE, this, this);
     }
-    if (CQDPIDFormBase* form = GetDesignForm(); form && Site().setPaneReadOnly) {
+    if (CQDPIDFormBase* form = GetDesignForm()) {
         const bool readOnly = form->GetReadOnly() != 0;
-        for (FormViewPane pane : {FormViewPane::kProperty, FormViewPane::kStyleProperty, FormViewPane::kQuery})
-            Site().setPaneReadOnly(pane, readOnly);
+        for (lumide::FormViewPane pane :
+             {lumide::FormViewPane::kProperty, lumide::FormViewPane::kStyleProperty, lumide::FormViewPane::kQuery})
+            m_panesSite.SetPaneReadOnly(pane, readOnly);
     }
     return result;
 }
@@ -255,13 +254,13 @@ BOOL CFormDesignView::PreTranslateMessage(MSG* pMsg)
 {
     const bool key = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
     // While a dataset's source is edited the main frame holds the keys.
-    if (key && Site().swallowKey && Site().swallowKey(pMsg))
+    if (key && m_frameSite.SwallowKey(pMsg))
         return TRUE;
     const BOOL taken = CQDView::PreTranslateMessage(pMsg);
     if (pMsg->message == WM_KEYDOWN) {
         if (pMsg->wParam == VK_INSERT) {
-            if (pMsg->hwnd && Site().updateInsertModePane)
-                Site().updateInsertModePane(pMsg->hwnd);
+            if (pMsg->hwnd)
+                m_frameSite.UpdateInsertModePane(pMsg->hwnd);
         } else if (CLumcodeedit* editor = GetEditor(-1); editor && editor->GetSafeHwnd()) {
             editor->RefreshHScrollInfo();
         }
@@ -278,7 +277,7 @@ Cy_XString CFormDesignView::GetCompositeCompId(CQDPIDFormBase* form)
     Cy_XString known = form->GetCompositeCompFormID();
     if (!known.IsEmpty())
         return known;
-    _xmlNode* root = Site().typeDefinitionRoot ? Site().typeDefinitionRoot() : nullptr;
+    _xmlNode* root = m_treeSite.TypeDefinitionRoot();
     if (!root)
         return Cy_XString();
     const ModuleResolver resolve = [this](const char* module) {
@@ -356,12 +355,10 @@ void CFormDesignView::ReloadDesign()
         m_canvasSites.project.RebuildFormItem(item);
     if (!m_pCanvas || m_pCanvas->ClearForm() != 1)
         return;
-    if (item && Site().refreshFormItem)
-        Site().refreshFormItem(item);
-    if (Site().clearProperties)
-        Site().clearProperties();
-    if (Site().showFormProperties)
-        Site().showFormProperties(this);
+    if (item)
+        m_treeSite.RefreshFormItem(item);
+    m_panesSite.ClearProperties();
+    m_panesSite.ShowFormProperties(this);
     m_bReloaded = 1;
     m_wndLayout.RemoveAll();
     if (m_bLayoutBarShown && m_pCanvas->GetFormDoc())
@@ -395,10 +392,8 @@ int CFormDesignView::Close()
         return 1;
     m_bClosed = true;
     // 1. No pane keeps this view as the active form view.
-    if (Site().forgetActiveFormView)
-        Site().forgetActiveFormView();
-    if (Site().clearProperties)
-        Site().clearProperties();
+    m_panesSite.ForgetActiveFormView();
+    m_panesSite.ClearProperties();
     // 2. The tree objects let go of the engine objects of this form.
     CTiFDLItem* item = GetFDLItem();
     if (item)
@@ -417,14 +412,14 @@ int CFormDesignView::Close()
         SetTreeText(false);
     }
     // 4. The dataset pane forgets the file.
-    if (CBarDataset* datasets = Site().datasetPane ? Site().datasetPane() : nullptr) {
+    if (CBarDataset* datasets = m_panesSite.DatasetPane()) {
         const CString path = GetFilePath();
         datasets->ForgetFile(Cy_XString(path.GetString(), path.GetLength()));
     }
     // 5. The component toolbar goes with the last form view.
     LeaveOpenViews();
-    if (OpenViews().empty() && Site().showComponentToolbar)
-        Site().showComponentToolbar(false);
+    if (OpenViews().empty())
+        m_toolsSite.ShowToolbar(false);
     if (m_bDropTargetRegistered) {
         m_dropTarget.Revoke();
         m_bDropTargetRegistered = false;

@@ -102,12 +102,12 @@ int CFormDesignView::BuildMemberList()
 
 int CFormDesignView::QuickView(int debug, int askVariables)
 {
-    return Site().quickView ? Site().quickView(this, debug, askVariables) : 0;
+    return m_scriptSite.QuickView(this, debug, askVariables);
 }
 
 BOOL CFormDesignView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (nID == kCmdQuickView && Site().isRuntimeSelected && !Site().isRuntimeSelected()) {
+    if (nID == kCmdQuickView && !m_scriptSite.IsRuntimeSelected()) {
         if (m_canvasSites.shell.RouteCommand(kCmdQuickViewHtml5, nCode, pExtra, pHandlerInfo).value_or(FALSE))
             return TRUE;
     }
@@ -146,16 +146,16 @@ BOOL CFormDesignView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
             return TRUE;
         }
         if (editor.GetSafeHwnd() && editor.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) {
-            if ((nID == kCmdToggleBreakpoint || nID == kCmdEnableBreakpoint) && Site().breakpointPaneCommand)
-                Site().breakpointPaneCommand(nID, nCode);
+            if (nID == kCmdToggleBreakpoint || nID == kCmdEnableBreakpoint)
+                m_scriptSite.BreakpointPaneCommand(nID, nCode);
             return TRUE;
         }
     }
 
-    if (nID == kCmdSave && Site().isProjectPaneWindow && Site().projectPaneCommand) {
+    if (nID == kCmdSave) {
         for (HWND window = ::GetFocus(); window; window = ::GetParent(window))
-            if (Site().isProjectPaneWindow(window))
-                return Site().projectPaneCommand(nID, nCode, pExtra, pHandlerInfo);
+            if (m_scriptSite.IsProjectPaneWindow(window))
+                return m_scriptSite.ProjectPaneCommand(nID, nCode, pExtra, pHandlerInfo);
     }
     return CQDView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -179,15 +179,14 @@ void CFormDesignView::OnEditorNotify(CLumcodeedit& editor, WPARAM wParam, LPARAM
     LRESULT answer = 1;
     switch (notify->hdr.code) {
     case kNotifyModified: {
-        if (Site().isSourceControlOn && Site().isSourceControlOn() && (GetStatus() & lumide::formview::kStatusSetUp) &&
-            editor.GetModify() && Site().refreshSourceControlItem)
-            Site().refreshSourceControlItem();
+        if (m_scriptSite.IsSourceControlOn() && (GetStatus() & lumide::formview::kStatusSetUp) && editor.GetModify())
+            m_scriptSite.RefreshSourceControlItem();
         UpdateTitle();
         const Cy_XString path = ToXString(GetFilePath());
-        if (CBarBookmark* bookmarks = Site().bookmarkPane ? Site().bookmarkPane() : nullptr)
+        if (CBarBookmark* bookmarks = m_scriptSite.BookmarkPane())
             bookmarks->UpdateFromEditor(path, editor, script ? lumide::formview::kScriptPageName : "");
         if (script)
-            if (CBarBreakpoint* breakpoints = Site().breakpointPane ? Site().breakpointPane() : nullptr)
+            if (CBarBreakpoint* breakpoints = m_scriptSite.BreakpointPane())
                 breakpoints->UpdateContents(path, &editor);
         break;
     }

@@ -38,6 +38,7 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -413,14 +414,14 @@ void CFormDesignView::OnOpenUrl()
 {
     CQDPIDFormBase* form = GetDesignForm();
     Cy_Object* object = form ? form->GetSelectedComp(0) : nullptr;
-    if (!object || !Site().openFile)
+    if (!object)
         return;
     Cy_Variant url;
     (void)object->GetProperty(Cy_XString("url"), url);
     const Cy_XString text = url.ToString();
     if (text.IsEmpty())
         return;
-    Site().openFile(m_canvasSites.engine.ResolveServiceUrl(text));
+    m_frameSite.OpenFile(m_canvasSites.engine.ResolveServiceUrl(text));
 }
 
 // ---- selections -------------------------------------------------------------------------
@@ -469,13 +470,14 @@ void CFormDesignView::OnEditInnerDataset()
 {
     CQDPIDFormBase* form = GetDesignForm();
     Cy_Object* component = form ? form->GetSelectedComp(0) : nullptr;
-    if (!component || !Site().firstPropertyOfEditType || !Site().propertyRowOfEditType)
+    if (!component)
         return;
-    const Cy_XString property = Site().firstPropertyOfEditType(Cy_XString(component->GetTypeName()), kEditTypeDataset);
+    const Cy_XString property =
+        m_panesSite.FirstPropertyOfEditType(Cy_XString(component->GetTypeName()), kEditTypeDataset);
     if (property.IsEmpty())
         return;
-    const LPARAM row = Site().propertyRowOfEditType(property, kEditTypeDataset);
-    const HWND frame = CQDPIDFormBase::Site().mainWindow ? CQDPIDFormBase::Site().mainWindow() : nullptr;
+    const LPARAM row = m_panesSite.PropertyRowOfEditType(property, kEditTypeDataset);
+    const HWND frame = m_designFormSites.frame.MainWindow();
     if (row && frame)
         (void)::SendMessageW(frame, kMsgEditDatasetRow, 0, row);
 }
@@ -512,43 +514,52 @@ void CFormDesignView::SyncComponentChildren(Cy_Object* component, Cy_Object* sup
     // Without the frame's answers the form item's own tree gives them.
     CTiFDLItem* formItem = GetFDLItem();
     CTiTreeCtrl* tree = formItem ? formItem->GetTreeCtrl() : nullptr;
-    auto treeItemOf = Site().treeItemOfObject;
-    if (!treeItemOf && formItem)
-        treeItemOf = [formItem](Cy_Object* object) -> HTREEITEM {
-            CTiObject* found = formItem->FindObjectItem(object);
-            return found ? found->GetTreeItem() : nullptr;
-        };
-    auto itemsBelow = Site().componentItemsBelow;
-    if (!itemsBelow && tree)
-        itemsBelow = [tree](HTREEITEM item) {
-            std::vector<std::pair<HTREEITEM, Cy_Object*>> below;
-            const HTREEITEM list = tree->GetChildItem(item);
-            for (HTREEITEM child = list ? tree->GetChildItem(list) : nullptr; child;
-                 child = tree->GetNextSiblingItem(child)) {
-                CTiObject* data = tree->GetItemData(child);
-                below.push_back({child, data ? data->GetObject() : nullptr});
-            }
-            return below;
-        };
-    auto containersOf = Site().containerObjectsOf;
-    if (!containersOf && tree)
-        containersOf = [tree, formItem](HTREEITEM item) {
-            std::vector<Cy_Object*> containers;
-            const HTREEITEM top = formItem->GetTreeItem();
-            for (HTREEITEM at = tree->GetParentItem(item); at; at = tree->GetParentItem(at)) {
-                if (CTiObject* data = tree->GetItemData(at); data && data->GetObject())
-                    containers.insert(containers.begin(), data->GetObject());
-                if (at == top)
-                    break;
-            }
-            return containers;
-        };
-    if (!treeItemOf || !itemsBelow)
+    // Each answer is the site's, else the form item's own tree's; none when
+    // neither has one.
+    auto treeItemOf = [this, formItem](Cy_Object* object) -> std::optional<HTREEITEM> {
+        if (std::optional<HTREEITEM> answered = m_treeSite.TreeItemOfObject(object))
+            return answered;
+        if (!formItem)
+            return std::nullopt;
+        CTiObject* found = formItem->FindObjectItem(object);
+        return found ? found->GetTreeItem() : nullptr;
+    };
+    auto itemsBelow = [this, tree](HTREEITEM item) -> std::optional<lumide::FormTreeSite::ItemObjects> {
+        if (auto answered = m_treeSite.ComponentItemsBelow(item))
+            return answered;
+        if (!tree)
+            return std::nullopt;
+        lumide::FormTreeSite::ItemObjects below;
+        const HTREEITEM list = tree->GetChildItem(item);
+        for (HTREEITEM child = list ? tree->GetChildItem(list) : nullptr; child;
+             child = tree->GetNextSiblingItem(child)) {
+            CTiObject* data = tree->GetItemData(child);
+            below.push_back({child, data ? data->GetObject() : nullptr});
+        }
+        return below;
+    };
+    auto containersOf = [this, tree, formItem](HTREEITEM item) -> std::optional<std::vector<Cy_Object*>> {
+        if (auto answered = m_treeSite.ContainerObjectsOf(item))
+            return answered;
+        if (!tree)
+            return std::nullopt;
+        std::vector<Cy_Object*> containers;
+        const HTREEITEM top = formItem->GetTreeItem();
+        for (HTREEITEM at = tree->GetParentItem(item); at; at = tree->GetParentItem(at)) {
+            if (CTiObject* data = tree->GetItemData(at); data && data->GetObject())
+                containers.insert(containers.begin(), data->GetObject());
+            if (at == top)
+                break;
+        }
+        return containers;
+    };
+    const std::optional<HTREEITEM> item = treeItemOf(component);
+    if (!item || !*item)
         return;
-    const HTREEITEM item = treeItemOf(component);
-    if (!item)
+    const std::optional<lumide::FormTreeSite::ItemObjects> found = itemsBelow(*item);
+    if (!found)
         return;
-    const auto below = itemsBelow(item);
+    const lumide::FormTreeSite::ItemObjects& below = *found;
     bool changed = false;
     // 1. Items whose object the holder no longer knows by its name go.
     for (const auto& [treeItem, object] : below) {
@@ -559,8 +570,8 @@ void CFormDesignView::SyncComponentChildren(Cy_Object* component, Cy_Object* sup
             continue;
         if (!object->GetParentObject()) {
             std::string dotted;
-            if (containersOf)
-                for (Cy_Object* container : containersOf(treeItem))
+            if (const auto containers = containersOf(treeItem))
+                for (Cy_Object* container : *containers)
                     if (container && container->GetName() && *container->GetName())
                         dotted += std::string(container->GetName()) + ".";
             dotted += name ? name : "";
@@ -618,11 +629,11 @@ void CFormDesignView::OnQuickView()
 
 void CFormDesignView::ChooseComponentTool(UINT id)
 {
-    const std::vector<Cy_XString> classes = Site().componentClasses ? Site().componentClasses() : std::vector<Cy_XString>();
+    const std::vector<Cy_XString> classes = m_toolsSite.ComponentClasses();
     // 1. A composite form cannot insert itself.
     const Cy_XString composite = GetCompositeComponentId();
-    if (!composite.IsEmpty() && Site().componentToolByCaption)
-        if (CXTPControl* control = Site().componentToolByCaption(CString(composite.GetString()));
+    if (!composite.IsEmpty())
+        if (CXTPControl* control = m_toolsSite.ToolByCaption(CString(composite.GetString()));
             control && UINT(control->GetID()) == id)
             id = kCmdToolFirst;
     // 2. The first toolbox group that has the tool shows it chosen.
@@ -640,7 +651,7 @@ void CFormDesignView::ChooseComponentTool(UINT id)
 
 void CFormDesignView::ShowToolInToolbox(UINT id)
 {
-    if (CXTPTaskPanel* toolbox = Site().componentToolbox ? Site().componentToolbox() : nullptr)
+    if (CXTPTaskPanel* toolbox = m_toolsSite.Toolbox())
         for (int i = 0; i < toolbox->GetGroupCount(); ++i)
             if (CXTPTaskPanelGroup* group = toolbox->GetAt(i))
                 if (CXTPTaskPanelGroupItem* item = group->FindItem(id)) {
@@ -684,12 +695,12 @@ void CFormDesignView::OnUpdateComponentTool(CCmdUI* pCmdUI)
 void CFormDesignView::DisableOwnCompositeTool()
 {
     CQDPIDFormBase* form = GetDesignForm();
-    if (!form || !Site().componentToolByCaption)
+    if (!form)
         return;
     const Cy_XString composite = form->GetCompositeCompFormID();
     if (composite.IsEmpty())
         return;
-    if (CXTPControl* control = Site().componentToolByCaption(CString(composite.GetString())))
+    if (CXTPControl* control = m_toolsSite.ToolByCaption(CString(composite.GetString())))
         control->SetEnabled(FALSE);
 }
 
@@ -761,7 +772,7 @@ void CFormDesignView::OnFilePrint()
     }
     CLumcodeedit* editor = GetEditor(page);
     const CString title = PrintTitle(GetFilePath(), page);
-    if (!editor || title.IsEmpty() || !Site().printEditorText)
+    if (!editor || title.IsEmpty())
         return;
-    Site().printEditorText(editor, std::u16string(title.GetString(), size_t(title.GetLength())));
+    m_frameSite.PrintEditorText(editor, std::u16string(title.GetString(), size_t(title.GetLength())));
 }

@@ -312,13 +312,11 @@ public:
     void ClearProperties() override { ShowProperties(nullptr); }
     void ShowProperties(Cy_Object* component) override
     {
-        if (Site().showTreeObject)
-            Site().showTreeObject(&m_view, component);
+        m_view.m_panesSite.ShowTreeObject(&m_view, component);
     }
     void SetCurrentLayout(_xmlNode* layout, bool isDefault) override
     {
-        if (Site().setLayoutRecord)
-            Site().setLayoutRecord(layout, isDefault);
+        m_view.m_frameSite.SetLayoutRecord(layout, isDefault);
         // The view follows the sub layout shown, for the commands that a
         // layout other than the default one disables.
         if (m_view.m_subLayout.component)

@@ -58,9 +58,10 @@ int CFormDesignView::GoToDefaultEventHandler(Cy_Object* component)
     CTiFDLItem* formItem = GetFDLItem();
     if (!component || !canvas || !ScriptEditor().GetSafeHwnd())
         return 0;
-    if (Site().openContentsEditor ? Site().openContentsEditor(this, component)
-                                  : canvas->OpenContentsEditor(Cy_XString(component->GetName() ? component->GetName() : ""),
-                                                               component, Cy_XString()) != 0)
+    const std::optional<bool> opened = m_scriptSite.OpenContentsEditor(this, component);
+    if (opened ? *opened
+               : canvas->OpenContentsEditor(Cy_XString(component->GetName() ? component->GetName() : ""), component,
+                                            Cy_XString()) != 0)
         return 0;
     if (!canvas->EndPendingEdits(1))
         return 0;
@@ -111,11 +112,9 @@ int CFormDesignView::GoToDefaultEventHandler(Cy_Object* component)
         return 0;
     CLumcodeedit& editor = ScriptEditor();
     editor.InsertText(editor.GetLength(), CString(body.GetString()));
-    if (Site().refreshPropertyRow)
-        Site().refreshPropertyRow(item, event);
+    m_panesSite.RefreshPropertyRow(item, event);
     (void)m_pages.StoreScriptInForm();
-    if (Site().addKnownFunction)
-        Site().addKnownFunction(handler);
+    m_scriptSite.AddKnownFunction(handler);
     (void)GoToScriptFunction(name, true);
     return 0;
 }

@@ -210,8 +210,7 @@ void CFormDesignView::ApplyLayoutScreen(_xmlNode* layout)
     xmlChar* screen = layout ? xmlGetProp(layout, reinterpret_cast<const xmlChar*>("screenid")) : nullptr;
     const Cy_XString name(screen ? reinterpret_cast<const char*>(screen) : "");
     xmlFree(screen);
-    if (Site().applyLayoutScreen)
-        Site().applyLayoutScreen(name);
+    m_frameSite.ApplyLayoutScreen(name);
 }
 
 void CFormDesignView::PutDesignPageWindow(CWnd* window)
@@ -251,8 +250,7 @@ void CFormDesignView::ArrangeDesignPage()
     } else {
         // 2. One layout or none: the canvas alone.
         _xmlNode* first = layouts.empty() ? nullptr : layouts.front();
-        if (Site().setLayoutRecord)
-            Site().setLayoutRecord(first, true);
+        m_frameSite.SetLayoutRecord(first, true);
         if (m_bLayoutBarShown)
             LeaveLayoutBarMode(first);
         ApplyLayoutScreen(first);
@@ -327,8 +325,7 @@ void CFormDesignView::RefreshDesignStatus()
     if (!shown)
         shown = form;
     // 2. and 3.
-    if (Site().showTreeObject)
-        Site().showTreeObject(this, shown);
+    m_panesSite.ShowTreeObject(this, shown);
     if (shown != form && CQDPIDFormBase::IsPIDFormBase(shown) == 0) {
         const Cy_Rect rect = Cy_PIDFormBase::GetRect(shown);
         CString text;
@@ -501,8 +498,7 @@ void CFormDesignView::LayoutStripAnswers::EnableToolboxPane(int value)
 
 void CFormDesignView::LayoutStripAnswers::SetCurrentLayout(_xmlNode* layout, bool isDefault)
 {
-    if (Site().setLayoutRecord)
-        Site().setLayoutRecord(layout, isDefault);
+    m_view.m_frameSite.SetLayoutRecord(layout, isDefault);
 }
 
 void CFormDesignView::LayoutStripAnswers::MoveToScreen(const Cy_XString& screenId)
@@ -516,8 +512,7 @@ void CFormDesignView::LayoutStripAnswers::MoveToScreen(const Cy_XString& screenI
     if (global && global != form->GetPlatformGlobal())
         form->AttachPlatformGlobal(global);
     (void)m_view.m_pCanvas->ApplyTheme(key, 1);
-    if (Site().applyLayoutScreen)
-        Site().applyLayoutScreen(screenId);
+    m_view.m_frameSite.ApplyLayoutScreen(screenId);
 }
 
 void CFormDesignView::LayoutStripAnswers::ApplyLayout(_xmlNode* defaultLayout, _xmlNode* named)
@@ -536,8 +531,7 @@ void CFormDesignView::LayoutStripAnswers::RecalcDesignLayout(int how)
 
 void CFormDesignView::LayoutStripAnswers::ShowObjectProperties(int)
 {
-    if (Site().showFormProperties)
-        Site().showFormProperties(&m_view);
+    m_view.m_panesSite.ShowFormProperties(&m_view);
 }
 
 int CFormDesignView::LayoutStripAnswers::RunAddLayoutPopup(_xmlNode* layout)

@@ -105,7 +105,9 @@ void AddLinking(CTiFDLItem* formItem, Cy_Object* parent, std::vector<Cy_Object*>
 
 MemberListSwitches CFormDesignView::MemberListAnswers::Switches()
 {
-    return CFormDesignView::Site().completionSwitches ? Site().completionSwitches() : MemberListSwitches{};
+    MemberListSwitches switches;
+    (void)m_view.m_scriptSite.CompletionSwitches(switches);
+    return switches;
 }
 
 Cy_Object* CFormDesignView::MemberListAnswers::DesignForm()

@@ -30,10 +30,10 @@ bool CFormDesignView::TakesToolboxItem(UINT command)
 {
     CQDPIDFormBase* form = GetDesignForm();
     if (form == nullptr || m_pCanvas == nullptr || form->GetReadOnly() || !OnDesignPage() ||
-        IsNonDefaultLayoutShown() || !Site().componentClasses)
+        IsNonDefaultLayoutShown())
         return false;
     const size_t index = command - UINT(kCmdToolFirst) - 1;
-    return index < Site().componentClasses().size();
+    return index < m_toolsSite.ComponentClasses().size();
 }
 
 BOOL CFormDesignView::DropToolboxItem(UINT command, CPoint point)
@@ -49,7 +49,7 @@ BOOL CFormDesignView::DropToolboxItem(UINT command, CPoint point)
     (void)::ScreenToClient(window->GetSafeHwnd(), &at);
     Cy_Point base(at.x, at.y);
     form->ConvertToBasePoint(base, 1, 1);
-    const Cy_XString className = Site().componentClasses()[command - UINT(kCmdToolFirst) - 1];
+    const Cy_XString className = m_toolsSite.ComponentClasses()[command - UINT(kCmdToolFirst) - 1];
     // Placed inside the container under the point (in sub-edit mode the
     // container edited when none is); an invisible class places nothing.
     Cy_Object* made = form->CreateComponentAt(className, base);

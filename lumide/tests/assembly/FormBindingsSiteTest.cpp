@@ -133,8 +133,7 @@ TEST_F(FormBindingsSite, TheSiteAnswersFromTheFramesPanes)
     ASSERT_NE(properties, nullptr);
     Cy_Object* grid = view->GetDesignForm()->GetObjectByIDList(Cy_XString("grdRows"));
     ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(CFormDesignView::Site().showTreeObject);
-    CFormDesignView::Site().showTreeObject(view, grid);
+    view->GetPanesSite().ShowTreeObject(view, grid);
     ASSERT_EQ(properties->GetGrid().m_pObject, grid);
     CTiPropGridItem* row = properties->FindRowByPath(CString(u"binddataset"), CString());
     ASSERT_NE(row, nullptr);

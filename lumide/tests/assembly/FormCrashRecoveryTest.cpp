@@ -151,7 +151,7 @@ protected:
         if (design->AddTracker(CYTRCK_COMPONENT, nullptr, edit, 0) != 1)
             return -3;
         (void)design->OnUpdateSelection();
-        CFormDesignView::Site().showTreeObject(view, edit);
+        view->GetPanesSite().ShowTreeObject(view, edit);
         CTiPropGridItem* item = pane->FindRowByPath(CString::FromUtf8(row), CString());
         if (item == nullptr)
             return -4;

@@ -32,6 +32,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include <libxml/tree.h>
 #include <initializer_list>
+#include <optional>
 #include <iterator>
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
@@ -357,8 +358,7 @@ protected:
         ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, button, 0), 1);
         (void)form->OnUpdateSelection();
         // The view's road for a selected component into the pane.
-        ASSERT_TRUE(CFormDesignView::Site().showTreeObject);
-        CFormDesignView::Site().showTreeObject(view, button);
+        view->GetPanesSite().ShowTreeObject(view, button);
         ASSERT_EQ(pane->GetGrid().m_pObject, button);
     }
     // The button's "text" row typed into, as the grid hands it on.
@@ -410,15 +410,16 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     EXPECT_EQ(view->GetFormatSite().Pseudo(), 1);
     // The view's tree lookup and row refresh go through the project pane
     // and the property pane.
-    const FormViewSite& site = CFormDesignView::Site();
-    ASSERT_TRUE(site.treeItemOfObject && site.refreshPropertyRow && site.isProjectPaneWindow);
+    lumide::FormTreeSite& tree = view->GetTreeSite();
+    lumide::ScriptPageSite& script = view->GetScriptPageSite();
     Cy_Object* button = view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnOk"));
-    HTREEITEM buttonItem = site.treeItemOfObject(button);
-    ASSERT_NE(buttonItem, nullptr);
-    EXPECT_EQ(view->GetFDLItem()->FindObjectItem(button)->GetTreeItem(), buttonItem);
-    EXPECT_EQ(site.treeItemOfObject(nullptr), nullptr);
-    EXPECT_TRUE(site.isProjectPaneWindow(lumide::FrameProjectPane(*Frame())->GetSafeHwnd()));
-    EXPECT_FALSE(site.isProjectPaneWindow(pane->GetSafeHwnd()));
+    const std::optional<HTREEITEM> buttonItem = tree.TreeItemOfObject(button);
+    ASSERT_TRUE(buttonItem.has_value());
+    ASSERT_NE(*buttonItem, nullptr);
+    EXPECT_EQ(view->GetFDLItem()->FindObjectItem(button)->GetTreeItem(), *buttonItem);
+    EXPECT_EQ(tree.TreeItemOfObject(nullptr), std::optional<HTREEITEM>(nullptr)) << "answered: no item";
+    EXPECT_TRUE(script.IsProjectPaneWindow(lumide::FrameProjectPane(*Frame())->GetSafeHwnd()));
+    EXPECT_FALSE(script.IsProjectPaneWindow(pane->GetSafeHwnd()));
     slots.ShowItem(view, nullptr);
     EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
 }

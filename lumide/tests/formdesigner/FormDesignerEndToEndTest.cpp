@@ -79,7 +79,6 @@ protected:
         tools.reset();
         plat::headless::Reset();
         home.reset();
-        CQDPIDFormBase::Site() = CQDFormSite();
         ModelTest::TearDown();
     }
     // The client point of a form point.

@@ -36,8 +36,6 @@ PATTERNS = [
 
 # (header, function): the slots the rooms still have.
 STILL_TO_GO = {
-    ("formdesigner/designform/CQDPIDFormBase.h", "Site"),
-    ("formdesigner/view/CFormDesignView.h", "Site"),
     ("views/base/ViewHost.h", "Get"),
     ("views/base/ViewHost.h", "Set"),
 }

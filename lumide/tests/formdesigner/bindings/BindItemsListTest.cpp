@@ -282,7 +282,6 @@ TEST(BindInfo, NothingToShowHidesTheOverlayAndSaysSo)
     std::vector<std::string> lines;
     EXPECT_EQ(ShowBindState(scene.Form(), [&](const Cy_XString& line) { lines.emplace_back(line.GetString()); }), 0);
     EXPECT_EQ(lines, std::vector<std::string>{"No bind item to show."});
-    CQDPIDFormBase::Site() = CQDFormSite();
 }
 
 TEST(BindInfo, TheDatasetPopupOfAGridWithoutDataset)
@@ -348,7 +347,6 @@ TEST(BindInfo, TheDatasetPopupOfAGridWithoutDataset)
         UpdateBindMarksForProperty(scene.FormItem(), gridItem.Get(), "text", marks);  // no dataset row: nothing
         const std::vector<std::pair<int, int>> expected{{kBoundMark, kEffectMark}, {kBoundMark, kBoundMark | kEffectMark}};
         EXPECT_EQ(marks.calls, expected);
-        CQDPIDFormBase::Site() = CQDFormSite();
     }
     global->Close();
     global->Release();

@@ -475,7 +475,7 @@ TEST_F(DatasetDrops, AnAnimationAndAGestureSetFromTheInvisiblePane)
     ASSERT_NE(animation, nullptr);
     ASSERT_NE(gestures, nullptr);
     std::vector<std::string> rows;
-    CQDPIDFormBase::Site().refreshPropertyRow = [&](const char* row) { rows.emplace_back(row); };
+    designFormSites.refreshPropertyRow = [&](const char* row) { rows.emplace_back(row); };
     bindingSite.askAnimationTrigger = [&](Cy_Object* component, Cy_Object* dropped, Cy_XString& trigger) {
         EXPECT_EQ(component, button);
         EXPECT_EQ(dropped, animation);

@@ -96,7 +96,11 @@ bool Disabled(const Item* item) { return item && (item->state & MF_DISABLED) != 
 // popups it tracks, unless told to track for real.
 class RecordingCanvas : public CQDFormCtrl {
 public:
-    RecordingCanvas(CWnd* parent, const lumide::CanvasSites& sites) : CQDFormCtrl(parent, sites) {}
+    RecordingCanvas(CWnd* parent, const lumide::CanvasSites& sites, const lumide::DesignFormSites& formSites)
+        : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+                      sites, formSites)
+    {
+    }
     int ShowMiniToolbar(int x, int y, CXTPPopupBar* popup, int flag) override
     {
         if (!popup)
@@ -129,7 +133,7 @@ public:
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<RecordingCanvas>(this, GetCanvasSites());
+        auto made = std::make_unique<RecordingCanvas>(this, GetCanvasSites(), GetDesignFormSites());
         canvas = made.get();
         return made;
     }

@@ -80,7 +80,7 @@ protected:
                         Cy_XString((folder + "globalvars.xml").c_str()));
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
         frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
-        CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
+        designFormSites.defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
         item = new CTiFDLItem();
         ASSERT_TRUE(item->Open(Cy_XString((folder + "Base/" + name + ".jfdl").c_str()), 127));
     }

@@ -99,8 +99,10 @@ protected:
         TiBoxAnswer::ResetBoxes();
         // The overlays' pictures (the tab-order digits) come from the
         // default engine.
-        CQDPIDFormBase::Site().defaultGlobal = [this] { return scene->Global(); };
-        auto made = std::make_unique<HearingCanvas>(&frame, frameSites.Sites());
+        designFormSites.defaultGlobal = [this] { return scene->Global(); };
+        auto made = std::make_unique<HearingCanvas>(&frame, lumide::NoSite<lumide::BindingSite>(),
+                                                    lumide::NoSite<lumide::ContentsEditorSite>(), frameSites.Sites(),
+                                                    designFormSites.Sites());
         hearing = made.get();
         canvas = std::move(made);
         ASSERT_TRUE(canvas->Create(QDFORMCTRL_DIALOG, &frame));

@@ -60,7 +60,9 @@ void FormCtrlFixture::SetUp()
 
 void FormCtrlFixture::MakeCanvas(bool load)
 {
-    canvas = std::make_unique<CQDFormCtrl>(&frame, frameSites.Sites());
+    canvas = std::make_unique<CQDFormCtrl>(&frame, lumide::NoSite<lumide::BindingSite>(),
+                                           lumide::NoSite<lumide::ContentsEditorSite>(), frameSites.Sites(),
+                                           designFormSites.Sites());
     ASSERT_TRUE(canvas->Create(QDFORMCTRL_DIALOG, &frame));
     canvas->SetView(&view);
     canvas->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_SHOWWINDOW);
@@ -92,7 +94,6 @@ void FormCtrlFixture::TearDown()
     item = nullptr;
     if (frame.GetSafeHwnd())
         frame.DestroyWindow();
-    CQDPIDFormBase::Site() = CQDFormSite();
     SetDesignOptions({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     scene.reset();
     home.reset();

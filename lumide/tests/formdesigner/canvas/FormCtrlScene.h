@@ -60,6 +60,9 @@ protected:
     CWnd frame;
     // The per-user store lies in the test's folder.
     std::optional<std::string> oldConfigHome;
+    // The sites of the design forms the canvases make, the frame's end a
+    // test fills.
+    SceneDesignFormSites designFormSites;
     std::unique_ptr<CQDFormCtrl> canvas;
     Cy_ObjectPtrT<CTiFDLItem> item;
     std::string formPath;

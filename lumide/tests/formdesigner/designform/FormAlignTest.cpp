@@ -78,7 +78,7 @@ TEST_F(FormAlign, CommandsTable)
 TEST_F(FormAlign, DistributeTakesTheInterval)
 {
     std::string caption;
-    CQDPIDFormBase::DistributeIntervalPrompt() = [&](const char* text, int& interval) {
+    scene.sites.distributeIntervalPrompt = [&](const char* text, int& interval) {
         caption = text;
         interval = 10;
         return true;
@@ -88,7 +88,7 @@ TEST_F(FormAlign, DistributeTakesTheInterval)
     Expect({{"A", {0, 0, 50, 20}}, {"B", {60, 0, 90, 20}}}, "distribute");
     EXPECT_EQ(caption, "Horizontal");
     // Cancelled: nothing moves.
-    CQDPIDFormBase::DistributeIntervalPrompt() = [](const char*, int&) { return false; };
+    scene.sites.distributeIntervalPrompt = [](const char*, int&) { return false; };
     Arrange({{"A", {0, 0, 50, 20}}, {"B", {0, 200, 50, 230}}});
     EXPECT_EQ(form->AlignComponents(0x20000), -1);
     Expect({{"A", {0, 0, 50, 20}}, {"B", {0, 200, 50, 230}}}, "cancelled");

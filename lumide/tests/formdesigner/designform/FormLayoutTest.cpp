@@ -33,9 +33,8 @@ struct FormLayoutScene : ::testing::Test {
     {
         ASSERT_TRUE(scene.Ready());
         form = scene.Form();
-        CQDPIDFormBase::Site().refreshLayoutProperties = [this] { ++refreshed; };
+        scene.sites.refreshLayoutProperties = [this] { ++refreshed; };
     }
-    void TearDown() override { CQDPIDFormBase::Site() = CQDFormSite(); }
     std::string Step(const char* id)
     {
         Cy_Variant value;

@@ -91,7 +91,7 @@ TEST_F(FormMeasure, RepaintAreaCoversTheMarks)
 TEST_F(FormMeasure, MousePositionUnzoomed)
 {
     std::map<int, std::string> panes;
-    CQDPIDFormBase::Site().setStatusText = [&](int pane, const std::string& text) { panes[pane] = text; };
+    scene.sites.setStatusText = [&](int pane, const std::string& text) { panes[pane] = text; };
     form->SetZoom(200);
     form->OnMouseMove(Cy_Point(101, 51));
     EXPECT_EQ(panes[2], "50,25");
@@ -128,7 +128,7 @@ TEST_F(FormMeasure, DefaultSizesFromTheComponentInformation)
     // class -> (defaultwidth, defaultheight); a missing key has no entry.
     std::map<std::string, std::pair<std::string, std::string>> info = {
         {"Zero", {"0", "0"}}, {"Sized", {"77", "23"}}, {"Bare", {"", ""}}};
-    CQDPIDFormBase::Site().componentInfo = [&](const char* name, const char* attribute, std::string& out) {
+    scene.sites.componentInfo = [&](const char* name, const char* attribute, std::string& out) {
         auto found = info.find(name);
         if (found == info.end())
             return false;

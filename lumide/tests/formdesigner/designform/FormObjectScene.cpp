@@ -53,8 +53,9 @@ _xmlNode* FindElement(_xmlNode* node, const char* name, const char* id)
 
 }  // namespace FormObjectSceneDetail
 
-FormObjectScene::FormObjectScene(const std::string& text, Cy_PlatformGlobal* engine, bool siteEngine)
-    : m_reset(engine ? 0 : FormObjectSceneDetail::ResetWindows())
+FormObjectScene::FormObjectScene(const std::string& text, Cy_PlatformGlobal* engine, bool siteEngine,
+                                 SceneDesignFormSites* givenSites)
+    : m_reset(engine ? 0 : FormObjectSceneDetail::ResetWindows()), sites(givenSites ? *givenSites : m_ownSites)
 {
     using namespace FormObjectSceneDetail;
     (void)SetWindowPos(m_parent.Handle(), nullptr, 0, 0, 1000, 800, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -75,7 +76,7 @@ FormObjectScene::FormObjectScene(const std::string& text, Cy_PlatformGlobal* eng
         }
     }
     if (engine || siteEngine)
-        CQDPIDFormBase::Site().defaultGlobal = [global = m_global] { return global; };
+        sites.defaultGlobal = [global = m_global] { return global; };
     const std::string form = text.empty() ? std::string(kButtons) : text;
     m_doc = new Cy_XmlDoc();
     if (!m_doc->LoadXML(form.c_str(), int(form.size())))
@@ -84,7 +85,7 @@ FormObjectScene::FormObjectScene(const std::string& text, Cy_PlatformGlobal* eng
     m_formItem = new CTiFDLItem(FindElement(m_doc->GetRootNode(), "Form", nullptr), &m_tree, formTree, "design",
                                 QD_ITEM_FDL, nullptr, 127);
     m_tree.SetItemData(formTree, m_formItem.Get());
-    m_form = new CQDPIDFormBase();
+    m_form = new CQDPIDFormBase(sites.Sites());
     m_form->SetPlatformGlobal(m_global);
     m_form->SetUrl(Cy_XString("file:///tmp/design/abc.jfdl"));
     m_form->SetName("QdForm");

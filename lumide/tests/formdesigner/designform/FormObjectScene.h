@@ -9,6 +9,7 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "platform/module/Module.h"
+#include "tests/formdesigner/designform/SceneDesignFormSites.h"
 #include "tests/TiRecordingWindow.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,10 @@ public:
     // default engine from the start, so the surface takes the program's
     // pictures as it is made; siteEngine does the same with the scene's
     // own engine. The window layer is left as it is around a foreign
-    // engine, whose windows its owner closes.
+    // engine, whose windows its owner closes. The form is made over the
+    // given sites (which outlive the scene), else the scene's own.
     explicit FormObjectScene(const std::string& text = std::string(), Cy_PlatformGlobal* engine = nullptr,
-                             bool siteEngine = false);
+                             bool siteEngine = false, SceneDesignFormSites* givenSites = nullptr);
     ~FormObjectScene();
     FormObjectScene(const FormObjectScene&) = delete;
     FormObjectScene& operator=(const FormObjectScene&) = delete;
@@ -58,6 +60,13 @@ public:
                                2126, 2127, 2128, 2129, 2130, 2131, 2225, 2226, 3025, 0x020A};
 
 private:
+    SceneDesignFormSites m_ownSites;
+
+public:
+    // The form object's sites, the frame's end a test fills.
+    SceneDesignFormSites& sites;
+
+private:
     bool m_ready = false;
     Cy_PlatformGlobal* m_global = nullptr;
     bool m_ownGlobal = true;
@@ -70,8 +79,7 @@ private:
     Cy_ObjectPtrT<CTiObject> m_dataset;
 };
 
-// The tests' fixture: a ready scene, its form object, and the frame's end
-// emptied after each test.
+// The tests' fixture: a ready scene and its form object.
 struct FormObjectFixture : ::testing::Test {
     FormObjectScene scene;
     CQDPIDFormBase* form = nullptr;
@@ -80,10 +88,5 @@ struct FormObjectFixture : ::testing::Test {
         ASSERT_TRUE(scene.Ready());
         form = scene.Form();
         scene.m_parent.m_log.clear();
-    }
-    void TearDown() override
-    {
-        CQDPIDFormBase::Site() = CQDFormSite();
-        CQDPIDFormBase::DistributeIntervalPrompt() = nullptr;
     }
 };

@@ -157,8 +157,8 @@ TEST_F(FormObject, InvisibleSelectionGoesOnlyToTheResizeDialog)
     EXPECT_EQ(form->OnUpdateInvSelection(), -1);
     EXPECT_EQ(Sent(), "");
     TiRecordingWindow main{2035};
-    CQDPIDFormBase::Site().isInvisiblePaneDialog = [&](HWND window) { return window == scene.m_parent.Handle(); };
-    CQDPIDFormBase::Site().mainWindow = [&] { return main.Handle(); };
+    scene.sites.isInvisiblePaneDialog = [&](HWND window) { return window == scene.m_parent.Handle(); };
+    scene.sites.mainWindow = [&] { return main.Handle(); };
     EXPECT_EQ(form->OnUpdateInvSelection(), 0);
     EXPECT_EQ(Sent(), "2035");
     EXPECT_EQ(scene.m_parent.m_log[0].wParam, reinterpret_cast<WPARAM>(&form->GetSelectedInvItems()));
@@ -168,7 +168,7 @@ TEST_F(FormObject, InvisibleSelectionGoesOnlyToTheResizeDialog)
 
 TEST_F(FormObject, ASelectionIsAnnouncedWhenItChanges)
 {
-    CQDPIDFormBase::Site().isResizeDialog = [](HWND) { return true; };
+    scene.sites.isResizeDialog = [](HWND) { return true; };
     scene.Select({"A"});
     EXPECT_EQ(Sent(), "2025");
     EXPECT_EQ(scene.m_parent.m_log[0].wParam, reinterpret_cast<WPARAM>(&form->GetSelectedItems()));
@@ -188,7 +188,7 @@ TEST_F(FormObject, ASelectionIsAnnouncedWhenItChanges)
     EXPECT_EQ(Sent(), "2025");
     // Only a resize dialog hears it again.
     scene.m_parent.m_log.clear();
-    CQDPIDFormBase::Site().isResizeDialog = nullptr;
+    scene.sites.isResizeDialog = nullptr;
     form->SetFocusInvLayout();
     scene.Select({"A"});
     EXPECT_EQ(Sent(), "");
@@ -246,8 +246,8 @@ TEST_F(FormObject, FormWindowPointsAreHalfOpen)
 TEST_F(FormObject, SpecialActionsRunTheWindowCommands)
 {
     std::string done;
-    CQDPIDFormBase::Site().runCommand = [&](unsigned command) { done += std::to_string(command) + " "; };
-    CQDPIDFormBase::Site().focusMenuBar = [&] { done += "menu "; };
+    scene.sites.runCommand = [&](unsigned command) { done += std::to_string(command) + " "; };
+    scene.sites.focusMenuBar = [&] { done += "menu "; };
     for (int kind : {1, 3, 2, 9})
         EXPECT_EQ(form->ForwardSpecialAction(_CYPIDSPECACT(kind)), 0);
     EXPECT_EQ(done, "32809 32807 menu ");
@@ -256,7 +256,7 @@ TEST_F(FormObject, SpecialActionsRunTheWindowCommands)
 TEST_F(FormObject, ProgramCursorsByKind)
 {
     std::string asked;
-    CQDPIDFormBase::Site().programCursor = [&](int id) {
+    scene.sites.programCursor = [&](int id) {
         asked += std::to_string(id) + " ";
         return HCURSOR(nullptr);
     };
@@ -288,13 +288,13 @@ TEST_F(FormObject, ProgramCursorsByKind)
 TEST_F(FormObject, ResourceImagesAreRegisteredByNumber)
 {
     std::vector<std::string> lines;
-    CQDPIDFormBase::Site().addMessage = [&](const std::string& line) { lines.push_back(line); };
-    CQDPIDFormBase::Site().defaultGlobal = [&] { return scene.Global(); };
-    CQDPIDFormBase::Site().findResource = [](int, std::string&) { return false; };
+    scene.sites.addMessage = [&](const std::string& line) { lines.push_back(line); };
+    scene.sites.defaultGlobal = [&] { return scene.Global(); };
+    scene.sites.findResource = [](int, std::string&) { return false; };
     EXPECT_EQ(form->LoadMFCResourceImage(19904), nullptr);
     EXPECT_EQ(lines, std::vector<std::string>{"Fail to find resource."});
     // Without an engine nothing is asked and nothing reported.
-    CQDPIDFormBase::Site().defaultGlobal = nullptr;
+    scene.sites.defaultGlobal = nullptr;
     EXPECT_EQ(form->LoadMFCResourceImage(19904), nullptr);
     EXPECT_EQ(lines.size(), 1u);
 }
@@ -350,12 +350,11 @@ TEST(FormObjectBind, ASimpleBindNeedsComponentPropertyAndDataset)
     CQDPIDFormBase* form = scene.Form();
     // Only a resize dialog with a form item answers.
     EXPECT_EQ(form->HasBoundSimpleBind(scene.Get("A")), 0);
-    CQDPIDFormBase::Site().isFormItemDialog = [](HWND) { return true; };
+    scene.sites.isFormItemDialog = [](HWND) { return true; };
     EXPECT_EQ(form->HasBoundSimpleBind(scene.Get("A")), 1);
     EXPECT_EQ(form->HasBoundSimpleBind(scene.Get("B")), 0);
     EXPECT_EQ(form->HasBoundSimpleBind(scene.Get("C")), 0);
     EXPECT_EQ(form->HasBoundSimpleBind(nullptr), 0);
-    CQDPIDFormBase::Site() = CQDFormSite();
 }
 
 TEST_F(FormObject, WithoutASizeTheFormsPositionIsTheLayout)

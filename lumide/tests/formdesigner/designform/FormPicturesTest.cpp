@@ -23,19 +23,19 @@ namespace FormPicturesTest {
 
 struct FormPictures : ::testing::Test {
     std::vector<std::string> lines;
+    SceneDesignFormSites sites;
     std::optional<FormObjectScene> scene;
     CQDPIDFormBase* form = nullptr;
     void SetUp() override
     {
-        CQDPIDFormBase::Site().addMessage = [this](const std::string& line) { lines.push_back(line); };
-        scene.emplace(std::string(), nullptr, true);
+        sites.addMessage = [this](const std::string& line) { lines.push_back(line); };
+        scene.emplace(std::string(), nullptr, true, &sites);
         ASSERT_TRUE(scene->Ready());
         form = scene->Form();
     }
     void TearDown() override
     {
         scene.reset();
-        CQDPIDFormBase::Site() = CQDFormSite();
     }
 };
 

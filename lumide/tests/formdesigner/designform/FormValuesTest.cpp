@@ -161,7 +161,6 @@ protected:
     {
         m_items.clear();
         m_scene.reset();
-        CQDPIDFormBase::Site() = CQDFormSite();
         if (m_global) {
             m_global->Close();
             m_global->Release();
@@ -264,10 +263,10 @@ const Row kRows[] = {
     {"an invisible object's id is restored and the host told",
      [](FormValues& t) {
          std::vector<std::string> rows;
-         CQDPIDFormBase::Site().propertyPaneShows = [&t](CTiObject* item) {
+         t.Scene().sites.propertyPaneShows = [&t](CTiObject* item) {
              return item == t.Scene().DatasetItem();
          };
-         CQDPIDFormBase::Site().refreshPropertyRow = [&rows](const char* row) { rows.push_back(row); };
+         t.Scene().sites.refreshPropertyRow = [&rows](const char* row) { rows.push_back(row); };
          Cy_Object* dataset = t.Invisible("ds1");
          t.form->ApplyInvObjectValue(t.Path("ds1"), Cy_XString("id"), Cy_XString("dsMain"));
          EXPECT_STREQ(dataset->GetName(), "dsMain");
@@ -312,7 +311,7 @@ const Row kRows[] = {
          Recorded contents("<Dataset id=\"ds1\" keystring=\"b\">\n  <ColumnInfo>\n"
                            "    <Column id=\"b\" type=\"STRING\" size=\"4\"/>\n  </ColumnInfo>\n</Dataset>");
          std::vector<CTiObject*> restored;
-         CQDPIDFormBase::Site().datasetContentsRestored = [&restored](CTiObject* item) { restored.push_back(item); };
+         t.Scene().sites.datasetContentsRestored = [&restored](CTiObject* item) { restored.push_back(item); };
          t.form->ApplyInvObjectContents(t.Path("ds1"), contents.Root());
          EXPECT_EQ(Saved(t.Scene().DatasetItem()->GetNode()), Saved(contents.Root()));
          auto* dataset = CyObjectAs<Cy_NormalDataset>(t.Invisible("ds1"));
@@ -365,7 +364,7 @@ const Row kRows[] = {
     {"a selected component's row is shown again, once and last",
      [](FormValues& t) {
          std::vector<std::string> rows;
-         CQDPIDFormBase::Site().refreshPropertyRow = [&rows](const char* row) { rows.push_back(row); };
+         t.Scene().sites.refreshPropertyRow = [&rows](const char* row) { rows.push_back(row); };
          t.Scene().Select({"A"});
          t.form->ApplyComponentValue(t.Path("A"), Cy_XString("text"), Cy_XString("A2"), Cy_XString(), nullptr);
          EXPECT_EQ(rows, (std::vector<std::string>{"text"}));
@@ -384,7 +383,7 @@ const Row kRows[] = {
     {"the form's own position lays the surface out again",
      [](FormValues& t) {
          std::vector<std::string> rows;
-         CQDPIDFormBase::Site().refreshPropertyRow = [&rows](const char* row) { rows.push_back(row); };
+         t.Scene().sites.refreshPropertyRow = [&rows](const char* row) { rows.push_back(row); };
          t.form->ApplyComponentValue(Cy_XString(t.form->GetName()), Cy_XString("width"), Cy_XString("500"),
                                      Cy_XString(), nullptr);
          EXPECT_EQ(Attr(t.Scene().FormItem()->GetNode(), "width"), "500");

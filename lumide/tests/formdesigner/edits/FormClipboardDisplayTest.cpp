@@ -149,7 +149,6 @@ TEST(FormClipboardDisplay, TheCopiedDocumentReachesTheDesktopClipboard)
     // Taking the selection back ends the xclip left serving it.
     EXPECT_EQ(PutClipboardText(Cy_XString("done")), 1);
     (void)RunXclip({"-o", "-selection", "clipboard"});
-    CQDPIDFormBase::Site() = CQDFormSite();
 }
 
 // The Paste Special dialog on screen: a thread timer, once the dialog has
@@ -313,7 +312,6 @@ TEST(FormClipboardDisplay, CopyingProcess)
             break;
     }
     KillTimer(nullptr, timer);
-    CQDPIDFormBase::Site() = CQDFormSite();
 }
 
 TEST(FormClipboardDisplay, TwoProcessesShareTheClipboard)
@@ -390,7 +388,6 @@ TEST(FormClipboardDisplay, TwoProcessesShareTheClipboard)
     EXPECT_EQ(fromThere, fromHere);
     EXPECT_EQ(fromThere.rfind("A00 48,38,148,78 text=주문 A", 0), 0u) << fromThere;
     EXPECT_NE(fromThere.find("<BindItem id=\"item1\" compid=\"A00\""), std::string::npos) << fromThere;
-    CQDPIDFormBase::Site() = CQDFormSite();
 }
 
 }  // namespace

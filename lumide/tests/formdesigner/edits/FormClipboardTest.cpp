@@ -96,7 +96,6 @@ struct ClipboardFixture : ::testing::Test {
         item = scene.FormItem();
         form = scene.Form();
     }
-    void TearDown() override { CQDPIDFormBase::Site() = CQDFormSite(); }
     Cy_Object* Object(const char* path) { return form->GetObjectByIDList(Cy_XString(path)); }
     std::string Copy(std::initializer_list<const char*> paths)
     {

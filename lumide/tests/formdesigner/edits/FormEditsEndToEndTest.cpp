@@ -85,7 +85,7 @@ protected:
                         Cy_XString((project + "globalvars.xml").c_str()));
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
         frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
-        CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
+        designFormSites.defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
         const std::string path = project + "Base/sample.jfdl";
         std::ofstream(path, std::ios::binary) << SampleWithPhone();
         // The form item as the project pane opens it, with its tree.

@@ -93,7 +93,11 @@ std::string EditorValue(Cy_Object* editor)
 // A canvas host whose bind popup picks an entry instead of tracking.
 class PickingCanvas : public CQDFormCtrl {
 public:
-    PickingCanvas(CWnd* parent, const lumide::CanvasSites& sites) : CQDFormCtrl(parent, sites) {}
+    PickingCanvas(CWnd* parent, const lumide::CanvasSites& sites, const lumide::DesignFormSites& formSites)
+        : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+                      sites, formSites)
+    {
+    }
     int pick = 0;
     std::vector<std::string> shown;
 
@@ -119,7 +123,7 @@ public:
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<PickingCanvas>(this, GetCanvasSites());
+        auto made = std::make_unique<PickingCanvas>(this, GetCanvasSites(), GetDesignFormSites());
         canvas = made.get();
         return made;
     }

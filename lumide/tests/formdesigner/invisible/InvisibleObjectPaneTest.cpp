@@ -194,7 +194,6 @@ protected:
         pane.reset();
         canvas.DestroyWindow();
         GetOptionItems().layout.invarea_viewstyle = "";
-        CQDPIDFormBase::Site() = CQDFormSite();
         TiBoxAnswer::ResetBoxes();
     }
     Cy_Object* Object(const char* id) { return scene.Form()->GetInvisibleObject(Cy_XString(id), 0); }

@@ -52,8 +52,7 @@ constexpr char kLayouts[] =
 class BindingView : public CFormDesignView {
     LUM_DECLARE_DYNCREATE(BindingView)
 public:
-    BindingView() = default;
-    explicit BindingView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
+    using CFormDesignView::CFormDesignView;
     void OnBindDataset(UINT id) { bound.push_back(id); }
     std::vector<UINT> bound;
     LUM_DECLARE_MESSAGE_MAP()
@@ -135,7 +134,9 @@ protected:
         frame.generated = (root / "out" / "design.jfdl.js").string();
         frame.emptyAdl = (root / "empty.jadl").string();
         std::ofstream(frame.emptyAdl) << "<ADL/>";
-        InstallFormViewQuickView(&frame);
+        viewSites.quickView = [this](CFormDesignView* asked, int debug, int askVariables) {
+            return QuickViewOfForm(asked, &frame, debug, askVariables);
+        };
     }
     // The centre of a component on the screen.
     POINT CentreOf(const char* id)

@@ -52,7 +52,9 @@ protected:
         std::ofstream(frame.generated) << "// generated\n";
         frame.emptyAdl = (root / "empty.jadl").string();
         std::ofstream(frame.emptyAdl) << "<ADL/>";
-        InstallFormViewQuickView(&frame);
+        viewSites.quickView = [this](CFormDesignView* asked, int debug, int askVariables) {
+            return QuickViewOfForm(asked, &frame, debug, askVariables);
+        };
     }
     static std::string FileText(const std::string& path)
     {

@@ -171,14 +171,14 @@ TEST_F(ScriptViewFixture, QuickViewWithoutRuntimeIsRoutedAsHtml5)
         return TRUE;
     };
     int quickViews = 0;
-    CFormDesignView::Site().quickView = [&quickViews, view](CFormDesignView* asked, int debug, int variables) {
+    viewSites.quickView = [&quickViews, view](CFormDesignView* asked, int debug, int variables) {
         EXPECT_EQ(asked, view);
         EXPECT_EQ(debug, 0);
         EXPECT_EQ(variables, 0);
         return ++quickViews;
     };
     bool runtime = false;
-    CFormDesignView::Site().isRuntimeSelected = [&runtime] { return runtime; };
+    viewSites.isRuntimeSelected = [&runtime] { return runtime; };
     EXPECT_TRUE(view->OnCmdMsg(25047, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(routed, (std::vector<std::pair<UINT, int>>{{32930, CN_COMMAND}}));
     EXPECT_EQ(quickViews, 0);
@@ -199,8 +199,8 @@ TEST_F(ScriptViewFixture, TextModifiedUpdatesTitleBookmarksAndBreakpoints)
     bookmarks.Store(path, "script", {8});
     breakpoints.Store(path, {5});
     int refreshed = 0;
-    CFormDesignView::Site().isSourceControlOn = [] { return true; };
-    CFormDesignView::Site().refreshSourceControlItem = [&refreshed] { ++refreshed; };
+    viewSites.isSourceControlOn = [] { return true; };
+    viewSites.refreshSourceControlItem = [&refreshed] { ++refreshed; };
 
     view->ShowPage(kSource);
     treeTexts.clear();

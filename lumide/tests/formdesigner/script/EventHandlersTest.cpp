@@ -74,7 +74,7 @@ TEST_F(EventHandlersFixture, DoubleClickCreatesTheHandlerStub)
     CFormDesignView* view = OpenTreeView();
     ASSERT_TRUE(view);
     std::vector<Cy_XString> known;
-    CFormDesignView::Site().addKnownFunction = [&known](const Cy_XString& name) { known.push_back(name); };
+    viewSites.addKnownFunction = [&known](const Cy_XString& name) { known.push_back(name); };
     for (const Row& row : rows) {
         const std::string before = Script(*view);
         DoubleClick(*view, row.dotted);

@@ -89,7 +89,7 @@ protected:
         frameSites.setStatusText = [this](int pane, const Cy_XString& text) {
             status[pane] = text.GetString() ? text.GetString() : "";
         };
-        FormViewSite& site = CFormDesignView::Site();
+        SceneViewSites& site = viewSites;
         site.bookmarkPane = [this] { return &bookmarks; };
         site.breakpointPane = [this] { return &breakpoints; };
     }

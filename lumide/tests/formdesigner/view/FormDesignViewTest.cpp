@@ -390,7 +390,7 @@ TEST_F(FormDesignView, InsertKeyUpdatesTheInsertModePane)
 
     // The main frame's lock swallows keys, and only keys.
     std::vector<UINT> offered;
-    CFormDesignView::Site().swallowKey = [&](MSG* message) {
+    viewSites.swallowKey = [&](MSG* message) {
         offered.push_back(message->message);
         return true;
     };
@@ -420,13 +420,13 @@ TEST_F(FormDesignView, CompositeComponentIdMarksTheDesignForm)
             text = folder + text.substr(5);
         return Cy_XString(text.c_str());
     };
-    CFormDesignView::Site().typeDefinitionRoot = [&] { return types.GetRootNode(); };
+    viewSites.typeDefinitionRoot = [&] { return types.GetRootNode(); };
     CFormDesignView* view = OpenView();
     ASSERT_NE(view, nullptr);
     EXPECT_STREQ(view->GetCompositeComponentId().GetString(), "First");
     EXPECT_STREQ(view->GetDesignForm()->GetCompositeCompFormID().GetString(), "First");
 
-    CFormDesignView::Site().typeDefinitionRoot = [] { return static_cast<_xmlNode*>(nullptr); };
+    viewSites.typeDefinitionRoot = [] { return static_cast<_xmlNode*>(nullptr); };
     CFormDesignView* other = OpenOther("other");
     ASSERT_NE(other, nullptr);
     EXPECT_STREQ(other->GetCompositeComponentId().GetString(), "");
@@ -583,9 +583,9 @@ TEST_F(FormDesignView, ReloadDesignRefreshesThePanesAndTheLayoutBar)
     ASSERT_NE(view, nullptr);
     std::vector<std::string> calls;
     frameSites.rebuildFormItem = [&](CTiFDLItem*) { calls.push_back("rebuild"); };
-    CFormDesignView::Site().refreshFormItem = [&](CTiFDLItem*) { calls.push_back("refresh"); };
-    CFormDesignView::Site().clearProperties = [&] { calls.push_back("clear"); };
-    CFormDesignView::Site().showFormProperties = [&](CFormDesignView* shown) {
+    viewSites.refreshFormItem = [&](CTiFDLItem*) { calls.push_back("refresh"); };
+    viewSites.clearProperties = [&] { calls.push_back("clear"); };
+    viewSites.showFormProperties = [&](CFormDesignView* shown) {
         calls.push_back(shown == view ? "show this" : "show other");
     };
     view->SetLayoutBarShown(1);
@@ -606,7 +606,7 @@ TEST_F(FormDesignView, ReloadDesignOnANamedLayoutLeavesTheNamedMode)
     ASSERT_NE(view, nullptr);
     // Held by the site's hook too: the view's end reports once more.
     auto records = std::make_shared<std::vector<std::pair<_xmlNode*, bool>>>();
-    CFormDesignView::Site().setLayoutRecord = [records](_xmlNode* layout, bool isDefault) {
+    viewSites.setLayoutRecord = [records](_xmlNode* layout, bool isDefault) {
         records->emplace_back(layout, isDefault);
     };
     view->SetLayoutBarShown(1);

@@ -351,7 +351,7 @@ TEST_F(FormViewCommands, LockGuideLinesUnitsAndPrint)
 
     // Print: a word on the design page, the editors' texts elsewhere.
     std::vector<std::pair<CLumcodeedit*, std::string>> printed;
-    CFormDesignView::Site().printEditorText = [&](CLumcodeedit* editor, const std::u16string& title) {
+    viewSites.printEditorText = [&](CLumcodeedit* editor, const std::u16string& title) {
         printed.push_back({editor, CString(title.c_str()).ToUtf8()});
     };
     const std::string path = view->GetFilePath().ToUtf8();
@@ -406,13 +406,13 @@ TEST_F(FormViewCommands, ContainerSelectionTabPagesAndInnerDataset)
     // 29300: the main frame hears 1029 with the grid's row.
     RecordingFrame frame;
     ASSERT_TRUE(frame.CreateEx(0, nullptr, u"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 10, 10), nullptr, 0));
-    CQDPIDFormBase::Site().mainWindow = [&] { return frame.GetSafeHwnd(); };
+    designFormSites.mainWindow = [&] { return frame.GetSafeHwnd(); };
     std::vector<std::string> asked;
-    CFormDesignView::Site().firstPropertyOfEditType = [&](const Cy_XString& className, int type) {
+    viewSites.firstPropertyOfEditType = [&](const Cy_XString& className, int type) {
         asked.push_back(std::string(className.GetString()) + ":" + std::to_string(type));
         return Cy_XString("innerdataset");
     };
-    CFormDesignView::Site().propertyRowOfEditType = [](const Cy_XString& name, int type) -> LPARAM {
+    viewSites.propertyRowOfEditType = [](const Cy_XString& name, int type) -> LPARAM {
         return std::string(name.GetString()) == "innerdataset" && type == 107 ? 77 : 0;
     };
     Select({"A"});
@@ -421,10 +421,10 @@ TEST_F(FormViewCommands, ContainerSelectionTabPagesAndInnerDataset)
     EXPECT_EQ(asked[0].substr(asked[0].find(':')), ":107");
     ASSERT_EQ(frame.heard.size(), 1u);
     EXPECT_EQ(frame.heard[0], (std::pair<UINT, LPARAM>{1029, 77}));
-    CFormDesignView::Site().propertyRowOfEditType = [](const Cy_XString&, int) -> LPARAM { return 0; };
+    viewSites.propertyRowOfEditType = [](const Cy_XString&, int) -> LPARAM { return 0; };
     Send(*view, 29300);
     EXPECT_EQ(frame.heard.size(), 1u) << "no such row";
-    CQDPIDFormBase::Site().mainWindow = nullptr;
+    designFormSites.mainWindow = nullptr;
     frame.DestroyWindow();
 
     // 28001..28004: the invisible objects as icons, a list, small icons
@@ -455,7 +455,7 @@ TEST_F(FormViewCommands, ContainerSelectionTabPagesAndInnerDataset)
 
 TEST_F(FormViewCommands, ComponentTools)
 {
-    CFormDesignView::Site().componentClasses = [] {
+    viewSites.componentClasses = [] {
         return std::vector<Cy_XString>{Cy_XString("Button"), Cy_XString("Edit")};
     };
     CXTPTaskPanel toolbox;
@@ -465,7 +465,7 @@ TEST_F(FormViewCommands, ComponentTools)
     (void)first->AddLinkItem(21002);
     (void)second->AddLinkItem(21001);
     (void)second->AddLinkItem(21002);
-    CFormDesignView::Site().componentToolbox = [&] { return &toolbox; };
+    viewSites.componentToolbox = [&] { return &toolbox; };
 
     const struct {
         UINT id;
@@ -495,7 +495,7 @@ TEST_F(FormViewCommands, ComponentTools)
     CXTPControl own;
     own.SetID(21002);
     own.SetCaption(u"X");
-    CFormDesignView::Site().componentToolByCaption = [&](const CString& caption) {
+    viewSites.componentToolByCaption = [&](const CString& caption) {
         return caption == CString(u"X") ? &own : nullptr;
     };
     Cy_XString composite("X");
@@ -569,7 +569,11 @@ namespace {
 // A canvas host keeping the tree messages the view sends it.
 class TreeCanvas : public CQDFormCtrl {
 public:
-    TreeCanvas(CWnd* parent, const lumide::CanvasSites& sites) : CQDFormCtrl(parent, sites) {}
+    TreeCanvas(CWnd* parent, const lumide::CanvasSites& sites, const lumide::DesignFormSites& formSites)
+        : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+                      sites, formSites)
+    {
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == QDFORM_MSG_CREATED || message == QDFORM_MSG_DELETED || message == QDFORM_MSG_UNDOPOINT) {
@@ -588,13 +592,13 @@ public:
 
 class TreeView : public CFormDesignView {
 public:
-    explicit TreeView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
+    using CFormDesignView::CFormDesignView;
     TreeCanvas* canvas = nullptr;
 
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<TreeCanvas>(this, GetCanvasSites());
+        auto made = std::make_unique<TreeCanvas>(this, GetCanvasSites(), GetDesignFormSites());
         canvas = made.get();
         return made;
     }
@@ -627,7 +631,7 @@ TEST_F(FormViewComponentCommands, AComponentsCommandBringsTheTreeInLine)
             items.push_back({reinterpret_cast<HTREEITEM>(501 + i), super->GetChild(i)});
     };
     listPages();
-    FormViewSite& site = CFormDesignView::Site();
+    SceneViewSites& site = viewSites;
     site.treeItemOfObject = [&](Cy_Object* object) { return object == tab ? tabItem : nullptr; };
     site.componentItemsBelow = [&](HTREEITEM item) {
         return item == tabItem ? items : std::vector<std::pair<HTREEITEM, Cy_Object*>>();

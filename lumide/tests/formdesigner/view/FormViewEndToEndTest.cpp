@@ -109,7 +109,7 @@ protected:
                         Cy_XString((project + "globalvars.xml").c_str()));
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
         frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
-        CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
+        designFormSites.defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
     }
     void TearDown() override
     {
@@ -508,7 +508,7 @@ protected:
     }
     void Run()
     {
-        CFormDesignView::Site().componentClasses = [] { return std::vector<Cy_XString>{Cy_XString("Button")}; };
+        viewSites.componentClasses = [] { return std::vector<Cy_XString>{Cy_XString("Button")}; };
         // The design options' own default limit.
         GetOptionItems().designGeneral.undomax = 1024;
         // The form item as the project pane opens it, with the tree of its

@@ -164,7 +164,7 @@ TEST_F(FormViewLayouts, EnteringTheDesignPageAndShowingLayouts)
     ASSERT_NE(view, nullptr);
     CQDPIDFormBase* form = view->GetDesignForm();
     std::vector<Cy_Object*> shown;
-    CFormDesignView::Site().showTreeObject = [&](CFormDesignView* in, Cy_Object* object) {
+    viewSites.showTreeObject = [&](CFormDesignView* in, Cy_Object* object) {
         EXPECT_EQ(in, view);
         shown.push_back(object);
     };

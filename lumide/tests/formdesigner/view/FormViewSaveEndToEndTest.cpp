@@ -113,7 +113,7 @@ protected:
             return;
         // No grid to snap to: a drag sizes by the pixels dragged.
         SetDesignOptions({1, 0, 0, 0, 1, 1, 1, 1, 1, 1024});
-        CFormDesignView::Site().componentClasses = [] { return std::vector<Cy_XString>{Cy_XString("Button")}; };
+        viewSites.componentClasses = [] { return std::vector<Cy_XString>{Cy_XString("Button")}; };
         project = Path("project") + "/";
         std::filesystem::copy(toolbox_save::FixtureProject(), project, std::filesystem::copy_options::recursive);
         tools.emplace(std::vector<std::string>{"lumwidgets", "lumsheet"});
@@ -122,7 +122,7 @@ protected:
                         Cy_XString((project + "globalvars.xml").c_str()));
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
         frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
-        CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
+        designFormSites.defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
         path = project + "Base/sample.jfdl";
         std::ofstream(path, std::ios::binary) << toolbox_save::SampleWithScript();
         // The form item as the project pane opens it, with its tree.

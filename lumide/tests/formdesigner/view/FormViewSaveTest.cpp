@@ -408,7 +408,7 @@ TEST_F(FormViewSaveTest, SaveWritesTheCanonicalFormAndLeavesTheViewSaved)
     view->ScriptEditor().ReplaceSel(u" ");
     ASSERT_TRUE(view->ScriptEditor().GetModify());
     std::vector<std::string> scripts;
-    CFormDesignView::Site().setFormScript = [&](const Cy_XString& script) { scripts.push_back(Text(script)); };
+    viewSites.setFormScript = [&](const Cy_XString& script) { scripts.push_back(Text(script)); };
 
     EXPECT_EQ(view->SaveToFile(FormPathText(), TRUE), TRUE);
     std::string expected = kOldFormSaved;
@@ -446,7 +446,7 @@ TEST_F(FormViewSaveTest, SavingAUserFormsModuleReloadsThatComponent)
                              formPath + "\"/><Component id=\"Card\" type=\"UserForm\" module=\"" + formPath +
                              "\"/></Components></TypeDefinition>";
     ASSERT_TRUE(definition->LoadXML(text.c_str(), static_cast<int>(text.size())));
-    CFormDesignView::Site().typeDefinitionRoot = [&] { return definition->GetRootNode(); };
+    viewSites.typeDefinitionRoot = [&] { return definition->GetRootNode(); };
     std::vector<std::string> reloaded;
     std::vector<CFormDesignView*> activated;
     saveSite.reloadComponent = [&](const Cy_XString& id) { reloaded.push_back(Text(id)); };
@@ -553,7 +553,7 @@ protected:
         site.keepOldFile = [this](const CString& path, const CString& group) {
             project.push_back("keep " + path.ToUtf8() + " " + group.ToUtf8());
         };
-        CFormDesignView::Site().refreshFormItem = [this](CTiFDLItem*) { project.push_back("refresh"); };
+        viewSites.refreshFormItem = [this](CTiFDLItem*) { project.push_back("refresh"); };
     }
     std::string chosenPath;
     std::vector<std::string> dialogs;

@@ -48,7 +48,11 @@ using namespace lumide::formview;
 // message's low digits plus wParam, recording what reached it.
 class AnsweringCanvas : public CQDFormCtrl {
 public:
-    AnsweringCanvas(CWnd* parent, const lumide::CanvasSites& sites) : CQDFormCtrl(parent, sites) {}
+    AnsweringCanvas(CWnd* parent, const lumide::CanvasSites& sites, const lumide::DesignFormSites& formSites)
+        : CQDFormCtrl(parent, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+                      sites, formSites)
+    {
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == kMsgPropertyChanged || message == kMsgIsIdUsed || message == kMsgIsLayoutNameUsed) {
@@ -67,13 +71,13 @@ public:
 
 class AnsweringView : public CFormDesignView {
 public:
-    explicit AnsweringView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
+    using CFormDesignView::CFormDesignView;
     AnsweringCanvas* canvas = nullptr;
 
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<AnsweringCanvas>(this, GetCanvasSites());
+        auto made = std::make_unique<AnsweringCanvas>(this, GetCanvasSites(), GetDesignFormSites());
         canvas = made.get();
         return made;
     }
@@ -312,6 +316,184 @@ public:
     std::function<void(const Cy_XString& path)> openFile;
 };
 
+// The frame's ends of the scene's views (frame state, component tools,
+// panes, project tree, script page) in one recorder: each answer a test
+// sets, else the answer of none.
+using lumide::FormViewPane;
+class SceneViewSites : public lumide::FormFrameSite,
+                       public lumide::ComponentToolsSite,
+                       public lumide::FormPanesSite,
+                       public lumide::FormTreeSite,
+                       public lumide::ScriptPageSite {
+public:
+    // --- FormFrameSite ---
+    void SetLayoutRecord(_xmlNode* layout, bool defaultLayout) override
+    {
+        if (setLayoutRecord)
+            setLayoutRecord(layout, defaultLayout);
+    }
+    bool SwallowKey(MSG* message) override { return swallowKey && swallowKey(message); }
+    void UpdateInsertModePane(HWND window) override
+    {
+        if (updateInsertModePane)
+            updateInsertModePane(window);
+    }
+    void UpdatePositionPanes() override
+    {
+        if (updatePositionPanes)
+            updatePositionPanes();
+    }
+    void ApplyLayoutScreen(const Cy_XString& screen) override
+    {
+        if (applyLayoutScreen)
+            applyLayoutScreen(screen);
+    }
+    void OpenFile(const Cy_XString& path) override
+    {
+        if (openFile)
+            openFile(path);
+    }
+    void PrintEditorText(CLumcodeedit* editor, const std::u16string& title) override
+    {
+        if (printEditorText)
+            printEditorText(editor, title);
+    }
+    // --- ComponentToolsSite ---
+    std::vector<Cy_XString> ComponentClasses() override
+    {
+        return componentClasses ? componentClasses() : std::vector<Cy_XString>();
+    }
+    CXTPTaskPanel* Toolbox() override { return componentToolbox ? componentToolbox() : nullptr; }
+    CXTPControl* ToolByCaption(const CString& caption) override
+    {
+        return componentToolByCaption ? componentToolByCaption(caption) : nullptr;
+    }
+    bool IsToolbarShown() override { return !isComponentToolbarShown || isComponentToolbarShown(); }
+    void ShowToolbar(bool show) override
+    {
+        if (showComponentToolbar)
+            showComponentToolbar(show);
+    }
+    // --- FormPanesSite ---
+    void SetPaneReadOnly(FormViewPane pane, bool readOnly) override
+    {
+        if (setPaneReadOnly)
+            setPaneReadOnly(pane, readOnly);
+    }
+    void ClearProperties() override
+    {
+        if (clearProperties)
+            clearProperties();
+    }
+    void ShowFormProperties(CFormDesignView* view) override
+    {
+        if (showFormProperties)
+            showFormProperties(view);
+    }
+    void ShowTreeObject(CFormDesignView* view, Cy_Object* object) override
+    {
+        if (showTreeObject)
+            showTreeObject(view, object);
+    }
+    void RefreshPropertyRow(CTiObject* object, const char* name) override
+    {
+        if (refreshPropertyRow)
+            refreshPropertyRow(object, name);
+    }
+    void SetFormScript(const Cy_XString& script) override
+    {
+        if (setFormScript)
+            setFormScript(script);
+    }
+    Cy_XString FirstPropertyOfEditType(const Cy_XString& className, int editType) override
+    {
+        return firstPropertyOfEditType ? firstPropertyOfEditType(className, editType) : Cy_XString();
+    }
+    LPARAM PropertyRowOfEditType(const Cy_XString& property, int editType) override
+    {
+        return propertyRowOfEditType ? propertyRowOfEditType(property, editType) : 0;
+    }
+    CBarDataset* DatasetPane() override { return datasetPane ? datasetPane() : nullptr; }
+    // --- FormTreeSite ---
+    _xmlNode* TypeDefinitionRoot() override { return typeDefinitionRoot ? typeDefinitionRoot() : nullptr; }
+    void SetTreeItemText(HTREEITEM item, const CString& text) override
+    {
+        if (setTreeItemText)
+            setTreeItemText(item, text);
+    }
+    void RefreshFormItem(CTiFDLItem* item) override
+    {
+        if (refreshFormItem)
+            refreshFormItem(item);
+    }
+    std::optional<HTREEITEM> TreeItemOfObject(Cy_Object* object) override
+    {
+        return treeItemOfObject ? std::optional<HTREEITEM>(treeItemOfObject(object)) : std::nullopt;
+    }
+    std::optional<ItemObjects> ComponentItemsBelow(HTREEITEM item) override
+    {
+        return componentItemsBelow ? std::optional<ItemObjects>(componentItemsBelow(item)) : std::nullopt;
+    }
+    std::optional<std::vector<Cy_Object*>> ContainerObjectsOf(HTREEITEM item) override
+    {
+        return containerObjectsOf ? std::optional<std::vector<Cy_Object*>>(containerObjectsOf(item)) : std::nullopt;
+    }
+    // --- ScriptPageSite ---
+    CBarBookmark* BookmarkPane() override { return bookmarkPane ? bookmarkPane() : nullptr; }
+    CBarBreakpoint* BreakpointPane() override { return breakpointPane ? breakpointPane() : nullptr; }
+    bool IsRuntimeSelected() override { return !isRuntimeSelected || isRuntimeSelected(); }
+    int QuickView(CFormDesignView* view, int debug, int askVariables) override
+    {
+        return quickView ? quickView(view, debug, askVariables) : 0;
+    }
+    bool IsSourceControlOn() override { return isSourceControlOn && isSourceControlOn(); }
+    void RefreshSourceControlItem() override
+    {
+        if (refreshSourceControlItem)
+            refreshSourceControlItem();
+    }
+    void AddKnownFunction(const Cy_XString& name) override
+    {
+        if (addKnownFunction)
+            addKnownFunction(name);
+    }
+
+    std::function<void(_xmlNode* layout, bool defaultLayout)> setLayoutRecord;
+    std::function<bool(MSG* message)> swallowKey;
+    std::function<void(HWND window)> updateInsertModePane;
+    std::function<void()> updatePositionPanes;
+    std::function<void(const Cy_XString& screen)> applyLayoutScreen;
+    std::function<void(const Cy_XString& path)> openFile;
+    std::function<void(CLumcodeedit* editor, const std::u16string& title)> printEditorText;
+    std::function<std::vector<Cy_XString>()> componentClasses;
+    std::function<CXTPTaskPanel*()> componentToolbox;
+    std::function<CXTPControl*(const CString& caption)> componentToolByCaption;
+    std::function<bool()> isComponentToolbarShown;
+    std::function<void(bool show)> showComponentToolbar;
+    std::function<void(FormViewPane pane, bool readOnly)> setPaneReadOnly;
+    std::function<void()> clearProperties;
+    std::function<void(CFormDesignView* view)> showFormProperties;
+    std::function<void(CFormDesignView* view, Cy_Object* object)> showTreeObject;
+    std::function<void(CTiObject* object, const char* name)> refreshPropertyRow;
+    std::function<void(const Cy_XString& script)> setFormScript;
+    std::function<Cy_XString(const Cy_XString& className, int editType)> firstPropertyOfEditType;
+    std::function<LPARAM(const Cy_XString& property, int editType)> propertyRowOfEditType;
+    std::function<CBarDataset*()> datasetPane;
+    std::function<_xmlNode*()> typeDefinitionRoot;
+    std::function<void(HTREEITEM item, const CString& text)> setTreeItemText;
+    std::function<void(CTiFDLItem* item)> refreshFormItem;
+    std::function<HTREEITEM(Cy_Object* object)> treeItemOfObject;
+    std::function<ItemObjects(HTREEITEM item)> componentItemsBelow;
+    std::function<std::vector<Cy_Object*>(HTREEITEM item)> containerObjectsOf;
+    std::function<CBarBookmark*()> bookmarkPane;
+    std::function<CBarBreakpoint*()> breakpointPane;
+    std::function<bool()> isRuntimeSelected;
+    std::function<int(CFormDesignView* view, int debug, int askVariables)> quickView;
+    std::function<bool()> isSourceControlOn;
+    std::function<void()> refreshSourceControlItem;
+    std::function<void(const Cy_XString& name)> addKnownFunction;
+};
+
 class FormViewFixture : public FormCtrlFixture {
 protected:
     std::string FormText() const override { return FormWith("FDL", "1.5"); }
@@ -328,7 +510,7 @@ protected:
         frameSites.currentApplication = [this] { return application.Get(); };
         frameSites.confirmUpgrade = [](CTiFDLItem*) { return 1; };
         frameSites.addMessage = [this](const Cy_XString& line) { outputLines += line.GetString(); };
-        FormViewSite& site = CFormDesignView::Site();
+        SceneViewSites& site = viewSites;
         site.setLayoutRecord = [this](_xmlNode* layout, bool isDefault) {
             layoutRecords.push_back({layout, isDefault});
         };
@@ -353,7 +535,6 @@ protected:
             datasets.DestroyWindow();
         if (mainFrame && ::IsWindow(mainFrame->GetSafeHwnd()))
             mainFrame->DestroyWindow();
-        CFormDesignView::Site() = FormViewSite();
         GetOptionItems().projectExplorer.showtabtitle = 0;
         GetOptionItems().projectExplorer.showtreetitle = 0;
         GetOptionItems().layoutManager.layoutstyle = 0;
@@ -365,15 +546,12 @@ protected:
     template <class View = CFormDesignView>
     View* MakeView(int width = 800, int height = 600)
     {
-        // A plain form view takes the scene's sites; the tests' own view
-        // classes take the canvas's frame sites where they can, and are
-        // otherwise made by name, with the sites' answers of none.
+        // A view takes the scene's sites where its class can be made over
+        // them, else the canvas's frame sites where it can; the tests' other
+        // view classes are made by name, with the sites' answers of none.
         View* view = nullptr;
-        if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&,
-                                              lumide::FormatSite&, lumide::BindingSite&,
-                                              lumide::ContentsEditorSite&, lumide::views::ScriptEditorHost&>)
-            view = new View(saveSite, stripSite, formatSite, bindingSite, contentsSite, scriptHost,
-                            frameSites.Sites());
+        if constexpr (std::is_constructible_v<View, const lumide::FormViewSites&>)
+            view = new View(Sites());
         else if constexpr (std::is_constructible_v<View, const lumide::CanvasSites&>)
             view = new View(frameSites.Sites());
         else
@@ -395,6 +573,14 @@ protected:
         if (!view || view->OpenItem(kTreeItem) != 1)
             return nullptr;
         return view;
+    }
+    // The scene's sites, as a view is made over them.
+    lumide::FormViewSites Sites()
+    {
+        return lumide::FormViewSites{saveSite,  stripSite, formatSite, bindingSite,
+                                     contentsSite, scriptHost, viewSites, viewSites,
+                                     viewSites, viewSites, viewSites, designFormSites.Sites(),
+                                     frameSites.Sites()};
     }
     // A view of another form file, of the fixture's text, opened.
     CFormDesignView* OpenOther(const char* name)
@@ -438,6 +624,7 @@ protected:
     SceneBindingSite bindingSite;
     SceneContentsSite contentsSite;
     lumide::views::ScriptEditorHost scriptHost;
+    SceneViewSites viewSites;
     std::vector<CFormDesignView*> views;
     std::vector<std::pair<_xmlNode*, bool>> layoutRecords;
     std::vector<HWND> insertModeWindows;

@@ -1,0 +1,65 @@
+// ScriptPageSite: what a form view's script and source pages need of the
+// frame: the bookmark and breakpoint panes, the launch toolbar and the
+// quick view, source control, the project pane's command routing, the
+// completion switches, the known function names and the components'
+// contents editors opened from the design page. The assembly implements
+// it and hands it to every form view it makes; a view made without one
+// gets the answers below (no panes, the runtime selected, no quick view,
+// source control off).
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "platform/window/WinDef.h"
+
+#include <optional>
+
+class CBarBookmark;
+class CBarBreakpoint;
+class CFormDesignView;
+class Cy_Object;
+struct AFX_CMDHANDLERINFO;
+
+namespace lumide::formscript {
+struct MemberListSwitches;
+}
+
+namespace lumide {
+
+class ScriptPageSite {
+public:
+    virtual ~ScriptPageSite() = default;
+    // The panes the view tells of its editors' bookmarks and breakpoints;
+    // null without.
+    virtual CBarBookmark* BookmarkPane() { return nullptr; }
+    virtual CBarBreakpoint* BreakpointPane() { return nullptr; }
+    // The breakpoint pane hears F9 and Ctrl+F9 after the editor.
+    virtual void BreakpointPaneCommand(UINT /*id*/, int /*code*/) {}
+    // The launch toolbar shows its "[Runtime]" entry.
+    virtual bool IsRuntimeSelected() { return true; }
+    // A quick view of the view's form; 1 when the runtime started.
+    virtual int QuickView(CFormDesignView* /*view*/, int /*debug*/, int /*askVariables*/) { return 0; }
+    // Source control is in use, and the selected project item's status is
+    // refreshed.
+    virtual bool IsSourceControlOn() { return false; }
+    virtual void RefreshSourceControlItem() {}
+    // Whether the window is the project pane or inside it, and the pane's
+    // own command routing.
+    virtual bool IsProjectPaneWindow(HWND /*window*/) { return false; }
+    virtual BOOL ProjectPaneCommand(UINT /*id*/, int /*code*/, void* /*extra*/, AFX_CMDHANDLERINFO* /*info*/)
+    {
+        return FALSE;
+    }
+    // The completion switches and popup size into switches; false leaves
+    // the defaults as the options load them.
+    virtual bool CompletionSwitches(formscript::MemberListSwitches& /*switches*/) { return false; }
+    // The list of known function names takes a new one.
+    virtual void AddKnownFunction(const Cy_XString& /*name*/) {}
+    // A double-clicked component's contents editor: true when one took it,
+    // false when none did. None: the canvas's own editors.
+    virtual std::optional<bool> OpenContentsEditor(CFormDesignView* /*view*/, Cy_Object* /*component*/)
+    {
+        return std::nullopt;
+    }
+};
+
+}  // namespace lumide
