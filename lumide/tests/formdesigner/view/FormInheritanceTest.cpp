@@ -128,7 +128,7 @@ protected:
                         Cy_XString((project + "typedefinition.xml").c_str()), Cy_XString());
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr) << outputLines;
         frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
-        CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
+        designFormSites.defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
         model.emplace();
         const HTREEITEM formTree = model->GetTree().InsertItem("order.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
         auto* opened = dynamic_cast<CTiFDLItem*>(model->GetTree().GetItemData(formTree));
