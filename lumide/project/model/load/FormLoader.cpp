@@ -339,12 +339,30 @@ void ProjectLoaders::MarkBoundComponent(CTiObject* object)
             dotted = std::string(m_tree.GetItemText(up).GetString()) + "." + dotted;
     auto* form = formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(formItem)) : nullptr;
     _xmlNode* binds = form ? form->GetBindNode() : nullptr;
-    for (_xmlNode* bind = binds && !id.empty() ? binds->children : nullptr; bind && !bound; bind = bind->next)
-        bound = bind->type == XML_ELEMENT_NODE && AttributeOf(bind, "compid") == dotted &&
-                !AttributeOf(bind, "propid").empty() && !AttributeOf(bind, "datasetid").empty();
+    bound = bound || (!id.empty() && IsBoundPath(binds, dotted));
     const HTREEITEM item = object->GetTreeItem();
     const int16_t reserved = m_tree.GetItemReservedData(item);
     m_tree.SetItemReservedData(item, static_cast<int16_t>(bound || secondMark ? (reserved | 1) : (reserved & ~1)));
+}
+
+namespace {
+
+bool BindsComponent(_xmlNode* bind)
+{
+    return bind->type == XML_ELEMENT_NODE && !AttributeOf(bind, "propid").empty() &&
+           !AttributeOf(bind, "datasetid").empty();
+}
+
+} // namespace
+
+bool ProjectLoaders::IsBoundPath(_xmlNode* binds, const std::string& dotted) const
+{
+    if (binds && binds == m_boundOf)
+        return m_boundPaths.count(dotted) != 0;
+    for (_xmlNode* bind = binds ? binds->children : nullptr; bind; bind = bind->next)
+        if (BindsComponent(bind) && AttributeOf(bind, "compid") == dotted)
+            return true;
+    return false;
 }
 
 int ProjectLoaders::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
@@ -352,6 +370,21 @@ int ProjectLoaders::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
     _xmlNode* formElement = form ? form->GetNode() : nullptr;
     if (!formElement || CompareStrNoCase(ElementNameOf(formElement), "Form") != 0)
         return 0;
+    // The binds do not change while the tree loads: their paths are read
+    // once, and forgotten on every way out.
+    struct BoundPaths {
+        ProjectLoaders& loaders;
+        ~BoundPaths()
+        {
+            loaders.m_boundOf = nullptr;
+            loaders.m_boundPaths.clear();
+        }
+    } boundPaths{*this};
+    m_boundPaths.clear();
+    m_boundOf = form->GetBindNode();
+    for (_xmlNode* bind = m_boundOf ? m_boundOf->children : nullptr; bind; bind = bind->next)
+        if (BindsComponent(bind))
+            m_boundPaths.insert(AttributeOf(bind, "compid"));
     MarkBoundComponent(form);
     for (_xmlNode* child = formElement->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)

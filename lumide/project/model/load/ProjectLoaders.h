@@ -17,6 +17,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct _xmlNode;
@@ -122,8 +123,18 @@ public:
     int AddComponentToToolbox(const char* id, const char* className, const char* type);
 
 private:
+    // Whether the binds name the component at the dotted path with a
+    // property and a dataset: from m_boundPaths while a form's tree loads
+    // (binds being m_boundOf), else read from the binds.
+    bool IsBoundPath(_xmlNode* binds, const std::string& dotted) const;
+
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
+    // The bound paths of the form whose tree is loading, read once from its
+    // binds so that marking its components costs one lookup each rather
+    // than a walk of every bind.
+    _xmlNode* m_boundOf = nullptr;
+    std::unordered_set<std::string> m_boundPaths;
 };
 
 } // namespace lumide::project
