@@ -127,6 +127,11 @@ private:
     // property and a dataset: from m_boundPaths while a form's tree loads
     // (binds being m_boundOf), else read from the binds.
     bool IsBoundPath(_xmlNode* binds, const std::string& dotted) const;
+    // What marking the children of a tree item takes from above them: the
+    // form, its binds and the dotted path of the components they are in.
+    struct BoundContext;
+    BoundContext BoundContextOf(HTREEITEM item, HTREEITEM above);
+    void MarkBoundComponent(CTiObject* object, const BoundContext& context);
 
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
