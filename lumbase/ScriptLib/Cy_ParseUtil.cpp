@@ -9,11 +9,14 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
+// The words carry their lengths: a word of the text is checked against
+// the table once per token, and most are no keyword at all.
 struct Keyword {
-    const char* word;
+    std::string_view word;
     int code;
 };
 
@@ -178,7 +181,7 @@ int Cy_ParseUtil::MatchIdentifier(const char* text, int length)
 int Cy_ParseUtil::KeywordCode(const char* word, int length) const
 {
     for (const Keyword& keyword : kKeywords)
-        if (int(std::strlen(keyword.word)) == length && std::memcmp(keyword.word, word, size_t(length)) == 0)
+        if (keyword.word.size() == size_t(length) && std::memcmp(keyword.word.data(), word, size_t(length)) == 0)
             return keyword.code;
     return 0;
 }
