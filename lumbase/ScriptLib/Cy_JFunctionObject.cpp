@@ -146,6 +146,7 @@ void Cy_JFunctionObject::OnDestroy()
     m_setterBody.Release();
     m_setterLocals.Release();
     m_standInThis.Release();
+    m_enclosingRuns.clear();
     Cy_JObjectObject::OnDestroy();
 }
 
@@ -171,6 +172,7 @@ void Cy_JFunctionObject::FromObject(const Cy_Object* source)
     m_hostBody = other->m_hostBody;
     m_owner = other->m_owner;
     m_enclosing = other->m_enclosing;
+    m_enclosingRuns = other->m_enclosingRuns;
     m_caller = other->m_caller;
     m_prototype = other->m_prototype;
 }
@@ -615,10 +617,22 @@ int32_t Cy_JFunctionObject::method_apply(const Cy_Variant* args, int argc, Cy_Va
                       result);
 }
 
+void Cy_JFunctionObject::SetEnclosingRuns(const Cy_VariableArray* locals, const Cy_JFunctionObject* enclosing)
+{
+    m_enclosingRuns.clear();
+    if (!locals || !enclosing)
+        return;
+    m_enclosingRuns.reserve(enclosing->m_enclosingRuns.size() + 1);
+    m_enclosingRuns.push_back({*locals, Cy_ObjectPtrT<Cy_ScriptModule>(enclosing->GetMainBody())});
+    m_enclosingRuns.insert(m_enclosingRuns.end(), enclosing->m_enclosingRuns.begin(),
+                           enclosing->m_enclosingRuns.end());
+}
+
 // --- callable values ------------------------------------------------------------------------------
 
 Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, Cy_Object* owner,
-                                        Cy_JFunctionObject* enclosing, Cy_Object* runBase, Cy_Object* globalObject)
+                                        Cy_JFunctionObject* enclosing, Cy_Object* runBase, Cy_Object* globalObject,
+                                        const Cy_VariableArray* enclosingLocals)
 {
     // Handed back with a count of 0, as a constructor leaves every object;
     // nothing below takes a lasting reference on it.
@@ -628,6 +642,7 @@ Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, C
     made->FromObject(&declaration);
     made->SetOwner(owner);
     made->SetEnclosingFunction(enclosing);
+    made->SetEnclosingRuns(enclosingLocals, enclosing);
     made->SetRunBaseObject(runBase);
     const int32_t kind = made->GetFunctionKind();
     if ((kind != CY_JFUNC_SETTER && !made->MakeExecutionContext(1)) ||

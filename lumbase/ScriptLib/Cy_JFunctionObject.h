@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Cy_ScriptModule;
 
@@ -149,6 +150,26 @@ public:
     void SetOwner(Cy_Object* owner) { m_owner = owner; }
     Cy_JFunctionObject* GetEnclosingFunction() const { return m_enclosing; }
     void SetEnclosingFunction(Cy_JFunctionObject* enclosing) { m_enclosing = enclosing; }
+    // The runs this function was made in, nearest first: the variables of
+    // the enclosing function's run that made it, then those that run's own
+    // function was made in, and so on out, each with its body. Held, so that
+    // they stay this function's after those runs (and their functions) are
+    // gone and the enclosing function's next run binds a table of its own.
+    struct EnclosingRun {
+        Cy_VariableArray locals;
+        Cy_ObjectPtrT<Cy_ScriptModule> body;
+    };
+    int GetEnclosingRunCount() const { return int(m_enclosingRuns.size()); }
+    EnclosingRun& GetEnclosingRun(int k) { return m_enclosingRuns[size_t(k)]; }
+    // Records the run of enclosing (its variables: locals) this function is
+    // made in, and the runs enclosing was made in beyond it; with either
+    // null, none.
+    void SetEnclosingRuns(const Cy_VariableArray* locals, const Cy_JFunctionObject* enclosing);
+    // Whether locals is the table of the run this function was made in.
+    bool MadeInRunOf(const Cy_VariableArrayObject* locals) const
+    {
+        return !m_enclosingRuns.empty() && m_enclosingRuns.front().locals.Get() == locals;
+    }
     // A number no other function object of the process has had: what a run
     // found out about this function's tables is remembered under it.
     uint64_t GetRunStamp() const { return m_runStamp.value; }
@@ -229,6 +250,7 @@ private:
     Body m_hostBody;
     Cy_Object* m_owner = nullptr;               // not counted
     Cy_JFunctionObject* m_enclosing = nullptr;  // not counted
+    std::vector<EnclosingRun> m_enclosingRuns;
     int32_t m_running = 0;
     Cy_Object* m_caller = nullptr;       // not counted
     mutable Cy_Object* m_currentArgs = nullptr;  // not counted
@@ -250,6 +272,8 @@ private:
 // execution contexts, a fresh prototype object whose constructor is the
 // declaration, linked to the global Function). Null when memory runs out.
 // globalObject may be null (then no prototype links are made).
+// enclosingLocals: the variables of enclosing's run the value is made in,
+// which the value keeps (GetEnclosingLocals).
 Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, Cy_Object* owner,
                                         Cy_JFunctionObject* enclosing, Cy_Object* runBase,
-                                        Cy_Object* globalObject);
+                                        Cy_Object* globalObject, const Cy_VariableArray* enclosingLocals = nullptr);

@@ -493,7 +493,8 @@ int32_t Cy_ScriptModule::RegisterEntries(Cy_Object* owner, int first, Cy_JFuncti
         if (Cy_JFunctionObject* declaration = FunctionOf(entry->value)) {
             if (!checkGlobals())
                 return CY_E_INTERNAL;
-            Cy_ObjectPtrT<Cy_JFunctionObject> value(CyMakeFunctionValue(*declaration, owner, running, owner, global));
+            Cy_ObjectPtrT<Cy_JFunctionObject> value(CyMakeFunctionValue(*declaration, owner, running, owner, global,
+                                                                          running ? &LocalsOfRun(*running, this) : nullptr));
             if (!value.Get())
                 return CY_E_INTERNAL;
             Cy_Variant holder;

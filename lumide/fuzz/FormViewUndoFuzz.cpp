@@ -16,6 +16,7 @@
 
 #include "fuzz/FuzzScratch.h"
 #include "lumide/fuzz/FuzzFlags.h"
+#include "lumide/fuzz/FuzzIdle.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -176,5 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!scene.Reset())
         Fail("the view did not go back to the first bytes");
+    lumide_fuzz::RunIdleCleanup();
     return 0;
 }

@@ -7,6 +7,7 @@
 // command has id 0 or stands twice at one level.
 #include "FuzzFlags.h"
 #include "FuzzBoxes.h"
+#include "FuzzIdle.h"
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/engines/DesignEngines.h"
@@ -170,5 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     holder.DestroyWindow();
+    lumide_fuzz::RunIdleCleanup();
     return 0;
 }

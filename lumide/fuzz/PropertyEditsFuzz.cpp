@@ -15,6 +15,7 @@
 // first selected component is anyway; bit 4 the questions answered OK;
 // bit 5 the initial-value mode), then a line holding the dotted id and a
 // line holding the value (bytes outside printable ASCII become '?').
+#include "lumide/fuzz/FuzzIdle.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
@@ -333,5 +334,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     frame.DestroyWindow();
+    lumide_fuzz::RunIdleCleanup();
     return 0;
 }

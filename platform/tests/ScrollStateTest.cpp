@@ -5,6 +5,7 @@
 #include "platform/window/WinScroll.h"
 
 #include "platform/window/HeadlessScript.h"
+#include "window/ScrollState_p.h"
 #include "WindowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,24 @@ TEST_F(ScrollStateTest, BarsAWindowHasAndHasNot)
 
 // A click in a WS_EX_NOACTIVATE window (a drop-down) leaves the active
 // window and its focus where they were.
+// A window that set its bars leaves no numbers behind when it goes, nor
+// do its children: a designer opening and closing forms all day would
+// otherwise grow the table until its next sweep.
+TEST_F(ScrollStateTest, ADestroyedWindowsNumbersGoWithIt)
+{
+    const size_t before = plat::scrollbars::KeptBars();
+    HWND top = wintest::Top(0, 0, 50, 50, WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL);
+    HWND child = wintest::Child(top, 0, 0, 20, 20, WS_VISIBLE | WS_VSCROLL);
+    ASSERT_NE(child, nullptr);
+    SCROLLINFO info{sizeof info, SIF_RANGE, 0, 100, 0, 0, 0};
+    for (HWND hwnd : {top, child})
+        SetScrollInfo(hwnd, SB_VERT, &info, FALSE);
+    SetScrollInfo(top, SB_HORZ, &info, FALSE);
+    EXPECT_EQ(plat::scrollbars::KeptBars(), before + 3);
+    DestroyWindow(top);
+    EXPECT_EQ(plat::scrollbars::KeptBars(), before);
+}
+
 TEST_F(ScrollStateTest, ANoActivateWindowClickedLeavesTheFocus)
 {
     HWND owner = wintest::Top(0, 0, 200, 200);

@@ -4,6 +4,7 @@
 
 #include "platform/error/LastError.h"
 #include "platform/window/WinUser.h"
+#include "window/ScrollState_p.h"
 #include "window/ServiceState_p.h"
 
 #include <algorithm>
@@ -28,8 +29,9 @@ struct Bars {
     std::map<std::pair<HWND, int>, plat::ScrollState> bars;
     size_t prunedAt = 64;
 
-    // Handles are never reused: entries of dead windows only cost memory,
-    // and go whenever the table has doubled since the last sweep.
+    // A window's entries go when it is destroyed; the windows that go
+    // with their thread are not told, and their entries go whenever the
+    // table has doubled since the last sweep (handles are never reused).
     void Prune()
     {
         if (bars.size() < prunedAt)
@@ -269,6 +271,21 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows)
         return FALSE;
     }
     return changed ? TRUE : FALSE;
+}
+
+void plat::scrollbars::WindowDestroyed(HWND hwnd)
+{
+    Bars& s = ScrollBars();
+    std::lock_guard lock(s.mutex);
+    s.bars.erase({hwnd, SB_HORZ});
+    s.bars.erase({hwnd, SB_VERT});
+}
+
+size_t plat::scrollbars::KeptBars()
+{
+    Bars& s = ScrollBars();
+    std::lock_guard lock(s.mutex);
+    return s.bars.size();
 }
 
 void plat::services::ResetScrollBars()

@@ -8,6 +8,7 @@
 #include "platform/window/WinFlash.h"
 #include "platform/window/WinMenu.h"
 #include "window/Menu_p.h"
+#include "window/ScrollState_p.h"
 #include "platform/thread/Thread.h"
 
 #include <algorithm>
@@ -251,6 +252,7 @@ void NcDestroyBottomUp(HWND hwnd)
         held.unlock();
         CurrentWindowBackend().DestroyNativeWindow(hwnd);
         plat::menus::WindowDestroyed(hwnd);
+        plat::scrollbars::WindowDestroyed(hwnd);
     }
 }
 

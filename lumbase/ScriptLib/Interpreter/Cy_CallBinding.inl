@@ -147,6 +147,28 @@ Frame* CallOfEval(const Frame& eval)
     return true;
 }
 
+// Whether functions made in an earlier run keep locals (the variables of
+// that run, which they go on reading): the next run then binds a table of its
+// own. Functions that only the table itself holds (a body's inner functions
+// nobody took) cannot be called again once their slots are overwritten, so
+// the table is bound again in place for them.
+[[gnu::noinline]] bool TableHeldByOthers(Cy_VariableArrayObject* items)
+{
+    int32_t heldInside = 1;
+    for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
+        const Cy_Variant& value = items->ElementAt(k).value;
+        const Cy_JFunctionObject* made = value.GetTag() == CY_VT_OBJECT ? FunctionOf(value) : nullptr;
+        if (made && made->GetRefCount() == 1 && made->MadeInRunOf(items))
+            ++heldInside;
+    }
+    return items->GetRefCount() != heldInside;
+}
+[[gnu::always_inline]] inline bool HeldByOthers(const Cy_VariableArray& locals)
+{
+    Cy_VariableArrayObject* const items = locals.Get();
+    return items && items->GetRefCount() != 1 && TableHeldByOthers(items);
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -167,7 +189,7 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
         const uint8_t declaredTag = declaredValue.Deref().GetTag();
         if (Cy_JFunctionObject* inner = declaredTag == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
             Cy_JFunctionObject* made =
-                CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject());
+                CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject(), RunningLocals());
             local.SetValue(Cy_Variant());
             if (made)
                 local.SetObjectValue(made, 0);
@@ -201,7 +223,8 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
     // table was made) is made anew, unless a run of the function still
     // reads it: a nested run takes fresh locals below instead.
     const bool running = m_function->GetRunning();
-    if (!m_f.evalFlag && !running && CountOf(*table) < declaredCount && !m_function->MakeExecutionContext(m_which))
+    if (!m_f.evalFlag && !running && (CountOf(*table) < declaredCount || HeldByOthers(*table)) &&
+        !m_function->MakeExecutionContext(m_which))
         return CY_E_INTERNAL;
 
     // A nested run on its frame's spare locals as the last run there left

@@ -17,7 +17,7 @@ int32_t Machine::OpFunction(const Cy_ExprOp& op)
         return CY_E_INTERNAL;
     if (const int32_t code = SettleTop())
         return code;
-    Cy_JFunctionObject* made = CyMakeFunctionValue(*declaration, m_owner, m_function, m_owner, global);
+    Cy_JFunctionObject* made = CyMakeFunctionValue(*declaration, m_owner, m_function, m_owner, global, RunningLocals());
     if (!made)
         return CY_E_INTERNAL;
     Cy_Variant value;

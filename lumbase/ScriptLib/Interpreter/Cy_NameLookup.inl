@@ -300,9 +300,10 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
         }
         if (m_function && !localsSearched) {
             if (m_function->GetEnclosingFunction() && !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0)) {
-                for (Cy_JFunctionObject* outer = m_function; outer; outer = outer->GetEnclosingFunction()) {
-                    Cy_VariableArray& table = outer == m_function ? *RunningLocals() : outer->GetMainLocals();
-                    if (Cy_Variable* variable = table.Lookup(name.GetString())) {
+                for (int level = 0, levels = m_function->GetEnclosingRunCount(); level <= levels; ++level) {
+                    Cy_VariableArray* const table =
+                        level == 0 ? RunningLocals() : &m_function->GetEnclosingRun(level - 1).locals;
+                    if (Cy_Variable* variable = table->Lookup(name.GetString())) {
                         value.SetReference(&variable->value);
                         info.flags = E_VARIABLE | E_RESOLVED;
                         goto found;

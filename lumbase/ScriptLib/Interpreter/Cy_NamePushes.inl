@@ -104,15 +104,13 @@ int32_t Machine::PushScopedName(Cy_ExprOp& op, uint32_t mark)
     if (hint > 0) {
         const int depth = (hint - 1) >> 16;
         const int index = (hint - 1) & kMaxIndex;
-        Cy_JFunctionObject* function = m_function;
+        const int levels = m_function->GetEnclosingRunCount();
         Cy_ScriptModule* body = &m_module;
         int k = 0;
-        for (; k < depth && function && body && !body->NamesAddedLate(); ++k) {
-            function = function->GetEnclosingFunction();
-            body = function ? function->GetMainBody() : nullptr;
-        }
-        if (k == depth && function) {
-            Cy_VariableArray& table = depth == 0 ? *RunningLocals() : function->GetMainLocals();
+        for (; k < depth && k < levels && body && !body->NamesAddedLate(); ++k)
+            body = m_function->GetEnclosingRun(k).body.Get();
+        if (k == depth) {
+            Cy_VariableArray& table = depth == 0 ? *RunningLocals() : m_function->GetEnclosingRun(depth - 1).locals;
             if (index < table.GetCount()) {
                 Cy_Variable* variable = table.GetAt(index);
                 const char* const held = variable->name.GetString();
@@ -121,9 +119,8 @@ int32_t Machine::PushScopedName(Cy_ExprOp& op, uint32_t mark)
             }
         }
     }
-    int depth = 0;
-    for (Cy_JFunctionObject* outer = m_function; outer; outer = outer->GetEnclosingFunction(), ++depth) {
-        Cy_VariableArray& table = outer == m_function ? *RunningLocals() : outer->GetMainLocals();
+    for (int depth = 0, levels = m_function->GetEnclosingRunCount(); depth <= levels; ++depth) {
+        Cy_VariableArray& table = depth == 0 ? *RunningLocals() : m_function->GetEnclosingRun(depth - 1).locals;
         const int index = table.IndexOf(name);
         if (index < 0)
             continue;

@@ -103,7 +103,21 @@ int32_t Machine::Finish()
 
 // The locals of a function's only run, let go of as its frame is given back
 // (endingLocals); kept out of line, so that the release itself stays short.
-[[gnu::noinline]] void LetGoOfEndingLocals(Cy_VariableArray& locals) { CyScriptLetGoOfLocals(locals); }
+// A table that only the function holds and that has no gaps is walked by its
+// nodes, read once: letting go of values adds or removes no local.
+[[gnu::noinline]] void LetGoOfEndingLocals(Cy_VariableArray& locals)
+{
+    Cy_VariableArrayObject* const items = locals.Get();
+    if (!items)
+        return;
+    Cy_VariableArrayObject::Node* const* const nodes = items->GetRefCount() == 1 ? items->ClosedNodes() : nullptr;
+    if (!nodes) {
+        CyScriptLetGoOfLocals(locals);
+        return;
+    }
+    for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k)
+        CyScriptLetGoOfLocal(nodes[k]->item.value);
+}
 
 // The entries a run that ended early left on its stack.
 [[gnu::noinline]] void EmptyFrameStack(Frame& frame)

@@ -47,7 +47,7 @@ void ExpectCases(std::initializer_list<FrameCase> cases)
 
 constexpr int32_t kUndefined = int32_t(0x85000108);
 
-TEST(ScriptFrames, ClosuresReadTheVariablesOfTheirMakersLatestRun)
+TEST(ScriptFrames, ClosuresKeepTheVariablesOfTheRunTheyWereMadeIn)
 {
     ExpectCases({
         // A function made in a loop reads the loop's `var` as it stands when
@@ -64,13 +64,44 @@ TEST(ScriptFrames, ClosuresReadTheVariablesOfTheirMakersLatestRun)
         {"function t() { var fs = []; for (let i = 0; i < 3; i++) { let j = i; fs.push(function () { return j; }); }\n"
          "return fs.length + typeof fs[2]; }\nt();",
          0, "3function", 0},
-        // Functions made by two calls of one maker both read the maker's
-        // variables of its latest call, which stay after the call.
-        {"function mk(x) { return function () { return x; }; }\nvar a = mk(1), b = mk(2);\n'' + a() + b();", 0, "22",
+        // Functions made by two calls of one maker each keep the variables
+        // of the call that made them, after it and after the later call.
+        {"function mk(x) { return function () { return x; }; }\nvar a = mk(1), b = mk(2);\n'' + a() + b();", 0, "12",
          0},
         {"function counter() { var n = 0; return function () { n++; return n; }; }\n"
          "var c = counter(); c(); c(); var d = counter();\n'' + c() + d();",
-         0, "12", 0},
+         0, "31", 0},
+        // Two functions of one call share its variables; a third level
+        // reads both makers' calls; a maker's inner declaration that stays
+        // behind does not tie the next call to the last one's values.
+        {"function pair(v) { return [function () { return v; }, function (w) { v = w; }]; }\n"
+         "var p = pair(1), q = pair(5); p[1](7);\n'' + p[0]() + q[0]();",
+         0, "75", 0},
+        {"function a(x) { return function (y) { return function () { return x + y; }; }; }\n"
+         "var f = a(1)(10), g = a(2)(20);\n'' + f() + ',' + g();",
+         0, "11,22", 0},
+        {"function t(v) { function here() { return v; } var w = v; return here() + w; }\n"
+         "var s = 0; for (var k = 0; k < 1000; k++) s += t(k);\ns;",
+         0, "999000", 0},
+        {"function mk(x) { var self = function () { return x + (self === g ? 'g' : '?'); }; return self; }\n"
+         "var g = mk(1); mk(2);\ng();",
+         0, "1g", 0},
+        // A function made by eval text keeps the call's variables too; one
+        // kept in the call's own table writes the variables of its call.
+        {"function f(v) { return eval('(function () { return v; })'); }\nvar a = f(1), b = f(2);\n'' + a() + b();", 0,
+         "12", 0},
+        {"function f(k) { var n = k; var inc = function () { n++; }; inc(); inc(); return n; }\nf(0) + ',' + f(10);", 0,
+         "2,12", 0},
+        // Functions made by the nested runs of a recursion keep each run's
+        // variables after the runs and their frames have gone to later runs.
+        {"function r(n) { if (n == 0) return []; var fs = r(n - 1); var v = n; fs.push(function () { return v; });"
+         " return fs; }\nvar fs = r(5); r(7); var t = '';\nfor (var k = 0; k < fs.length; k++) t += fs[k]();\nt;",
+         0, "12345", 0},
+        // A chain of 5000 functions, each kept only by the variables of the
+        // run that made the next, reads back whole and is let go of at once.
+        {"var f = null;\nfor (var k = 0; k < 5000; k++) f = (function (prev) { return function () { return prev; }; })(f);"
+         "\nvar n = 0; for (var g = f; g; g = g()) n++;\nf = null; g = null; n;",
+         0, "5000", 0},
         // A recursion's nested runs each read their own variables.
         {"function sum(n) { function here() { return n; } return n > 0 ? here() + sum(n - 1) : 0; }\nsum(4);", 0, "10",
          0},
