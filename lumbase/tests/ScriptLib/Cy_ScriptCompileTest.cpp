@@ -160,6 +160,14 @@ TEST(Cy_ParseUtil, CutsTextIntoTokens)
         {"\"a\\\nb\" c", {CYEXPR_OP_STRING, CYEXPR_OP_VAR}},
         {"synchronized instanceof", {CYEXPR_RV_SYSNCHRONIZED, CYEXPR_OP_INSTANCEOF}},
         {"yield get uint", {CYEXPR_OP_VAR, CYEXPR_OP_VAR, CYEXPR_OP_VAR}},
+        // The first and last keywords of each length, and words one letter
+        // off them on either side.
+        {"i if iff is", {CYEXPR_OP_VAR, CYEXPR_RV_IF, CYEXPR_OP_VAR, CYEXPR_OP_IS}},
+        {"int inte float floa return static default private function volatile",
+         {CYEXPR_RV_INT, CYEXPR_OP_VAR, CYEXPR_RV_FLOAT, CYEXPR_OP_VAR, CYEXPR_RV_RETURN, CYEXPR_RV_STATIC,
+          CYEXPR_RV_DEFAULT, CYEXPR_RV_PRIVATE, CYEXPR_RV_FUNCTION, CYEXPR_RV_VOLATILE}},
+        {"interface transient implements synchronize synchronizedd",
+         {CYEXPR_RV_INTERFACE, CYEXPR_RV_TRANSIENT, CYEXPR_RV_IMPLEMENTS, CYEXPR_OP_VAR, CYEXPR_OP_VAR}},
     };
     for (const TokenRow& row : rows) {
         SCOPED_TRACE(row.text);
