@@ -137,13 +137,12 @@ int main(int argc, char** argv)
         plat::headless::SetFailureHook(&EndWhenNothingCanCome);
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
-    lumide::InstallAutoRecovery();
     lumide::InstallViewHost();
     lumide::InstallFormViews();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.
     lummfc::InstallMessageBoxFace();
-    CQdStudioApp app;
+    CQdStudioApp app(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite());
     app.m_printStats = stats || exitAfterPaint;
     app.m_exitAfterPaint = exitAfterPaint;
     app.m_closeAfterStart = headless && !exitAfterPaint;

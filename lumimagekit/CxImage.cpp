@@ -1,11 +1,10 @@
 // The image object: reading the file, decoding through the detection's
-// reader into pixels the object owns, and drawing through the framework's
-// AlphaBlend from a premultiplied copy kept until the next load.
+// reader into pixels the object owns, and drawing into the caller's target
+// from a premultiplied copy kept until the next load.
 #include "lumimagekit/CxImage.h"
 
 #include "codecs/Readers.h"
 #include "lumpaint/PlatformLib/Image/Cy_ImageLoader.h"
-#include "lummfc/gdi/CDC.h"
 #include "lumstrings/strings/Utf8.h"
 #include "platform/file/File.h"
 
@@ -145,31 +144,24 @@ bool CxImage::Decode(const uint8_t* data, size_t size)
     return IsValid();
 }
 
-bool CxImage::Draw(HDC dc, const RECT& dest) const
+bool CxImage::Draw(ImageTarget& target, const RECT& dest) const
 {
     const int width = dest.right - dest.left, height = dest.bottom - dest.top;
-    if (!IsValid() || !dc || width <= 0 || height <= 0)
+    if (!IsValid() || width <= 0 || height <= 0)
         return false;
-    CDC* target = CDC::FromHandle(dc);
-    if (!target)
-        return false;
-    if (int64_t(width_) * height_ > CBitmap::kMaxPixels)
-        return DrawSampled(*target, dest);
-    if (!premultiplied_) {
-        auto bitmap = std::unique_ptr<CBitmap>(new (std::nothrow) CBitmap);
-        if (!bitmap || !bitmap->CreateBitmap(width_, height_, 1, 32, pixels_.get()))
+    if (int64_t(width_) * height_ > target.MaxBlockPixels())
+        return DrawSampled(target, dest);
+    // A block is blended only by a target of the class that made it.
+    if (!premultiplied_ || *premultipliedFor_ != typeid(target)) {
+        premultiplied_.reset();
+        std::unique_ptr<ImageTarget::Block> block = target.MakeBlock(width_, height_, pixels_.get());
+        if (!block)
             return false;
-        bitmap->PremultiplyAlpha();
-        premultiplied_ = std::move(bitmap);
+        block->Premultiply();
+        premultiplied_ = std::move(block);
+        premultipliedFor_ = &typeid(target);
     }
-    CDC memory;
-    if (!memory.CreateCompatibleDC(target))
-        return false;
-    CBitmap* old = memory.SelectObject(premultiplied_.get());
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    const BOOL drawn = target->AlphaBlend(dest.left, dest.top, width, height, &memory, 0, 0, width_, height_, blend);
-    memory.SelectObject(old);
-    return drawn != FALSE;
+    return target.Blend(*premultiplied_, width_, height_, dest);
 }
 
 // An image larger than a bitmap may be (a camera's 24 million pixels) is
@@ -178,10 +170,10 @@ bool CxImage::Draw(HDC dc, const RECT& dest) const
 // picks (source index (2i + 1) * S / 2D along each axis), premultiplied,
 // and is blended one to one: the picture is the one stretch of the whole
 // image would give, and no copy larger than a tile is made.
-bool CxImage::DrawSampled(CDC& target, const RECT& dest) const
+bool CxImage::DrawSampled(ImageTarget& target, const RECT& dest) const
 {
     RECT clip{};
-    if (target.GetClipBox(&clip) == RGN_ERROR)
+    if (!target.GetClipBox(clip))
         return false;
     const RECT visible{std::max(dest.left, clip.left), std::max(dest.top, clip.top), std::min(dest.right, clip.right),
                        std::min(dest.bottom, clip.bottom)};
@@ -189,19 +181,16 @@ bool CxImage::DrawSampled(CDC& target, const RECT& dest) const
         return true;
     const int64_t destWidth = int64_t(dest.right) - dest.left, destHeight = int64_t(dest.bottom) - dest.top;
     constexpr int kTile = 512;
-    CBitmap tile;
-    CDC memory;
-    if (!tile.CreateBitmap(kTile, kTile, 1, 32, nullptr) || !memory.CreateCompatibleDC(&target))
+    std::unique_ptr<ImageTarget::Block> tile = target.MakeBlock(kTile, kTile, nullptr);
+    if (!tile)
         return false;
-    CBitmap* old = memory.SelectObject(&tile);
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     const auto* source = reinterpret_cast<const uint32_t*>(pixels_.get());
     bool drawn = true;
     for (int y0 = visible.top; y0 < visible.bottom && drawn; y0 += kTile) {
         const int rows = std::min(kTile, int(visible.bottom - y0));
         for (int x0 = visible.left; x0 < visible.right && drawn; x0 += kTile) {
             const int columns = std::min(kTile, int(visible.right - x0));
-            auto* out = reinterpret_cast<uint32_t*>(tile.GetPixels());
+            auto* out = reinterpret_cast<uint32_t*>(tile->Pixels());
             for (int r = 0; r < rows; ++r) {
                 const int64_t sy = (2 * (int64_t(y0 + r) - dest.top) + 1) * height_ / (2 * destHeight);
                 const uint32_t* row = source + sy * width_;
@@ -210,10 +199,9 @@ bool CxImage::DrawSampled(CDC& target, const RECT& dest) const
                     out[size_t(r) * kTile + size_t(c)] = row[sx];
                 }
             }
-            tile.PremultiplyAlpha();
-            drawn = target.AlphaBlend(x0, y0, columns, rows, &memory, 0, 0, columns, rows, blend) != FALSE;
+            tile->Premultiply();
+            drawn = target.Blend(*tile, columns, rows, RECT{x0, y0, x0 + columns, y0 + rows});
         }
     }
-    memory.SelectObject(old);
     return drawn;
 }

@@ -1,8 +1,10 @@
 // CxImage: the image object of the image preview. It loads one picture
 // from a file, with the format found from the file's first bytes (never
 // from its name), keeps the first image's pixels, answers their size and
-// draws them stretched into a rectangle of a device context, nearest
-// pixel, blended by their alpha over what the context holds.
+// draws them stretched into a rectangle of a drawing target, nearest
+// pixel, blended by their alpha over what the target holds. The target is
+// the caller's (ImageTarget.h): the kit draws into no window library's
+// device context itself.
 //
 // Formats: BMP, GIF (first frame), JPEG, PNG, TIFF (first page) through the
 // platform's decoders; Photoshop documents (the merged image), PCX, the
@@ -13,14 +15,13 @@
 // An object is used on one thread at a time; two objects may load at once.
 #pragma once
 
+#include "lumimagekit/ImageTarget.h"
 #include "platform/window/WinDef.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-
-class CBitmap;
-class CDC;
+#include <typeinfo>
 
 class CxImage {
 public:
@@ -45,21 +46,23 @@ public:
     const uint8_t* GetBits() const { return pixels_.get(); }
 
     // Stretches the image over dest (nearest pixel, no smoothing) and
-    // blends it by its alpha over what the DC holds; only the DC's own
-    // clip applies. False when invalid, dest is empty or dc is no DC.
-    bool Draw(HDC dc, const RECT& dest) const;
+    // blends it by its alpha over what the target holds; only the target's
+    // own clip applies. False when invalid, dest is empty or the target
+    // could not draw.
+    bool Draw(ImageTarget& target, const RECT& dest) const;
 
     // Frees the pixels; the image is empty and invalid.
     void Destroy();
 
 private:
     bool LoadUtf8(const char* path);
-    bool DrawSampled(CDC& target, const RECT& dest) const;
+    bool DrawSampled(ImageTarget& target, const RECT& dest) const;
 
     std::unique_ptr<uint8_t[]> pixels_;
     int32_t width_ = 0;
     int32_t height_ = 0;
-    // The pixels premultiplied as AlphaBlend takes them, made at the first
-    // Draw after a load.
-    mutable std::unique_ptr<CBitmap> premultiplied_;
+    // The pixels premultiplied as the target blends them, made at the
+    // first Draw after a load by a target of the class named here.
+    mutable std::unique_ptr<ImageTarget::Block> premultiplied_;
+    mutable const std::type_info* premultipliedFor_ = nullptr;
 };

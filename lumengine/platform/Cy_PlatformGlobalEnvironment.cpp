@@ -11,6 +11,7 @@
 
 #include "lumengine/comm/Cy_TraceLine.h"
 #include "lumengine/device/Cy_DeviceAPIManager.h"
+#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ScriptApiPlugin.h"
@@ -323,6 +324,8 @@ int Cy_PlatformGlobal::LoadApplication(const Cy_XString& key, const Cy_XString& 
 
 void Cy_PlatformGlobal::OnIdle()
 {
+    // Scripts run outside a handler (the start-up's) post too.
+    Cy_PreRenderManager::PublishPosted();
     if (!m_scriptContext.IsReady())
         return;
     v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();

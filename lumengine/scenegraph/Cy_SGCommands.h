@@ -20,6 +20,7 @@
 #include "lumv8base/text/Cy_XString.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace lumrt {
 
@@ -30,7 +31,8 @@ struct tagCY_SG_BORDER_EACHSIDE_INFO;
 struct tagCY_SG_EFFECT_SHADOW_INFO;
 
 // One command class of n arguments; S is how the field is stored, P how
-// ExecuteCommand takes it.
+// ExecuteCommand takes it. The classes of one or two arguments can Renew
+// their values while still their poster's (see Cy_SGNodeCommands.h).
 #define LUM_SG_COMMAND_1(Name, S1, P1, a1)                                                                 \
     class LUMRT_API Cy_SGCMD_##Name : public Cy_SGNodeCommand {                                           \
     public:                                                                                                \
@@ -40,6 +42,13 @@ struct tagCY_SG_EFFECT_SHADOW_INFO;
         ~Cy_SGCMD_##Name() override;                                                                       \
         int Execute() override;                                                                            \
         static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, P1 a1);                           \
+        /* An owned record would be lost: those classes are not renewed. */                               \
+        template <class V = P1>                                                                            \
+        void Renew(V a1)                                                                                   \
+        {                                                                                                  \
+            static_assert(!std::is_pointer_v<S1> && sizeof(V) > 0, "owned records are not renewed");       \
+            m_##a1 = a1;                                                                                   \
+        }                                                                                                  \
                                                                                                            \
     private:                                                                                               \
         S1 m_##a1;                                                                                         \
@@ -54,6 +63,11 @@ struct tagCY_SG_EFFECT_SHADOW_INFO;
         ~Cy_SGCMD_##Name() override;                                                                       \
         int Execute() override;                                                                            \
         static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, P1 a1, P2 a2);                    \
+        void Renew(P1 a1, P2 a2)                                                                           \
+        {                                                                                                  \
+            m_##a1 = a1;                                                                                   \
+            m_##a2 = a2;                                                                                   \
+        }                                                                                                  \
                                                                                                            \
     private:                                                                                               \
         S1 m_##a1;                                                                                         \

@@ -4,7 +4,9 @@
 // null there means the root) and its arguments, and runs under the scene
 // graph's lock: a null node or wrong kind answers -1, anything else 0,
 // and the dirty rectangle grows by the node's real bound rectangle (update
-// on) only when something changed.
+// on) only when something changed. A geometry command still its
+// poster's (not yet handed to the pre-render thread) may Renew its values
+// when a later one of its class for its node would supersede it.
 #pragma once
 
 #include "lumengine/scenegraph/Cy_SGCommand.h"
@@ -158,6 +160,11 @@ public:
     ~Cy_SGCMD_SetArea() override;
     int Execute() override;
     static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, const Cy_Rect& rect);
+    // Takes later values in place of its own (while still its poster's).
+    void Renew(const Cy_Rect& rect)
+    {
+        m_rect = rect;
+    }
 
 private:
     Cy_Rect m_rect;
@@ -169,6 +176,12 @@ public:
     ~Cy_SGCMD_SetPosition() override;
     int Execute() override;
     static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, int32_t x, int32_t y);
+    // Takes later values in place of its own (while still its poster's).
+    void Renew(int32_t x, int32_t y)
+    {
+        m_x = x;
+        m_y = y;
+    }
 
 private:
     int32_t m_x;
@@ -181,6 +194,12 @@ public:
     ~Cy_SGCMD_SetSize() override;
     int Execute() override;
     static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, int32_t width, int32_t height);
+    // Takes later values in place of its own (while still its poster's).
+    void Renew(int32_t width, int32_t height)
+    {
+        m_width = width;
+        m_height = height;
+    }
 
 private:
     int32_t m_width;

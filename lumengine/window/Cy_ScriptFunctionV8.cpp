@@ -1,6 +1,7 @@
 // The V8 call and dispose of the window's script functions.
 #include "lumengine/window/Cy_ScriptFunctionV8.h"
 
+#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 #include "lumengine/scenegraph/Cy_SGScriptElement.h"
 #include "lumengine/scenegraph/Cy_ScriptHandleSet.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
@@ -18,8 +19,15 @@ Cy_ScriptHandleSet& Functions()
     return *set;
 }
 
+// What a handler posted to the scene reaches the pre-render thread when
+// it returns, whatever comes next (a frame, an idle wait).
+struct PublishOnReturn {
+    ~PublishOnReturn() { Cy_PreRenderManager::PublishPosted(); }
+};
+
 intptr_t CallFunction(Cy_ScriptFunction fn, int argc, const intptr_t* argv)
 {
+    PublishOnReturn publish;
     v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();
     if (!isolate || argc < 0 || (argc > 0 && !argv))
         return 0;
@@ -79,6 +87,7 @@ v8::Local<v8::Value> EventValue(v8::Isolate* isolate, const Cy_EventArg& arg)
 
 Cy_EventResult CallEvent(Cy_ScriptFunction fn, Cy_ScriptFunction receiver, int argc, const Cy_EventArg* argv)
 {
+    PublishOnReturn publish;
     Cy_EventResult answer;
     v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();
     if (!isolate || argc < 0 || (argc > 0 && !argv))

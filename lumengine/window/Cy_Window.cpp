@@ -7,6 +7,7 @@
 // hand-shakes; the rest goes to the default handling.
 #include "lumengine/window/Cy_Window.h"
 
+#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/graphics/painter/Cy_PainterFlat.h"
 #include "lumengine/platform/Cy_TouchApiHandler.h"
@@ -203,6 +204,10 @@ LRESULT Cy_Window::_CyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     Cy_Window* window = GetWindowObject(hwnd);
     if (!window)
         return DefWindowProcW(hwnd, msg, wParam, lParam);
+    // What this thread posted to the scene goes to the pre-render thread
+    // before a message acts on the scene (hit tests, painting) or runs a
+    // script.
+    Cy_PreRenderManager::PublishPosted();
     if (!s_runBase) {
         s_runBase = window;
         s_runBaseMessage = msg;

@@ -72,7 +72,10 @@ CString MakeLongPath(const CString& path)
 
 }  // namespace lumide
 
-CQdStudioApp::CQdStudioApp() : CWinApp(u"lumetra studio") {}
+CQdStudioApp::CQdStudioApp(lumide::FormViewsSite& formViews, lumide::FrameRecoverySite& recovery)
+    : CWinApp(u"lumetra studio"), m_formViews(formViews), m_recovery(recovery)
+{
+}
 
 CQdStudioApp::~CQdStudioApp() = default;
 
@@ -220,7 +223,7 @@ void CQdStudioApp::RegisterTemplates()
 
 BOOL CQdStudioApp::MakeMainFrame()
 {
-    auto* frame = new CMainFrame;
+    auto* frame = new CMainFrame(m_formViews, m_recovery);
     SetMainFrame(frame);
     bool deleted = false;
     frame->m_pbDeleted = &deleted;

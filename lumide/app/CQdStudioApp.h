@@ -20,6 +20,9 @@
 #pragma once
 
 #include "lumide/controls/pane/QDStatus.h"
+#include "lumide/core/FormViewsSite.h"
+#include "lumide/core/FrameRecoverySite.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/printing/PageSetup.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lummfc/app/CWinApp.h"
@@ -63,7 +66,10 @@ CString MakeLongPath(const CString& path);
 
 class CQdStudioApp : public CWinApp, public CQDStatus {
 public:
-    CQdStudioApp();
+    // The sites the main frame is made with (the assembly's in the
+    // program); without them the frame gets the answers of none.
+    explicit CQdStudioApp(lumide::FormViewsSite& formViews = lumide::NoSite<lumide::FormViewsSite>(),
+                          lumide::FrameRecoverySite& recovery = lumide::NoSite<lumide::FrameRecoverySite>());
     ~CQdStudioApp() override;
 
     BOOL InitInstance() override;
@@ -160,6 +166,8 @@ private:
     void OnAppAbout();
     void OnFilePrintSetup();
 
+    lumide::FormViewsSite& m_formViews;
+    lumide::FrameRecoverySite& m_recovery;
     std::unique_ptr<CRecentFileList> m_recentProjectList;
     bool m_managersStarted = false;
     bool m_statsPrinted = false;

@@ -8,6 +8,7 @@
 #include "lumdata/Cy_DatasetArray.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/frame/CMainFrame.h"
@@ -39,8 +40,7 @@ CTiPropGridItem* BindingRow(const char* name)
 BindingSite::NamedObjects DefaultScreenDatasets()
 {
     BindingSite::NamedObjects datasets;
-    const auto& platformGlobal = CQDFormCtrl::Site().platformGlobal;
-    Cy_PlatformGlobal* global = platformGlobal ? platformGlobal(Cy_XString()) : nullptr;
+    Cy_PlatformGlobal* global = FrameCanvasSites().engine.PlatformGlobal(Cy_XString());
     Cy_GlobalVariableContext* context = global != nullptr ? global->GetGlobalVariableContext() : nullptr;
     const Cy_DatasetArray* globals = context != nullptr ? &context->GetDatasetList() : nullptr;
     for (int i = 0; globals != nullptr && globals->Get() && i < (*globals)->GetCount(); ++i) {

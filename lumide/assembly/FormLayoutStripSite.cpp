@@ -87,15 +87,4 @@ void FrameLayoutStrip::EnableToolboxPane(int value)
         pane->SetEnabled(value);
 }
 
-void FillProjectItemMaker(FormCtrlSite& site)
-{
-    if (site.addProjectItem)
-        return;
-    site.addProjectItem = [](const char* text, _xmlNode* element, int type, HTREEITEM folder) -> HTREEITEM {
-        CMainFrame* frame = GetMainFrame();
-        CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
-        return pane != nullptr && text != nullptr ? pane->GetModel().AddFileItem(text, element, type, folder) : nullptr;
-    };
-}
-
 }  // namespace lumide

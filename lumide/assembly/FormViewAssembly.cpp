@@ -1,6 +1,7 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
+#include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -52,6 +53,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,80 +72,11 @@ CBarProjectModel* FormProjectModel()
     return pane != nullptr ? &pane->GetModel() : nullptr;
 }
 
-void FormOutputLine(const Cy_XString& line)
-{
-    if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetOpenPort() != nullptr)
-        frame->GetOpenPort()->AddOutputLine(CString::FromUtf8(line.GetString() ? line.GetString() : ""));
-}
+void FormOutputLine(const Cy_XString& line) { lumide::FrameCanvasSites().shell.AddMessage(line); }
 
 Cy_PlatformGlobal* FormEngineOf(const Cy_XString& screen)
 {
-    CMainFrame* frame = GetMainFrame();
-    return frame != nullptr ? frame->GetPlatformGlobalTools().GetPlatformGlobal(screen, 1) : nullptr;
-}
-
-// The canvas's end: the frame's commands, accelerators, bars, status
-// panes, icons and engines, the project pane's services and application.
-void FillCanvasSite(FormCtrlSite& site)
-{
-    site.routeCommand = [](UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) -> BOOL {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr && static_cast<CCmdTarget*>(frame)->OnCmdMsg(id, code, extra, info);
-    };
-    site.accelerators = []() -> HACCEL {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->GetDefaultAccelerator() : nullptr;
-    };
-    site.commandBars = []() -> CXTPCommandBars* {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->GetCommandBars() : nullptr;
-    };
-    site.setStatusText = [](int pane, const Cy_XString& text) {
-        if (CMainFrame* frame = GetMainFrame())
-            frame->SetStatusPaneText(pane, CString::FromUtf8(text.GetString() ? text.GetString() : ""));
-    };
-    site.imageIndexOfClass = [](const char* className) {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr && className != nullptr ? frame->GetComponentImageIndex(Cy_XString(className)) : -1;
-    };
-    site.imageList = [](int index) -> CImageList* {
-        CQDImageListArray* lists = GetImageListArray();
-        return lists != nullptr && index >= 0 && index < lists->GetSize() ? lists->GetImageList(index) : nullptr;
-    };
-    site.platformGlobal = [](const Cy_XString& screen) { return FormEngineOf(screen); };
-    site.eventHandler = []() -> Cy_PlatformEventHandler* {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->GetPlatformGlobalTools().GetEventHandler() : nullptr;
-    };
-    site.resolveServiceUrl = [](const Cy_XString& url) {
-        Cy_XString resolved;
-        CBarProjectModel* model = FormProjectModel();
-        if (model == nullptr || model->ResolveServiceUrl(url.GetString(), &resolved, nullptr) != 1)
-            return url;
-        return resolved;
-    };
-    site.currentApplication = []() -> CTiObject* {
-        CBarProjectModel* model = FormProjectModel();
-        return model != nullptr ? model->GetActiveAdlItem() : nullptr;
-    };
-    site.refreshFrameTitle = [] {
-        if (CMainFrame* frame = GetMainFrame())
-            frame->UpdateTitle();
-    };
-    site.filterInputWhileDatasetEditing = [](HWND window, unsigned message) {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->FilterInputWhileDatasetEditing(window, message) : 0;
-    };
-    site.addMessage = [](const Cy_XString& line) { FormOutputLine(line); };
-    site.loadStageDone = [] {
-        if (CMainFrame* frame = GetMainFrame())
-            frame->StepFormOpenProgress();
-    };
-    // A definition older than the current format is converted, with the
-    // user's consent and a backup, before the canvas takes it: what the
-    // designer saves afterwards is of the current format and opens again
-    // without the previous version's warning.
-    site.confirmUpgrade = [](CTiFDLItem* item) { return lumide::project::UpgradeFormItem(item); };
+    return lumide::FrameCanvasSites().engine.PlatformGlobal(screen);
 }
 
 // The design form's end: the frame's window, status panes, component
@@ -226,29 +159,30 @@ void TieFormItems(CFormDesignView* view)
         TieComponentItems(*tree, item->GetTreeItem(), std::string(), *form);
 }
 
-// The canvas's property-pane slots over the frame's property pane: its
-// pseudo list, its initial-value mode, its rows and what it shows.
-void ConnectCanvasToPane(CFormDesignView* view)
-{
-    CQDFormCtrl* canvas = view != nullptr ? view->GetCanvasHost() : nullptr;
-    if (canvas == nullptr)
-        return;
-    CQDFormCtrl::PropertyPane& slots = canvas->GetPropertyPane();
-    slots.pseudoState = [] {
+// The canvas's property pane over the frame's: its pseudo list, its
+// initial-value mode, its rows and what it shows.
+class FramePropertyPane : public lumide::PropertyPaneSite {
+public:
+    Cy_XString PseudoState() override
+    {
         CBarProperty* pane = FormPropertyPane();
         const int status = pane != nullptr ? pane->GetSelectedStatus() : 1;
         return status == 1 ? Cy_XString() : Cy_CSSObject::GetPseudoString(status);
-    };
-    slots.initValueMode = [] {
+    }
+    bool InitValueMode() override
+    {
         CBarProperty* pane = FormPropertyPane();
         return pane != nullptr && pane->GetMode() == lumide::project::kModeInitialValues;
-    };
-    slots.refreshRow = [](const char* row) {
+    }
+    void RefreshRow(const char* row) override
+    {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && row != nullptr)
             (void)pane->RefreshProperty(CString::FromUtf8(row), 1);
-    };
-    slots.showItem = [view](CTiObject* item) {
+    }
+    void ShowItem(FormCtrlView* shown, CTiObject* item) override
+    {
         CBarProperty* pane = FormPropertyPane();
+        auto* view = dynamic_cast<CFormDesignView*>(shown);
         if (pane == nullptr)
             return;
         if (item != nullptr && item->GetObject() != nullptr)
@@ -257,42 +191,48 @@ void ConnectCanvasToPane(CFormDesignView* view)
             (void)pane->ShowTreeObject(view, item);
         else
             (void)pane->ClearProperties();
-    };
-    slots.ask = [](const Cy_XString& text, const Cy_XString& caption, UINT type) {
+    }
+    std::optional<int> Ask(const Cy_XString& text, const Cy_XString& caption, UINT type) override
+    {
         CBarProperty* pane = FormPropertyPane();
         return ::MessageBoxW(pane != nullptr ? pane->GetSafeHwnd() : nullptr,
                              CString::FromUtf8(text.GetString() ? text.GetString() : "").GetString(),
                              CString::FromUtf8(caption.GetString() ? caption.GetString() : "").GetString(), type);
-    };
-    slots.setRowReadOnly = [](const char* row, int readOnly) {
-        CBarProperty* pane = FormPropertyPane();
-        CTiPropGridItem* found =
-            pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
-        if (found != nullptr)
+    }
+    void SetRowReadOnly(const char* row, int readOnly) override
+    {
+        if (CTiPropGridItem* found = RowOf(row))
             found->SetReadOnly(readOnly != 0 ? TRUE : FALSE);
-    };
+    }
     // The marks of layout values: bold for set, blue for a layout's own.
-    auto rowOf = [](const char* row) -> CTiPropGridItem* {
+    void MarkRow(const char* row, int set) override
+    {
+        if (CTiPropGridItem* found = RowOf(row))
+            found->SetItemEdit(set);
+    }
+    void ColorRow(const char* row, int layoutValue) override
+    {
+        if (CTiPropGridItem* found = RowOf(row))
+            found->SetValueColor(layoutValue != 0 ? 0xFF0000 : 0, layoutValue != 0 ? 1 : 0);
+    }
+    void ShowRowValue(const char* row, const Cy_XString& value) override
+    {
+        if (CTiPropGridItem* found = RowOf(row))
+            found->SetValue(CString::FromUtf8(value.GetString() ? value.GetString() : ""));
+    }
+    Cy_XString RowDefault(const char* row) override
+    {
+        CTiPropGridItem* found = RowOf(row);
+        return found != nullptr ? Cy_XString(found->GetDefaultValue().ToUtf8().c_str()) : Cy_XString();
+    }
+
+private:
+    static CTiPropGridItem* RowOf(const char* row)
+    {
         CBarProperty* pane = FormPropertyPane();
         return pane != nullptr && row != nullptr ? pane->FindRowByPath(CString::FromUtf8(row), CString()) : nullptr;
-    };
-    slots.markRow = [rowOf](const char* row, int set) {
-        if (CTiPropGridItem* found = rowOf(row))
-            found->SetItemEdit(set);
-    };
-    slots.colorRow = [rowOf](const char* row, int layoutValue) {
-        if (CTiPropGridItem* found = rowOf(row))
-            found->SetValueColor(layoutValue != 0 ? 0xFF0000 : 0, layoutValue != 0 ? 1 : 0);
-    };
-    slots.showRowValue = [rowOf](const char* row, const Cy_XString& value) {
-        if (CTiPropGridItem* found = rowOf(row))
-            found->SetValue(CString::FromUtf8(value.GetString() ? value.GetString() : ""));
-    };
-    slots.rowDefault = [rowOf](const char* row) {
-        CTiPropGridItem* found = rowOf(row);
-        return found != nullptr ? Cy_XString(found->GetDefaultValue().ToUtf8().c_str()) : Cy_XString();
-    };
-}
+    }
+};
 
 // An engine object of a view's form in the property pane: listed in the
 // object list and its rows in the grid; null empties the pane.
@@ -301,7 +241,6 @@ void ShowEngineObject(CFormDesignView* view, Cy_Object* object)
     CBarProperty* pane = FormPropertyPane();
     if (pane == nullptr || view == nullptr)
         return;
-    ConnectCanvasToPane(view);
     if (object == nullptr) {
         (void)pane->ShowObject(view, nullptr);
         return;
@@ -329,7 +268,6 @@ public:
         CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
         if (view == nullptr || view->GetSafeHwnd() == nullptr)
             return nullptr;
-        ConnectCanvasToPane(view);
         return view->GetSafeHwnd();
     }
     lumide::project::PropertyViewKind GetViewKind(CWnd* view) override
@@ -460,7 +398,6 @@ void FillViewSite(FormViewSite& site)
     site.showFormProperties = [](CFormDesignView* view) {
         CBarProperty* properties = FormPropertyPane();
         CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
-        ConnectCanvasToPane(view);
         if (properties != nullptr && form != nullptr)
             (void)properties->ShowObject(view, form->GetFormInstance());
     };
@@ -656,18 +593,21 @@ CObject* MakeAssembledFormView()
     static PropertyPaneFormat format;
     static lumide::FrameBinding binding;
     static FrameContentsEditors contents;
-    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost());
+    static FramePropertyPane pane;
+    static const lumide::CanvasSites& frame = lumide::FrameCanvasSites();
+    static const lumide::CanvasSites canvas{frame.shell, frame.images, frame.engine, frame.project, pane};
+    return new CFormDesignView(save, strip, format, binding, contents, lumide::AssembledScriptHost(), canvas);
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
                                      &MakeAssembledFormView, &FormViewClass, nullptr};
 
 // The broadcasts over the open form views, oldest first.
-class OpenFormViews : public lumide::FormViewsPort {
+class OpenFormViews : public lumide::FormViewsSite {
 public:
     void ApplyApplicationToForms(Cy_ApplicationObject* application) override
     {
-        CTiObject* active = CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+        CTiObject* active = lumide::FrameCanvasSites().project.CurrentApplication();
         for (CFormDesignView* view : Views()) {
             CQDFormCtrl* canvas = view->GetCanvasHost();
             if (canvas == nullptr)
@@ -757,9 +697,6 @@ public:
         if (closeOthers) {
             auto* opened = dynamic_cast<CFormDesignView*>(given);
             TieFormItems(opened);
-            // What the canvas selects from now on shows in the frame's
-            // property pane.
-            ConnectCanvasToPane(opened);
         }
         for (CFormDesignView* view : Views()) {
             CQDFormCtrl* canvas = view->GetCanvasHost();
@@ -900,7 +837,7 @@ OpenFormViews g_formViews;
 
 namespace lumide {
 
-FormViewsPort& FormDesignViewsPort()
+FormViewsSite& FormDesignViewsSite()
 {
     return g_formViews;
 }
@@ -908,11 +845,8 @@ FormViewsPort& FormDesignViewsPort()
 void InstallFormViews()
 {
     SetTemplateViewClass(129, &g_assembledFormView);
-    FillCanvasSite(CQDFormCtrl::Site());
     FillDesignFormSite(CQDPIDFormBase::Site());
     FillViewSite(CFormDesignView::Site());
-    FillProjectItemMaker(CQDFormCtrl::Site());
-    SetFormDesignViews(&g_formViews);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
 }
@@ -920,10 +854,8 @@ void InstallFormViews()
 void RemoveFormViews()
 {
     SetTemplateViewClass(129, nullptr);
-    CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     CFormDesignView::Site() = FormViewSite();
-    SetFormDesignViews(nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
 }
 

@@ -1,8 +1,9 @@
-// The frame's recovery port over the project model (RecoveryAssembly.h);
+// The frame's recovery site over the project model (RecoveryAssembly.h);
 // the document views' copies go through ViewRecoveryCopy.
 #include "lumide/assembly/RecoveryAssembly.h"
 
 #include "lumide/assembly/ViewAssembly.h"
+#include "lumide/core/FrameRecoverySite.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/model/ports/RecoveryView.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
@@ -23,7 +24,7 @@ std::vector<CView*> OpenViews()
     return views;
 }
 
-class ModelRecovery : public lumide::FrameRecoveryPort {
+class ModelRecovery : public lumide::FrameRecoverySite {
 public:
     int WriteRecoveryCopies(CMainFrame&) override
     {
@@ -48,14 +49,9 @@ ModelRecovery g_recovery;
 
 namespace lumide {
 
-void InstallAutoRecovery()
+FrameRecoverySite& AutoRecoverySite()
 {
-    SetFrameRecoveryPort(&g_recovery);
-}
-
-void RemoveAutoRecovery()
-{
-    SetFrameRecoveryPort(nullptr);
+    return g_recovery;
 }
 
 }  // namespace lumide

@@ -592,6 +592,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
 
 class DrivenStudioApp : public CQdStudioApp {
 public:
+    DrivenStudioApp() : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite()) {}
     BOOL InitInstance() override
     {
         const BOOL started = CQdStudioApp::InitInstance();
@@ -665,7 +666,6 @@ int main(int argc, char** argv)
 
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
-    lumide::InstallAutoRecovery();
     lumide::InstallViewHost();
     lumide::InstallFormViews();
     lummfc::InstallMessageBoxFace();

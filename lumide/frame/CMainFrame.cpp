@@ -3,6 +3,7 @@
 #include "lumide/frame/CMainFrame.h"
 
 #include "lumide/controls/pane/QDPane.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/frame/FocusCommands.h"
 #include "lumide/menus/ExternalTools.h"
 #include "lumide/options/ConfigFile.h"
@@ -19,8 +20,6 @@ namespace {
 
 CMainFrame* g_mainFrame = nullptr;
 lumide::ReportListenerStart g_listenerStart = nullptr;
-lumide::FrameRecoveryPort* g_recovery = nullptr;
-lumide::FormViewsPort* g_formViews = nullptr;
 
 // No project explorer yet: nothing is open, nothing to save.
 class NoProjectPort : public lumide::ShellProjectPort {
@@ -55,26 +54,6 @@ ReportListenerStart GetReportListenerStart()
     return g_listenerStart;
 }
 
-void SetFrameRecoveryPort(FrameRecoveryPort* port)
-{
-    g_recovery = port;
-}
-
-FrameRecoveryPort* GetFrameRecoveryPort()
-{
-    return g_recovery;
-}
-
-void SetFormDesignViews(FormViewsPort* port)
-{
-    g_formViews = port;
-}
-
-FormViewsPort* GetFormDesignViews()
-{
-    return g_formViews;
-}
-
 }  // namespace lumide
 
 CMainFrame* GetMainFrame()
@@ -92,10 +71,17 @@ LUM_IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
 UINT CMainFrame::s_failToolbarForTest = 0;
 
 CMainFrame::CMainFrame()
+    : CMainFrame(lumide::NoSite<lumide::FormViewsSite>(), lumide::NoSite<lumide::FrameRecoverySite>())
+{
+}
+
+CMainFrame::CMainFrame(lumide::FormViewsSite& formViews, lumide::FrameRecoverySite& recovery)
     : m_noProject(std::make_unique<NoProjectPort>()),
       m_project(m_noProject.get()),
       m_noDialogs(std::make_unique<lumide::ShellDialogsPort>()),
-      m_dialogs(m_noDialogs.get())
+      m_dialogs(m_noDialogs.get()),
+      m_madeFormViews(formViews),
+      m_recovery(recovery)
 {
     InstallViewManager();
     XTPSkinManager()->SetApplyOptions(xtpSkinApplyMetrics | xtpSkinApplyFrame | xtpSkinApplyColors);
@@ -267,19 +253,10 @@ bool CMainFrame::AutoRecoveryWanted() const
 
 int CMainFrame::WriteRecoveryCopies()
 {
-    return g_recovery != nullptr ? g_recovery->WriteRecoveryCopies(*this) : 0;
-}
-
-lumide::FormViewsPort* CMainFrame::GetFormViewsPort() const
-{
-    if (m_formViews != nullptr)
-        return m_formViews;
-    if (lumide::FormViewsPort* installed = lumide::GetFormDesignViews())
-        return installed;
-    return m_noFormViews.get();
+    return m_recovery.WriteRecoveryCopies(*this);
 }
 
 void CMainFrame::SyncInvisibleObjectPanes(CObject* view, int closeOthers)
 {
-    GetFormViewsPort()->SyncInvisibleObjectPanes(view, closeOthers != 0);
+    GetFormViewsSite()->SyncInvisibleObjectPanes(view, closeOthers != 0);
 }

@@ -9,6 +9,8 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumide/controls/pane/QDStatus.h"
+#include "lumide/core/FormViewsSite.h"
+#include "lumide/core/FrameRecoverySite.h"
 #include "lumide/frame/CommandRouting.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/FileOpener.h"
@@ -50,6 +52,9 @@ class CMainFrame : public CXTPMDIFrameWnd,
                    public lumide::open::OpenHost {
     LUM_DECLARE_DYNCREATE(CMainFrame)
 public:
+    // The form views' and the auto-recovery's sites, kept for the frame's
+    // life; a frame made by name gets the answers of none.
+    CMainFrame(lumide::FormViewsSite& formViews, lumide::FrameRecoverySite& recovery);
     CMainFrame();
     ~CMainFrame() override;
 
@@ -117,11 +122,10 @@ public:
     // the form views that use the file apply their styles again (1); in
     // the active one the theme is applied again; in another, nothing (0).
     int OnCssSaved(CQDView* view);
-    // The form design views' side (FramePorts.h); not owned. Null puts
-    // back the one the designer installed (SetFormDesignViews), else the
-    // default, which refreshes nothing.
-    void SetFormViewsPort(lumide::FormViewsPort* port) { m_formViews = port; }
-    lumide::FormViewsPort* GetFormViewsPort() const;
+    // The form design views' side (core/FormViewsSite.h); not owned. Null
+    // puts back the one the frame was made with.
+    void SetFormViewsSite(lumide::FormViewsSite* site) { m_formViews = site != nullptr ? site : &m_madeFormViews; }
+    lumide::FormViewsSite* GetFormViewsSite() const { return m_formViews; }
     // The floating invisible-object panes of the form views kept in step
     // with this one (FramePorts.h).
     void SyncInvisibleObjectPanes(CObject* view, int closeOthers) override;
@@ -137,8 +141,8 @@ public:
     void SetProjectPort(lumide::ShellProjectPort* port);
 
     // Whether auto-recovery is on (the option), and the copies of the open
-    // views written through the recovery port (FramePorts.h), answering how
-    // many views are open; the timer reads them.
+    // views written through the recovery site (core/FrameRecoverySite.h),
+    // answering how many views are open; the timer reads them.
     virtual bool AutoRecoveryWanted() const;
     virtual int WriteRecoveryCopies();
 
@@ -396,8 +400,6 @@ private:
     void AttachObjectsBar();
     std::unique_ptr<lumide::FrameEngines, EnginesDeleter> m_engines;
 
-    std::unique_ptr<lumide::FormViewsPort> m_noFormViews = std::make_unique<lumide::FormViewsPort>();
-    lumide::FormViewsPort* m_formViews = nullptr;
     // Set while the theme is applied: what it reloads may ask again.
     bool m_applyingTheme = false;
     std::unique_ptr<lumide::ShellProjectPort> m_noProject;
@@ -406,6 +408,9 @@ private:
     lumide::ShellGeneratePort* m_generate = nullptr;
     std::unique_ptr<lumide::ShellDialogsPort> m_noDialogs;
     lumide::ShellDialogsPort* m_dialogs = nullptr;
+    lumide::FormViewsSite& m_madeFormViews;
+    lumide::FormViewsSite* m_formViews = &m_madeFormViews;
+    lumide::FrameRecoverySite& m_recovery;
     bool m_deploying = false;
     lumide::ICommandOwnerTarget* m_owners[lumide::kCommandOwnerCount] = {};
     bool m_launchTargetIsRuntime = true;

@@ -54,8 +54,7 @@ void CMainFrame::OnDestroy()
     // No record may reach the output pane once the panes start to go.
     if (m_reportPort)
         m_reportPort->Stop();
-    if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
-        recovery->AttachTimerWindow(nullptr);
+    m_recovery.AttachTimerWindow(nullptr);
     CXTPMDIFrameWnd::OnDestroy();
     m_wndTabClient.Detach();
     if (m_toolBoxRegistered)
@@ -71,8 +70,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         if (AutoRecoveryWanted() && WriteRecoveryCopies() > 0) {
             const int minutes = GetOptionItems().autoRecover.autosavetime;
             SetTimer(nIDEvent, static_cast<UINT>(minutes > 0 ? minutes : 1) * 60000u, nullptr);
-        } else if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort()) {
-            recovery->TimerStopped();
+        } else {
+            m_recovery.TimerStopped();
         }
     }
     Default();

@@ -308,7 +308,7 @@ void CMainFrame::OnOptions(UINT)
             if (auto* window = dynamic_cast<CQDPane*>(pane->GetChild()))
                 window->OnOptionsChanged();
     m_viewManager.ApplyOptions();
-    GetFormViewsPort()->ApplyOptionsToForms();
+    GetFormViewsSite()->ApplyOptionsToForms();
     m_project->ApplyOptions();
     ::SetCursor(previous);
 }

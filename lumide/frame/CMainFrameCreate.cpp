@@ -120,8 +120,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     RegisterToolBoxPane();
     m_paneManager.SetupPanes();
     RebuildComponentToolBox();
-    if (lumide::FrameRecoveryPort* recovery = lumide::GetFrameRecoveryPort())
-        recovery->AttachTimerWindow(GetSafeHwnd());
+    m_recovery.AttachTimerWindow(GetSafeHwnd());
     StartReportListener();
     ::DragAcceptFiles(GetSafeHwnd(), TRUE);
     return 0;

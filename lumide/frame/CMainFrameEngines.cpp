@@ -84,7 +84,7 @@ void FrameScreenHost::SetStatusText(const char* text) { m_frame.SetStatusPaneTex
 
 void FrameScreenHost::ReloadViewsOfScreen(const Cy_XString& key, const Cy_XString& screen)
 {
-    m_frame.GetFormViewsPort()->ReloadViewsOfScreen(key, screen);
+    m_frame.GetFormViewsSite()->ReloadViewsOfScreen(key, screen);
 }
 
 Cy_XString FrameScreenHost::ExpandThemeFolder()

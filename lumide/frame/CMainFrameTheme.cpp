@@ -84,9 +84,9 @@ int CMainFrame::ApplyApplicationTheme()
     }
     AddApplicationStyles(*engine, *application, m_project->GetActiveApplicationElement(),
                          Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()));
-    GetFormViewsPort()->ApplyApplicationToForms(application);
+    GetFormViewsSite()->ApplyApplicationToForms(application);
     m_project->ReloadThemeItems();
-    GetFormViewsPort()->ReloadViewsOfScreen(Cy_XString(), Cy_XString());
+    GetFormViewsSite()->ReloadViewsOfScreen(Cy_XString(), Cy_XString());
     m_applyingTheme = false;
     return 1;
 }
@@ -99,7 +99,7 @@ int CMainFrame::OnCssSaved(CQDView* view)
     while (application != nullptr && GetOpenPort()->GetItemType(application) != kItemApplicationDefinition)
         application = GetOpenPort()->GetParentItem(application);
     if (application == nullptr) {
-        GetFormViewsPort()->ReapplyStylesOfFile(view->GetDocumentPath());
+        GetFormViewsSite()->ReapplyStylesOfFile(view->GetDocumentPath());
         return 1;
     }
     const Cy_XString active(m_project->GetActiveApplicationPath().ToUtf8().c_str());

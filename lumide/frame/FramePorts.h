@@ -15,10 +15,8 @@
 
 class CBasicCompList;
 class CMainFrame;
-class CObject;
 class Cy_ApplicationObject;
 class Cy_PlatformGlobal;
-class Cy_XString;
 struct _xmlNode;
 
 namespace lumide {
@@ -96,41 +94,6 @@ public:
     virtual void ReloadThemeItems() {}
 };
 
-// What the form design views do when the styles they show change. The
-// form designer installs it with its views; until then nothing is
-// refreshed.
-class FormViewsPort {
-public:
-    virtual ~FormViewsPort() = default;
-    // The views of this application redraw fully; the others take it as
-    // their application and apply their styles again.
-    virtual void ApplyApplicationToForms(Cy_ApplicationObject*) {}
-    // The views whose form names this style sheet (a full path) apply
-    // their styles again.
-    virtual void ReapplyStylesOfFile(const CString&) {}
-    // The views served by the engine of this key (empty: every view)
-    // load the theme and their styles again; a screen id narrows it to
-    // the views that edit that screen's layout.
-    virtual void ReloadViewsOfScreen(const Cy_XString& /*key*/, const Cy_XString& /*screen*/) {}
-    // The views whose form uses one of these user components redraw
-    // their design; the views of a form inheriting one open again. True
-    // when any view was refreshed or reopened.
-    virtual bool RefreshViewsForComponents(const std::vector<Cy_XString>& /*components*/) { return false; }
-    // Every view back on the select tool with the form's tool state reset.
-    virtual void ResetFormTools() {}
-    // Every view's page tabs where the options put them.
-    virtual void ApplyOptionsToForms() {}
-    // The floating invisible-object panes kept in step with the view: the
-    // others' closed (closeOthers), or the view's own shown again and the
-    // others' floating ones hidden.
-    virtual void SyncInvisibleObjectPanes(CObject* /*view*/, bool /*closeOthers*/) {}
-};
-
-// The form views' side of every main frame that was given none of its
-// own: the form designer's library installs it with its views.
-void SetFormDesignViews(FormViewsPort* port);
-FormViewsPort* GetFormDesignViews();
-
 // The generate manager as the frame's commands use it: targets queued by
 // the saves and run together.
 class ShellGeneratePort {
@@ -195,22 +158,6 @@ public:
     // Ends the listener; no record reaches the frame afterwards.
     virtual void Stop() = 0;
 };
-
-// The auto-recovery copies of the open views, written on the frame's timer
-// 4097: the project model's recovery installs it, the frame keeps the
-// timer's rule (on, with a view open) and says when the timer stays off.
-class FrameRecoveryPort {
-public:
-    virtual ~FrameRecoveryPort() = default;
-    // Writes every open view's copy; answers how many views are open.
-    virtual int WriteRecoveryCopies(CMainFrame& frame) = 0;
-    // The frame's window the timer runs on, at its creation.
-    virtual void AttachTimerWindow(HWND window) = 0;
-    // The timer stopped until the project explorer starts it again.
-    virtual void TimerStopped() = 0;
-};
-void SetFrameRecoveryPort(FrameRecoveryPort* port);
-FrameRecoveryPort* GetFrameRecoveryPort();
 
 // Started once from the frame's creation (CMainFrame::StartReportListener),
 // when the output pane's library has installed one.

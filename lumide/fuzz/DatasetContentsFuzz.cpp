@@ -80,8 +80,9 @@ struct Process {
     Process()
     {
         global = lumide_fuzz::StartCanvasEngine();
-        // The output pane's lines (cells kept as they were) go nowhere.
-        CQDFormCtrl::Site().addMessage = [](const Cy_XString&) {};
+        // The output pane's lines (cells kept as they were) go nowhere, as
+        // the frame sites' answers of none have it.
+        sites.global = global;
         // The form is written once; every input opens it afresh.
         char folder[] = "/tmp/lumfuzz-datasetcontents-XXXXXX";
         if (::mkdtemp(folder))
@@ -89,6 +90,7 @@ struct Process {
         std::ofstream(path, std::ios::binary) << kForm;
     }
     Cy_PlatformGlobal* global = nullptr;
+    lumide_fuzz::FrameSites sites{nullptr};
     std::string path;
 };
 
@@ -212,7 +214,7 @@ struct Scene {
     CTiFDLItem* item = nullptr;
     CWnd frame;
     lumide_fuzz::UndoListsView view;
-    CQDFormCtrl canvas{&frame};
+    CQDFormCtrl canvas{&frame, Process().sites.Sites()};
     CQDPIDFormBase* form = nullptr;
     Cy_Object* dataset = nullptr;
     std::vector<Kept> kept;

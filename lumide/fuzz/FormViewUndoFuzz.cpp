@@ -73,14 +73,7 @@ struct Scene {
 
         profile.SetRegistryKey(u"Lumetra");
         profile.m_pszProfileName = u"FormViewUndoFuzz";
-        CQDFormCtrl::Site().profile = [this] { return &profile; };
-        CQDFormCtrl::Site().currentApplication = [this] { return application; };
-        CQDFormCtrl::Site().confirmUpgrade = [](CTiFDLItem*) { return 1; };
-        CQDFormCtrl::Site().addMessage = [](const Cy_XString&) {};
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM parent) {
-            return model.AddFileItem(text, element, type, parent);
-        };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model.GetTree().DeleteItem(gone); };
+        sites.global = global;
         CFormDesignView::Site().datasetPane = [this] { return &datasets; };
 
         const std::string path = folder + "/design.jfdl";
@@ -95,7 +88,7 @@ struct Scene {
         if (!frame.Create(nullptr, u"forms", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700)) ||
             !datasets.Create(&frame))
             return;
-        view = new CFormDesignView();
+        view = new CFormDesignView(sites.Sites());
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &frame, 0xE900))
             return;
         view->SetAsker([](const lumide::formview::FormMessage&) { return IDOK; });
@@ -122,6 +115,27 @@ struct Scene {
     Cy_PlatformGlobal* global = nullptr;
     CAppProfile profile;
     lumide::project::CBarProjectModel model;
+    // The frame's answers: the scene's pane layout store, application and
+    // project tree; every form taken as it is; output lines go nowhere.
+    struct SceneSites : lumide_fuzz::FrameSites {
+        explicit SceneSites(Scene& scene) : FrameSites(nullptr), m_scene(scene) {}
+        CAppProfile* Profile() override { return &m_scene.profile; }
+        CTiObject* CurrentApplication() override { return m_scene.application; }
+        std::optional<int> ConfirmUpgrade(CTiFDLItem*) override { return 1; }
+        std::optional<HTREEITEM> AddProjectItem(const char* text, _xmlNode* element, int type,
+                                                HTREEITEM parent) override
+        {
+            return m_scene.model.AddFileItem(text, element, type, parent);
+        }
+        bool DeleteProjectItem(HTREEITEM gone) override
+        {
+            (void)m_scene.model.GetTree().DeleteItem(gone);
+            return true;
+        }
+
+    private:
+        Scene& m_scene;
+    } sites{*this};
     FormViewHost host;
     CTiFDLItem* item = nullptr;
     CTiObject* application = nullptr;

@@ -16,6 +16,7 @@
 //      values adds nothing.
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumide/core/NoSite.h"
 #include "lumide/formdesigner/edits/FormStyles.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutNames.h"
@@ -82,6 +83,13 @@ void CheckNames(_xmlNode* form, const std::string& name)
     }
 }
 
+// The step count the design form was told, -1 while it was told none.
+class StepsHeard : public FormLayoutSite {
+public:
+    void SetLayoutSize(int, int, int stepCount, int) override { told = stepCount; }
+    int told = -1;
+};
+
 void CheckWriter(_xmlNode* form, const char* attribute, const std::string& value)
 {
     _xmlNode* layout = FindDefaultLayout(form);
@@ -89,9 +97,7 @@ void CheckWriter(_xmlNode* form, const char* attribute, const std::string& value
         return;
     const char* current = Cy_XmlNode(layout).GetAttrStr(attribute);
     const std::string before = current ? current : "";
-    FormLayoutSite site;
-    int told = -1;
-    site.setLayoutSize = [&told](int, int, int steps, int) { told = steps; };
+    StepsHeard site;
     const Cy_XString answered = SetLayoutAttr(layout, attribute, value.c_str(), site);
     if (before != (answered.GetString() ? answered.GetString() : ""))
         std::abort();
@@ -100,13 +106,13 @@ void CheckWriter(_xmlNode* form, const char* attribute, const std::string& value
     const bool removed = std::strcmp(attribute, "screenid") == 0 && stored.empty();
     if (removed ? now != nullptr : (!now || stored != now))
         std::abort();
-    if ((std::strcmp(attribute, "stepcount") == 0) != (told != -1))
+    if ((std::strcmp(attribute, "stepcount") == 0) != (site.told != -1))
         std::abort();
 }
 
 void CheckSync(_xmlNode* form, const Cy_Rect& rect)
 {
-    const int uses = SyncDefaultLayoutSize(form, rect, FormLayoutSite());
+    const int uses = SyncDefaultLayoutSize(form, rect, lumide::NoSite<FormLayoutSite>());
     _xmlNode* layout = FindDefaultLayout(form);
     if (!uses || !layout)
         return;

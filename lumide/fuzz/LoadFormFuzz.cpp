@@ -44,8 +44,10 @@ struct Process {
     Process()
     {
         global = lumide_fuzz::StartCanvasEngine();
+        sites.global = global;
     }
     Cy_PlatformGlobal* global = nullptr;
+    lumide_fuzz::FrameSites sites{nullptr};
 };
 
 }  // namespace
@@ -64,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ViewOfTheCanvas view;
     {
-        CQDFormCtrl canvas(&frame);
+        CQDFormCtrl canvas(&frame, process->sites.Sites());
         if (canvas.Create(QDFORMCTRL_DIALOG, &frame)) {
             canvas.SetView(&view);
             const int first = canvas.LoadForm(item.Get(), nullptr);

@@ -81,6 +81,7 @@ struct Process {
     Process()
     {
         global = lumide_fuzz::StartCanvasEngine();
+        sites.global = global;
         // The form is written once; every input opens it afresh.
         char folder[] = "/tmp/lumfuzz-propertyedits-XXXXXX";
         if (::mkdtemp(folder))
@@ -88,6 +89,7 @@ struct Process {
         std::ofstream(path, std::ios::binary) << kForm;
     }
     Cy_PlatformGlobal* global = nullptr;
+    lumide_fuzz::FrameSites sites{nullptr};
     std::string path;
 };
 
@@ -248,18 +250,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!frame.CreateEx(0, nullptr, u"fuzz", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0))
         return 0;
     lumide_fuzz::UndoListsView view;
+    // The pane's mode and every question's answer, as an input sets them.
+    struct PaneAnswers : lumide::PropertyPaneSite {
+        bool InitValueMode() override { return initValues; }
+        std::optional<int> Ask(const Cy_XString&, const Cy_XString&, UINT) override { return answer; }
+        bool initValues = false;
+        int answer = IDOK;
+    } pane;
+    const lumide::CanvasSites frameSites = process->sites.Sites();
     {
-        CQDFormCtrl canvas(&frame);
+        CQDFormCtrl canvas(&frame, {frameSites.shell, frameSites.images, frameSites.engine, frameSites.project, pane});
         if (canvas.Create(QDFORMCTRL_DIALOG, &frame)) {
             canvas.SetView(&view);
             if (canvas.LoadForm(item, nullptr) != 1 || model.LoadFormTree(item, formTree) != 1)
                 __builtin_trap();
             CQDPIDFormBase* form = canvas.GetDesignForm();
-            bool initValues = false;
-            int answer = IDOK;
-            CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
-            pane.initValueMode = [&initValues] { return initValues; };
-            pane.ask = [&answer](const Cy_XString&, const Cy_XString&, UINT) { return answer; };
+            bool& initValues = pane.initValues;
+            int& answer = pane.answer;
             const std::string base = DocumentText(canvas);
             std::unique_ptr<_xmlNode, void (*)(_xmlNode*)> baseCopy(
                 canvas.GetFormDoc() ? xmlCopyNode(canvas.GetFormDoc()->GetRootNode(), 1) : nullptr, xmlFreeNode);

@@ -3,6 +3,7 @@
 // blends a premultiplied bitmap, and nothing drawn outside the rectangle.
 #include "lumimagekit/CxImage.h"
 
+#include "lumdesignkit/controls/preview/DcImageTarget.h"
 #include "lummfc/gdi/CDC.h"
 #include "platform/image/ImageCodecs.h"
 
@@ -41,6 +42,7 @@ struct Canvas {
     CBitmap bitmap;
     CBitmap* old = nullptr;
     int width;
+    DcImageTarget target{&dc};
 };
 
 TEST(ImageKitDraw, TwoByTwoIntoSixByFourGivesThreeByTwoBlocks)
@@ -50,7 +52,7 @@ TEST(ImageKitDraw, TwoByTwoIntoSixByFourGivesThreeByTwoBlocks)
     MakeImage(image, 2, 2, pixels);
     const COLORREF ground = RGB(1, 2, 3);
     Canvas canvas(10, 8, ground);
-    ASSERT_TRUE(image.Draw(canvas.dc.GetSafeHdc(), RECT{2, 3, 8, 7}));
+    ASSERT_TRUE(image.Draw(canvas.target, RECT{2, 3, 8, 7}));
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 10; ++x) {
             const uint8_t* got = canvas.At(x, y);
@@ -72,7 +74,7 @@ TEST(ImageKitDraw, HalfTransparentPixelsBlendAsTheFrameworkBlends)
     CxImage image;
     MakeImage(image, 4, 1, pixels);
     Canvas drawn(4, 1, ground);
-    ASSERT_TRUE(image.Draw(drawn.dc.GetSafeHdc(), RECT{0, 0, 4, 1}));
+    ASSERT_TRUE(image.Draw(drawn.target, RECT{0, 0, 4, 1}));
     // The framework's own road: a premultiplied bitmap through AlphaBlend.
     Canvas expected(4, 1, ground);
     CBitmap bitmap;
@@ -99,7 +101,7 @@ TEST(ImageKitDraw, EdgeRectanglesAndInvalidImages)
     CxImage image;
     MakeImage(image, 2, 2, pixels);
     Canvas canvas(3, 3, RGB(255, 255, 255));
-    const HDC dc = canvas.dc.GetSafeHdc();
+    ImageTarget& dc = canvas.target;
     // A 1 x 1 destination draws exactly one pixel: the source pixel under
     // its centre, the bottom right one of four.
     ASSERT_TRUE(image.Draw(dc, RECT{1, 1, 2, 2}));
@@ -112,7 +114,8 @@ TEST(ImageKitDraw, EdgeRectanglesAndInvalidImages)
     // Empty or inverted rectangles, no DC and an invalid image draw nothing.
     EXPECT_FALSE(image.Draw(dc, RECT{1, 1, 1, 2}));
     EXPECT_FALSE(image.Draw(dc, RECT{2, 2, 1, 1}));
-    EXPECT_FALSE(image.Draw(nullptr, RECT{0, 0, 2, 2}));
+    DcImageTarget noDc(nullptr);
+    EXPECT_FALSE(image.Draw(noDc, RECT{0, 0, 2, 2}));
     CxImage empty;
     EXPECT_FALSE(empty.IsValid());
     EXPECT_FALSE(empty.Draw(dc, RECT{0, 0, 3, 3}));
@@ -170,7 +173,7 @@ TEST(ImageKitDraw, ImagesLargerThanABitmapDrawInTilesAsOneStretch)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Canvas canvas(40, 30, RGB(1, 2, 3));
-        ASSERT_TRUE(image.Draw(canvas.dc.GetSafeHdc(), row.dest));
+        ASSERT_TRUE(image.Draw(canvas.target, row.dest));
         const int64_t dw = row.dest.right - row.dest.left, dh = row.dest.bottom - row.dest.top;
         int wrong = 0;
         for (int y = 0; y < 30; ++y)
@@ -188,6 +191,110 @@ TEST(ImageKitDraw, ImagesLargerThanABitmapDrawInTilesAsOneStretch)
             }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// A target over plain memory that records what the image asks of it.
+class RecordingTarget : public ImageTarget {
+public:
+    struct Blended {
+        int width, height;
+        RECT dest;
+        std::vector<uint8_t> pixels;  // the block's first row, as blended
+    };
+    struct VectorBlock : Block {
+        VectorBlock(int width, const uint8_t* from, size_t bytes) : width(width), bytes(from, from + bytes) {}
+        uint8_t* Pixels() override { return bytes.data(); }
+        void Premultiply() override { premultiplied = true; }
+        int width;
+        std::vector<uint8_t> bytes;
+        bool premultiplied = false;
+    };
+
+    int64_t MaxBlockPixels() const override { return maxPixels; }
+    std::unique_ptr<Block> MakeBlock(int width, int height, const uint8_t* pixels) override
+    {
+        ++made;
+        if (refuse)
+            return nullptr;
+        const std::vector<uint8_t> zero(size_t(width) * height * 4);
+        return std::make_unique<VectorBlock>(width, pixels ? pixels : zero.data(), zero.size());
+    }
+    bool GetClipBox(RECT& box) override
+    {
+        box = clip;
+        return hasClip;
+    }
+    bool Blend(Block& block, int width, int height, const RECT& dest) override
+    {
+        auto& own = static_cast<VectorBlock&>(block);
+        EXPECT_TRUE(own.premultiplied);
+        blended.push_back({width, height, dest, {own.bytes.begin(), own.bytes.begin() + width * 4}});
+        return true;
+    }
+
+    int64_t maxPixels = int64_t(1) << 24;
+    bool refuse = false;
+    bool hasClip = true;
+    RECT clip{0, 0, 100, 100};
+    int made = 0;
+    std::vector<Blended> blended;
+};
+class OtherTarget : public RecordingTarget {};
+
+TEST(ImageKitDraw, TheTargetMakesOneBlockALoadForEachClassOfTarget)
+{
+    const std::vector<uint8_t> pixels = {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255};
+    CxImage image;
+    MakeImage(image, 2, 2, pixels);
+    RecordingTarget first, again;
+    ASSERT_TRUE(image.Draw(first, RECT{0, 0, 4, 4}));
+    ASSERT_TRUE(image.Draw(again, RECT{1, 1, 3, 3}));
+    EXPECT_EQ(first.made + again.made, 1) << "the block is kept for targets of its class";
+    ASSERT_EQ(again.blended.size(), 1u);
+    EXPECT_EQ(again.blended[0].width, 2);
+    EXPECT_EQ(again.blended[0].height, 2);
+    EXPECT_EQ(again.blended[0].dest.right, 3);
+    EXPECT_EQ(again.blended[0].pixels, std::vector<uint8_t>(pixels.begin(), pixels.begin() + 8));
+    // A target of another class is never handed that block.
+    OtherTarget other;
+    ASSERT_TRUE(image.Draw(other, RECT{0, 0, 2, 2}));
+    EXPECT_EQ(other.made, 1);
+    // A new load makes a new block; a target that makes none draws nothing.
+    MakeImage(image, 2, 2, pixels);
+    RecordingTarget refusing;
+    refusing.refuse = true;
+    EXPECT_FALSE(image.Draw(refusing, RECT{0, 0, 2, 2}));
+    EXPECT_EQ(refusing.made, 1);
+    EXPECT_TRUE(refusing.blended.empty());
+}
+
+TEST(ImageKitDraw, PastTheLargestBlockTheVisiblePartGoesInTiles)
+{
+    const std::vector<uint8_t> pixels = {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255};
+    CxImage image;
+    MakeImage(image, 2, 2, pixels);
+    RecordingTarget target;
+    target.maxPixels = 3;
+    target.clip = RECT{0, 0, 3, 5};
+    // 2 x 2 grown to 8 x 8 from (-1, -1): the clip's 3 x 5 shows.
+    ASSERT_TRUE(image.Draw(target, RECT{-1, -1, 7, 7}));
+    ASSERT_EQ(target.blended.size(), 1u);
+    const RecordingTarget::Blended& tile = target.blended[0];
+    EXPECT_EQ(tile.width, 3);
+    EXPECT_EQ(tile.height, 5);
+    EXPECT_EQ(tile.dest.left, 0);
+    EXPECT_EQ(tile.dest.top, 0);
+    EXPECT_EQ(tile.dest.right, 3);
+    EXPECT_EQ(tile.dest.bottom, 5);
+    // Columns 0-2 of the target stand over source columns 0, 0, 0 (the
+    // stretch picks column 1 from target column 3 on), row 0 over row 0.
+    const std::vector<uint8_t> firstRow = {1, 2, 3, 255, 1, 2, 3, 255, 1, 2, 3, 255};
+    EXPECT_EQ(tile.pixels, firstRow);
+    // A target that cannot tell what shows draws nothing.
+    target.hasClip = false;
+    target.blended.clear();
+    EXPECT_FALSE(image.Draw(target, RECT{-1, -1, 7, 7}));
+    EXPECT_TRUE(target.blended.empty());
 }
 
 }  // namespace cx_image_draw_test

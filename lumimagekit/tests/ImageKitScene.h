@@ -5,6 +5,7 @@
 
 #include "lumimagekit/CxImage.h"
 
+#include "lumdesignkit/controls/preview/DcImageTarget.h"
 #include "lummfc/gdi/CDC.h"
 
 #include <cstdint>
@@ -22,10 +23,11 @@ inline int Scaled(int side, int percent) { return (side * percent + 50) / 100; }
 inline void DrawBand(CDC& dc, const CxImage& image)
 {
     dc.FillSolidRect(0, 0, kBandWidth, kBandHeight, kGround);
+    DcImageTarget target(&dc);
     int x = 4;
     for (int percent : {20, 100, 400}) {
         const int width = Scaled(image.GetWidth(), percent), height = Scaled(image.GetHeight(), percent);
-        image.Draw(dc.GetSafeHdc(), RECT{x, 4, x + width, 4 + height});
+        image.Draw(target, RECT{x, 4, x + width, 4 + height});
         x += width + 8;
     }
 }

@@ -1,8 +1,10 @@
-// String tables (StringTable.h) and CString::LoadString, which reads them.
+// String tables (StringTable.h) and the lookup CString::LoadString reads
+// them through (lumstrings/strings/StringLookup.h), installed as the
+// framework loads.
 #include "lummfc/resource/StringTable.h"
 
 #include "lummfc/resource/ResourceModule.h"
-#include "lumstrings/strings/CString.h"
+#include "lumstrings/strings/StringLookup.h"
 
 #include <map>
 #include <mutex>
@@ -77,18 +79,21 @@ int LoadStringW(HINSTANCE module, UINT id, LPWSTR buffer, int maxCount)
     return length;
 }
 
-BOOL CString::LoadString(HINSTANCE module, UINT id)
-{
-    LPCWSTR text = lummfc::FindString(module, id);
-    if (!text)
-        return FALSE;
-    *this = text;
-    return TRUE;
-}
+namespace {
 
-BOOL CString::LoadString(UINT id)
-{
-    if (LoadString(AfxGetResourceHandle(), id))
-        return TRUE;
-    return LoadString(lummfc::GetApplicationModule(), id);
-}
+// The current resource module's table first, then the application's.
+class TableLookup : public lummfc::StringLookup {
+public:
+    const char16_t* Find(HINSTANCE module, UINT id) const override { return lummfc::FindString(module, id); }
+    const char16_t* Find(UINT id) const override
+    {
+        if (const char16_t* text = lummfc::FindString(AfxGetResourceHandle(), id))
+            return text;
+        return lummfc::FindString(lummfc::GetApplicationModule(), id);
+    }
+};
+
+const TableLookup g_tableLookup;
+[[maybe_unused]] const bool g_lookupInstalled = (lummfc::SetStringLookup(&g_tableLookup), true);
+
+}  // namespace

@@ -1,11 +1,15 @@
 // A geometry setter beside an empty native in the same run: 10^6 calls of
 // __setElementHandlePosition on a control node of a headless window, and
 // 10^6 calls of a native bound the same way that does nothing, from one
-// script loop each; the two sides interleaved round by round, min and
-// median of each printed, by the wall clock and by the script thread's
-// processor time (the one to read on a loaded machine). The setter's cost is the handle look-up and one
-// command allocated and queued; the pre-render thread runs the commands,
-// and the last position is checked on the node once it has.
+// script loop each; the sides interleaved round by round, min and median
+// of each printed, by the wall clock and by the script thread's processor
+// time (the one to read on a loaded machine). The setter's cost is the
+// handle look-up and its command posted to the script thread's outbox,
+// where a call for the same node renews the command still there; a third
+// side sets two nodes in turn, so that every call posts a command of its
+// own and the outbox is handed over a batch at a time. The pre-render
+// thread runs the commands, and the last position is checked on the node
+// once it has.
 //
 //   lumscriptapi_setposition_bench [rounds]
 #include "lumscriptapi/Conventions/Cy_NativeResults.h"
@@ -77,6 +81,7 @@ struct Timed {
     Samples cpu;
 };
 
+// handle is the expression of the node's handle, i the loop's count.
 void Round(const std::string& native, const std::string& handle, Timed& timed)
 {
     const double start = Now();
@@ -118,11 +123,17 @@ int main(int argc, char** argv)
     const std::string window = Run("lumetra.__createWindowHandle(0, {}, 0, 0, 0, 300, 200, 0, false, true, false)");
     const std::string node = Run("lumetra.__createControlElementHandle({}, " + window + ", 0, 0, 20, 20)");
     Run("lumetra.__appendElementHandle(0, " + node + ")");
+    const std::string other = Run("lumetra.__createControlElementHandle({}, " + window + ", 0, 0, 20, 20)");
+    Run("lumetra.__appendElementHandle(0, " + other + ")");
+    // The last call, of an odd i, is the first node's.
+    const std::string inTurn = "(i & 1 ? " + node + " : " + other + ")";
     Timed setter;
+    Timed twoNodes;
     Timed emptyTimes;
     for (int r = 0; r < rounds; ++r) {
         Round("__emptyNative", node, emptyTimes);
         Round("__setElementHandlePosition", node, setter);
+        Round("__setElementHandlePosition", inTurn, twoNodes);
     }
     // Everything queued has run: the node stands where the last call put it.
     plat::Event done(false, false);
@@ -136,11 +147,14 @@ int main(int argc, char** argv)
                     timed.wall.Median() * 1e3, timed.cpu.Min() * 1e3, timed.cpu.Median() * 1e3);
     };
     line("__setElementHandlePosition", setter);
+    line("the same, two nodes in turn", twoNodes);
     line("empty native (peer)", emptyTimes);
-    std::printf("  ratio of medians %.2f (cpu %.2f); last position %s\n",
+    std::printf("  ratio of medians %.2f (cpu %.2f), two nodes in turn %.2f (cpu %.2f); last position %s\n",
                 setter.wall.Median() / emptyTimes.wall.Median(), setter.cpu.Median() / emptyTimes.cpu.Median(),
+                twoNodes.wall.Median() / emptyTimes.wall.Median(), twoNodes.cpu.Median() / emptyTimes.cpu.Median(),
                 checked ? "checked" : "WRONG");
-    Run("lumetra.__destroyElementHandle(0, " + node + "); lumetra.__closeWindowHandle(" + window + ")");
+    Run("lumetra.__destroyElementHandle(0, " + node + "); lumetra.__destroyElementHandle(0, " + other +
+        "); lumetra.__closeWindowHandle(" + window + ")");
     global->TearDown();
     Cy_PreRenderManager::GetManager()->Stop();
     return checked ? 0 : 1;

@@ -14,12 +14,15 @@
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/scenegraph/Cy_SGInputNode.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/scenegraph/Cy_SGReceiverRefs.h"
 #include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "lumscriptapi/Conventions/Cy_NativeTargets.h"
 #include "platform/image/PngWrite.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace lumrt {
 namespace {
@@ -216,6 +219,48 @@ TEST_F(ElementSetterTest, SizesPositionsScrollingAndTheRest)
     Set("__setElementHandleHScrollPos", "-7");
     scroll->GetScrollOffset(offset);
     EXPECT_EQ(0, offset.x);
+}
+
+TEST_F(ElementSetterTest, ABurstOfSettersEndsAtTheLastValueOfEachInTheirOrder)
+{
+    // One script run of many setters on two nodes, the same ones again and
+    // again and others between: each node ends as the last call of each
+    // left it, an area set between two positions keeps its size under the
+    // later one, and no command is left counting the window.
+    std::string first, second;
+    auto* a = Make<Cy_SGControlNode>("Control", &first);
+    auto* b = Make<Cy_SGControlNode>("Control", &second);
+    Js("for (var i = 0; i < 500; ++i) {"
+       "  lumetra.__setElementHandlePosition(" + first + ", i, 2 * i);"
+       "  lumetra.__setElementHandleOpacity(" + first + ", i % 100);"
+       "  lumetra.__setElementHandlePosition(" + second + ", 7, i);"
+       "  if (i == 250) lumetra.__setElementHandleArea(" + first + ", 0, 0, 11, 12);"
+       "  lumetra.__setElementHandleSize(" + second + ", i, 5);"
+       "}");
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    EXPECT_EQ((Cy_Rect{499, 998, 510, 1010}), a->GetBoundRect());
+    EXPECT_EQ(99, a->GetOpacity());
+    EXPECT_EQ((Cy_Rect{7, 499, 506, 504}), b->GetBoundRect());
+    EXPECT_EQ(0, CySGReceiverRefs(Cy_WindowHandleManager::Find(std::stoi(window))));
+}
+
+TEST_F(ElementSetterTest, AMessageToTheWindowHandsOverWhatAScriptRunPosted)
+{
+    // A script run outside any handler posts; nothing asks for the scene
+    // until a message reaches the window, whose hit tests must see the
+    // change.
+    std::string handle;
+    auto* control = Make<Cy_SGControlNode>("Control", &handle);
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    Js("lumetra.__setElementHandlePosition(" + handle + ", 31, 17)");
+    EXPECT_EQ(0, control->GetBoundRect().left);
+    // Sent, so that no other message (a paint's request) comes along.
+    SendMessageW(Cy_WindowHandleManager::Find(std::stoi(window))->hwnd, WM_NULL, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (control->GetBoundRect().left != 31 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(31, control->GetBoundRect().left);
+    EXPECT_EQ(17, control->GetBoundRect().top);
 }
 
 TEST_F(ElementSetterTest, ACanvasTakesItsSizeAtOnceWithTheRawValues)

@@ -667,6 +667,20 @@ int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
     SetStatusFlags(0);
     SetStatusFlags(Creating);
     CyGridForEachAttr(node, [this](const char* name, const char* value) {
+        // The place is a number: a plain one reaches its setter as the
+        // number its text would give, without the text.
+        if (name[0] == 'r' || name[0] == 'c')
+            if (const int32_t plain = CyGridPlainNumber(value); plain >= 0) {
+                const Cy_Variant number{plain};
+                if (std::strcmp(name, "row") == 0)
+                    return (void)set_row(number);
+                if (std::strcmp(name, "col") == 0)
+                    return (void)set_col(number);
+                if (std::strcmp(name, "rowspan") == 0)
+                    return (void)set_rowspan(number);
+                if (std::strcmp(name, "colspan") == 0)
+                    return (void)set_colspan(number);
+            }
         // The writer stores these two although scripts have no member for
         // them; reading them here keeps them over a round trip.
         const Cy_Variant text{Cy_XString(value)};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 CY_IMPLEMENT_TYPE(Cy_CellSize, Cy_PropertyValue_Interface, "CellSize")
@@ -39,15 +40,7 @@ int32_t PlainPixels(const Cy_Variant& value)
     if (value.GetTag() != CY_VT_STRING)
         return -1;
     const Cy_XString text = value.GetStringRaw();
-    const char* digits = text.GetString();
-    int32_t number = 0;
-    int count = 0;
-    for (; digits[count]; ++count) {
-        if (count == 9 || digits[count] < '0' || digits[count] > '9')
-            return -1;
-        number = number * 10 + (digits[count] - '0');
-    }
-    return count ? number : -1;
+    return CyGridPlainNumber(text.GetString());
 }
 
 }  // namespace
@@ -126,6 +119,13 @@ int32_t Cy_CellSize::Load(Cy_XmlNode& node)
     SetSize(kLoadedSize);
     SetBand(0);
     CyGridForEachAttr(node, [this](const char* name, const char* value) {
+        // A plain count of pixels, as the writer writes it, is what
+        // set_size makes of its text.
+        if (std::strcmp(name, "size") == 0)
+            if (const int32_t plain = CyGridPlainNumber(value); plain >= 0 && SizeValue()) {
+                m_size->Init(plain);
+                return;
+            }
         (void)CyGridSetAttr(*this, name, Cy_Variant(Cy_XString(value)));
     });
     return 0;

@@ -8,6 +8,7 @@
 #include <libxml/tree.h>
 
 #include <charconv>
+#include <typeinfo>
 #include <cstring>
 
 int32_t CyGridLoadText(const Cy_XString& text, const std::function<int32_t(Cy_XmlNode&)>& load)
@@ -21,27 +22,64 @@ int32_t CyGridLoadText(const Cy_XString& text, const std::function<int32_t(Cy_Xm
     return load(root);
 }
 
-// One walk along the attribute list: asking by index walks it again for
-// every attribute.
-void CyGridForEachAttr(const Cy_XmlNode& node, const std::function<void(const char*, const char*)>& visit)
+namespace {
+
+// The rows found lately, by the object's class and the name. The parser
+// hands every use of a name in a document as one pointer, so the key is
+// the pointer, and a copy of the name proves a hit: a later document may
+// put another name at the same address. A class's rows never change.
+struct RecentRow {
+    const std::type_info* type;
+    const char* name;
+    char copy[24];
+    const _MAP_OBJPROP_INFO* row;
+};
+constexpr uint32_t kRecentRows = 32;
+thread_local RecentRow t_recentRows[kRecentRows];
+
+const _MAP_OBJPROP_INFO* FindRow(const Cy_Object& object, const char* name)
 {
-    for (const xmlAttr* attr = node.GetFirstAttr(); attr; attr = attr->next) {
-        const auto* name = reinterpret_cast<const char*>(attr->name);
-        const xmlNode* text = attr->children;
-        const auto* value = text && text->content ? reinterpret_cast<const char*>(text->content) : "";
-        if (name)
-            visit(name, value);
+    const std::type_info* type = &typeid(object);
+    const uint64_t key = reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull ^
+                         reinterpret_cast<uintptr_t>(name) * 0xC2B2AE3D27D4EB4Full;
+    RecentRow& recent = t_recentRows[key >> 59];
+    if (recent.type == type && recent.name == name && std::strcmp(recent.copy, name) == 0)
+        return recent.row;
+    const _MAP_OBJPROP_INFO* row = object.FindObjPropInfo(name);
+    const size_t length = std::strlen(name);
+    if (length < sizeof recent.copy) {
+        recent.type = type;
+        recent.name = name;
+        std::memcpy(recent.copy, name, length + 1);
+        recent.row = row;
     }
+    return row;
 }
+
+}  // namespace
 
 // Straight to the row's setter where setting by name would do no more
 // than call it: a format's cells and entries are read by the thousand.
 int32_t CyGridSetAttr(Cy_Object& object, const char* name, const Cy_Variant& value)
 {
-    const _MAP_OBJPROP_INFO* row = object.FindObjPropInfo(name);
+    const _MAP_OBJPROP_INFO* row = FindRow(object, name);
     if (row && row->info.callKind == CY_CALLKIND_VALUE && row->info.setter.byValue && !(row->info.flags & 0x2000))
         return (object.*row->info.setter.byValue)(value);
     return object.SetProperty(Cy_XString(name), value);
+}
+
+int32_t CyGridPlainNumber(const char* text)
+{
+    if (!text)
+        return -1;
+    int32_t number = 0;
+    int count = 0;
+    for (; text[count]; ++count) {
+        if (count == 9 || text[count] < '0' || text[count] > '9')
+            return -1;
+        number = number * 10 + (text[count] - '0');
+    }
+    return count ? number : -1;
 }
 
 Cy_XString CyGridEscapeName(const Cy_XString& value)

@@ -28,6 +28,8 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
+#include <libxml/tree.h>
+
 #include <cstdint>
 #include <functional>
 
@@ -36,11 +38,28 @@
 int32_t CyGridLoadText(const Cy_XString& text, const std::function<int32_t(Cy_XmlNode&)>& load);
 
 // Calls visit (name, value) for each attribute of the element in document
-// order; values arrive with their entities decoded.
-void CyGridForEachAttr(const Cy_XmlNode& node, const std::function<void(const char*, const char*)>& visit);
+// order; values arrive with their entities decoded. One walk along the
+// attribute list (asking by index walks it again for every attribute),
+// inline: a format's readers visit thousands.
+template <class Visit>
+void CyGridForEachAttr(const Cy_XmlNode& node, Visit&& visit)
+{
+    for (const _xmlAttr* attr = node.GetFirstAttr(); attr; attr = attr->next) {
+        const auto* name = reinterpret_cast<const char*>(attr->name);
+        const _xmlNode* text = attr->children;
+        const auto* value = text && text->content ? reinterpret_cast<const char*>(text->content) : "";
+        if (name)
+            visit(name, value);
+    }
+}
 // An attribute read into the property of that name, as SetProperty sets it;
 // the setter's answer.
 int32_t CyGridSetAttr(Cy_Object& object, const char* name, const Cy_Variant& value);
+// The number of a text of one to nine decimal digits and nothing else (as
+// the writers write counts and pixels); -1 for any other text. Readers
+// whose setter takes such a text as that number pass the number and make
+// no text.
+int32_t CyGridPlainNumber(const char* text);
 
 // ` name="value"` with the value as in 2 above, for a value read as the
 // parser gives it.

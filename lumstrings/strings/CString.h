@@ -10,7 +10,8 @@
 // Indexes and counts are clamped as the callers expect: Mid, Left, Right,
 // Insert and Delete never fail; GetAt or [] outside the text answer 0 and
 // SetAt there does nothing. LoadString reads the current resource module's
-// string table (its body lives with the tables in resource/).
+// string table through the lookup the window framework installs
+// (StringLookup.h); without one it finds no string.
 #pragma once
 
 #include "lumstrings/strings/FormatArg.h"

@@ -3,6 +3,7 @@
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Path.h"
+#include "lumdesignkit/controls/preview/DcImageTarget.h"
 #include "lumdesignmodel/util/TiNames.h"
 #include "lumimagekit/CxImage.h"
 #include "lummfc/gdi/CDC.h"
@@ -206,7 +207,8 @@ void CTiImageWindow::Paint()
         const int left = (scaled.cx < window.Width() ? window.Width() / 2 - scaled.cx / 2 : 0) - m_nHScroll;
         const int top = (scaled.cy < window.Height() ? window.Height() / 2 - scaled.cy / 2 : 0) - m_nVScroll;
         const CRect dest(left, top, left + std::max<int>(1, scaled.cx), top + std::max<int>(1, scaled.cy));
-        m_pImage->Draw(memory.GetSafeHdc(), dest);
+        DcImageTarget target(&memory);
+        m_pImage->Draw(target, dest);
         CRect frame = dest;
         frame.InflateRect(1, 1);
         memory.Draw3dRect(&frame, kFrameTopLeft, ::GetSysColor(COLOR_3DLIGHT));

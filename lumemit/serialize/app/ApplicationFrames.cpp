@@ -12,6 +12,7 @@
 #include "lumemit/emit/ApplicationEmitters.h"
 #include "lumemit/engine/ClassQueries.h"
 #include "lumemit/engine/EngineStart.h"
+#include "lumemit/engine/WidgetClassMaps.h"
 #include "lumemit/serialize/base/CSerializeVisibleComponent.h"
 #include "lumemit/serialize/layout/LayoutNodeStructs.h"
 #include "lumemit/serialize/SerializeText.h"
@@ -20,14 +21,6 @@
 #include "lumemit/text/TextEncoders.h"
 
 #include "lumdesignmodel/project/CTiFile.h"
-#include "lumwidgets/Frame/Cy_ChildFrame.h"
-#include "lumwidgets/Frame/Cy_FrameSet.h"
-#include "lumwidgets/Frame/Cy_HFrameSet.h"
-#include "lumwidgets/Frame/Cy_MainFrame.h"
-#include "lumwidgets/Frame/Cy_TabFrame.h"
-#include "lumwidgets/Frame/Cy_TabFramePage.h"
-#include "lumwidgets/Frame/Cy_TileFrameSet.h"
-#include "lumwidgets/Frame/Cy_VFrameSet.h"
 
 #include <cstring>
 
@@ -62,26 +55,15 @@ bool IsFrameElement(const Cy_XmlNode& element)
 // The static map of the frame class named exactly so, or null.
 Cy_ObjectMapPtr FrameClassMap(const Cy_XString& name)
 {
-    struct Row {
-        const char* name;
-        const Cy_ObjectMapPtr& (*map)();
-    };
-    static constexpr Row kRows[] = {
-        {"ChildFrame", &Cy_ChildFrame::GetPropertyMapList},
-        {"FrameSet", &Cy_FrameSet::GetPropertyMapList},
-        {"VFrameSet", &Cy_VFrameSet::GetPropertyMapList},
-        {"HFrameSet", &Cy_HFrameSet::GetPropertyMapList},
-        {"TileFrameSet", &Cy_TileFrameSet::GetPropertyMapList},
-        {"TabFrame", &Cy_TabFrame::GetPropertyMapList},
-        {"TabFramePage", &Cy_TabFramePage::GetPropertyMapList},
-    };
-    for (const Row& row : kRows)
-        if (name.Compare(row.name) == 0)
-            return row.map();
+    static constexpr const char* kFrameClasses[] = {"ChildFrame", "FrameSet",  "VFrameSet",   "HFrameSet",
+                                                    "TileFrameSet", "TabFrame", "TabFramePage"};
+    for (const char* frameClass : kFrameClasses)
+        if (name.Compare(frameClass) == 0)
+            return WidgetClassMap(frameClass);
     return Cy_ObjectMapPtr();
 }
 
-Cy_XString AttributeText(const Cy_XmlNode& element, const char* name)
+Cy_XString FrameAttribute(const Cy_XmlNode& element, const char* name)
 {
     return Cy_XString(element.GetAttrStr(name));
 }
@@ -97,7 +79,7 @@ Cy_XString FrameEventPath(const Cy_XmlNode& frame)
         const char* name = node.GetName();
         if (!name)
             break;
-        const Cy_XString id = AttributeText(node, "id");
+        const Cy_XString id = FrameAttribute(node, "id");
         if (std::strcmp(name, "MainFrame") == 0) {
             Cy_XString full = id;
             full += path;
@@ -130,7 +112,7 @@ void CSerializeApplication::SerializeMainFrame()
     const Cy_XmlNode mainFrame = ChildElementNamed(m_unit->Layout(), "MainFrame");
     if (mainFrame.IsNull())
         return;
-    m_mainFrame += ScriptCreateMainFrame(EscapeScriptString(AttributeText(mainFrame, "id")),
+    m_mainFrame += ScriptCreateMainFrame(EscapeScriptString(FrameAttribute(mainFrame, "id")),
                                          ElementPositionArguments(mainFrame));
     SerializeMainFrameAttributes(mainFrame);
     m_mainFrame += ScriptMainFrameBodyHook();
@@ -149,7 +131,7 @@ void CSerializeApplication::SerializeMainFrame()
 void CSerializeApplication::SerializeMainFrameAttributes(const Cy_XmlNode& mainFrame)
 {
     const Cy_ObjectMapPtr members = FrameMemberList(Cy_XString("MainFrame"));
-    const Cy_ObjectMapPtr& kinds = Cy_MainFrame::GetPropertyMapList();
+    const Cy_ObjectMapPtr kinds = WidgetClassMap("MainFrame");
     const Cy_XString variable("mainframe");
     const int count = mainFrame.GetAttrCount();
     for (int i = 0; i < count; ++i) {
@@ -196,7 +178,7 @@ void CSerializeApplication::WriteFrameAttributes(const Cy_XmlNode& element, cons
 
 void CSerializeApplication::AddPreloadEntry(const Cy_XmlNode& frame)
 {
-    const Cy_XString url = AttributeText(frame, "formurl");
+    const Cy_XString url = FrameAttribute(frame, "formurl");
     const Cy_XString path = ResolveServiceFolder(url, Cy_XString(), m_context.Scope());
     if (path.IsEmpty() || !m_context.MayRead(path, url, m_context.application.path))
         return;
@@ -225,17 +207,17 @@ Cy_XString CSerializeApplication::SerializeChildFrame(const Cy_XmlNode& element,
     AddPreloadEntry(element);
     const Cy_XString variable = root ? Cy_XString("obj") : GetFrameVariable();
     Cy_XString further("\"");
-    further += EscapeScriptString(AttributeText(element, "formurl"));
+    further += EscapeScriptString(FrameAttribute(element, "formurl"));
     further += "\", ";
     further += parent;
-    text += ScriptNewObjectVar(variable, Cy_XString("ChildFrame"), EscapeScriptString(AttributeText(element, "id")),
+    text += ScriptNewObjectVar(variable, Cy_XString("ChildFrame"), EscapeScriptString(FrameAttribute(element, "id")),
                                ElementPositionArguments(element), further);
     text += ScriptAddChild(parent, Cy_XString(), variable);
     if (root) {
         text += ScriptSetBodyFrame(variable);
         text += "\n";
     }
-    WriteFrameAttributes(element, Cy_ChildFrame::GetPropertyMapList(), members, variable, text);
+    WriteFrameAttributes(element, WidgetClassMap("ChildFrame"), members, variable, text);
     if (root)
         text += ScriptReleaseVariable(variable);
     return text;
@@ -246,7 +228,7 @@ Cy_XString CSerializeApplication::SerializeFrameSet(const Cy_XmlNode& element, c
     const bool root = parent.Compare("this") == 0;
     const Cy_XString variable = GetFrameVariable();
     const Cy_XString tag(element.GetName());
-    Cy_XString text = ScriptNewObjectVar(variable, tag, EscapeScriptString(AttributeText(element, "id")),
+    Cy_XString text = ScriptNewObjectVar(variable, tag, EscapeScriptString(FrameAttribute(element, "id")),
                                          ElementPositionArguments(element), parent);
     text += ScriptAddChild(parent, Cy_XString(), variable);
     if (root)

@@ -5,13 +5,13 @@
 
 #include "lumemit/emit/ApplicationEmitters.h"
 #include "lumemit/engine/ClassQueries.h"
+#include "lumemit/engine/WidgetClassMaps.h"
 #include "lumemit/serialize/base/CSerializeVisibleComponent.h"
 #include "lumemit/serialize/layout/LayoutNodeStructs.h"
 #include "lumemit/services/ServiceFolders.h"
 #include "lumemit/text/TextEncoders.h"
 
 #include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
-#include "lumwidgets/Tray/Cy_Tray.h"
 
 namespace lumemit {
 
@@ -77,7 +77,7 @@ void CSerializeApplication::SerializeTrays()
         if (!IsElementNamed(tray, "Tray"))
             continue;
         m_tray += ScriptCreateTray(EscapeScriptString(Cy_XString(tray.GetAttrStr("id"))));
-        WriteSetters(tray, Cy_Tray::GetPropertyMapList(), "tray", false, m_tray);
+        WriteSetters(tray, WidgetClassMap("Tray"), "tray", false, m_tray);
         m_tray += ScriptReleaseVariable(Cy_XString("tray"));
     }
 }

@@ -14,6 +14,27 @@
 //    and signals its event; the requester destroys it. Anything else
 //    executes. Commands whose window is closing are destroyed unexecuted.
 //
+// Posting: a thread that makes many commands in a row (the script natives)
+// posts them into an outbox of its own instead of requesting each:
+// 1. Post appends to the calling thread's outbox, touching nothing shared.
+//    A post for the same node and property as an earlier one still in the
+//    outbox supersedes it: the earlier one is destroyed unexecuted and the
+//    later one runs in its own place.
+// 2. The outbox is published as one batch, pushed onto the lock queue with
+//    one swap (no other thread's command falls inside it, and the loop
+//    runs it whole, in order): when it is full; before any Request of the
+//    same thread, so that a refresh (the frame), a resize, a destroy and
+//    anything else requested after the posts runs after them; on
+//    PublishPosted (the script hooks call it when a script call returns,
+//    a runtime window's procedure before each message, the idle handler
+//    too); at Stop; and when the thread ends. The loop
+//    is woken as for a request, except that a burst's full outboxes may
+//    pile up a few batches before it is; any other publish wakes it.
+// 3. While an observer watches, a post is a plain request.
+// A thread posts to a manager only while it lives; the outbox goes to the
+// manager its first command was posted to, and moves to another only
+// after it is published.
+//
 // While no loop runs (before Start, after Stop) requests queue up and are
 // served by the next Start, and a destroy is answered on the requester's
 // thread at once, so that a closing window never waits for a thread that
@@ -32,6 +53,7 @@
 namespace lumrt {
 
 class Cy_SGCommand;
+class Cy_SGNode;
 class Cy_Window;
 
 class LUMRT_API Cy_PreRenderManager : public Cy_Thread {
@@ -58,6 +80,22 @@ public:
     // to queue it: the command then stays the caller's.
     int Request(Cy_SGCommand* command);
 
+    // Posts the command into the calling thread's outbox. property, when
+    // not null, names what the command sets on its node: a later post of
+    // the same node and property supersedes this one while it is still in
+    // the outbox. 0, after which the manager owns the command; -1 when the
+    // command has no window (it stays the caller's).
+    int Post(Cy_SGCommand* command, const void* property);
+    // The command in the calling thread's outbox posted for node and
+    // property with receiver as its window, moved to the newest place
+    // (where a post now would go); null when there is none, or when the
+    // outbox is full and it is not the newest. Until the outbox is
+    // published it is still the poster's to renew, with what a post that
+    // superseded it would bring.
+    static Cy_SGCommand* PostedToRenew(const Cy_SGNode* node, const void* property, const Cy_Window* receiver);
+    // Publishes the calling thread's outbox now (nothing when empty).
+    static void PublishPosted();
+
     // 1 while the loop runs.
     int IsRunning();
 
@@ -74,6 +112,15 @@ private:
     // Request's road under the producers' lock: destroys and, while an
     // observer watches, every request.
     int RequestHeld(Cy_SGCommand* command, int type);
+    // Pushes a published outbox (newest to oldest, linked by their nodes)
+    // and wakes the loop when it may sleep over it; unwoken counts the
+    // publisher's batches it was not woken for, the count after this one
+    // the answer. A full outbox's batch leaves the loop asleep up to
+    // kBatchesUnwoken batches.
+    int32_t PushBatch(Cy_CommandNodeT<Cy_SGCommand>* newest, Cy_CommandNodeT<Cy_SGCommand>* oldest, bool full,
+                      int32_t unwoken);
+    static constexpr int32_t kBatchesUnwoken = 16;
+    friend struct Cy_PreRenderOutbox;
     // Sets the event if the loop runs.
     void Wake();
     void Serve();

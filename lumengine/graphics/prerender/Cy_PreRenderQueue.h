@@ -42,9 +42,10 @@ protected:
 // The lock queue is a stack that producers push onto with one
 // compare-and-swap and that its consumer empties with one exchange:
 //
-// 1. Push (any thread, no lock) links the command's carried node on top.
-//    The successful swaps order every command of every thread once, and
-//    that order is the order the consumer runs them in.
+// 1. Push (any thread, no lock) links the command's carried node on top;
+//    PushChain links a thread's batch on top in one swap. The successful
+//    swaps order every command of every thread once, and that order is the
+//    order the consumer runs them in.
 // 2. The consumer (one thread at a time: the pre-render thread, or while
 //    no loop runs the holder of Lock()) exchanges the top for null,
 //    reverses what it took into its own list, oldest first, and counts the
@@ -79,6 +80,19 @@ public:
         do {
             node->next = top;
         } while (!m_top.compare_exchange_weak(top, node, std::memory_order_seq_cst, std::memory_order_relaxed));
+        wasEmpty = top == nullptr;
+    }
+
+    // Pushes a whole batch with one swap: the commands newest to oldest,
+    // each node already linked to the next older one, oldest's link free.
+    // No push of another thread falls between them, and the consumer takes
+    // them oldest first like single pushes.
+    void PushChain(Node* newest, Node* oldest, bool& wasEmpty)
+    {
+        Node* top = m_top.load(std::memory_order_relaxed);
+        do {
+            oldest->next = top;
+        } while (!m_top.compare_exchange_weak(top, newest, std::memory_order_seq_cst, std::memory_order_relaxed));
         wasEmpty = top == nullptr;
     }
 

@@ -96,7 +96,6 @@ public:
         item = nullptr;
         if (frame.GetSafeHwnd())
             frame.DestroyWindow();
-        CQDFormCtrl::Site() = FormCtrlSite();
         CQDPIDFormBase::Site() = CQDFormSite();
     }
 
@@ -108,28 +107,35 @@ public:
         lumide::RegisterIdeResources();
         m_profile.SetRegistryKey(u"Lumetra");
         m_profile.m_pszProfileName = profileName;
-        CQDFormCtrl::Site().profile = [this] { return &m_profile; };
         Cy_PlatformApp::SetDesignMode(1);
         m_global = new Cy_PlatformGlobal();
         m_global->SetDesignMode(1);
         m_widgets = plat::LoadModule("lumwidgets");
         if (m_global->InitClassRegistry() != 0 || !m_widgets || m_global->RegisterModuleClasses(m_widgets) != 0)
             return "no design-time engine with the component library";
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return m_global.Get(); };
         CQDPIDFormBase::Site().defaultGlobal = [this] { return m_global.Get(); };
         return nullptr;
     }
 
+    // The canvas's frame sites: the scene's pane layout store and engine,
+    // and the project items of the given site.
+    lumide::CanvasSites Sites(lumide::ProjectItemSite& items = lumide::NoSite<lumide::ProjectItemSite>())
+    {
+        return {m_shell, lumide::NoSite<lumide::ComponentImageSite>(), m_engines, items};
+    }
+
     // The engine, the frame of that size and its canvas over the given
-    // view (the scene's own when null); null, or what failed.
+    // view (the scene's own when null) and project items; null, or what
+    // failed.
     const char* Start(const char16_t* title, const char16_t* profileName, int width, int height,
-                      FormCtrlView* view = nullptr)
+                      FormCtrlView* view = nullptr,
+                      lumide::ProjectItemSite& items = lumide::NoSite<lumide::ProjectItemSite>())
     {
         if (const char* failed = StartEngine(profileName))
             return failed;
         if (!frame.CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0))
             return "no frame window";
-        canvas = std::make_unique<CQDFormCtrl>(&frame);
+        canvas = std::make_unique<CQDFormCtrl>(&frame, Sites(items));
         if (!canvas->Create(QDFORMCTRL_DIALOG, &frame))
             return "no canvas host";
         canvas->SetView(view ? view : &m_view);
@@ -156,8 +162,27 @@ public:
     Cy_ObjectPtrT<CTiFDLItem> item;
 
 private:
+    class Shell : public lumide::FrameShellSite {
+    public:
+        explicit Shell(CAppProfile& profile) : m_profile(profile) {}
+        CAppProfile* Profile() override { return &m_profile; }
+
+    private:
+        CAppProfile& m_profile;
+    };
+    class Engines : public lumide::DesignEngineSite {
+    public:
+        explicit Engines(Cy_ObjectPtrT<Cy_PlatformGlobal>& global) : m_global(global) {}
+        Cy_PlatformGlobal* PlatformGlobal(const Cy_XString&) override { return m_global.Get(); }
+
+    private:
+        Cy_ObjectPtrT<Cy_PlatformGlobal>& m_global;
+    };
+
     CAppProfile m_profile;
     Cy_ObjectPtrT<Cy_PlatformGlobal> m_global;
+    Shell m_shell{m_profile};
+    Engines m_engines{m_global};
     plat::ModuleHandle m_widgets{};
     BenchView m_view;
 };

@@ -70,9 +70,9 @@ struct Host {
     Cy_ObjectPtrT<CTiFDLItem> item;
 };
 
-bool MakeHost(Host& host, CWnd& frame, const std::string& file)
+bool MakeHost(Host& host, CWnd& frame, const lumide::CanvasSites& sites, const std::string& file)
 {
-    host.canvas = std::make_unique<CQDFormCtrl>(&frame);
+    host.canvas = std::make_unique<CQDFormCtrl>(&frame, sites);
     if (!host.canvas->Create(QDFORMCTRL_DIALOG, &frame))
         return false;
     host.canvas->SetView(&host.view);
@@ -95,7 +95,7 @@ int Run(const std::string& project, const char* textFile, const char* picture)
                               nullptr, 0))
         return Fail("no source frame");
     Host source;
-    if (!MakeHost(source, sourceFrame, project + "/Base/bench.jfdl"))
+    if (!MakeHost(source, sourceFrame, scene.Sites(), project + "/Base/bench.jfdl"))
         return Fail("the generated form did not load");
     const std::string emptyFile = project + "/Base/pasted.jfdl";
     std::ofstream(emptyFile, std::ios::binary) << kEmptyForm;
@@ -104,7 +104,7 @@ int Run(const std::string& project, const char* textFile, const char* picture)
                         CRect(0, 0, kFrameWidth, kFrameHeight), nullptr, 0))
         return Fail("no frame window");
     Host target;
-    if (!MakeHost(target, frame, emptyFile))
+    if (!MakeHost(target, frame, scene.Sites(), emptyFile))
         return Fail("the empty form did not load");
     plat::WindowPixels pixels;
     if (PaintAndRead(frame, pixels) < 0)

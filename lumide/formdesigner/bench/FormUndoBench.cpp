@@ -82,6 +82,25 @@ std::string DocumentText(CQDFormCtrl& canvas)
     return text.GetString() ? text.GetString() : "";
 }
 
+// The form's project items in the bench's own project tree, as the
+// project pane keeps them.
+class ModelItems : public lumide::ProjectItemSite {
+public:
+    explicit ModelItems(std::optional<lumide::project::CBarProjectModel>& model) : m_model(model) {}
+    std::optional<HTREEITEM> AddProjectItem(const char* text, _xmlNode* element, int type, HTREEITEM folder) override
+    {
+        return m_model->AddFileItem(text, element, type, folder);
+    }
+    bool DeleteProjectItem(HTREEITEM gone) override
+    {
+        (void)m_model->GetTree().DeleteItem(gone);
+        return true;
+    }
+
+private:
+    std::optional<lumide::project::CBarProjectModel>& m_model;
+};
+
 int Run(const std::string& project)
 {
     // The project tree the form's objects are listed in, as the pane has
@@ -89,14 +108,12 @@ int Run(const std::string& project)
     std::optional<lumide::project::CBarProjectModel> model;
     BenchView view;
     view.undo.SetMaxUndo(1024);
+    ModelItems items(model);
     canvas_bench::Scene scene;
-    if (const char* failed = scene.Start(u"Form undo bench", u"FormUndoBench", kFrameWidth, kFrameHeight, &view))
+    if (const char* failed =
+            scene.Start(u"Form undo bench", u"FormUndoBench", kFrameWidth, kFrameHeight, &view, items))
         return Fail(failed);
     model.emplace();
-    CQDFormCtrl::Site().addProjectItem = [&model](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
-        return model->AddFileItem(text, element, type, folder);
-    };
-    CQDFormCtrl::Site().deleteProjectItem = [&model](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
     CWnd& frame = scene.frame;
     CQDFormCtrl* canvas = scene.canvas.get();
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);

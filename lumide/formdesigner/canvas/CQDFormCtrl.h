@@ -20,13 +20,14 @@
 // The document rules it applies live below it (edits/, layouts/,
 // bindings/), told of every change through FormEditRecorder. What the
 // canvas needs of its view comes through FormCtrlView (and FormCtrlPageView
-// of a view with pages), what it needs of the IDE's frame through
-// FormCtrlSite.
+// of a view with pages), what it needs of the IDE's frame through the
+// sites it is made with (lumide/core/CanvasSites.h).
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/core/BindingSite.h"
+#include "lumide/core/CanvasSites.h"
 #include "lumide/core/ContentsEditorSite.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
@@ -37,7 +38,6 @@
 #include "lumuikit/docking/CXTPDockingPaneManager.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,11 +85,10 @@ public:
     // A canvas made without sites gets their answers of none; the form
     // view passes its own.
     explicit CQDFormCtrl(CWnd* pParentWnd = nullptr);
-    CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite);
+    CQDFormCtrl(CWnd* pParentWnd, const lumide::CanvasSites& sites);
+    CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite,
+                const lumide::CanvasSites& sites = {});
     ~CQDFormCtrl() override;
-
-    // The frame's end, one for the process; a test fills it with its own.
-    static FormCtrlSite& Site();
 
     BOOL OnInitDialog() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -351,37 +350,6 @@ private:
 public:
     // --- property, position and layout edits (FormCtrlProperties.cpp,
     // FormCtrlPositions.cpp) ------------------------------------------------------
-    // What the edits need of the property pane and the frame. Empty
-    // members do nothing (and answer the default shown).
-    struct PropertyPane {
-        // The pseudo state chosen on the pane's toolbar ("" for normal).
-        std::function<Cy_XString()> pseudoState;
-        // The pane shows initial values (edits go to the InitValue entry).
-        std::function<bool()> initValueMode;
-        // A row re-read from the shown object.
-        std::function<void(const char* row)> refreshRow;
-        // The item shown in the pane again; null empties the pane.
-        std::function<void(CTiObject* item)> showItem;
-        // A question or a refusal: the button pressed (IDOK when empty).
-        std::function<int(const Cy_XString& text, const Cy_XString& caption, UINT type)> ask;
-        // A row of the pane greyed (1) or editable (0).
-        std::function<void(const char* row, int readOnly)> setRowReadOnly;
-        // Whether the grid has a row of that name; empty: it has.
-        std::function<bool(const char* row)> hasRow;
-        // A row marked as set (1, bold) or default (0).
-        std::function<void(const char* row, int set)> markRow;
-        // A row shown as a layout's own value (1, blue) or in its normal
-        // colour (0).
-        std::function<void(const char* row, int layoutValue)> colorRow;
-        // A row shows a value.
-        std::function<void(const char* row, const Cy_XString& value)> showRowValue;
-        // A row's default value.
-        std::function<Cy_XString(const char* row)> rowDefault;
-        // The query pane takes a database statement again and reloads its
-        // query text.
-        std::function<void(CTiObject* item)> attachQuery;
-    };
-    PropertyPane& GetPropertyPane() { return m_propertyPane; }
     // The pending group itself, for the code that closes it.
     CTiUndoItem*& PendingUndoSlot() { return m_pUndoItem; }
     // Message 3024: the row's value applied to every selected item; 0, or
@@ -433,7 +401,6 @@ private:
     void FollowCalendarType(PropertyEdit& edit);
     // The selection's place in the frame's position panes.
     void ShowSelectionPlace(CTiObject* item);
-    PropertyPane m_propertyPane;
 public:
     // --- undo and component edits (FormCtrlUndo.cpp, FormCtrlComponents.cpp)
     // Pushes the pending group (2127): onto the sub-edit list while the
@@ -650,14 +617,16 @@ public:
     // property of type 107 named), its result taken as InnerDatasets.h
     // tells: 1 when the editor was shown, 0 otherwise.
     int EditInnerDataset(Cy_Object* component, const Cy_XString& property);
-    // What binding and the contents editors need of the frame, given at
-    // construction.
+    // What binding, the contents editors and the rest of the canvas need
+    // of the frame, given at construction.
     lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
     lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
+    const lumide::CanvasSites& GetCanvasSites() const { return m_sites; }
 
 private:
     lumide::BindingSite& m_bindingSite;
     lumide::ContentsEditorSite& m_contentsSite;
+    const lumide::CanvasSites m_sites;
 
     // --- composite components made on the form (FormCtrlComponents.cpp) ---------
 protected:

@@ -254,8 +254,7 @@ std::vector<std::pair<Cy_XString, Cy_Object*>> ContextMenuDatasets(CQDFormCtrl& 
             if (!name.IsEmpty() && !listed(name))
                 datasets.push_back({name, object});
         }
-    const auto& platformGlobal = CQDFormCtrl::Site().platformGlobal;
-    Cy_PlatformGlobal* global = platformGlobal ? platformGlobal(Cy_XString()) : nullptr;
+    Cy_PlatformGlobal* global = canvas.GetCanvasSites().engine.PlatformGlobal(Cy_XString());
     Cy_GlobalVariableContext* context = global ? global->GetGlobalVariableContext() : nullptr;
     const Cy_DatasetArray* globals = context ? &context->GetDatasetList() : nullptr;
     for (int i = 0; globals && globals->Get() && i < (*globals)->GetCount(); ++i) {
@@ -458,8 +457,7 @@ void CQDFormCtrl::AppendSelectionEntries(HMENU menu, bool& refused)
         }
         const Cy_XString url = fm::IsLinkContainer(object) ? first->GetAttrStr("url") : Cy_XString();
         if (!url.IsEmpty()) {
-            const auto& resolve = Site().resolveServiceUrl;
-            std::filesystem::path path(std::string((resolve ? resolve(url) : url).GetString()));
+            std::filesystem::path path(std::string(m_sites.engine.ResolveServiceUrl(url).GetString()));
             if (path.is_relative() && !FormFilePath().IsEmpty())
                 path = std::filesystem::path(std::string(FormFilePath().GetString())).parent_path() / path;
             std::error_code error;

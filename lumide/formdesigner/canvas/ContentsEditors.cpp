@@ -203,8 +203,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
                 }
                 if (!site.SetProperty(item, "contents", edited))
                     return 0;
-                if (m_propertyPane.refreshRow)
-                    m_propertyPane.refreshRow("contents");
+                m_sites.pane.RefreshRow("contents");
             }
             return 1;
         }
@@ -261,8 +260,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
         fe::ReplaceContents(request.formats, root);
         (void)item->SetProperty("formats", Cy_Variant(edited), m_pUndoItem, 1, "", nullptr);
         (void)CommitUndoGroup();
-        if (m_propertyPane.refreshRow)
-            m_propertyPane.refreshRow("formats");
+        m_sites.pane.RefreshRow("formats");
         view->UpdateSourceFromDesign();
         return 1;
     }
@@ -284,16 +282,15 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
                 (void)tabs->StartSubLayoutEdit(target, 1);
             return 1;
         }
-        const auto& resolve = Site().resolveServiceUrl;
-        std::filesystem::path path(std::string(fe::Text(resolve ? resolve(url) : url)));
+        std::filesystem::path path(std::string(fe::Text(m_sites.engine.ResolveServiceUrl(url))));
         if (path.is_relative() && !FormFilePath().IsEmpty())
             path = std::filesystem::path(std::string(fe::Text(FormFilePath()))).parent_path() / path;
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error))
             return 1;
-        const int answer = m_propertyPane.ask ? m_propertyPane.ask(Cy_XString(fe::kOpenLinkedFormQuestion),
-                                                                   Cy_XString("Confirm"), MB_YESNO | MB_ICONQUESTION)
-                                              : IDNO;
+        const std::optional<int> asked = m_sites.pane.Ask(Cy_XString(fe::kOpenLinkedFormQuestion),
+                                                          Cy_XString("Confirm"), MB_YESNO | MB_ICONQUESTION);
+        const int answer = asked.value_or(IDNO);
         if (answer == IDYES)
             site.OpenFile(Cy_XString(path.string().c_str()));
         return 1;

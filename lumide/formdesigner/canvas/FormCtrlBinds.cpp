@@ -360,19 +360,18 @@ public:
     }
     int PropertyGridMode() override
     {
-        const auto& initValues = m_canvas.GetPropertyPane().initValueMode;
-        return initValues && initValues() ? 4 : 0;
+        return m_canvas.GetCanvasSites().pane.InitValueMode() ? 4 : 0;
     }
     bool IsNonDefaultLayoutShown() override { return m_namedLayout; }
     int StoreInitValue(CTiObject* item, const Cy_XString& name, const Cy_XString& value) override
     {
         lumide::formedits::CanvasEditSites sites(m_canvas);
-        return lumide::formedits::ApplyInitValueEdit(item, name, value, sites.initValue);
+        return lumide::formedits::ApplyInitValueEdit(item, name, value, sites);
     }
     int StoreLayoutValue(CTiObject* item, const Cy_XString& name, const Cy_XString& value) override
     {
         lumide::formedits::CanvasEditSites sites(m_canvas);
-        return lumide::formedits::ApplyLayoutPropertyEdit(item, name, value, sites.layout);
+        return lumide::formedits::ApplyLayoutPropertyEdit(item, name, value, sites);
     }
     CTiUndoItem* UndoGroup() override { return m_canvas.GetPendingUndo(); }
     void CommitUndoGroup() override
@@ -383,8 +382,7 @@ public:
     }
     void RefreshPropertyRow(const char* name) override
     {
-        if (const auto& refresh = m_canvas.GetPropertyPane().refreshRow)
-            refresh(name);
+        m_canvas.GetCanvasSites().pane.RefreshRow(name);
     }
     void UpdateSourceFromDesign() override
     {

@@ -11,8 +11,10 @@
 #include "lumide/formdesigner/edits/FormInitValues.h"
 #include "lumide/formdesigner/edits/FormLayoutEdits.h"
 #include "lumide/formdesigner/edits/FormTabOrder.h"
+#include "lumide/formdesigner/layouts/FormLayouts.h"
 
 class CQDFormCtrl;
+class FormCtrlView;
 class CTiUndoItem;
 
 namespace lumide::formedits {
@@ -77,20 +79,55 @@ private:
 // property pane's rows, the layout its view shows (a named form layout, the
 // selected sub layout of the sub-edited container), the design form and the
 // engine's layout manager; every record goes into the pending group. The
-// sites point into the object: it is neither copied nor moved.
-class CanvasEditSites {
+// object is each of the writers' sites itself, and its members point into
+// it: it is neither copied nor moved.
+class CanvasEditSites : public MergeSite,
+                        public SubEditSite,
+                        public LayoutPropertySite,
+                        public InitValueSite,
+                        public TabOrderSite,
+                        public FormLayoutSite {
 public:
     explicit CanvasEditSites(CQDFormCtrl& canvas);
     CanvasEditSites(const CanvasEditSites&) = delete;
     CanvasEditSites& operator=(const CanvasEditSites&) = delete;
 
+    // MergeSite (the default-layout flag and named layout shared with the
+    // sub-edit and layout roads).
+    bool Merges() override { return static_cast<bool>(merge); }
+    void Merge(Cy_Object* component, const Cy_XString& name, const Cy_XString* initial, const Cy_XString* element,
+               const Cy_XString* layout) override;
+    bool DefaultLayoutShown() override;
+    _xmlNode* CurrentNamedLayout() override;
+    // SubEditSite
+    LayoutEditSite& Rows() override { return rows; }
+    StyleEditSite& Style() override { return styles; }
+    Cy_XString SubLayoutName() override;
+    Cy_XString RowDefault(const char* row) override;
+    // LayoutPropertySite
+    SubEditSite& Sub() override { return *this; }
+    FormLayoutSite& Form() override { return *this; }
+    bool HasView() override { return m_view != nullptr; }
+    bool LayoutBarShown() override;
+    void RecalcLayout() override;
+    // InitValueSite (the style writer's site shared with the sub-edit road)
+    MergeSite& Merging() override { return *this; }
+    // TabOrderSite and FormLayoutSite
+    FormEditRecorder* Recorder() override { return &recorder; }
+    int OfferLayoutWrite(CTiObject* item, const Cy_XString& name, const Cy_XString& value) override;
+    void SetLayoutSize(int width, int height, int stepCount, int addTracker) override;
+    // FormLayoutSite and InitValueSite
+    void ShowRowValue(const char* row, const Cy_XString& value) override { rows.ShowRowValue(row, value); }
+    bool HasRow(const char* row) override;
+
     PendingUndoRecorder recorder;
     layouts::MergeProperty merge;
     PaneRows rows;
     PaneStyles styles;
-    LayoutPropertySite layout;
-    TabOrderSite tabOrder;
-    InitValueSite initValue;
+
+private:
+    CQDFormCtrl& m_canvas;
+    FormCtrlView* m_view;
 };
 
 // Closes the edit's group: the pending group goes onto the view's design

@@ -67,10 +67,10 @@ LUM_END_MESSAGE_MAP()
 
 namespace {
 
-CAppProfile* LayoutProfile()
+CAppProfile* LayoutProfile(lumide::FrameShellSite& shell)
 {
-    if (CQDFormCtrl::Site().profile)
-        return CQDFormCtrl::Site().profile();
+    if (CAppProfile* profile = shell.Profile())
+        return profile;
     return AfxGetApp();
 }
 
@@ -87,16 +87,17 @@ CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd)
 {
 }
 
-CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite)
-    : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem()),
-      m_bindingSite(bindingSite), m_contentsSite(contentsSite)
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, const lumide::CanvasSites& sites)
+    : CQDFormCtrl(pParentWnd, lumide::NoSite<lumide::BindingSite>(), lumide::NoSite<lumide::ContentsEditorSite>(),
+                  sites)
 {
 }
 
-FormCtrlSite& CQDFormCtrl::Site()
+CQDFormCtrl::CQDFormCtrl(CWnd* pParentWnd, lumide::BindingSite& bindingSite, lumide::ContentsEditorSite& contentsSite,
+                         const lumide::CanvasSites& sites)
+    : CQDResizeDialog(UINT(RegisteredFirst()), pParentWnd, 0), m_pUndoItem(new CTiUndoItem()),
+      m_bindingSite(bindingSite), m_contentsSite(contentsSite), m_sites(sites)
 {
-    static FormCtrlSite site;
-    return site;
 }
 
 void CQDFormCtrl::DoDataExchange(CDataExchange* pDX)
@@ -127,7 +128,7 @@ BOOL CQDFormCtrl::OnInitDialog()
     m_paneManager.RedrawPanes();
 
     std::unique_ptr<CXTPDockingPaneLayout> layout(m_paneManager.CreateLayout());
-    if (CAppProfile* profile = LayoutProfile(); profile && layout->Load(*profile, kInvisiblePaneLayout))
+    if (CAppProfile* profile = LayoutProfile(m_sites.shell); profile && layout->Load(*profile, kInvisiblePaneLayout))
         m_paneManager.SetLayout(layout.get());
     return TRUE;
 }
@@ -135,8 +136,9 @@ BOOL CQDFormCtrl::OnInitDialog()
 BOOL CQDFormCtrl::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     // Commands raised inside the canvas take the IDE's normal routing.
-    if (m_pView && Site().routeCommand)
-        return Site().routeCommand(nID, nCode, pExtra, pHandlerInfo);
+    if (m_pView)
+        if (const std::optional<BOOL> routed = m_sites.shell.RouteCommand(nID, nCode, pExtra, pHandlerInfo))
+            return *routed;
     return CQDResizeDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
@@ -184,7 +186,7 @@ void CQDFormCtrl::SaveInvisiblePaneLayout()
         return;
     std::unique_ptr<CXTPDockingPaneLayout> layout(m_paneManager.CreateLayout());
     m_paneManager.GetLayout(layout.get());
-    if (CAppProfile* profile = LayoutProfile())
+    if (CAppProfile* profile = LayoutProfile(m_sites.shell))
         (void)layout->Save(*profile, kInvisiblePaneLayout);
 }
 
@@ -238,7 +240,7 @@ int CQDFormCtrl::IsReadOnly() const { return m_pDesignForm ? m_pDesignForm->GetR
 
 int CQDFormCtrl::ShowMiniToolbar(int x, int y, CXTPPopupBar* pPopup, int commandFlag)
 {
-    CXTPCommandBars* bars = Site().commandBars ? Site().commandBars() : nullptr;
+    CXTPCommandBars* bars = m_sites.shell.CommandBars();
     CXTPCommandBar* bar = nullptr;
     if (bars) {
         CXTPCommandBarList* menus = bars->GetContextMenus();
@@ -264,17 +266,17 @@ int CQDFormCtrl::ShowMiniToolbar(int x, int y, CXTPPopupBar* pPopup, int command
 
 int CQDFormCtrl::FilterInputWhileDatasetEditing(HWND window, unsigned message)
 {
-    return Site().filterInputWhileDatasetEditing ? Site().filterInputWhileDatasetEditing(window, message) : 0;
+    return m_sites.shell.FilterInputWhileDatasetEditing(window, message);
 }
 
 CImageList* CQDFormCtrl::GetImageList(int index)
 {
-    return Site().imageList ? Site().imageList(index) : nullptr;
+    return m_sites.images.ImageList(index);
 }
 
 Cy_PlatformGlobal* CQDFormCtrl::PlatformGlobal(const Cy_XString& screenName) const
 {
-    return Site().platformGlobal ? Site().platformGlobal(screenName) : nullptr;
+    return m_sites.engine.PlatformGlobal(screenName);
 }
 
 Cy_XString CQDFormCtrl::FormFilePath() const
@@ -337,9 +339,8 @@ CQDFormCtrl::~CQDFormCtrl()
     }
     if (m_hInsertCursor)
         (void)DestroyCursor(m_hInsertCursor);
-    if (Site().setStatusText)
-        for (int pane : {2, 3, 4})
-            Site().setStatusText(pane, Cy_XString(""));
+    for (int pane : {2, 3, 4})
+        m_sites.shell.SetStatusText(pane, Cy_XString(""));
 }
 
 LRESULT CQDFormCtrl::OnComponentDoubleClicked(WPARAM wParam, LPARAM)

@@ -70,7 +70,7 @@ BOOL CQDFormCtrl::PreTranslateMessage(MSG* pMsg)
         StepZoom(IsZoomIn(*pMsg) ? 1 : -1);
         return TRUE;
     }
-    if (const HACCEL accel = Site().accelerators ? Site().accelerators() : nullptr)
+    if (const HACCEL accel = m_sites.shell.Accelerators())
         if (TranslateAcceleratorW(m_hWnd, accel, pMsg))
             return TRUE;
     if (CWnd* zoomTab = m_pView ? m_pView->GetZoomTab() : nullptr)
@@ -266,7 +266,7 @@ HCURSOR CQDFormCtrl::GetInsertCursor()
 {
     using namespace FormCtrlInputDetail;
     const int command = m_pView ? m_pView->GetToolboxCommand() : kPointerTool;
-    const int index = Site().imageIndexOfCommand ? Site().imageIndexOfCommand(command) : -1;
+    const int index = m_sites.images.ImageIndexOfCommand(command);
     if (index < 0)
         return nullptr;
     HICON icon = nullptr;
@@ -286,7 +286,7 @@ HCURSOR CQDFormCtrl::GetInsertCursor()
 HCURSOR CQDFormCtrl::GetInsertCursor(const char* className)
 {
     using namespace FormCtrlInputDetail;
-    const int index = className && Site().imageIndexOfClass ? Site().imageIndexOfClass(className) : -1;
+    const int index = className ? m_sites.images.ImageIndexOfClass(className) : -1;
     CImageList* first = index < 0 ? nullptr : GetImageList(kFirstImageList);
     HICON icon = first && index < first->GetImageCount() ? first->ExtractIcon(index) : nullptr;
     if (!icon)

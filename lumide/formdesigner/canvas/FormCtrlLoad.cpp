@@ -160,19 +160,19 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
         (void)itemUndo.SetSavePoint();
     }
 
-    const int upgraded = Site().confirmUpgrade ? Site().confirmUpgrade(item) : HasFormUnderFdl(item);
+    const int upgraded = m_sites.engine.ConfirmUpgrade(item).value_or(HasFormUnderFdl(item));
     if (!upgraded) {
         // A refused conversion told the user already; a form the project
         // could not load has its reason in the lines the loader wrote.
-        if (!HasFormUnderFdl(item) && Site().addMessage)
-            Site().addMessage(Cy_XString((std::string("The form cannot be opened: \"") + Text(item->get_filepath()) +
-                                          "\" did not load into the project; the lines above say why.")
-                                             .c_str()));
+        if (!HasFormUnderFdl(item))
+            m_sites.shell.AddMessage(Cy_XString((std::string("The form cannot be opened: \"") +
+                                                 Text(item->get_filepath()) +
+                                                 "\" did not load into the project; the lines above say why.")
+                                                    .c_str()));
         return 0;
     }
     if (const char* reason = LimitBroken(item->GetNode())) {
-        if (Site().addMessage)
-            Site().addMessage(Cy_XString((std::string("The form cannot be opened: ") + reason + ".").c_str()));
+        m_sites.shell.AddMessage(Cy_XString((std::string("The form cannot be opened: ") + reason + ".").c_str()));
         return 0;
     }
     if (Cy_XmlDoc* document = item->GetDocument()) {
@@ -187,7 +187,7 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
         m_pDesignForm = new CQDPIDFormBase();
     CQDPIDFormBase* form = m_pDesignForm.Get();
     form->AttachPlatformGlobal(global);
-    form->SetPlatformEventHandler(Site().eventHandler ? Site().eventHandler() : nullptr);
+    form->SetPlatformEventHandler(m_sites.engine.EventHandler());
     // The engine takes a form's definition only from a full URL: a path
     // the item holds relative to the working folder is made absolute.
     form->SetUrl(FormUrl(item->get_filepath()));
@@ -218,27 +218,24 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     if (stopped) {
         // Stopped by the user: the half-made form goes, and the line says so.
         (void)form->ClearFDL();
-        if (Site().addMessage)
-            Site().addMessage(Cy_XString(
-                (std::string("The open of the form was stopped (Escape) : \"") + Text(item->get_filepath()) + "\"")
-                    .c_str()));
+        m_sites.shell.AddMessage(Cy_XString(
+            (std::string("The open of the form was stopped (Escape) : \"") + Text(item->get_filepath()) + "\"")
+                .c_str()));
         return 0;
     }
     if (built != 1) {
         // What the engine did not build is no form: the user reads why.
-        if (!form->GetLoadError().IsEmpty() && Site().addMessage)
-            Site().addMessage(
+        if (!form->GetLoadError().IsEmpty())
+            m_sites.shell.AddMessage(
                 Cy_XString((std::string("The form cannot be opened: ") + Text(form->GetLoadError()) + ".").c_str()));
         return 0;
     }
     // The definition names the form instance; the design form keeps its own.
     form->SetName("QdForm");
-    if (Site().loadStageDone)
-        Site().loadStageDone();
+    m_sites.engine.LoadStageDone();
 
     (void)ApplyStyles(0);
-    if (Site().loadStageDone)
-        Site().loadStageDone();
+    m_sites.engine.LoadStageDone();
     ApplyDesignOptions();
     if (CTiUndoItemList* design = m_pView->GetDesignUndoList()) {
         design->SetMaxUndo(lumide::formundo::DesignUndoLimit());
@@ -270,8 +267,7 @@ int CQDFormCtrl::LoadForm(CTiFDLItem* item, CTiObject* application)
     }
     (void)ApplyTheme(Cy_XString(""), 0);
     LoadDefaultLayout();
-    if (Site().refreshFrameTitle)
-        Site().refreshFrameTitle();
+    m_sites.shell.RefreshFrameTitle();
     // The layouts' sizes from the positions: a form without layouts of
     // its own keeps them as they are.
     ReadPositionUnits();
@@ -317,7 +313,7 @@ int CQDFormCtrl::GetWidgetBackground(const Cy_XString& applicationPath, const Cy
         if (!Named(widget, "Widget"))
             continue;
         const Cy_XString url = Attribute(widget, "formurl");
-        const Cy_XString path = Site().resolveServiceUrl ? Site().resolveServiceUrl(url) : url;
+        const Cy_XString path = m_sites.engine.ResolveServiceUrl(url);
         if (strcasecmp(Text(path), Text(formPath)) != 0)
             continue;
         out = Attribute(widget, "backgroundimage");
@@ -416,7 +412,7 @@ int CQDFormCtrl::ApplyStyles(int redraw)
 
 int CQDFormCtrl::SetApplication(CTiObject* application)
 {
-    m_pADLItem = application ? application : Site().currentApplication ? Site().currentApplication() : nullptr;
+    m_pADLItem = application ? application : m_sites.project.CurrentApplication();
     if (m_pDesignForm)
         m_pDesignForm->SetADLItem(m_pADLItem);
     return ApplyStyles(1);
@@ -454,7 +450,6 @@ int CQDFormCtrl::RestoreSnapshot()
     if (m_snapshotText.IsEmpty() || !m_pFormDoc)
         return 1;
     (void)m_pFormDoc->LoadXML(m_snapshotText.GetString(), m_snapshotText.GetLength());
-    if (Site().rebuildFormItem)
-        Site().rebuildFormItem(m_pFDLItem);
+    m_sites.project.RebuildFormItem(m_pFDLItem);
     return 1;
 }

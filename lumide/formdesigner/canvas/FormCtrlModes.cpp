@@ -216,7 +216,7 @@ int CQDFormCtrl::ExecuteGraphicPathCommand(int kind)
     case 6: {
         // A new arc starts from the dialog's own proposal.
         std::array<int, 5> values{0, 0, 0, 0, 0};
-        if (!Site().editEllipticalArc || !Site().editEllipticalArc(values))
+        if (!m_sites.shell.EditEllipticalArc(values))
             return 0;
         path->AddArc(values[0], values[1], values[2], values[3], values[4]);
         break;
@@ -228,7 +228,7 @@ int CQDFormCtrl::ExecuteGraphicPathCommand(int kind)
         std::array<int, 5> values{0, 0, 0, 0, 0};
         if (!path->GetArcProperties(values.data()))
             return 0;
-        if (!Site().editEllipticalArc || !Site().editEllipticalArc(values))
+        if (!m_sites.shell.EditEllipticalArc(values))
             return 0;
         path->SetArcProperties(values[0], values[1], values[2], values[3], values[4]);
         break;

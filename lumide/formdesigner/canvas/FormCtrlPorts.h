@@ -1,8 +1,8 @@
 // What the design canvas host needs of its form view (FormCtrlView, which
-// the view implements, and FormCtrlPageView, what a view with pages adds)
-// and of the IDE's frame (FormCtrlSite, one for the
-// process, filled by the frame; a test fills it with its recorders). Every
-// member has an answer meaning "none", so a canvas without a frame runs.
+// the view implements, and FormCtrlPageView, what a view with pages adds).
+// Every member has an answer meaning "none", so a canvas without a view
+// runs. What it needs of the IDE's frame are the sites it is made with
+// (lumide/core/CanvasSites.h).
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -10,23 +10,11 @@
 #include "platform/window/WinDef.h"
 #include "platform/window/WinUser.h"
 
-#include <array>
-#include <functional>
-#include <string>
-
-class CAppProfile;
-class CImageList;
 class CQDPIDFormBase;
-class CTiFDLItem;
-class CTiObject;
 class CTiUndoItemList;
 class CWnd;
-class CXTPCommandBars;
-class Cy_PlatformEventHandler;
 class Cy_Object;
-class Cy_PlatformGlobal;
 struct _xmlNode;
-struct AFX_CMDHANDLERINFO;
 class CString;
 class SubLayoutTabs;
 
@@ -94,63 +82,6 @@ public:
     virtual void OnSubEditEnded() {}
     // The view's pages; null for a view without them.
     virtual FormCtrlPageView* GetPageView() { return nullptr; }
-};
-
-struct FormCtrlSite {
-    // The per-user store of the pane layout; empty: the application's.
-    std::function<CAppProfile*()> profile;
-    // The main frame's command routing; false when it took no command.
-    std::function<BOOL(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info)> routeCommand;
-    // The main frame's accelerators, tried on the canvas window.
-    std::function<HACCEL()> accelerators;
-    // The main frame's command bars (the mini toolbar 498 among its
-    // context menus).
-    std::function<CXTPCommandBars*()> commandBars;
-    std::function<void(int pane, const Cy_XString& text)> setStatusText;
-    // The component list's image index of a toolbox command; -1 when none.
-    std::function<int(int command)> imageIndexOfCommand;
-    std::function<int(const char* className)> imageIndexOfClass;
-    // The IDE's image list of an index of its array (0 the first, 18 the
-    // second list of component icons).
-    std::function<CImageList*(int index)> imageList;
-    // The design-time engine global of a screen (empty: the default one),
-    // made when needed.
-    std::function<Cy_PlatformGlobal*(const Cy_XString& screen)> platformGlobal;
-    // The designer's one host callback object, given to every form.
-    std::function<Cy_PlatformEventHandler*()> eventHandler;
-    // The definition's version checked and upgraded with the user's
-    // consent; 0 refuses the form. Empty: a form needs a Form under FDL.
-    std::function<int(CTiFDLItem* item)> confirmUpgrade;
-    // A project URL (perhaps service-prefixed) as a file path.
-    std::function<Cy_XString(const Cy_XString& url)> resolveServiceUrl;
-    // The project pane rebuilds the form item's subtree from its document.
-    std::function<void(CTiFDLItem* item)> rebuildFormItem;
-    // The main frame's current application item.
-    std::function<CTiObject*()> currentApplication;
-    // The main frame sets its title again and repaints.
-    std::function<void()> refreshFrameTitle;
-    // The main frame's lock while a dataset source is edited.
-    std::function<int(HWND window, unsigned message)> filterInputWhileDatasetEditing;
-    // A line in the output pane.
-    std::function<void(const Cy_XString& line)> addMessage;
-    // One of the load's two stages ended (the definition built, the styles
-    // applied): the open's progress moves on.
-    std::function<void()> loadStageDone;
-    // The elliptical-arc dialog over the five values of an arc (x radius,
-    // y radius, rotation, large-arc flag, sweep flag): true on OK with the
-    // edited values. Empty: no dialog, as if cancelled.
-    std::function<bool(std::array<int, 5>& values)> editEllipticalArc;
-    // The project pane's item of one of the form's objects, a new last
-    // child of the folder prepared as the pane prepares its file items;
-    // null when none was made.
-    std::function<HTREEITEM(const char* text, _xmlNode* element, int type, HTREEITEM folder)> addProjectItem;
-    // A project item deleted from both of the project pane's trees (the
-    // full tree and its filtered copy). Empty: deleted from the tree that
-    // holds it.
-    std::function<void(HTREEITEM item)> deleteProjectItem;
-    // The property pane lists a new object under the dotted path of the
-    // containers between the form and it.
-    std::function<void(const std::string& path, Cy_Object* object)> addPropertyObject;
 };
 
 // The handler of the layout tab control's news while the control serves a

@@ -116,7 +116,7 @@ int MoveToOtherStep(Cy_PIDFormBase* form, CTiObject* item, CanvasEditSites& site
     Cy_Object* object = item->GetObject();
     const std::string now = std::to_string(page);
     if (!namedLayout ||
-        ApplyLayoutPropertyEdit(item, Cy_XString("positionstep"), Cy_XString(now.c_str()), sites.layout) != 1) {
+        ApplyLayoutPropertyEdit(item, Cy_XString("positionstep"), Cy_XString(now.c_str()), sites) != 1) {
         const std::string old = ElementAttr(element, "positionstep");
         sites.recorder.RecordValue(kActionProperty, object, Cy_XString("positionstep"), Cy_XString(old.c_str()),
                                    Cy_XString(now.c_str()));
@@ -157,19 +157,18 @@ using namespace position_edit_detail;
 
 void CQDFormCtrl::ShowSelectionPlace(CTiObject* item)
 {
-    if (!Site().setStatusText)
-        return;
+    lumide::FrameShellSite& shell = m_sites.shell;
     Cy_Rect rect;
     if (PositionRect(item, rect)) {
         Cy_XString place;
         place.Format("%d,%d", rect.left, rect.top);
         Cy_XString size;
         size.Format("%dx%d", rect.right - rect.left, rect.bottom - rect.top);
-        Site().setStatusText(3, place);
-        Site().setStatusText(4, size);
+        shell.SetStatusText(3, place);
+        shell.SetStatusText(4, size);
     } else {
-        Site().setStatusText(3, Cy_XString());
-        Site().setStatusText(4, Cy_XString());
+        shell.SetStatusText(3, Cy_XString());
+        shell.SetStatusText(4, Cy_XString());
     }
 }
 
@@ -190,10 +189,9 @@ LRESULT CQDFormCtrl::OnSelectionPositionChanged(WPARAM wParam, LPARAM)
         return 0;
     auto* first = static_cast<CTiObject*>(list->GetAt(0));
     if (m_pView->GetCurrentPageTab() == 1) {
-        if (m_propertyPane.showItem)
-            m_propertyPane.showItem(nullptr);
-    } else if (m_propertyPane.showItem) {
-        m_propertyPane.showItem(first);
+        m_sites.pane.ShowItem(m_pView, nullptr);
+    } else {
+        m_sites.pane.ShowItem(m_pView, first);
     }
     ShowSelectionPlace(first);
     return 0;
@@ -204,8 +202,7 @@ void CQDFormCtrl::CommitSubEditPosition()
     CTiObject* container = m_pSubEditItem;
     if (!container)
         return;
-    if (m_propertyPane.showItem)
-        m_propertyPane.showItem(nullptr);
+    m_sites.pane.ShowItem(m_pView, nullptr);
     container->SetSubLayoutEdit(0);
     _xmlNode* element = container->GetNode();
     const char* name = Cy_XString(ElementAttr(element, "positiontype").c_str()).CompareNoCase("position2") == 0
@@ -214,7 +211,7 @@ void CQDFormCtrl::CommitSubEditPosition()
     const std::string text = EngineText(container->GetObject(), name);
     CanvasEditSites sites(*this);
     PendingUndoRecorder& recorder = sites.recorder;
-    if (ApplyLayoutPropertyEdit(container, Cy_XString(name), Cy_XString(text.c_str()), sites.layout) != 0 || !element)
+    if (ApplyLayoutPropertyEdit(container, Cy_XString(name), Cy_XString(text.c_str()), sites) != 0 || !element)
         return;
     const std::string old = ElementAttr(element, name);
     SetAttr(element, name, text);
@@ -235,10 +232,8 @@ LRESULT CQDFormCtrl::OnSubEditEnded(WPARAM wParam, LPARAM)
     CTiObject* container = m_pSubEditItem;
     if (container)
         container->SetSubLayoutEdit(0);
-    if (m_propertyPane.showItem) {
-        m_propertyPane.showItem(nullptr);
-        m_propertyPane.showItem(container);
-    }
+    m_sites.pane.ShowItem(m_pView, nullptr);
+    m_sites.pane.ShowItem(m_pView, container);
     if (wParam != 0 && container && container->GetObject()) {
         CTiObject* owner = container;
         Cy_XString name;
@@ -262,7 +257,7 @@ LRESULT CQDFormCtrl::OnSubEditEnded(WPARAM wParam, LPARAM)
         text = Cy_XString(EngineText(owner->GetObject(), name.GetString()).c_str());
         CanvasEditSites sites(*this);
         PendingUndoRecorder& recorder = sites.recorder;
-        if (ApplyLayoutPropertyEdit(owner, name, text, sites.layout) == 0 && owner->GetNode()) {
+        if (ApplyLayoutPropertyEdit(owner, name, text, sites) == 0 && owner->GetNode()) {
             const std::string old = ElementAttr(owner->GetNode(), name.GetString());
             SetAttr(owner->GetNode(), name.GetString(), text.GetString());
             recorder.RecordValue(kActionProperty, owner->GetObject(), name, Cy_XString(old.c_str()), text);
@@ -313,13 +308,13 @@ int CQDFormCtrl::OnUpdateProperty(const Cy_XString& name)
         if (IsPositionName(name)) {
             Cy_Object* parent = object->GetParentObject();
             if (name.CompareNoCase("position1") == 0 && (!parent || parent == static_cast<Cy_Object*>(form)) &&
-                MoveToOtherStep(form, item, sites, own ? nullptr : namedLayout) && m_propertyPane.refreshRow)
-                m_propertyPane.refreshRow("positionstep");
+                MoveToOtherStep(form, item, sites, own ? nullptr : namedLayout))
+                m_sites.pane.RefreshRow("positionstep");
             // In a named layout the entry takes the place the engine now
             // reports, as plain coordinates: writing one side rewrites all
             // of them from the engine.
             const std::string left = EngineText(object, "left");
-            if (own || ApplyLayoutPropertyEdit(item, Cy_XString("left"), Cy_XString(left.c_str()), sites.layout) != 1)
+            if (own || ApplyLayoutPropertyEdit(item, Cy_XString("left"), Cy_XString(left.c_str()), sites) != 1)
                 (void)WriteSides(object, element, recorder);
         } else if (!own && !name.IsEmpty()) {
             Cy_Variant value;
@@ -329,7 +324,7 @@ int CQDFormCtrl::OnUpdateProperty(const Cy_XString& name)
             } else if (item->GetProperty(name.GetString(), value, "") < 0) {
                 continue;
             }
-            (void)ApplyLayoutPropertyEdit(item, name, value.ToString(), sites.layout);
+            (void)ApplyLayoutPropertyEdit(item, name, value.ToString(), sites);
         } else {
             Cy_Variant value;
             if (name.CompareNoCase("style") == 0) {
@@ -356,13 +351,13 @@ int CQDFormCtrl::OnUpdateProperty(const Cy_XString& name)
                     break;
                 }
     }
-    if (name.CompareNoCase("style") != 0 && m_propertyPane.refreshRow) {
-        m_propertyPane.refreshRow(name.GetString());
+    if (name.CompareNoCase("style") != 0) {
+        m_sites.pane.RefreshRow(name.GetString());
         if (CTiPositionUtil::IsPositionID(name.GetString(), 0, 0))
             for (const char* side : kSides)
-                m_propertyPane.refreshRow(side);
-    } else if (m_propertyPane.refreshRow) {
-        m_propertyPane.refreshRow("style");
+                m_sites.pane.RefreshRow(side);
+    } else {
+        m_sites.pane.RefreshRow("style");
     }
     if (last && CTiPositionUtil::IsPositionID(name.GetString(), 0, 0))
         ShowSelectionPlace(last);

@@ -114,24 +114,21 @@ int PseudoCodeOf(const Cy_XString& text)
 
 // The design-time engine's layout manager told merged values; empty
 // without one.
-layouts::MergeProperty EngineMerge()
+layouts::MergeProperty EngineMerge(const CQDFormCtrl& canvas)
 {
-    Cy_PlatformGlobal* global =
-        CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(Cy_XString()) : nullptr;
+    Cy_PlatformGlobal* global = canvas.GetCanvasSites().engine.PlatformGlobal(Cy_XString());
     Cy_LayoutManager* manager = global ? global->GetLayoutManager() : nullptr;
     return manager ? layouts::MergeThrough(manager) : layouts::MergeProperty();
 }
 
 bool PaneHasRow(CQDFormCtrl& canvas, const char* row)
 {
-    const auto& hasRow = canvas.GetPropertyPane().hasRow;
-    return !hasRow || hasRow(row);
+    return canvas.GetCanvasSites().pane.HasRow(row);
 }
 
 void PaneMarkRow(CQDFormCtrl& canvas, const char* row, int set)
 {
-    if (const auto& markRow = canvas.GetPropertyPane().markRow)
-        markRow(row, set);
+    canvas.GetCanvasSites().pane.MarkRow(row, set);
 }
 
 }  // namespace
@@ -151,17 +148,12 @@ void PaneRows::MarkRow(const char* row, int set) { PaneMarkRow(m_canvas, row, se
 
 void PaneRows::ColorRow(const char* row, int layoutValue)
 {
-    if (const auto& colorRow = m_canvas.GetPropertyPane().colorRow)
-        colorRow(row, layoutValue);
+    m_canvas.GetCanvasSites().pane.ColorRow(row, layoutValue);
 }
 
 void PaneRows::ShowRowValue(const char* row, const Cy_XString& value)
 {
-    CQDFormCtrl::PropertyPane& pane = m_canvas.GetPropertyPane();
-    if (pane.showRowValue)
-        pane.showRowValue(row, value);
-    else if (pane.refreshRow)
-        pane.refreshRow(row);
+    m_canvas.GetCanvasSites().pane.ShowRowValue(row, value);
 }
 
 void PaneRows::PositionRowsFromEntry(CTiObject*, _xmlNode* entry)
@@ -173,8 +165,7 @@ void PaneRows::PositionRowsFromEntry(CTiObject*, _xmlNode* entry)
 PaneStyles::PaneStyles(CQDFormCtrl& canvas, FormEditRecorder& recorder, const layouts::MergeProperty& merge)
     : m_canvas(canvas), m_recorder(recorder), m_merge(merge)
 {
-    const auto& pseudoState = canvas.GetPropertyPane().pseudoState;
-    m_pseudo = PseudoCodeOf(pseudoState ? pseudoState() : Cy_XString());
+    m_pseudo = PseudoCodeOf(canvas.GetCanvasSites().pane.PseudoState());
 }
 
 bool PaneStyles::HasRow(const char* row) { return PaneHasRow(m_canvas, row); }
@@ -189,42 +180,52 @@ void PaneStyles::Merge(Cy_Object* component, const Cy_XString& name, const Cy_XS
 }
 
 CanvasEditSites::CanvasEditSites(CQDFormCtrl& canvas)
-    : recorder(canvas), merge(EngineMerge()), rows(canvas, merge), styles(canvas, recorder, merge),
-      layout(SubEditSite(rows, styles)), initValue(styles)
+    : recorder(canvas), merge(EngineMerge(canvas)), rows(canvas, merge), styles(canvas, recorder, merge),
+      m_canvas(canvas), m_view(canvas.GetView())
 {
-    CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
-    FormCtrlView* view = canvas.GetView();
-    auto show = [this](const char* row, const Cy_XString& value) { rows.ShowRowValue(row, value); };
-
-    layout.sub.defaultLayoutShown = [view] { return !view || !view->ShowsNonDefaultLayout(); };
-    layout.sub.subLayoutName = [view] { return view ? view->GetSubLayoutTabName() : Cy_XString("default"); };
-    layout.sub.rowDefault = pane.rowDefault;
-
-    layout.form.recorder = &recorder;
-    layout.form.showRowValue = show;
-    layout.form.hasRow = pane.hasRow;
-    layout.form.setLayoutSize = [&canvas](int width, int height, int stepCount, int addTracker) {
-        if (CQDPIDFormBase* form = canvas.GetDesignForm())
-            form->SetLayoutSize(width, height, stepCount, addTracker);
-    };
-    layout.hasView = view != nullptr;
-    layout.layoutBarShown = [view] { return view && view->GetShownFormLayout(); };
-    layout.currentNamedLayout = [view] { return view ? view->GetShownFormLayout() : nullptr; };
-    layout.recalcLayout = [&canvas] {
-        if (CQDPIDFormBase* form = canvas.GetDesignForm())
-            (void)form->RecalcLayout(4);
-    };
-
-    tabOrder.recorder = &recorder;
-    tabOrder.offerLayoutWrite = [this](CTiObject* item, const Cy_XString& name, const Cy_XString& value) {
-        return ApplyLayoutPropertyEdit(item, name, value, layout);
-    };
-
-    initValue.merge.merge = merge;
-    initValue.merge.defaultLayoutShown = layout.sub.defaultLayoutShown;
-    initValue.merge.currentNamedLayout = layout.currentNamedLayout;
-    initValue.showRowValue = show;
 }
+
+void CanvasEditSites::Merge(Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
+                            const Cy_XString* element, const Cy_XString* layout)
+{
+    if (merge)
+        merge(component, name, initial, element, layout);
+}
+
+bool CanvasEditSites::DefaultLayoutShown() { return !m_view || !m_view->ShowsNonDefaultLayout(); }
+
+_xmlNode* CanvasEditSites::CurrentNamedLayout() { return m_view ? m_view->GetShownFormLayout() : nullptr; }
+
+Cy_XString CanvasEditSites::SubLayoutName()
+{
+    return m_view ? m_view->GetSubLayoutTabName() : Cy_XString("default");
+}
+
+Cy_XString CanvasEditSites::RowDefault(const char* row)
+{
+    return m_canvas.GetCanvasSites().pane.RowDefault(row);
+}
+
+bool CanvasEditSites::LayoutBarShown() { return m_view && m_view->GetShownFormLayout(); }
+
+void CanvasEditSites::RecalcLayout()
+{
+    if (CQDPIDFormBase* form = m_canvas.GetDesignForm())
+        (void)form->RecalcLayout(4);
+}
+
+int CanvasEditSites::OfferLayoutWrite(CTiObject* item, const Cy_XString& name, const Cy_XString& value)
+{
+    return ApplyLayoutPropertyEdit(item, name, value, *this);
+}
+
+void CanvasEditSites::SetLayoutSize(int width, int height, int stepCount, int addTracker)
+{
+    if (CQDPIDFormBase* form = m_canvas.GetDesignForm())
+        form->SetLayoutSize(width, height, stepCount, addTracker);
+}
+
+bool CanvasEditSites::HasRow(const char* row) { return PaneHasRow(m_canvas, row); }
 
 }  // namespace lumide::formedits
 
@@ -378,7 +379,8 @@ _xmlNode* CopyInto(_xmlNode* node, std::vector<Cy_ObjectPtrT<Cy_XmlDoc>>& scratc
     return lumide::formedits::CopyOf(node, scratch.back());
 }
 
-void AddInvalidValueLine(const std::string& id, const std::string& dotted, const std::string& value)
+void AddInvalidValueLine(lumide::FrameShellSite& shell, const std::string& id, const std::string& dotted,
+                         const std::string& value)
 {
     std::string text = kInvalidValueText;
     for (const std::string* part : {&id, &dotted, &value}) {
@@ -387,8 +389,8 @@ void AddInvalidValueLine(const std::string& id, const std::string& dotted, const
     }
     if (IdeOutputLines* output = IdeState::Get().output)
         output->AddMessage(0, kInvalidValueId, Cy_XString(text.c_str()));
-    else if (CQDFormCtrl::Site().addMessage)
-        CQDFormCtrl::Site().addMessage(Cy_XString(text.c_str()));
+    else
+        shell.AddMessage(Cy_XString(text.c_str()));
 }
 
 }  // namespace property_edit_detail
@@ -397,9 +399,9 @@ namespace property_edit_detail {
 
 int Ask(CQDFormCtrl& canvas, const char* text, const char* caption, UINT type)
 {
-    CQDFormCtrl::PropertyPane& pane = canvas.GetPropertyPane();
-    if (pane.ask)
-        return pane.ask(Cy_XString(text), Cy_XString(caption), type);
+    if (const std::optional<int> answer =
+            canvas.GetCanvasSites().pane.Ask(Cy_XString(text), Cy_XString(caption), type))
+        return *answer;
     return MsgBox(CString(text), CString(caption).GetString(), type);
 }
 
@@ -420,7 +422,7 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
     if (count == 0)
         return -1;
     CanvasEditSites sites(*this);
-    const bool initValues = m_propertyPane.initValueMode && m_propertyPane.initValueMode();
+    const bool initValues = m_sites.pane.InitValueMode();
     int failed = 0;
     LRESULT result = 0;
     for (int index = 0; index < count; ++index) {
@@ -430,7 +432,7 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
         const std::string name = Utf8(row->GetPropID(1));
         std::string value = Utf8(row->GetValue());
         if (!IsAttributePath(name)) {
-            AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+            AddInvalidValueLine(m_sites.shell, name, item->GetDottedID().GetString(), value);
             ++failed;
             continue;
         }
@@ -441,15 +443,15 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
         // for the first selected item only).
         if (NoCaseEqual(name, "id") &&
             (value.empty() || value.find('.') != std::string::npos || IdTakenBySibling(item, value))) {
-            AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+            AddInvalidValueLine(m_sites.shell, name, item->GetDottedID().GetString(), value);
             ++failed;
             continue;
         }
-        if (visual && name == "positiontype" && m_propertyPane.setRowReadOnly) {
+        if (visual && name == "positiontype") {
             const bool second = value == "position2";
-            m_propertyPane.setRowReadOnly("position1", second ? 1 : 0);
-            m_propertyPane.setRowReadOnly("anchor", second ? 1 : 0);
-            m_propertyPane.setRowReadOnly("position2", second ? 0 : 1);
+            m_sites.pane.SetRowReadOnly("position1", second ? 1 : 0);
+            m_sites.pane.SetRowReadOnly("anchor", second ? 1 : 0);
+            m_sites.pane.SetRowReadOnly("position2", second ? 0 : 1);
         }
         if (value.empty()) {
             const std::vector<std::string> parts = PartsOf(name);
@@ -465,10 +467,10 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             break;
         }
         if (initValues) {
-            (void)ApplyInitValueEdit(item, Cy_XString(name.c_str()), Cy_XString(value.c_str()), sites.initValue);
+            (void)ApplyInitValueEdit(item, Cy_XString(name.c_str()), Cy_XString(value.c_str()), sites);
             continue;
         }
-        if (ApplyLayoutPropertyEdit(item, Cy_XString(name.c_str()), Cy_XString(value.c_str()), sites.layout) == 0) {
+        if (ApplyLayoutPropertyEdit(item, Cy_XString(name.c_str()), Cy_XString(value.c_str()), sites) == 0) {
             if (IsDataset(item->GetObject()) && NoCaseEqual(name, "id") && NoCaseEqual(value, "innerdataset")) {
                 (void)Ask(*this, kInnerDatasetText, "Error", MB_OK | MB_ICONSTOP);
                 Cy_Variant current;
@@ -484,7 +486,7 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             if (pending && pending == GetPendingUndo())
                 formundo::NoteAttributePlaces(*pending, recordsBefore, attributesBefore, item->GetNode());
             if (applied != 1) {
-                AddInvalidValueLine(name, item->GetDottedID().GetString(), value);
+                AddInvalidValueLine(m_sites.shell, name, item->GetDottedID().GetString(), value);
                 ++failed;
                 // No renumbering around a value the item never took.
                 continue;
@@ -495,8 +497,8 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
                 row->SetValue(CString(u"0"));
                 (void)item->SetProperty("taborder", Cy_Variant(Cy_XString("0")), m_pUndoItem, 1, "", nullptr);
             } else if (item->GetObject() && CTiObject::FindPropInfo(item->GetObject(), "taborder")) {
-                (void)ShiftTabOrders(item, sites.tabOrder);
-                (void)RenumberTabOrders(item, sites.tabOrder);
+                (void)ShiftTabOrders(item, sites);
+                (void)RenumberTabOrders(item, sites);
             }
         }
     }
@@ -554,7 +556,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
     edit.value = Utf8(row->GetValue());
     if (!IsAttributePath(edit.id))
         return 0;
-    edit.pseudo = m_propertyPane.pseudoState ? m_propertyPane.pseudoState() : Cy_XString();
+    edit.pseudo = m_sites.pane.PseudoState();
     edit.editType = row->GetEditType();
 
     if (edit.editType == kEditSubObject || edit.editType == kEditObjectArray || edit.editType == kEditItems)
@@ -600,7 +602,7 @@ int CQDFormCtrl::ResetEmptiedValue(PropertyEdit& edit)
         return 1;
     }
     CanvasEditSites sites(*this);
-    (void)ResetPropertyValue(item, Cy_XString(edit.caption.c_str()), nullptr, nullptr, sites.layout.sub.rows);
+    (void)ResetPropertyValue(item, Cy_XString(edit.caption.c_str()), nullptr, nullptr, sites.rows);
     Cy_Variant now;
     (void)object->GetProperty(p.c_str(), now);
     if (!old.empty())
@@ -779,8 +781,7 @@ void CQDFormCtrl::FollowPropertyEdit(PropertyEdit& edit)
                         continue;
                     (void)item->SetProperty(columnId.c_str(), Cy_Variant(Cy_XString(columnId.c_str())), m_pUndoItem,
                                             1, "", nullptr);
-                    if (m_propertyPane.refreshRow)
-                        m_propertyPane.refreshRow(columnId.c_str());
+                    m_sites.pane.RefreshRow(columnId.c_str());
                 }
             }
             break;
@@ -797,8 +798,8 @@ void CQDFormCtrl::FollowPropertyEdit(PropertyEdit& edit)
 
     // A database statement's connection or query: the query pane reloads it.
     const bool connection = edit.editType == kEditSqlConnection || edit.editType == kEditLiteDbConnection;
-    if ((connection || (IsStatement(object) && NoCaseEqual(caption, "query"))) && m_propertyPane.attachQuery)
-        m_propertyPane.attachQuery(item);
+    if ((connection || (IsStatement(object) && NoCaseEqual(caption, "query"))))
+        m_sites.pane.AttachQuery(item);
 
     if (NoCaseEqual(caption, "id"))
         FollowRename(edit);
@@ -838,8 +839,7 @@ void CQDFormCtrl::FollowRename(PropertyEdit& edit)
     // A renamed dataset: the layouts' "@old" references follow it.
     if (IsDataset(object) && m_pDesignForm && !oldId.IsEmpty())
         (void)RewriteDatasetReferences(0, m_pDesignForm.Get(), oldId, Cy_XString(object->GetName()));
-    if (m_propertyPane.showItem)
-        m_propertyPane.showItem(item);
+    m_sites.pane.ShowItem(m_pView, item);
     const Cy_XString newDotted = item->GetDottedID();
     for (_xmlNode* bound : edit.boundItems) {
         (void)xmlSetProp(bound, BAD_CAST "compid", BAD_CAST edit.oldDotted.GetString());

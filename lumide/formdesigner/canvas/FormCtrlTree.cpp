@@ -6,7 +6,7 @@
 //
 // The tree searched is the one the form item stands in; what only the
 // project pane can do (make a file item, delete from both of its trees,
-// list an object in the property pane) goes through FormCtrlSite.
+// list an object in the property pane) goes through the canvas's ProjectItemSite.
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
@@ -105,9 +105,7 @@ void CQDFormCtrl::MakeNewBindItemID(Cy_XString& out) const
 
 void CQDFormCtrl::DeleteProjectItem(CTiTreeCtrl* tree, HTREEITEM item)
 {
-    if (Site().deleteProjectItem)
-        Site().deleteProjectItem(item);
-    else
+    if (!m_sites.project.DeleteProjectItem(item))
         (void)tree->DeleteItem(item);
 }
 
@@ -212,7 +210,7 @@ void CQDFormCtrl::AddObjectTreeItem(Cy_Object* object, _xmlNode* element)
     if (!folder)
         return;
     const int itemType = object->IsDerivedFrom(Cy_Dataset::_TypeCode()) ? kDatasetItem : kObjectItem;
-    HTREEITEM added = Site().addProjectItem ? Site().addProjectItem(object->GetName(), element, itemType, folder) : nullptr;
+    HTREEITEM added = m_sites.project.AddProjectItem(object->GetName(), element, itemType, folder).value_or(nullptr);
     CTiObject* data = added ? tree->GetItemData(added) : nullptr;
     if (!data)
         return;
@@ -226,8 +224,7 @@ void CQDFormCtrl::AddObjectTreeItem(Cy_Object* object, _xmlNode* element)
     for (Cy_Object* at = object->GetParentObject(); at && depth < kMaxDepth && !at->IsInstanceOf("QdForm");
          at = at->GetParentObject(), ++depth)
         path = std::string(at->GetName() ? at->GetName() : "") + (path.empty() ? "" : "." + path);
-    if (Site().addPropertyObject)
-        Site().addPropertyObject(path, object);
+    m_sites.project.AddPropertyObject(path, object);
 }
 
 LRESULT CQDFormCtrl::OnInvObjectIdChanged(WPARAM wParam, LPARAM)

@@ -528,12 +528,12 @@ void CQDFormCtrl::ReplaceLayoutRecord(CTiUndoItem& group, int index, int undo)
         (void)TiInsertCopyAt(owner, restored, place);
     else
         PutBack(owner, old, restored);
-    if (formLayout && appended && Site().addProjectItem) {
+    if (formLayout && appended) {
         const std::string name = NameOf(restored);
         _xmlNode* made = name.empty() ? nullptr : LayoutNamed(owner, name);
         if (made)
-            (void)Site().addProjectItem(name.c_str(), made, lumide::project::kItemNamedLayout,
-                                        m_pFDLItem->GetTreeItem());
+            (void)m_sites.project.AddProjectItem(name.c_str(), made, lumide::project::kItemNamedLayout,
+                                                 m_pFDLItem->GetTreeItem());
     }
 }
 
@@ -581,9 +581,7 @@ void CQDFormCtrl::AddBindTreeItemFor(_xmlNode* entry)
     if (!folder)
         return;
     const std::string id = IdOf(entry);
-    if (Site().addProjectItem)
-        (void)Site().addProjectItem(id.c_str(), entry, lumide::formbindings::kBindItemItem, folder);
-    else
+    if (!m_sites.project.AddProjectItem(id.c_str(), entry, lumide::formbindings::kBindItemItem, folder))
         (void)lumide::formbindings::BindItemsPort().AddBindTreeItem(m_pFDLItem, folder, id.c_str(), entry);
 }
 
@@ -859,25 +857,25 @@ bool DecodeBlobCell(const std::string& cell, std::string& out)
 }
 
 // A line in the output pane.
-void AddOutputLine(const std::string& text)
+void AddOutputLine(lumide::FrameShellSite& shell, const std::string& text)
 {
     if (lumide::IdeOutputLines* output = lumide::IdeState::Get().output)
         output->AddMessage(0, 0, Cy_XString(text.c_str()));
-    else if (CQDFormCtrl::Site().addMessage)
-        CQDFormCtrl::Site().addMessage(Cy_XString(text.c_str()));
+    else
+        shell.AddMessage(Cy_XString(text.c_str()));
 }
 
 // The output pane's line naming a BLOB cell that stays as it is.
-void AddKeptCellLine(const std::string& dataset, const std::string& column, int row)
+void AddKeptCellLine(lumide::FrameShellSite& shell, const std::string& dataset, const std::string& column, int row)
 {
-    AddOutputLine("The value of column '" + column + "' in row " + std::to_string(row) + " of dataset '" + dataset +
+    AddOutputLine(shell, "The value of column '" + column + "' in row " + std::to_string(row) + " of dataset '" + dataset +
                   "' is not valid Base64 and keeps its text.");
 }
 
 // A column's cells when its type goes from or to BLOB: Base64 text and the
 // text it stands for trade places. A cell that does not decode keeps its
 // text, and a line in the output pane names it.
-void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob, const std::string& dataset)
+void ConvertBlobCells(lumide::FrameShellSite& shell, _xmlNode* rows, const std::string& id, bool toBlob, const std::string& dataset)
 {
     int index = 0;
     for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row), ++index)
@@ -894,7 +892,7 @@ void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob, const 
             } else if (std::string decoded; DecodeBlobCell(text, decoded)) {
                 SetText(cell, decoded);
             } else {
-                AddKeptCellLine(dataset, id, index);
+                AddKeptCellLine(shell, dataset, id, index);
             }
         }
 }
@@ -918,7 +916,7 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
     // Only a dataset holds a column list and rows; written into a
     // component's element they would damage the form.
     if (xmlStrcmp(dataset->name, reinterpret_cast<const xmlChar*>("Dataset")) != 0) {
-        AddOutputLine("The dataset contents edit names '" + parts[at] + "', which is no dataset; nothing was written.");
+        AddOutputLine(m_sites.shell, "The dataset contents edit names '" + parts[at] + "', which is no dataset; nothing was written.");
         return;
     }
     _xmlNode* info = lumide::formnodes::ChildTagged(dataset, "ColumnInfo");
@@ -951,7 +949,7 @@ void CQDFormCtrl::ApplyDatasetRecord(CTiUndoItem& group, int index, int undo)
                     const bool wasBlob = CompareStrNoCase(old.c_str(), "BLOB") == 0;
                     const bool isBlob = CompareStrNoCase(value.c_str(), "BLOB") == 0;
                     if (wasBlob != isBlob)
-                        ConvertBlobCells(rows, lumide::formnodes::ElementAttr(element, "id"), isBlob, parts[at]);
+                        ConvertBlobCells(m_sites.shell, rows, lumide::formnodes::ElementAttr(element, "id"), isBlob, parts[at]);
                 }
             }
         } else if (kind == kRow) {

@@ -453,8 +453,7 @@ Cy_XString SubLayoutTabs::GetCurrentSubLayoutName() { return GetSubLayoutTabCapt
 int SubLayoutTabs::ApplySubLayout(_xmlNode* layout)
 {
     CQDPIDFormBase* form = m_canvas.GetDesignForm();
-    Cy_PlatformGlobal* global =
-        CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(Cy_XString()) : nullptr;
+    Cy_PlatformGlobal* global = m_canvas.GetCanvasSites().engine.PlatformGlobal(Cy_XString());
     Cy_LayoutManager* manager = global ? global->GetLayoutManager() : nullptr;
     Cy_Object* container = ContainerObject();
     if (!form || !manager || !container || !layout)

@@ -55,7 +55,7 @@ bool HoldsValue(_xmlNode* initValue)
 }  // namespace
 
 int SetInitValueProperty(CTiObject* item, const Cy_XString& name, const Cy_XString& value, _xmlNode* initEntry,
-                         const InitValueSite& site)
+                         InitValueSite& site)
 {
     if (!item || !initEntry)
         return 0;
@@ -71,8 +71,8 @@ int SetInitValueProperty(CTiObject* item, const Cy_XString& name, const Cy_XStri
         entry.RemoveAttribute(attribute.c_str());
         return 0;
     }
-    if (site.style.HasRow(attribute.c_str()))
-        site.style.MarkRow(attribute.c_str(), 1);
+    if (site.Style().HasRow(attribute.c_str()))
+        site.Style().MarkRow(attribute.c_str(), 1);
     std::string written = Text(value);
     const bool reference = IsDatasetReference(item->GetObject(), attribute.c_str());
     if (reference && written != "innerdataset")
@@ -81,13 +81,12 @@ int SetInitValueProperty(CTiObject* item, const Cy_XString& name, const Cy_XStri
     if (reference && written == "innerdataset")
         for (const std::string& column : InnerDatasetColumns(item)) {
             entry.SetAttrStr(column.c_str(), column.c_str());
-            if (site.showRowValue)
-                site.showRowValue(column.c_str(), Cy_XString(column.c_str()));
+            site.ShowRowValue(column.c_str(), Cy_XString(column.c_str()));
         }
     return 1;
 }
 
-int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString& value, const InitValueSite& site)
+int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString& value, InitValueSite& site)
 {
     CTiObject* host = layouts::FindInitValueHost(item);
     _xmlNode* hostElement = host ? host->GetNode() : nullptr;
@@ -107,8 +106,8 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
     if (!IsStyleName(name)) {
         (void)SetInitValueProperty(item, name, value, entry, site);
     } else {
-        (void)SetInitValueStyle(item, name, value, entry, site.style);
-        (void)layouts::MergeLayoutProperty(item, "style", site.merge);
+        (void)SetInitValueStyle(item, name, value, entry, site.Style());
+        (void)layouts::MergeLayoutProperty(item, "style", site.Merging());
     }
     Cy_XmlNode node(entry);
     if (node.GetAttrCount() == 1 && node.GetAttrStr("id") && !node.IsHaveChild()) {
@@ -123,7 +122,7 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
             xmlFreeNode(holder);
             holder = up;
         }
-        site.style.MarkRow("id", 0);
+        site.Style().MarkRow("id", 0);
     }
     // An InitValue made here that holds no value (the edit emptied a value
     // the entry never had, or its style composed to nothing) goes again,
@@ -135,7 +134,7 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
     }
     // The record names the host: Undo puts the element back on the element
     // of the record's object.
-    if (FormEditRecorder* recorder = site.style.Recorder())
+    if (FormEditRecorder* recorder = site.Style().Recorder())
         recorder->RecordNamedElement(kActionInitValue, host->GetObject(), firstPart, before, initValue);
     return 1;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/core/InitValueSite.h"
 #include "lumide/formdesigner/edits/FormStyles.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 
@@ -16,20 +17,12 @@ class CTiObject;
 
 namespace lumide::formedits {
 
-struct InitValueSite {
-    explicit InitValueSite(StyleEditSite& styleSite) : style(styleSite) {}
-
-    // The style writer's needs (recorder, pseudo state, rows, merge).
-    StyleEditSite& style;
-    // What the merge of a restyled property needs.
-    layouts::MergeSite merge;
-    // A grid row shows a value as set.
-    std::function<void(const char* row, const Cy_XString& value)> showRowValue;
-};
+// The style writer, the merge and the rows (lumide/core/InitValueSite.h).
+using lumide::InitValueSite;
 
 // Initial-value mode: 1 when written, 0 when the item has no container to
 // hold its initial values.
-int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString& value, const InitValueSite& site);
+int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString& value, InitValueSite& site);
 
 // One value other than a style property into an initial-value entry: the
 // attribute of the name's first part, removed for an empty value. A dataset
@@ -37,7 +30,7 @@ int ApplyInitValueEdit(CTiObject* item, const Cy_XString& name, const Cy_XString
 // also writes one attribute per column of it, named and valued by the
 // column's id. 1 when written, 0 when removed.
 int SetInitValueProperty(CTiObject* item, const Cy_XString& name, const Cy_XString& value, _xmlNode* initEntry,
-                         const InitValueSite& site);
+                         InitValueSite& site);
 
 // --- the initial-value entries themselves -----------------------------------
 // An entry among a container element's children: the first whose tag is

@@ -165,24 +165,23 @@ int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layout
 }
 
 int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const Cy_XString& value,
-                             const SubEditSite& site)
+                             SubEditSite& site)
 {
     if (!container || !container->GetObject() || name.IsEmpty())
         return 0;
-    if (!site.defaultLayoutShown || site.defaultLayoutShown())
+    if (site.DefaultLayoutShown())
         return 0;
     const bool style = std::string(Text(name)).rfind("style.", 0) == 0;
     const std::string first = std::string(Text(name)).substr(0, std::string(Text(name)).find('.'));
-    if (!style && !site.rows.HasRow(first.c_str()))
+    if (!style && !site.Rows().HasRow(first.c_str()))
         return 1;
-    const Cy_XString tab = site.subLayoutName ? site.subLayoutName() : Cy_XString();
+    const Cy_XString tab = site.SubLayoutName();
     _xmlNode* layout = layouts::FindLayoutByName(container->GetNode(), Text(tab));
     if (!layout)
         return 1;
     if (style) {
-        (void)SetLayoutEntryStyle(container, container, name, value, layout, layout, site.style);
-        if (site.styleRowsFromLayout)
-            site.styleRowsFromLayout(container, layout);
+        (void)SetLayoutEntryStyle(container, container, name, value, layout, layout, site.Style());
+        site.StyleRowsFromLayout(container, layout);
         return 1;
     }
     // The state before is the sub layout itself, the element the record
@@ -191,14 +190,14 @@ int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const
     _xmlNode* before = CopyOf(layout, scratch);
     const char* own = Cy_XmlNode(container->GetNode()).GetAttrStr(first.c_str());
     const Cy_XString base = own && *own ? Cy_XString(own)
-                                        : (site.rowDefault ? site.rowDefault(first.c_str()) : Cy_XString());
+                                        : site.RowDefault(first.c_str());
     auto colour = [&site](const char* row, int blue) {
-        site.rows.ColorRow(row, blue);
+        site.Rows().ColorRow(row, blue);
     };
     if (Cy_XString(Text(value)).Compare(Text(base)) == 0) {
-        (void)SetLayoutEntryValue(container, layout, layout, name, Cy_XString(), site.rows);
+        (void)SetLayoutEntryValue(container, layout, layout, name, Cy_XString(), site.Rows());
         colour(first.c_str(), 0);
-    } else if (SetLayoutEntryValue(container, layout, layout, name, value, site.rows)) {
+    } else if (SetLayoutEntryValue(container, layout, layout, name, value, site.Rows())) {
         colour(first.c_str(), 1);
         if (first == "position1")
             colour("position2", 1);
@@ -207,7 +206,7 @@ int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const
     } else {
         colour(first.c_str(), 0);
     }
-    if (FormEditRecorder* recorder = site.style.Recorder())
+    if (FormEditRecorder* recorder = site.Style().Recorder())
         recorder->RecordElement(kActionOwnerLayout, container->GetObject(), before, layout);
     return 1;
 }
@@ -249,15 +248,15 @@ CTiFDLItem* FormOf(CTiObject* item)
 }  // namespace
 
 int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const Cy_XString& givenValue,
-                            const LayoutPropertySite& site)
+                            LayoutPropertySite& site)
 {
-    if (!site.hasView || !item)
+    if (!site.HasView() || !item)
         return 0;
     Cy_XString name = givenName;
     Cy_XString value = givenValue;
-    if (name.Compare("style") == 0 && site.transformValue) {
+    if (name.Compare("style") == 0) {
         Cy_XString transformation;
-        if (site.transformValue(transformation)) {
+        if (site.TransformValue(transformation)) {
             name = Cy_XString("style.transformation");
             value = transformation;
         }
@@ -266,22 +265,22 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
     // "style" alone is the whole style text, written as it is.
     const bool style = parts.size() > 1 && Cy_XString(parts[0].c_str()).CompareNoCase("style") == 0;
     const std::string rowName = style ? (parts.size() > 1 ? parts[1] : std::string()) : parts[0];
-    LayoutEditSite& rows = site.sub.rows;
+    LayoutEditSite& rows = site.Sub().Rows();
     const bool hasRow = !rowName.empty() && rows.HasRow(rowName.c_str());
-    const bool defaultShown = !site.sub.defaultLayoutShown || site.sub.defaultLayoutShown();
+    const bool defaultShown = site.Sub().DefaultLayoutShown();
     if (name.Compare("formats") != 0 && defaultShown && hasRow) {
         const bool toDefault = value.IsEmpty() && ((parts.size() == 1 && !style) || (style && parts.size() == 2));
         rows.MarkRow(rowName.c_str(), toDefault ? 0 : 1);
     }
     if (item->IsSubLayoutEdit())
-        return ApplySubEditPropertyEdit(item, name, value, site.sub);
+        return ApplySubEditPropertyEdit(item, name, value, site.Sub());
     CTiFDLItem* form = FormOf(item);
     if (!form)
         return 0;
     const bool isForm = item == form;
-    const bool barWithNamed = site.layoutBarShown && site.layoutBarShown();
+    const bool barWithNamed = site.LayoutBarShown();
     if (isForm && !barWithNamed)
-        return layouts::SetFormLayoutProperty(form, Text(name), Text(value), site.form);
+        return layouts::SetFormLayoutProperty(form, Text(name), Text(value), site.Form());
 
     CTiObject* owner = layouts::GetLayoutOwnerItem(item);
     if (name.Compare("id") == 0) {
@@ -292,7 +291,7 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
     if (owner == form) {
         if (defaultShown)
             return 0;
-        layout = site.currentNamedLayout ? site.currentNamedLayout() : nullptr;
+        layout = site.CurrentNamedLayout();
     } else {
         auto* container = dynamic_cast<Cy_FormBase*>(owner ? owner->GetObject() : nullptr);
         if (!container)
@@ -310,7 +309,7 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
     _xmlNode* before = CopyOf(layout, scratch);
     if (!style && !hasRow && !CTiPositionUtil::IsPositionID(Text(name), 0, 0))
         return 1;
-    FormEditRecorder* recorder = site.sub.style.Recorder();
+    FormEditRecorder* recorder = site.Sub().Style().Recorder();
     const int action = owner == form ? kActionFormLayout : kActionOwnerLayout;
     Cy_Object* ownerObject = owner ? owner->GetObject() : nullptr;
 
@@ -321,11 +320,10 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
             rows.ShowRowValue(parts[0].c_str(), Cy_XString(stored ? stored : ""));
             return 1;
         }
-        (void)layouts::SetLayoutAttr(layout, parts[0].c_str(), Text(value), site.form);
+        (void)layouts::SetLayoutAttr(layout, parts[0].c_str(), Text(value), site.Form());
         if (value.IsEmpty() || (std::strcmp(Text(value), "0") == 0 && (parts[0] == "width" || parts[0] == "height")))
             Cy_XmlNode(layout).RemoveAttribute(parts[0].c_str());
-        if (site.recalcLayout)
-            site.recalcLayout();
+        site.RecalcLayout();
         if (recorder)
             recorder->RecordElement(action, ownerObject, before, layout);
         return 1;
@@ -341,7 +339,7 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
             return 1;
     }
     if (style) {
-        (void)SetLayoutEntryStyle(item, owner, name, value, entry, layout, site.sub.style);
+        (void)SetLayoutEntryStyle(item, owner, name, value, entry, layout, site.Sub().Style());
     } else if (SetLayoutEntryValue(item, layout, entry, name, value, rows)) {
         if (CTiPositionUtil::IsPositionID(Text(name), 1, 0))
             rows.PositionRowsFromEntry(item, entry);
@@ -358,8 +356,7 @@ int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& givenName, const 
         }
         rows.ColorRow(rowName.c_str(), 0);
     }
-    if (site.sub.styleRowsFromLayout)
-        site.sub.styleRowsFromLayout(item, entry);
+    site.Sub().StyleRowsFromLayout(item, entry);
     return 1;
 }
 

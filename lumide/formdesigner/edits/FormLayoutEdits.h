@@ -16,11 +16,11 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumide/core/LayoutEditSite.h"
+#include "lumide/core/LayoutPropertySite.h"
+#include "lumide/core/SubEditSite.h"
 #include "lumide/formdesigner/edits/FormStyles.h"
 #include "lumide/formdesigner/layouts/FormLayouts.h"
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
-
-#include <functional>
 
 struct _xmlNode;
 class CTiObject;
@@ -43,23 +43,9 @@ int SetLayoutEntryValue(CTiObject* item, _xmlNode* layoutNode, _xmlNode* entry, 
 int ResetPropertyValue(CTiObject* item, const Cy_XString& name, _xmlNode* layoutNode, _xmlNode* entry,
                        LayoutEditSite& site);
 
-// What an edit of the sub-edited container needs of the form view.
-struct SubEditSite {
-    SubEditSite(LayoutEditSite& rowsSite, StyleEditSite& styleSite) : rows(rowsSite), style(styleSite) {}
-
-    LayoutEditSite& rows;
-    // The style writer's needs; its recorder records the value edits too.
-    StyleEditSite& style;
-    // The form view shows the default layout: the edit is the container's
-    // own. Empty: a named layout is shown.
-    std::function<bool()> defaultLayoutShown;
-    // The name of the selected sub layout tab.
-    std::function<Cy_XString()> subLayoutName;
-    // The grid row's default value of a property.
-    std::function<Cy_XString(const char* row)> rowDefault;
-    // The grid marks the style rows from a layout.
-    std::function<void(CTiObject* item, _xmlNode* layout)> styleRowsFromLayout;
-};
+// What an edit of the sub-edited container needs of the form view
+// (lumide/core/SubEditSite.h).
+using lumide::SubEditSite;
 
 // An edit of the container in sub-edit mode: into its sub layout of the
 // selected tab, a value equal to the container's own (or to the row's
@@ -68,34 +54,17 @@ struct SubEditSite {
 // (the container's own element takes the edit), else 1, also when nothing
 // could be stored (no row, no such sub layout).
 int ApplySubEditPropertyEdit(CTiObject* container, const Cy_XString& name, const Cy_XString& value,
-                             const SubEditSite& site);
+                             SubEditSite& site);
 
 // What the layout-aware road needs of the form view beyond the sub-edit
-// site (whose default-layout flag it shares).
-struct LayoutPropertySite {
-    explicit LayoutPropertySite(const SubEditSite& subSite) : sub(subSite) {}
-
-    SubEditSite sub;
-    // The form layout writers' needs (the design form, the layout bar).
-    layouts::FormLayoutSite form;
-    // Whether the canvas host has its form view; false: nothing is taken.
-    bool hasView = true;
-    // The layout tab bar is shown with a named layout current.
-    std::function<bool()> layoutBarShown;
-    // The form's current named `Layout` (the layout bar's); null: none.
-    std::function<_xmlNode*()> currentNamedLayout;
-    // While the transform overlay is active: its current transformation
-    // value, and true.
-    std::function<bool(Cy_XString& value)> transformValue;
-    // The design form recalculates its layout.
-    std::function<void()> recalcLayout;
-};
+// site (lumide/core/LayoutPropertySite.h).
+using lumide::LayoutPropertySite;
 
 // The layout-aware road of a property edit: 1 when the value was stored as
 // a layout value (or dropped because it cannot be: no row, no layout node,
 // nothing to reset), 0 when the ordinary road must apply it to the
 // component's own element.
 int ApplyLayoutPropertyEdit(CTiObject* item, const Cy_XString& name, const Cy_XString& value,
-                            const LayoutPropertySite& site);
+                            LayoutPropertySite& site);
 
 }  // namespace lumide::formedits

@@ -70,19 +70,19 @@ Cy_XString Decimal(int value)
     return text;
 }
 
-void WriteDown(CTiObject* item, const Cy_XString& before, const Cy_XString& after, const TabOrderSite& site)
+void WriteDown(CTiObject* item, const Cy_XString& before, const Cy_XString& after, TabOrderSite& site)
 {
     const Cy_XString name(kTabOrder);
-    if (site.offerLayoutWrite && site.offerLayoutWrite(item, name, after))
+    if (site.OfferLayoutWrite(item, name, after))
         return;
-    if (site.recorder)
-        site.recorder->RecordValue(kActionProperty, item->GetObject(), name, before, after);
+    if (FormEditRecorder* recorder = site.Recorder())
+        recorder->RecordValue(kActionProperty, item->GetObject(), name, before, after);
     Cy_XmlNode(item->GetNode()).SetAttrStr(kTabOrder, after.GetString());
 }
 
 }  // namespace
 
-int ShiftTabOrders(CTiObject* item, const TabOrderSite& site)
+int ShiftTabOrders(CTiObject* item, TabOrderSite& site)
 {
     HTREEITEM list = ListOf(item);
     int typed = 0;
@@ -106,7 +106,7 @@ int ShiftTabOrders(CTiObject* item, const TabOrderSite& site)
     return shifted;
 }
 
-int RenumberTabOrders(CTiObject* item, const TabOrderSite& site)
+int RenumberTabOrders(CTiObject* item, TabOrderSite& site)
 {
     HTREEITEM list = ListOf(item);
     if (!list)

@@ -15,26 +15,18 @@
 // that one undo group holds the typed value and every change it caused.
 #pragma once
 
-#include "lumbase/text/Cy_XString.h"
-
-#include <functional>
+#include "lumide/core/TabOrderSite.h"
 
 class CTiObject;
 
 namespace lumide::formedits {
 
-class FormEditRecorder;
-
-struct TabOrderSite {
-    FormEditRecorder* recorder = nullptr;
-    // The layout-aware property write: 1 when it stored the value. Empty:
-    // it never does.
-    std::function<int(CTiObject* item, const Cy_XString& name, const Cy_XString& value)> offerLayoutWrite;
-};
+// The recorder and the layout-aware write (lumide/core/TabOrderSite.h).
+using lumide::TabOrderSite;
 
 // The number of siblings shifted.
-int ShiftTabOrders(CTiObject* item, const TabOrderSite& site);
+int ShiftTabOrders(CTiObject* item, TabOrderSite& site);
 // The number of elements rewritten.
-int RenumberTabOrders(CTiObject* item, const TabOrderSite& site);
+int RenumberTabOrders(CTiObject* item, TabOrderSite& site);
 
 }  // namespace lumide::formedits

@@ -44,10 +44,10 @@ Cy_XString Decimal(int64_t value)
     return text;
 }
 
-Cy_Rect CanvasRectOf(Cy_Object* component, const FormLayoutSite& site)
+Cy_Rect CanvasRectOf(Cy_Object* component, FormLayoutSite& site)
 {
-    if (site.canvasRectOf)
-        return site.canvasRectOf(component);
+    if (const std::optional<Cy_Rect> rect = site.CanvasRectOf(component))
+        return *rect;
     auto* visual = dynamic_cast<Cy_Component*>(component);
     return visual ? visual->GetCanvasRect() : Cy_Rect();
 }
@@ -89,7 +89,7 @@ void RenameLayoutItem(CTiObject* owner, const char* before, const char* after)
         }
 }
 
-int EnsureAt(CTiFDLItem* form, Cy_Object* component, const FormLayoutSite& site, int depth)
+int EnsureAt(CTiFDLItem* form, Cy_Object* component, FormLayoutSite& site, int depth)
 {
     CTiObject* item = component && depth <= kMaxFdlDepth ? form->FindObjectItem(component) : nullptr;
     if (!item)
@@ -149,7 +149,7 @@ int IsLayoutNameUsed(_xmlNode* owner, const char* name)
     return 0;
 }
 
-Cy_XString SetLayoutAttr(_xmlNode* layout, const char* name, const char* value, const FormLayoutSite& site)
+Cy_XString SetLayoutAttr(_xmlNode* layout, const char* name, const char* value, FormLayoutSite& site)
 {
     if (!layout || !name)
         return Cy_XString();
@@ -162,12 +162,12 @@ Cy_XString SetLayoutAttr(_xmlNode* layout, const char* name, const char* value, 
         node.SetAttrStr(name, value);
     else
         node.RemoveAttribute(name);
-    if (std::strcmp(name, "stepcount") == 0 && site.setLayoutSize)
-        site.setLayoutSize(0, 0, DecimalOf(value), 1);
+    if (std::strcmp(name, "stepcount") == 0)
+        site.SetLayoutSize(0, 0, DecimalOf(value), 1);
     return before;
 }
 
-int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, const FormLayoutSite& site)
+int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, FormLayoutSite& site)
 {
     const Cy_XString width = Decimal(position.Width());
     const Cy_XString height = Decimal(position.Height());
@@ -177,19 +177,17 @@ int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, const FormLay
         (void)SetLayoutAttr(unnamed, "width", width.GetString(), site);
         (void)SetLayoutAttr(unnamed, "height", height.GetString(), site);
     }
-    if (site.showRowValue) {
-        site.showRowValue("width", width);
-        site.showRowValue("height", height);
-    }
+    site.ShowRowValue("width", width);
+    site.ShowRowValue("height", height);
     return usesLayouts ? 1 : 0;
 }
 
-int EnsureSubLayoutDefaultSize(CTiFDLItem* form, Cy_Object* component, const FormLayoutSite& site)
+int EnsureSubLayoutDefaultSize(CTiFDLItem* form, Cy_Object* component, FormLayoutSite& site)
 {
     return form && component ? EnsureAt(form, component, site, 0) : 0;
 }
 
-int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, const FormLayoutSite& site)
+int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, FormLayoutSite& site)
 {
     static const char* const kKept[] = {"stepcount", "stepindex", "description", "screenid"};
     const bool kept = name && std::any_of(std::begin(kKept), std::end(kKept),
@@ -200,8 +198,8 @@ int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, 
         return 0;
     const char* text = value ? value : "";
     _xmlNode* target = nullptr;
-    if (site.barDefaultLayout)
-        target = site.barDefaultLayout();
+    if (const std::optional<_xmlNode*> shown = site.BarDefaultLayout())
+        target = *shown;
     else if (!(target = GetChildLayoutNode(element, 0)))
         target = AppendLayoutTo(form);
     Cy_Object* engine = form->GetObject();
@@ -210,10 +208,10 @@ int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, 
         const bool description = std::strcmp(name, "description") == 0;
         if (target && ((description && !*text) || (!description && std::strcmp(text, "0") == 0)))
             Cy_XmlNode(target).RemoveAttribute(name);
-        if (std::strcmp(name, "screenid") == 0 && site.applyLayoutScreen)
-            site.applyLayoutScreen(target);
-        if (site.recorder)
-            site.recorder->RecordValue(formedits::kActionDefaultLayoutAttr, engine, Cy_XString(name), before,
+        if (std::strcmp(name, "screenid") == 0)
+            site.ApplyLayoutScreen(target);
+        if (formedits::FormEditRecorder* recorder = site.Recorder())
+            recorder->RecordValue(formedits::kActionDefaultLayoutAttr, engine, Cy_XString(name), before,
                                        Cy_XString(text));
         return 1;
     }
@@ -230,13 +228,13 @@ int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, 
     if (engine)
         (void)engine->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text)));
     Cy_XmlNode(element).SetAttrStr(name, text);
-    if (site.recorder)
-        site.recorder->RecordValue(formedits::kActionProperty, engine, Cy_XString("position1"), before, after);
+    if (formedits::FormEditRecorder* recorder = site.Recorder())
+        recorder->RecordValue(formedits::kActionProperty, engine, Cy_XString("position1"), before, after);
     return 1;
 }
 
 void SetLayoutProperty(CTiFDLItem* form, _xmlNode* layout, const char* name, const char* value,
-                       const FormLayoutSite& site)
+                       FormLayoutSite& site)
 {
     if (!layout || !name)
         return;
@@ -248,37 +246,32 @@ void SetLayoutProperty(CTiFDLItem* form, _xmlNode* layout, const char* name, con
         const Cy_Rect& rect = position->GetRect();
         node.SetAttrStr("width", Decimal(rect.Width()).GetString());
         node.SetAttrStr("height", Decimal(rect.Height()).GetString());
-        if (site.setLayoutSize)
-            site.setLayoutSize(static_cast<int>(rect.Width()), static_cast<int>(rect.Height()),
-                               DecimalOf(node.GetAttrStr("stepcount")), 0);
+        site.SetLayoutSize(static_cast<int>(rect.Width()), static_cast<int>(rect.Height()),
+                           DecimalOf(node.GetAttrStr("stepcount")), 0);
         return;
     }
-    if (site.hasRow && !site.hasRow(name))
+    if (!site.HasRow(name))
         return;
     const char* current = node.GetAttrStr(name);
     const Cy_XString before(current ? current : "");
-    if (site.setLayoutProp)
-        site.setLayoutProp(name, Cy_XString(text), layout);
+    site.SetLayoutProp(name, Cy_XString(text), layout);
     node.SetAttrStr(name, text);
     if (std::strcmp(name, "screenid") == 0) {
         if (!*text)
             node.RemoveAttribute(name);
-        if (site.applyLayoutScreen)
-            site.applyLayoutScreen(layout);
+        site.ApplyLayoutScreen(layout);
         return;
     }
-    if (site.updateLayoutTab)
-        site.updateLayoutTab(layout);
+    site.UpdateLayoutTab(layout);
     if (std::strcmp(name, "name") == 0) {
         RenameLayoutItem(form, before.GetString(), text);
         return;
     }
-    if (site.setLayoutSize)
-        site.setLayoutSize(DecimalOf(node.GetAttrStr("width")), DecimalOf(node.GetAttrStr("height")),
-                           DecimalOf(node.GetAttrStr("stepcount")), 0);
+    site.SetLayoutSize(DecimalOf(node.GetAttrStr("width")), DecimalOf(node.GetAttrStr("height")),
+                       DecimalOf(node.GetAttrStr("stepcount")), 0);
 }
 
-int ApplyLayoutChange(CTiObject* owner, _xmlNode* replace, _xmlNode* restore, const FormLayoutSite& site)
+int ApplyLayoutChange(CTiObject* owner, _xmlNode* replace, _xmlNode* restore, FormLayoutSite& site)
 {
     if (!owner || !owner->GetNode())
         return 0;
@@ -303,15 +296,15 @@ int ApplyLayoutChange(CTiObject* owner, _xmlNode* replace, _xmlNode* restore, co
     Cy_XmlNode target(layout);
     target.Clear(nullptr);
     (void)Cy_XmlNode(restore).CopyAllTo(&target);
-    if (dynamic_cast<CTiFDLItem*>(owner) && site.updateLayoutTab)
-        site.updateLayoutTab(layout);
+    if (dynamic_cast<CTiFDLItem*>(owner))
+        site.UpdateLayoutTab(layout);
     const char* now = target.GetAttrStr("name");
     if (std::strcmp(now ? now : "", before.GetString()) != 0)
         RenameLayoutItem(owner, before.GetString(), now);
     return 1;
 }
 
-int SyncLayoutSizesAtLoad(CTiFDLItem* form, const Cy_Rect& position, const FormLayoutSite& site)
+int SyncLayoutSizesAtLoad(CTiFDLItem* form, const Cy_Rect& position, FormLayoutSite& site)
 {
     if (!form || !form->GetNode())
         return 0;
@@ -346,22 +339,23 @@ CTiObject* GetLayoutOwnerItem(CTiObject* component)
 }
 
 int SetLayoutEntryAttr(CTiObject* component, _xmlNode* namedLayout, const char* name, const char* value,
-                       const FormLayoutSite& site)
+                       FormLayoutSite& site)
 {
     if (!component || !namedLayout || !name || IsUnnamedLayoutNode(Cy_XmlNode(namedLayout)))
         return 0;
     // The copy is taken before the entry is made, so that the state before
     // holds no empty entry.
     Cy_ObjectPtrT<Cy_XmlDoc> scratch;
-    _xmlNode* copy = site.recorder ? CopyOf(namedLayout, scratch) : nullptr;
+    formedits::FormEditRecorder* recorder = site.Recorder();
+    _xmlNode* copy = recorder ? CopyOf(namedLayout, scratch) : nullptr;
     _xmlNode* entry = FindComponentEntry(component, namedLayout, true);
     if (!entry)
         return 0;
     Cy_XmlNode(entry).SetAttrStr(name, value ? value : "");
-    if (site.recorder) {
+    if (recorder) {
         CTiFDLItem* form = FormItemOf(component);
-        site.recorder->RecordElement(formedits::kActionFormLayout, form ? form->GetObject() : nullptr, copy,
-                                     namedLayout);
+        recorder->RecordElement(formedits::kActionFormLayout, form ? form->GetObject() : nullptr, copy,
+                                namedLayout);
     }
     return 1;
 }

@@ -16,43 +16,18 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/core/FormLayoutSite.h"
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
-
-#include <functional>
 
 struct _xmlNode;
 class Cy_Object;
 class CTiFDLItem;
 class CTiObject;
 
-namespace lumide::formedits {
-class FormEditRecorder;
-}
-
 namespace lumide::layouts {
 
-struct FormLayoutSite {
-    // The pending undo group; null records nothing.
-    formedits::FormEditRecorder* recorder = nullptr;
-    // The design form takes a size (0, 0: keeps its own), a step count and
-    // whether to add its size tracker again.
-    std::function<void(int width, int height, int stepCount, int addTracker)> setLayoutSize;
-    // A property grid row (when the grid has it) shows a value.
-    std::function<void(const char* row, const Cy_XString& value)> showRowValue;
-    // A component's canvas rectangle; empty: the component's own.
-    std::function<Cy_Rect(Cy_Object* component)> canvasRectOf;
-    // The form's default `Layout` as the layout bar holds it; empty: the
-    // form view has no layout bar.
-    std::function<_xmlNode*()> barDefaultLayout;
-    // The layout bar switches the design-time engine to a layout's screen.
-    std::function<void(_xmlNode* layout)> applyLayoutScreen;
-    // The layout bar refreshes the caption and tooltip of a layout's tab.
-    std::function<void(_xmlNode* layout)> updateLayoutTab;
-    // Whether the property grid has a row of that name; empty: it has.
-    std::function<bool(const char* row)> hasRow;
-    // The property grid shows a layout's own value of a row.
-    std::function<void(const char* row, const Cy_XString& value, _xmlNode* layout)> setLayoutProp;
-};
+// What the writers need of the windows (lumide/core/FormLayoutSite.h).
+using lumide::FormLayoutSite;
 
 // The owner's default layout: its first `Layout` with an empty name.
 _xmlNode* FindDefaultLayout(_xmlNode* owner);
@@ -66,12 +41,12 @@ int IsLayoutNameUsed(_xmlNode* owner, const char* name);
 // Writes one attribute of a `Layout` and answers the value it had before
 // (the empty text when the element is missing). A `stepcount` also goes to
 // the design form (its size kept, the count read as a decimal, tracker 1).
-Cy_XString SetLayoutAttr(_xmlNode* layout, const char* name, const char* value, const FormLayoutSite& site);
+Cy_XString SetLayoutAttr(_xmlNode* layout, const char* name, const char* value, FormLayoutSite& site);
 
 // The form's position (its `position1`) given to the default layout: 1 when
 // the form uses layouts and the default layout took the form's width and
 // height, else 0; the "width" and "height" rows show the size either way.
-int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, const FormLayoutSite& site);
+int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, FormLayoutSite& site);
 
 // An edit of a form property kept on the form's default `Layout`
 // ("stepcount", "stepindex", "description", "screenid") or of its size
@@ -79,7 +54,7 @@ int SyncDefaultLayoutSize(_xmlNode* form, const Cy_Rect& position, const FormLay
 // "position1" for a size), 0 for any other name. Without a layout bar the
 // form's first `Layout` is used, made when missing. "0" removes every one
 // of the four but "description", which the empty text removes.
-int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, const FormLayoutSite& site);
+int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, FormLayoutSite& site);
 
 // An edit of a layout's own property in the property grid while the
 // layout's project-tree item is selected: "position1" gives its size; any
@@ -87,23 +62,23 @@ int SetFormLayoutProperty(CTiObject* form, const char* name, const char* value, 
 // "name" also renames the layout's tree item under the form's item, and the
 // design form takes the layout's size and step count. Nothing is recorded.
 void SetLayoutProperty(CTiFDLItem* form, _xmlNode* layout, const char* name, const char* value,
-                       const FormLayoutSite& site);
+                       FormLayoutSite& site);
 
 // Undo and redo of a named `Layout` of an owner: with nothing to replace,
 // restore is appended; else the owner's `Layout` named as replace takes the
 // content of restore, or goes without restore. A replace without a name
 // changes nothing. 1 when the owner's layouts changed.
-int ApplyLayoutChange(CTiObject* owner, _xmlNode* replace, _xmlNode* restore, const FormLayoutSite& site);
+int ApplyLayoutChange(CTiObject* owner, _xmlNode* replace, _xmlNode* restore, FormLayoutSite& site);
 
 // After a form was loaded: the default layout's size from the form's
 // position, then the default size of every component's sub layouts. 1 when
 // the form uses layouts or a sub layout got a size.
-int SyncLayoutSizesAtLoad(CTiFDLItem* form, const Cy_Rect& position, const FormLayoutSite& site);
+int SyncLayoutSizesAtLoad(CTiFDLItem* form, const Cy_Rect& position, FormLayoutSite& site);
 
 // A component with two or more `Layout` elements whose default layout has
 // no size of its own gets the size of its canvas; then its children, all
 // the way down. 1 when a size was written anywhere. Nothing is recorded.
-int EnsureSubLayoutDefaultSize(CTiFDLItem* form, Cy_Object* component, const FormLayoutSite& site);
+int EnsureSubLayoutDefaultSize(CTiFDLItem* form, Cy_Object* component, FormLayoutSite& site);
 
 // The project object whose layouts hold the component's layout entries:
 // the component itself while it is sub-edited; the form for a component
@@ -115,6 +90,6 @@ CTiObject* GetLayoutOwnerItem(CTiObject* component);
 // layout (null: the default layout is shown, nothing happens), the entry
 // made when missing; recorded as action 10 on the form. 1 when written.
 int SetLayoutEntryAttr(CTiObject* component, _xmlNode* namedLayout, const char* name, const char* value,
-                       const FormLayoutSite& site);
+                       FormLayoutSite& site);
 
 }  // namespace lumide::layouts

@@ -158,11 +158,11 @@ MergeProperty MergeThrough(Cy_LayoutManager* manager)
     };
 }
 
-int MergeLayoutProperty(CTiObject* component, const char* name, const MergeSite& site)
+int MergeLayoutProperty(CTiObject* component, const char* name, MergeSite& site)
 {
     Cy_Object* object = component ? component->GetObject() : nullptr;
     CTiFDLItem* form = FormItemOf(component);
-    if (!object || !name || !*name || !site.merge)
+    if (!object || !name || !*name || !site.Merges())
         return 0;
     Cy_XString initial;
     bool hasInitial = false;
@@ -176,14 +176,14 @@ int MergeLayoutProperty(CTiObject* component, const char* name, const MergeSite&
     const Cy_XString element(own ? own : "");
     Cy_Object* target = dynamic_cast<Cy_Component*>(object) ? object : nullptr;
     const Cy_XString property(name);
-    if (!site.defaultLayoutShown || site.defaultLayoutShown()) {
-        site.merge(target, property, hasInitial ? &initial : nullptr, own ? &element : nullptr, nullptr);
+    if (site.DefaultLayoutShown()) {
+        site.Merge(target, property, hasInitial ? &initial : nullptr, own ? &element : nullptr, nullptr);
         return 1;
     }
     _xmlNode* layout = nullptr;
     Cy_Object* parent = object->GetParentObject();
     if (form && (!parent || parent == form->GetObject())) {
-        layout = site.currentNamedLayout ? site.currentNamedLayout() : nullptr;
+        layout = site.CurrentNamedLayout();
     } else if (auto* container = dynamic_cast<Cy_FormBase*>(parent)) {
         Cy_XString current = container->GetCurrentLayoutName();
         CTiObject* parentItem = form ? form->FindParentItem(object) : nullptr;
@@ -192,7 +192,7 @@ int MergeLayoutProperty(CTiObject* component, const char* name, const MergeSite&
     }
     const char* found = Cy_XmlNode(FindComponentEntry(component, layout, false)).GetAttrStr(name);
     const Cy_XString layoutValue(found ? found : "");
-    site.merge(target, property, hasInitial ? &initial : nullptr, own ? &element : nullptr,
+    site.Merge(target, property, hasInitial ? &initial : nullptr, own ? &element : nullptr,
                found && *found ? &layoutValue : nullptr);
     return 1;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/core/MergeSite.h"
 
 #include <functional>
 
@@ -46,22 +47,16 @@ using MergeProperty = std::function<void(Cy_Object* component, const Cy_XString&
 // Such a merge told to a layout manager (null: nobody).
 MergeProperty MergeThrough(Cy_LayoutManager* manager);
 
-// What the merge of a property needs of the form view.
-struct MergeSite {
-    MergeProperty merge;
-    // The main frame's flag that the default layout is shown; empty: it is.
-    std::function<bool()> defaultLayoutShown;
-    // The form's current named `Layout` (the layout bar's); empty or null:
-    // none.
-    std::function<_xmlNode*()> currentNamedLayout;
-};
+// What the merge of a property needs of the form view and the engine
+// (lumide/core/MergeSite.h).
+using lumide::MergeSite;
 
 // Tells the layout manager the merged value of the property: the initial
 // value (attribute names without regard to case), the element's value and,
 // while a named layout is shown, the value of the component's entry in the
 // layout of its container (the form's current one, or the container's
 // current sub layout). 1 when told, 0 without engine object or merge.
-int MergeLayoutProperty(CTiObject* component, const char* name, const MergeSite& site);
+int MergeLayoutProperty(CTiObject* component, const char* name, MergeSite& site);
 
 // Writes newId into the component's entries in every named `Layout` of its
 // owner and into its initial-value entry (not for the form). Called before

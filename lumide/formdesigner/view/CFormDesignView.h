@@ -15,7 +15,8 @@
 // The pages' rules (what leaving and entering a page does to the
 // document) are FormPages', which the view owns and serves as its
 // FormPagesHost. What it needs of the frame comes through FormViewSite and
-// the canvas's FormCtrlSite.
+// the sites it is made with, the canvas's among them (CanvasSites), which it
+// passes on to the canvas it makes.
 //
 // Status bits of the view's status word:
 //   0x10   the child windows are set up; every command tests it; set again
@@ -30,6 +31,7 @@
 #include "lumide/controls/tab/QdZoomButton.h"
 #include "lumide/core/FormSaveSite.h"
 #include "lumide/core/BindingSite.h"
+#include "lumide/core/CanvasSites.h"
 #include "lumide/core/ContentsEditorSite.h"
 #include "lumide/core/FormatSite.h"
 #include "lumide/core/LayoutStripSite.h"
@@ -94,9 +96,12 @@ public:
     // A view made by name gets the sites' answers of none; the assembly
     // makes its views over its own sites (FormViewAssembly.cpp).
     CFormDesignView();
+    // Over the canvas's frame sites alone, the others answering none.
+    explicit CFormDesignView(const lumide::CanvasSites& canvasSites);
     CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
                     lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
-                    lumide::ContentsEditorSite& contentsSite, lumide::views::ScriptEditorHost& scriptHost);
+                    lumide::ContentsEditorSite& contentsSite, lumide::views::ScriptEditorHost& scriptHost,
+                    const lumide::CanvasSites& canvasSites = {});
     ~CFormDesignView() override;
 
     // The frame's end, one for the process; a test fills it with its own.
@@ -201,10 +206,11 @@ public:
     // The format site the view was made with, which its format commands
     // pass to the format operations.
     lumide::FormatSite& GetFormatSite() { return m_formatSite; }
-    // The binding and contents editor sites the view was made with, which
-    // its canvas is given.
+    // The binding, contents editor and frame sites the view was made with,
+    // which its canvas is given.
     lumide::BindingSite& GetBindingSite() { return m_bindingSite; }
     lumide::ContentsEditorSite& GetContentsEditorSite() { return m_contentsSite; }
+    const lumide::CanvasSites& GetCanvasSites() const { return m_canvasSites; }
 
     // --- FormCtrlPageView (the rest are the view's own members) ---------------------
     void UpdateSourceFromDesign() override;
@@ -442,14 +448,15 @@ private:
     // back after a save is written as that text had it.
     std::string m_firstText;
     // What saving, the layout strip, the format commands, binding, the
-    // contents editors and the script panel need of the frame and panes,
-    // given at construction.
+    // contents editors, the script panel and the canvas need of the frame
+    // and panes, given at construction.
     lumide::FormSaveSite& m_saveSite;
     lumide::LayoutStripSite& m_stripSite;
     lumide::FormatSite& m_formatSite;
     lumide::BindingSite& m_bindingSite;
     lumide::ContentsEditorSite& m_contentsSite;
     lumide::views::ScriptEditorHost& m_scriptHost;
+    const lumide::CanvasSites m_canvasSites;
     // --- opened by the main frame (CFormDesignViewFrame.cpp) ---------------------
 public:
     // A view the frame's open road made opens the tree item it was given.

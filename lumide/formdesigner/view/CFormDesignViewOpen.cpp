@@ -43,7 +43,7 @@ int CFormDesignView::OpenItem(HTREEITEM item)
         return 0;
     if (Site().setLayoutRecord)
         Site().setLayoutRecord(nullptr, true);
-    CTiObject* application = CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+    CTiObject* application = m_canvasSites.project.CurrentApplication();
     if (!application)
         return 0;
 

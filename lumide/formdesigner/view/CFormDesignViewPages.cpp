@@ -56,8 +56,7 @@ void CFormDesignView::ClearProperties()
 
 void CFormDesignView::SetStatusText(int pane, const CString& text)
 {
-    if (CQDFormCtrl::Site().setStatusText)
-        CQDFormCtrl::Site().setStatusText(pane, Cy_XString(text.GetString(), text.GetLength()));
+    m_canvasSites.shell.SetStatusText(pane, Cy_XString(text.GetString(), text.GetLength()));
 }
 
 void CFormDesignView::EnableInvisibleList(bool enable)
@@ -105,6 +104,6 @@ void CFormDesignView::AddOutputLine(int kind, uint32_t stringId, const Cy_XStrin
 {
     if (lumide::IdeOutputLines* output = lumide::IdeState::Get().output)
         output->AddMessage(kind, stringId, text);
-    else if (CQDFormCtrl::Site().addMessage)
-        CQDFormCtrl::Site().addMessage(text);
+    else
+        m_canvasSites.shell.AddMessage(text);
 }

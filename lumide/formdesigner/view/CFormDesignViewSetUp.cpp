@@ -170,12 +170,21 @@ CFormDesignView::CFormDesignView()
 {
 }
 
+CFormDesignView::CFormDesignView(const lumide::CanvasSites& canvasSites)
+    : CFormDesignView(lumide::NoSite<lumide::FormSaveSite>(), lumide::NoSite<lumide::LayoutStripSite>(),
+                      lumide::NoSite<lumide::FormatSite>(), lumide::NoSite<lumide::BindingSite>(),
+                      lumide::NoSite<lumide::ContentsEditorSite>(), lumide::NoSite<lumide::views::ScriptEditorHost>(),
+                      canvasSites)
+{
+}
+
 CFormDesignView::CFormDesignView(lumide::FormSaveSite& saveSite, lumide::LayoutStripSite& stripSite,
                                  lumide::FormatSite& formatSite, lumide::BindingSite& bindingSite,
                                  lumide::ContentsEditorSite& contentsSite,
-                                 lumide::views::ScriptEditorHost& scriptHost)
+                                 lumide::views::ScriptEditorHost& scriptHost,
+                                 const lumide::CanvasSites& canvasSites)
     : m_saveSite(saveSite), m_stripSite(stripSite), m_formatSite(formatSite), m_bindingSite(bindingSite),
-      m_contentsSite(contentsSite), m_scriptHost(scriptHost)
+      m_contentsSite(contentsSite), m_scriptHost(scriptHost), m_canvasSites(canvasSites)
 {
     m_pages.SetHost(this);
 }
@@ -206,7 +215,7 @@ void CFormDesignView::LeaveOpenViews()
 
 std::unique_ptr<CQDFormCtrl> CFormDesignView::MakeCanvasHost()
 {
-    return std::make_unique<CQDFormCtrl>(this, m_bindingSite, m_contentsSite);
+    return std::make_unique<CQDFormCtrl>(this, m_bindingSite, m_contentsSite, m_canvasSites);
 }
 
 void CFormDesignView::SetUpChildWindows()
@@ -263,12 +272,11 @@ void CFormDesignView::SetUpChildWindows()
     // 7. The zoom button on the strip: icon, "100%", split drop-down, flat,
     // in the zoom palette.
     (void)m_btnZoom.Create(u"100%", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 17), &m_wndTabs, kZoomButtonId);
-    if (CQDFormCtrl::Site().imageList)
-        if (CImageList* images = CQDFormCtrl::Site().imageList(0); images && images->GetImageCount() > kZoomIcon)
-            if (HICON icon = images->ExtractIcon(kZoomIcon)) {
-                m_btnZoom.SetIcon(CSize(16, 16), icon, icon);
-                ::DestroyIcon(icon);
-            }
+    if (CImageList* images = m_canvasSites.images.ImageList(0); images && images->GetImageCount() > kZoomIcon)
+        if (HICON icon = images->ExtractIcon(kZoomIcon)) {
+            m_btnZoom.SetIcon(CSize(16, 16), icon, icon);
+            ::DestroyIcon(icon);
+        }
     m_btnZoom.SetPushButtonStyle(xtpButtonSplitDropDown);
     m_btnZoom.SetFlatStyle(TRUE);
     m_btnZoom.SetTheme(new CQdZoomButtonTheme);

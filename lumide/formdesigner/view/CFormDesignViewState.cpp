@@ -97,10 +97,9 @@ void CFormDesignView::ApplyReadOnly()
     // The Output pane says why the designer takes no edit of it.
     if (Site().isProjectReadOnly && Site().isProjectReadOnly()) {
         SetReadOnly(TRUE);
-        if (CQDFormCtrl::Site().addMessage)
-            CQDFormCtrl::Site().addMessage(
-                Cy_XString(("The form opens read only, its project is read only : \"" + GetFilePath().ToUtf8() + "\"")
-                               .c_str()));
+        m_canvasSites.shell.AddMessage(
+            Cy_XString(("The form opens read only, its project is read only : \"" + GetFilePath().ToUtf8() + "\"")
+                           .c_str()));
     }
     const BOOL readOnly = IsReadOnly();
     if (m_pCanvas)
@@ -282,9 +281,9 @@ Cy_XString CFormDesignView::GetCompositeCompId(CQDPIDFormBase* form)
     _xmlNode* root = Site().typeDefinitionRoot ? Site().typeDefinitionRoot() : nullptr;
     if (!root)
         return Cy_XString();
-    const ModuleResolver resolve = [](const char* module) {
+    const ModuleResolver resolve = [this](const char* module) {
         const Cy_XString url(module);
-        return CQDFormCtrl::Site().resolveServiceUrl ? CQDFormCtrl::Site().resolveServiceUrl(url) : url;
+        return m_canvasSites.engine.ResolveServiceUrl(url);
     };
     const CString path = GetFilePath();
     Cy_XString id = FindCompositeComponentId(Cy_XmlNode(root), resolve, Cy_XString(path.GetString(), path.GetLength()));
@@ -353,8 +352,8 @@ void CFormDesignView::ReloadDesign()
             if (std::string path = DottedId(form, form->GetSelectedComp(i)); !path.empty())
                 selected.push_back(std::move(path));
     CTiFDLItem* item = GetFDLItem();
-    if (item && CQDFormCtrl::Site().rebuildFormItem)
-        CQDFormCtrl::Site().rebuildFormItem(item);
+    if (item)
+        m_canvasSites.project.RebuildFormItem(item);
     if (!m_pCanvas || m_pCanvas->ClearForm() != 1)
         return;
     if (item && Site().refreshFormItem)

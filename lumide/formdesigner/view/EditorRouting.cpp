@@ -108,8 +108,7 @@ int CFormDesignView::QuickView(int debug, int askVariables)
 BOOL CFormDesignView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (nID == kCmdQuickView && Site().isRuntimeSelected && !Site().isRuntimeSelected()) {
-        if (CQDFormCtrl::Site().routeCommand &&
-            CQDFormCtrl::Site().routeCommand(kCmdQuickViewHtml5, nCode, pExtra, pHandlerInfo))
+        if (m_canvasSites.shell.RouteCommand(kCmdQuickViewHtml5, nCode, pExtra, pHandlerInfo).value_or(FALSE))
             return TRUE;
     }
 

@@ -420,8 +420,7 @@ void CFormDesignView::OnOpenUrl()
     const Cy_XString text = url.ToString();
     if (text.IsEmpty())
         return;
-    const auto& resolve = CQDFormCtrl::Site().resolveServiceUrl;
-    Site().openFile(resolve ? resolve(text) : text);
+    Site().openFile(m_canvasSites.engine.ResolveServiceUrl(text));
 }
 
 // ---- selections -------------------------------------------------------------------------

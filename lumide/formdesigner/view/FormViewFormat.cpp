@@ -50,9 +50,8 @@ int ColourButton(UINT id)
 
 // Every control of the id on the main frame's bars and context menus.
 template <class Control, class Fn>
-void ForEachControl(UINT id, Fn&& fn)
+void ForEachControl(CXTPCommandBars* bars, UINT id, Fn&& fn)
 {
-    CXTPCommandBars* bars = CQDFormCtrl::Site().commandBars ? CQDFormCtrl::Site().commandBars() : nullptr;
     if (!bars)
         return;
     auto visit = [&](CXTPCommandBar* bar) {
@@ -167,14 +166,14 @@ void CFormDesignView::OnUpdateFormat(CCmdUI* pCmdUI)
         const Cy_XString text =
             GetFormatText(*m_pCanvas, m_formatSite, id == 25101 ? kFormatFontName : kFormatFontSize);
         const CString shown(text.GetString());
-        ForEachControl<CXTPControlComboBox>(id, [&](CXTPControlComboBox& combo) {
+        ForEachControl<CXTPControlComboBox>(m_canvasSites.shell.CommandBars(), id, [&](CXTPControlComboBox& combo) {
             combo.SetEditText(shown);
             if (const int index = combo.FindStringExact(0, shown); id == 25101 && index >= 0)
                 (void)combo.SetCurSel(index);
         });
     }
     if (id >= 25117 && id <= 25119)
-        ForEachControl<CXTPControlPopupColor>(id, [&](CXTPControlPopupColor& button) {
+        ForEachControl<CXTPControlPopupColor>(m_canvasSites.shell.CommandBars(), id, [&](CXTPControlPopupColor& button) {
             button.SetColor(RememberedColour(int(id) - 25117));
         });
     if ((id >= 25103 && id <= 25107) || (id >= 25111 && id <= 25116))

@@ -127,10 +127,9 @@ int LayoutNumber(_xmlNode* layout, const char* attribute)
 
 namespace {
 
-Cy_LayoutManager* DefaultLayoutManager()
+Cy_LayoutManager* DefaultLayoutManager(lumide::DesignEngineSite& engine)
 {
-    Cy_PlatformGlobal* global =
-        CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(Cy_XString()) : nullptr;
+    Cy_PlatformGlobal* global = engine.PlatformGlobal(Cy_XString());
     return global ? global->GetLayoutManager() : nullptr;
 }
 
@@ -288,7 +287,7 @@ void CFormDesignView::LeaveLayoutBarMode(_xmlNode* first)
 bool CFormDesignView::ChangeFormLayout(_xmlNode* defaultLayout, _xmlNode* named)
 {
     CQDPIDFormBase* form = GetDesignForm();
-    Cy_LayoutManager* manager = DefaultLayoutManager();
+    Cy_LayoutManager* manager = DefaultLayoutManager(m_canvasSites.engine);
     if (!form || !manager || !defaultLayout)
         return false;
     Cy_XmlNode initValue(InitValueOf(FormElementOf(m_pCanvas->GetFormDoc())));
@@ -374,7 +373,7 @@ void CFormDesignView::OnApplyContainerLayout(UINT id)
 {
     CQDPIDFormBase* form = GetDesignForm();
     CTiFDLItem* item = GetFDLItem();
-    Cy_LayoutManager* manager = DefaultLayoutManager();
+    Cy_LayoutManager* manager = DefaultLayoutManager(m_canvasSites.engine);
     Cy_Object* container = form ? form->GetSelectedComp(0) : nullptr;
     if (!container || !item || !manager || id < kCmdContainerLayoutFirst)
         return;
@@ -457,10 +456,9 @@ std::vector<CString> ScreenNamesOf(_xmlNode* screenInfo)
     return names;
 }
 
-_xmlNode* ScreenInfoOfApplication()
+_xmlNode* ScreenInfoOfApplication(lumide::ProjectItemSite& project)
 {
-    CTiObject* application =
-        CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+    CTiObject* application = project.CurrentApplication();
     for (_xmlNode* child = application && application->GetNode() ? application->GetNode()->children : nullptr; child;
          child = child->next)
         if (IsElement(child, "ScreenInfo"))
@@ -514,7 +512,7 @@ void CFormDesignView::LayoutStripAnswers::MoveToScreen(const Cy_XString& screenI
         return;
     lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : m_view.m_stripSite.ScreenKeys();
     const Cy_XString key = sources ? lumide::wizards::GetThemeKeyOfScreen(*sources, screenId) : Cy_XString();
-    Cy_PlatformGlobal* global = CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(key) : nullptr;
+    Cy_PlatformGlobal* global = m_view.m_canvasSites.engine.PlatformGlobal(key);
     if (global && global != form->GetPlatformGlobal())
         form->AttachPlatformGlobal(global);
     (void)m_view.m_pCanvas->ApplyTheme(key, 1);
@@ -551,7 +549,7 @@ int CFormDesignView::LayoutStripAnswers::RunAddLayoutPopup(_xmlNode* layout)
     popup.SetOwner(item);
     popup.SetNewLayout(layout);
     lumide::wizards::ScreenKeySources* sources = m_view.m_pScreenKeys ? m_view.m_pScreenKeys : m_view.m_stripSite.ScreenKeys();
-    popup.SetScreenNames(ScreenNamesOf(sources ? sources->ScreenInfo() : ScreenInfoOfApplication()));
+    popup.SetScreenNames(ScreenNamesOf(sources ? sources->ScreenInfo() : ScreenInfoOfApplication(m_view.m_canvasSites.project)));
     return int(popup.DoModal());
 }
 
@@ -573,9 +571,10 @@ void CFormDesignView::LayoutStripAnswers::AddLayoutTreeItem(_xmlNode* layout)
 {
     CTiFDLItem* item = m_view.GetFDLItem();
     const char* name = layout ? Cy_XmlNode(layout).GetAttrStr("name") : nullptr;
-    if (!item || !item->GetTreeItem() || !name || !CQDFormCtrl::Site().addProjectItem)
+    if (!item || !item->GetTreeItem() || !name)
         return;
-    (void)CQDFormCtrl::Site().addProjectItem(name, layout, lumide::wizards::kLayoutTreeItemType, item->GetTreeItem());
+    (void)m_view.m_canvasSites.project.AddProjectItem(name, layout, lumide::wizards::kLayoutTreeItemType,
+                                                      item->GetTreeItem());
 }
 
 void CFormDesignView::LayoutStripAnswers::DeleteLayoutTreeItem(_xmlNode* layout)
@@ -598,9 +597,7 @@ void CFormDesignView::DeleteNamedLayoutItems(_xmlNode* layout)
             found.push_back(child);
     }
     for (HTREEITEM child : found) {
-        if (CQDFormCtrl::Site().deleteProjectItem)
-            CQDFormCtrl::Site().deleteProjectItem(child);
-        else
+        if (!m_canvasSites.project.DeleteProjectItem(child))
             (void)tree->DeleteItem(child);
     }
 }

@@ -115,7 +115,7 @@ Cy_Object* CFormDesignView::MemberListAnswers::DesignForm()
 
 Cy_Object* CFormDesignView::MemberListAnswers::ApplicationObject()
 {
-    CTiObject* application = CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+    CTiObject* application = m_view.m_canvasSites.project.CurrentApplication();
     return application ? application->GetObject() : nullptr;
 }
 
@@ -129,7 +129,7 @@ MemberApplicationScript CFormDesignView::MemberListAnswers::ApplicationScript()
     // The application item's definition: its root must be there; its
     // `Script` element is the application script.
     MemberApplicationScript script;
-    CTiObject* application = CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+    CTiObject* application = m_view.m_canvasSites.project.CurrentApplication();
     _xmlNode* node = application ? application->GetNode() : nullptr;
     if (!node)
         return script;
@@ -150,11 +150,10 @@ std::vector<Cy_Object*> CFormDesignView::MemberListAnswers::LinkedFormComponents
 std::vector<MemberEventHandler> CFormDesignView::MemberListAnswers::EventHandlers()
 {
     std::vector<MemberEventHandler> handlers;
-    Cy_PlatformGlobal* global =
-        CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(Cy_XString()) : nullptr;
+    Cy_PlatformGlobal* global = m_view.m_canvasSites.engine.PlatformGlobal(Cy_XString());
     if (!global)
         return handlers;
-    CTiObject* application = CQDFormCtrl::Site().currentApplication ? CQDFormCtrl::Site().currentApplication() : nullptr;
+    CTiObject* application = m_view.m_canvasSites.project.CurrentApplication();
     EventAttributeWalk walk(global, application ? application->GetObject() : nullptr);
     if (CTiFDLItem* form = m_view.GetFDLItem(); form && form->GetNode())
         walk.Walk(form->GetNode(), handlers);
@@ -168,8 +167,7 @@ std::vector<MemberEventHandler> CFormDesignView::MemberListAnswers::EventHandler
 // class takes that class's availability) and its invisible objects.
 std::optional<std::vector<MemberCandidate>> CFormDesignView::MemberListAnswers::ApplicationGlobals()
 {
-    Cy_PlatformGlobal* global =
-        CQDFormCtrl::Site().platformGlobal ? CQDFormCtrl::Site().platformGlobal(Cy_XString()) : nullptr;
+    Cy_PlatformGlobal* global = m_view.m_canvasSites.engine.PlatformGlobal(Cy_XString());
     Cy_GlobalVariableContext* context = global ? global->GetGlobalVariableContext() : nullptr;
     if (!context)
         return std::nullopt;

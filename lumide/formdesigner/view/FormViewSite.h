@@ -1,5 +1,5 @@
 // What the form view needs of the IDE's frame and panes that the design
-// canvas's own site (FormCtrlSite) does not already give: the main frame's
+// canvas's own sites (CanvasSites) do not already give: the main frame's
 // layout record, status panes and component toolbar, the project tree's
 // texts, and the property, style, query, dataset, bookmark and breakpoint
 // panes. One for the process, filled by the frame; a test fills it with

@@ -50,7 +50,9 @@ void StudioScene::SetUp()
     sleeps.clear();
     m_exited = false;
     m_savedEnvironment.clear();
-    app = std::make_unique<CQdStudioApp>();
+    app = std::make_unique<CQdStudioApp>(
+        formViewsSite != nullptr ? *formViewsSite : lumide::NoSite<lumide::FormViewsSite>(),
+        recoverySite != nullptr ? *recoverySite : lumide::NoSite<lumide::FrameRecoverySite>());
     app->m_hooks.onStep = [this](const std::string& step) {
         steps.push_back(step);
         if (step == "frame")

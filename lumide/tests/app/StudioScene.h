@@ -60,6 +60,10 @@ protected:
     CMainFrame* Frame() const { return app ? app->MainFrame() : nullptr; }
 
     std::unique_ptr<CQdStudioApp> app;
+    // The sites the application makes its frame with, set before SetUp
+    // (none: the answers of none).
+    lumide::FormViewsSite* formViewsSite = nullptr;
+    lumide::FrameRecoverySite* recoverySite = nullptr;
     RecordingProject project;
     std::vector<std::string> steps;
     std::vector<int> sleeps;

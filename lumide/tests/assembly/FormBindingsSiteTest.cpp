@@ -52,6 +52,7 @@ class FormBindingsSite : public StudioScene {
 protected:
     void SetUp() override
     {
+        formViewsSite = &lumide::FormDesignViewsSite();
         StudioScene::SetUp();
         lumide::InstallProjectPane();
         lumide::InstallViewHost();

@@ -86,9 +86,10 @@ class FormCrashRecovery : public StudioScene {
 protected:
     void SetUp() override
     {
+        recoverySite = &lumide::AutoRecoverySite();
+        formViewsSite = &lumide::FormDesignViewsSite();
         StudioScene::SetUp();
         lumide::InstallProjectPane();
-        lumide::InstallAutoRecovery();
         lumide::InstallViewHost();
         lumide::InstallFormViews();
         project = Folder("orders");
@@ -105,7 +106,6 @@ protected:
         GetOptionItems().autoRecover.useautorecovery = 0;
         lumide::RemoveFormViews();
         lumide::RemoveViewHost();
-        lumide::RemoveAutoRecovery();
         lumide::RemoveProjectPane();
         lumide::project::SetAutoRecoveryTimerWindow(nullptr);
         StudioScene::TearDown();

@@ -5,6 +5,7 @@
 // open form view.
 #include "tests/assembly/IdeProjectScene.h"
 
+#include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
@@ -152,7 +153,7 @@ protected:
         ASSERT_NE(second->GetDesignForm(), nullptr);
         ASSERT_EQ(2u, CFormDesignView::OpenViews().size());
     }
-    lumide::FormViewsPort& Views() { return *Frame()->GetFormViewsPort(); }
+    lumide::FormViewsSite& Views() { return *Frame()->GetFormViewsSite(); }
     bool IsOpen(CFormDesignView* view) const
     {
         const auto& open = CFormDesignView::OpenViews();
@@ -164,7 +165,7 @@ protected:
 
 TEST_F(FormViewBroadcasts, ToolsAndOptionsReachEveryView)
 {
-    EXPECT_EQ(&Views(), &lumide::FormDesignViewsPort()) << "the frame's port is the designer's";
+    EXPECT_EQ(&Views(), &lumide::FormDesignViewsSite()) << "the frame's site is the designer's";
     first->SetToolboxCommand(21003);
     second->SetToolboxCommand(21004);
     Views().ResetFormTools();
@@ -267,7 +268,7 @@ TEST_F(FormViewBroadcasts, ApplicationAndScreenReachTheViewsTheyServe)
         return again;
     };
     (void)rebuilt();
-    CTiObject* active = CQDFormCtrl::Site().currentApplication();
+    CTiObject* active = lumide::FrameCanvasSites().project.CurrentApplication();
     ASSERT_NE(active, nullptr);
     auto* application = dynamic_cast<Cy_ApplicationObject*>(active->GetObject());
     ASSERT_NE(application, nullptr);
@@ -395,14 +396,14 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     CTiPropGridItem* row = pane->FindRowByPath(CString(u"text"), CString());
     ASSERT_NE(row, nullptr) << "the pane shows the button's rows";
     EXPECT_EQ(row->GetValue().ToUtf8(), "OK");
-    // The canvas's pane slots answer from the pane.
-    CQDFormCtrl::PropertyPane& slots = view->GetCanvasHost()->GetPropertyPane();
-    ASSERT_TRUE(slots.initValueMode && slots.pseudoState && slots.setRowReadOnly && slots.showItem);
-    EXPECT_FALSE(slots.initValueMode());
-    EXPECT_EQ(std::string(slots.pseudoState().GetString()), "");
-    slots.setRowReadOnly("text", 1);
+    // The canvas's pane site answers from the pane.
+    lumide::PropertyPaneSite& slots = view->GetCanvasHost()->GetCanvasSites().pane;
+    ASSERT_NE(&slots, &lumide::NoSite<lumide::PropertyPaneSite>());
+    EXPECT_FALSE(slots.InitValueMode());
+    EXPECT_EQ(std::string(slots.PseudoState().GetString()), "");
+    slots.SetRowReadOnly("text", 1);
     EXPECT_TRUE(row->GetReadOnly());
-    slots.setRowReadOnly("text", 0);
+    slots.SetRowReadOnly("text", 0);
     EXPECT_FALSE(row->GetReadOnly());
     // The format toolbar of the view the frame made reads the pane's pseudo
     // state (1 the normal one).
@@ -418,7 +419,7 @@ TEST_F(FormViewPanes, TheSelectedButtonIsShownInTheFramesPropertyPane)
     EXPECT_EQ(site.treeItemOfObject(nullptr), nullptr);
     EXPECT_TRUE(site.isProjectPaneWindow(lumide::FrameProjectPane(*Frame())->GetSafeHwnd()));
     EXPECT_FALSE(site.isProjectPaneWindow(pane->GetSafeHwnd()));
-    slots.showItem(nullptr);
+    slots.ShowItem(view, nullptr);
     EXPECT_EQ(pane->FindRowByPath(CString(u"text"), CString()), nullptr) << "emptied";
 }
 

@@ -24,6 +24,7 @@ class IdeProjectScene : public studio_scene::StudioScene {
 protected:
     void SetUp() override
     {
+        formViewsSite = &lumide::FormDesignViewsSite();
         StudioScene::SetUp();
         lumide::InstallProjectPane();
         lumide::InstallViewHost();

@@ -186,7 +186,7 @@ TEST_F(ProjectAssembly, FileOpenProjectOpensIntoThePaneAndCloseReleasesTheEngine
 }
 
 // The form views' side as the frame calls it.
-class RecordingFormViews : public lumide::FormViewsPort {
+class RecordingFormViews : public lumide::FormViewsSite {
 public:
     void ApplyApplicationToForms(Cy_ApplicationObject* application) override
     {
@@ -249,13 +249,13 @@ protected:
         if (port == nullptr)
             return nullptr;
         Frame()->SetProjectPort(port);
-        Frame()->SetFormViewsPort(&views);
+        Frame()->SetFormViewsSite(&views);
         return port->OpenProject(CString::FromUtf8(path)) ? port : nullptr;
     }
     void TearDown() override
     {
         if (Frame() != nullptr)
-            Frame()->SetFormViewsPort(nullptr);
+            Frame()->SetFormViewsSite(nullptr);
         ProjectAssembly::TearDown();
     }
     RecordingFormViews views;
@@ -276,7 +276,7 @@ TEST_F(ProjectAssemblyTheme, TheActiveApplicationsThemeAndStylesGoOnTheEngine)
 {
     const std::string path = WriteStyledProject();
     ASSERT_TRUE(Start());
-    Frame()->SetFormViewsPort(&views);
+    Frame()->SetFormViewsSite(&views);
     EXPECT_EQ(0, Frame()->ApplyApplicationTheme()) << "no project, no application";
     EXPECT_TRUE(views.calls.empty());
 

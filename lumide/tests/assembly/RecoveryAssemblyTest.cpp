@@ -18,13 +18,12 @@ class RecoveryAssembly : public StudioScene {
 protected:
     void SetUp() override
     {
+        recoverySite = &lumide::AutoRecoverySite();
         StudioScene::SetUp();
-        lumide::InstallAutoRecovery();
     }
     void TearDown() override
     {
         StudioScene::TearDown();
-        lumide::RemoveAutoRecovery();
         project::SetAutoRecoveryTimerWindow(nullptr);
     }
     // Whether timer 4097 was set on the frame (it is stopped by asking).

@@ -164,9 +164,9 @@ class ViewsEndToEnd : public StudioScene {
 protected:
     void SetUp() override
     {
+        recoverySite = &lumide::AutoRecoverySite();
         StudioScene::SetUp();
         lumide::InstallViewHost();
-        lumide::InstallAutoRecovery();
         lumide::SetTemplateViewClass(129, LUM_RUNTIME_CLASS(EndToEndTextView));
         lumide::SetTemplateViewClass(186, LUM_RUNTIME_CLASS(EndToEndScriptView));
         lumide::SetTemplateViewClass(134, LUM_RUNTIME_CLASS(EndToEndItemView));
@@ -184,7 +184,6 @@ protected:
                 object->Release();
         if (m_application != nullptr)
             m_application->Release();
-        lumide::RemoveAutoRecovery();
         lumide::project::SetAutoRecoveryTimerWindow(nullptr);
         lumide::RemoveViewHost();
         CQDFileLockManager::GetInstance()->ReleaseAll();

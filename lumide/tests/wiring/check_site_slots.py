@@ -11,7 +11,7 @@ aside) for a way to reach such a slot:
      (`static ViewHost& Get();`), or one that sets it
      (`static void Set(ViewHost* host);`);
   2. a function at namespace scope doing the same
-     (`FormViewsPort* GetFormDesignViews();`, `void SetFormDesignViews(...)`).
+     (`FormViewsSite* GetFormDesignViews();`, `void SetFormDesignViews(...)`).
 
 A site, host or port is a class whose name ends in Site, Host or Port.
 The slots still to go are listed in STILL_TO_GO; one that is gone must be
@@ -36,15 +36,10 @@ PATTERNS = [
 
 # (header, function): the slots the rooms still have.
 STILL_TO_GO = {
-    ("formdesigner/canvas/CQDFormCtrl.h", "Site"),
     ("formdesigner/designform/CQDPIDFormBase.h", "Site"),
     ("formdesigner/view/CFormDesignView.h", "Site"),
     ("views/base/ViewHost.h", "Get"),
     ("views/base/ViewHost.h", "Set"),
-    ("frame/FramePorts.h", "GetFormDesignViews"),
-    ("frame/FramePorts.h", "SetFormDesignViews"),
-    ("frame/FramePorts.h", "GetFrameRecoveryPort"),
-    ("frame/FramePorts.h", "SetFrameRecoveryPort"),
 }
 
 SKIPPED = ("tests/", "assembly/")

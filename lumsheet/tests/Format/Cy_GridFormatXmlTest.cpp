@@ -334,3 +334,48 @@ TEST(CyGridFormatXml, HeldTextsSurviveASaveAndALoad)
             EXPECT_EQ(back, text) << saved;
         }
 }
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(CyGridFormatXml, SampleAndFixtureFormatsSaveAsTheyAlwaysHave)
+{
+    // Every Format element of the samples' forms and of a fixture of odd
+    // places and sizes (leading zeros, signs, spaces, hexadecimal, spans
+    // past the limits, names in capitals, empty values), loaded and saved:
+    // the bytes of saves/<name>.saved, as the loader has always saved them.
+    const std::string root = std::string(LUM_ENGINE_SOURCE_DIR);
+    const struct {
+        const char* source;
+        const char* saved;
+    } rows[] = {
+        {"samples/orders/app/forms/entry.jfdl", "orders_entry.saved"},
+        {"samples/orders/app/forms/list.jfdl", "orders_list.saved"},
+        {"samples/components/app/forms/data.jfdl", "components_data.saved"},
+        {"lumsheet/tests/Format/saves/edges.xml", "edges.saved"},
+    };
+    for (const auto& row : rows) {
+        const std::string text = ReadFile(root + row.source);
+        ASSERT_FALSE(text.empty()) << row.source;
+        std::string saved;
+        int count = 0;
+        for (size_t at = 0; (at = text.find("<Format ", at)) != std::string::npos; ++count) {
+            const size_t end = text.find("</Format>", at);
+            ASSERT_NE(end, std::string::npos) << row.source;
+            Format format;
+            const int32_t loaded = format.Load(text.substr(at, end + 9 - at));
+            saved += "== format " + std::to_string(count) + " loaded " + std::to_string(loaded) + "\n" +
+                     format.Save("saved") + "\n";
+            at = end + 9;
+        }
+        EXPECT_GT(count, 0) << row.source;
+        EXPECT_EQ(saved, ReadFile(root + "lumsheet/tests/Format/saves/" + row.saved)) << row.source;
+    }
+}

@@ -34,10 +34,10 @@ protected:
                 (void)scene->Global()->RegisterModuleClasses(module);
             }
         model.emplace();
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
             return model->AddFileItem(text, element, type, folder);
         };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
     }
     void TearDown() override
     {

@@ -96,7 +96,7 @@ bool Disabled(const Item* item) { return item && (item->state & MF_DISABLED) != 
 // popups it tracks, unless told to track for real.
 class RecordingCanvas : public CQDFormCtrl {
 public:
-    explicit RecordingCanvas(CWnd* parent) : CQDFormCtrl(parent) {}
+    RecordingCanvas(CWnd* parent, const lumide::CanvasSites& sites) : CQDFormCtrl(parent, sites) {}
     int ShowMiniToolbar(int x, int y, CXTPPopupBar* popup, int flag) override
     {
         if (!popup)
@@ -123,12 +123,13 @@ protected:
 
 class RecordingView : public CFormDesignView {
 public:
+    explicit RecordingView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
     RecordingCanvas* canvas = nullptr;
 
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<RecordingCanvas>(this);
+        auto made = std::make_unique<RecordingCanvas>(this, GetCanvasSites());
         canvas = made.get();
         return made;
     }
@@ -370,7 +371,7 @@ TEST_F(CanvasContextMenu, GreyedStatesOfTheModePopups)
     EXPECT_EQ(state(path, 29501), 0u);
     // Editing a path whose last segment is an arc: its properties and the
     // control points may be worked on.
-    CQDFormCtrl::Site().editEllipticalArc = [](std::array<int, 5>& values) {
+    frameSites.editEllipticalArc = [](std::array<int, 5>& values) {
         values = {30, 20, 45, 1, 0};
         return true;
     };
@@ -501,10 +502,10 @@ TEST_F(CanvasContextMenu, ComponentCommandsOfTheMainSelection)
 TEST_F(CanvasContextMenu, AddTabpageIsOneUndoStep)
 {
     // The tree's answers come from the form item's own tree.
-    CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+    frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
         return model->AddFileItem(text, element, type, folder);
     };
-    CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+    frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
 
     Select({"Tab00"});
     CTiObject* tab = ItemOf(*view, "Tab00");

@@ -58,7 +58,7 @@ protected:
         ASSERT_NE(view, nullptr) << outputLines;
         form = view->GetDesignForm();
         canvas = view->GetCanvasHost();
-        canvas->GetPropertyPane().ask = [this](const Cy_XString& text, const Cy_XString& caption, UINT type) {
+        frameSites.ask = [this](const Cy_XString& text, const Cy_XString& caption, UINT type) {
             questions.push_back(std::string(text.GetString()) + "|" + caption.GetString() + "|" + std::to_string(type));
             return answer;
         };

@@ -79,7 +79,7 @@ protected:
                         Cy_XString((folder + "typedefinition.xml").c_str()),
                         Cy_XString((folder + "globalvars.xml").c_str()));
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
+        frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
         CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
         item = new CTiFDLItem();
         ASSERT_TRUE(item->Open(Cy_XString((folder + "Base/" + name + ".jfdl").c_str()), 127));

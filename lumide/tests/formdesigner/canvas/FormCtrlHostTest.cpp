@@ -174,8 +174,8 @@ TEST_F(FormCtrlHost, F2AndTheInPlaceEditorPassTheAccelerators)
     ACCEL keys[] = {{FVIRTKEY, VK_F2, 40001}, {FVIRTKEY, VK_F5, 40002}};
     HACCEL accel = CreateAcceleratorTableW(keys, 2);
     std::vector<UINT> commands;
-    CQDFormCtrl::Site().accelerators = [accel] { return accel; };
-    CQDFormCtrl::Site().routeCommand = [&](UINT id, int code, void*, AFX_CMDHANDLERINFO*) {
+    frameSites.accelerators = [accel] { return accel; };
+    frameSites.routeCommand = [&](UINT id, int code, void*, AFX_CMDHANDLERINFO*) {
         if (code == 0 && id >= 40001)
             commands.push_back(id);
         return TRUE;
@@ -378,8 +378,8 @@ TEST_F(FormCtrlHost, CursorOfTheToolbox)
     HICON blue = SolidIcon(255, 0, 0);
     second.Add(blue);
     DestroyIcon(blue);
-    CQDFormCtrl::Site().imageList = [&](int index) { return index == 0 ? &first : index == 18 ? &second : nullptr; };
-    CQDFormCtrl::Site().imageIndexOfCommand = [](int command) { return command - 21001; };
+    frameSites.imageList = [&](int index) { return index == 0 ? &first : index == 18 ? &second : nullptr; };
+    frameSites.imageIndexOfCommand = [](int command) { return command - 21001; };
     MakeCanvas();
     const HWND form = canvas->GetDesignForm()->GetWindowHandle();
 
@@ -418,7 +418,7 @@ TEST_F(FormCtrlHost, CursorOfTheToolbox)
         EXPECT_EQ(pixel(19, 19)[3], 0);
     }
     // A negative index gives no image.
-    CQDFormCtrl::Site().imageIndexOfCommand = [](int) { return -1; };
+    frameSites.imageIndexOfCommand = [](int) { return -1; };
     view.command = 21005;
     EXPECT_EQ(canvas->GetInsertCursor(), nullptr);
 }
@@ -467,7 +467,7 @@ TEST_F(FormCtrlHost, DesignOptionsReachTheForm)
 TEST_F(FormCtrlHost, DestructionStoresLayoutAndGuideLines)
 {
     std::vector<int> cleared;
-    CQDFormCtrl::Site().setStatusText = [&](int pane, const Cy_XString& text) {
+    frameSites.setStatusText = [&](int pane, const Cy_XString& text) {
         if (!text.GetString() || !*text.GetString())
             cleared.push_back(pane);
     };
@@ -505,7 +505,7 @@ TEST_F(FormCtrlHost, DestructionStoresLayoutAndGuideLines)
     MakeCanvas();
     EXPECT_TRUE(canvas->GetPaneManager().IsPaneHidden(QDFORMCTRL_INVISIBLEPANE));
     EXPECT_FALSE(canvas->GetPaneManager().IsPaneClosed(QDFORMCTRL_INVISIBLEPANE));
-    CQDFormCtrl::Site().setStatusText = nullptr;
+    frameSites.setStatusText = nullptr;
 }
 
 TEST_F(FormCtrlHost, MiniToolbarAndItsFormatButton)
@@ -517,7 +517,7 @@ TEST_F(FormCtrlHost, MiniToolbarAndItsFormatButton)
     ASSERT_TRUE(main->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
     ASSERT_TRUE(main->InitCommandBars());
     CXTPCommandBars* bars = main->GetCommandBars();
-    CQDFormCtrl::Site().commandBars = [bars] { return bars; };
+    frameSites.commandBars = [bars] { return bars; };
     EXPECT_EQ(canvas->ShowMiniToolbar(10, 10, nullptr, 1), 0) << "no bar 498";
 
     CXTPMiniToolBar* mini = CXTPMiniToolBar::CreateMiniToolBar(u"Design MiniBar", bars, 498);
@@ -532,6 +532,6 @@ TEST_F(FormCtrlHost, MiniToolbarAndItsFormatButton)
             count += mini->GetControl(i)->GetID() == QDFORMCTRL_FORMATBUTTON;
         EXPECT_EQ(count, flag) << "added once, at the end";
     }
-    CQDFormCtrl::Site().commandBars = nullptr;
+    frameSites.commandBars = nullptr;
     main->DestroyWindow();
 }

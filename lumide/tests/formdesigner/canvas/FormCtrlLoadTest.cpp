@@ -57,8 +57,8 @@ TEST_F(FormCtrlLoad, RefusalsLeaveTheSurfaceAsItWas)
                         {"no engine global", true, true, false}};
     for (const Row& row : rows) {
         view.formView = row.formView;
-        CQDFormCtrl::Site().confirmUpgrade = [&row](CTiFDLItem*) { return row.upgrade ? 1 : 0; };
-        CQDFormCtrl::Site().platformGlobal = [this, &row](const Cy_XString&) {
+        frameSites.confirmUpgrade = [&row](CTiFDLItem*) { return row.upgrade ? 1 : 0; };
+        frameSites.platformGlobal = [this, &row](const Cy_XString&) {
             return row.global ? scene->Global() : nullptr;
         };
         EXPECT_EQ(canvas->LoadForm(item.Get(), nullptr), 0) << row.what;
@@ -66,8 +66,8 @@ TEST_F(FormCtrlLoad, RefusalsLeaveTheSurfaceAsItWas)
     }
     // A file with no Form under FDL is refused by the default check.
     view.formView = true;
-    CQDFormCtrl::Site().confirmUpgrade = nullptr;
-    CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return scene->Global(); };
+    frameSites.confirmUpgrade = nullptr;
+    frameSites.platformGlobal = [this](const Cy_XString&) { return scene->Global(); };
     Cy_ObjectPtrT<CTiFDLItem> other = OpenFormItem(R"(<?xml version="1.0"?><FDL version="1.3"><Form id="x"/></FDL>)");
     ASSERT_TRUE(other);
     other->SetNode(other->GetDocument()->GetRootNode());
@@ -75,11 +75,11 @@ TEST_F(FormCtrlLoad, RefusalsLeaveTheSurfaceAsItWas)
     // One the project's loader refused has no element: the user is told,
     // not left with an empty surface.
     std::vector<std::string> said;
-    const auto kept = CQDFormCtrl::Site().addMessage;
-    CQDFormCtrl::Site().addMessage = [&said](const Cy_XString& line) { said.push_back(Text(line)); };
+    const auto kept = frameSites.addMessage;
+    frameSites.addMessage = [&said](const Cy_XString& line) { said.push_back(Text(line)); };
     other->SetNode(nullptr);
     EXPECT_EQ(canvas->LoadForm(other.Get(), nullptr), 0);
-    CQDFormCtrl::Site().addMessage = kept;
+    frameSites.addMessage = kept;
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0], "The form cannot be opened: \"" + Text(other->get_filepath()) +
                            "\" did not load into the project; the lines above say why.");
@@ -88,7 +88,7 @@ TEST_F(FormCtrlLoad, RefusalsLeaveTheSurfaceAsItWas)
 TEST_F(FormCtrlLoad, AFormTheEngineDoesNotBuildIsAFailure)
 {
     std::vector<std::string> lines;
-    CQDFormCtrl::Site().addMessage = [&](const Cy_XString& line) { lines.push_back(Text(line)); };
+    frameSites.addMessage = [&](const Cy_XString& line) { lines.push_back(Text(line)); };
     MakeCanvas(false);
     // An item not yet given its file has no URL the engine builds from.
     item->SetFile(nullptr);
@@ -99,7 +99,7 @@ TEST_F(FormCtrlLoad, AFormTheEngineDoesNotBuildIsAFailure)
     EXPECT_EQ(lines[0].rfind("The form cannot be opened: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(Text(canvas->GetDesignForm()->GetLoadError())), std::string::npos) << lines[0];
     EXPECT_GT(lines[0].size(), std::string("The form cannot be opened: .").size());
-    CQDFormCtrl::Site().addMessage = nullptr;
+    frameSites.addMessage = nullptr;
 }
 
 // A large form's build lets the IDE paint its other windows as it goes,
@@ -129,7 +129,7 @@ TEST_F(FormCtrlLoad, ALargeBuildPaintsAndStopsAtEscape)
                         "height=\"300\"><Layout>" + statics + "</Layout></Form></FDL>");
     ASSERT_TRUE(item);
     std::vector<std::string> lines;
-    CQDFormCtrl::Site().addMessage = [&](const Cy_XString& line) { lines.push_back(Text(line)); };
+    frameSites.addMessage = [&](const Cy_XString& line) { lines.push_back(Text(line)); };
     MakeCanvas(false);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
@@ -160,13 +160,13 @@ TEST_F(FormCtrlLoad, ALargeBuildPaintsAndStopsAtEscape)
     EXPECT_EQ(paintsSeen, 1);
     EXPECT_TRUE(lines.empty());
     ::DestroyWindow(other);
-    CQDFormCtrl::Site().addMessage = nullptr;
+    frameSites.addMessage = nullptr;
 }
 
 TEST_F(FormCtrlLoad, TheFormObjectAndItsSurface)
 {
     Cy_ObjectPtrT<Cy_PlatformEventHandler> handler(new Cy_PlatformEventHandler());
-    CQDFormCtrl::Site().eventHandler = [&handler] { return handler.Get(); };
+    frameSites.eventHandler = [&handler] { return handler.Get(); };
     MakeCanvas();
     CQDPIDFormBase* form = canvas->GetDesignForm();
     ASSERT_NE(form, nullptr);
@@ -190,7 +190,7 @@ TEST_F(FormCtrlLoad, TheFormObjectAndItsSurface)
     EXPECT_EQ(themes->GetThemeCount(), 1);
     EXPECT_EQ(themes->GetTheme("theme"), &scene->Global()->GetStyleSheets());
     EXPECT_NE(form->GetComponentObject(Cy_XString("A")), nullptr);
-    CQDFormCtrl::Site().eventHandler = nullptr;
+    frameSites.eventHandler = nullptr;
     canvas->DestroyWindow();
     canvas.reset();
 }
@@ -278,7 +278,7 @@ TEST_F(FormCtrlLoad, WidgetBackground)
     MakeCanvas();
     const std::string appPath = Path("app/sample.jadl");
     const std::string form = item->get_filepath().GetString();
-    CQDFormCtrl::Site().resolveServiceUrl = [form](const Cy_XString& url) {
+    frameSites.resolveServiceUrl = [form](const Cy_XString& url) {
         return Text(url) == "Base::design.jfdl" ? Cy_XString(form.c_str()) : url;
     };
     struct Row {
@@ -331,7 +331,7 @@ TEST_F(FormCtrlLoad, ClearFormAndSnapshots)
     EXPECT_NE(canvas->GetDesignForm()->GetComponentObject(Cy_XString("A")), nullptr);
 
     std::vector<CTiFDLItem*> rebuilt;
-    CQDFormCtrl::Site().rebuildFormItem = [&](CTiFDLItem* rebuiltItem) {
+    frameSites.rebuildFormItem = [&](CTiFDLItem* rebuiltItem) {
         rebuilt.push_back(rebuiltItem);
         rebuiltItem->SetNode(nullptr);
     };
@@ -347,7 +347,7 @@ TEST_F(FormCtrlLoad, ClearFormAndSnapshots)
     ASSERT_TRUE(SaveDOM(canvas->GetFormDoc(), after));
     EXPECT_EQ(Text(after), Text(before));
     EXPECT_EQ(rebuilt, (std::vector<CTiFDLItem*>{item.Get()}));
-    CQDFormCtrl::Site().rebuildFormItem = nullptr;
+    frameSites.rebuildFormItem = nullptr;
     canvas->DestroyWindow();
     canvas.reset();
 }
@@ -355,7 +355,7 @@ TEST_F(FormCtrlLoad, ClearFormAndSnapshots)
 TEST_F(FormCtrlLoad, DefinitionsPastTheCapsAreRefused)
 {
     std::vector<std::string> lines;
-    CQDFormCtrl::Site().addMessage = [&](const Cy_XString& line) { lines.push_back(Text(line)); };
+    frameSites.addMessage = [&](const Cy_XString& line) { lines.push_back(Text(line)); };
     MakeCanvas(false);
     // The file parser stops such files itself; documents made so in
     // memory meet the canvas's own walk.
@@ -374,5 +374,5 @@ TEST_F(FormCtrlLoad, DefinitionsPastTheCapsAreRefused)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "The form cannot be opened: the elements are nested too deeply.");
     EXPECT_EQ(lines[1], "The form cannot be opened: an element has too many attributes.");
-    CQDFormCtrl::Site().addMessage = nullptr;
+    frameSites.addMessage = nullptr;
 }

@@ -100,7 +100,7 @@ protected:
         // The overlays' pictures (the tab-order digits) come from the
         // default engine.
         CQDPIDFormBase::Site().defaultGlobal = [this] { return scene->Global(); };
-        auto made = std::make_unique<HearingCanvas>(&frame);
+        auto made = std::make_unique<HearingCanvas>(&frame, frameSites.Sites());
         hearing = made.get();
         canvas = std::move(made);
         ASSERT_TRUE(canvas->Create(QDFORMCTRL_DIALOG, &frame));
@@ -276,7 +276,7 @@ TEST_F(FormCtrlModes, GraphicPathCommandsNeedTheEditingFlag)
 {
     std::vector<std::array<int, 5>> asked;
     bool answerOk = false;
-    CQDFormCtrl::Site().editEllipticalArc = [&](std::array<int, 5>& values) {
+    frameSites.editEllipticalArc = [&](std::array<int, 5>& values) {
         asked.push_back(values);
         if (answerOk)
             values = {30, 20, 45, 1, 0};
@@ -302,7 +302,7 @@ TEST_F(FormCtrlModes, GraphicPathCommandsNeedTheEditingFlag)
     ASSERT_EQ(canvas->ExecuteGraphicPathCommand(6), 1);
     const std::string withArc = path->GetPathValue().GetString();
     EXPECT_NE(withArc.find("a 30,20 45.000000 1,0"), std::string::npos) << withArc;
-    CQDFormCtrl::Site().editEllipticalArc = [&](std::array<int, 5>& values) {
+    frameSites.editEllipticalArc = [&](std::array<int, 5>& values) {
         asked.push_back(values);
         values = {40, 25, 0, 0, 1};
         return true;

@@ -79,7 +79,7 @@ protected:
         FormViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        CQDFormCtrl::Site().setStatusText = [this](int pane, const Cy_XString& text) {
+        frameSites.setStatusText = [this](int pane, const Cy_XString& text) {
             panes[pane] = text.GetString();
         };
         // The form item as the project pane opens it, with its tree.
@@ -100,7 +100,7 @@ protected:
         canvas = view->GetCanvasHost();
         form = view->GetDesignForm();
         ASSERT_NE(form, nullptr);
-        CQDFormCtrl::PropertyPane& pane = canvas->GetPropertyPane();
+        CanvasSiteSlots& pane = frameSites;
         pane.ask = [this](const Cy_XString& text, const Cy_XString& caption, UINT type) {
             questions.push_back(std::string(caption.GetString()) + ": " + text.GetString());
             questionTypes.push_back(type);
@@ -310,7 +310,7 @@ TEST_F(FormProperties, EmptiedDottedAndSharedIdsAreRefused)
         for (const char* id : {"", "a.b", "."}) {
             SCOPED_TRACE(std::string(initValues ? "initial value " : "") + "'" + id + "'");
             output.lines.clear();
-            canvas->GetPropertyPane().initValueMode = [initValues] { return initValues; };
+            frameSites.initValueMode = [initValues] { return initValues; };
             EXPECT_EQ(Send(Get("A"), Row("id", id)), -1);
             EXPECT_EQ(output.lines, (std::vector<std::string>{"0 16611 Fail to set property 'id' of 'A'. Invalid value '" +
                                                               std::string(id) + "'."}));
@@ -320,7 +320,7 @@ TEST_F(FormProperties, EmptiedDottedAndSharedIdsAreRefused)
         }
     // One id for two selected components: the first takes it, the second
     // would share it and is refused; one Undo gives both back.
-    canvas->GetPropertyPane().initValueMode = [] { return false; };
+    frameSites.initValueMode = [] { return false; };
     output.lines.clear();
     Select("B", 1);
     EXPECT_EQ(Send(Get("A"), Row("id", "Z")), -1);
@@ -599,7 +599,7 @@ TEST_F(FormProperties, FormAttributesOfTheShownLayout)
                                              {"width", "", nullptr, "320", "320"},
                                              {"width", "0", nullptr, nullptr, nullptr}}) {
         rowValues.clear();
-        EXPECT_EQ(ApplyLayoutPropertyEdit(formItem, Cy_XString(row.name), Cy_XString(row.value), sites.layout), 1);
+        EXPECT_EQ(ApplyLayoutPropertyEdit(formItem, Cy_XString(row.name), Cy_XString(row.value), sites), 1);
         const char* screenid = Cy_XmlNode(phone).GetAttrStr("screenid");
         const char* width = Cy_XmlNode(phone).GetAttrStr("width");
         EXPECT_EQ(screenid ? std::string(screenid) : "-", row.screenid ? row.screenid : "-") << row.name << row.value;
@@ -697,7 +697,7 @@ TEST_F(FormProperties, RenamedDatasetTakesItsBindItems)
 // an empty `InitValue` of its own.
 TEST_F(FormProperties, UndoOfAnInitialValueGivesTheDocumentBack)
 {
-    canvas->GetPropertyPane().initValueMode = [] { return true; };
+    frameSites.initValueMode = [] { return true; };
     Select("A");
     ASSERT_EQ(Send(Get("A"), Row("text", "start")), 0);
     EXPECT_NE(DocumentText(*view).find("<InitValue>"), std::string::npos);

@@ -52,15 +52,15 @@ void FormCtrlFixture::SetUp()
     lumide::RegisterIdeResources();
     profile.SetRegistryKey(u"Lumetra");
     profile.m_pszProfileName = u"FormCtrlTest";
-    CQDFormCtrl::Site().profile = [this] { return &profile; };
-    CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return scene->Global(); };
+    frameSites.profile = [this] { return &profile; };
+    frameSites.platformGlobal = [this](const Cy_XString&) { return scene->Global(); };
     ASSERT_TRUE(frame.CreateEx(0, nullptr, u"frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700),
                                nullptr, 0));
 }
 
 void FormCtrlFixture::MakeCanvas(bool load)
 {
-    canvas = std::make_unique<CQDFormCtrl>(&frame);
+    canvas = std::make_unique<CQDFormCtrl>(&frame, frameSites.Sites());
     ASSERT_TRUE(canvas->Create(QDFORMCTRL_DIALOG, &frame));
     canvas->SetView(&view);
     canvas->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_SHOWWINDOW);
@@ -92,7 +92,6 @@ void FormCtrlFixture::TearDown()
     item = nullptr;
     if (frame.GetSafeHwnd())
         frame.DestroyWindow();
-    CQDFormCtrl::Site() = FormCtrlSite();
     CQDPIDFormBase::Site() = CQDFormSite();
     SetDesignOptions({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     scene.reset();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/ModelTestSupport.h"
+#include "tests/formdesigner/canvas/CanvasSiteSlots.h"
 #include "tests/formdesigner/designform/FormObjectScene.h"
 
 #include "lumdesignmodel/undo/CTiUndoItemList.h"
@@ -54,6 +55,8 @@ protected:
     std::optional<FormObjectScene> scene;
     // The per-user store of the pane layout.
     CAppProfile profile;
+    // The frame's answers to the canvases and views the scene makes.
+    CanvasSiteSlots frameSites;
     CWnd frame;
     // The per-user store lies in the test's folder.
     std::optional<std::string> oldConfigHome;

@@ -113,14 +113,14 @@ protected:
         item = opened;
         MakeCanvas();
         ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
             return model->AddFileItem(text, element, type, folder);
         };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) {
+        frameSites.deleteProjectItem = [this](HTREEITEM gone) {
             deleted.push_back(model->GetTree().GetItemText(gone).GetString());
             (void)model->GetTree().DeleteItem(gone);
         };
-        CQDFormCtrl::Site().addPropertyObject = [this](const std::string& path, Cy_Object* object) {
+        frameSites.addPropertyObject = [this](const std::string& path, Cy_Object* object) {
             listed.emplace_back(path, object);
         };
     }

@@ -84,7 +84,7 @@ protected:
                         Cy_XString((project + "typedefinition.xml").c_str()),
                         Cy_XString((project + "globalvars.xml").c_str()));
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
+        frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
         CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
         const std::string path = project + "Base/sample.jfdl";
         std::ofstream(path, std::ios::binary) << SampleWithPhone();
@@ -191,7 +191,7 @@ TEST_F(FormEditsEndToEnd, DragResizeRowsAndPhoneThenUndoAndRedo)
     EXPECT_EQ(Attr("width"), "160");
 
     // The text and the mouse-over colour from the grid.
-    CQDFormCtrl::PropertyPane& pane = view->GetCanvasHost()->GetPropertyPane();
+    CanvasSiteSlots& pane = frameSites;
     ASSERT_EQ(Edit("text", "OK"), 0);
     pane.pseudoState = [] { return Cy_XString("mouseover"); };
     ASSERT_EQ(Edit("color", "blue", true), 0);

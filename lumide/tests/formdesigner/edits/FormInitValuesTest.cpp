@@ -41,7 +41,7 @@ struct FormInitValuesScene : ::testing::Test {
     DesignTreeScene scene{kForm};
     RecordingRecorder recorder;
     edit_site_doubles::SetStyles style;
-    InitValueSite site{style};
+    edit_site_doubles::InitValueSlots site{style};
     std::vector<std::string> marks;
     std::vector<std::string> merges;
     void SetUp() override

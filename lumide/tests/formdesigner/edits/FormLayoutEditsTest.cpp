@@ -138,7 +138,7 @@ TEST_F(FormLayoutEditsScene, ASubEditedContainersValueGoesToItsSubLayoutUnlessIt
     edit_site_doubles::SetRows rows = site;
     edit_site_doubles::SetStyles style;
     style.recorder = &recorder;
-    SubEditSite sub(rows, style);
+    edit_site_doubles::SubEditSlots sub(rows, style);
     bool defaultShown = true;
     sub.defaultLayoutShown = [&defaultShown] { return defaultShown; };
     Cy_XString tab("phone");
@@ -180,7 +180,7 @@ TEST_F(FormLayoutEditsScene, TheLayoutAwareRoadStoresInTheShownLayoutOrHandsTheE
     RecordingRecorder recorder;
     edit_site_doubles::SetStyles style;
     style.recorder = &recorder;
-    LayoutPropertySite road{SubEditSite(site, style)};
+    edit_site_doubles::LayoutPropertySlots road{site, style};
     bool defaultShown = false;
     road.sub.defaultLayoutShown = [&defaultShown] { return defaultShown; };
     road.layoutBarShown = [] { return true; };

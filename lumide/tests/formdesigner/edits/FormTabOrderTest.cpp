@@ -7,6 +7,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignmodel/project/CTiObject.h"
+#include "tests/formdesigner/edits/EditSiteDoubles.h"
 #include "tests/formdesigner/edits/RecordingRecorder.h"
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
 
@@ -37,7 +38,7 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="orders" width="400" hei
 struct FormTabOrderScene : ::testing::Test {
     DesignTreeScene scene{kForm};
     RecordingRecorder recorder;
-    TabOrderSite site;
+    edit_site_doubles::TabOrderSlots site;
     void SetUp() override
     {
         ASSERT_TRUE(scene.Ready());

@@ -93,7 +93,7 @@ std::string EditorValue(Cy_Object* editor)
 // A canvas host whose bind popup picks an entry instead of tracking.
 class PickingCanvas : public CQDFormCtrl {
 public:
-    explicit PickingCanvas(CWnd* parent) : CQDFormCtrl(parent) {}
+    PickingCanvas(CWnd* parent, const lumide::CanvasSites& sites) : CQDFormCtrl(parent, sites) {}
     int pick = 0;
     std::vector<std::string> shown;
 
@@ -113,12 +113,13 @@ protected:
 
 class PickingView : public CFormDesignView {
 public:
+    explicit PickingView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
     PickingCanvas* canvas = nullptr;
 
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<PickingCanvas>(this);
+        auto made = std::make_unique<PickingCanvas>(this, GetCanvasSites());
         canvas = made.get();
         return made;
     }

@@ -15,6 +15,7 @@
 #include "lumide/formdesigner/layouts/LayoutEntries.h"
 #include "lumide/formdesigner/layouts/LayoutNames.h"
 #include "lumide/project/model/tree/ItemTypes.h"
+#include "tests/formdesigner/edits/EditSiteDoubles.h"
 #include "tests/formdesigner/edits/RecordingRecorder.h"
 #include "tests/formdesigner/layouts/DesignTreeScene.h"
 
@@ -101,7 +102,7 @@ TEST(FormLayouts, TheAttributeWriterKeepsItsRulesAndAnswersTheValueBefore)
     for (const Row& row : rows) {
         Document d(row.layout);
         std::string told;
-        FormLayoutSite site;
+        edit_site_doubles::FormLayoutSlots site;
         site.setLayoutSize = [&told](int w, int h, int steps, int tracker) {
             told = std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(steps) + " " +
                    std::to_string(tracker);
@@ -111,14 +112,14 @@ TEST(FormLayouts, TheAttributeWriterKeepsItsRulesAndAnswersTheValueBefore)
         EXPECT_EQ(Xml(d.doc->GetRootNode()), row.after) << row.name;
         EXPECT_EQ(told, row.steps) << row.name;
     }
-    EXPECT_STREQ(SetLayoutAttr(nullptr, "width", "1", FormLayoutSite()).GetString(), "");
+    EXPECT_STREQ(SetLayoutAttr(nullptr, "width", "1", lumide::NoSite<FormLayoutSite>()).GetString(), "");
 }
 
 TEST(FormLayouts, TheDefaultLayoutTakesTheFormSizeOnlyWhenTheFormUsesLayouts)
 {
     Document d(R"(<FDL version="1.4"><Form width="400" height="300"><Layouts><Layout/></Layouts></Form></FDL>)");
     std::vector<std::string> rows;
-    FormLayoutSite site;
+    edit_site_doubles::FormLayoutSlots site;
     site.showRowValue = [&rows](const char* row, const Cy_XString& value) {
         rows.push_back(std::string(row) + "=" + value.GetString());
     };
@@ -134,7 +135,7 @@ TEST(FormLayouts, TheDefaultLayoutTakesTheFormSizeOnlyWhenTheFormUsesLayouts)
     EXPECT_EQ(rows.size(), 2u);
 
     Document sized(R"(<FDL version="1.3"><Form><Layout height="5"/></Form></FDL>)");
-    EXPECT_EQ(SyncDefaultLayoutSize(sized.Form(), Cy_Rect{0, 0, 100, 50}, FormLayoutSite()), 1);
+    EXPECT_EQ(SyncDefaultLayoutSize(sized.Form(), Cy_Rect{0, 0, 100, 50}, lumide::NoSite<FormLayoutSite>()), 1);
     EXPECT_EQ(Xml(FindDefaultLayout(sized.Form())), R"(<Layout height="50" width="100"/>)");
 }
 
@@ -173,7 +174,7 @@ TEST(FormLayouts, AFormPropertyKeptOnTheDefaultLayoutIsWrittenByItsRulesAndRecor
         ASSERT_TRUE(scene.Ready()) << row.layout;
         RecordingRecorder recorder;
         std::string told;
-        FormLayoutSite site;
+        edit_site_doubles::FormLayoutSlots site;
         site.recorder = &recorder;
         site.applyLayoutScreen = [&told](_xmlNode*) { told = "screen"; };
         site.setLayoutSize = [&told](int, int, int steps, int) { told = "steps " + std::to_string(steps); };
@@ -198,21 +199,21 @@ TEST(FormLayouts, TheLayoutBarsDefaultLayoutOrElseTheFirstLayoutMadeWhenMissingT
     {
         DesignTreeScene bare(R"(<FDL version="1.3"><Form id="f" width="400" height="300"/></FDL>)");
         ASSERT_TRUE(bare.Ready());
-        EXPECT_EQ(SetFormLayoutProperty(bare.FormItem(), "stepcount", "2", FormLayoutSite()), 1);
+        EXPECT_EQ(SetFormLayoutProperty(bare.FormItem(), "stepcount", "2", lumide::NoSite<FormLayoutSite>()), 1);
         EXPECT_EQ(Xml(bare.FormItem()->GetNode()),
                   R"(<Form id="f" width="400" height="300"><Layout stepcount="2"/></Form>)");
     }
     {
         DesignTreeScene bare(R"(<FDL version="1.4"><Form id="f" width="400" height="300"/></FDL>)");
         ASSERT_TRUE(bare.Ready());
-        EXPECT_EQ(SetFormLayoutProperty(bare.FormItem(), "stepcount", "2", FormLayoutSite()), 1);
+        EXPECT_EQ(SetFormLayoutProperty(bare.FormItem(), "stepcount", "2", lumide::NoSite<FormLayoutSite>()), 1);
         EXPECT_EQ(Xml(bare.FormItem()->GetNode()),
                   R"(<Form id="f" width="400" height="300"><Layouts><Layout stepcount="2"/></Layouts></Form>)");
     }
     DesignTreeScene barred(R"(<FDL version="1.3"><Form id="f" width="400" height="300"><Layout/><Layout name="phone"/>
 </Form></FDL>)");
     ASSERT_TRUE(barred.Ready());
-    FormLayoutSite site;
+    edit_site_doubles::FormLayoutSlots site;
     _xmlNode* phone = FindLayoutByName(barred.FormItem()->GetNode(), "phone");
     site.barDefaultLayout = [phone] { return phone; };
     EXPECT_EQ(SetFormLayoutProperty(barred.FormItem(), "description", "wide", site), 1);
@@ -230,7 +231,7 @@ struct CopyDocument {
 struct FormLayoutsScene : ::testing::Test {
     DesignTreeScene scene{kForm};
     RecordingRecorder recorder;
-    FormLayoutSite site;
+    edit_site_doubles::FormLayoutSlots site;
     void SetUp() override
     {
         ASSERT_TRUE(scene.Ready());
@@ -353,7 +354,7 @@ TEST_F(FormLayoutsScene, AtLoadTheFormAndEveryContainerGetTheirDefaultLayoutSize
 TEST_F(FormLayoutsScene, TheMergedValueTakesTheShownLayoutsEntryOfTheComponentsContainer)
 {
     std::vector<std::string> told;
-    MergeSite merge;
+    edit_site_doubles::MergeSlots merge;
     merge.merge = [&told](Cy_Object* component, const Cy_XString& name, const Cy_XString* initial,
                           const Cy_XString* element, const Cy_XString* layout) {
         auto text = [](const Cy_XString* value) { return value ? std::string(value->GetString()) : "(none)"; };
@@ -376,7 +377,7 @@ TEST_F(FormLayoutsScene, TheMergedValueTakesTheShownLayoutsEntryOfTheComponentsC
     EXPECT_EQ(told, (std::vector<std::string>{"btn0 left (none) 10 (none)", "btn0 left (none) 10 5",
                                               "btn0 TEXT i (none) (none)", "btn1 left (none) 5 20",
                                               "btn1 left (none) 5 (none)"}));
-    EXPECT_EQ(MergeLayoutProperty(scene.Item("btn0"), "left", MergeSite()), 0);
+    EXPECT_EQ(MergeLayoutProperty(scene.Item("btn0"), "left", lumide::NoSite<MergeSite>()), 0);
 }
 
 TEST_F(FormLayoutsScene, ALayoutsOwnPropertyIsWrittenAndItsNameFollowedByItsTreeItem)

@@ -52,6 +52,8 @@ constexpr char kLayouts[] =
 class BindingView : public CFormDesignView {
     LUM_DECLARE_DYNCREATE(BindingView)
 public:
+    BindingView() = default;
+    explicit BindingView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
     void OnBindDataset(UINT id) { bound.push_back(id); }
     std::vector<UINT> bound;
     LUM_DECLARE_MESSAGE_MAP()

@@ -325,7 +325,7 @@ TEST_F(FormatToolbar, TheCombosAndColourButtonsShowTheSelection)
     ASSERT_TRUE(main->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
     ASSERT_TRUE(main->InitCommandBars());
     CXTPCommandBars* bars = main->GetCommandBars();
-    CQDFormCtrl::Site().commandBars = [bars] { return bars; };
+    frameSites.commandBars = [bars] { return bars; };
     CXTPToolBar* format = bars->Add(u"Format", xtpBarTop);
     ASSERT_NE(format, nullptr);
     auto* names = dynamic_cast<CXTPControlComboBox*>(format->GetControls()->Add(xtpControlComboBox, 25101));
@@ -342,7 +342,7 @@ TEST_F(FormatToolbar, TheCombosAndColourButtonsShowTheSelection)
     EXPECT_EQ(names->GetCurSel(), 1);
     EXPECT_EQ(sizes->GetEditText().ToUtf8(), "12");
     EXPECT_EQ(colour->GetColor(), RGB(255, 0, 0));
-    CQDFormCtrl::Site().commandBars = nullptr;
+    frameSites.commandBars = nullptr;
     main->DestroyWindow();
 }
 

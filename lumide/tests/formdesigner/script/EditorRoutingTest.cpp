@@ -23,6 +23,8 @@ using namespace script_view_test;
 class ClipboardView : public CFormDesignView {
     LUM_DECLARE_DYNCREATE(ClipboardView)
 public:
+    ClipboardView() = default;
+    explicit ClipboardView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
     void OnCopy() { heard.push_back(57634); }
     void OnCut() { heard.push_back(57635); }
     void OnPaste() { heard.push_back(57637); }
@@ -164,7 +166,7 @@ TEST_F(ScriptViewFixture, QuickViewWithoutRuntimeIsRoutedAsHtml5)
     CFormDesignView* view = OpenView();
     ASSERT_TRUE(view);
     std::vector<std::pair<UINT, int>> routed;
-    CQDFormCtrl::Site().routeCommand = [&routed](UINT id, int code, void*, AFX_CMDHANDLERINFO*) {
+    frameSites.routeCommand = [&routed](UINT id, int code, void*, AFX_CMDHANDLERINFO*) {
         routed.push_back({id, code});
         return TRUE;
     };

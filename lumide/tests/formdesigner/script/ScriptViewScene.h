@@ -86,7 +86,7 @@ protected:
         others.push_back(item);
         item = opened;
         host.fileItem = item.Get();
-        CQDFormCtrl::Site().setStatusText = [this](int pane, const Cy_XString& text) {
+        frameSites.setStatusText = [this](int pane, const Cy_XString& text) {
             status[pane] = text.GetString() ? text.GetString() : "";
         };
         FormViewSite& site = CFormDesignView::Site();

@@ -414,7 +414,7 @@ TEST_F(FormDesignView, CompositeComponentIdMarksTheDesignForm)
     Cy_XmlDoc types;
     ASSERT_TRUE(types.LoadXML(typeDefinition.c_str(), int(typeDefinition.size())));
     const std::string folder = std::filesystem::path(formPath).parent_path().string() + "/";
-    CQDFormCtrl::Site().resolveServiceUrl = [folder](const Cy_XString& url) {
+    frameSites.resolveServiceUrl = [folder](const Cy_XString& url) {
         std::string text = url.GetString();
         if (text.rfind("svc::", 0) == 0)
             text = folder + text.substr(5);
@@ -439,7 +439,7 @@ TEST_F(FormDesignView, CloseDiscardsChangesAndHidesTheToolbarWithTheLastView)
     ASSERT_TRUE(first && second);
     const std::string loaded = DocumentText(*first);
     int rebuilds = 0;
-    CQDFormCtrl::Site().rebuildFormItem = [&](CTiFDLItem*) { ++rebuilds; };
+    frameSites.rebuildFormItem = [&](CTiFDLItem*) { ++rebuilds; };
     const CString path = first->GetFilePath();
     datasets.AddFile(Cy_XString(path.GetString(), path.GetLength()));
 
@@ -536,10 +536,10 @@ TEST_F(FormDesignView, OpeningRefusesWhatIsNoOpenableForm)
     enum Case { kNotAForm, kNoProject, kLoadFails };
     for (Case c : {kNotAForm, kNoProject, kLoadFails}) {
         host.fileItem = c == kNotAForm ? nullptr : item.Get();
-        CQDFormCtrl::Site().currentApplication = [this, c] {
+        frameSites.currentApplication = [this, c] {
             return c == kNoProject ? nullptr : application.Get();
         };
-        CQDFormCtrl::Site().confirmUpgrade = [c](CTiFDLItem*) { return c == kLoadFails ? 0 : 1; };
+        frameSites.confirmUpgrade = [c](CTiFDLItem*) { return c == kLoadFails ? 0 : 1; };
         CFormDesignView* view = MakeView();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->OpenItem(kTreeItem), 0) << c;
@@ -582,7 +582,7 @@ TEST_F(FormDesignView, ReloadDesignRefreshesThePanesAndTheLayoutBar)
     CFormDesignView* view = OpenView();
     ASSERT_NE(view, nullptr);
     std::vector<std::string> calls;
-    CQDFormCtrl::Site().rebuildFormItem = [&](CTiFDLItem*) { calls.push_back("rebuild"); };
+    frameSites.rebuildFormItem = [&](CTiFDLItem*) { calls.push_back("rebuild"); };
     CFormDesignView::Site().refreshFormItem = [&](CTiFDLItem*) { calls.push_back("refresh"); };
     CFormDesignView::Site().clearProperties = [&] { calls.push_back("clear"); };
     CFormDesignView::Site().showFormProperties = [&](CFormDesignView* shown) {

@@ -569,7 +569,7 @@ namespace {
 // A canvas host keeping the tree messages the view sends it.
 class TreeCanvas : public CQDFormCtrl {
 public:
-    explicit TreeCanvas(CWnd* parent) : CQDFormCtrl(parent) {}
+    TreeCanvas(CWnd* parent, const lumide::CanvasSites& sites) : CQDFormCtrl(parent, sites) {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == QDFORM_MSG_CREATED || message == QDFORM_MSG_DELETED || message == QDFORM_MSG_UNDOPOINT) {
@@ -588,12 +588,13 @@ public:
 
 class TreeView : public CFormDesignView {
 public:
+    explicit TreeView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
     TreeCanvas* canvas = nullptr;
 
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<TreeCanvas>(this);
+        auto made = std::make_unique<TreeCanvas>(this, GetCanvasSites());
         canvas = made.get();
         return made;
     }

@@ -196,7 +196,7 @@ TEST_F(FormViewLayouts, EnteringTheDesignPageAndShowingLayouts)
 
     // A selected component shows with its place in the panes.
     std::map<int, std::string> panes;
-    CQDFormCtrl::Site().setStatusText = [&](int pane, const Cy_XString& text) { panes[pane] = text.GetString(); };
+    frameSites.setStatusText = [&](int pane, const Cy_XString& text) { panes[pane] = text.GetString(); };
     Cy_Object* a = form->GetObjectByIDList(Cy_XString("A"));
     ASSERT_EQ(form->AddTracker(CYTRCK_COMPONENT, nullptr, a, 0), 1);
     form->SetFocusFormLayout();
@@ -204,7 +204,7 @@ TEST_F(FormViewLayouts, EnteringTheDesignPageAndShowingLayouts)
     EXPECT_EQ(shown.back(), a);
     EXPECT_EQ(panes[3], "40,30");
     EXPECT_EQ(panes[4], "100x40");
-    CQDFormCtrl::Site().setStatusText = nullptr;
+    frameSites.setStatusText = nullptr;
 }
 
 TEST_F(FormViewLayouts, ApplyingADivsNamedLayoutSizesIt)
@@ -357,8 +357,8 @@ TEST_F(FormViewLayouts, ATabsScreenPicksItsEngineAndAPendingEditCanKeepTheTab)
         "<Application><ScreenInfo><Screen name=\"Phone\" themeid=\"a.jtheme\"/></ScreenInfo></Application>", -1));
     view->SetScreenKeySources(&sources);
     std::vector<std::string> keys;
-    auto engines = CQDFormCtrl::Site().platformGlobal;
-    CQDFormCtrl::Site().platformGlobal = [&keys, engines](const Cy_XString& key) {
+    auto engines = frameSites.platformGlobal;
+    frameSites.platformGlobal = [&keys, engines](const Cy_XString& key) {
         keys.push_back(key.GetString() ? key.GetString() : "");
         return engines ? engines(key) : nullptr;
     };
@@ -400,7 +400,7 @@ TEST_F(FormViewLayouts, ATabsScreenPicksItsEngineAndAPendingEditCanKeepTheTab)
         EXPECT_EQ(strip.GetTabCtrl().GetCurSel(), 0);
         EXPECT_EQ(view->IsNamedLayoutMode(), 0);
     }
-    CQDFormCtrl::Site().platformGlobal = engines;
+    frameSites.platformGlobal = engines;
     view->SetScreenKeySources(nullptr);
 }
 

@@ -121,7 +121,7 @@ protected:
                         Cy_XString((project + "typedefinition.xml").c_str()),
                         Cy_XString((project + "globalvars.xml").c_str()));
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr);
-        CQDFormCtrl::Site().platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
+        frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
         CQDPIDFormBase::Site().defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
         path = project + "Base/sample.jfdl";
         std::ofstream(path, std::ios::binary) << toolbox_save::SampleWithScript();
@@ -134,10 +134,10 @@ protected:
         others.push_back(item);
         item = opened;
         host.fileItem = item.Get();
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
             return model->AddFileItem(text, element, type, folder);
         };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
         view = OpenView(900, 640);
         ASSERT_NE(view, nullptr) << outputLines;
         ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);

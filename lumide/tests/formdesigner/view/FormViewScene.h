@@ -48,7 +48,7 @@ using namespace lumide::formview;
 // message's low digits plus wParam, recording what reached it.
 class AnsweringCanvas : public CQDFormCtrl {
 public:
-    explicit AnsweringCanvas(CWnd* parent) : CQDFormCtrl(parent) {}
+    AnsweringCanvas(CWnd* parent, const lumide::CanvasSites& sites) : CQDFormCtrl(parent, sites) {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == kMsgPropertyChanged || message == kMsgIsIdUsed || message == kMsgIsLayoutNameUsed) {
@@ -67,12 +67,13 @@ public:
 
 class AnsweringView : public CFormDesignView {
 public:
+    explicit AnsweringView(const lumide::CanvasSites& sites) : CFormDesignView(sites) {}
     AnsweringCanvas* canvas = nullptr;
 
 protected:
     std::unique_ptr<CQDFormCtrl> MakeCanvasHost() override
     {
-        auto made = std::make_unique<AnsweringCanvas>(this);
+        auto made = std::make_unique<AnsweringCanvas>(this, GetCanvasSites());
         canvas = made.get();
         return made;
     }
@@ -324,9 +325,9 @@ protected:
         mainFrame = new CFrameWnd();
         ASSERT_TRUE(mainFrame->Create(nullptr, u"forms", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700)));
         application = new CTiObject();
-        CQDFormCtrl::Site().currentApplication = [this] { return application.Get(); };
-        CQDFormCtrl::Site().confirmUpgrade = [](CTiFDLItem*) { return 1; };
-        CQDFormCtrl::Site().addMessage = [this](const Cy_XString& line) { outputLines += line.GetString(); };
+        frameSites.currentApplication = [this] { return application.Get(); };
+        frameSites.confirmUpgrade = [](CTiFDLItem*) { return 1; };
+        frameSites.addMessage = [this](const Cy_XString& line) { outputLines += line.GetString(); };
         FormViewSite& site = CFormDesignView::Site();
         site.setLayoutRecord = [this](_xmlNode* layout, bool isDefault) {
             layoutRecords.push_back({layout, isDefault});
@@ -365,12 +366,16 @@ protected:
     View* MakeView(int width = 800, int height = 600)
     {
         // A plain form view takes the scene's sites; the tests' own view
-        // classes are made by name, with the sites' answers of none.
+        // classes take the canvas's frame sites where they can, and are
+        // otherwise made by name, with the sites' answers of none.
         View* view = nullptr;
         if constexpr (std::is_constructible_v<View, lumide::FormSaveSite&, lumide::LayoutStripSite&,
                                               lumide::FormatSite&, lumide::BindingSite&,
                                               lumide::ContentsEditorSite&, lumide::views::ScriptEditorHost&>)
-            view = new View(saveSite, stripSite, formatSite, bindingSite, contentsSite, scriptHost);
+            view = new View(saveSite, stripSite, formatSite, bindingSite, contentsSite, scriptHost,
+                            frameSites.Sites());
+        else if constexpr (std::is_constructible_v<View, const lumide::CanvasSites&>)
+            view = new View(frameSites.Sites());
         else
             view = new View();
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))

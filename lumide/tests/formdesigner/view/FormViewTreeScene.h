@@ -38,10 +38,10 @@ protected:
         others.push_back(item);
         item = opened;
         host.fileItem = item.Get();
-        CQDFormCtrl::Site().addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
             return model->AddFileItem(text, element, type, folder);
         };
-        CQDFormCtrl::Site().deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
         view = OpenView();
         ASSERT_NE(view, nullptr);
         canvas = view->GetCanvasHost();

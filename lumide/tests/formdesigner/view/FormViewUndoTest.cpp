@@ -1233,8 +1233,7 @@ TEST_P(FormViewUndoTabRows, ATabPagesInitialValueGoesBackAndForth)
     ASSERT_NE(page, nullptr);
     const Texts texts = Run([&] {
         lumide::formedits::CanvasEditSites sites(*canvas);
-        ASSERT_EQ(lumide::formedits::ApplyInitValueEdit(page, Cy_XString("text"), Cy_XString(GetParam().value),
-                                                        sites.initValue),
+        ASSERT_EQ(lumide::formedits::ApplyInitValueEdit(page, Cy_XString("text"), Cy_XString(GetParam().value), sites),
                   1);
         ASSERT_EQ(canvas->CommitUndoGroup(), 0);
     });

@@ -1,0 +1,139 @@
+// The design canvas's sites over the main frame (FormCanvasSites.h).
+#include "lumide/assembly/FormCanvasSites.h"
+
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/open/OpenPorts.h"
+#include "lumide/images/CQDImageListArray.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/upgrade/ProjectUpgrade.h"
+#include "lumide/project/pane/CBarProject.h"
+
+namespace lumide {
+
+namespace {
+
+using project::CBarProjectModel;
+
+CBarProjectModel* CanvasProjectModel()
+{
+    CMainFrame* frame = GetMainFrame();
+    CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+    return pane != nullptr ? &pane->GetModel() : nullptr;
+}
+
+class FrameShell : public FrameShellSite {
+public:
+    std::optional<BOOL> RouteCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr && static_cast<CCmdTarget*>(frame)->OnCmdMsg(id, code, extra, info);
+    }
+    HACCEL Accelerators() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->GetDefaultAccelerator() : nullptr;
+    }
+    CXTPCommandBars* CommandBars() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->GetCommandBars() : nullptr;
+    }
+    void SetStatusText(int pane, const Cy_XString& text) override
+    {
+        if (CMainFrame* frame = GetMainFrame())
+            frame->SetStatusPaneText(pane, CString::FromUtf8(text.GetString() ? text.GetString() : ""));
+    }
+    void RefreshFrameTitle() override
+    {
+        if (CMainFrame* frame = GetMainFrame())
+            frame->UpdateTitle();
+    }
+    int FilterInputWhileDatasetEditing(HWND window, unsigned message) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->FilterInputWhileDatasetEditing(window, message) : 0;
+    }
+    void AddMessage(const Cy_XString& line) override
+    {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetOpenPort() != nullptr)
+            frame->GetOpenPort()->AddOutputLine(CString::FromUtf8(line.GetString() ? line.GetString() : ""));
+    }
+};
+
+class FrameComponentImages : public ComponentImageSite {
+public:
+    int ImageIndexOfClass(const char* className) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr && className != nullptr ? frame->GetComponentImageIndex(Cy_XString(className)) : -1;
+    }
+    CImageList* ImageList(int index) override
+    {
+        CQDImageListArray* lists = GetImageListArray();
+        return lists != nullptr && index >= 0 && index < lists->GetSize() ? lists->GetImageList(index) : nullptr;
+    }
+};
+
+class FrameDesignEngines : public DesignEngineSite {
+public:
+    Cy_PlatformGlobal* PlatformGlobal(const Cy_XString& screen) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->GetPlatformGlobalTools().GetPlatformGlobal(screen, 1) : nullptr;
+    }
+    Cy_PlatformEventHandler* EventHandler() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->GetPlatformGlobalTools().GetEventHandler() : nullptr;
+    }
+    // A definition older than the current format is converted, with the
+    // user's consent and a backup, before the canvas takes it: what the
+    // designer saves afterwards is of the current format and opens again
+    // without the previous version's warning.
+    std::optional<int> ConfirmUpgrade(CTiFDLItem* item) override { return project::UpgradeFormItem(item); }
+    Cy_XString ResolveServiceUrl(const Cy_XString& url) override
+    {
+        Cy_XString resolved;
+        CBarProjectModel* model = CanvasProjectModel();
+        if (model == nullptr || model->ResolveServiceUrl(url.GetString(), &resolved, nullptr) != 1)
+            return url;
+        return resolved;
+    }
+    void LoadStageDone() override
+    {
+        if (CMainFrame* frame = GetMainFrame())
+            frame->StepFormOpenProgress();
+    }
+};
+
+class FrameProjectItems : public ProjectItemSite {
+public:
+    CTiObject* CurrentApplication() override
+    {
+        CBarProjectModel* model = CanvasProjectModel();
+        return model != nullptr ? model->GetActiveAdlItem() : nullptr;
+    }
+    std::optional<HTREEITEM> AddProjectItem(const char* text, _xmlNode* element, int type, HTREEITEM folder) override
+    {
+        CBarProjectModel* model = CanvasProjectModel();
+        return model != nullptr && text != nullptr ? model->AddFileItem(text, element, type, folder) : nullptr;
+    }
+};
+
+}  // namespace
+
+const CanvasSites& FrameCanvasSites()
+{
+    static FrameShell shell;
+    static FrameComponentImages images;
+    static FrameDesignEngines engines;
+    static FrameProjectItems items;
+    static const CanvasSites sites{shell, images, engines, items};
+    return sites;
+}
+
+}  // namespace lumide
