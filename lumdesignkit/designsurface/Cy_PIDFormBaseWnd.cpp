@@ -453,14 +453,16 @@ Cy_Canvas* Cy_PIDFormBaseWnd::HitTestComponentCanvas(Cy_ContainerCanvas* contain
         const Cy_Rect rect = m_pPIDFormBase->GetRectRoot(object, CYGETRECT_ROOT, CYGETSTEPRECT_PRESSED);
         if (!rect.Contains(point.x, point.y))
             continue;
+        // What an inherited form holds is the base form's, shown here and
+        // edited in the base form alone: neither its components nor its
+        // containers are hit (a move here would never reach a file).
+        if (STIsInheritedForm(object))
+            return nullptr;
         // Every component of the engine has a container canvas: one with no
-        // component inside is a plain component, hit even in an inherited
-        // form, whose containers are never entered.
+        // component inside is a plain component.
         Cy_ContainerCanvas* inner = child->ContainerCanvas();
         if (!inner || inner->GetChildCount() == 0 || STIsInnerComp(child))
             return child;
-        if (STIsInheritedForm(object))
-            return nullptr;
         if (STIsCompositeComp(object) || STIsDivUrl(object))
             return child;
         Cy_Canvas* below = HitTestComponentCanvas(inner, point);

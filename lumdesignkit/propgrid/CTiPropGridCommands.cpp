@@ -14,6 +14,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/object/CCmdUI.h"
@@ -237,8 +238,24 @@ void CTiPropGrid::AutoFitColumnSize()
     }
     GetGridView().LockDivider();
     GetGridView().SetDividerPos(width + (m_bAnyMode ? kFitMarginAnyMode : kFitMargin));
-    if (CXTPPropertyGridItem* selected = GetSelectedItem(); selected && (selected->GetFlags() & xtpGridItemHasEdit))
+    // The open editor is made again over the row's new value rectangle;
+    // what the user typed into it so far stays, as does the selection.
+    if (CXTPPropertyGridItem* selected = GetSelectedItem(); selected && (selected->GetFlags() & xtpGridItemHasEdit)) {
+        CXTPPropertyGridInplaceEdit& edit = GetInplaceEdit();
+        const bool open = edit.GetItem() == selected && edit.GetSafeHwnd() && edit.IsWindowVisible();
+        const bool edited = open && edit.IsEdited();
+        CString typed;
+        int start = 0, end = 0;
+        if (edited) {
+            edit.GetWindowText(typed);
+            edit.GetSel(start, end);
+        }
         selected->Select();
+        if (edited && edit.GetItem() == selected && edit.GetSafeHwnd()) {
+            edit.SetWindowText(typed);
+            edit.SetSel(start, end);
+        }
+    }
     RedrawControl();
 }
 

@@ -8,6 +8,7 @@
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
 #include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 #include "lumdesignmodel/util/CTiPositionUtil.h"
 #include "lumdesignmodel/util/TiMessages.h"
@@ -16,8 +17,11 @@
 
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "platform/window/MessageBox.h"
+
+#include <vector>
 
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItem, CXTPPropertyGridItem)
 
@@ -373,9 +377,46 @@ BOOL CTiPropGridItem::OnRButtonDown(UINT nFlags, CPoint point)
 BOOL CTiPropGridItem::GetObjRealValue(Cy_Variant& value)
 {
     CTiPropGrid* grid = GetPropGrid();
-    if (!grid || !grid->m_pObject || !IsVisibleObject(grid->m_pObject))
+    if (!grid || !grid->m_pObject || !grid->m_pObject->IsInstanceOf(Cy_VisualObject::_TypeCode()))
         return FALSE;
-    return GetObjProperty(grid->m_pObject, m_strCaption.ToUtf8().c_str(), value, grid->m_strPseudo.ToUtf8().c_str()) >= 0;
+    // An opacity slider stands for the colour row it hangs under.
+    const CTiPropGridItem* row = this;
+    if (IsKindOf(LUM_RUNTIME_CLASS(CTiPropGridItemSlider)) && m_nEditType == CY_VTCOLOR) {
+        row = GetParentItem();
+        if (!row || row->IsCategory())
+            return FALSE;
+    }
+    // The property's path: the captions from the top row below the
+    // category down to this row.
+    std::vector<Cy_XString> path;
+    for (const CTiPropGridItem* at = row; at && !at->IsCategory(); at = at->GetParentItem()) {
+        const Cy_XString name(at->m_strCaption.ToUtf8().c_str());
+        if (path.empty() || path.front() != name)
+            path.insert(path.begin(), name);
+    }
+    if (path.empty())
+        return FALSE;
+    // The top row's value as the component shows it for the pseudo state;
+    // each row below reads its part of the object the row above gave, so
+    // the answer is the value at the end of the path. A plain value on the
+    // way holds no parts: the path cannot be read.
+    auto* visual = static_cast<Cy_VisualObject*>(grid->m_pObject);
+    Cy_Variant read;
+    const int found = grid->m_strPseudo.IsEmpty()
+                          ? visual->GetStyleRealValue(path.front(), read)
+                          : visual->GetStyleRealValue(path.front(), Cy_XString(grid->m_strPseudo.ToUtf8().c_str()), read);
+    if (found < 0)
+        return FALSE;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const Cy_Variant& held = read.Deref();
+        Cy_Object* holder = held.GetTag() == CY_VT_OBJECT ? held.ToObject() : nullptr;
+        Cy_Variant part;
+        if (!holder || holder->GetProperty(path[i], part) < 0)
+            return FALSE;
+        read = part;
+    }
+    value = read;
+    return TRUE;
 }
 
 // ---- in-place buttons -------------------------------------------------------

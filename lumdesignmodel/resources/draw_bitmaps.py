@@ -22,6 +22,8 @@
 3045  sort arrows of a list header, two 7 x 4: up (ascending), down (descending)
 3041  zoom slider buttons, six 16 x 16: plus on grey, orange, dark red (normal,
       hot, pressed), then minus on the same grounds; magenta is transparent
+9301  font list face-type markers, two 16 x 16 on magenta (transparent): none,
+      TrueType (two overlapping "T"s, grey behind dark)
 3042  zoom slider thumb, three 9 x 13: light grey, orange, dark red (normal,
       hot, pressed), a shield pointing down; magenta is transparent
 
@@ -295,6 +297,17 @@ def add_delete(path, plus_rgba, cross_rgba):
     c.save(path)
 
 
+def font_types(path):
+    c = Canvas(32, 16)
+    c.rect(0, 0, 32, 16, (255, 0, 255, 255))
+    grey, dark = (128, 128, 128, 255), (32, 32, 32, 255)
+    c.rect(16 + 1, 2, 16 + 9, 4, grey)
+    c.rect(16 + 4, 4, 16 + 6, 12, grey)
+    c.rect(16 + 6, 5, 16 + 15, 7, dark)
+    c.rect(16 + 9, 7, 16 + 11, 15, dark)
+    c.save(path)
+
+
 if __name__ == "__main__":
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "BITMAP")
     os.makedirs(out, exist_ok=True)
@@ -316,3 +329,4 @@ if __name__ == "__main__":
     lock_boxes(os.path.join(out, "3008.png"))
     add_delete(os.path.join(out, "176.png"), (40, 150, 60, 255), (200, 50, 40, 255))
     add_delete(os.path.join(out, "3051.png"), (160, 160, 160, 255), (160, 160, 160, 255))
+    font_types(os.path.join(out, "9301.png"))

@@ -171,7 +171,7 @@ _xmlNode* PaneProjectPort::GetActiveApplicationElement() const
     return root != nullptr ? project::FirstChildNamed(root, "Application") : nullptr;
 }
 
-const CBasicCompList* PaneProjectPort::GetComponentList() const
+CBasicCompList* PaneProjectPort::GetComponentList() const
 {
     return IsProjectOpen() ? &m_pane.GetModel().GetComponentList() : nullptr;
 }

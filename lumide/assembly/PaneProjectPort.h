@@ -32,7 +32,7 @@ public:
     bool SaveItem(const SaveAllItem& item) override;
     CString GetActiveApplicationPath() const override;
     _xmlNode* GetActiveApplicationElement() const override;
-    const CBasicCompList* GetComponentList() const override;
+    CBasicCompList* GetComponentList() const override;
     // The model keeps the pane's own engines: the frame's are released
     // and made again whenever it configures them for an open project,
     // which the tree's item objects would not survive.

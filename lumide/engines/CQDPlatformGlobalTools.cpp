@@ -119,6 +119,13 @@ CQDPlatformGlobalTools::~CQDPlatformGlobalTools()
         plat::FreeModule(module);
 }
 
+void CQDPlatformGlobalTools::SetBasicCompList(CBasicCompList* list)
+{
+    m_basicCompList = list;
+    if (Cy_PlatformGlobal* held = list ? GetPlatformGlobal(0) : nullptr)
+        (void)list->SetPlatformGlobal(held);
+}
+
 void CQDPlatformGlobalTools::SetEventHandler(Cy_PlatformEventHandler* handler)
 {
     m_eventHandler = handler ? handler : new CQDPlatformEventHandler;
@@ -156,6 +163,9 @@ Cy_PlatformGlobal* CQDPlatformGlobalTools::GetPlatformGlobal(int create)
 
 int CQDPlatformGlobalTools::ReleasePlatformGlobal()
 {
+    // The list lets go of the engine that goes.
+    if (m_basicCompList)
+        (void)m_basicCompList->SetPlatformGlobal(nullptr);
     m_design.Release();
     m_applicationPath = Cy_XString();
     m_typeDefinitionPath = Cy_XString();

@@ -59,20 +59,21 @@ public:
     // create is set and none is held.
     virtual Cy_PlatformGlobal* GetPlatformGlobal(int create);
     // Every engine torn down, the paths and the failed paths forgotten (the
-    // project closed); 1.
+    // project closed), the component list left without engine; 1.
     virtual int ReleasePlatformGlobal();
 
     // What every new engine is given: the IDE's install folder (the module
     // path; the default base library folder is <install>/lumetra14lib),
     // the main window (both host windows), the host callbacks (the tools'
     // own CQDPlatformEventHandler unless set) and the main frame's basic
-    // component list, handed each engine made (not owned; may be null).
+    // component list, handed each engine made and the one held now (not
+    // owned; may be null).
     void SetInstallFolder(const Cy_XString& folder) { m_installFolder = folder; }
     const Cy_XString& GetInstallFolder() const { return m_installFolder; }
     void SetMainWindow(HWND window) { m_mainWindow = window; }
     void SetEventHandler(Cy_PlatformEventHandler* handler);
     Cy_PlatformEventHandler* GetEventHandler() const { return m_eventHandler.Get(); }
-    void SetBasicCompList(CBasicCompList* list) { m_basicCompList = list; }
+    void SetBasicCompList(CBasicCompList* list);
 
     // The contexts of the project's type definition and global variables
     // in the engine (null: the default one); null when there is none.

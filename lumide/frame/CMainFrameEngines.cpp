@@ -220,6 +220,7 @@ void FrameProjectHooks::OnProjectClosing(bool) { m_frame.m_viewManager.CloseAllV
 void FrameProjectHooks::OnProjectClosed(bool)
 {
     m_frame.GetPlatformGlobalTools().ReleasePlatformGlobal();
+    m_frame.GetPlatformGlobalTools().SetBasicCompList(nullptr);
     m_frame.RefillObjectsBar();
     m_frame.RebuildComponentToolBox();
 }
@@ -261,6 +262,9 @@ void CMainFrame::PointDesignEngines(const Cy_XString& applicationPath)
     tools.SetInstallFolder(Cy_XString(plat::ModuleFolder().c_str()));
     tools.SetMainWindow(GetSafeHwnd());
     tools.SetPaths(applicationPath, GetOpenPort()->GetTypeDefinitionPath(), GetOpenPort()->GetGlobalVariablesPath());
+    // The project's component list names its classes' tags through the
+    // engine the tools make next.
+    tools.SetBasicCompList(m_project->GetComponentList());
 }
 
 void CMainFrame::ConfigureDesignEngines()

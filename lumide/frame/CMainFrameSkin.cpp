@@ -1,6 +1,6 @@
 // The frame's skin: the kit's skin of the theme option (its skin file
 // below the data folder and its INI section file), then the bars' and
-// panes' own themes and a full repaint. The frame applies it as it is made
+// panes' own themes, every image refreshed and a full repaint. The frame applies it as it is made
 // and whenever the options are applied.
 #include "lumide/frame/CMainFrame.h"
 
@@ -10,6 +10,7 @@
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/docking/CXTPDockingPanePaintManager.h"
 #include "lumuikit/docking/XTPDockingPaneDefines.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/theme/CXTPSkinManager.h"
 
 namespace {
@@ -38,6 +39,13 @@ void CMainFrame::ApplySkin()
     m_paneManager.SetTheme(xtpPaneThemeOffice2013);
     m_paneManager.GetPaintManager()->SetPanelTabLayout(kPanelTabsShareTheLength);
     m_paneManager.RedrawPanes();
+    // Every image drawn afresh under the new look: the bars' (the shared
+    // manager unless they keep their own) and the panes' own.
+    XTPImageManager()->RefreshAll();
+    if (CXTPCommandBars* bars = GetCommandBars(); bars && bars->GetImageManager() != XTPImageManager())
+        bars->GetImageManager()->RefreshAll();
+    if (CXTPImageManager* panes = m_paneManager.GetImageManager(); panes && panes != XTPImageManager())
+        panes->RefreshAll();
     if (CXTPCommandBars* bars = GetCommandBars()) {
         bars->RedrawCommandBars();
         bars->RecalcFrameLayout();

@@ -68,7 +68,7 @@ public:
     // "ScreenInfo" lists the screens), null when none.
     virtual _xmlNode* GetActiveApplicationElement() const { return nullptr; }
     // The open project's component list, null when none.
-    virtual const CBasicCompList* GetComponentList() const { return nullptr; }
+    virtual CBasicCompList* GetComponentList() const { return nullptr; }
     // The frame's design-time engines, handed over as the port is set, so
     // the project tree builds its forms and objects on the same engines.
     virtual void SetDesignTools(project::DesignGlobalTools*) {}

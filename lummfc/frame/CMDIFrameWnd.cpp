@@ -250,6 +250,7 @@ LUM_BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     LUM_ON_WM_LBUTTONDOWN()
     LUM_ON_WM_LBUTTONUP()
     LUM_ON_WM_LBUTTONDBLCLK()
+    LUM_ON_WM_RBUTTONDOWN()
     LUM_ON_WM_MOUSEMOVE()
     LUM_ON_WM_CAPTURECHANGED()
     LUM_ON_WM_SETCURSOR()
@@ -366,6 +367,7 @@ LRESULT CMDIChildWnd::OnMDIActivate(WPARAM, LPARAM lParam)
 
 void CMDIChildWnd::OnDestroy()
 {
+    m_bKeyTrack = false;
     EndTrack(false);
     HWND client = ::GetParent(m_hWnd);
     if (LumIsMdiClient(client))
@@ -376,6 +378,18 @@ void CMDIChildWnd::OnDestroy()
 BOOL CMDIChildWnd::PreTranslateMessage(MSG* pMsg)
 {
     const UINT message = pMsg->message;
+    if (m_bKeyTrack) {
+        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+            KeyTrack(static_cast<UINT>(pMsg->wParam));
+            return TRUE;
+        }
+        if (message == WM_CHAR || message == WM_SYSCHAR || message == WM_KEYUP || message == WM_SYSKEYUP)
+            return TRUE;
+        if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) {
+            EndKeyTrack(false);
+            return TRUE;
+        }
+    }
     if (m_nTrackHit && message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         EndTrack(true);
         return TRUE;
@@ -409,6 +423,7 @@ LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
     case SC_MINIMIZE: {
         if (IsIconic())
             return 0;
+        EndKeyTrack(false);
         CMDIFrameWnd* frame = GetMDIFrame();
         if (frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd))
             MDIRestore();
@@ -420,8 +435,38 @@ LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
         // the caption here, and comes back with the restore's WM_SIZE.
         RecalcLayout();
         InvalidateCaption();
+        // The next child still open takes over, the most recently active
+        // first (the client keeps the active one on top); with none the
+        // icon stays active.
+        if (frame && frame->MDIGetActive() == this) {
+            for (HWND next = ::GetWindow(m_hWnd, GW_HWNDFIRST); next; next = ::GetWindow(next, GW_HWNDNEXT)) {
+                if (next == m_hWnd || !::IsWindowVisible(next) || ::IsIconic(next))
+                    continue;
+                if (auto* child = LUM_DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(next))) {
+                    child->MDIActivate();
+                    break;
+                }
+            }
+        }
         return 0;
     }
+    case SC_MOVE:
+    case SC_SIZE:
+        BeginKeyTrack((wParam & 0xFFF0) == SC_MOVE);
+        return 0;
+    case SC_NEXTWINDOW:
+        if (CMDIFrameWnd* frame = GetMDIFrame())
+            frame->MDINext();
+        return 0;
+    case SC_KEYMENU:
+        if (lParam == u'-') {
+            CPoint corner = GetCaptionRect().TopLeft();
+            corner.y = GetCaptionRect().bottom;
+            ClientToScreen(&corner);
+            ShowWindowMenu(corner);
+            return 0;
+        }
+        break;
     case SC_MAXIMIZE:
         if (IsIconic())
             ShowWindow(SW_RESTORE);

@@ -98,6 +98,11 @@ public:
     void MDIActivate();
     void MDIMaximize();
     void MDIRestore();
+    // The frame's window menu at a screen point (a right press on the
+    // caption, or Alt+minus: SC_KEYMENU with '-'): Restore, Move, Size,
+    // Minimize, Maximize, Close and Next, each enabled as the frame's state
+    // allows; the pick comes back to the frame as its WM_SYSCOMMAND.
+    void ShowWindowMenu(CPoint screen);
 
     // The template's menu and accelerators, shared by its frames.
     HMENU m_hMenuShared = nullptr;
@@ -109,7 +114,10 @@ protected:
     // SC_CLOSE from the MDI keys (Ctrl+F4) or the caption closes the frame
     // as WM_CLOSE; SC_MAXIMIZE and SC_RESTORE go through the MDI client;
     // SC_MINIMIZE leaves the frame as its caption among the client's icons
-    // until SC_RESTORE puts it back where it was.
+    // until SC_RESTORE puts it back where it was, and hands the activation
+    // to the next child that is not minimised; SC_MOVE and SC_SIZE move
+    // and size the frame by the keyboard; SC_NEXTWINDOW activates the next
+    // child.
     LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
     void OnPaint();
     // A press on a caption button captures the mouse; the release on the
@@ -125,6 +133,8 @@ protected:
     void OnDestroy();
     // A double click on the caption maximises or restores the frame.
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // A right press on the caption shows the window menu there.
+    void OnRButtonDown(UINT nFlags, CPoint point);
     void InvalidateCaption();
 
     LUM_DECLARE_MESSAGE_MAP()
@@ -145,4 +155,20 @@ private:
     CRect m_rectTrackStart;
     void TrackTo(CPoint screen);
     void EndTrack(bool bCancel);
+
+    // Moving and sizing by the keyboard (SC_MOVE, SC_SIZE of the system
+    // menu), on the drag's state:
+    // 1. the frame takes the focus and the mouse; a move tracks its
+    //    caption at once, a size waits for an arrow to choose its edge
+    //    (HTBORDER until then) and a second arrow across it for a corner;
+    // 2. each further arrow moves the frame or its chosen edges by 8
+    //    pixels, 1 with Ctrl, within the drag's limits;
+    // 3. Enter or a mouse press keeps the place, Escape puts the frame
+    //    back; the focus returns where it was.
+    bool m_bKeyTrack = false;
+    CPoint m_ptKeyTrack;
+    HWND m_hWndKeyTrackFocus = nullptr;
+    void BeginKeyTrack(bool bMove);
+    void KeyTrack(UINT nChar);
+    void EndKeyTrack(bool bCancel);
 };

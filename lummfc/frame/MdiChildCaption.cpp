@@ -6,6 +6,7 @@
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/window/CPaintDC.h"
+#include "platform/window/WinMenu.h"
 
 #include <algorithm>
 #include <utility>
@@ -192,8 +193,80 @@ void CMDIChildWnd::EndTrack(bool bCancel)
         MoveWindow(start.left, start.top, start.Width(), start.Height(), TRUE);
 }
 
+void CMDIChildWnd::BeginKeyTrack(bool bMove)
+{
+    CMDIFrameWnd* frame = GetMDIFrame();
+    if (m_bKeyTrack || m_nTrackHit || IsIconic() || (frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd)))
+        return;
+    CRect place;
+    GetWindowRect(&place);
+    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.left));
+    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.right));
+    m_rectTrackStart = place;
+    m_ptTrackStart = GetCaptionRect().CenterPoint();
+    ClientToScreen(&m_ptTrackStart);
+    m_ptKeyTrack = m_ptTrackStart;
+    m_nTrackHit = bMove ? HTCAPTION : HTBORDER;
+    m_bKeyTrack = true;
+    m_hWndKeyTrackFocus = ::GetFocus();
+    SetCapture();
+    SetFocus();
+}
+
+void CMDIChildWnd::KeyTrack(UINT nChar)
+{
+    if (nChar == VK_RETURN || nChar == VK_ESCAPE) {
+        EndKeyTrack(nChar == VK_ESCAPE);
+        return;
+    }
+    const bool horizontal = nChar == VK_LEFT || nChar == VK_RIGHT;
+    if (!horizontal && nChar != VK_UP && nChar != VK_DOWN)
+        return;
+    if (m_nTrackHit != HTCAPTION) {
+        // A size moves only the edges an arrow chose; an arrow along an
+        // axis without a chosen edge chooses it.
+        const UINT hit = m_nTrackHit;
+        const bool hasSide = hit == HTLEFT || hit == HTRIGHT || (hit >= HTTOPLEFT && hit <= HTBOTTOMRIGHT);
+        const bool hasEnd = hit == HTTOP || hit == HTBOTTOM || (hit >= HTTOPLEFT && hit <= HTBOTTOMRIGHT);
+        if (horizontal && !hasSide) {
+            const bool left = nChar == VK_LEFT;
+            m_nTrackHit = hit == HTTOP ? (left ? HTTOPLEFT : HTTOPRIGHT)
+                          : hit == HTBOTTOM ? (left ? HTBOTTOMLEFT : HTBOTTOMRIGHT)
+                                            : (left ? HTLEFT : HTRIGHT);
+            return;
+        }
+        if (!horizontal && !hasEnd) {
+            const bool top = nChar == VK_UP;
+            m_nTrackHit = hit == HTLEFT ? (top ? HTTOPLEFT : HTBOTTOMLEFT)
+                          : hit == HTRIGHT ? (top ? HTTOPRIGHT : HTBOTTOMRIGHT)
+                                           : (top ? HTTOP : HTBOTTOM);
+            return;
+        }
+    }
+    const int step = (::GetKeyState(VK_CONTROL) & 0x8000) ? 1 : 8;
+    if (horizontal)
+        m_ptKeyTrack.x += nChar == VK_LEFT ? -step : step;
+    else
+        m_ptKeyTrack.y += nChar == VK_UP ? -step : step;
+    TrackTo(m_ptKeyTrack);
+}
+
+void CMDIChildWnd::EndKeyTrack(bool bCancel)
+{
+    if (!m_bKeyTrack)
+        return;
+    m_bKeyTrack = false;
+    const HWND focus = m_hWndKeyTrackFocus;
+    m_hWndKeyTrackFocus = nullptr;
+    EndTrack(bCancel);
+    if (focus && focus != m_hWnd && ::IsWindow(focus))
+        ::SetFocus(focus);
+}
+
 void CMDIChildWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
+    if (m_bKeyTrack)
+        return;
     if (!m_nTrackHit) {
         CFrameWnd::OnMouseMove(nFlags, point);
         return;
@@ -207,6 +280,7 @@ void CMDIChildWnd::OnCaptureChanged(CWnd* pWnd)
     if (pWnd != this) {
         // Another window took the mouse: the drag ends where it is.
         m_nTrackHit = 0;
+        m_bKeyTrack = false;
         if (m_nPressedButton) {
             m_nPressedButton = 0;
             InvalidateCaption();
@@ -325,7 +399,7 @@ void CMDIChildWnd::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CMDIChildWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_nTrackHit) {
+    if (m_nTrackHit && !m_bKeyTrack) {
         CPoint screen = point;
         ClientToScreen(&screen);
         TrackTo(screen);
@@ -352,6 +426,56 @@ void CMDIChildWnd::OnLButtonUp(UINT nFlags, CPoint point)
         command = SC_RESTORE;
     // The frame may be gone when this returns.
     SendMessage(WM_SYSCOMMAND, command, 0);
+}
+
+void CMDIChildWnd::ShowWindowMenu(CPoint screen)
+{
+    EndKeyTrack(false);
+    CMDIFrameWnd* frame = GetMDIFrame();
+    const bool maximised = frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd);
+    const bool iconic = IsIconic() != FALSE;
+    struct Entry {
+        UINT command;
+        const char16_t* text;
+        bool enabled;
+    };
+    const Entry entries[] = {
+        {SC_RESTORE, u"&Restore", maximised || iconic},
+        {SC_MOVE, u"&Move", !maximised && !iconic},
+        {SC_SIZE, u"&Size", !maximised && !iconic},
+        {SC_MINIMIZE, u"Mi&nimize", !iconic},
+        {SC_MAXIMIZE, u"Ma&ximize", !maximised},
+        {0, nullptr, false},
+        {SC_CLOSE, u"&Close\tCtrl+F4", true},
+        {0, nullptr, false},
+        {SC_NEXTWINDOW, u"Nex&t\tCtrl+F6", true},
+    };
+    HMENU menu = ::CreatePopupMenu();
+    if (!menu)
+        return;
+    for (const Entry& entry : entries) {
+        if (!entry.text)
+            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            ::AppendMenuW(menu, MF_STRING | (entry.enabled ? 0u : UINT(MF_GRAYED)), entry.command, entry.text);
+    }
+    const UINT picked = static_cast<UINT>(
+        ::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, screen.x, screen.y, 0, m_hWnd, nullptr));
+    ::DestroyMenu(menu);
+    // The frame may be gone when the command returns.
+    if (picked != 0 && ::IsWindow(m_hWnd))
+        SendMessage(WM_SYSCOMMAND, picked, 0);
+}
+
+void CMDIChildWnd::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    if (HitTestFrame(point) != HTCAPTION && !(IsIconic() && GetCaptionRect().PtInRect(point))) {
+        CFrameWnd::OnRButtonDown(nFlags, point);
+        return;
+    }
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    ShowWindowMenu(screen);
 }
 
 void CMDIChildWnd::OnLButtonDblClk(UINT nFlags, CPoint point)

@@ -505,6 +505,15 @@ BOOL LumTranslateMDISysAccel(HWND hWndClient, MSG* pMsg)
 {
     if (!pMsg || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN) || !mdi_client::StateOf(hWndClient))
         return FALSE;
+    // Alt+minus: the active child's window menu.
+    if (::GetKeyState(VK_MENU) < 0 && ::GetKeyState(VK_CONTROL) >= 0 &&
+        (pMsg->wParam == VK_OEM_MINUS || pMsg->wParam == VK_SUBTRACT)) {
+        HWND active = reinterpret_cast<HWND>(::SendMessageW(hWndClient, WM_MDIGETACTIVE, 0, 0));
+        if (!active)
+            return FALSE;
+        ::PostMessageW(active, WM_SYSCOMMAND, SC_KEYMENU, u'-');
+        return TRUE;
+    }
     if (::GetKeyState(VK_CONTROL) >= 0 || (::GetKeyState(VK_MENU) < 0))
         return FALSE;
     HWND active = reinterpret_cast<HWND>(::SendMessageW(hWndClient, WM_MDIGETACTIVE, 0, 0));

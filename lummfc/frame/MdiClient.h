@@ -75,7 +75,7 @@ void LumMdiChildDestroying(HWND hWndClient, HWND hWndChild);
 
 // The key work of a main frame's MDI client: Ctrl+Tab and Ctrl+F6 (with
 // Shift: backwards) activate the next child, Ctrl+F4 closes the active
-// one. TRUE when the key was taken.
+// one, Alt+minus opens its window menu. TRUE when the key was taken.
 BOOL LumTranslateMDISysAccel(HWND hWndClient, MSG* pMsg);
 
 // Where a new child of the client goes by default: cascaded from the

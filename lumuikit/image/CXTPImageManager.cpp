@@ -69,6 +69,13 @@ void CXTPImageManagerIcon::ForgetDrawn()
     }
 }
 
+void CXTPImageManagerIcon::Refresh()
+{
+    ForgetDrawn();
+    if (m_disabledMade)
+        MakeDisabled(m_disabledDark, m_disabledShade);
+}
+
 CXTPImageManagerIcon::Pixels& CXTPImageManagerIcon::FormSlot(XTPImageState imageState)
 {
     switch (imageState) {
@@ -179,6 +186,8 @@ void CXTPImageManagerIcon::MakeDisabled(bool dark, COLORREF clrShade)
         m_disabled[i + 3] = dark ? m_normal[i + 3] : static_cast<uint8_t>(m_normal[i + 3] * 3 / 4);
     }
     m_disabledMade = true;
+    m_disabledDark = dark;
+    m_disabledShade = clrShade;
     if (m_drawn[xtpImageDisabled] != nullptr) {
         ::DestroyIcon(m_drawn[xtpImageDisabled]);
         m_drawn[xtpImageDisabled] = nullptr;
@@ -426,6 +435,13 @@ CXTPImageManagerIcon* CXTPImageManager::GetImage(UINT nIDCommand, int nWidth) co
     if (wider != widths.end())
         return wider->second.get();
     return widths.rbegin()->second.get();
+}
+
+void CXTPImageManager::RefreshAll()
+{
+    for (auto& [command, widths] : m_icons)
+        for (auto& [width, icon] : widths)
+            icon->Refresh();
 }
 
 BOOL CXTPImageManager::Lookup(UINT nIDCommand) const

@@ -87,12 +87,17 @@ private:
 
     Pixels& FormSlot(XTPImageState imageState);
     void ForgetDrawn();
+    // The forms as drawn made again at the next draw, a made disabled form
+    // made again as it was.
+    void Refresh();
 
     UINT m_nID;
     int m_nWidth;
     int m_nHeight;
     Pixels m_normal, m_hot, m_checked, m_disabled, m_pressed;
     bool m_disabledMade = false;
+    bool m_disabledDark = false;
+    COLORREF m_disabledShade = COLORREF(-1);
     // Icons of the forms as drawn, made on first draw (index: XTPImageState).
     mutable HICON m_drawn[5] = {};
 };
@@ -135,6 +140,11 @@ public:
     BOOL Lookup(UINT nIDCommand) const;
     void RemoveIcon(UINT nIDCommand);
     void RemoveAll();
+    // Shows every image afresh (after a new skin or theme): each icon's
+    // forms as drawn are made again at their next draw, and the disabled
+    // forms the manager made are made again from the normal ones; given
+    // forms and pictures still waiting to be decoded stay as they are.
+    void RefreshAll();
     // The number of commands with an icon.
     int GetCount() const;
     BOOL IsEmpty() const { return GetCount() == 0; }

@@ -3,6 +3,8 @@
 // CXTPReportControlPaint.cpp, mouse and keys in CXTPReportControlInput.cpp.
 #include "lumuikit/report/CXTPReportControl.h"
 
+#include "lumuikit/misc/CXTPToolTipContext.h"
+
 #include "report/CXTPReportRowStore_p.h"
 #include "lumuikit/report/ReportPasteText.h"
 #include "lummfc/gdi/CDC.h"
@@ -85,7 +87,24 @@ int CXTPReportControl::OnCreate(LPCREATESTRUCT)
 {
     m_pPaintManager->RefreshMetrics();
     AdjustScrollBars();
+    // The cells tell their tooltips (OnToolHitTest).
+    EnableToolTips(TRUE);
     return 0;
+}
+
+INT_PTR CXTPReportControl::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
+{
+    if ((::GetKeyState(VK_LBUTTON) | ::GetKeyState(VK_RBUTTON) | ::GetKeyState(VK_MBUTTON)) & 0x8000)
+        return -1;
+    CXTPReportRow* row = HitTest(point);
+    CRect cell;
+    CXTPReportColumn* column = nullptr;
+    CXTPReportRecordItem* item = row ? row->HitTest(point, &cell, &column) : nullptr;
+    if (!item || !column || item->GetTooltip().IsEmpty())
+        return -1;
+    const INT_PTR hit = INT_PTR(row->GetIndex()) * (m_pColumns->GetCount() + 1) + m_pColumns->IndexOf(column) + 1;
+    CXTPToolTipContext::FillInToolInfo(pTI, m_hWnd, cell, hit, item->GetTooltip());
+    return hit;
 }
 
 void CXTPReportControl::OnDestroy()

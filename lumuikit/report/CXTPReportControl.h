@@ -88,6 +88,14 @@ public:
     BOOL IsSelectionEnabled() const { return m_bSelectionEnable; }
     void FocusSubItems(BOOL focus) { m_bFocusSubItems = focus != FALSE; }
     BOOL IsFocusSubItems() const { return m_bFocusSubItems; }
+    // Tab on a focused row, in the control or in the cell being edited,
+    // ends the edit and moves the focus to the row's next focusable column
+    // (the previous one with Shift; nothing past either end); with editing
+    // on Tab, and editing allowed, the cell there is edited at once.
+    void AllowTabBetweenColumns(BOOL allow) { m_bTabBetweenColumns = allow != FALSE; }
+    BOOL IsTabBetweenColumns() const { return m_bTabBetweenColumns; }
+    void EditOnTab(BOOL edit) { m_bEditOnTab = edit != FALSE; }
+    BOOL IsEditOnTab() const { return m_bEditOnTab; }
     void SetFreezeColumnsCount(int count, BOOL bAdjust = TRUE);
     int GetFreezeColumnsCount() const { return m_nFreezeColumnsCount; }
     void ShowHeader(BOOL show = TRUE);
@@ -142,6 +150,11 @@ public:
     CRect GetReportRectangle() const;
     CRect GetHeaderRect() const;
     CXTPReportRow* HitTest(CPoint point) const;
+    // The cell under the mouse is the tool (its rectangle, one id a cell)
+    // when its item has a tooltip and no mouse button is down; the control
+    // turns the framework's tooltips on as it is made (EnableToolTips
+    // turns them off).
+    INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const override;
     int GetMouseMode() const { return m_nMouseMode; }
     // A press on a selected row prepares a drag from m_pointDrag; a move
     // past 3 pixels across or 4 down starts it, the release forgets it.
@@ -275,6 +288,8 @@ private:
     bool m_bMultipleSelection = true;
     bool m_bSelectionEnable = true;
     bool m_bFocusSubItems = false;
+    bool m_bTabBetweenColumns = false;
+    bool m_bEditOnTab = false;
     bool m_bHeaderVisible = true;
     bool m_bInAdjust = false;
     bool m_bRemovingRow = false;

@@ -349,6 +349,25 @@ void CXTPReportControl::OnChar(UINT nChar, UINT, UINT)
     XTP_NM_REPORTCHAR record{};
     record.ch = nChar;
     SendNotifyMessage(XTP_NM_REPORT_CHAR, &record.hdr);
+    if (IsWindow() && nChar == VK_TAB && m_bTabBetweenColumns && m_pFocusedRow && m_pFocusedRow->m_pRecord) {
+        // The owner may rebuild the rows as the edit's value arrives: the
+        // focused row is asked for again after it.
+        EditItem(nullptr);
+        CXTPReportRow* row = m_pFocusedRow;
+        if (!IsWindow() || !row || !row->m_pRecord)
+            return;
+        const bool back = report_input::KeyHeld(VK_SHIFT);
+        const int from = m_pFocusedColumn ? m_pColumns->IndexOf(m_pFocusedColumn) : back ? m_pColumns->GetCount() : -1;
+        CXTPReportColumn* next = GetNextFocusableColumn(row, from, back ? -1 : 1);
+        if (!next || row->m_nIndex < 0 || !SetFocusedColumn(next))
+            return;
+        CXTPReportRecordItem* item = row->m_pRecord->GetItem(next);
+        if (m_bEditOnTab && m_bAllowEdit && item && item->IsEditable() && next->IsEditable()) {
+            XTP_REPORTRECORDITEM_ARGS args(this, row, next);
+            EditItem(&args);
+        }
+        return;
+    }
     if (!IsWindow() || !m_pFocusedRow || !m_pFocusedRow->m_pRecord || nChar == VK_RETURN || nChar == VK_ESCAPE ||
         nChar == VK_TAB || nChar == u' ')
         return;

@@ -141,6 +141,12 @@ void CXTPReportInplaceEdit::OnChar(UINT nChar, UINT, UINT)
 {
     if (nChar == VK_RETURN || nChar == VK_ESCAPE)
         return;
+    // Tab is the control's when it moves between columns (this edit may
+    // be moved to the next cell from inside the send).
+    if (nChar == VK_TAB && pControl && pControl->IsTabBetweenColumns() && pControl->GetSafeHwnd()) {
+        pControl->SendMessage(WM_CHAR, VK_TAB, 0);
+        return;
+    }
     Default();
 }
 

@@ -93,6 +93,9 @@ public:
     void SetItemSelected(BOOL selected) { m_bItemSelected = selected; }
     void SetRowSelected(BOOL selected) { m_bRowSelected = selected; }
     BOOL IsRowSelected() const { return m_bRowSelected; }
+    // The tip shown while the mouse rests on the cell (none when empty).
+    const CString& GetTooltip() const { return m_strTooltip; }
+    void SetTooltip(LPCWSTR tooltip) { m_strTooltip = tooltip ? tooltip : u""; }
 
     // ---- place ----
     CXTPReportRecord* GetRecord() const { return m_pRecord; }
@@ -106,6 +109,7 @@ protected:
 
 private:
     friend class CXTPReportRecord;
+    CString m_strTooltip;
     CXTPReportRecord* m_pRecord = nullptr;
     CXTPReportRecordItemEditOptions* m_pEditOptions = nullptr;
     DWORD_PTR m_dwData = 0;

@@ -44,7 +44,8 @@ public:
     // editable report edits it), or a parent row without an editable item
     // there expands or collapses.
     void OnDblClick(CPoint point);
-    // The mouse over the row (the kit shows no tooltips of rows).
+    // The mouse over the row (its cells' tooltips come through the
+    // control's OnToolHitTest).
     void OnMouseMove(UINT nFlags, CPoint point) {}
     // What the cell draws with: the paint manager's font and the row's
     // colours (selected or not), then the item's own (its GetItemMetrics).

@@ -179,6 +179,14 @@ int32_t Cy_FormBase::ApplyCSSObject_Helper(Cy_Object* obj, Cy_XString* changed)
 int32_t Cy_FormBase::ApplyCSSObjectAll()
 {
     const Cy_ObjectPtr keep(this);
+    // The form this one inherits stands on this form's canvas: its
+    // components take the sheets with this form's own.
+    Cy_FormBase* super = CyObjectAs<Cy_FormBase>(GetSuperObject());
+    if (super && super != this && !super->IsInit() && t_inheritedStyleDepth < kMaxStyleDepth) {
+        ++t_inheritedStyleDepth;
+        (void)super->ApplyCSSObjectAll();
+        --t_inheritedStyleDepth;
+    }
     const int32_t result = ApplyCSSObject(nullptr);
     StyleLiveContents(this, false, 0);
     return result;

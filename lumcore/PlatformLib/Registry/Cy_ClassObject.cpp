@@ -280,6 +280,38 @@ Cy_Object* Cy_ClassObject::CreateInstanceObject() const
     return nullptr;
 }
 
+// The form an instance stands on, built from the base class:
+//   - a composite component wraps a form built from its definition (the
+//     base class read it): the form stands where the instance stands, keeps
+//     the rectangle it was built at and takes its layouts from the
+//     instance's size;
+//   - a form whose definition inherits a user form (its "inheritanceid")
+//     stands on a form built from that user form's definition, whose class
+//     object becomes the user form's: what that form holds is the base
+//     form's, which the designer keeps from edits.
+void Cy_ClassObject::BuildSuperForm(Cy_ClassObject& base, Cy_Object* instance, Cy_Object* parent)
+{
+    const bool composite = m_componentType == CY_COMPTYPE_COMPOSITE;
+    Cy_ClassObject* maker = composite ? &base : nullptr;
+    if (!composite && base.GetComponentType() == CY_COMPTYPE_USERFORM)
+        maker = AsPlatformClass(base.GetBaseClassObject());
+    if (!maker)
+        return;
+    Cy_ObjectPtrT<Cy_FormBase> form = maker->CreateFormInstance(nullptr, GetPlatformGlobal(), nullptr);
+    if (!form)
+        return;
+    form->SetParentObject(parent);
+    if (composite) {
+        const Cy_Position* position = form->GetPositionValue();
+        form->SetCompositeInstance(position ? position->GetRect() : Cy_Rect());
+        form->SetLayoutStyleLinked(3);
+    } else {
+        form->SetClassObjectBase(&base);
+    }
+    instance->SetSuperObject(form.Get());
+    instance->SetParentObject(parent);
+}
+
 int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object*, Cy_Object* fourth)
 {
     if (!instance)
@@ -300,22 +332,9 @@ int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* 
     }
     const FormNesting nesting(counts ? instance : nullptr);
     instance->SetClassObjectBase(this);
-    // A composite component wraps a form built from its definition (the
-    // base class read it): the form stands where the instance stands, keeps
-    // the rectangle it was built at and takes its layouts from the
-    // instance's size.
-    if (m_componentType == CY_COMPTYPE_COMPOSITE && !instance->GetSuperObject())
-        if (Cy_ClassObject* base = AsPlatformClass(GetBaseClassObject())) {
-            Cy_ObjectPtrT<Cy_FormBase> form = base->CreateFormInstance(nullptr, GetPlatformGlobal(), nullptr);
-            if (form) {
-                form->SetParentObject(parent);
-                const Cy_Position* position = form->GetPositionValue();
-                form->SetCompositeInstance(position ? position->GetRect() : Cy_Rect());
-                form->SetLayoutStyleLinked(3);
-                instance->SetSuperObject(form.Get());
-                instance->SetParentObject(parent);
-            }
-        }
+    if (!instance->GetSuperObject())
+        if (Cy_ClassObject* base = AsPlatformClass(GetBaseClassObject()))
+            BuildSuperForm(*base, instance, parent);
     if (m_definitionNode) {
         Cy_XmlNode node(m_definitionNode);
         if (instance->IsInstanceOf("Component")) {

@@ -108,7 +108,10 @@ public:
     // see SetVersionedTextClass), anything else through
     // LoadObject; then one instance per member class, completed in turn
     // (fourth is the base form they are built for) and, when the instance
-    // is a form, filed under its name. 0, or -1 without an instance.
+    // is a form, filed under its name. An instance without a super object
+    // first gets the form its base class builds: a composite's own form, or
+    // the base form of a form that inherits a user form. 0, or -1 without
+    // an instance.
     [[nodiscard]] int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
                                                   Cy_Object* fourth) override;
 
@@ -206,6 +209,8 @@ protected:
     void Report(uint32_t code, int line, const char* argument) const;
 
 private:
+    void BuildSuperForm(Cy_ClassObject& base, Cy_Object* instance, Cy_Object* parent);
+
     int m_componentType = 0;
     Cy_ModuleAgent* m_moduleAgent = nullptr;
     Cy_ClassObjectManager* m_manager = nullptr;

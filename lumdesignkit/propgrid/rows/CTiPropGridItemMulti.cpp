@@ -6,6 +6,7 @@
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 
 #include "lumdesignkit/propgrid/values/TiPropChoiceText.h"
+#include "lumdesignkit/util/TiWindowHelpers.h"
 
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
@@ -29,6 +30,7 @@ constexpr int kDropDownCount = 8;
 // A list starts this far right of the row's left edge (past the gutter).
 constexpr int kListIndent = 14;
 const char16_t kFontSample[] = u"AaBbCc";
+constexpr int kFaceTypeBitmap = 9301;
 constexpr BYTE kSymbolCharset = 2;
 
 }  // namespace
@@ -295,6 +297,8 @@ int CTiPropGridInplaceCheckFontCombo::EntryHeight()
 
 void CTiPropGridInplaceCheckFontCombo::FillEntries()
 {
+    if (!m_ilFaceTypes.IsCreated())
+        (void)MakeIcon(m_ilFaceTypes, kFaceTypeBitmap, RGB(255, 0, 255), 16, 16);
     const CString value = m_pItem->GetValue();
     CList<CXTPLogFont, CXTPLogFont&>& faces = CXTPFontEnum::Get().GetFontList();
     for (POSITION at = faces.GetHeadPosition(); at;) {
@@ -328,6 +332,8 @@ void CTiPropGridInplaceCheckFontCombo::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruc
     dc->FillSolidRect(&rc, GetSysColor(!enabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     dc->SetTextColor(GetSysColor(!enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     dc->SetBkMode(TRANSPARENT);
+    if (face && (face->dwType & TRUETYPE_FONTTYPE) && m_ilFaceTypes.GetImageCount() > 1)
+        m_ilFaceTypes.Draw(dc, 1, CPoint(rc.left, rc.top + (rc.Height() - 16) / 2), ILD_TRANSPARENT);
     CString name;
     GetText(index, name);
     CRect text = rc;

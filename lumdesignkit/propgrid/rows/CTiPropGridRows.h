@@ -11,6 +11,7 @@
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/controls/CSpinButtonCtrl.h"
+#include "lummfc/gdi/CImageList.h"
 #include "lumuikit/controls/CXTPCheckListBox.h"
 #include "lumuikit/misc/CXTPFontEnum.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
@@ -213,6 +214,9 @@ protected:
     bool ClickAnywhereChecks() const override { return false; }
 
 private:
+    // The face-type markers (bitmap 9301, 16 x 16 on magenta): image 1
+    // marks a TrueType face.
+    CImageList m_ilFaceTypes;
     DWORD m_dwStyle = 3;
 };
 

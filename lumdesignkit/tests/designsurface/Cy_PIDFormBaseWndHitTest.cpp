@@ -1,7 +1,7 @@
 // The design window's hit test and rubber band on the end-to-end form
 // loaded into the surface: a point finds the component a designer picks
-// (into plain containers, never into inherited forms' containers or
-// composite components), and a band selects the components wholly inside
+// (into plain containers, never into composite components nor anything
+// an inherited form holds), and a band selects the components wholly inside
 // it, never a half-covered one nor a tab page.
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -92,16 +92,17 @@ TEST_F(DesignHitTest, APointFindsTheComponentADesignerPicks)
 
 TEST_F(DesignHitTest, InheritedContainersAndCompositesAreHitAsAWhole)
 {
-    // The form inherits a user form: its containers are not entered and
-    // not hit, its plain components still are.
+    // The form inherits a user form: neither its containers nor its plain
+    // components are hit.
     auto* formClass = dynamic_cast<Cy_ClassObject*>(surface->GetClassObjectBase());
     ASSERT_NE(formClass, nullptr);
     const int formType = formClass->GetComponentType();
     formClass->SetComponentType(4);
     EXPECT_EQ(Hit(30, 70), "root");
     EXPECT_EQ(Hit(150, 120), "root");
-    EXPECT_EQ(Hit(20, 20), "btn00");
+    EXPECT_EQ(Hit(20, 20), "root");
     formClass->SetComponentType(formType);
+    EXPECT_EQ(Hit(20, 20), "btn00");
 
     // A composite component is hit as a whole.
     Cy_Object* div = Component("div00");

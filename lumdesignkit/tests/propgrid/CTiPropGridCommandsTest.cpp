@@ -131,6 +131,44 @@ TEST(CTiPropGridCommands, CopyFindSelectFitAndReadOnly)
     EXPECT_TRUE(longer->GetReadOnly());
 }
 
+// Fitting the caption column moves the divider under an open editor: the
+// editor is made again over the selected row's new value rectangle.
+TEST(CTiPropGridCommands, FittingTheColumnMovesTheOpenEditor)
+{
+    TiGridScene scene;
+    CTiPropGrid& grid = scene.grid;
+    CTiPropGridItem* row = scene.AddRow(u"left");
+    row->SetValue(u"10");
+    scene.AddRow(u"a caption much longer than the column");
+    grid.GetGridView().SetDividerPos(40);
+    scene.EditRow(row);
+    CXTPPropertyGridInplaceEdit& edit = grid.GetInplaceEdit();
+    ASSERT_EQ(row, edit.GetItem());
+    const auto placed = [&edit, &grid] {
+        CRect rect;
+        edit.GetWindowRect(&rect);
+        grid.GetGridView().ScreenToClient(&rect);
+        return rect;
+    };
+    EXPECT_EQ(placed().left, 40 + 1 + 3);
+    scene.Type(u"25");
+
+    grid.AutoFitColumnSize();
+    const int divider = grid.GetGridView().GetDividerPos();
+    ASSERT_GT(divider, 100);
+    EXPECT_EQ(row, edit.GetItem());
+    EXPECT_TRUE(edit.IsWindowVisible());
+    const CRect value = row->GetValueRect();
+    EXPECT_EQ(placed().left, value.left + 3);
+    EXPECT_EQ(placed().right, value.right);
+    EXPECT_EQ(placed().top, value.top + 1);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(CString(u"25"), text);  // what was typed stays
+    scene.Press(VK_RETURN);
+    EXPECT_EQ(CString(u"25"), row->GetValue());
+}
+
 TEST(CTiPropGridCommands, ADatasetRowChoosesTheDatasetOnlyWhenTheOwnerLetsIt)
 {
     TiDesignForm form;  // before the windows: the form's module starts the window layer afresh

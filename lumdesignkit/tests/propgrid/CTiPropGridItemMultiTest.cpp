@@ -167,6 +167,39 @@ TEST_F(CTiPropGridChoicePopups, TheFontListKeepsTheCheckOrderAndUnknownFaces)
     list->GetWindowRect(&placed);
     EXPECT_GE(placed.Width(), 285);
     TiGridScene::ExpectWindowPicture(list->GetSafeHwnd(), "fontfacelist.png");
+    // A TrueType face carries the marker right of its check box, centred on
+    // the entry: the two "T"s of bitmap 9301's second image (the grey one's
+    // bar from (1, 2), the dark one's stem at (9, 13)), magenta
+    // transparent, 22 pixels before the entry's text.
+    plat::headless::Image shown;
+    ASSERT_TRUE(plat::headless::GetComposedImage(list->GetSafeHwnd(), &shown));
+    const auto pixel = [&shown](CPoint at) {
+        const uint8_t* p = &shown.bgra[(size_t(at.y) * size_t(shown.width) + size_t(at.x)) * 4];
+        return RGB(p[2], p[1], p[0]);
+    };
+    int marked = 0;
+    for (int i = list->GetTopIndex(); i < list->GetCount(); ++i) {
+        CRect entry;
+        if (list->GetItemRect(i, &entry) == LB_ERR || entry.bottom > shown.height)
+            break;
+        if (i == list->GetCurSel())
+            continue;
+        const auto* record = reinterpret_cast<const CXTPLogFont*>(list->GetItemData(i));
+        ASSERT_NE(nullptr, record);
+        const int top = entry.top + (entry.Height() - 16) / 2;
+        int left = -1;
+        for (int x = entry.left; x < entry.left + 40 && left < 0; ++x)
+            if (pixel(CPoint(x, top + 2)) == RGB(128, 128, 128))
+                left = x - 1;
+        const bool trueType = (record->dwType & TRUETYPE_FONTTYPE) != 0;
+        ASSERT_EQ(trueType, left >= 0) << i;
+        if (!trueType)
+            continue;
+        EXPECT_EQ(RGB(32, 32, 32), pixel(CPoint(left + 9, top + 13))) << i;
+        EXPECT_EQ(GetSysColor(COLOR_WINDOW), pixel(CPoint(left + 1, top + 13))) << i;
+        marked += 1;
+    }
+    EXPECT_GT(marked, 0);
     TiGridScene::Press(VK_RETURN);
     EXPECT_EQ(1, scene.owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
 }

@@ -12,6 +12,7 @@
 #include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -209,6 +210,90 @@ TEST_F(TiPropGridRowsEndToEnd, UnitHotKeyAndImageReachTheOwner)
     plat::headless::AnswerFileDialog({u"/work/project/images/a.png"});
     PressButton(image, XTP_ID_PROPERTYGRID_EXPANDBUTTON);
     EXPECT_EQ("style.background.image=URL('images/a.png')", writer.Took());
+}
+
+// The row whose identity is the dotted path ("style.font.face").
+CTiPropGridItem* RowById(CXTPPropertyGridItems* rows, const CString& id)
+{
+    for (int i = 0; rows && i < rows->GetCount(); ++i) {
+        auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, rows->GetAt(i));
+        if (row && !row->IsCategory() && row->GetPropID(1) == id)
+            return row;
+        CXTPPropertyGridItems* below = row ? row->GetChilds() : rows->GetAt(i)->GetChilds();
+        if (CTiPropGridItem* found = RowById(below, id))
+            return found;
+    }
+    return nullptr;
+}
+
+// The current value a row reads from the shown component: a top row's
+// style value, and for a row below a sub-row the part of the object the
+// rows above it give; a part of an unset value cannot be read.
+TEST(TiPropGridRealValue, RowsReadTheirPathFromTheComponent)
+{
+    TiDesignForm form;
+    TiGridScene scene;
+    ASSERT_TRUE(form.Open(R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Button id="btn00" left="10" top="10" width="80" height="24" text="OK"
+ style="color:#0000ff;background:red URL('img/a.png') no-repeat;font:bold 12 DejaVu Sans;"/>
+</Layout></Form></FDL>)"));
+    ASSERT_EQ(1, scene.grid.ShowProperties(form.Item("btn00"), true, true, false));
+    CXTPPropertyGridItems* categories = scene.grid.GetGridView().GetCategories();
+    struct Row {
+        const char16_t* id;
+        BOOL read;
+        const char* type;  // of the object read
+        const char* text;
+    };
+    const Row rows[] = {
+        {u"style.color", TRUE, "Cy_Color", "#0000ffff"},
+        {u"style.font", TRUE, "Cy_Font", "bold 12 DejaVu Sans"},
+        {u"style.background.color", TRUE, "Cy_Color", "red"},
+        {u"style.background.image", TRUE, "Cy_Picture", "URL('img/a.png')"},
+        {u"style.background.repeat", TRUE, "Cy_Enum", "no-repeat"},
+        {u"style.border.color", FALSE, "", ""},
+        {u"style.align.halign", FALSE, "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(CString(row.id).ToUtf8());
+        CTiPropGridItem* found = RowById(categories, CString(row.id));
+        ASSERT_NE(nullptr, found);
+        Cy_Variant value;
+        EXPECT_EQ(row.read, found->GetObjRealValue(value));
+        if (!row.read)
+            continue;
+        const Cy_Variant& read = value.Deref();
+        ASSERT_EQ(CY_VT_OBJECT, read.GetTag());
+        EXPECT_STREQ(row.type, read.ToObject()->GetTypeName());
+        Cy_XString text;
+        (void)GetObjectValueStr(read.ToObject(), text, scene.grid.m_pObject, found->GetName().ToUtf8().c_str());
+        EXPECT_STREQ(row.text, text.GetString());
+    }
+    // The font row's dialog starts from the component's font when the row
+    // shows no value of its own.
+    auto* font = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemFont, RowById(categories, CString(u"style.font")));
+    ASSERT_NE(nullptr, font);
+    font->SetValue(u"");
+    LOGFONTW started{};
+    TiGridDialogs().chooseFont = [&started](CWnd*, LOGFONTW& chosen, int&) {
+        started = chosen;
+        return IDCANCEL;
+    };
+    font->Select();
+    TiGridScene::Pump();
+    CXTPPropertyGridInplaceButton button(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
+    font->OnInplaceButtonDown(&button);
+    TiGridDialogs().chooseFont = nullptr;
+    EXPECT_EQ(std::u16string(u"DejaVu Sans"), std::u16string(started.lfFaceName));
+    EXPECT_EQ(700, started.lfWeight);
+
+    // Nothing shown: nothing read.
+    CTiPropGridItem* image = RowById(categories, CString(u"style.background.image"));
+    Cy_Object* shown = scene.grid.m_pObject;
+    scene.grid.m_pObject = nullptr;
+    Cy_Variant none;
+    EXPECT_FALSE(image->GetObjRealValue(none));
+    scene.grid.m_pObject = shown;
 }
 
 }  // namespace TiPropGridRowsEndToEndTest

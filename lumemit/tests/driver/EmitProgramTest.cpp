@@ -7,7 +7,11 @@
 
 #include <regex>
 #include <string>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace EmitProgramTest {
 
@@ -97,6 +101,42 @@ TEST_F(EmitProgram, EveryFailureExitsWithTheLineThatNamesIt)
     }
     // The readable entry of a list with an unreadable one still generates.
     EXPECT_TRUE(std::filesystem::exists(m_output + "/app"));
+}
+
+// The one start failure: a standard descriptor closed that cannot be held
+// on /dev/null. The program runs in a mount namespace of its own whose
+// /dev is empty, with its standard error closed; it prints its fatal line
+// on standard output and exits 1.
+TEST_F(EmitProgram, AStartWithAClosedDescriptorAndNoNullDeviceExitsWithOne)
+{
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        ::close(out[1]);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", "/dev", "tmpfs", 0, nullptr) != 0)
+            ::_exit(77);
+        ::close(2);
+        ::execl(LUMEMIT_PROGRAM, "lumemit", "-H", static_cast<char*>(nullptr));
+        ::_exit(78);
+    }
+    ::close(out[1]);
+    std::string printed;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, size_t(got));
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no mount namespace of our own (it needs root)";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(printed, "심각한 오류: MFC를 초기화하지 못했습니다.\n");
 }
 
 TEST_F(EmitProgram, AProjectRunWritesItsLogFileAndTouchesNoConsole)

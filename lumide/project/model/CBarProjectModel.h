@@ -330,6 +330,9 @@ public:
     // The form files of a form service's folder as form items, each loaded
     // unless parse is false (the items then carry only their files).
     int LoadServiceForms(HTREEITEM item, int share, bool parse = true);
+    // How many form files were read and parsed since the model was made:
+    // what the explorer's load type spares shows here.
+    int GetFormParseCount() const { return m_loaders.GetFormParseCount(); }
     int LoadFormTree(CTiFDLItem* form, HTREEITEM formItem);
     int LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREEITEM formItem);
     int LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth = 0);

@@ -1,7 +1,8 @@
 // The IDE with the program's assembly (the project pane, the view host,
 // the form views' template and sites) over the studio scene, and the
 // canvas's fixture project copied into the scene's folder and opened as
-// the project, as File > Open Project opens it.
+// the project, as File > Open Project opens it, or any project opened as
+// a recent one.
 #pragma once
 
 #include "tests/app/StudioScene.h"
@@ -10,6 +11,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/frame/FramePorts.h"
+#include "lumide/resources/StudioIds.h"
 #include "lumide/views/CQDViewManager.h"
 #include "platform/window/HeadlessScript.h"
 #include "tests/TiBoxAnswer.h"
@@ -39,6 +41,17 @@ protected:
         lumide::RemoveProjectPane();
         StudioScene::TearDown();
     }
+    // The IDE started with the project pane's port as the frame's; the
+    // port, or null.
+    lumide::ShellProjectPort* StartOnPanePort()
+    {
+        if (!Start())
+            return nullptr;
+        lumide::ShellProjectPort* port = lumide::ProjectPanePort(*Frame());
+        if (port != nullptr)
+            Frame()->SetProjectPort(port);
+        return port;
+    }
     // The fixture project copied to folder, changed there by change when
     // given, the IDE started on the pane's port and the application
     // opened as the project; the port, or null when the project is not
@@ -49,17 +62,28 @@ protected:
         std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", folder, std::filesystem::copy_options::recursive);
         if (change)
             change(folder);
-        if (!Start())
-            return nullptr;
-        lumide::ShellProjectPort* port = lumide::ProjectPanePort(*Frame());
+        lumide::ShellProjectPort* port = StartOnPanePort();
         if (port == nullptr)
             return nullptr;
-        Frame()->SetProjectPort(port);
         plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/sample.jadl").str()});
         TiBoxAnswer::ResetBoxes();
         Frame()->SendMessage(WM_COMMAND, 32923);
         Pump();
         return port->IsProjectOpen() != FALSE ? port : nullptr;
+    }
+    // The IDE started on the pane's port and the application opened as
+    // the first of the recent projects (File > Recent Projects): the road
+    // that asks no chooser, so the GTK back end takes it too. The port, or
+    // null when the project did not open within done's wait.
+    lumide::ShellProjectPort* OpenRecentProject(const std::string& application,
+                                                const std::function<bool(const std::function<bool()>&)>& wait)
+    {
+        lumide::ShellProjectPort* port = StartOnPanePort();
+        if (port == nullptr)
+            return nullptr;
+        app->AddRecentProject(CString::FromUtf8(application));
+        Frame()->SendMessage(WM_COMMAND, lumide::ID_RECENT_PROJECT_FIRST);
+        return wait([port] { return port->IsProjectOpen() != FALSE; }) ? port : nullptr;
     }
 };
 

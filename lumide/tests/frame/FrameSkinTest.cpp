@@ -10,14 +10,18 @@
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/docking/CXTPDockingPanePaintManager.h"
+#include "lumuikit/image/CXTPImageManager.h"
+#include "lummfc/gdi/CDC.h"
 #include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/CXTPSkinManager.h"
+#include "platform/window/Icon.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace FrameSkinTest_ns {
 
@@ -78,6 +82,34 @@ TEST_F(FrameSkin, TheThemeOptionsSkinIsTheKitsThemeOfItsNames)
     ASSERT_NE(nullptr, XTPSkinManager()->GetCurrentTheme());
     EXPECT_EQ(CString(u"DarkGray"), XTPSkinManager()->GetCurrentTheme()->name);
     EXPECT_EQ(RGB(240, 240, 240), CXTPColorManager::GetColor(COLOR_BTNFACE));
+}
+
+// Applying the skin shows every image afresh: the forms the shared image
+// manager made for drawing are let go, to be made again at the next draw.
+TEST_F(FrameSkin, TheSkinRefreshesEveryImage)
+{
+    ASSERT_TRUE(Start());
+    std::vector<uint8_t> bgra(16 * 16 * 4, 0xC0);
+    HICON icon = plat::CreateIconFromPixels(16, 16, bgra.data());
+    constexpr UINT kCommand = 59990;
+    ASSERT_TRUE(XTPImageManager()->SetIcon(icon, kCommand));
+    ::DestroyIcon(icon);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 16, 16));
+    dc.SelectObject(&bitmap);
+    const size_t before = plat::MadeIconCount();
+    XTPImageManager()->GetImage(kCommand)->Draw(&dc, CPoint(0, 0), xtpImageDisabled);
+    ASSERT_EQ(before + 1, plat::MadeIconCount());
+    Frame()->ApplySkin();
+    // Every drawn form let go (the bars' too), ours among them: its next
+    // draw makes it again.
+    const size_t applied = plat::MadeIconCount();
+    EXPECT_LE(applied, before);
+    XTPImageManager()->GetImage(kCommand)->Draw(&dc, CPoint(0, 0), xtpImageDisabled);
+    EXPECT_EQ(applied + 1, plat::MadeIconCount());
+    XTPImageManager()->RemoveIcon(kCommand);
 }
 
 TEST_F(FrameSkin, AppliedOptionsTakeTheRegisteredSkinOfTheOption)

@@ -1,7 +1,8 @@
 // The frame's design-time side: the Objects bar is the component toolbar
 // and shows the project's components; the frame owns the engines, hands
 // their port to the project explorer and builds the default engine and
-// one per screen when a project opens; the project explorer's close hooks
+// one per screen when a project opens, the project's component list
+// naming tags through them; the project explorer's close hooks
 // close every view and release the engines.
 #include "tests/app/StudioScene.h"
 #include "tests/open/OpenRecording.h"
@@ -15,6 +16,9 @@
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "platform/module/Module.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace FrameEnginesTest_ns {
 
@@ -124,6 +128,35 @@ TEST_F(FrameEngines, TheEngineMadeFromTheProjectsFilesIsKeptAtTheOpensEnd)
         EXPECT_STREQ(tools.GetApplicationPath().GetString(), c.active);
         Frame()->GetProjectHooks().OnProjectClosed(false);
         made->Release();
+    }
+}
+
+// The project's component list is handed to the tools with the project's
+// paths: it names an engine object by its component's id in the type
+// definition of the engine the tools made for each open.
+TEST_F(FrameEngines, TheToolsNameTagsThroughTheProjectsComponentList)
+{
+    StartWithProject();
+    std::filesystem::create_directories(Folder("td"));
+    // The application lends the engine its folder, where the type
+    // definitions lie.
+    explorer.applicationPath = Folder("td/app.jadl");
+    std::ofstream(explorer.applicationPath) << "<ADL version=\"1.2\"><Application id=\"app\"/></ADL>";
+    for (const char* id : {"Knob", "Dial"}) {
+        SCOPED_TRACE(id);
+        port.typeDefinition = Folder(std::string("td/") + id + ".xml");
+        std::ofstream(port.typeDefinition) << "<TypeDefinition version=\"1.1\"><Components><Component id=\"" << id
+                                           << "\" classname=\"Button\" type=\"BIN\" module=\"lumwidgets\"/>"
+                                              "</Components></TypeDefinition>";
+        Frame()->GetProjectHooks().OnProjectOpened("/p/app.jprj");
+        Cy_PlatformGlobal* global = Frame()->GetPlatformGlobalTools().GetPlatformGlobal(0);
+        ASSERT_NE(global, nullptr);
+        Cy_ObjectPtr button(global->CreateClassInstance("Button"));
+        ASSERT_NE(button.Get(), nullptr);
+        EXPECT_EQ(std::string(explorer.components.GetObjectTagName(button.Get()).GetString()), id);
+        button->Destroy();
+        button = nullptr;
+        Frame()->GetProjectHooks().OnProjectClosed(false);
     }
 }
 

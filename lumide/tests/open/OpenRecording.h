@@ -73,13 +73,13 @@ public:
     void SetScreens(const char* screenInfo);
     void AddComponent(const std::string& id, const std::string& className, const char* type = "");
     _xmlNode* GetActiveApplicationElement() const override;
-    const CBasicCompList* GetComponentList() const override { return &components; }
+    CBasicCompList* GetComponentList() const override { return &components; }
     void SetDesignTools(lumide::project::DesignGlobalTools* tools) override { handed = tools; }
     void CloseProject() override;
     CString GetActiveApplicationPath() const override { return CString::FromUtf8(applicationPath); }
 
     std::string applicationPath;
-    CBasicCompList components;
+    mutable CBasicCompList components;
     lumide::project::DesignGlobalTools* handed = nullptr;
     lumide::project::ProjectFrame* hooks = nullptr;
 

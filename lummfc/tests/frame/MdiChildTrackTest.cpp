@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace MdiChildTrackTest_ns {
 
@@ -206,7 +207,8 @@ protected:
         EXPECT_EQ(0, icon.left) << "the first icon";
         EXPECT_EQ(area.bottom, icon.bottom) << "the icons lie along the client's bottom";
         EXPECT_LT(icon.bottom - icon.top, sized.bottom - sized.top);
-        EXPECT_EQ(u"&Edit", BarFirstTitle()) << "still the active child";
+        EXPECT_EQ(children[0], main->MDIGetActive()) << "the other child took over";
+        EXPECT_EQ(u"&Edit", BarFirstTitle()) << "the other child's menu";
         if (const char* folder = std::getenv("LUM_MFC_PICTURES"); folder && !OnGtk()) {
             plat::headless::Image image;
             if (plat::headless::GetComposedImage(main->GetSafeHwnd(), &image))
@@ -361,6 +363,147 @@ TEST_F(MdiChildTrack, MinimisingAMaximisedChildRestoresItFirstAndMaximiseLeavesT
     EXPECT_TRUE(maximised);
     main->MDIRestore(child);
     ExpectRect(start, ChildRect(child), "back from maximised");
+}
+
+TEST_F(MdiChildTrack, MinimisingTheActiveChildActivatesTheNextOpenOne)
+{
+    CMDIChildWnd* first = children[0];
+    CMDIChildWnd* second = children[1];
+    ASSERT_EQ(second, main->MDIGetActive());
+    second->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(second->IsIconic());
+    EXPECT_EQ(first, main->MDIGetActive());
+    // With every other child minimised the icon stays active.
+    first->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(first->IsIconic());
+    EXPECT_EQ(first, main->MDIGetActive());
+    second->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(second->IsIconic());
+    EXPECT_EQ(second, main->MDIGetActive());
+    // Minimising an inactive child leaves the active one alone.
+    first->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    second->MDIActivate();
+    first->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_EQ(second, main->MDIGetActive());
+}
+
+// The system menu's Move and Size by the keyboard: arrows move the frame,
+// or the edges the first arrows chose, by 8 pixels (1 with Ctrl); Enter
+// keeps the place, Escape puts the frame back, and the focus comes back.
+TEST_F(MdiChildTrack, TheSystemMenusMoveAndSizeGoByTheKeyboard)
+{
+    CMDIChildWnd* child = children[1];
+    const HWND focused = ::GetFocus();
+    ASSERT_NE(nullptr, focused);
+    struct Row {
+        const char* what;
+        UINT command;
+        std::vector<UINT> keys;  // VK_CONTROL holds Ctrl for the next key
+        RECT delta;              // to each edge, after the last key
+    };
+    const Row rows[] = {
+        {"moved right and down", SC_MOVE, {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN}, {24, 8, 24, 8}},
+        {"moved back by Escape", SC_MOVE, {VK_LEFT, VK_UP, VK_ESCAPE}, {0, 0, 0, 0}},
+        {"a pixel with Ctrl", SC_MOVE, {VK_CONTROL, VK_LEFT, VK_RETURN}, {-1, 0, -1, 0}},
+        {"the right edge", SC_SIZE, {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RETURN}, {0, 0, 16, 0}},
+        {"the bottom right corner", SC_SIZE, {VK_RIGHT, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN}, {0, 0, 8, 8}},
+        {"the top left corner", SC_SIZE, {VK_UP, VK_LEFT, VK_LEFT, VK_UP, VK_RETURN}, {-8, -8, 0, 0}},
+        {"a size put back", SC_SIZE, {VK_LEFT, VK_LEFT, VK_LEFT, VK_ESCAPE}, {0, 0, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        const RECT start = ChildRect(child);
+        child->SendMessage(WM_SYSCOMMAND, row.command, 0);
+        EXPECT_EQ(child->GetSafeHwnd(), ::GetCapture()) << row.what;
+        bool ctrl = false;
+        for (UINT key : row.keys) {
+            if (key == VK_CONTROL) {
+                plat::headless::KeyDown(VK_CONTROL);
+                ctrl = true;
+                continue;
+            }
+            plat::headless::KeyDown(key);
+            plat::headless::KeyUp(key);
+            if (ctrl)
+                plat::headless::KeyUp(VK_CONTROL);
+            ctrl = false;
+            Pump();
+        }
+        const RECT expected{start.left + row.delta.left, start.top + row.delta.top, start.right + row.delta.right,
+                            start.bottom + row.delta.bottom};
+        ExpectRect(expected, ChildRect(child), row.what);
+        EXPECT_EQ(nullptr, ::GetCapture()) << row.what;
+        EXPECT_EQ(focused, ::GetFocus()) << row.what;
+    }
+    // A press ends the move where it is; a maximised frame is not moved.
+    const RECT start = ChildRect(child);
+    child->SendMessage(WM_SYSCOMMAND, SC_MOVE, 0);
+    plat::headless::KeyDown(VK_DOWN);
+    plat::headless::KeyUp(VK_DOWN);
+    Pump();
+    Click(child, CPoint(60, 60), [] { return true; });
+    plat::headless::KeyDown(VK_DOWN);
+    plat::headless::KeyUp(VK_DOWN);
+    Pump();
+    ExpectRect({start.left, start.top + 8, start.right, start.bottom + 8}, ChildRect(child), "ended by a press");
+    main->MDIMaximize(child);
+    const RECT full = ChildRect(child);
+    child->SendMessage(WM_SYSCOMMAND, SC_MOVE, 0);
+    EXPECT_EQ(nullptr, ::GetCapture());
+    ExpectRect(full, ChildRect(child), "maximised");
+}
+
+// The window menu a user reaches Move and Size by: a right press on the
+// caption, or Alt+minus for the active child; its items enabled as the
+// frame's state allows, the pick sent back as the frame's command.
+TEST_F(MdiChildTrack, TheWindowMenuOpensOnTheCaptionAndByAltMinus)
+{
+    CMDIChildWnd* child = children[1];
+    const auto states = [](const plat::headless::PopupMenuShown& shown) {
+        std::vector<std::pair<UINT, bool>> out;
+        for (const auto& item : shown.items)
+            if (item.id != 0)
+                out.emplace_back(item.id, (item.state & MF_GRAYED) == 0);
+        return out;
+    };
+    const std::vector<std::pair<UINT, bool>> normal = {
+        {SC_RESTORE, false}, {SC_MOVE, true},  {SC_SIZE, true},      {SC_MINIMIZE, true},
+        {SC_MAXIMIZE, true}, {SC_CLOSE, true}, {SC_NEXTWINDOW, true},
+    };
+    // A right press on the caption; Move picked, then the keys move it.
+    const RECT start = ChildRect(child);
+    plat::headless::PickPopupMenuItem(SC_MOVE);
+    const POINT grip = ToScreen(child, CaptionGrip(child));
+    plat::headless::AdvanceClock(1000);
+    plat::headless::Click(grip.x, grip.y, VK_RBUTTON);
+    Pump();
+    std::vector<plat::headless::PopupMenuShown> shown = plat::headless::PopupMenusShown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(normal, states(shown[0]));
+    EXPECT_EQ(grip.x, shown[0].x);
+    EXPECT_EQ(child->GetSafeHwnd(), ::GetCapture()) << "moving by the keyboard";
+    plat::headless::KeyDown(VK_RIGHT);
+    plat::headless::KeyUp(VK_RIGHT);
+    plat::headless::KeyDown(VK_RETURN);
+    plat::headless::KeyUp(VK_RETURN);
+    Pump();
+    ExpectRect({start.left + 8, start.top, start.right + 8, start.bottom}, ChildRect(child), "moved from the menu");
+
+    // Alt+minus on the maximised child: only Restore among the first five.
+    main->MDIMaximize(child);
+    plat::headless::PickPopupMenuItem(SC_NEXTWINDOW);
+    plat::headless::KeyDown(VK_MENU);
+    plat::headless::KeyDown(VK_OEM_MINUS);
+    plat::headless::KeyUp(VK_OEM_MINUS);
+    plat::headless::KeyUp(VK_MENU);
+    Pump();
+    shown = plat::headless::PopupMenusShown();
+    ASSERT_EQ(2u, shown.size());
+    const std::vector<std::pair<UINT, bool>> maximised = {
+        {SC_RESTORE, true},   {SC_MOVE, false}, {SC_SIZE, false},     {SC_MINIMIZE, true},
+        {SC_MAXIMIZE, false}, {SC_CLOSE, true}, {SC_NEXTWINDOW, true},
+    };
+    EXPECT_EQ(maximised, states(shown[1]));
+    EXPECT_EQ(children[0], main->MDIGetActive()) << "Next";
 }
 
 }  // namespace MdiChildTrackTest_ns

@@ -111,6 +111,42 @@ TEST_F(ImageManagerKit, TheDisabledFormIsGreyAndAGivenOneWins)
     ::DestroyIcon(grey);
 }
 
+// Refreshing lets go of every form made for drawing and makes the made
+// disabled forms again as they were: the images look the same after, and
+// a given form stays the one given.
+TEST_F(ImageManagerKit, RefreshingEveryImageDrawsThemAfresh)
+{
+    CXTPImageManager manager;
+    HICON orange = SolidIcon(16, RGB(255, 126, 0));
+    HICON grey = SolidIcon(16, RGB(90, 90, 90));
+    ASSERT_TRUE(manager.SetIcon(orange, 10));
+    ASSERT_TRUE(manager.SetIcon(orange, 11));
+    ASSERT_TRUE(manager.SetIcon(orange, 12));
+    manager.GetImage(11)->CreateDisabledIconDrak(COLORREF(-1), COLORREF(-1));
+    ASSERT_TRUE(manager.GetImage(12)->SetDisabledIcon(grey));
+    const auto drawAll = [&] {
+        std::vector<COLORREF> seen;
+        dc.FillSolidRect(0, 0, 64, 64, RGB(255, 255, 255));
+        for (UINT command : {10u, 11u, 12u})
+            for (XTPImageState state : {xtpImageNormal, xtpImageDisabled}) {
+                manager.GetImage(command)->Draw(&dc, CPoint(0, 0), state);
+                seen.push_back(dc.GetPixel(8, 8));
+            }
+        return seen;
+    };
+    const size_t before = plat::MadeIconCount();
+    const std::vector<COLORREF> first = drawAll();
+    EXPECT_EQ(before + 6, plat::MadeIconCount()) << "a drawn form for each icon and state";
+    manager.RefreshAll();
+    EXPECT_EQ(before, plat::MadeIconCount()) << "every drawn form let go";
+    EXPECT_EQ(3, manager.GetCount());
+    EXPECT_EQ(first, drawAll());
+    EXPECT_EQ(RGB(90, 90, 90), first[5]) << "the given form";
+    EXPECT_LT(GetRValue(first[3]), GetRValue(first[1])) << "the dark made form stays dark";
+    ::DestroyIcon(orange);
+    ::DestroyIcon(grey);
+}
+
 TEST_F(ImageManagerKit, IconsCutFromImageListsAndKeyedBitmaps)
 {
     CImageList list;

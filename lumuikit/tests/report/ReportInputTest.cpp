@@ -2,6 +2,7 @@
 // and by keys, double clicks, the drop-down list and the "..." button of
 // edited cells, copying rows, scrolling, and painting only what is in view.
 #include "ReportScene.h"
+#include "lumuikit/misc/CXTPToolTipContext.h"
 
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
@@ -177,6 +178,118 @@ TEST_F(ReportTest, TheComboButtonListSetsTheChosenConstraint)
     EXPECT_EQ(list->GetSafeHwnd(), nullptr);
     EXPECT_EQ(item->GetCaption(column), CString(u"green"));
     EXPECT_EQ(scene.Count(XTP_NM_REPORT_VALUECHANGED), 1U);
+}
+
+// Tab in the cell being edited takes what was typed and edits the next
+// cell of the row; Shift+Tab the one before; nothing lies past the row's
+// ends. Without editing on Tab only the focus moves; without the option
+// Tab stays in the cell.
+TEST_F(ReportTest, TabMovesTheEditBetweenTheRowsColumns)
+{
+    Scene scene;
+    scene.Fill(3, 2);
+    CXTPReportControl& report = scene.Report();
+    report.AllowEdit(TRUE);
+    report.FocusSubItems(TRUE);
+    report.AllowTabBetweenColumns(TRUE);
+    report.EditOnTab(TRUE);
+    report.Populate();
+    CXTPReportRow* row = report.GetRows()->GetAt(1);
+    CXTPReportRecord* record = row->GetRecord();
+    CXTPReportColumns* columns = report.GetColumns();
+    ASSERT_TRUE(report.SetFocusedRow(row));
+    const auto edited = [&report]() -> CXTPReportRecordItem* {
+        return report.GetInplaceEdit()->IsEditing() ? report.GetInplaceEdit()->GetItem() : nullptr;
+    };
+    const auto caption = [&](int column) { return record->GetItem(column)->GetCaption(columns->GetAt(column)); };
+    ASSERT_TRUE(report.SetFocusedColumn(columns->GetAt(0)));
+    XTP_REPORTRECORDITEM_ARGS args(&report, row, columns->GetAt(0));
+    report.EditItem(&args);
+    ASSERT_EQ(record->GetItem(0), edited());
+    report.GetInplaceEdit()->SetWindowText(u"first");
+
+    // The owner rebuilds the rows as the value arrives: the edit moves on
+    // in the row made anew.
+    scene.answer = [&report](NMHDR* header) {
+        if (header->code == XTP_NM_REPORT_VALUECHANGED)
+            report.Populate();
+        return LRESULT(0);
+    };
+    report_scene::Press(VK_TAB);
+    scene.answer = nullptr;
+    row = report.GetRows()->GetAt(1);
+    args.pRow = row;
+    EXPECT_EQ(row, report.GetFocusedRow());
+    EXPECT_EQ(CString(u"first"), caption(0)) << "taken";
+    EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+    EXPECT_EQ(record->GetItem(1), edited());
+    report.GetInplaceEdit()->SetWindowText(u"second");
+    report_scene::Press(VK_TAB);
+    EXPECT_EQ(CString(u"second"), caption(1));
+    EXPECT_EQ(record->GetItem(2), edited());
+
+    plat::headless::KeyDown(VK_SHIFT);
+    report_scene::Press(VK_TAB);
+    plat::headless::KeyUp(VK_SHIFT);
+    EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+    EXPECT_EQ(record->GetItem(1), edited());
+
+    // Past the last column: the edit ends where it is.
+    report_scene::Press(VK_TAB);
+    report_scene::Press(VK_TAB);
+    EXPECT_EQ(columns->GetAt(2), report.GetFocusedColumn());
+    EXPECT_EQ(nullptr, edited());
+    EXPECT_EQ(CString(u"r1c2"), caption(2)) << "a cell passed through keeps its text";
+
+    // Without editing on Tab the focus alone moves, from the control.
+    report.EditOnTab(FALSE);
+    report.SetFocus();
+    plat::headless::KeyDown(VK_SHIFT);
+    report_scene::Press(VK_TAB);
+    plat::headless::KeyUp(VK_SHIFT);
+    EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+    EXPECT_EQ(nullptr, edited());
+
+    // Without the option Tab stays in the cell being edited.
+    report.AllowTabBetweenColumns(FALSE);
+    report.EditItem(&args);
+    report_scene::Press(VK_TAB);
+    EXPECT_EQ(record->GetItem(0), edited());
+    EXPECT_EQ(columns->GetAt(1), report.GetFocusedColumn());
+}
+
+// A cell whose item has a tooltip is the tool under the mouse: its
+// rectangle, an id of its own and its text; none for a cell without one,
+// outside the rows or while a button is down.
+TEST_F(ReportTest, CellsTellTheirTooltips)
+{
+    Scene scene;
+    scene.Fill(2, 3);
+    CXTPReportControl& report = scene.Report();
+    report.Populate();
+    CXTPReportRow* row = report.GetRows()->GetAt(1);
+    CXTPReportRecordItem* tipped = row->GetRecord()->GetItem(1);
+    tipped->SetTooltip(u"The second row's second cell");
+    report.GetRows()->GetAt(2)->GetRecord()->GetItem(0)->SetTooltip(u"Another");
+    TOOLINFO info{};
+    info.cbSize = sizeof(info);
+    const INT_PTR hit = report.OnToolHitTest(CPoint(scene.CellPoint(1, 1)), &info);
+    EXPECT_GT(hit, 0);
+    EXPECT_EQ(info.hwnd, report.GetSafeHwnd());
+    EXPECT_EQ(CXTPToolTipContext::GetLastText(), CString(u"The second row's second cell"));
+    EXPECT_EQ(CRect(info.rect), row->GetItemRect(tipped));
+    const INT_PTR other = report.OnToolHitTest(CPoint(scene.CellPoint(2, 0)), &info);
+    EXPECT_GT(other, 0);
+    EXPECT_NE(other, hit);
+    EXPECT_EQ(CXTPToolTipContext::GetLastText(), CString(u"Another"));
+
+    EXPECT_EQ(-1, report.OnToolHitTest(CPoint(scene.CellPoint(1, 0)), &info)) << "no tooltip";
+    EXPECT_EQ(-1, report.OnToolHitTest(CPoint(5, 290), &info)) << "below the rows";
+    plat::headless::MouseDown(0, 0);
+    report_scene::Pump();
+    EXPECT_EQ(-1, report.OnToolHitTest(CPoint(scene.CellPoint(1, 1)), &info)) << "a button down";
+    plat::headless::MouseUp(0, 0);
+    report_scene::Pump();
 }
 
 TEST_F(ReportTest, TheExpandButtonIsLeftToTheOwner)

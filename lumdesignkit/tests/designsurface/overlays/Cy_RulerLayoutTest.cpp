@@ -344,6 +344,82 @@ TEST_F(RulerTest, GuideLineTexts)
     EXPECT_EQ(ruler->GetSeparatorCount(0), Cy_PIDFormBase::kMaxGuideLinesPerText);
 }
 
+// The top band is (14, 0, 640, 15), the left one (0, 14, 15, 480): the
+// mouse marks a band only while the mouse lies in its range, and only with
+// the mouse-position switch on.
+TEST_F(RulerTest, TheMouseIsMarkedOnTheBandsItsPositionCrosses)
+{
+    struct Row {
+        Cy_Point mouse;
+        int showSwitch;
+        bool top, left;
+    };
+    const Row rows[] = {
+        {{100, 200}, 1, true, true}, {{100, 479}, 1, true, true}, {{300, 5}, 1, true, true},
+        {{5, 5}, 1, true, true},     {{14, 14}, 1, true, true},   {{100, 200}, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.mouse.x << "," << row.mouse.y << " switch " << row.showSwitch);
+        surface->ShowRuler_MousePosition(row.showSwitch);
+        ruler->OnMouseMove(row.mouse);
+        Buffer buffer(640, 480);
+        ruler->DrawFront(*buffer.painter);
+        const bool onTop = row.mouse.x >= 14, onLeft = row.mouse.y >= 14;
+        EXPECT_EQ(buffer.At(row.mouse.x, 7) == kTick, row.top && onTop);
+        EXPECT_EQ(buffer.At(7, row.mouse.y) == kTick, row.left && onLeft);
+        // Only the bands are marked, never the content below them.
+        EXPECT_EQ(buffer.At(std::max(row.mouse.x, 20), 100), kBlack);
+        EXPECT_EQ(buffer.At(100, std::max(row.mouse.y, 20)), kBlack);
+    }
+    // Outside both ranges nothing is drawn.
+    surface->ShowRuler_MousePosition(1);
+    ruler->OnMouseMove(Cy_Point(5, 5));
+    Buffer outside(640, 480);
+    ruler->DrawFront(*outside.painter);
+    for (int x = 0; x < 640; ++x)
+        ASSERT_EQ(outside.At(x, 7), kBlack) << x;
+    for (int y = 0; y < 480; ++y)
+        ASSERT_EQ(outside.At(7, y), kBlack) << y;
+}
+
+// Scrolled content is marked by an open chevron before the scale: on the
+// top band through (23, 8), (20, 11), (23, 14), on the left band through
+// (8, 23), (11, 20), (14, 23); none while nothing is scrolled away.
+TEST_F(RulerTest, AChevronMarksContentScrolledAway)
+{
+    struct Row {
+        int percent;
+        _CYPIDMEASURETYPE style;
+        int hscroll, vscroll;
+    };
+    const Row rows[] = {
+        {100, CYPIDMEASURE_PIXEL, 0, 0},     {100, CYPIDMEASURE_PIXEL, 100, 0},
+        {100, CYPIDMEASURE_PIXEL, 0, 60},    {200, CYPIDMEASURE_PIXEL, 3, 3},
+        {100, CYPIDMEASURE_PERCENT, 0, 0},   {100, CYPIDMEASURE_PERCENT, 120, 90},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.percent << "% style " << int(row.style) << " scroll " << row.hscroll
+                                        << "," << row.vscroll);
+        surface->SetZoom(row.percent);
+        ruler->SetRulerStyle(row.style);
+        ruler->SetScrollPos(0, row.hscroll);
+        ruler->SetScrollPos(1, row.vscroll);
+        Buffer buffer(640, 480);
+        Paint(buffer);
+        const bool top = row.hscroll > 0, left = row.vscroll > 0;
+        // The stroke is smoothed: its arms and tip are inked well below the
+        // band's grey, and the closing side (the column or row across from
+        // the tip) stays the band's grey.
+        const auto inked = [&buffer](int x, int y) { return (buffer.At(x, y) & 0xFF) < 0xA0; };
+        for (const Cy_Point& at : {Cy_Point(22, 9), Cy_Point(21, 10), Cy_Point(20, 11), Cy_Point(21, 12), Cy_Point(22, 13)})
+            EXPECT_EQ(inked(at.x, at.y), top) << at.x << "," << at.y;
+        EXPECT_EQ(buffer.At(23, 11), kBand);
+        for (const Cy_Point& at : {Cy_Point(9, 22), Cy_Point(10, 21), Cy_Point(11, 20), Cy_Point(12, 21), Cy_Point(13, 22)})
+            EXPECT_EQ(inked(at.x, at.y), left) << at.x << "," << at.y;
+        EXPECT_EQ(buffer.At(11, 23), kBand);
+    }
+}
+
 TEST_F(RulerTest, RightPressAsksTheHostForTheRulerMenu)
 {
     Cy_Point at(200, 5);

@@ -74,15 +74,32 @@ TEST(TransformText, GroupsInTheirOrder)
     EXPECT_EQ(GetTransformText(tiny), Cy_XString("0,0 "));
 }
 
-// The engine's transformation keeps the flip it can read.
-TEST(TransformText, TheFlipPartSetsBoth)
+// The overlay takes the flip words the engine's transformation reads, in
+// any case and either order, with a comma or a blank between them.
+TEST(TransformText, TheFlipPartSetsItsWords)
 {
-    const Cy_ObjectPtrT<Cy_Transformation> transformation(new Cy_Transformation);
-    (void)transformation->Load(Cy_XString("0,0 [flip vertical,horizontal]"), Cy_XString(" "));
-    Cy_TransformValues values;
-    ParseTransformation(*transformation, values);
-    EXPECT_EQ(values.flipVertical, 1);
-    EXPECT_EQ(values.flipHorizontal, 1);
+    struct Row {
+        const char* text;
+        int vertical, horizontal;
+    };
+    const Row rows[] = {
+        {"0,0 [flip vertical,horizontal]", 1, 1}, {"0,0 [flip VERTICAL Horizontal]", 1, 1},
+        {"0,0 [flip horizontal vertical]", 1, 1}, {"0,0 [flip Horizontal]", 0, 1},
+        {"0,0 [flip vertical]", 1, 0},
+    };
+    for (const Row& row : rows) {
+        const Cy_ObjectPtrT<Cy_Transformation> transformation(new Cy_Transformation);
+        (void)transformation->Load(Cy_XString(row.text), Cy_XString(" "));
+        Cy_TransformValues values;
+        ParseTransformation(*transformation, values);
+        EXPECT_EQ(values.flipVertical, row.vertical) << row.text;
+        EXPECT_EQ(values.flipHorizontal, row.horizontal) << row.text;
+        EXPECT_EQ(GetTransformText(values),
+                  Cy_XString(row.vertical && row.horizontal ? "0,0 [flip vertical,horizontal]"
+                             : row.vertical                 ? "0,0 [flip vertical]"
+                                                            : "0,0 [flip horizontal]"))
+            << row.text;
+    }
 }
 
 struct TransformEdit : TiAbcSurface {

@@ -530,6 +530,7 @@ int ProjectLoaders::LoadFormItem(HTREEITEM item, bool status, bool reload, bool 
         }
         // Open reads and parses the file; a document without a Form element
         // is read again below to tell that case apart.
+        ++m_formParses;
         if (!form->Open(path, 111)) {
             ProjectDocument document(path);
             if (!document.IsParsed()) {

@@ -132,6 +132,14 @@ int ProjectLoaders::LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsIte
     return 1;
 }
 
+Cy_Object* ProjectLoaders::GlobalItemParent(Cy_PlatformGlobal* engine)
+{
+    Cy_Variant application;
+    return engine && engine->GetProperty(Cy_XString("application"), application) >= 0
+               ? application.Deref().ToObject()
+               : nullptr;
+}
+
 int ProjectLoaders::CreateGlobalItemObjects()
 {
     HTREEITEM globals = m_model.m_globalvarsItem ? m_model.m_globalvarsItem->GetTreeItem() : nullptr;
@@ -139,16 +147,16 @@ int ProjectLoaders::CreateGlobalItemObjects()
         ? m_model.m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
     if (!engine)
         return 0;
-    Cy_Variant application;
-    Cy_Object* parent =
-        engine->GetProperty(Cy_XString("application"), application) >= 0 ? application.Deref().ToObject() : nullptr;
+    Cy_Object* parent = GlobalItemParent(engine);
     int made = 0;
     for (HTREEITEM folder = m_tree.GetChildItem(globals); folder; folder = m_tree.GetNextSiblingItem(folder)) {
         for (HTREEITEM item = m_tree.GetChildItem(folder); item; item = m_tree.GetNextSiblingItem(item)) {
             const int type = m_tree.GetItemType(item);
             CTiObject* project = m_tree.GetItemData(item);
-            if ((type == kItemDataset || type == kItemVariable) && project && !project->GetObject() &&
-                m_model.CreateItemObject(item, type, parent))
+            // Every kind the file's folders hold: datasets, variables and
+            // the non-visual objects (the images have their own loader).
+            const bool kind = type == kItemDataset || type == kItemVariable || type == kItemObject;
+            if (kind && project && !project->GetObject() && m_model.CreateItemObject(item, type, parent))
                 ++made;
         }
     }
@@ -170,6 +178,8 @@ int ProjectLoaders::LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem)
         auto* image = item ? dynamic_cast<CTiImageItem*>(m_tree.GetItemData(item)) : nullptr;
         if (!image)
             continue;
+        if (!image->GetObject())
+            (void)m_model.CreateItemObject(item, kItemImage, nullptr);
         Cy_XString path;
         const bool resolved = m_model.ResolveServiceUrl(AttributeOf(element, "url").c_str(), &path, base) != 0;
         // An image already holding this path stays as it is.
@@ -210,8 +220,11 @@ HTREEITEM ProjectLoaders::InsertGlobalObject(const char* className)
     _xmlNode* element = xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>(className), nullptr);
     xmlSetProp(element, reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>(id.GetString()));
     HTREEITEM item = m_tree.InsertItem(id, kItemObject, element, 0, folder, TVI_LAST);
-    if (m_model.m_designTools)
-        m_model.m_designTools->AddGlobalItem(element, className, id);
+    // Its engine object as the tree's load makes one; only an object the
+    // engine could make joins the engine's context.
+    if (DesignGlobalTools* tools = m_model.m_designTools)
+        if (m_model.CreateItemObject(item, kItemObject, GlobalItemParent(tools->GetPlatformGlobal(nullptr, false))))
+            tools->AddGlobalItem(element, className, id);
     if (CTiUndoItem* undo = globals->GetUndoItem()) {
         undo->Add(static_cast<__qd_act_area>(kAreaObjects), static_cast<__qd_action_basic>(kActionAdd),
                   m_tree.GetItemData(item), ElementIndexOf(element), nullptr, element, -1);

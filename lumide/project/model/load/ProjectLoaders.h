@@ -76,11 +76,16 @@ public:
     int FailFormLoad(CTiFDLItem* form, HTREEITEM item);
     int LoadFormItem(HTREEITEM item, bool status, bool reload, bool check);
     int LoadServiceForms(HTREEITEM item, int share, bool parse = true);
+    // How many form files were read and parsed since the model was made.
+    int GetFormParseCount() const { return m_formParses; }
 
     // ---- the global variables (GlobalVariablesLoader.cpp) ----
     int LoadGlobalVariables(const char* path, HTREEITEM parent);
     int LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem);
     int CreateGlobalItemObjects();
+    // The engine's "application" object, the parent of the global items'
+    // engine objects; null without one.
+    static Cy_Object* GlobalItemParent(Cy_PlatformGlobal* engine);
     int LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem);
     int ReloadGlobalImages();
     HTREEITEM InsertGlobalObject(const char* className);
@@ -135,6 +140,7 @@ private:
 
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
+    int m_formParses = 0;
     // The bound paths of the form whose tree is loading, read once from its
     // binds so that marking its components costs one lookup each rather
     // than a walk of every bind.

@@ -140,18 +140,7 @@ bool ShownCanvas(HWND canvas, plat::headless::Image* shown)
     return true;
 }
 
-// Serves the queue as the IDE's loop does (its windows' key filters first)
-// until the condition holds; false after five seconds.
-bool ServeUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 250; ++i) {
-        wizardharness::PumpPreTranslated();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
+using wizardharness::ServeUntil;
 
 // A committed picture's pixels; empty when it does not decode.
 plat::headless::Image ReadPicture(const std::string& path)

@@ -37,6 +37,7 @@ using namespace lumide::formview;
 namespace form_view_end_to_end_test {
 
 using namespace lumide::formview;
+using wizardharness::ServeUntil;
 
 std::string FixtureProject() { return std::string(LUM_IDE_FIXTURES) + "/canvas/"; }
 
@@ -152,17 +153,6 @@ protected:
         for (size_t i = 3; i < composed.bgra.size(); i += 4)
             composed.bgra[i] = 255;
         return composed;
-    }
-    // Serves the windows until done answers true (about five seconds).
-    static bool ServeUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 250; ++i) {
-            wizardharness::PumpPreTranslated();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
     }
     // The screen point at the middle of a window's client rectangle.
     static POINT MiddleOf(CWnd& window)

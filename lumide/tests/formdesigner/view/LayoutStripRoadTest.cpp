@@ -5,23 +5,16 @@
 // switch the layout, the strip as drawn equals its reference on both back
 // ends, and Undo takes Phone away again to the byte.
 #include "tests/formdesigner/view/FormViewScene.h"
-#include "tests/formdesigner/view/LayoutPopupSteps.h"
+#include "tests/formdesigner/view/LayoutStripRoadSteps.h"
 
 #include "tests/controls/ControlScenes.h"
-#include "tests/controls/XInputRunner.h"
-#include "tests/wizards/base/WizardHarness.h"
-
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <thread>
 
 namespace layout_strip_road_test {
 
 using form_design_view_test::FormViewFixture;
-
-using layoutpopupsteps::AddLayoutAs;
+using layoutstripsteps::ServeUntil;
 
 class LayoutStripRoad : public FormViewFixture {
 protected:
@@ -29,38 +22,12 @@ protected:
     {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         display = name.find("ByXInput") != std::string::npos;
+        road.display = display;
         if (controlscenes::OnDisplay() != display)
             GTEST_SKIP() << (display ? "needs the GTK back end on a display" : "the headless road");
         if (display && !controlscenes::CanDriveXInput())
             GTEST_SKIP() << "needs xdotool";
         FormViewFixture::SetUp();
-    }
-    // Serves the windows until done answers true (about five seconds).
-    static bool ServeUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 250; ++i) {
-            wizardharness::PumpPreTranslated();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-    // A click on a tab of the strip, by the back end's own input.
-    void ClickTab(CDlgLayout& strip, int tab, const std::function<bool()>& done)
-    {
-        CRect rect;
-        ASSERT_TRUE(strip.GetTabCtrl().GetItemRect(tab, &rect));
-        POINT at = rect.CenterPoint();
-        strip.GetTabCtrl().ClientToScreen(&at);
-        if (display) {
-            x.Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.2 click 1");
-        } else {
-            plat::headless::MouseMove(at.x, at.y);
-            plat::headless::Click(at.x, at.y);
-            plat::headless::AdvanceClock(1000);  // the next click is no double click
-        }
-        EXPECT_TRUE(ServeUntil([&] { return !x.Busy() && done(); })) << "tab " << tab;
     }
     // The strip's tabs and the top of the form, as the back end shows them.
     plat::headless::Image StripPicture(CFormDesignView& view)
@@ -102,22 +69,7 @@ protected:
             ASSERT_TRUE(ServeUntil([&] { return view->IsWindowVisible() != FALSE; }));
         }
         CDlgLayout& strip = view->GetLayoutBar();
-
-        AddLayoutAs(u"Wide", nullptr, u"900", u"400");
-        view->SendMessage(WM_COMMAND, lumide::wizards::kCmdAddLayout, 0);
-        ASSERT_TRUE(ServeUntil([&] { return view->IsLayoutBarShown() != 0; }));
-        ASSERT_EQ(strip.GetTabCount(), 3);
-        const std::string wide = DocumentText(*view);
-
-        AddLayoutAs(u"Phone", nullptr, u"360", u"640");
-        ClickTab(strip, 2, [&] { return strip.GetTabCount() == 4; });
-        ASSERT_EQ(strip.GetTabCount(), 4);
-        EXPECT_EQ(strip.GetTabText(2).ToUtf8(), "Phone [360x640]");
-        ClickTab(strip, 0, [&] { return strip.GetSelectedIndex() == 0; });
-        EXPECT_EQ(view->IsNamedLayoutMode(), 0);
-        ClickTab(strip, 2, [&] { return strip.GetSelectedIndex() == 2; });
-        EXPECT_EQ(view->IsNamedLayoutMode(), 1);
-        EXPECT_EQ(view->GetDesignSize().width, 360);
+        const std::string wide = road.AddAndSwitch(*view, [&] { return DocumentText(*view); });
         controlscenes::ExpectReference(StripPicture(*view), "formview/layout-strip-road");
 
         ASSERT_EQ(view->Undo(), 1);
@@ -127,7 +79,7 @@ protected:
     }
 
     bool display = false;
-    controlscenes::XInputRunner x;
+    layoutstripsteps::StripRoad road;
 };
 
 TEST_F(LayoutStripRoad, AddSwitchAndUndo) { RunTheRoad(); }

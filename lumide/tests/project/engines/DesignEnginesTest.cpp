@@ -19,6 +19,7 @@
 #include <libxml/tree.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,54 @@ TEST_F(DesignEngineObjects, GlobalItemsInEveryEngine)
         EXPECT_TRUE(engines->GetPlatformGlobal(screen, false)->GetGlobalVariableContext()->HoldsName(Cy_XString("count")));
     engines->DeleteGlobalItem("Variable", "count");
     EXPECT_FALSE(engines->GetPlatformGlobal("desk", false)->GetGlobalVariableContext()->HoldsName(Cy_XString("count")));
+}
+
+// The project tree's global items each get their engine object from the
+// engine as the global-variables file loads: every dataset element, the
+// variables, the non-visual objects and the images; an object of a class
+// the engine does not know gets none and is one system error.
+TEST_F(DesignEngineObjects, EveryGlobalItemKindGetsItsEngineObject)
+{
+    model.SetDesignTools(engines.get());
+    project_doubles::RecordingFrame frame;
+    model.SetFrame(&frame);
+    ASSERT_NE(engines->GetPlatformGlobal(nullptr, true), nullptr);
+    std::filesystem::create_directories(Path("p"));
+    model.SetProjectFolder(Path("p").c_str());
+    Write("p/globals.xml", "<GlobalVariables version=\"1.0\"><Dataset id=\"dsPlain\"/>"
+                           "<FilteredDataset id=\"dsFiltered\"/><PivotDataset id=\"dsPivot\"/>"
+                           "<MergedDataset id=\"dsMerged\"/><Variable id=\"count\"/><VirtualKey id=\"keys\"/>"
+                           "<NoSuchClass id=\"stray\"/><Images><Image id=\"logo\" url=\"logo.png\"/></Images>"
+                           "</GlobalVariables>");
+    Write("p/logo.png", "png");
+    HTREEITEM root = model.GetTree().InsertItem("Project 'p'", 0, nullptr, 0, nullptr);
+    ASSERT_EQ(model.LoadGlobalVariables("globals.xml", root), 1);
+    ASSERT_EQ(model.ReloadGlobalImages(), 1);
+    struct Case {
+        int type;
+        const char* id;
+        const char* derivesFrom; // null: no object; empty: any
+    };
+    const Case cases[] = {
+        {13, "dsPlain", "Dataset"},   {13, "dsFiltered", "Dataset"}, {13, "dsPivot", "Dataset"},
+        {13, "dsMerged", "Dataset"},  {16, "count", ""},             {20, "keys", "VirtualKey"},
+        {20, "stray", nullptr},       {18, "logo", "Image"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        HTREEITEM item = model.GetTree().GetChildItem(root, c.type, c.id, 1);
+        ASSERT_NE(item, nullptr);
+        Cy_Object* object = model.GetTree().GetItemData(item)->GetObject();
+        if (!c.derivesFrom) {
+            EXPECT_EQ(object, nullptr);
+            continue;
+        }
+        ASSERT_NE(object, nullptr);
+        if (*c.derivesFrom)
+            EXPECT_TRUE(object->IsDerivedFrom(c.derivesFrom)) << object->GetTypeName();
+    }
+    ASSERT_EQ(engines->GetSystemErrors().size(), 1u);
+    EXPECT_EQ(engines->GetSystemErrors()[0].text, "NoSuchClass");
 }
 
 // A tray's object lists its popup menu elements as type-37 children.

@@ -142,6 +142,14 @@ TEST_F(ProjectGlobalVariables, InsertedObjectsAreNumberedAndUndoable)
     ASSERT_EQ(model.LoadGlobalVariables("globals.xml", root), 1);
     EXPECT_EQ(model.InsertGlobalObject("LiteDBConnection"), nullptr);  // nothing selected
     model.GetTree().SelectItem(model.GetTree().GetChildItem(GlobalsTree()));
+    // An object the engine cannot make stays out of its context.
+    tools.calls.clear();
+    HTREEITEM refused = model.InsertGlobalObject("Unknown");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(model.GetTree().GetItemData(refused)->GetObject(), nullptr);
+    EXPECT_EQ(tools.calls, std::vector<std::string>{"CreateItemObject 20"});
+    ASSERT_EQ(model.GetGlobalvarsItem()->Undo(), 1);
+    tools.makesObjectsFor = {20};
     tools.calls.clear();
     HTREEITEM first = model.InsertGlobalObject("LiteDBConnection");
     HTREEITEM second = model.InsertGlobalObject("LiteDBConnection");
@@ -150,7 +158,9 @@ TEST_F(ProjectGlobalVariables, InsertedObjectsAreNumberedAndUndoable)
     EXPECT_EQ(model.GetTree().GetItemText(first), Cy_XString("LiteDBConnection_0"));
     EXPECT_EQ(model.GetTree().GetItemText(second), Cy_XString("LiteDBConnection_2"));  // _1 is an image's
     EXPECT_EQ(model.GetTree().GetItemText(third), Cy_XString("LiteDBConnection_3"));
-    EXPECT_EQ(tools.calls.front(), "AddGlobalItem LiteDBConnection LiteDBConnection_0");
+    EXPECT_EQ(std::vector<std::string>(tools.calls.begin(), tools.calls.begin() + 2),
+              (std::vector<std::string>{"CreateItemObject 20", "AddGlobalItem LiteDBConnection LiteDBConnection_0"}));
+    EXPECT_NE(model.GetTree().GetItemData(first)->GetObject(), nullptr);
     EXPECT_EQ(model.GetTree().GetItemType(model.GetTree().GetParentItem(first)), 19);
 
     CTiGlobalvarsItem* globals = model.GetGlobalvarsItem();

@@ -207,8 +207,9 @@ TEST_F(ProjectLoadItems, ApplicationSubtree)
 
 // The explorer's load type as the options file stores it (0 file names
 // only, 1 every service, 2 the services the project's options mark, the
-// default) decides whose forms an open parses; the form items are there
-// either way. Marking nothing under the default parses every service.
+// default) decides whose forms an open parses, as the model's count of
+// parsed form files shows; the form items are there either way. Marking
+// nothing under the default parses every service.
 TEST_F(ProjectLoadItems, LoadTypeDecidesWhoseFormsAreParsed)
 {
     const std::string form = "<FDL version=\"1.5\"><TypeDefinition url=\"../td.xml\"/>"
@@ -225,14 +226,15 @@ TEST_F(ProjectLoadItems, LoadTypeDecidesWhoseFormsAreParsed)
         int option;  // -1: left at the model's default (the first cases)
         const char* marked;
         std::string base, lib;
+        int parses;  // form files read and parsed by the open
     } cases[] = {
-        {-1, "", parsed, parsed},
-        {-1, "Base", parsed, named},
-        {CBarProjectModel::kServiceLoadListed, "Lib;Other", named, parsed},
-        {CBarProjectModel::kServiceLoadAll, "Lib", parsed, parsed},
-        {CBarProjectModel::kServiceLoadNamesOnly, "", named, named},
-        {CBarProjectModel::kServiceLoadNamesOnly, "Base", named, named},
-        {7, "", named, named},
+        {-1, "", parsed, parsed, 2},
+        {-1, "Base", parsed, named, 1},
+        {CBarProjectModel::kServiceLoadListed, "Lib;Other", named, parsed, 1},
+        {CBarProjectModel::kServiceLoadAll, "Lib", parsed, parsed, 2},
+        {CBarProjectModel::kServiceLoadNamesOnly, "", named, named, 0},
+        {CBarProjectModel::kServiceLoadNamesOnly, "Base", named, named, 0},
+        {7, "", named, named, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.option) + " " + c.marked);
@@ -242,7 +244,9 @@ TEST_F(ProjectLoadItems, LoadTypeDecidesWhoseFormsAreParsed)
         for (const char* prefix : {"Base", "Lib"})
             if (HTREEITEM item = model.GetTree().GetChildItem(root, 2, prefix, 0))
                 model.GetTree().DeleteChildItem(item);
+        const int before = model.GetFormParseCount();
         ASSERT_EQ(model.LoadServices(Services(), root), 1);
+        EXPECT_EQ(model.GetFormParseCount() - before, c.parses);
         EXPECT_EQ(Dump(model.GetTree().GetChildItem(root, 2, "Base", 0)), "2 Base\n" + c.base);
         EXPECT_EQ(Dump(model.GetTree().GetChildItem(root, 2, "Lib", 0)), "2 Lib\n" + c.lib);
     }

@@ -104,8 +104,8 @@ TEST_F(UndoMirror, RemovedDatasetComesBackUnderItsFolder)
     EXPECT_EQ(removed.find("ds"), std::string::npos);
     ASSERT_EQ(File(globals)->Undo(), 1);
     // Back in its place, with its engine object as the open made it.
-    EXPECT_EQ(Dump(globals), "11 GlobalVariables\n  12 Datasets\n    13 ds *\n      14 c\n  17 Images\n    18 logo\n");
-    EXPECT_EQ(before, "11 GlobalVariables\n  12 Datasets\n    13 ds *\n      14 c\n  17 Images\n    18 logo\n");
+    EXPECT_EQ(Dump(globals), "11 GlobalVariables\n  12 Datasets\n    13 ds *\n      14 c\n  17 Images\n    18 logo *\n");
+    EXPECT_EQ(before, "11 GlobalVariables\n  12 Datasets\n    13 ds *\n      14 c\n  17 Images\n    18 logo *\n");
     EXPECT_TRUE(Globals()->FindDatasetObject(Cy_XString("ds")));
     ASSERT_EQ(File(globals)->Redo(), 1);
     EXPECT_EQ(Dump(globals), removed);

@@ -9,10 +9,12 @@
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,17 @@ void PumpPreTranslated()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+bool ServeUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 250; ++i) {
+        PumpPreTranslated();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 CRect ChildRect(HWND holder, int id) { return RectInParent(GetDlgItem(holder, id)); }

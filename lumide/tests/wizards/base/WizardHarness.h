@@ -12,6 +12,7 @@
 #include "lummfc/resource/DialogTemplate.h"
 #include "platform/window/WinDef.h"
 
+#include <functional>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,9 @@ void Pump();
 // Runs every queued message as the program's own loop does: each one
 // pre-translated first (accelerators, dialog keys, in-place edits).
 void PumpPreTranslated();
+// Serves the windows so, pausing 20 ms between rounds, until done answers
+// true (about five seconds; false then): real X input comes in meanwhile.
+bool ServeUntil(const std::function<bool()>& done);
 // Destroys every top-level window a test left.
 void DestroyAllWindows();
 // Child `id` of `holder`, in the holder's client coordinates.
