@@ -1,6 +1,7 @@
-// The paged operation list: records live in pages of 256 that are allocated
-// whole and never moved while the list grows; a finished list of several
-// pages is copied into one block for its runs.
+// The paged operation list: records live in pages that double in size
+// (see Cy_ExprOp.h), each allocated whole and never moved while the list
+// grows; a finished list of several pages is copied into one block for its
+// runs.
 #include "lumbase/ScriptLib/Cy_ExprOp.h"
 
 #include <mutex>
@@ -19,7 +20,7 @@ void Cy_ExprOpList::Clear()
 
 bool Cy_ExprOpList::AddPage()
 {
-    Cy_ExprOp* page = new (std::nothrow) Cy_ExprOp[kPageSize];
+    Cy_ExprOp* page = new (std::nothrow) Cy_ExprOp[PageSize(GetPageCount())];
     if (!page)
         return false;
     m_blocks.emplace_back(page);
@@ -43,15 +44,15 @@ Cy_ExprOp* Cy_ExprOpList::Settle()
         return first;
     if (m_pages.empty())
         return nullptr;
-    const size_t pages = m_pages.size();
-    std::unique_ptr<Cy_ExprOp[]> block(new (std::nothrow) Cy_ExprOp[pages * kPageSize]);
+    const int pages = GetPageCount();
+    std::unique_ptr<Cy_ExprOp[]> block(new (std::nothrow) Cy_ExprOp[Capacity(pages)]);
     if (!block)
         return nullptr;
-    for (size_t page = 0; page < pages; ++page)
-        for (int slot = 0; slot < kPageSize; ++slot)
-            block[page * kPageSize + size_t(slot)] = m_pages[page][slot];
-    for (size_t page = 0; page < pages; ++page)
-        m_pages[page] = block.get() + page * kPageSize;
+    for (int page = 0; page < pages; ++page)
+        for (size_t slot = 0; slot < PageSize(page); ++slot)
+            block[PageStart(page) + slot] = m_pages[size_t(page)][slot];
+    for (int page = 0; page < pages; ++page)
+        m_pages[size_t(page)] = block.get() + PageStart(page);
     // The old pages stay until the list is cleared: a pointer taken into
     // them still reads what it read.
     m_blocks.push_back(std::move(block));
@@ -66,7 +67,7 @@ Cy_ExprOp* Cy_ExprOpList::SettleKinds(const uint8_t* kinds)
         return nullptr;
     std::lock_guard<std::mutex> lock(settling);
     if (m_kinds.load(std::memory_order_relaxed) != kinds) {
-        const size_t records = m_pages.size() * kPageSize;
+        const size_t records = Capacity(GetPageCount());
         for (size_t k = 0; k < records; ++k) {
             first[k].op_kind = kinds[first[k].code];
             first[k].op_operand = 0;
@@ -84,7 +85,7 @@ Cy_ExprOpList& Cy_ExprOpList::operator=(const Cy_ExprOpList& other)
     for (int page = 0; page < other.GetPageCount(); ++page) {
         if (!AddPage())
             return *this;
-        for (int slot = 0; slot < kPageSize; ++slot)
+        for (size_t slot = 0; slot < PageSize(page); ++slot)
             m_pages[size_t(page)][slot] = other.m_pages[size_t(page)][slot];
     }
     m_count = other.m_count;
@@ -98,7 +99,7 @@ Cy_ExprOp* Cy_ExprOpList::GetSafeItem(int index)
     if (index < 0)
         return nullptr;
     m_kinds.store(nullptr, std::memory_order_relaxed);
-    while (GetPageCount() <= (index >> kPageShift))
+    while (GetPageCount() <= PageOf(size_t(index)))
         if (!AddPage())
             return nullptr;
     return &(*this)[index];
@@ -107,7 +108,7 @@ Cy_ExprOp* Cy_ExprOpList::GetSafeItem(int index)
 Cy_ExprOp* Cy_ExprOpList::PushBack(const Cy_ExprOp* op)
 {
     m_kinds.store(nullptr, std::memory_order_relaxed);
-    if (GetPageCount() <= (m_count >> kPageShift) && !AddPage())
+    if (GetPageCount() <= PageOf(size_t(m_count)) && !AddPage())
         return nullptr;
     Cy_ExprOp* slot = &(*this)[m_count++];
     if (op && op != slot)

@@ -7,15 +7,18 @@
 // that for brackets and operators is the binding strength the expression
 // compiler uses (1 assignment ... 13 unary, 14 member/brackets, 0 colon).
 //
-// The list keeps its records in pages of 256 that are never moved while it
-// grows, so a pointer to an operation stays valid until Clear(): the
-// compiler patches jump targets through such pointers while it keeps
-// appending. A run reads the finished list as one block (Flat()).
+// The list keeps its records in pages (of 16 records at first, each later
+// one larger) that are never moved while it grows, so a pointer to an
+// operation stays valid until Clear(): the compiler patches jump targets
+// through such pointers while it keeps appending. A run reads the
+// finished list as one block (Flat()).
 #pragma once
 
 #include "lumbase/value/Cy_Variant.h"
 
 #include <atomic>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -321,10 +324,25 @@ public:
     mutable uint8_t op_operand = 0;
 };
 
+// The records live in pages that never move while the list grows. Pages 0
+// and 1 hold kFirstPage records each and every later page twice as many as
+// the one before, so a function of a few operations takes a few hundred
+// bytes and a long module a page count logarithmic in its length:
+//
+//   page     0      1      2      3      ...  p
+//   records  0-15   16-31  32-63  64-127      16<<(p-1) to (16<<p)-1
 class Cy_ExprOpList {
 public:
-    static constexpr int kPageShift = 8;
-    static constexpr int kPageSize = 1 << kPageShift;
+    static constexpr int kFirstShift = 4;
+    static constexpr int kFirstPage = 1 << kFirstShift;
+
+    // The page holding record index, the first record of a page, and the
+    // records in the first pages (each page's size is its first record's
+    // index, page 0's kFirstPage).
+    static int PageOf(size_t index) { return int(std::bit_width(index >> kFirstShift)); }
+    static size_t PageStart(int page) { return page == 0 ? 0 : size_t(kFirstPage) << (page - 1); }
+    static size_t PageSize(int page) { return page == 0 ? kFirstPage : PageStart(page); }
+    static size_t Capacity(int pages) { return pages == 0 ? 0 : size_t(kFirstPage) << (pages - 1); }
 
     Cy_ExprOpList() = default;
     Cy_ExprOpList(const Cy_ExprOpList& other) { *this = other; }
@@ -346,14 +364,16 @@ public:
     Cy_ExprOp* PushBack(const Cy_ExprOp& op) { return PushBack(&op); }
     Cy_ExprOp* PushBack(const Cy_ExprOp* op);
 
-    // Unchecked access, for indexes below the page count times 256.
+    // Unchecked access, for indexes below Capacity(GetPageCount()).
     [[gnu::always_inline]] Cy_ExprOp& operator[](int index)
     {
-        return m_pages[size_t(index) >> kPageShift][index & (kPageSize - 1)];
+        const int page = PageOf(size_t(index));
+        return m_pages[size_t(page)][size_t(index) - PageStart(page)];
     }
     [[gnu::always_inline]] const Cy_ExprOp& operator[](int index) const
     {
-        return m_pages[size_t(index) >> kPageShift][index & (kPageSize - 1)];
+        const int page = PageOf(size_t(index));
+        return m_pages[size_t(page)][size_t(index) - PageStart(page)];
     }
 
     int GetCount() const { return m_count; }

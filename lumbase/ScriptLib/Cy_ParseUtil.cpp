@@ -6,18 +6,23 @@
 #include "lumbase/text/Cy_NumberScan.h"
 #include "text/Cy_Pcre_p.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
+// The words carry their lengths and stand shortest first: a word of the
+// text is checked against the keywords of its own length only (most words
+// of a script are no keyword at all).
 struct Keyword {
-    const char* word;
+    std::string_view word;
     int code;
 };
 
-const Keyword kKeywords[] = {
+constexpr Keyword kKeywords[] = {
     {"if", CYEXPR_RV_IF}, {"do", CYEXPR_RV_DO}, {"in", CYEXPR_OP_IN}, {"is", CYEXPR_OP_IS},
     {"var", CYEXPR_RV_VAR}, {"for", CYEXPR_RV_FOR}, {"let", CYEXPR_RV_LET}, {"try", CYEXPR_RV_TRY},
     {"new", CYEXPR_OP_NEW}, {"int", CYEXPR_RV_INT},
@@ -40,6 +45,28 @@ const Keyword kKeywords[] = {
     {"instanceof", CYEXPR_OP_INSTANCEOF}, {"implements", CYEXPR_RV_IMPLEMENTS},
     {"synchronized", CYEXPR_RV_SYSNCHRONIZED},
 };
+
+constexpr size_t kLongestKeyword = 12;
+
+// kKeywordsOfLength[n] up to kKeywordsOfLength[n + 1]: the keywords of n
+// characters.
+constexpr auto kKeywordsOfLength = [] {
+    std::array<size_t, kLongestKeyword + 2> first{};
+    size_t k = 0;
+    for (size_t n = 0; n < first.size(); ++n) {
+        while (k < std::size(kKeywords) && kKeywords[k].word.size() < n)
+            ++k;
+        first[n] = k;
+    }
+    return first;
+}();
+
+static_assert([] {
+    for (size_t k = 1; k < std::size(kKeywords); ++k)
+        if (kKeywords[k].word.size() < kKeywords[k - 1].word.size())
+            return false;
+    return kKeywords[std::size(kKeywords) - 1].word.size() == kLongestKeyword;
+}(), "the keywords stand shortest first");
 
 const char kIdentifierPattern[] = "^([\\p{L}\\p{Nl}$_]|\\\\u[0-9a-fA-F]{4})"
                                   "([\\p{L}\\p{Nl}\\p{Mn}\\p{Mc}\\p{Nd}\\p{Pc}$_]|\\\\u[0-9a-fA-F]{4})*+";
@@ -177,9 +204,11 @@ int Cy_ParseUtil::MatchIdentifier(const char* text, int length)
 
 int Cy_ParseUtil::KeywordCode(const char* word, int length) const
 {
-    for (const Keyword& keyword : kKeywords)
-        if (int(std::strlen(keyword.word)) == length && std::memcmp(keyword.word, word, size_t(length)) == 0)
-            return keyword.code;
+    if (length <= 0 || size_t(length) > kLongestKeyword)
+        return 0;
+    for (size_t k = kKeywordsOfLength[size_t(length)]; k < kKeywordsOfLength[size_t(length) + 1]; ++k)
+        if (std::memcmp(kKeywords[k].word.data(), word, size_t(length)) == 0)
+            return kKeywords[k].code;
     return 0;
 }
 

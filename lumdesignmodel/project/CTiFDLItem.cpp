@@ -3,7 +3,9 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/TiProjectFormats.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
@@ -31,12 +33,19 @@ CY_IMPLEMENT_TYPE(CTiFDLItem, CTiFileItem, "TiFDLItem")
 
 int CTiFDLItem::Open(const Cy_XString& path, uint32_t opMask)
 {
-    CTiFDLItem probe;
-    if (!probe.CTiFileItem::Open(path, opMask) || !TiAcceptedElement(TiFileKind::kForm, probe.GetNode()))
+    // Read and parsed once; a file that holds no form leaves the item as
+    // it was.
+    CTiFile* file = nullptr;
+    Cy_ObjectPtrT<Cy_XmlDoc> document;
+    if (!ReadDocument(path, file, document))
         return 0;
-    if (!CTiFileItem::Open(path, opMask))
+    _xmlNode* form = TiAcceptedElement(TiFileKind::kForm, document->GetRootNode());
+    if (!form) {
+        delete file;
         return 0;
-    SetNode(TiAcceptedElement(TiFileKind::kForm, GetNode()));
+    }
+    Adopt(file, document, opMask);
+    SetNode(form);
     return 1;
 }
 

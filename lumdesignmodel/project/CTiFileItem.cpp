@@ -196,20 +196,29 @@ int CTiFileItem::ParseDocument(const Cy_Buffer& bytes, Cy_ObjectPtrT<Cy_XmlDoc>&
     return 1;
 }
 
+int CTiFileItem::ReadDocument(const Cy_XString& path, CTiFile*& file, Cy_ObjectPtrT<Cy_XmlDoc>& document) const
+{
+    auto* opened = new CTiFile;
+    if (!CTiFile::IsExist(path) || opened->Open(path, "rb") != 0) {
+        delete opened;
+        return 0;
+    }
+    opened->Close();
+    Cy_Buffer bytes;
+    if (CTiFile::ReadFile(path, bytes) <= 0 || !ParseDocument(bytes, document)) {
+        delete opened;
+        return 0;
+    }
+    file = opened;
+    return 1;
+}
+
 int CTiFileItem::Open(const Cy_XString& path, uint32_t opMask)
 {
-    auto* file = new CTiFile;
-    if (!CTiFile::IsExist(path) || file->Open(path, "rb") != 0) {
-        delete file;
-        return 0;
-    }
-    file->Close();
-    Cy_Buffer bytes;
+    CTiFile* file = nullptr;
     Cy_ObjectPtrT<Cy_XmlDoc> document;
-    if (CTiFile::ReadFile(path, bytes) <= 0 || !ParseDocument(bytes, document)) {
-        delete file;
+    if (!ReadDocument(path, file, document))
         return 0;
-    }
     return Adopt(file, document, opMask);
 }
 

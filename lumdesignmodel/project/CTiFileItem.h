@@ -132,6 +132,9 @@ protected:
     void OnDestroy() override;
     // Parses the bytes as the item's document: 1 and the root, or 0.
     int ParseDocument(const Cy_Buffer& bytes, Cy_ObjectPtrT<Cy_XmlDoc>& document) const;
+    // The file at path and its parsed document, the item left as it is: 1,
+    // or 0 (nothing made) when the file cannot be opened, read or parsed.
+    int ReadDocument(const Cy_XString& path, CTiFile*& file, Cy_ObjectPtrT<Cy_XmlDoc>& document) const;
     // The file and its parsed document become the item's; 1.
     int Adopt(CTiFile* file, const Cy_ObjectPtrT<Cy_XmlDoc>& document, uint32_t opMask);
     void RecordScriptError(int code, const char* file, int line, const Cy_VariantArray& args);

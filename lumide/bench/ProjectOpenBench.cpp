@@ -1,5 +1,6 @@
 // Opening a generated project beside the parsers of the same files, in
-// interleaved rounds at two sizes: N = 500 and 2,000 forms under 4 form
+// interleaved rounds over a series of sizes (by default N = 100, 500 and
+// 2,000 forms; the arguments name others, 10000 among them) under 4 form
 // services, each form 50 components in its default layout (beside two
 // named layouts), 10 binds and a 20-function script, with a type
 // definition, global variables and a 30-frame application. Ours is the
@@ -7,9 +8,10 @@
 // engines, progress); the peers parse the same files as their users would:
 // one `xmllint --noout` over all of them and one Python process parsing
 // each with lxml. Each round checks that every form loaded with its
-// components. Reported: ms per form of each, the ratio 2,000/500 of ours
-// (goal: within 4.5x) and ours/xmllint (goal: within 3x), and the heap the
-// open tree holds per form.
+// components. Reported: ms per form of each, ours/xmllint at each size
+// (goal: within 3x, the same at every size), how ours per form grows from
+// one size to the next (1.0 is linear), and the heap the open tree holds
+// per form.
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/tests/project/doubles/RecordingPorts.h"
@@ -19,9 +21,11 @@
 #include "Cy_BenchKit.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +145,9 @@ double OursRound(const fs::path& folder, int forms, size_t& heapPerForm)
     return ms;
 }
 
+// Spawned rather than forked: a fork copies the page tables of this
+// process, whose heap the larger opens have grown, and would charge the
+// peer for our size.
 double RunPeer(std::vector<std::string> argv)
 {
     return cy_bench::Millis([&] {
@@ -148,11 +155,9 @@ double RunPeer(std::vector<std::string> argv)
         for (std::string& arg : argv)
             args.push_back(arg.data());
         args.push_back(nullptr);
-        pid_t child = ::fork();
-        if (child == 0) {
-            ::execvp(args[0], args.data());
-            ::_exit(127);
-        }
+        pid_t child = 0;
+        if (::posix_spawnp(&child, args[0], nullptr, nullptr, args.data(), environ) != 0)
+            cy_bench::Fail(args[0]);
         int status = 0;
         if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             cy_bench::Fail(args[0]);
@@ -169,16 +174,26 @@ struct Size {
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     const fs::path base = fs::temp_directory_path() / ("lumideopenbench-" + std::to_string(::getpid()));
-    std::vector<Size> sizes = {{500, base / "n500", {}, {}, {}, {}, 0}, {2000, base / "n2000", {}, {}, {}, {}, 0}};
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i)
+        if (const int forms = std::atoi(argv[i]); forms > 0)
+            counts.push_back(forms);
+        else
+            cy_bench::Fail("a size is a number of forms", i);
+    if (counts.empty())
+        counts = {100, 500, 2000};
+    std::vector<Size> sizes;
+    for (int forms : counts)
+        sizes.push_back({forms, base / ("n" + std::to_string(forms)), {}, {}, {}, {}, 0});
     for (Size& size : sizes)
         size.files = WriteProject(size.folder, size.forms);
     const bool haveLxml = std::system("python3 -c 'import lxml' 2>/dev/null") == 0;
     for (int round = 0; round < kRounds; ++round) {
-        for (int k = 0; k < 2; ++k) {
-            Size& size = sizes[(round + k) % 2];
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            Size& size = sizes[(size_t(round) + k) % sizes.size()];
             size.ours.values.push_back(OursRound(size.folder, size.forms, size.heapPerForm));
             std::vector<std::string> lint = {"xmllint", "--noout"};
             lint.insert(lint.end(), size.files.begin(), size.files.end());
@@ -201,7 +216,9 @@ int main()
             std::printf("; lxml %.3f ms/form", size.lxml.Median() / size.forms);
         std::printf("; ours/xmllint %.2fx\n", size.ours.Median() / size.xmllint.Median());
     }
-    std::printf("  500 -> 2000: ours %.2fx (goal within 4.5x)\n", sizes[1].ours.Median() / sizes[0].ours.Median());
+    for (size_t k = 1; k < sizes.size(); ++k)
+        std::printf("  %d -> %d: ours %.2fx the time a form (1.0 linear)\n", sizes[k - 1].forms, sizes[k].forms,
+                    sizes[k].ours.Median() / sizes[k].forms / (sizes[k - 1].ours.Median() / sizes[k - 1].forms));
     fs::remove_all(base);
     return 0;
 }

@@ -160,6 +160,14 @@ TEST(Cy_ParseUtil, CutsTextIntoTokens)
         {"\"a\\\nb\" c", {CYEXPR_OP_STRING, CYEXPR_OP_VAR}},
         {"synchronized instanceof", {CYEXPR_RV_SYSNCHRONIZED, CYEXPR_OP_INSTANCEOF}},
         {"yield get uint", {CYEXPR_OP_VAR, CYEXPR_OP_VAR, CYEXPR_OP_VAR}},
+        // The first and last keywords of each length, and words one letter
+        // off them on either side.
+        {"i if iff is", {CYEXPR_OP_VAR, CYEXPR_RV_IF, CYEXPR_OP_VAR, CYEXPR_OP_IS}},
+        {"int inte float floa return static default private function volatile",
+         {CYEXPR_RV_INT, CYEXPR_OP_VAR, CYEXPR_RV_FLOAT, CYEXPR_OP_VAR, CYEXPR_RV_RETURN, CYEXPR_RV_STATIC,
+          CYEXPR_RV_DEFAULT, CYEXPR_RV_PRIVATE, CYEXPR_RV_FUNCTION, CYEXPR_RV_VOLATILE}},
+        {"interface transient implements synchronize synchronizedd",
+         {CYEXPR_RV_INTERFACE, CYEXPR_RV_TRANSIENT, CYEXPR_RV_IMPLEMENTS, CYEXPR_OP_VAR, CYEXPR_OP_VAR}},
     };
     for (const TokenRow& row : rows) {
         SCOPED_TRACE(row.text);
@@ -241,21 +249,40 @@ TEST(Cy_ParseUtil, StaticScanners)
 
 TEST(Cy_ExprOpList, KeepsPagesInPlace)
 {
-    Cy_ExprOpList list;
-    EXPECT_EQ(list.Last(), nullptr);
-    Cy_ExprOp op;
-    op.code = CYEXPR_OP_NUMBER;
-    op.op_val = int32_t(7);
-    Cy_ExprOp* first = list.PushBack(op);
-    for (int i = 1; i < 257; ++i) {
-        op.op_pos = i;
-        list.PushBack(op);
+    // Records per page: 16, 16, 32, 64, ... The count of pages a list
+    // of n records takes, across each boundary.
+    const struct {
+        int records, pages;
+    } rows[] = {{1, 1}, {16, 1}, {17, 2}, {32, 2}, {33, 3}, {64, 3}, {65, 4}, {256, 5}, {257, 6}, {600, 7}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.records);
+        Cy_ExprOpList list;
+        EXPECT_EQ(list.Last(), nullptr);
+        Cy_ExprOp op;
+        op.code = CYEXPR_OP_NUMBER;
+        op.op_val = int32_t(7);
+        Cy_ExprOp* first = list.PushBack(op);
+        std::vector<Cy_ExprOp*> slots = {first};
+        for (int i = 1; i < row.records; ++i) {
+            op.op_pos = i;
+            slots.push_back(list.PushBack(op));
+        }
+        EXPECT_EQ(list.GetPageCount(), row.pages);
+        EXPECT_EQ(list.Last()->op_pos, row.records - 1);
+        // No record moved while later pages came.
+        for (int i = 0; i < row.records; ++i)
+            ASSERT_EQ(&list[i], slots[size_t(i)]) << i;
+        Cy_ExprOpList copy;
+        copy = list;
+        EXPECT_EQ(copy.GetPageCount(), row.pages);
+        ASSERT_EQ(copy.GetCount(), row.records);
+        EXPECT_EQ(copy[row.records - 1].op_pos, row.records - 1);
+        EXPECT_EQ(copy[row.records - 1].op_val.ToInt32(), 7);
     }
-    EXPECT_EQ(list.GetPageCount(), 2);
-    EXPECT_EQ(&list[0], first);
-    EXPECT_EQ(list.Last()->op_pos, 256);
 
+    // A record asked for past the count brings the pages up to it.
     Cy_ExprOpList small;
+    Cy_ExprOp op;
     for (int i = 0; i < 5; ++i) {
         op.op_pos = i;
         small.PushBack(op);
@@ -263,21 +290,9 @@ TEST(Cy_ExprOpList, KeepsPagesInPlace)
     EXPECT_EQ(small.GetSafeItem(-1)->op_pos, 4);
     Cy_ExprOp* far = small.GetSafeItem(300);
     ASSERT_NE(far, nullptr);
-    EXPECT_EQ(far, &small[256 + 44]);
+    EXPECT_EQ(far, &small[300]);
     EXPECT_EQ(small.GetCount(), 5);
-    EXPECT_EQ(small.GetPageCount(), 2);
-
-    Cy_ExprOpList big;
-    for (int i = 0; i < 600; ++i) {
-        op.op_pos = i;
-        big.PushBack(op);
-    }
-    Cy_ExprOpList copy;
-    copy = big;
-    EXPECT_EQ(copy.GetPageCount(), 3);
-    ASSERT_EQ(copy.GetCount(), 600);
-    EXPECT_EQ(copy[599].op_pos, 599);
-    EXPECT_EQ(copy[599].op_val.ToInt32(), 7);
+    EXPECT_EQ(small.GetPageCount(), 6);
 }
 
 TEST(Cy_ExprOpList, AFinishedListIsReadAsOneBlock)
@@ -308,8 +323,9 @@ TEST(Cy_ExprOpList, AFinishedListIsReadAsOneBlock)
     EXPECT_EQ(before->op_pos, 599);
     EXPECT_STREQ(before->op_val.ToString().GetString(), "t599");
     EXPECT_EQ(big.Flat(), flat);
-    EXPECT_EQ(big.GetPageCount(), 3);
-    for (int i = 0; i < 3 * Cy_ExprOpList::kPageSize; ++i)
+    EXPECT_EQ(big.GetPageCount(), 7);
+    ASSERT_EQ(Cy_ExprOpList::Capacity(7), 1024u);
+    for (int i = 0; i < 1024; ++i)
         ASSERT_EQ(&big[i], flat + i) << i;
     EXPECT_EQ(flat[599].op_pos, 599);
     EXPECT_STREQ(flat[599].op_val.ToString().GetString(), "t599");
@@ -317,15 +333,15 @@ TEST(Cy_ExprOpList, AFinishedListIsReadAsOneBlock)
     EXPECT_EQ(flat[700].code, 0);
 
     // A page added later ends the one block until it is asked for again.
-    for (int i = 600; i < 800; ++i) {
+    for (int i = 600; i < 1100; ++i) {
         op.op_pos = i;
         big.PushBack(op);
     }
-    EXPECT_EQ(big.GetPageCount(), 4);
+    EXPECT_EQ(big.GetPageCount(), 8);
     Cy_ExprOp* again = big.Flat();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(&big[799], again + 799);
-    EXPECT_EQ(again[799].op_pos, 799);
+    EXPECT_EQ(&big[1099], again + 1099);
+    EXPECT_EQ(again[1099].op_pos, 1099);
     EXPECT_STREQ(again[10].op_val.ToString().GetString(), "t10");
 
     big.Clear();

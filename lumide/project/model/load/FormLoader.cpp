@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,7 @@ int ProjectLoaders::LoadScriptVariables(CTiFileItem* owner, _xmlNode* script, HT
             object->SetNode(script);
         m_tree.DeleteChildItem(folder);
     }
+    CBarProjectModel::ChildIndexScope index(m_model, folder);
     const Cy_XString path = owner && owner->GetFile() ? owner->GetFile()->GetFileFullPath() : Cy_XString();
     std::vector<const Cy_ScriptVariableNode*> declarations;
     Cy_ScriptVariableNodeArray holder;
@@ -171,6 +173,7 @@ int ProjectLoaders::LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREEIT
     if (!HasElementChildren(objects))
         return 0;
     HTREEITEM folder = m_model.FindOrAddChildFolder(formItem, kItemObjectFolder, "Objects", objects);
+    CBarProjectModel::ChildIndexScope index(m_model, folder);
     Cy_Object* engineForm = form ? form->GetObject() : nullptr;
     for (_xmlNode* child = objects->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
@@ -211,6 +214,13 @@ bool ProjectLoaders::KnowsComponentClass(Cy_PlatformGlobal* global, const char* 
     return false;
 }
 
+struct ProjectLoaders::BoundContext {
+    HTREEITEM formItem = nullptr;
+    _xmlNode* binds = nullptr;
+    // "divOrder." inside divOrder; empty at the top of the form.
+    std::string prefix;
+};
+
 int ProjectLoaders::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth)
 {
     if (!layout || depth > kMaxLayoutDepth)
@@ -218,10 +228,14 @@ int ProjectLoaders::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM
     HTREEITEM folder = m_model.FindOrAddChildFolder(ownerItem, kItemLayoutFolder, "Layout", layout);
     if (!HasElementChildren(layout))
         return 0;
+    // Each component is looked for among the folder's children before it is
+    // added: in an index of this folder alone, not the whole tree's.
+    CBarProjectModel::ChildIndexScope index(m_model, folder);
     Cy_PlatformGlobal* global = m_model.m_designTools
         ? m_model.m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
     Cy_Object* ownerObject = owner ? owner->GetObject() : nullptr;
     CTiFDLItem* formItem = nullptr;
+    std::optional<BoundContext> bound;
     for (_xmlNode* component = layout->children; component; component = component->next) {
         if (component->type != XML_ELEMENT_NODE)
             continue;
@@ -246,7 +260,10 @@ int ProjectLoaders::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM
             if (formItem)
                 formItem->NoteObjectItem(object, item);
         }
-        MarkBoundComponent(project);
+        // The components of one folder share what is above them.
+        if (!bound)
+            bound = BoundContextOf(folder, folder);
+        MarkBoundComponent(project, *bound);
         if (CompareStr(className, "Tab") == 0) {
             LoadFormLayout(project, FirstChildNamed(component, "Tabpages"), item, depth + 1);
             continue;
@@ -285,6 +302,7 @@ void ProjectLoaders::LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* elem
 int ProjectLoaders::LoadFormBinds(CTiFDLItem*, _xmlNode* binds, HTREEITEM formItem)
 {
     HTREEITEM folder = m_model.FindOrAddChildFolder(formItem, kItemBindFolder, "Bind", binds);
+    CBarProjectModel::ChildIndexScope index(m_model, folder);
     for (_xmlNode* child = binds ? binds->children : nullptr; child; child = child->next)
         if (child->type == XML_ELEMENT_NODE)
             m_model.AddFileItem(AttributeOf(child, "id").c_str(), child, kItemBind, folder);
@@ -307,9 +325,40 @@ const Cy_ObjectMapPtr* ProjectLoaders::ClassRowsOf(const char* className)
     return found->second ? &found->second : nullptr;
 }
 
+// The form is the nearest form from item up; the dotted path is made of
+// the components from above up to it.
+ProjectLoaders::BoundContext ProjectLoaders::BoundContextOf(HTREEITEM item, HTREEITEM above)
+{
+    BoundContext context;
+    context.formItem = m_tree.GetParentItem(item, kItemForm);
+    for (HTREEITEM up = above; up && up != context.formItem; up = m_tree.GetParentItem(up))
+        if (m_tree.GetItemType(up) == kItemComponent)
+            context.prefix = std::string(m_tree.GetItemText(up).GetString()) + "." + context.prefix;
+    auto* form = context.formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(context.formItem)) : nullptr;
+    context.binds = form ? form->GetBindNode() : nullptr;
+    return context;
+}
+
+namespace {
+
+bool Markable(CTiObject* object, bool inProject)
+{
+    return object && object->GetNode() && inProject && !object->GetObject() && object->GetTreeItem();
+}
+
+} // namespace
+
 void ProjectLoaders::MarkBoundComponent(CTiObject* object)
 {
-    if (!object || !object->GetNode() || !m_model.m_projectItem || object->GetObject() || !object->GetTreeItem())
+    if (!Markable(object, m_model.m_projectItem != nullptr))
+        return;
+    const HTREEITEM item = object->GetTreeItem();
+    MarkBoundComponent(object, BoundContextOf(item, m_tree.GetParentItem(item)));
+}
+
+void ProjectLoaders::MarkBoundComponent(CTiObject* object, const BoundContext& context)
+{
+    if (!Markable(object, m_model.m_projectItem != nullptr))
         return;
     _xmlNode* element = object->GetNode();
     const std::string id = AttributeOf(element, "id");
@@ -329,22 +378,32 @@ void ProjectLoaders::MarkBoundComponent(CTiObject* object)
             }
         }
     }
-    HTREEITEM formItem = m_tree.GetParentItem(object->GetTreeItem(), kItemForm);
     // Binds name a nested component by its dotted path from the form
     // ("divOrder.edtOrderId"), a top one by its id.
-    std::string dotted = id;
-    for (HTREEITEM up = m_tree.GetParentItem(object->GetTreeItem()); up && up != formItem;
-         up = m_tree.GetParentItem(up))
-        if (m_tree.GetItemType(up) == kItemComponent)
-            dotted = std::string(m_tree.GetItemText(up).GetString()) + "." + dotted;
-    auto* form = formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(formItem)) : nullptr;
-    _xmlNode* binds = form ? form->GetBindNode() : nullptr;
-    for (_xmlNode* bind = binds && !id.empty() ? binds->children : nullptr; bind && !bound; bind = bind->next)
-        bound = bind->type == XML_ELEMENT_NODE && AttributeOf(bind, "compid") == dotted &&
-                !AttributeOf(bind, "propid").empty() && !AttributeOf(bind, "datasetid").empty();
+    bound = bound || (!id.empty() && IsBoundPath(context.binds, context.prefix + id));
     const HTREEITEM item = object->GetTreeItem();
     const int16_t reserved = m_tree.GetItemReservedData(item);
     m_tree.SetItemReservedData(item, static_cast<int16_t>(bound || secondMark ? (reserved | 1) : (reserved & ~1)));
+}
+
+namespace {
+
+bool BindsComponent(_xmlNode* bind)
+{
+    return bind->type == XML_ELEMENT_NODE && !AttributeOf(bind, "propid").empty() &&
+           !AttributeOf(bind, "datasetid").empty();
+}
+
+} // namespace
+
+bool ProjectLoaders::IsBoundPath(_xmlNode* binds, const std::string& dotted) const
+{
+    if (binds && binds == m_boundOf)
+        return m_boundPaths.count(dotted) != 0;
+    for (_xmlNode* bind = binds ? binds->children : nullptr; bind; bind = bind->next)
+        if (BindsComponent(bind) && AttributeOf(bind, "compid") == dotted)
+            return true;
+    return false;
 }
 
 int ProjectLoaders::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
@@ -352,6 +411,21 @@ int ProjectLoaders::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
     _xmlNode* formElement = form ? form->GetNode() : nullptr;
     if (!formElement || CompareStrNoCase(ElementNameOf(formElement), "Form") != 0)
         return 0;
+    // The binds do not change while the tree loads: their paths are read
+    // once, and forgotten on every way out.
+    struct BoundPaths {
+        ProjectLoaders& loaders;
+        ~BoundPaths()
+        {
+            loaders.m_boundOf = nullptr;
+            loaders.m_boundPaths.clear();
+        }
+    } boundPaths{*this};
+    m_boundPaths.clear();
+    m_boundOf = form->GetBindNode();
+    for (_xmlNode* bind = m_boundOf ? m_boundOf->children : nullptr; bind; bind = bind->next)
+        if (BindsComponent(bind))
+            m_boundPaths.insert(AttributeOf(bind, "compid"));
     MarkBoundComponent(form);
     for (_xmlNode* child = formElement->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)

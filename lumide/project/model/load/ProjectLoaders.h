@@ -17,6 +17,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct _xmlNode;
@@ -127,9 +128,24 @@ public:
     int AddComponentToToolbox(const char* id, const char* className, const char* type);
 
 private:
+    // Whether the binds name the component at the dotted path with a
+    // property and a dataset: from m_boundPaths while a form's tree loads
+    // (binds being m_boundOf), else read from the binds.
+    bool IsBoundPath(_xmlNode* binds, const std::string& dotted) const;
+    // What marking the children of a tree item takes from above them: the
+    // form, its binds and the dotted path of the components they are in.
+    struct BoundContext;
+    BoundContext BoundContextOf(HTREEITEM item, HTREEITEM above);
+    void MarkBoundComponent(CTiObject* object, const BoundContext& context);
+
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
     int m_formParses = 0;
+    // The bound paths of the form whose tree is loading, read once from its
+    // binds so that marking its components costs one lookup each rather
+    // than a walk of every bind.
+    _xmlNode* m_boundOf = nullptr;
+    std::unordered_set<std::string> m_boundPaths;
 };
 
 } // namespace lumide::project

@@ -180,8 +180,9 @@ void CQDFilterTreeModel::DeleteAllItems()
     m_selBeforeFilter = m_selInFilter = nullptr;
     m_pCopy->DeleteAllItems();
     m_shown = false;
-    CQDTreeModel::DeleteAllItems();
+    // Emptied first: every item goes, so none is taken out of it one by one.
     m_labels.Clear();
+    CQDTreeModel::DeleteAllItems();
 }
 
 int CQDFilterTreeModel::SetItemText(HTREEITEM item, const char* text)

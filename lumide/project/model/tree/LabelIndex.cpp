@@ -25,10 +25,16 @@ void LabelIndex::Add(HTREEITEM parent, HTREEITEM item, const char* text)
 {
     if (!item)
         return;
-    Remove(item);
     Key key = KeyOf(parent, text);
-    m_entries[key].push_back(item);
-    m_keys.emplace(item, std::move(key));
+    // One probe of the items' keys for a new item, the common case.
+    const auto [known, fresh] = m_keys.try_emplace(item, key);
+    if (!fresh) {
+        if (known->second == key)
+            return;
+        EraseEntry(known->second, item);
+        known->second = key;
+    }
+    m_entries[std::move(key)].push_back(item);
 }
 
 void LabelIndex::Rename(HTREEITEM item, const char* text)
@@ -40,18 +46,23 @@ void LabelIndex::Rename(HTREEITEM item, const char* text)
     Add(parent, item, text);
 }
 
+void LabelIndex::EraseEntry(const Key& key, HTREEITEM item)
+{
+    const auto entry = m_entries.find(key);
+    if (entry == m_entries.end())
+        return;
+    std::vector<HTREEITEM>& items = entry->second;
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+    if (items.empty())
+        m_entries.erase(entry);
+}
+
 void LabelIndex::Remove(HTREEITEM item)
 {
     const auto found = m_keys.find(item);
     if (found == m_keys.end())
         return;
-    const auto entry = m_entries.find(found->second);
-    if (entry != m_entries.end()) {
-        std::vector<HTREEITEM>& items = entry->second;
-        items.erase(std::remove(items.begin(), items.end(), item), items.end());
-        if (items.empty())
-            m_entries.erase(entry);
-    }
+    EraseEntry(found->second, item);
     m_keys.erase(found);
 }
 

@@ -40,6 +40,7 @@ private:
         size_t operator()(const Key& key) const;
     };
     static Key KeyOf(HTREEITEM parent, const char* text);
+    void EraseEntry(const Key& key, HTREEITEM item);
 
     // Never an empty list: a key without items goes.
     std::unordered_map<Key, std::vector<HTREEITEM>, KeyHash> m_entries;
