@@ -171,7 +171,6 @@ protected:
 
     std::string project;
     std::optional<CQDPlatformGlobalTools> tools;
-    std::optional<lumide::project::CBarProjectModel> model;
     CFormDesignView* view = nullptr;
     CQDPIDFormBase* form = nullptr;
     Cy_Object* button = nullptr;

@@ -129,18 +129,9 @@ protected:
         ASSERT_NE(tools->GetPlatformGlobal(), nullptr) << outputLines;
         frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
         designFormSites.defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
-        model.emplace();
-        const HTREEITEM formTree = model->GetTree().InsertItem("order.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
-        auto* opened = dynamic_cast<CTiFDLItem*>(model->GetTree().GetItemData(formTree));
+        HTREEITEM formTree = nullptr;
+        CTiFDLItem* opened = OpenInProjectModel("order.jfdl", path, &formTree);
         ASSERT_NE(opened, nullptr);
-        ASSERT_EQ(opened->Open(Cy_XString(path.c_str()), 127), 1);
-        others.push_back(item);
-        item = opened;
-        host.fileItem = item.Get();
-        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
-            return model->AddFileItem(text, element, type, folder);
-        };
-        frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
         view = OpenView(900, 640);
         ASSERT_NE(view, nullptr) << outputLines;
         ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
@@ -204,7 +195,6 @@ protected:
     std::string project;
     std::string path;
     std::optional<CQDPlatformGlobalTools> tools;
-    std::optional<lumide::project::CBarProjectModel> model;
     CFormDesignView* view = nullptr;
     CQDPIDFormBase* form = nullptr;
     std::vector<std::unique_ptr<CTiPropGridItem>> rows;

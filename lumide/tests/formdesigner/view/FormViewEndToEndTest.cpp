@@ -513,20 +513,10 @@ protected:
         GetOptionItems().designGeneral.undomax = 1024;
         // The form item as the project pane opens it, with the tree of its
         // objects.
-        model.emplace();
-        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
-        HTREEITEM formTree = tree.InsertItem("sample.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
-        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
-        ASSERT_NE(opened, nullptr);
         const std::string path = project + "Base/sample.jfdl";
-        ASSERT_EQ(opened->Open(Cy_XString(path.c_str()), 127), 1);
-        others.push_back(item);
-        item = opened;
-        host.fileItem = item.Get();
-        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
-            return model->AddFileItem(text, element, type, folder);
-        };
-        frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        HTREEITEM formTree = nullptr;
+        CTiFDLItem* opened = OpenInProjectModel("sample.jfdl", path, &formTree);
+        ASSERT_NE(opened, nullptr);
         CFormDesignView* view = OpenView(900, 640);
         ASSERT_NE(view, nullptr) << outputLines;
         ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
@@ -618,8 +608,6 @@ protected:
         GetOptionItems().designGeneral.undomax = 0;
         FormViewEndToEnd::TearDown();
     }
-
-    std::optional<lumide::project::CBarProjectModel> model;
 };
 
 TEST_F(FormViewUndoEndToEnd, UndoAllAndRedoAllGiveTheSavedFiles) { Run(); }

@@ -19,6 +19,7 @@
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/formdesigner/view/FormViewSaveTree.h"
 #include "lumide/options/ConfigFile.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/views/script/CScriptEditor.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "platform/window/Headless.h"
@@ -597,6 +598,26 @@ protected:
         CFormDesignView* view = MakeView();
         return view && view->OpenItem(treeItem) == 1 ? view : nullptr;
     }
+    // The form file at `path` as the project pane opens it: an item of a
+    // project model's tree (labelled `treeText`), made the fixture's item,
+    // with the frame's adds and deletes of project items done in that
+    // tree. Null when the file does not open as a form.
+    CTiFDLItem* OpenInProjectModel(const char* treeText, const std::string& path, HTREEITEM* formTree)
+    {
+        model.emplace();
+        *formTree = model->GetTree().InsertItem(treeText, 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+        auto* opened = dynamic_cast<CTiFDLItem*>(model->GetTree().GetItemData(*formTree));
+        if (!opened || opened->Open(Cy_XString(path.c_str()), 127) != 1)
+            return nullptr;
+        others.push_back(item);
+        item = opened;
+        host.fileItem = item.Get();
+        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
+            return model->AddFileItem(text, element, type, folder);
+        };
+        frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
+        return opened;
+    }
     // The item replaced by one of the given text.
     void UseForm(const std::string& text)
     {
@@ -616,6 +637,9 @@ protected:
     static inline const HTREEITEM kTreeItem = reinterpret_cast<HTREEITEM>(1);
     ItemsViewHost host;
     std::vector<Cy_ObjectPtrT<CTiFDLItem>> others;
+    // The project model of OpenInProjectModel; the fixtures that use it
+    // reset it in their TearDown, before the items go.
+    std::optional<lumide::project::CBarProjectModel> model;
     CFrameWnd* mainFrame = nullptr;
     Cy_ObjectPtrT<CTiObject> application;
     SceneSaveSite saveSite;

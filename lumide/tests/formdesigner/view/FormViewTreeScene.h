@@ -29,19 +29,9 @@ protected:
         PrepareEngine();
         if (HasFatalFailure())
             return;
-        model.emplace();
-        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
-        HTREEITEM formTree = tree.InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
-        auto* opened = dynamic_cast<CTiFDLItem*>(tree.GetItemData(formTree));
+        HTREEITEM formTree = nullptr;
+        CTiFDLItem* opened = OpenInProjectModel("design.jfdl", formPath, &formTree);
         ASSERT_NE(opened, nullptr);
-        ASSERT_EQ(opened->Open(Cy_XString(formPath.c_str()), 127), 1);
-        others.push_back(item);
-        item = opened;
-        host.fileItem = item.Get();
-        frameSites.addProjectItem = [this](const char* text, _xmlNode* element, int type, HTREEITEM folder) {
-            return model->AddFileItem(text, element, type, folder);
-        };
-        frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
         view = OpenView();
         ASSERT_NE(view, nullptr);
         canvas = view->GetCanvasHost();
@@ -85,7 +75,6 @@ protected:
         return texts;
     }
 
-    std::optional<lumide::project::CBarProjectModel> model;
     CFormDesignView* view = nullptr;
     CQDFormCtrl* canvas = nullptr;
     CQDPIDFormBase* form = nullptr;
