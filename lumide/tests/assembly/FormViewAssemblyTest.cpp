@@ -560,6 +560,46 @@ TEST_F(FormViewPanes, AFormTheIdeSavedOpensAgainWithoutAWarning)
     EXPECT_TRUE(boxes.empty()) << boxes[0];
 }
 
+// A project whose type definition declares the button under an id of its
+// own: the property pane's object list names each object by the id the
+// form writes it under, as the type definition gives it.
+TEST_F(FormViewAssembly, ThePropertyPanesListNamesObjectsByTheirComponentIds)
+{
+    beforeStart = [](const std::string& folder) {
+        for (const char* name : {"/typedefinition.xml", "/Base/sample.jfdl"}) {
+            std::ifstream in(folder + name, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            in.close();
+            for (const char* from : {"Component id=\"Button\"", "<Button "}) {
+                const std::string was(from);
+                std::string now = was;
+                now.replace(now.find("Button"), 6, "Knob");
+                for (size_t at = text.find(was); at != std::string::npos; at = text.find(was, at))
+                    text.replace(at, was.size(), now);
+            }
+            std::ofstream(folder + name, std::ios::binary) << text;
+        }
+    };
+    ASSERT_TRUE(OpenProject());
+    CFormDesignView* view = OpenForm("sample.jfdl");
+    ASSERT_NE(view, nullptr);
+    auto* pane = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+    ASSERT_NE(pane, nullptr);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* button = form->GetObjectByIDList(Cy_XString("btnOk"));
+    ASSERT_NE(button, nullptr) << "the button opens from its Knob element";
+    view->GetPanesSite().ShowTreeObject(view, button);
+    std::vector<std::string> entries;
+    CTiProjectCombo& list = pane->GetObjectList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString text;
+        list.GetLBText(i, text);
+        entries.push_back(text.ToUtf8());
+    }
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "QdForm.btnOk (Knob)"), entries.end())
+        << ::testing::PrintToString(entries);
+}
+
 }  // namespace form_view_pane_test
 
 namespace form_view_input_test {
