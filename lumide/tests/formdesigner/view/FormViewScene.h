@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
+#include "tests/views/doubles/HostedDocuments.h"
 #include "tests/views/doubles/RecordingViewHost.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -110,9 +111,6 @@ public:
         auto at = items.find(treeItem);
         return at != items.end() ? at->second : fileItem;
     }
-    // No frame accelerators here: keys typed on the script page reach its
-    // editor.
-    bool TranslateMainAccelerator(MSG*) override { return false; }
     std::map<HTREEITEM, CTiFileItem*> items;
 };
 
@@ -566,6 +564,7 @@ protected:
             view = new View(frameSites.Sites());
         else
             view = new View();
+        documents.Join(*view);
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
             return nullptr;
         view->SetAsker([this](const FormMessage& message) {
@@ -671,6 +670,8 @@ protected:
 
     static inline const HTREEITEM kTreeItem = reinterpret_cast<HTREEITEM>(1);
     ItemsViewHost host;
+    // The views' documents, whose template is made with the host.
+    lumide::views::tests::HostedDocuments documents{host};
     std::vector<Cy_ObjectPtrT<CTiFDLItem>> others;
     // The project model of OpenInProjectModel; the fixtures that use it
     // reset it in their TearDown, before the items go.
