@@ -137,12 +137,11 @@ int main(int argc, char** argv)
         plat::headless::SetFailureHook(&EndWhenNothingCanCome);
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
-    lumide::InstallViewHost();
     lumide::InstallFormViews();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.
     lummfc::InstallMessageBoxFace();
-    CQdStudioApp app(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite());
+    CQdStudioApp app(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost());
     app.m_printStats = stats || exitAfterPaint;
     app.m_exitAfterPaint = exitAfterPaint;
     app.m_closeAfterStart = headless && !exitAfterPaint;

@@ -34,6 +34,7 @@ std::shared_ptr<Cy_PlatformGlobal> Hold(Cy_PlatformGlobal* global)
 } // namespace
 
 CBasicCompList::CBasicCompList() = default;
+CBasicCompList::CBasicCompList(Cy_PlatformGlobal* global) : m_global(Hold(global)) {}
 CBasicCompList::~CBasicCompList() = default;
 
 int CBasicCompList::SetPlatformGlobal(Cy_PlatformGlobal* global)

@@ -33,6 +33,9 @@ public:
     static constexpr unsigned kFirstComponentId = 21001;
 
     CBasicCompList();
+    // A list without entries that names tags through the type definition
+    // of one engine (null: none, the class names).
+    explicit CBasicCompList(Cy_PlatformGlobal* global);
     CBasicCompList(const CBasicCompList& other) = default;
     CBasicCompList& operator=(const CBasicCompList& other) = default;
     ~CBasicCompList();

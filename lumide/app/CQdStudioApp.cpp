@@ -4,6 +4,7 @@
 
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/views/CQDView.h"
+#include "lumide/views/base/CQDDocTemplate.h"
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/controls/util/DesktopOpen.h"
@@ -72,8 +73,9 @@ CString MakeLongPath(const CString& path)
 
 }  // namespace lumide
 
-CQdStudioApp::CQdStudioApp(lumide::FormViewsSite& formViews, lumide::FrameRecoverySite& recovery)
-    : CWinApp(u"lumetra studio"), m_formViews(formViews), m_recovery(recovery)
+CQdStudioApp::CQdStudioApp(lumide::FormViewsSite& formViews, lumide::FrameRecoverySite& recovery,
+                           lumide::ViewHost& views)
+    : CWinApp(u"lumetra studio"), m_formViews(formViews), m_recovery(recovery), m_views(views)
 {
 }
 
@@ -212,8 +214,8 @@ void CQdStudioApp::RegisterTemplates()
                 break;
             continue;
         }
-        AddDocTemplate(new CMultiDocTemplate(kTemplateRows[i].id, LUM_RUNTIME_CLASS(CQDDocument),
-                                             LUM_RUNTIME_CLASS(CQDFrameWnd), GetTemplateViewClass(i)));
+        AddDocTemplate(new CQDDocTemplate(kTemplateRows[i].id, LUM_RUNTIME_CLASS(CQDDocument),
+                                          LUM_RUNTIME_CLASS(CQDFrameWnd), GetTemplateViewClass(i), m_views));
         ++m_templatesRegistered;
         if (i == 0)
             EnableShellOpen();

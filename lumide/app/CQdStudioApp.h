@@ -23,6 +23,7 @@
 #include "lumide/core/FormViewsSite.h"
 #include "lumide/core/FrameRecoverySite.h"
 #include "lumide/core/NoSite.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/printing/PageSetup.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lummfc/app/CWinApp.h"
@@ -66,10 +67,12 @@ CString MakeLongPath(const CString& path);
 
 class CQdStudioApp : public CWinApp, public CQDStatus {
 public:
-    // The sites the main frame is made with (the assembly's in the
-    // program); without them the frame gets the answers of none.
+    // The sites the main frame is made with and the views' host the
+    // document templates are made with (the assembly's in the program);
+    // without them the frame and the views get the answers of none.
     explicit CQdStudioApp(lumide::FormViewsSite& formViews = lumide::NoSite<lumide::FormViewsSite>(),
-                          lumide::FrameRecoverySite& recovery = lumide::NoSite<lumide::FrameRecoverySite>());
+                          lumide::FrameRecoverySite& recovery = lumide::NoSite<lumide::FrameRecoverySite>(),
+                          lumide::ViewHost& views = lumide::NoSite<lumide::ViewHost>());
     ~CQdStudioApp() override;
 
     BOOL InitInstance() override;
@@ -168,6 +171,8 @@ private:
 
     lumide::FormViewsSite& m_formViews;
     lumide::FrameRecoverySite& m_recovery;
+    // The document views' host, which the templates are made with.
+    lumide::ViewHost& m_views;
     std::unique_ptr<CRecentFileList> m_recentProjectList;
     bool m_managersStarted = false;
     bool m_statsPrinted = false;

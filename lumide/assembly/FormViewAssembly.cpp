@@ -302,6 +302,16 @@ public:
         CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
         return form != nullptr ? dynamic_cast<Cy_FormBase*>(form->GetFormInstance()) : nullptr;
     }
+    // An object is listed under the tag its form writes it with: the id
+    // the type definition of the form's engine gives its class.
+    std::string GetObjectTagName(Cy_Object* object) override
+    {
+        CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        CQDPIDFormBase* form = view != nullptr ? view->GetDesignForm() : nullptr;
+        if (form == nullptr)
+            return PropertyPaneHost::GetObjectTagName(object);
+        return CBasicCompList(form->GetPlatformGlobal()).GetObjectTagName(object).GetString();
+    }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
     bool RefusesEdits() override
     {

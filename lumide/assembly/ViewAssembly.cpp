@@ -15,7 +15,7 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/base/CQDView.h"
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/views/script/ScriptEditorHost.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -39,7 +39,7 @@ CBarProjectModel* ProjectModel()
     return pane != nullptr ? &pane->GetModel() : nullptr;
 }
 
-class AssembledViewHost : public lumide::views::ViewHost {
+class AssembledViewHost : public lumide::ViewHost {
 public:
     CTiFileItem* GetTreeFileItem(HTREEITEM item) override
     {
@@ -210,6 +210,7 @@ public:
             frame != nullptr ? frame->GetPlatformGlobalTools().GetPlatformGlobal(Cy_XString(), 1) : nullptr;
         return global != nullptr ? &global->GetErrorAgent() : nullptr;
     }
+    bool TranslateMainAccelerator(MSG* msg) override { return g_viewHost.TranslateMainAccelerator(msg); }
 };
 
 AssembledScriptHost g_scriptHost;
@@ -218,14 +219,9 @@ AssembledScriptHost g_scriptHost;
 
 namespace lumide {
 
-void InstallViewHost()
+ViewHost& AssembledViewHost()
 {
-    views::ViewHost::Set(&g_viewHost);
-}
-
-void RemoveViewHost()
-{
-    views::ViewHost::Set(nullptr);
+    return g_viewHost;
 }
 
 views::ScriptEditorHost& AssembledScriptHost()

@@ -1,6 +1,6 @@
 // Gives the document views their neighbours (and the script editor panels
 // theirs: the project pane's tree and the design-time engine's error
-// texts): the views' host (ViewHost)
+// texts and the main frame's accelerators): the views' host (ViewHost)
 // answered from the main frame (its command bars, accelerators, MDI tabs
 // and generation queue), the project pane's model (the tree's items and
 // types, the active application, an item reloaded, the undo areas), the
@@ -9,7 +9,8 @@
 // for the frames. What has no landed neighbour yet (the position panes,
 // the menu bar's system-menu icon, the bookmarks and breakpoints panes,
 // source control) keeps the host's harmless default. The program
-// calls InstallViewHost once before the application starts.
+// makes the application with the host, which makes its document templates
+// with it.
 //
 // ViewRecoveryCopy is a document view as the recovery copies see it; the
 // recovery timer's tick writes the copies of the document views through
@@ -26,9 +27,9 @@ class ScriptEditorHost;
 
 namespace lumide {
 
-void InstallViewHost();
-// Puts the defaults back (the tests' undo).
-void RemoveViewHost();
+class ViewHost;
+
+ViewHost& AssembledViewHost();
 // The script editor panels' host, which the form views the assembly makes
 // give their panels.
 views::ScriptEditorHost& AssembledScriptHost();

@@ -592,7 +592,10 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
 
 class DrivenStudioApp : public CQdStudioApp {
 public:
-    DrivenStudioApp() : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite()) {}
+    DrivenStudioApp()
+        : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost())
+    {
+    }
     BOOL InitInstance() override
     {
         const BOOL started = CQdStudioApp::InitInstance();
@@ -666,7 +669,6 @@ int main(int argc, char** argv)
 
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
-    lumide::InstallViewHost();
     lumide::InstallFormViews();
     lummfc::InstallMessageBoxFace();
     PrintedBoxFace boxes(plat::GetMessageBoxFace());

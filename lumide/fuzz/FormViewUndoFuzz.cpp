@@ -13,6 +13,7 @@
 // The view is opened once per process; between inputs Undo to the start
 // and a cleared list put it back, which the run has just checked.
 #include "tests/formdesigner/view/FormViewUndoModel.h"
+#include "tests/views/doubles/HostedDocuments.h"
 
 #include "fuzz/FuzzScratch.h"
 #include "lumide/fuzz/FuzzFlags.h"
@@ -25,7 +26,7 @@
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/CBarProjectModel.h"
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/fuzz/FuzzDesignEngine.h"
 #include "lummfc/app/CAppProfile.h"
 #include "lummfc/frame/CFrameWnd.h"
@@ -52,9 +53,8 @@ constexpr int kMostSteps = 48;
 constexpr size_t kMostBytes = 4096;
 
 // The view's neighbours: the project tree's one form item.
-class FormViewHost : public lumide::views::ViewHost {
+class FormViewHost : public lumide::ViewHost {
 public:
-    FormViewHost() { ViewHost::Set(this); }
     CTiFileItem* GetTreeFileItem(HTREEITEM) override { return fileItem; }
     int GetUndoAreaOfItemType(int type) override { return type; }
     CTiFileItem* fileItem = nullptr;
@@ -105,6 +105,7 @@ struct Scene {
             NoSite<lumide::views::ScriptEditorHost>(), NoSite<lumide::FormFrameSite>(),
             NoSite<lumide::ComponentToolsSite>(), panes, NoSite<lumide::FormTreeSite>(),
             NoSite<lumide::ScriptPageSite>(), lumide::DesignFormSites{}, sites.Sites()});
+        documents.Join(*view);
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &frame, 0xE900))
             return;
         view->SetAsker([](const lumide::formview::FormMessage&) { return IDOK; });
@@ -153,6 +154,7 @@ struct Scene {
         Scene& m_scene;
     } sites{*this};
     FormViewHost host;
+    lumide::views::tests::HostedDocuments documents{host};
     CTiFDLItem* item = nullptr;
     CTiObject* application = nullptr;
     CFrameWnd frame;

@@ -1,7 +1,7 @@
 // The view manager (CQDViewManager.h).
 #include "lumide/views/CQDViewManager.h"
 
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 
 #include "lummfc/docview/PathCompare.h"
 #include "lummfc/object/CCmdUI.h"
@@ -201,7 +201,7 @@ int CQDViewManager::SaveRecoveryCopies(CObject* owner)
     int written = 0;
     for (int i = 0; i < GetFrameCount(); ++i)
         if (CQDView* view = GetViewAt(i)) {
-            lumide::views::ViewHost::Get().SaveRecoveryCopy(view);
+            view->GetViewHost().SaveRecoveryCopy(view);
             ++written;
         }
     return written;

@@ -112,7 +112,7 @@ void AddBindable(NamedObjects& out, CQDPIDFormBase* form, Cy_Object* object, con
         return;
     const Cy_XString name(object->GetName());
     Cy_XString full = prefix.IsEmpty() ? name : prefix + "." + name;
-    AddKey(out, full + " (" + CBasicCompList().GetObjectTagName(object) + ")", object);
+    AddKey(out, full + " (" + CBasicCompList(form->GetPlatformGlobal()).GetObjectTagName(object) + ")", object);
     Cy_Object* top = GetSuperObject(object);
     if (!top || !top->IsInstanceOf(Cy_FormBase::_TypeCode()))
         return;

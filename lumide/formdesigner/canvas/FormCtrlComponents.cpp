@@ -319,7 +319,7 @@ _xmlNode* CQDFormCtrl::WriteNewComponentElement(Cy_Object* object, _xmlNode* par
     const int last = m_pDesignForm->GetLastTaborder(container ? container : m_pDesignForm.Get(), object);
     (void)object->SetProperty(Cy_XString("taborder"), Cy_Variant(last + 1));
     (void)object->SetProperty(Cy_XString("positiontype"), Cy_Variant(Cy_XString("position2")));
-    const Cy_XString tag = CBasicCompList().GetObjectTagName(object);
+    const Cy_XString tag = CBasicCompList(m_pDesignForm->GetPlatformGlobal()).GetObjectTagName(object);
     _xmlNode* element = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(tag.GetString()), nullptr);
     if (!element)
         return nullptr;
@@ -383,7 +383,7 @@ void CQDFormCtrl::WriteContainerChildrenAt(Cy_Object* container, int depth)
         _xmlNode* holder = m_pFDLItem->FindParentNode(child, true);
         if (!holder)
             continue;
-        const Cy_XString tag = CBasicCompList().GetObjectTagName(child);
+        const Cy_XString tag = CBasicCompList(m_pDesignForm->GetPlatformGlobal()).GetObjectTagName(child);
         _xmlNode* element = EntryOfNoCase(holder, tag.GetString(), Str(child->GetName()));
         // One the container's element does not know (a tab's first pages)
         // is written as new.

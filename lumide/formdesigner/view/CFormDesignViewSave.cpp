@@ -8,7 +8,7 @@
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/options/ConfigFile.h"
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/views/base/ViewRules.h"
 #include "lumide/views/script/CScriptEditor.h"
 #include "lummfc/docview/CDocument.h"
@@ -18,7 +18,7 @@
 #include <strings.h>
 
 using namespace lumide::formview;
-using lumide::views::ViewHost;
+using lumide::ViewHost;
 
 namespace {
 
@@ -59,19 +59,20 @@ private:
 // and taken again on the file written.
 class ViewLockLetGo {
 public:
-    explicit ViewLockLetGo(const CString& path) : m_path(path)
+    ViewLockLetGo(ViewHost& host, const CString& path) : m_host(host), m_path(path)
     {
-        ViewHost::Get().LockFile(m_path, lumide::views::kLockLetGo);
+        m_host.LockFile(m_path, lumide::views::kLockLetGo);
     }
     ~ViewLockLetGo()
     {
-        if (ViewHost::Get().IsFileLocked(m_path))
-            ViewHost::Get().LockFile(m_path, lumide::views::kLockShareRead);
+        if (m_host.IsFileLocked(m_path))
+            m_host.LockFile(m_path, lumide::views::kLockShareRead);
     }
     ViewLockLetGo(const ViewLockLetGo&) = delete;
     ViewLockLetGo& operator=(const ViewLockLetGo&) = delete;
 
 private:
+    ViewHost& m_host;
     CString m_path;
 };
 
@@ -112,7 +113,7 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
             FormWriteResult written;
             int error = 0;
             {
-                ViewLockLetGo unlocked(path);
+                ViewLockLetGo unlocked(GetViewHost(), path);
                 written = WriteFormFile(target, text, MakesBackup(m_saveSite), item->GetFile(), &error);
             }
             // The form stays modified: the user is asked again on closing.
@@ -130,8 +131,8 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
         if (m_pScriptPanel && m_pScriptPanel->GetSafeHwnd())
             m_pScriptPanel->CheckScript(FALSE);
         // The deploy wizard generates what it needs itself.
-        if (!ViewHost::Get().IsGenerating())
-            ViewHost::Get().AddPendingTarget(path, 0, 0);
+        if (!GetViewHost().IsGenerating())
+            GetViewHost().AddPendingTarget(path, 0, 0);
     }
     UpdateTitle();
     return TRUE;

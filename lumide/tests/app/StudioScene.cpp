@@ -52,7 +52,8 @@ void StudioScene::SetUp()
     m_savedEnvironment.clear();
     app = std::make_unique<CQdStudioApp>(
         formViewsSite != nullptr ? *formViewsSite : lumide::NoSite<lumide::FormViewsSite>(),
-        recoverySite != nullptr ? *recoverySite : lumide::NoSite<lumide::FrameRecoverySite>());
+        recoverySite != nullptr ? *recoverySite : lumide::NoSite<lumide::FrameRecoverySite>(),
+        viewHost != nullptr ? *viewHost : lumide::NoSite<lumide::ViewHost>());
     app->m_hooks.onStep = [this](const std::string& step) {
         steps.push_back(step);
         if (step == "frame")

@@ -60,10 +60,12 @@ protected:
     CMainFrame* Frame() const { return app ? app->MainFrame() : nullptr; }
 
     std::unique_ptr<CQdStudioApp> app;
-    // The sites the application makes its frame with, set before SetUp
-    // (none: the answers of none).
+    // The sites the application makes its frame with and the views' host
+    // it makes its templates with, set before SetUp (none: the answers of
+    // none).
     lumide::FormViewsSite* formViewsSite = nullptr;
     lumide::FrameRecoverySite* recoverySite = nullptr;
+    lumide::ViewHost* viewHost = nullptr;
     RecordingProject project;
     std::vector<std::string> steps;
     std::vector<int> sleeps;

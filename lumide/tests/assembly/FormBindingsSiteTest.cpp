@@ -53,9 +53,9 @@ protected:
     void SetUp() override
     {
         formViewsSite = &lumide::FormDesignViewsSite();
+        viewHost = &lumide::AssembledViewHost();
         StudioScene::SetUp();
         lumide::InstallProjectPane();
-        lumide::InstallViewHost();
         lumide::InstallFormViews();
         project = Folder("project");
         std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", project, std::filesystem::copy_options::recursive);
@@ -87,7 +87,6 @@ protected:
         if (Frame() != nullptr)
             Frame()->m_viewManager.CloseAllViews();
         lumide::RemoveFormViews();
-        lumide::RemoveViewHost();
         lumide::RemoveProjectPane();
         StudioScene::TearDown();
     }

@@ -88,9 +88,9 @@ protected:
     {
         recoverySite = &lumide::AutoRecoverySite();
         formViewsSite = &lumide::FormDesignViewsSite();
+        viewHost = &lumide::AssembledViewHost();
         StudioScene::SetUp();
         lumide::InstallProjectPane();
-        lumide::InstallViewHost();
         lumide::InstallFormViews();
         project = Folder("orders");
         fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
@@ -105,7 +105,6 @@ protected:
         lumide::IdeState::Get().output = previousOutput;
         GetOptionItems().autoRecover.useautorecovery = 0;
         lumide::RemoveFormViews();
-        lumide::RemoveViewHost();
         lumide::RemoveProjectPane();
         lumide::project::SetAutoRecoveryTimerWindow(nullptr);
         StudioScene::TearDown();

@@ -36,7 +36,7 @@
 #include <iterator>
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
-#include "tests/views/doubles/RecordingViewHost.h"
+#include "lumide/core/ViewHost.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "tests/TiBoxAnswer.h"
@@ -139,10 +139,54 @@ constexpr char kOtherForm[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                               "  </Form>\n"
                               "</FDL>\n";
 
+// The assembly's view host, noting the recovery copies the views ask for.
+class RecoveryNotingHost : public lumide::ViewHost {
+public:
+    CTiFileItem* GetTreeFileItem(HTREEITEM item) override { return m_host.GetTreeFileItem(item); }
+    int GetTreeItemType(HTREEITEM item) override { return m_host.GetTreeItemType(item); }
+    CString GetItemTypeName(int type) override { return m_host.GetItemTypeName(type); }
+    void RefreshTreeItem(HTREEITEM item) override { m_host.RefreshTreeItem(item); }
+    CString GetActiveApplicationPath() override { return m_host.GetActiveApplicationPath(); }
+    int LockFile(const CString& path, int mode) override { return m_host.LockFile(path, mode); }
+    bool IsFileLocked(const CString& path) override { return m_host.IsFileLocked(path); }
+    bool SaveFileItem(CTiFileItem* item) override { return m_host.SaveFileItem(item); }
+    void SaveRecoveryCopy(CQDView* view) override
+    {
+        calls.push_back("recovery");
+        m_host.SaveRecoveryCopy(view);
+    }
+    void DeleteRecoveryCopy(CQDView* view) override { m_host.DeleteRecoveryCopy(view); }
+    void EnableRecoveryTimer(bool on) override { m_host.EnableRecoveryTimer(on); }
+    bool IsGenerating() override { return m_host.IsGenerating(); }
+    void AddPendingTarget(const CString& path, int kind, int definition) override
+    {
+        m_host.AddPendingTarget(path, kind, definition);
+    }
+    void GeneratePendingTargets() override { m_host.GeneratePendingTargets(); }
+    void RefreshSourceControl(HTREEITEM item) override { m_host.RefreshSourceControl(item); }
+    void StyleSheetSaved(CQDView* view) override { m_host.StyleSheetSaved(view); }
+    void UpdatePositionPanes(CQDView* view) override { m_host.UpdatePositionPanes(view); }
+    void RefreshMdiTabs() override { m_host.RefreshMdiTabs(); }
+    void ShowItemTypeIcon(CQDView* view, int type) override { m_host.ShowItemTypeIcon(view, type); }
+    bool HasCommandBars() override { return m_host.HasCommandBars(); }
+    bool TranslateMainAccelerator(MSG* msg) override { return m_host.TranslateMainAccelerator(msg); }
+    void BookmarksChanged(CQDView* view, LPARAM lParam) override { m_host.BookmarksChanged(view, lParam); }
+    void RemoveBreakpoint(const CString& path, int line) override { m_host.RemoveBreakpoint(path, line); }
+    bool ToggleBreakpoint() override { return m_host.ToggleBreakpoint(); }
+    int GetSelectedStatus() override { return m_host.GetSelectedStatus(); }
+    int GetUndoAreaOfItemType(int type) override { return m_host.GetUndoAreaOfItemType(type); }
+
+    std::vector<std::string> calls;
+
+private:
+    lumide::ViewHost& m_host = lumide::AssembledViewHost();
+};
+
 class FormViewBroadcasts : public FormViewAssembly {
 protected:
     void SetUp() override
     {
+        viewHost = &host;
         FormViewAssembly::SetUp();
         if (HasFatalFailure())
             return;
@@ -160,6 +204,7 @@ protected:
         const auto& open = CFormDesignView::OpenViews();
         return std::find(open.begin(), open.end(), view) != open.end();
     }
+    RecoveryNotingHost host;
     CFormDesignView* first = nullptr;
     CFormDesignView* second = nullptr;
 };
@@ -187,13 +232,12 @@ TEST_F(FormViewBroadcasts, ToolsAndOptionsReachEveryView)
 
 TEST_F(FormViewBroadcasts, RecoveryCopiesAreTheMainFramesToAsk)
 {
-    lumide::views::tests::RecordingViewHost host;
+    host.calls.clear();
     EXPECT_EQ(0, Frame()->m_viewManager.SaveRecoveryCopies(first));
     EXPECT_EQ(0, Frame()->m_viewManager.SaveRecoveryCopies(nullptr));
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(2, Frame()->m_viewManager.SaveRecoveryCopies(Frame()));
     EXPECT_EQ((std::vector<std::string>{"recovery", "recovery"}), host.calls);
-    lumide::InstallViewHost();
 }
 
 TEST_F(FormViewBroadcasts, ChangedComponentsRefreshOrReopenTheirForms)
@@ -514,6 +558,46 @@ TEST_F(FormViewPanes, AFormTheIdeSavedOpensAgainWithoutAWarning)
     EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty())
         << CString(TiBoxAnswer::BoxesShown()[0].text.c_str()).ToUtf8();
     EXPECT_TRUE(boxes.empty()) << boxes[0];
+}
+
+// A project whose type definition declares the button under an id of its
+// own: the property pane's object list names each object by the id the
+// form writes it under, as the type definition gives it.
+TEST_F(FormViewAssembly, ThePropertyPanesListNamesObjectsByTheirComponentIds)
+{
+    beforeStart = [](const std::string& folder) {
+        for (const char* name : {"/typedefinition.xml", "/Base/sample.jfdl"}) {
+            std::ifstream in(folder + name, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            in.close();
+            for (const char* from : {"Component id=\"Button\"", "<Button "}) {
+                const std::string was(from);
+                std::string now = was;
+                now.replace(now.find("Button"), 6, "Knob");
+                for (size_t at = text.find(was); at != std::string::npos; at = text.find(was, at))
+                    text.replace(at, was.size(), now);
+            }
+            std::ofstream(folder + name, std::ios::binary) << text;
+        }
+    };
+    ASSERT_TRUE(OpenProject());
+    CFormDesignView* view = OpenForm("sample.jfdl");
+    ASSERT_NE(view, nullptr);
+    auto* pane = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+    ASSERT_NE(pane, nullptr);
+    CQDPIDFormBase* form = view->GetDesignForm();
+    Cy_Object* button = form->GetObjectByIDList(Cy_XString("btnOk"));
+    ASSERT_NE(button, nullptr) << "the button opens from its Knob element";
+    view->GetPanesSite().ShowTreeObject(view, button);
+    std::vector<std::string> entries;
+    CTiProjectCombo& list = pane->GetObjectList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString text;
+        list.GetLBText(i, text);
+        entries.push_back(text.ToUtf8());
+    }
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "QdForm.btnOk (Knob)"), entries.end())
+        << ::testing::PrintToString(entries);
 }
 
 }  // namespace form_view_pane_test

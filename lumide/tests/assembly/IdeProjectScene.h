@@ -27,9 +27,10 @@ protected:
     void SetUp() override
     {
         formViewsSite = &lumide::FormDesignViewsSite();
+        if (viewHost == nullptr)
+            viewHost = &lumide::AssembledViewHost();
         StudioScene::SetUp();
         lumide::InstallProjectPane();
-        lumide::InstallViewHost();
         lumide::InstallFormViews();
     }
     void TearDown() override
@@ -37,7 +38,6 @@ protected:
         if (Frame() != nullptr)
             Frame()->m_viewManager.CloseAllViews();
         lumide::RemoveFormViews();
-        lumide::RemoveViewHost();
         lumide::RemoveProjectPane();
         StudioScene::TearDown();
     }

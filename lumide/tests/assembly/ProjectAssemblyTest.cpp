@@ -13,6 +13,7 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "tests/views/doubles/HostedDocuments.h"
 #include "lumide/views/CQDView.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -337,12 +338,13 @@ TEST_F(ProjectAssemblyTheme, ASavedStyleSheetRefreshesWhatUsesIt)
     EXPECT_EQ(0, Frame()->OnCssSaved(nullptr));
 
     // A view writing a style sheet tells the frame; other files do not.
-    lumide::InstallViewHost();
+    lumide::views::tests::HostedDocuments documents(lumide::AssembledViewHost());
     for (const auto& [file, calls] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {css, {"styles of " + css}}, {Folder("p/Base/FORM2.CSS"), {"styles of " + Folder("p/Base/FORM2.CSS")}},
              {Folder("p/Base/notes.txt"), {}}}) {
         views.calls.clear();
         SavedCssView view(file, nullptr);
+        documents.Join(view);
         ASSERT_TRUE(view.SaveToFile(CString::FromUtf8(file), TRUE)) << file;
         EXPECT_EQ(calls, views.calls) << file;
     }

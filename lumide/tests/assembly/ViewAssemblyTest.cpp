@@ -12,11 +12,12 @@
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/pane/CBarProject.h"
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/views/script/CScriptEditor.h"
 #include "lumide/views/script/ScriptEditorHost.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +26,19 @@
 
 namespace view_assembly_test {
 
-using lumide::views::ViewHost;
+using lumide::ViewHost;
 
 class ViewAssembly : public studio_scene::StudioScene {
 protected:
     void SetUp() override
     {
+        viewHost = &lumide::AssembledViewHost();
         StudioScene::SetUp();
         lumide::InstallProjectPane();
-        lumide::InstallViewHost();
     }
     void TearDown() override
     {
         CQDFileLockManager::GetInstance()->ReleaseAll();
-        lumide::RemoveViewHost();
         if (Frame() != nullptr)
             if (CBarProject* pane = lumide::FrameProjectPane(*Frame()))
                 pane->CloseProject(false);
@@ -66,7 +66,7 @@ TEST_F(ViewAssembly, TheHostAnswersFromTheOpenProjectAndTheLockManager)
     ASSERT_TRUE(Start());
     CBarProject* pane = lumide::FrameProjectPane(*Frame());
     ASSERT_NE(nullptr, pane);
-    ViewHost& host = ViewHost::Get();
+    ViewHost& host = lumide::AssembledViewHost();
     EXPECT_TRUE(host.GetActiveApplicationPath().IsEmpty()) << "no project yet";
     ASSERT_EQ(1, pane->OpenProject(project.c_str()));
 
@@ -117,7 +117,7 @@ TEST_F(ViewAssembly, AScriptPanelsFunctionsGoIntoTheProjectTree)
     HTREEITEM item = lumide::project::FindProjectTreeItemByPath(tree, tree.GetRootItem(),
                                                                 Folder("p/a.jadl").c_str(), 21);
     ASSERT_NE(nullptr, item);
-    CTiFileItem* file = ViewHost::Get().GetTreeFileItem(item);
+    CTiFileItem* file = lumide::AssembledViewHost().GetTreeFileItem(item);
     ASSERT_NE(nullptr, file);
     EXPECT_NE(nullptr, lumide::AssembledScriptHost().GetScriptErrorAgent()) << "the default engine's";
 
@@ -136,6 +136,27 @@ TEST_F(ViewAssembly, AScriptPanelsFunctionsGoIntoTheProjectTree)
     EXPECT_EQ(children, (std::vector<std::string>{"44:f", "50:o", "44:g"}));
     panel.DestroyWindow();
     editor.DestroyWindow();
+}
+
+// A form's script panel gives the main frame's accelerators the first look
+// at a key, as the host does for the views' frames; other keys pass on.
+TEST_F(ViewAssembly, AScriptPanelTriesTheMainFramesAcceleratorsFirst)
+{
+    ASSERT_TRUE(Start());
+    CScriptEditor panel(Frame(), lumide::AssembledScriptHost());
+    MSG key{};
+    key.hwnd = Frame()->GetSafeHwnd();
+    key.message = WM_KEYDOWN;
+    key.wParam = 'S';
+    // Ctrl held (and let go) as the queue sees it once its key message is
+    // taken.
+    ASSERT_TRUE(plat::headless::KeyDown(VK_CONTROL));
+    Pump();
+    const BOOL saved = panel.PreTranslateMessage(&key);
+    (void)plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_TRUE(saved) << "Ctrl+S is File Save's";
+    EXPECT_FALSE(panel.PreTranslateMessage(&key)) << "S alone is the editor's";
 }
 
 }  // namespace view_assembly_test

@@ -165,8 +165,8 @@ protected:
     void SetUp() override
     {
         recoverySite = &lumide::AutoRecoverySite();
+        viewHost = &lumide::AssembledViewHost();
         StudioScene::SetUp();
-        lumide::InstallViewHost();
         lumide::SetTemplateViewClass(129, LUM_RUNTIME_CLASS(EndToEndTextView));
         lumide::SetTemplateViewClass(186, LUM_RUNTIME_CLASS(EndToEndScriptView));
         lumide::SetTemplateViewClass(134, LUM_RUNTIME_CLASS(EndToEndItemView));
@@ -185,7 +185,6 @@ protected:
         if (m_application != nullptr)
             m_application->Release();
         lumide::project::SetAutoRecoveryTimerWindow(nullptr);
-        lumide::RemoveViewHost();
         CQDFileLockManager::GetInstance()->ReleaseAll();
     }
     // The application definition's file item and its two objects, on the

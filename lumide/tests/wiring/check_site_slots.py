@@ -14,8 +14,9 @@ aside) for a way to reach such a slot:
      (`FormViewsSite* GetFormDesignViews();`, `void SetFormDesignViews(...)`).
 
 A site, host or port is a class whose name ends in Site, Host or Port.
-The slots still to go are listed in STILL_TO_GO; one that is gone must be
-struck from the list, so the list only shrinks.
+Older slots still to go would be listed in STILL_TO_GO, each struck from
+the list once it is gone, so the list only shrinks; it is empty now, and
+every slot found fails.
 
 usage: check_site_slots.py LUMIDE_FOLDER
 """
@@ -34,11 +35,8 @@ PATTERNS = [
     re.compile(r"^void\s+(Set\w*)\s*\(\s*" + KIND + r"\s*[*&]\s*\w*\s*\)\s*;"),
 ]
 
-# (header, function): the slots the rooms still have.
-STILL_TO_GO = {
-    ("views/base/ViewHost.h", "Get"),
-    ("views/base/ViewHost.h", "Set"),
-}
+# (header, function): the older slots the rooms still have; none left.
+STILL_TO_GO = set()
 
 SKIPPED = ("tests/", "assembly/")
 

@@ -3,17 +3,16 @@
 #include "lumide/views/base/CQDDocument.h"
 
 #include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumide/views/base/CQDDocTemplate.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/base/CQDView.h"
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/views/base/ViewRules.h"
 #include "lummfc/frame/CAppLink.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
-
-using lumide::views::ViewHost;
 
 namespace qd_document_steps {
 
@@ -38,7 +37,7 @@ public:
         return ::MessageBoxW(BoxOwner(), lumide::views::FormatSaveChangesQuestion(path), caption, style);
     }
     bool DoFileSave() override { return m_document.DoFileSave() != FALSE; }
-    void GeneratePendingTargets() override { ViewHost::Get().GeneratePendingTargets(); }
+    void GeneratePendingTargets() override { m_document.GetViewHost().GeneratePendingTargets(); }
 
 private:
     CQDDocument& m_document;
@@ -73,7 +72,7 @@ public:
         return ::MessageBoxW(BoxOwner(), text, caption, style);
     }
     bool SaveToFile(const CString& path, bool replace) override { return m_view->SaveToFile(path, replace) != FALSE; }
-    void RefreshTreeItem() override { ViewHost::Get().RefreshTreeItem(m_view->GetTreeItem()); }
+    void RefreshTreeItem() override { m_view->GetViewHost().RefreshTreeItem(m_view->GetTreeItem()); }
 
 private:
     xmlNode* Parent() const
@@ -150,7 +149,12 @@ void CQDDocument::OnFileSave()
             return;
     }
     DoFileSave();
-    ViewHost::Get().GeneratePendingTargets();
+    GetViewHost().GeneratePendingTargets();
+}
+
+lumide::ViewHost& CQDDocument::GetViewHost() const
+{
+    return ViewHostOf(this);
 }
 
 void CQDDocument::OnFileSaveAs()

@@ -10,6 +10,10 @@
 class CCmdUI;
 class CQDView;
 
+namespace lumide {
+class ViewHost;
+}
+
 // The form design view's own check before File Save (its form control may
 // refuse); the form view implements it.
 class FormPreSaveCheck {
@@ -37,6 +41,8 @@ public:
 
     // The document's first view when it is a CQDView.
     virtual CQDView* GetView() const;
+    // The views' host, the template's (the answers of none without one).
+    lumide::ViewHost& GetViewHost() const;
 
 protected:
     void OnFileClose();

@@ -4,7 +4,9 @@
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/views/base/CQDView.h"
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
+#include "lumide/views/base/CQDDocTemplate.h"
+#include "lummfc/frame/CCreateContext.h"
 
 bool IsFormDesignView(const CObject* view)
 {
@@ -37,7 +39,7 @@ BOOL CQDFrameWnd::PreCreateWindow(CREATESTRUCTW& cs)
 BOOL CQDFrameWnd::PreTranslateMessage(MSG* msg)
 {
     // A form's editors would take the main frame's keys (Ctrl+S) first.
-    if (IsFormDesignView(GetView()) && lumide::views::ViewHost::Get().TranslateMainAccelerator(msg))
+    if (CQDView* view = GetView(); IsFormDesignView(view) && view->GetViewHost().TranslateMainAccelerator(msg))
         return TRUE;
     return CMDIChildWnd::PreTranslateMessage(msg);
 }
@@ -69,8 +71,12 @@ int CQDFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     // Asked before the base makes the view: a view made and then lost with
     // its frame would take its document along, which the template deletes
-    // again after a failed frame.
-    if (GetParentFrame() == nullptr || !lumide::views::ViewHost::Get().HasCommandBars())
+    // again after a failed frame. The host is the template's that makes
+    // the frame.
+    const auto* context =
+        lpCreateStruct != nullptr ? static_cast<const CCreateContext*>(lpCreateStruct->lpCreateParams) : nullptr;
+    lumide::ViewHost& host = ViewHostOf(context != nullptr ? context->m_pNewDocTemplate : nullptr);
+    if (GetParentFrame() == nullptr || !host.HasCommandBars())
         return -1;
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;

@@ -9,11 +9,11 @@
 #include "lumdesignmodel/propgrid/CyEditType.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/views/base/ViewRules.h"
 #include "lummfc/object/CCmdUI.h"
 
-using lumide::views::ViewHost;
+using lumide::ViewHost;
 
 namespace qd_mdi_view_steps {
 
@@ -21,17 +21,17 @@ class SaveItem : public lumide::views::FileItemSaveSteps {
 public:
     explicit SaveItem(CQDMDIView& view) : m_view(view), m_file(view.GetFileItem()) {}
     bool HasFileItem() const override { return m_file != nullptr; }
-    bool SaveFileItem() override { return ViewHost::Get().SaveFileItem(m_file); }
+    bool SaveFileItem() override { return m_view.GetViewHost().SaveFileItem(m_file); }
     int GetFileItemType() const override { return m_file->GetItemType(); }
-    bool IsGenerating() const override { return ViewHost::Get().IsGenerating(); }
-    CString GetActiveApplicationPath() const override { return ViewHost::Get().GetActiveApplicationPath(); }
+    bool IsGenerating() const override { return m_view.GetViewHost().IsGenerating(); }
+    CString GetActiveApplicationPath() const override { return m_view.GetViewHost().GetActiveApplicationPath(); }
     void AddPendingTarget(const CString& path, int first, int second) override
     {
-        ViewHost::Get().AddPendingTarget(path, first, second);
+        m_view.GetViewHost().AddPendingTarget(path, first, second);
     }
-    void SaveRecoveryCopy() override { ViewHost::Get().SaveRecoveryCopy(&m_view); }
+    void SaveRecoveryCopy() override { m_view.GetViewHost().SaveRecoveryCopy(&m_view); }
     bool HasTreeItem() const override { return m_view.GetTreeItem() != nullptr; }
-    void RefreshSourceControl() override { ViewHost::Get().RefreshSourceControl(m_view.GetTreeItem()); }
+    void RefreshSourceControl() override { m_view.GetViewHost().RefreshSourceControl(m_view.GetTreeItem()); }
 
 private:
     CQDMDIView& m_view;
@@ -81,7 +81,7 @@ BOOL CQDMDIView::IsModified() const
 void CQDMDIView::GetTitle(CString& out, BOOL decorate) const
 {
     out = lumide::views::AddItemTypeName(lumide::views::MakeFileTitle(GetFilePath()),
-                                         ViewHost::Get().GetItemTypeName(m_itemType));
+                                         GetViewHost().GetItemTypeName(m_itemType));
     if (decorate)
         out = lumide::views::DecorateTitle(out, IsModified() != FALSE);
 }
@@ -148,7 +148,7 @@ LRESULT CQDMDIView::OnPropertyEdited(WPARAM, LPARAM lParam)
             row->SetValue(value);
         }
     }
-    ViewHost& host = ViewHost::Get();
+    ViewHost& host = GetViewHost();
     const Cy_XString* pseudo = nullptr;
     if (m_itemType == 22) {
         const int state = host.GetSelectedStatus();

@@ -4,17 +4,14 @@
 
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/views/CQDViewManager.h"
+#include "lumide/views/base/CQDDocTemplate.h"
 #include "lumide/views/base/CQDFrameWnd.h"
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/views/base/ViewRules.h"
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/gdi/CDC.h"
 
-using lumide::views::ViewHost;
-
 namespace qd_view_steps {
-
-ViewHost& Host() { return ViewHost::Get(); }
 
 class Attach : public lumide::views::AttachSteps {
 public:
@@ -24,10 +21,10 @@ public:
     void UpdateTitle() override { m_view.UpdateTitle(); }
     bool LocksFile() const override { return m_view.m_lockFile != FALSE; }
     CString GetFilePath() const override { return m_view.GetFilePath(); }
-    int Lock(const CString& path, int mode) override { return Host().LockFile(path, mode); }
+    int Lock(const CString& path, int mode) override { return m_view.GetViewHost().LockFile(path, mode); }
     void SetReadOnly(bool readOnly) override { m_view.SetReadOnly(readOnly); }
     int GetItemType() const override { return m_view.GetItemType(); }
-    void ShowItemTypeIcon(int itemType) override { Host().ShowItemTypeIcon(&m_view, itemType); }
+    void ShowItemTypeIcon(int itemType) override { m_view.GetViewHost().ShowItemTypeIcon(&m_view, itemType); }
     void AddLinkedView() override
     {
         if (CTiFileItem* file = m_view.GetFileItem())
@@ -39,7 +36,7 @@ public:
         if (auto* frame = dynamic_cast<CQDFrameWnd*>(m_view.GetParentFrame()))
             frame->SetView(&m_view);
     }
-    void EnableRecoveryTimer(bool on) override { Host().EnableRecoveryTimer(on); }
+    void EnableRecoveryTimer(bool on) override { m_view.GetViewHost().EnableRecoveryTimer(on); }
 
 private:
     CQDView& m_view;
@@ -50,16 +47,16 @@ class Save : public lumide::views::SaveSteps {
 public:
     explicit Save(CQDView& view) : m_view(view) {}
     bool GetText(Cy_XString& text) override { return m_view.GetText(text) != FALSE; }
-    int Lock(const CString& path, int mode) override { return Host().LockFile(path, mode); }
-    bool IsLocked(const CString& path) const override { return Host().IsFileLocked(path); }
+    int Lock(const CString& path, int mode) override { return m_view.GetViewHost().LockFile(path, mode); }
+    bool IsLocked(const CString& path) const override { return m_view.GetViewHost().IsFileLocked(path); }
     bool WriteFile(const CString& path, const Cy_XString& text) override
     {
         return m_view.WriteFile(Cy_XString(path.GetString(), path.GetLength()), text) != FALSE;
     }
     void SetModified(bool modified) override { m_view.SetModified(modified); }
-    void SaveRecoveryCopy() override { Host().SaveRecoveryCopy(&m_view); }
+    void SaveRecoveryCopy() override { m_view.GetViewHost().SaveRecoveryCopy(&m_view); }
     bool HasTreeItem() const override { return m_view.GetTreeItem() != nullptr; }
-    void RefreshSourceControl() override { Host().RefreshSourceControl(m_view.GetTreeItem()); }
+    void RefreshSourceControl() override { m_view.GetViewHost().RefreshSourceControl(m_view.GetTreeItem()); }
 
 private:
     CQDView& m_view;
@@ -71,25 +68,25 @@ private:
 // its file item is modified.
 CQDViewCloseSteps::CQDViewCloseSteps(CQDView& view, bool releasesLock) : m_view(view), m_releasesLock(releasesLock) {}
 CString CQDViewCloseSteps::GetFilePath() const { return m_view.GetFilePath(); }
-int CQDViewCloseSteps::Lock(const CString& path, int mode) { return ViewHost::Get().LockFile(path, mode); }
+int CQDViewCloseSteps::Lock(const CString& path, int mode) { return m_view.GetViewHost().LockFile(path, mode); }
 bool CQDViewCloseSteps::IsActiveView() const
 {
     CQDViewManager* manager = CQDViewManager::GetProcessManager();
     return manager != nullptr && manager->GetActiveView() == &m_view;
 }
-void CQDViewCloseSteps::ClearPositionPanes() { ViewHost::Get().UpdatePositionPanes(nullptr); }
+void CQDViewCloseSteps::ClearPositionPanes() { m_view.GetViewHost().UpdatePositionPanes(nullptr); }
 void CQDViewCloseSteps::RemoveLinkedView()
 {
     if (CTiFileItem* file = m_view.GetFileItem())
         file->RemoveLinkedView(&m_view);
 }
-void CQDViewCloseSteps::DeleteRecoveryCopy() { ViewHost::Get().DeleteRecoveryCopy(&m_view); }
+void CQDViewCloseSteps::DeleteRecoveryCopy() { m_view.GetViewHost().DeleteRecoveryCopy(&m_view); }
 bool CQDViewCloseSteps::HasOtherViews() const
 {
     CQDViewManager* manager = CQDViewManager::GetProcessManager();
     return manager != nullptr && manager->HasOtherViews(&m_view);
 }
-void CQDViewCloseSteps::EnableRecoveryTimer(bool on) { ViewHost::Get().EnableRecoveryTimer(on); }
+void CQDViewCloseSteps::EnableRecoveryTimer(bool on) { m_view.GetViewHost().EnableRecoveryTimer(on); }
 
 bool IsKindOfNamed(const CObject* object, const char* className)
 {
@@ -121,9 +118,9 @@ void CQDView::OnActivateView(BOOL activate, CView* activated, CView* deactivated
     if ((GetStatus() & lumide::views::kViewAttached) == 0)
         return;
     if (activate && activated == this)
-        ViewHost::Get().UpdatePositionPanes(this);
+        GetViewHost().UpdatePositionPanes(this);
     else if (activated == nullptr)
-        ViewHost::Get().UpdatePositionPanes(nullptr);
+        GetViewHost().UpdatePositionPanes(nullptr);
 }
 
 BOOL CQDView::WriteFile(const Cy_XString&, const Cy_XString&)
@@ -169,14 +166,19 @@ void CQDView::OnModifiedChanged()
         linked->OnModifiedChanged();
 }
 
+lumide::ViewHost& CQDView::GetViewHost() const
+{
+    return ViewHostOf(GetDocument());
+}
+
 CTiFileItem* CQDView::GetFileItem() const
 {
-    return m_treeItem != nullptr ? ViewHost::Get().GetTreeFileItem(m_treeItem) : nullptr;
+    return m_treeItem != nullptr ? GetViewHost().GetTreeFileItem(m_treeItem) : nullptr;
 }
 
 int CQDView::GetItemType() const
 {
-    return m_treeItem != nullptr ? ViewHost::Get().GetTreeItemType(m_treeItem) : -1;
+    return m_treeItem != nullptr ? GetViewHost().GetTreeItemType(m_treeItem) : -1;
 }
 
 void CQDView::GetTitle(CString& out, BOOL decorate) const
@@ -199,7 +201,7 @@ void CQDView::UpdateTitle()
         document->SetTitle(title);
     if (GetSafeHwnd() != nullptr)
         SetWindowText(title);
-    ViewHost::Get().RefreshMdiTabs();
+    GetViewHost().RefreshMdiTabs();
 }
 
 int CQDView::AttachTreeItem(HTREEITEM item)
@@ -214,7 +216,7 @@ BOOL CQDView::SaveToFile(const CString& path, BOOL)
     if (!lumide::views::RunSaveToFile(steps, path))
         return FALSE;
     if (path.Right(4).CompareNoCase(u".css") == 0)
-        ViewHost::Get().StyleSheetSaved(this);
+        GetViewHost().StyleSheetSaved(this);
     return TRUE;
 }
 
@@ -252,17 +254,17 @@ LRESULT CQDView::OnFileItemChanged(WPARAM, LPARAM)
 
 LRESULT CQDView::OnBookmarksChanged(WPARAM, LPARAM lParam)
 {
-    ViewHost::Get().BookmarksChanged(this, lParam);
+    GetViewHost().BookmarksChanged(this, lParam);
     return 0;
 }
 
 LRESULT CQDView::OnRemoveBreakpoint(WPARAM, LPARAM lParam)
 {
-    ViewHost::Get().RemoveBreakpoint(GetFilePath(), static_cast<int>(lParam));
+    GetViewHost().RemoveBreakpoint(GetFilePath(), static_cast<int>(lParam));
     return 0;
 }
 
 LRESULT CQDView::OnToggleBreakpoint(WPARAM, LPARAM)
 {
-    return ViewHost::Get().ToggleBreakpoint() ? 0 : -1;
+    return GetViewHost().ToggleBreakpoint() ? 0 : -1;
 }

@@ -20,6 +20,10 @@ class CLumcodeedit;
 class CTiFileItem;
 class CTiObject;
 
+namespace lumide {
+class ViewHost;
+}
+
 // What an open operation hands a view: the format of a text view, the
 // project-tree item, the item's file, a design object, a selection or
 // view kind, and a text (the theme view's part to show).
@@ -87,6 +91,9 @@ public:
     // Told that the IDE's options changed.
     virtual void OnOptionsChanged() { ApplyOptions(); }
     const QDViewOpenArgs& GetOpenArgs() const { return m_openArgs; }
+    // The views' host, the document's template's (the answers of none
+    // before the view joins a document of the IDE's templates).
+    lumide::ViewHost& GetViewHost() const;
     int GetShownAgainCount() const { return m_shownAgain; }
 
     // Cleared by views that never lock their file (theme, database).

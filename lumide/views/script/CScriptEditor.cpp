@@ -5,7 +5,6 @@
 
 #include "lumide/core/NoSite.h"
 #include "lumide/resources/IdeResources.h"
-#include "lumide/views/base/ViewHost.h"
 #include "lumide/views/script/ScriptEditorHost.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -132,7 +131,7 @@ BOOL CScriptEditor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 BOOL CScriptEditor::PreTranslateMessage(MSG* pMsg)
 {
-    if (lumide::views::ViewHost::Get().TranslateMainAccelerator(pMsg))
+    if (m_host.TranslateMainAccelerator(pMsg))
         return TRUE;
     const UINT message = pMsg->message;
     if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && pMsg->wParam == VK_DOWN && KeyHeld(VK_MENU) &&

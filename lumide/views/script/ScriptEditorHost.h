@@ -1,11 +1,11 @@
-// What the script editor panel reaches outside itself: the project tree
-// of its file item, the output pane, the main frame's keyboard cues, the
-// design-time engine's error texts and the script compiler. The panel is
-// given its host at construction. The defaults work on the file item's own
-// tree, the IDE's output lines and the landed script tool, so a panel made
-// without a host works; the assembly's host replaces them where the
-// project pane or the main frame must take part, and the tests count the
-// compiler's runs.
+// What the script editor panel reaches outside itself: the project tree of
+// its file item, the output pane, the main frame's keyboard cues and
+// accelerators, the design-time engine's error texts and the script
+// compiler. The panel is given its host at construction. The defaults work
+// on the file item's own tree, the IDE's output lines and the landed script
+// tool, so a panel made without a host works; the assembly's host replaces
+// them where the project pane or the main frame must take part, and the
+// tests count the compiler's runs.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -35,6 +35,8 @@ public:
     virtual void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text);
     // The main frame's mnemonics shown (Alt held) or hidden.
     virtual void ShowKeyboardCues(bool) {}
+    // The main frame's accelerators applied to a message first.
+    virtual bool TranslateMainAccelerator(MSG*) { return false; }
     // The design-time engine's error texts, which a file item needs to
     // tell a script error's message and line; null without an engine.
     virtual Cy_ErrorAgent* GetScriptErrorAgent() { return nullptr; }

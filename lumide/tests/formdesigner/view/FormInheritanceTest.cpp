@@ -115,41 +115,18 @@ protected:
             return;
         project = Path("inherit") + "/";
         std::filesystem::create_directories(project + "Base");
-        std::ofstream(project + "typedefinition.xml", std::ios::binary) << inheritance::kTypeDefinition;
         std::ofstream(project + "Base/card.jfdl", std::ios::binary) << inheritance::kBaseForm;
         std::ofstream(project + "Base/loop.jfdl", std::ios::binary) << inheritance::kLoopForm;
         path = project + "Base/order.jfdl";
         std::ofstream(path, std::ios::binary) << inheritance::kDerivedForm;
-        tools.emplace(std::vector<std::string>{"lumwidgets"});
-        // The application lends the engine its folder, where the type
-        // definition lies.
-        std::ofstream(project + "app.jadl", std::ios::binary) << "<ADL version=\"1.2\"><Application id=\"app\"/></ADL>";
-        tools->SetPaths(Cy_XString((project + "app.jadl").c_str()),
-                        Cy_XString((project + "typedefinition.xml").c_str()), Cy_XString());
-        ASSERT_NE(tools->GetPlatformGlobal(), nullptr) << outputLines;
-        frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
-        designFormSites.defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
-        HTREEITEM formTree = nullptr;
-        CTiFDLItem* opened = OpenInProjectModel("order.jfdl", path, &formTree);
-        ASSERT_NE(opened, nullptr);
-        view = OpenView(900, 640);
+        view = OpenOverDesignTools(project, inheritance::kTypeDefinition, "order.jfdl", path);
         ASSERT_NE(view, nullptr) << outputLines;
-        ASSERT_EQ(model->LoadFormTree(opened, formTree), 1);
-        view->ShowPage(lumide::formview::kDesignPage);
         form = view->GetDesignForm();
         ASSERT_NE(form, nullptr);
     }
     void TearDown() override
     {
         rows.clear();
-        for (CFormDesignView* open : views)
-            if (::IsWindow(open->GetSafeHwnd()))
-                open->DestroyWindow();
-        views.clear();
-        item = nullptr;
-        others.clear();
-        model.reset();
-        tools.reset();
         FormViewFixture::TearDown();
     }
     // The form the derived one stands on, or null.
@@ -194,7 +171,6 @@ protected:
 
     std::string project;
     std::string path;
-    std::optional<CQDPlatformGlobalTools> tools;
     CFormDesignView* view = nullptr;
     CQDPIDFormBase* form = nullptr;
     std::vector<std::unique_ptr<CTiPropGridItem>> rows;

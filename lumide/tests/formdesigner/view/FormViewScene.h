@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
+#include "tests/views/doubles/HostedDocuments.h"
 #include "tests/views/doubles/RecordingViewHost.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -14,6 +15,7 @@
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/ContentsEditors.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/engines/CQDPlatformGlobalTools.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
@@ -109,9 +111,6 @@ public:
         auto at = items.find(treeItem);
         return at != items.end() ? at->second : fileItem;
     }
-    // No frame accelerators here: keys typed on the script page reach its
-    // editor.
-    bool TranslateMainAccelerator(MSG*) override { return false; }
     std::map<HTREEITEM, CTiFileItem*> items;
 };
 
@@ -532,6 +531,14 @@ protected:
             if (::IsWindow(view->GetSafeHwnd()))
                 view->DestroyWindow();
         views.clear();
+        // The forms and the project model made over design tools go before
+        // the tools' engine.
+        if (tools) {
+            item = nullptr;
+            others.clear();
+            model.reset();
+            tools.reset();
+        }
         if (datasets.GetSafeHwnd())
             datasets.DestroyWindow();
         if (mainFrame && ::IsWindow(mainFrame->GetSafeHwnd()))
@@ -557,6 +564,7 @@ protected:
             view = new View(frameSites.Sites());
         else
             view = new View();
+        documents.Join(*view);
         if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), mainFrame, 0xE900))
             return nullptr;
         view->SetAsker([this](const FormMessage& message) {
@@ -618,6 +626,32 @@ protected:
         frameSites.deleteProjectItem = [this](HTREEITEM gone) { (void)model->GetTree().DeleteItem(gone); };
         return opened;
     }
+    // The form file at `path` opened as the project pane opens it (an item
+    // labelled `treeText`), over design-time tools whose engine reads the
+    // type definition written into `folder`, in a view on its design page;
+    // null when a step fails (the output lines tell which).
+    CFormDesignView* OpenOverDesignTools(const std::string& folder, const char* typeDefinition, const char* treeText,
+                                         const std::string& path)
+    {
+        std::ofstream(folder + "typedefinition.xml", std::ios::binary) << typeDefinition;
+        // The application lends the engine its folder, where the type
+        // definition lies.
+        std::ofstream(folder + "app.jadl", std::ios::binary) << "<ADL version=\"1.2\"><Application id=\"app\"/></ADL>";
+        tools.emplace(std::vector<std::string>{"lumwidgets"});
+        tools->SetPaths(Cy_XString((folder + "app.jadl").c_str()), Cy_XString((folder + "typedefinition.xml").c_str()),
+                        Cy_XString());
+        if (!tools->GetPlatformGlobal())
+            return nullptr;
+        frameSites.platformGlobal = [this](const Cy_XString&) { return tools->GetPlatformGlobal(); };
+        designFormSites.defaultGlobal = [this] { return tools->GetPlatformGlobal(); };
+        HTREEITEM formTree = nullptr;
+        CTiFDLItem* opened = OpenInProjectModel(treeText, path, &formTree);
+        CFormDesignView* view = opened ? OpenView(900, 640) : nullptr;
+        if (!view || model->LoadFormTree(opened, formTree) != 1)
+            return nullptr;
+        view->ShowPage(lumide::formview::kDesignPage);
+        return view;
+    }
     // The item replaced by one of the given text.
     void UseForm(const std::string& text)
     {
@@ -636,10 +670,14 @@ protected:
 
     static inline const HTREEITEM kTreeItem = reinterpret_cast<HTREEITEM>(1);
     ItemsViewHost host;
+    // The views' documents, whose template is made with the host.
+    lumide::views::tests::HostedDocuments documents{host};
     std::vector<Cy_ObjectPtrT<CTiFDLItem>> others;
     // The project model of OpenInProjectModel; the fixtures that use it
     // reset it in their TearDown, before the items go.
     std::optional<lumide::project::CBarProjectModel> model;
+    // The design tools of OpenOverDesignTools.
+    std::optional<CQDPlatformGlobalTools> tools;
     CFrameWnd* mainFrame = nullptr;
     Cy_ObjectPtrT<CTiObject> application;
     SceneSaveSite saveSite;

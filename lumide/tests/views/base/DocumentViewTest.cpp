@@ -15,6 +15,7 @@
 #include "lumide/views/base/CQDMDIView.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumide/tests/views/doubles/RecordingViewHost.h"
+#include "lumide/views/base/CQDDocTemplate.h"
 #include "lumide/tests/views/doubles/ViewsScene.h"
 
 #include "lummfc/app/CWinApp.h"
@@ -73,8 +74,8 @@ protected:
         app = scene.app.get();
         main = scene.main;
         manager = scene.manager.get();
-        auto* templ = new CMultiDocTemplate(186, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
-                                            LUM_RUNTIME_CLASS(BaseTestView));
+        auto* templ = new CQDDocTemplate(186, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
+                                         LUM_RUNTIME_CLASS(BaseTestView), host);
         templ->m_strDocStrings = u"TxtEditView\nXml\nTxtEditView\nlumetra platform XML Files (*.txt)\n.txt\n"
                                  u"TXTEditView.Document\nlumetra platform XML";
         app->AddDocTemplate(templ);
@@ -303,8 +304,8 @@ protected:
     void SetUp() override
     {
         DocumentViewSuite::SetUp();
-        m_mdi = new CMultiDocTemplate(134, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
-                                      LUM_RUNTIME_CLASS(BaseTestMdiView));
+        m_mdi = new CQDDocTemplate(134, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
+                                   LUM_RUNTIME_CLASS(BaseTestMdiView), host);
         m_mdi->m_strDocStrings = u"AdlFrameView\nAdlFrame\nAdlFrame\nQDStudio AdlFrameView Files (*.*)\n"
                                  u"._qds_adlframe_\nAdlFrameDocument\nAdlFrame Document";
         app->AddDocTemplate(m_mdi);
@@ -441,8 +442,8 @@ protected:
     void SetUp() override
     {
         DocumentViewSuite::SetUp();
-        m_form = new CMultiDocTemplate(129, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
-                                       LUM_RUNTIME_CLASS(FormViewDouble));
+        m_form = new CQDDocTemplate(129, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
+                                    LUM_RUNTIME_CLASS(FormViewDouble), host);
         m_form->m_strDocStrings = u"\nQDS_Form\nQDStudio Form\nQDStudio Form Files (*.jfdl)\n.jfdl\n"
                                   u"QDS_Form.Document\nQDS_Form.Document";
         app->AddDocTemplate(m_form);

@@ -1,9 +1,10 @@
 // A view host that records what the views ask of their neighbours, one
 // line a call, and answers from its fields (the lock result, whether the
-// file stays listed, whether a generation runs, the toggle's outcome).
+// file stays listed, whether a generation runs, the toggle's outcome). A
+// test makes its templates with it (CQDDocTemplate).
 #pragma once
 
-#include "lumide/views/base/ViewHost.h"
+#include "lumide/core/ViewHost.h"
 
 #include <string>
 #include <vector>
@@ -12,9 +13,6 @@ namespace lumide::views::tests {
 
 class RecordingViewHost : public ViewHost {
 public:
-    RecordingViewHost() { ViewHost::Set(this); }
-    ~RecordingViewHost() override { ViewHost::Set(nullptr); }
-
     int LockFile(const CString& path, int mode) override
     {
         Note("lock " + path.ToUtf8() + " " + std::to_string(mode));

@@ -2,11 +2,15 @@
 // holds it: the editor's text is the document's, the editor's save point
 // the view's modified state, and the file is written as UTF-8 with its
 // mark. The panel fills the view and hands the editor's notifications to
-// the view first (a change updates the title).
+// the view first (a change updates the title). The panel's main-frame
+// accelerators are the view's host's, as the assembly gives a form view's
+// panel those of its own.
 #pragma once
 
+#include "lumide/core/ViewHost.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumide/views/script/CScriptEditor.h"
+#include "lumide/views/script/ScriptEditorHost.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
 
@@ -24,8 +28,18 @@ public:
     CLumcodeedit* GetEditor(int) override { return &editor; }
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
+    class ViewAccelerators : public ScriptEditorHost {
+    public:
+        explicit ViewAccelerators(CQDView& view) : m_view(view) {}
+        bool TranslateMainAccelerator(MSG* msg) override { return m_view.GetViewHost().TranslateMainAccelerator(msg); }
+
+    private:
+        CQDView& m_view;
+    };
+
     CLumcodeedit editor;
-    CScriptEditor panel{nullptr};
+    ViewAccelerators accelerators{*this};
+    CScriptEditor panel{nullptr, accelerators};
 
     LUM_DECLARE_MESSAGE_MAP()
 };

@@ -10,6 +10,7 @@
 #include "lumide/tests/views/doubles/ViewsScene.h"
 #include "tests/controls/ControlScenes.h"
 
+#include "lumide/views/base/CQDDocTemplate.h"
 #include "lumide/views/base/CQDDocument.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 
@@ -45,8 +46,8 @@ protected:
     {
         ASSERT_TRUE(scene.Open(u"ScriptPanelRoad", "lumide-scriptroad-"));
         host.main = scene.main->GetSafeHwnd();
-        auto* templ = new CMultiDocTemplate(186, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
-                                            LUM_RUNTIME_CLASS(ScriptTextView));
+        auto* templ = new CQDDocTemplate(186, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
+                                         LUM_RUNTIME_CLASS(ScriptTextView), host);
         templ->m_strDocStrings = u"TxtEditView\nXml\nTxtEditView\nlumetra platform XML Files (*.txt)\n.txt\n"
                                  u"TXTEditView.Document\nlumetra platform XML";
         scene.app->AddDocTemplate(templ);

@@ -1,9 +1,12 @@
 // What the document views reach outside themselves, gathered in one
 // interface the IDE's assembly implements over the main frame, the project
 // explorer, the file lock manager, the auto-recovery timer, the generate
-// manager, source control and the editor panes; the tests record it. Every
-// member has a harmless default, so a view works (saving, closing, titles)
-// with no host at all and a host fills in only what it has.
+// manager, source control and the editor panes; the tests record it. The
+// application makes its document templates with the host, and the
+// documents, frames and views of a template reach it through the template
+// (CQDDocTemplate.h). Every member has a harmless default, so a view works
+// (saving, closing, titles) with no host at all and a host fills in only
+// what it has.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -15,7 +18,7 @@ class CTiFileItem;
 class CTiObject;
 class CTiPropGridItem;
 
-namespace lumide::views {
+namespace lumide {
 
 class ViewHost {
 public:
@@ -70,11 +73,6 @@ public:
     // area of an item type's records (0 for none).
     virtual int GetSelectedStatus() { return 0; }
     virtual int GetUndoAreaOfItemType(int) { return 0; }
-
-    // The host the views of the process use; the assembly sets it, and a
-    // null host means the defaults above.
-    static ViewHost& Get();
-    static void Set(ViewHost* host);
 };
 
-} // namespace lumide::views
+} // namespace lumide
