@@ -265,6 +265,41 @@ TEST_F(EmitEngineStart, TheStyleMapOfAllClassLibrariesHasItsAmbiguousNames)
     EXPECT_EQ(ambiguous, EmitTestSupport::ReadWholeFile(LUMEMIT_FIXTURES "/style/ambiguous.txt"));
 }
 
+TEST_F(EmitEngineStart, TheStandardLibrariesTypeEveryStyleNameAsAllLibrariesDo)
+{
+    // A theme's rows are typed through the style map: the libraries a run
+    // always loads must answer for every name as all of them together do
+    // (a name only the others know has no type with them either).
+    ASSERT_EQ(StartEngine(context), 1);
+    ClearStyleMap();
+    ASSERT_EQ(BuildStyleMap(EngineGlobal(context)), 1);
+    std::vector<StyleMapEntry> standard = g_StyleMap;
+    const fs::path project = folder.Path() / "all";
+    fs::copy(LUMEMIT_FIXTURES "/project", project, fs::copy_options::recursive);
+    NameModules({"Tyrse", "lumexport", "lumsqlite", "lumolehost", "lumplotole", "lumjavahost", "lumdevice",
+                 "lumolewidgets"},
+                project);
+    GenerationContext all;
+    ASSERT_EQ(all.application.Load(Cy_XString((project / "app.jadl").c_str())), 1);
+    ASSERT_EQ(StartEngine(all), 1);
+    EXPECT_GT(KeptModules(all).size(), KeptModules().size());
+    ClearStyleMap();
+    ASSERT_EQ(BuildStyleMap(EngineGlobal(all)), 1);
+    std::vector<StyleMapEntry> every = g_StyleMap;
+    std::vector<Cy_XString> names;
+    for (const StyleMapEntry& entry : every)
+        names.push_back(entry.propertyName);
+    for (const StyleMapEntry& entry : standard)
+        names.push_back(entry.propertyName);
+    for (const Cy_XString& name : names) {
+        g_StyleMap = every;
+        const std::string withAll = GetStyleNameOfProperty(name).GetString();
+        g_StyleMap = standard;
+        EXPECT_EQ(std::string(GetStyleNameOfProperty(name).GetString()), withAll) << name.GetString();
+    }
+    StopEngine(all);
+}
+
 TEST_F(EmitEngineStart, ScriptErrorsAreReportedOnce)
 {
     ASSERT_EQ(StartEngine(context), 1);
