@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumemit/engine/EngineStart.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 
 #include <strings.h>
@@ -21,6 +22,7 @@ Cy_ClassObjectBase* RequestClass(Cy_PlatformGlobal* global, const Cy_XString& cl
 {
     if (!global || className.IsEmpty())
         return nullptr;
+    (void)LoadModuleOfClass(global, className.GetString());
     return global->GetClassObjectManager().Request(className.GetString(), global->GetTypeDefinitionName().GetString(),
                                                    0);
 }

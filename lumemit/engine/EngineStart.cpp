@@ -11,6 +11,9 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/log/EmitLog.h"
@@ -19,10 +22,13 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <mutex>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -80,8 +86,11 @@ bool ExportsItself(plat::ModuleHandle module, const char* symbol)
     return std::string_view(info.dli_fname) == std::string_view(map->l_name);
 }
 
+void SetRunning(EngineState* engine, bool running);
+
 void TearDownGlobal(EngineState& engine)
 {
+    SetRunning(&engine, false);
     if (!engine.global)
         return;
     engine.global->OnDestroy();
@@ -90,25 +99,103 @@ void TearDownGlobal(EngineState& engine)
     engine.global = nullptr;
 }
 
-// Loads each module of the list from the module folder; one that lacks a
-// class export is freed at once, the others stay and register their
-// classes with the engine. Absent modules are passed over silently.
-void LoadComponentModules(EngineState& engine)
+// Loaded for every run: the engine's own libraries, which the process maps
+// already, and the standard component libraries, whose classes the shipped
+// theme styles, so that a theme's style rows are typed as with every
+// library loaded.
+constexpr std::string_view kAlwaysLoaded[] = {"lumbase.dll",    "lumdata.dll",  "lumnet.dll", "lumcore.dll",
+                                              "lumwidgets.dll", "lumsheet.dll", "lumplot.dll"};
+
+bool AlwaysLoaded(const char* module)
 {
-    for (const char* name : kComponentModules) {
-        plat::ModuleHandle module = plat::LoadModule(name);
-        if (!module)
-            continue;
-        bool complete = true;
-        for (const char* symbol : kClassExports)
-            complete = complete && ExportsItself(module, symbol);
-        if (!complete) {
-            plat::FreeModule(module);
-            continue;
-        }
-        (void)engine.global->RegisterModuleClasses(module);
-        engine.modules.push_back(module);
+    for (std::string_view name : kAlwaysLoaded)
+        if (name == module)
+            return true;
+    return false;
+}
+
+// Whether a module of the list is the one a component's module attribute
+// names: the name without its ".dll", in any case.
+bool NamesModule(const char* listed, const Cy_XString& attribute)
+{
+    const char* named = attribute.GetString();
+    if (!named || !*named)
+        return false;
+    const std::string_view stem(listed, std::strlen(listed) - 4);
+    std::string_view wanted(named);
+    if (wanted.size() > 4 && strcasecmp(named + wanted.size() - 4, ".dll") == 0)
+        wanted.remove_suffix(4);
+    return wanted.size() == stem.size() && strncasecmp(wanted.data(), stem.data(), stem.size()) == 0;
+}
+
+// Whether a component of the type definition lives in the module: a
+// module no component names holds no class the run could need, and
+// mapping it would only cost memory.
+bool NamedByTypeDefinition(const Cy_TypeDefinitionContext* definition, const char* module)
+{
+    if (!definition)
+        return false;
+    for (int i = 0; i < definition->GetXmlComponentCount(); ++i) {
+        const Cy_XmlComponent* component = definition->GetXmlComponentAt(i);
+        if (component && NamesModule(module, component->GetModule()))
+            return true;
     }
+    return false;
+}
+
+// Loads one module of the list unless it was tried before; one that lacks
+// a class export is freed at once, the others stay and register their
+// classes with the engine. An absent module is passed over silently.
+bool LoadComponentModule(EngineState& engine, const char* name)
+{
+    for (const char* tried : engine.triedModules)
+        if (tried == name)
+            return false;
+    engine.triedModules.push_back(name);
+    plat::ModuleHandle module = plat::LoadModule(name);
+    if (!module)
+        return false;
+    bool complete = true;
+    for (const char* symbol : kClassExports)
+        complete = complete && ExportsItself(module, symbol);
+    if (!complete) {
+        plat::FreeModule(module);
+        return false;
+    }
+    (void)engine.global->RegisterModuleClasses(module);
+    engine.modules.push_back(module);
+    return true;
+}
+
+// Loads, in list order, the libraries of every run and the other component
+// modules the type definition names, from the module folder.
+void LoadComponentModules(EngineState& engine, const Cy_TypeDefinitionContext* definition)
+{
+    for (const char* name : kComponentModules)
+        if (AlwaysLoaded(name) || NamedByTypeDefinition(definition, name))
+            (void)LoadComponentModule(engine, name);
+}
+
+// The engines that run, by their global, for the class lookups that know
+// only the global.
+struct RunningEngines {
+    std::mutex lock;
+    std::vector<EngineState*> engines;
+};
+
+RunningEngines& Running()
+{
+    static auto* running = new RunningEngines;  // outlives the static destructors of callers
+    return *running;
+}
+
+void SetRunning(EngineState* engine, bool running)
+{
+    RunningEngines& list = Running();
+    std::lock_guard hold(list.lock);
+    std::erase(list.engines, engine);
+    if (running)
+        list.engines.push_back(engine);
 }
 
 // Whether the module folder holds any of the component modules: without
@@ -127,6 +214,7 @@ bool HasComponentModules(const std::string& folder)
 
 EngineState::~EngineState()
 {
+    SetRunning(this, false);
     // Modules stay loaded until the process ends: the engine's classes
     // point into them.
 }
@@ -193,8 +281,29 @@ int StartEngine(GenerationContext& context)
         TearDownGlobal(engine);
         return 0;
     }
-    LoadComponentModules(engine);
+    LoadComponentModules(engine, global.GetTypeDefinitionContext(Cy_XString()));
+    SetRunning(&engine, true);
     return 1;
+}
+
+bool LoadModuleOfClass(Cy_PlatformGlobal* global, const char* className)
+{
+    if (!global || !className || !*className || global->GetClassObjectManager().Find(className))
+        return false;
+    const char* name = std::strncmp(className, "lumetra.", 8) == 0 ? className + 8 : className;
+    const Cy_XString module(FindBuiltinComponentModule(CanonicalBuiltinComponentName(name)));
+    if (module.IsEmpty())
+        return false;
+    RunningEngines& list = Running();
+    std::lock_guard hold(list.lock);
+    for (EngineState* engine : list.engines) {
+        if (engine->global != global)
+            continue;
+        for (const char* listed : kComponentModules)
+            if (NamesModule(listed, module))
+                return LoadComponentModule(*engine, listed);
+    }
+    return false;
 }
 
 int CreateApplicationObject(GenerationContext& context)
