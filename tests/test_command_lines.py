@@ -111,6 +111,15 @@ class CommandLines(unittest.TestCase):
     def test_registry_notes_only_when_asked(self):
         app = os.path.join(self.scratch, "app")
         shutil.copytree(os.path.join(ROOT, "samples", "orders", "app"), app)
+        # The generator loads the modules its type definition names: name
+        # the push library and the device module, which both hold a Tyrse.
+        with open(os.path.join(app, "td.xml"), encoding="utf-8") as f:
+            td = f.read()
+        extra = ('    <Component id="Tyrse" type="BIN" classname="Tyrse" module="Tyrse"/>\n'
+                 '    <Component id="Camera" type="BIN" classname="Camera" module="lumdevice"/>\n')
+        td = td.replace("  </Components>", extra + "  </Components>", 1)
+        with open(os.path.join(app, "td.xml"), "w", encoding="utf-8") as f:
+            f.write(td)
         plain = self.run_program([PROGRAMS["lumemit"], "-A", "app/start.jadl", "-O", "gen"])
         self.assertEqual(plain.returncode, 0, plain.stdout + plain.stderr)
         self.assertNotIn("[registry]", plain.stdout + plain.stderr)
