@@ -120,15 +120,13 @@ UINT CMDIChildWnd::HitTestFrame(CPoint point) const
         const int grip = CaptionHeight();
         const bool left = point.x < client.left + grip, right = point.x >= client.right - grip;
         const bool top = point.y < client.top + grip, bottom = point.y >= client.bottom - grip;
-        const bool onSide = point.x < inside.left || point.x >= inside.right;
-        const bool onEnd = point.y < inside.top || point.y >= inside.bottom;
-        if ((onSide || onEnd) && top && left)
+        if (top && left)
             return HTTOPLEFT;
-        if ((onSide || onEnd) && top && right)
+        if (top && right)
             return HTTOPRIGHT;
-        if ((onSide || onEnd) && bottom && left)
+        if (bottom && left)
             return HTBOTTOMLEFT;
-        if ((onSide || onEnd) && bottom && right)
+        if (bottom && right)
             return HTBOTTOMRIGHT;
         if (point.x < inside.left)
             return HTLEFT;
