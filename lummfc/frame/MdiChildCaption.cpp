@@ -19,6 +19,16 @@ int BorderWidth()
     return ::GetSystemMetrics(SM_CXFRAME);
 }
 
+// The window's rectangle in its parent's client coordinates.
+CRect PlaceInParent(HWND hwnd)
+{
+    CRect place;
+    ::GetWindowRect(hwnd, &place);
+    ::ScreenToClient(::GetParent(hwnd), reinterpret_cast<POINT*>(&place.left));
+    ::ScreenToClient(::GetParent(hwnd), reinterpret_cast<POINT*>(&place.right));
+    return place;
+}
+
 int CaptionHeight()
 {
     return ::GetSystemMetrics(SM_CYCAPTION);
@@ -171,11 +181,7 @@ void CMDIChildWnd::TrackTo(CPoint screen)
         if (bottom)
             r.bottom = std::max(r.bottom + dy, r.top + minHeight);
     }
-    CRect now;
-    GetWindowRect(&now);
-    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&now.left));
-    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&now.right));
-    if (!now.EqualRect(r))
+    if (!PlaceInParent(m_hWnd).EqualRect(r))
         MoveWindow(r.left, r.top, r.Width(), r.Height(), TRUE);
 }
 
@@ -196,11 +202,7 @@ void CMDIChildWnd::BeginKeyTrack(bool bMove)
     CMDIFrameWnd* frame = GetMDIFrame();
     if (m_bKeyTrack || m_nTrackHit || IsIconic() || (frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd)))
         return;
-    CRect place;
-    GetWindowRect(&place);
-    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.left));
-    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.right));
-    m_rectTrackStart = place;
+    m_rectTrackStart = PlaceInParent(m_hWnd);
     m_ptTrackStart = GetCaptionRect().CenterPoint();
     ClientToScreen(&m_ptTrackStart);
     m_ptKeyTrack = m_ptTrackStart;
@@ -381,11 +383,7 @@ void CMDIChildWnd::OnLButtonDown(UINT nFlags, CPoint point)
     }
     const UINT hit = HitTestFrame(point);
     if (hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)) {
-        CRect place;
-        GetWindowRect(&place);
-        ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.left));
-        ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.right));
-        m_rectTrackStart = place;
+        m_rectTrackStart = PlaceInParent(m_hWnd);
         m_ptTrackStart = point;
         ClientToScreen(&m_ptTrackStart);
         SetCapture();
