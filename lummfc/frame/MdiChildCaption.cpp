@@ -19,6 +19,16 @@ int BorderWidth()
     return ::GetSystemMetrics(SM_CXFRAME);
 }
 
+// The window's rectangle in its parent's client coordinates.
+CRect PlaceInParent(HWND hwnd)
+{
+    CRect place;
+    ::GetWindowRect(hwnd, &place);
+    ::ScreenToClient(::GetParent(hwnd), reinterpret_cast<POINT*>(&place.left));
+    ::ScreenToClient(::GetParent(hwnd), reinterpret_cast<POINT*>(&place.right));
+    return place;
+}
+
 int CaptionHeight()
 {
     return ::GetSystemMetrics(SM_CYCAPTION);
@@ -120,15 +130,13 @@ UINT CMDIChildWnd::HitTestFrame(CPoint point) const
         const int grip = CaptionHeight();
         const bool left = point.x < client.left + grip, right = point.x >= client.right - grip;
         const bool top = point.y < client.top + grip, bottom = point.y >= client.bottom - grip;
-        const bool onSide = point.x < inside.left || point.x >= inside.right;
-        const bool onEnd = point.y < inside.top || point.y >= inside.bottom;
-        if ((onSide || onEnd) && top && left)
+        if (top && left)
             return HTTOPLEFT;
-        if ((onSide || onEnd) && top && right)
+        if (top && right)
             return HTTOPRIGHT;
-        if ((onSide || onEnd) && bottom && left)
+        if (bottom && left)
             return HTBOTTOMLEFT;
-        if ((onSide || onEnd) && bottom && right)
+        if (bottom && right)
             return HTBOTTOMRIGHT;
         if (point.x < inside.left)
             return HTLEFT;
@@ -173,11 +181,7 @@ void CMDIChildWnd::TrackTo(CPoint screen)
         if (bottom)
             r.bottom = std::max(r.bottom + dy, r.top + minHeight);
     }
-    CRect now;
-    GetWindowRect(&now);
-    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&now.left));
-    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&now.right));
-    if (!now.EqualRect(r))
+    if (!PlaceInParent(m_hWnd).EqualRect(r))
         MoveWindow(r.left, r.top, r.Width(), r.Height(), TRUE);
 }
 
@@ -198,11 +202,7 @@ void CMDIChildWnd::BeginKeyTrack(bool bMove)
     CMDIFrameWnd* frame = GetMDIFrame();
     if (m_bKeyTrack || m_nTrackHit || IsIconic() || (frame && LumMdiIsMaximized(frame->m_hWndMDIClient, m_hWnd)))
         return;
-    CRect place;
-    GetWindowRect(&place);
-    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.left));
-    ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.right));
-    m_rectTrackStart = place;
+    m_rectTrackStart = PlaceInParent(m_hWnd);
     m_ptTrackStart = GetCaptionRect().CenterPoint();
     ClientToScreen(&m_ptTrackStart);
     m_ptKeyTrack = m_ptTrackStart;
@@ -383,11 +383,7 @@ void CMDIChildWnd::OnLButtonDown(UINT nFlags, CPoint point)
     }
     const UINT hit = HitTestFrame(point);
     if (hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)) {
-        CRect place;
-        GetWindowRect(&place);
-        ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.left));
-        ::ScreenToClient(::GetParent(m_hWnd), reinterpret_cast<POINT*>(&place.right));
-        m_rectTrackStart = place;
+        m_rectTrackStart = PlaceInParent(m_hWnd);
         m_ptTrackStart = point;
         ClientToScreen(&m_ptTrackStart);
         SetCapture();
