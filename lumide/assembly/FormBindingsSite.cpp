@@ -13,7 +13,6 @@
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/model/CBarProjectModel.h"
-#include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 
 namespace lumide {
@@ -87,11 +86,10 @@ Cy_XString FrameBinding::CurrentPseudo()
 
 const project::CQDTreeModel* FrameBinding::ProjectTree()
 {
-    CMainFrame* frame = GetMainFrame();
-    CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
-    if (pane == nullptr || pane->GetModel().GetProjectItem() == nullptr)
+    project::CBarProjectModel* model = FrameProjectModel();
+    if (model == nullptr || model->GetProjectItem() == nullptr)
         return nullptr;
-    return &pane->GetModel().GetTree();
+    return &model->GetTree();
 }
 
 }  // namespace lumide

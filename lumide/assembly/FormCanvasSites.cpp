@@ -18,13 +18,6 @@ namespace {
 
 using project::CBarProjectModel;
 
-CBarProjectModel* CanvasProjectModel()
-{
-    CMainFrame* frame = GetMainFrame();
-    CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
-    return pane != nullptr ? &pane->GetModel() : nullptr;
-}
-
 class FrameShell : public FrameShellSite {
 public:
     std::optional<BOOL> RouteCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
@@ -98,7 +91,7 @@ public:
     Cy_XString ResolveServiceUrl(const Cy_XString& url) override
     {
         Cy_XString resolved;
-        CBarProjectModel* model = CanvasProjectModel();
+        CBarProjectModel* model = FrameProjectModel();
         if (model == nullptr || model->ResolveServiceUrl(url.GetString(), &resolved, nullptr) != 1)
             return url;
         return resolved;
@@ -114,12 +107,12 @@ class FrameProjectItems : public ProjectItemSite {
 public:
     CTiObject* CurrentApplication() override
     {
-        CBarProjectModel* model = CanvasProjectModel();
+        CBarProjectModel* model = FrameProjectModel();
         return model != nullptr ? model->GetActiveAdlItem() : nullptr;
     }
     std::optional<HTREEITEM> AddProjectItem(const char* text, _xmlNode* element, int type, HTREEITEM folder) override
     {
-        CBarProjectModel* model = CanvasProjectModel();
+        CBarProjectModel* model = FrameProjectModel();
         return model != nullptr && text != nullptr ? model->AddFileItem(text, element, type, folder) : nullptr;
     }
 };

@@ -6,7 +6,6 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/project/model/CBarProjectModel.h"
-#include "lumide/project/pane/CBarProject.h"
 #include "lumide/themes/CQDThemeManager.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
@@ -50,11 +49,9 @@ public:
     }
     Cy_XString ProjectFolder() override
     {
-        CMainFrame* frame = GetMainFrame();
-        CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
         Cy_XString folder;
-        if (pane != nullptr)
-            (void)pane->GetModel().GetProjectFolder(folder, true);
+        if (project::CBarProjectModel* model = FrameProjectModel())
+            (void)model->GetProjectFolder(folder, true);
         return folder;
     }
     Cy_XString LaunchTarget() override

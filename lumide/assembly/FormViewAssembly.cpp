@@ -65,13 +65,6 @@ using lumide::project::CBarProjectModel;
 // The dataset contents editor's pane.
 constexpr UINT kDatasetContentsPaneId = 3918;
 
-CBarProjectModel* FormProjectModel()
-{
-    CMainFrame* frame = GetMainFrame();
-    CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
-    return pane != nullptr ? &pane->GetModel() : nullptr;
-}
-
 void FormOutputLine(const Cy_XString& line) { lumide::FrameCanvasSites().shell.AddMessage(line); }
 
 Cy_PlatformGlobal* FormEngineOf(const Cy_XString& screen)
@@ -315,7 +308,7 @@ public:
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
     bool RefusesEdits() override
     {
-        CBarProjectModel* model = FormProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         return model != nullptr && model->RefusesEdits();
     }
     // The initial-value, event and bind buttons of the pane's bar: for a
@@ -460,19 +453,19 @@ class ProjectFormTree : public lumide::FormTreeSite {
 public:
     bool IsProjectReadOnly() override
     {
-        CBarProjectModel* model = FormProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         return model != nullptr && model->IsProjectReadOnly();
     }
     _xmlNode* TypeDefinitionRoot() override
     {
-        CBarProjectModel* model = FormProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         CTiTypedefItem* typedefItem = model != nullptr ? model->GetTypedefItem() : nullptr;
         Cy_XmlDoc* document = typedefItem != nullptr ? typedefItem->GetDocument() : nullptr;
         return document != nullptr ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
     }
     void SetTreeItemText(HTREEITEM item, const CString& text) override
     {
-        if (CBarProjectModel* model = FormProjectModel(); model != nullptr && item != nullptr)
+        if (CBarProjectModel* model = lumide::FrameProjectModel(); model != nullptr && item != nullptr)
             (void)model->GetTree().SetItemText(item, text.ToUtf8().c_str());
     }
     void RefreshFormItem(CTiFDLItem* item) override
@@ -522,13 +515,13 @@ private:
 // project pane's model.
 class AssembledFormSave : public lumide::formview::SaveAsTreeSteps {
 public:
-    AssembledFormSave() : SaveAsTreeSteps([] { return FormProjectModel(); }) {}
+    AssembledFormSave() : SaveAsTreeSteps([] { return lumide::FrameProjectModel(); }) {}
 
     // A component's module ("Base::panel.jfdl") through the project's
     // services.
     bool ResolveModule(const Cy_XString& module, Cy_XString& path) override
     {
-        CBarProjectModel* model = FormProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         return model != nullptr && module.GetLength() > 0 &&
                model->ResolveServiceUrl(module.GetString(), &path, nullptr) == 1;
     }
@@ -838,7 +831,7 @@ private:
             const std::string url = Attribute(child, "url");
             if (url.empty())
                 continue;
-            CBarProjectModel* model = FormProjectModel();
+            CBarProjectModel* model = lumide::FrameProjectModel();
             Cy_XString resolved;
             if (model == nullptr || model->ResolveServiceUrl(url.c_str(), &resolved, base.c_str()) != 1)
                 continue;

@@ -168,6 +168,13 @@ CBarProject* FrameProjectPane(CMainFrame& frame)
     return dynamic_cast<CBarProject*>(frame.m_paneManager.GetPaneWindow(kProjectPaneId));
 }
 
+project::CBarProjectModel* FrameProjectModel()
+{
+    CMainFrame* frame = GetMainFrame();
+    CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+    return pane != nullptr ? &pane->GetModel() : nullptr;
+}
+
 themes::PaneThemeManager* ProjectPaneThemes(CMainFrame& frame)
 {
     auto* pane = dynamic_cast<AssembledProjectPane*>(frame.m_paneManager.GetPaneWindow(kProjectPaneId));

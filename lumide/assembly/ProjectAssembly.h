@@ -14,6 +14,10 @@
 class CBarProject;
 class CMainFrame;
 
+namespace lumide::project {
+class CBarProjectModel;
+}
+
 namespace lumide::themes {
 class PaneThemeManager;
 }
@@ -33,6 +37,9 @@ void RemoveProjectPane();
 // The frame's project pane; null before its pane is made or when it is
 // not the project explorer.
 CBarProject* FrameProjectPane(CMainFrame& frame);
+// The model of the process's main frame's project pane; null without the
+// frame or its pane.
+project::CBarProjectModel* FrameProjectModel();
 // That pane's theme manager; null without the pane.
 themes::PaneThemeManager* ProjectPaneThemes(CMainFrame& frame);
 // The frame's project port over that pane (the one the pane gives the

@@ -32,35 +32,28 @@ using lumide::project::CBarProjectModel;
 // The image list of the project tree's item icons.
 constexpr int kTreeImageList = 2;
 
-CBarProjectModel* ProjectModel()
-{
-    CMainFrame* frame = GetMainFrame();
-    CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
-    return pane != nullptr ? &pane->GetModel() : nullptr;
-}
-
 class AssembledViewHost : public lumide::ViewHost {
 public:
     CTiFileItem* GetTreeFileItem(HTREEITEM item) override
     {
-        CBarProjectModel* model = ProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         return model != nullptr && item != nullptr ? dynamic_cast<CTiFileItem*>(model->GetTree().GetItemData(item))
                                                    : nullptr;
     }
     int GetTreeItemType(HTREEITEM item) override
     {
-        CBarProjectModel* model = ProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         return model != nullptr && item != nullptr ? model->GetTree().GetItemType(item) : -1;
     }
     CString GetItemTypeName(int type) override { return CString::FromUtf8(lumide::project::GetItemTypeElementName(type)); }
     void RefreshTreeItem(HTREEITEM item) override
     {
-        if (CBarProjectModel* model = ProjectModel(); model != nullptr && item != nullptr)
+        if (CBarProjectModel* model = lumide::FrameProjectModel(); model != nullptr && item != nullptr)
             model->RefreshItem(item);
     }
     CString GetActiveApplicationPath() override
     {
-        CBarProjectModel* model = ProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         CTiADLItem* application = model != nullptr ? model->GetActiveAdlItem() : nullptr;
         if (application == nullptr || application->GetFile() == nullptr)
             return CString();
@@ -190,7 +183,7 @@ class AssembledScriptHost : public lumide::views::ScriptEditorHost {
 public:
     HTREEITEM AddTreeItem(CTiFileItem* owner, const Cy_XString& text, int type, HTREEITEM parent) override
     {
-        CBarProjectModel* model = ProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         if (model == nullptr || parent == nullptr)
             return ScriptEditorHost::AddTreeItem(owner, text, type, parent);
         return model->AddFileItem(text.GetString() ? text.GetString() : "", nullptr, type, parent);
@@ -198,7 +191,7 @@ public:
     HTREEITEM FindOrAddChildFolder(CTiFileItem* owner, HTREEITEM parent, int type, const char* text,
                                    _xmlNode* element) override
     {
-        CBarProjectModel* model = ProjectModel();
+        CBarProjectModel* model = lumide::FrameProjectModel();
         if (model == nullptr || parent == nullptr)
             return ScriptEditorHost::FindOrAddChildFolder(owner, parent, type, text, element);
         return model->FindOrAddChildFolder(parent, type, text, element);

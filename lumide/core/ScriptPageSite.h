@@ -1,8 +1,7 @@
 // ScriptPageSite: what a form view's script and source pages need of the
 // frame: the bookmark and breakpoint panes, the launch toolbar and the
 // quick view, source control, the project pane's command routing, the
-// completion switches, the known function names and the components'
-// contents editors opened from the design page. The assembly implements
+// completion switches and the known function names. The assembly implements
 // it and hands it to every form view it makes; a view made without one
 // gets the answers below (no panes, the runtime selected, no quick view,
 // source control off).
@@ -11,12 +10,9 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinDef.h"
 
-#include <optional>
-
 class CBarBookmark;
 class CBarBreakpoint;
 class CFormDesignView;
-class Cy_Object;
 struct AFX_CMDHANDLERINFO;
 
 namespace lumide::formscript {
@@ -54,12 +50,6 @@ public:
     virtual bool CompletionSwitches(formscript::MemberListSwitches& /*switches*/) { return false; }
     // The list of known function names takes a new one.
     virtual void AddKnownFunction(const Cy_XString& /*name*/) {}
-    // A double-clicked component's contents editor: true when one took it,
-    // false when none did. None: the canvas's own editors.
-    virtual std::optional<bool> OpenContentsEditor(CFormDesignView* /*view*/, Cy_Object* /*component*/)
-    {
-        return std::nullopt;
-    }
 };
 
 }  // namespace lumide

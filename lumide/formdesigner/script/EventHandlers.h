@@ -2,7 +2,7 @@
 // the event a double-click goes to, the name a new handler gets, and the
 // events of a component that have a handler. The form view's own steps
 // (going to a handler, creating its stub on the script page) are
-// CFormDesignView's, in EventHandlers.cpp.
+// CFormDesignView's, in view/FormViewEventHandlers.cpp.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"

@@ -58,10 +58,8 @@ int CFormDesignView::GoToDefaultEventHandler(Cy_Object* component)
     CTiFDLItem* formItem = GetFDLItem();
     if (!component || !canvas || !ScriptEditor().GetSafeHwnd())
         return 0;
-    const std::optional<bool> opened = m_scriptSite.OpenContentsEditor(this, component);
-    if (opened ? *opened
-               : canvas->OpenContentsEditor(Cy_XString(component->GetName() ? component->GetName() : ""), component,
-                                            Cy_XString()) != 0)
+    if (canvas->OpenContentsEditor(Cy_XString(component->GetName() ? component->GetName() : ""), component,
+                                   Cy_XString()) != 0)
         return 0;
     if (!canvas->EndPendingEdits(1))
         return 0;

@@ -14,9 +14,7 @@ aside) for a way to reach such a slot:
      (`FormViewsSite* GetFormDesignViews();`, `void SetFormDesignViews(...)`).
 
 A site, host or port is a class whose name ends in Site, Host or Port.
-Older slots still to go would be listed in STILL_TO_GO, each struck from
-the list once it is gone, so the list only shrinks; it is empty now, and
-every slot found fails.
+Every slot found fails.
 
 usage: check_site_slots.py LUMIDE_FOLDER
 """
@@ -34,9 +32,6 @@ PATTERNS = [
     re.compile(r"^" + KIND + r"\s*[&*]\s*(\w+)\s*\(\s*\)\s*;"),
     re.compile(r"^void\s+(Set\w*)\s*\(\s*" + KIND + r"\s*[*&]\s*\w*\s*\)\s*;"),
 ]
-
-# (header, function): the older slots the rooms still have; none left.
-STILL_TO_GO = set()
 
 SKIPPED = ("tests/", "assembly/")
 
@@ -64,17 +59,10 @@ def main(argv):
         print(f"check_site_slots: no folder {root}", file=sys.stderr)
         return 2
     found = slots(root)
-    failed = False
     for relative, name, number in sorted(found):
-        if (relative, name) not in STILL_TO_GO:
-            print(f"lumide/{relative}:{number}: a process-wide site slot ({name}); "
-                  "give the site at construction instead (lumide/README.md, Wiring)")
-            failed = True
-    seen = {(relative, name) for relative, name, _ in found}
-    for relative, name in sorted(STILL_TO_GO - seen):
-        print(f"lumide/{relative}: {name} is gone; strike it from STILL_TO_GO")
-        failed = True
-    return 1 if failed else 0
+        print(f"lumide/{relative}:{number}: a process-wide site slot ({name}); "
+              "give the site at construction instead (lumide/README.md, Wiring)")
+    return 1 if found else 0
 
 
 if __name__ == "__main__":
