@@ -72,11 +72,10 @@ _xmlNode* CTiFDLItem::GetBinditemNode(int index) const
 _xmlNode* CTiFDLItem::FindBinditemNode_ByCompProp(const char* compid, const char* propid) const
 {
     _xmlNode* bind = GetBindNode();
-    for (int i = 0, count = TiElementChildCount(bind); i < count; ++i) {
-        _xmlNode* item = TiElementChildAt(bind, i);
-        if (CompareStr(Attr(item, "compid"), compid) == 0 && CompareStr(Attr(item, "propid"), propid) == 0)
+    for (_xmlNode* item = bind ? bind->children : nullptr; item; item = item->next)
+        if (item->type == XML_ELEMENT_NODE && CompareStr(Attr(item, "compid"), compid) == 0 &&
+            CompareStr(Attr(item, "propid"), propid) == 0)
             return item;
-    }
     return nullptr;
 }
 
@@ -125,11 +124,9 @@ long CTiFDLItem::UpdateBinditems(const Cy_XString& kind, const Cy_XString& oldNa
     if (kind.CompareNoCase("column") == 0 || oldName.IsEmpty())
         return 0;
     _xmlNode* bind = GetBindNode();
-    for (int i = 0, count = TiElementChildCount(bind); i < count; ++i) {
-        _xmlNode* item = TiElementChildAt(bind, i);
-        if (CompareStr(Attr(item, kind), oldName) == 0)
+    for (_xmlNode* item = bind ? bind->children : nullptr; item; item = item->next)
+        if (item->type == XML_ELEMENT_NODE && CompareStr(Attr(item, kind), oldName) == 0)
             Cy_XmlNode(item).SetAttrStr(kind, newName);
-    }
     return 0;
 }
 

@@ -129,13 +129,12 @@ int ProjectOpener::FailOpen(const char* path)
     return 0;
 }
 
-int ProjectOpener::OpenProject(const char* path)
+int ProjectOpener::OpenProject(const char* path, const Cy_XString* inMemory)
 {
     SetStatus("Loading project ...");
     const std::string file = path ? path : "";
     // A project built in memory (WriteProjectFile's, for a folder that
     // takes no file) opens from its text: there is no file to read.
-    const Cy_XString* inMemory = std::exchange(m_projectTextInMemory, nullptr);
     if (file.empty() || (!inMemory && !CTiFile::IsExist(file.c_str()))) {
         Report(0, kIdsNotExist, "%s is not exist : \"%s\"", "This file", file.c_str());
         Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
@@ -352,8 +351,7 @@ int ProjectOpener::WriteProjectFile(const char* projectPath, const char* id, con
         // built in memory and opens read-only, as a read-only project does.
         if (lumide::IsReadOnlyProject(projectPath)) {
             Report(2, 0, "The project file cannot be written; the project opens read only : \"%s\"", projectPath);
-            m_projectTextInMemory = &text;
-            return OpenProject(projectPath) == 1 ? 0 : -1;
+            return OpenProject(projectPath, &text) == 1 ? 0 : -1;
         }
         ReportSaveFailure(Cy_XString(projectPath), error);
         return -1;

@@ -32,7 +32,9 @@ public:
     void SetStatus(const char* text);
     // The end of an open that failed after the project item was made.
     int FailOpen(const char* path);
-    int OpenProject(const char* path);
+    // text: the project's text, opened in place of its file (a project
+    // built in memory that could not be written beside its application).
+    int OpenProject(const char* path, const Cy_XString* text = nullptr);
     int OpenProjectContents(const char* path);
     int CloseProject(bool reopening);
     int ReopenProject();
@@ -43,10 +45,6 @@ public:
 
 private:
     AutoRecoverChooser* m_recoverChooser = nullptr;
-    // The text the next OpenProject opens in place of its file (taken by
-    // that open): a project that could not be written beside its
-    // application.
-    const Cy_XString* m_projectTextInMemory = nullptr;
 };
 
 } // namespace lumide::project
