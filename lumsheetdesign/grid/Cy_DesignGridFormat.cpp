@@ -28,6 +28,7 @@
 
 #include <strings.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -139,19 +140,7 @@ const char* Decimal(char (&out)[32], const char* prefix, int32_t value)
     size_t at = 0;
     for (; prefix[at] && at < 16; ++at)
         out[at] = prefix[at];
-    int64_t number = value;
-    if (number < 0) {
-        out[at++] = '-';
-        number = -number;
-    }
-    char digits[12];
-    size_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    while (count > 0)
-        out[at++] = digits[--count];
+    at = static_cast<size_t>(std::to_chars(out + at, out + sizeof out - 1, value).ptr - out);
     out[at] = '\0';
     return out;
 }

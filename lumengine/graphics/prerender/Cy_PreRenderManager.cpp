@@ -222,8 +222,7 @@ int Cy_PreRenderManager::Request(Cy_SGCommand* command)
     if (!command || !command->IsExistReceiver())
         return -1;
     // What this thread posted runs first.
-    if (Cy_PreRenderOutbox& box = t_outbox; box.Pending())
-        box.Publish();
+    PublishPosted();
     const int type = command->DelayType();
     if (type == kDestroyWindow || s_requestObserver.load(std::memory_order_relaxed))
         return RequestHeld(command, type);

@@ -76,11 +76,7 @@ public:
         static_assert(Cy_CarriesQueueNode<T>::value, "the lock queue threads commands by their own node");
         Node* node = &command->queueNode;
         node->command = command;
-        Node* top = m_top.load(std::memory_order_relaxed);
-        do {
-            node->next = top;
-        } while (!m_top.compare_exchange_weak(top, node, std::memory_order_seq_cst, std::memory_order_relaxed));
-        wasEmpty = top == nullptr;
+        PushChain(node, node, wasEmpty);
     }
 
     // Pushes a whole batch with one swap: the commands newest to oldest,
