@@ -53,10 +53,15 @@ Cy_FunctionObject* ResolveInterpolationCurve(Cy_Animation& owner, const Cy_XStri
 {
     if (name.IsEmpty())
         return nullptr;
-    const Cy_Variant full(FullInterpolationName(name));
-    if (owner.SetProperty(Cy_XString("interpolation"), full) != 0)
+    const Cy_XString fullName = FullInterpolationName(name);
+    if (owner.SetProperty(Cy_XString("interpolation"), Cy_Variant(fullName)) != 0)
         return nullptr;
-    return EasingOfAnimation(owner);
+    // The engine keeps its last easing for a name it cannot resolve; the
+    // graph must not show that one for a name it does not know.
+    Cy_FunctionObject* easing = EasingOfAnimation(owner);
+    if (!easing || fullName != Cy_XString("Interpolation.") + easing->GetName())
+        return nullptr;
+    return easing;
 }
 
 CurveSample SampleCurve(Cy_FunctionObject* function, Cy_InterpolationInfo& info, const PlotRect& control,
