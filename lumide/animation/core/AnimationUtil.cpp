@@ -95,14 +95,6 @@ int CQdAnimationUtil::FillPropertyKeywordCombo(int32_t kind, const Cy_XString& n
 
 namespace {
 
-bool TargetIsObject(const Cy_Object* animation)
-{
-    Cy_Variant target;
-    static_cast<const Cy_Animation*>(animation)->GetTargetComp(&target);
-    const Cy_Variant& value = target.Deref();
-    return value.GetTag() == CY_VT_OBJECT && value.ToObject();
-}
-
 bool IsAnimation(const Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_Animation::_TypeCode());
@@ -110,23 +102,39 @@ bool IsAnimation(const Cy_Object* object)
 
 }  // namespace
 
+Cy_Object* CQdAnimationUtil::GetTargetObject(Cy_Object* animation)
+{
+    if (!IsAnimation(animation))
+        return nullptr;
+    Cy_Variant target;
+    static_cast<const Cy_Animation*>(animation)->GetTargetComp(&target);
+    const Cy_Variant& value = target.Deref();
+    return value.GetTag() == CY_VT_OBJECT ? value.ToObject() : nullptr;
+}
+
+Cy_ObjectArrayObject* CQdAnimationUtil::GetItems(Cy_Object* object, Cy_Variant& holder)
+{
+    holder.Clear();
+    if (!object || object->GetProperty(Cy_XString("items"), holder) != 0)
+        return nullptr;
+    Cy_Object* list = holder.Deref().ToObject();
+    if (!list || !list->IsInstanceOf(Cy_ObjectArrayObject::_TypeCode()))
+        return nullptr;
+    return static_cast<Cy_ObjectArrayObject*>(list);
+}
+
 int CQdAnimationUtil::HasTargetComponent(Cy_Object* animation)
 {
     if (!IsAnimation(animation))
         return 0;
-    if (TargetIsObject(animation))
+    if (GetTargetObject(animation))
         return 1;
     if (!animation->IsInstanceOf(Cy_CompositeAnimation::_TypeCode()))
         return 0;
-    Cy_Variant items;
-    if (animation->GetProperty(Cy_XString("items"), items) != 0)
-        return 0;
-    Cy_Object* list = items.Deref().ToObject();
-    if (!list || !list->IsInstanceOf(Cy_ObjectArrayObject::_TypeCode()))
-        return 0;
-    const auto* array = static_cast<const Cy_ObjectArrayObject*>(list);
-    for (int i = 0; i < array->GetCount(); ++i)
-        if (Cy_Object* item = array->GetAt(i).Get(); IsAnimation(item) && TargetIsObject(item))
+    Cy_Variant holder;
+    const Cy_ObjectArrayObject* items = GetItems(animation, holder);
+    for (int i = 0; items && i < items->GetCount(); ++i)
+        if (GetTargetObject(items->GetAt(i).Get()))
             return 1;
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 class Cy_Object;
+class Cy_ObjectArrayObject;
+class Cy_Variant;
 struct _MAP_OBJPROP_INFO;
 
 class CQdAnimationUtil {
@@ -33,4 +35,11 @@ public:
     // items' targets, is a component object; a target given only by name
     // does not count.
     static int HasTargetComponent(Cy_Object* animation);
+
+    // The object's "items" list (a composite's members, a transition's
+    // property items), held by holder; null when it has none.
+    static Cy_ObjectArrayObject* GetItems(Cy_Object* object, Cy_Variant& holder);
+    // The object value of an animation's target, or null (a name, no
+    // target, or not an animation).
+    static Cy_Object* GetTargetObject(Cy_Object* animation);
 };
