@@ -34,6 +34,8 @@ public:
                                   const char* /*newId*/)
     {
     }
+    // Ends a running preview before an edit of the animation.
+    virtual void StopPreview() {}
     // The property pane's row of the item's property, refreshed when the
     // pane shows the item.
     virtual void RefreshPropertyRow(CTiObject* /*item*/, const char* /*name*/) {}
