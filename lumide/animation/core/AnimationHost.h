@@ -46,6 +46,8 @@ public:
     // The IDE's install folder without a trailing separator, and the
     // number the started runtime sends its process reports to (-q).
     virtual Cy_XString InstallFolder() { return Cy_XString(); }
+    // The project's library folder, ending with "/".
+    virtual Cy_XString LibraryFolder() { return Cy_XString(); }
     virtual int64_t ReportNumber() { return 0; }
 
     // A line for the output pane (kind 0 error, 1 warning, 2 plain).
