@@ -68,8 +68,8 @@ CQdEffectItem* CQdEffectParser::GetAt(int index) const
 
 bool CQdEffectParser::ReadsBackAsItself(const CQdEffectItem& item)
 {
-    if (item.GetKind() == kKindError)
-        return true;
+    // A failed item composes to its source text, which lost its quotes at
+    // the split: it too must read back as one failed item of that text.
     Cy_XString text;
     item.Compose(text);
     if (text.IsEmpty())

@@ -33,8 +33,8 @@ public:
 
     // The index of the first record whose composed text does not read back
     // as itself (more than one item, another kind, or a record that
-    // composes to another text); -1 when every record reads back. Kind-4 records and
-    // records that compose to nothing are not asked.
+    // composes to another text); -1 when every record reads back. Records
+    // that compose to nothing are not asked.
     int CheckRoundTrip() const;
     // The same check of one record.
     static bool ReadsBackAsItself(const CQdEffectItem& item);

@@ -189,6 +189,12 @@ TEST(EffectParser, RoundTripCheckFindsValuesThatDoNotReadBack)
     EXPECT_EQ(parsed.CheckRoundTrip(), -1);
     parsed.Parse("move 500 linear [starttime '1|2']");
     EXPECT_EQ(parsed.CheckRoundTrip(), 3);
+    // A failed item that held a quoted "|" would be written back as two.
+    CQdEffectParser failed;
+    failed.Parse("'fade 1|2'");
+    ASSERT_EQ(failed.GetCount(), 1);
+    EXPECT_EQ(failed.GetAt(0)->GetKind(), kKindError);
+    EXPECT_EQ(failed.CheckRoundTrip(), 0);
 }
 
 }  // namespace EffectParserTest
