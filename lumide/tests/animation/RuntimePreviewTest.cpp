@@ -237,6 +237,25 @@ TEST_F(RuntimePreviewFiles, LaunchAndItsEnd)
     EXPECT_FALSE(fs::exists(written));
     EXPECT_FALSE(preview.IsRunning());
 
+    // A runtime that has not ended by itself is ended by the stop, and
+    // the stop posts nothing.
+    fs::remove(folder / "install" / "lumetra");
+    {
+        std::ofstream script(folder / "install" / "lumetra");
+        script << "#!/bin/sh\nexec sleep 30\n";
+    }
+    fs::permissions(folder / "install" / "lumetra", fs::perms::owner_all);
+    owner.m_log.clear();
+    ASSERT_EQ(preview.RunInRuntime(move.Get(), owner.Handle()), 1);
+    EXPECT_TRUE(preview.IsRunning());
+    const plat::ProcessId running = preview.GetProcessId();
+    EXPECT_TRUE(plat::IsProcessRunning(running));
+    preview.Shutdown();
+    EXPECT_FALSE(plat::IsProcessRunning(running));
+    EXPECT_FALSE(fs::exists(written));
+    ASSERT_TRUE(PumpUntil([] { return true; }));
+    EXPECT_TRUE(owner.m_log.empty());
+
     // No runtime beside the IDE: nothing runs, the file goes at the stop.
     fs::remove(folder / "install" / "lumetra");
     EXPECT_EQ(preview.RunInRuntime(move.Get(), owner.Handle()), 0);
