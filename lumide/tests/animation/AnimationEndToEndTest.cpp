@@ -3,15 +3,18 @@
 // Button's effect text parsed, its duration changed through the records,
 // composed and written with undo; then the form's move animation previewed
 // on the design surface with the lock held, the stop timer on the window
-// layer's virtual clock, and the button put back.
+// layer's virtual clock, and the button put back; and an animation's
+// property set undone through the form view's own undo list.
 #include "lumide/animation/core/AniPreviewState.h"
 #include "lumide/animation/core/AnimationHost.h"
+#include "lumide/animation/core/AnimationWriter.h"
 #include "lumide/animation/core/EffectParser.h"
 #include "lumide/animation/core/FormPreviewRun.h"
 #include "lumide/animation/core/RuntimePreview.h"
 
 #include "tests/formdesigner/bindings/FormTreeViewScene.h"
 #include "lumdesignkit/tests/TiRecordingWindow.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
@@ -115,6 +118,29 @@ TEST_F(AnimationEndToEnd, EditTheEffectThenPreviewTheMove)
     EXPECT_EQ(b->GetRect().left, start.left);
     EXPECT_EQ(b->GetRect().top, start.top);
     EXPECT_EQ(surface->GetAnimationLock(), 0);
+}
+
+// The form view's undo groups, as the pane reaches them.
+struct ViewHost : AnimationHost {
+    CFormDesignView* view = nullptr;
+    CTiUndoItem* UndoGroupOf(CTiObject*) override { return view->GetCanvasHost()->GetPendingUndo(); }
+    int MarkUndoPoint(CTiObject*) override { return view->GetCanvasHost()->CommitUndoGroup() == 0 ? 1 : 0; }
+};
+
+TEST_F(AnimationEndToEnd, APropertySetIsUndoneThroughTheFormsUndoList)
+{
+    ViewHost undoHost;
+    undoHost.view = view;
+    AnimationWriter writer(undoHost);
+    writer.SetItem(Item("ani1"));
+    ASSERT_EQ(writer.SetAnimationProperty("duration", "700", false), 1);
+    ASSERT_EQ(undoHost.MarkUndoPoint(Item("ani1")), 1);
+    EXPECT_STREQ(Item("ani1")->GetAttrStr("duration").GetString(), "700");
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_STREQ(Item("ani1")->GetAttrStr("duration").GetString(), "1000");
+    Cy_Variant duration;
+    Item("ani1")->GetObject()->GetProperty(Cy_XString("duration"), duration);
+    EXPECT_EQ(duration.Deref().ToInt32(), 1000);
 }
 
 }  // namespace AnimationEndToEndTest
