@@ -15,16 +15,10 @@ namespace lumide::wizards {
 
 namespace {
 
-CString AttrOf(_xmlNode* element, const char* name)
+CString LayoutAttrText(_xmlNode* element, const char* name)
 {
     const char* value = Cy_XmlNode(element).GetAttrStr(name);
     return CString(value ? value : "");
-}
-
-bool IsLayoutElement(_xmlNode* node)
-{
-    const char* name = Cy_XmlNode(node).GetName();
-    return name && Cy_XString(name).CompareNoCase("Layout") == 0;
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ CString LayoutListTable::ScreenIdList(_xmlNode* application)
             continue;
         if (!first)
             list += u",";
-        list += AttrOf(screen, "name");
+        list += LayoutAttrText(screen, "name");
         first = false;
     }
     return list;
@@ -86,14 +80,11 @@ void LayoutListTable::Load(_xmlNode* list)
     m_current = {-1, -1};
     if (!list)
         return;
-    _xmlNode* layout = Cy_XmlNode(list).GetChild("Layout", 0);
-    for (; layout; layout = Cy_XmlNode(layout).GetNext()) {
-        if (!IsLayoutElement(layout))
-            continue;
+    for (_xmlNode* layout = layouts::FirstLayoutNode(list); layout; layout = layouts::NextLayoutNode(layout)) {
         auto record = std::make_unique<LayoutRowData>();
         record->element = layout;
-        record->loadedWidth = AttrOf(layout, "width");
-        record->loadedHeight = AttrOf(layout, "height");
+        record->loadedWidth = LayoutAttrText(layout, "width");
+        record->loadedHeight = LayoutAttrText(layout, "height");
         if (layouts::IsUnnamedLayoutNode(Cy_XmlNode(layout))) {
             if (m_mode == LayoutListMode::Layouts)
                 continue;
@@ -101,13 +92,13 @@ void LayoutListTable::Load(_xmlNode* list)
             Append({u"default", record->loadedWidth, record->loadedHeight}, std::move(record));
             continue;
         }
-        record->name = record->loadedName = AttrOf(layout, "name");
+        record->name = record->loadedName = LayoutAttrText(layout, "name");
         if (m_mode == LayoutListMode::SubLayouts) {
             Append({record->name, record->loadedWidth, record->loadedHeight}, std::move(record));
             continue;
         }
-        record->loadedScreenId = AttrOf(layout, "screenid");
-        record->loadedDescription = AttrOf(layout, "description");
+        record->loadedScreenId = LayoutAttrText(layout, "screenid");
+        record->loadedDescription = LayoutAttrText(layout, "description");
         Append({record->name, record->loadedScreenId, record->loadedWidth, record->loadedHeight,
                 record->loadedDescription},
                std::move(record));
@@ -143,6 +134,19 @@ int LayoutListTable::AppendRow(const CString& name, const CString& width, const 
     cells[static_cast<size_t>(WidthColumn())] = width;
     cells[static_cast<size_t>(HeightColumn())] = height;
     return Append(std::move(cells), MakeAddedLayoutRow(name));
+}
+
+void LayoutListTable::RemoveRow(int row)
+{
+    m_rows.erase(m_rows.begin() + row);
+}
+
+int LayoutListTable::FindLoaded(const CString& loadedName) const
+{
+    for (int r = 0; r < RowCount(); ++r)
+        if (!Record(r).loadedName.IsEmpty() && Record(r).loadedName == loadedName)
+            return r;
+    return -1;
 }
 
 bool LayoutListTable::HasName(const CString& name) const

@@ -77,6 +77,11 @@ public:
     // Appends a row with the name, width and height texts and a record of
     // an added row; its index.
     int AppendRow(const CString& name, const CString& width, const CString& height);
+    // Deletes the row and releases its record.
+    void RemoveRow(int row);
+    // The first row whose record was loaded with the name (case-sensitive),
+    // or -1.
+    int FindLoaded(const CString& loadedName) const;
     // Whether a name cell of the table holds the name (case-sensitive).
     bool HasName(const CString& name) const;
 
