@@ -212,3 +212,23 @@ TEST(LayoutListWriter, SubLayoutsRecordTheDefaultsSizeAndMakeAMissingDefault)
 }
 
 }  // namespace LayoutListWriterTest
+
+namespace LayoutListWriterTest {
+
+TEST(LayoutListWriter, TheDialogsEditACopyOfTheList)
+{
+    // From 1.4 on the copy is of `Layouts`, appended to the real form when
+    // missing; below 1.4 of the owner itself.
+    Form newer("1.5", "<Layout width=\"1\"/>");
+    Cy_ObjectPtrT<Cy_XmlDoc> copy(new Cy_XmlDoc());
+    _xmlNode* list = CopyLayoutList(newer.Element(), *copy);
+    EXPECT_EQ("<Layouts/>", Text(list));
+    EXPECT_EQ("<Layout width=\"1\"/><Layouts/>", newer.Body());
+    Form filled("1.4", kLayouts);
+    EXPECT_EQ(std::string(kLayouts), Text(CopyLayoutList(filled.Element(), *copy)));
+    Form older("1.3", "<Layout name=\"a\"/>");
+    EXPECT_EQ("<Form id=\"f\"><Layout name=\"a\"/></Form>", Text(CopyLayoutList(older.Element(), *copy)));
+    EXPECT_EQ(nullptr, CopyLayoutList(nullptr, *copy));
+}
+
+}  // namespace LayoutListWriterTest

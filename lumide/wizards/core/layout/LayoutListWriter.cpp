@@ -75,6 +75,24 @@ private:
 
 }  // namespace
 
+_xmlNode* CopyLayoutList(_xmlNode* owner, Cy_XmlDoc& copy)
+{
+    if (!owner || !copy.CreateLibXml2())
+        return nullptr;
+    _xmlNode* list = owner;
+    if (GetFdlVersion(owner) >= 1.4) {
+        list = Cy_XmlNode(owner).GetChild("Layouts", 0);
+        if (!list)
+            list = Cy_XmlNode(owner).AppendChild("Layouts");
+    }
+    if (!list)
+        return nullptr;
+    Cy_XmlNode root(copy.GetRootNode());
+    _xmlNode* made = root.AppendChild(Cy_XmlNode(list).GetName());
+    Cy_XmlNode into(made);
+    return made && Cy_XmlNode(list).CopyAllTo(&into) ? made : nullptr;
+}
+
 int CreateDefaultFormLayout(_xmlNode* form, const LayoutListTable& rows, int width, int height)
 {
     if (!form || rows.RowCount() == 0 || GetChildLayoutNode(form, 0))

@@ -9,6 +9,7 @@
 #include "lumide/wizards/core/layout/LayoutRowData.h"
 
 struct _xmlNode;
+class Cy_XmlDoc;
 
 namespace lumide::wizards {
 
@@ -33,6 +34,12 @@ public:
     // tabs rebuilt.
     virtual void Finish(bool formLayouts) = 0;
 };
+
+// What the layout set dialogs edit: a copy of the owner's layout list in a
+// document of the dialog's own (the owner itself below 1.4, its `Layouts`
+// from 1.4 on, which is appended to the real owner when missing and stays
+// there even when the dialog is cancelled). The copy's element, or null.
+_xmlNode* CopyLayoutList(_xmlNode* owner, Cy_XmlDoc& copy);
 
 // The layout set dialog's OK before the rows are applied: a form without
 // any `Layout` element gets its default layout, sized width by height
