@@ -229,6 +229,18 @@ TEST(LayoutListWriter, TheDialogsEditACopyOfTheList)
     Form older("1.3", "<Layout name=\"a\"/>");
     EXPECT_EQ("<Form id=\"f\"><Layout name=\"a\"/></Form>", Text(CopyLayoutList(older.Element(), *copy)));
     EXPECT_EQ(nullptr, CopyLayoutList(nullptr, *copy));
+
+    // A layout left directly under a newer form is not in the list the
+    // dialog showed, so its OK leaves it alone.
+    Form stray("1.5", "<Layout name=\"stray\" width=\"1\" height=\"1\"/>");
+    RecordedMessages messages;
+    LayoutListTable table(LayoutListMode::Layouts, messages);
+    table.Load(CopyLayoutList(stray.Element(), *copy));
+    EXPECT_EQ(0, table.RowCount());
+    RecordingSite site;
+    EXPECT_EQ(0, ApplyLayouts(table, stray.Element(), site));
+    EXPECT_EQ("<Layout name=\"stray\" width=\"1\" height=\"1\"/><Layouts/>", stray.Body());
+    EXPECT_TRUE(site.records.empty());
 }
 
 }  // namespace LayoutListWriterTest

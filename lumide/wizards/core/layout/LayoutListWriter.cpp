@@ -33,12 +33,29 @@ void SetOrRemove(_xmlNode* element, const char* name, const CString& value)
         SetAttr(element, name, value);
 }
 
-// The owner's `Layout` elements in order, taken before any of them goes.
+// The element that holds the owner's layout list: the owner below 1.4, its
+// `Layouts` from 1.4 on (made when create is set). The dialogs copy it and
+// the writer walks it, so that a layout the rows never showed (one left
+// directly under a newer owner) is never taken for a deleted one.
+_xmlNode* ListElementOf(_xmlNode* owner, bool create)
+{
+    if (GetFdlVersion(owner) < 1.4)
+        return owner;
+    _xmlNode* list = Cy_XmlNode(owner).GetChild("Layouts", 0);
+    return list || !create ? list : Cy_XmlNode(owner).AppendChild("Layouts");
+}
+
+// The list's `Layout` elements in order, taken before any of them goes.
 std::vector<_xmlNode*> LayoutElementsOf(_xmlNode* owner)
 {
     std::vector<_xmlNode*> elements;
-    for (_xmlNode* layout = layouts::FirstLayoutNode(owner); layout; layout = layouts::NextLayoutNode(layout))
-        elements.push_back(layout);
+    _xmlNode* list = ListElementOf(owner, false);
+    for (_xmlNode* child = list ? Cy_XmlNode(list).GetFirstChild() : nullptr; child;
+         child = Cy_XmlNode(child).GetNext()) {
+        const char* name = Cy_XmlNode(child).GetName();
+        if (name && Cy_XString(name).CompareNoCase("Layout") == 0)
+            elements.push_back(child);
+    }
     return elements;
 }
 
@@ -79,12 +96,7 @@ _xmlNode* CopyLayoutList(_xmlNode* owner, Cy_XmlDoc& copy)
 {
     if (!owner || !copy.CreateLibXml2())
         return nullptr;
-    _xmlNode* list = owner;
-    if (GetFdlVersion(owner) >= 1.4) {
-        list = Cy_XmlNode(owner).GetChild("Layouts", 0);
-        if (!list)
-            list = Cy_XmlNode(owner).AppendChild("Layouts");
-    }
+    _xmlNode* list = ListElementOf(owner, true);
     if (!list)
         return nullptr;
     Cy_XmlNode root(copy.GetRootNode());

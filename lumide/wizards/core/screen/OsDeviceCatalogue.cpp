@@ -39,16 +39,24 @@ int UpgradeKeepingOs(_xmlNode* root)
 
 }  // namespace
 
+int UpgradeOsDeviceCatalogue(Cy_XmlDoc& document)
+{
+    _xmlNode* root = document.GetRootNode();
+    if (!root)
+        return -1;
+    if (VersionOf(root) >= kOsDeviceCatalogueVersion)
+        return 0;
+    return UpgradeKeepingOs(root) ? 1 : -1;
+}
+
 int LoadOsDeviceCatalogue(const std::string& path, Cy_XmlDoc& document)
 {
     if (!OpenScreenDataFile(path, kResOsDevice, document))
         return 0;
-    _xmlNode* root = document.GetRootNode();
-    if (VersionOf(root) < kOsDeviceCatalogueVersion) {
-        if (!UpgradeKeepingOs(root) || !SaveScreenDataFile(path, document)) {
-            document.FreeDoc();
-            return 0;
-        }
+    const int upgraded = UpgradeOsDeviceCatalogue(document);
+    if (upgraded < 0 || (upgraded > 0 && !SaveScreenDataFile(path, document))) {
+        document.FreeDoc();
+        return 0;
     }
     return 1;
 }

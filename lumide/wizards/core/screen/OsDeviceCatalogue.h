@@ -23,6 +23,11 @@ inline constexpr double kOsDeviceCatalogueVersion = 1.3;
 // file is left as it was.
 int LoadOsDeviceCatalogue(const std::string& path, Cy_XmlDoc& document);
 
+// Brings a parsed catalogue to 1.3 when it is older (an old `Os` section
+// kept): 1 when it was upgraded, 0 when it was current, -1 when the
+// upgrade failed.
+int UpgradeOsDeviceCatalogue(Cy_XmlDoc& document);
+
 // The first child element of parent with that name, or null.
 _xmlNode* CatalogueSection(_xmlNode* parent, const char* name);
 

@@ -78,9 +78,15 @@ int OpenScreenDataFile(const std::string& path, uint16_t resource, Cy_XmlDoc& do
         !EnsureResourceFile(path.c_str(), resource, nullptr, 0, kTiResourceHtml))
         return 0;
     std::string bytes;
-    if (!ReadBounded(path, bytes) || bytes.empty())
+    return ReadBounded(path, bytes) && ParseScreenDataFile(bytes.data(), bytes.size(), document);
+}
+
+int ParseScreenDataFile(const char* bytes, size_t size, Cy_XmlDoc& document)
+{
+    document.FreeDoc();
+    if (!bytes || size == 0 || size > static_cast<size_t>(kScreenDataFileLimit))
         return 0;
-    if (!document.LoadXML(bytes.data(), static_cast<int>(bytes.size())) || !document.GetRootNode() ||
+    if (!document.LoadXML(bytes, static_cast<int>(size)) || !document.GetRootNode() ||
         !DepthWithin(document.GetRootNode(), kMaxFdlDepth)) {
         document.FreeDoc();
         return 0;

@@ -30,6 +30,10 @@ inline constexpr int64_t kScreenDataFileLimit = 16 * 1024 * 1024;
 // read, is too large, is no XML, has no root or nests too deep.
 int OpenScreenDataFile(const std::string& path, uint16_t resource, Cy_XmlDoc& document);
 
+// Parses the bytes of such a file into document with the same bounds: 1,
+// or 0 with no document held.
+int ParseScreenDataFile(const char* bytes, size_t size, Cy_XmlDoc& document);
+
 // Serialises the document (UTF-8, indented, with its declaration) and
 // replaces the file with it, a byte-order mark in front. 1, or 0 with the
 // file as it was.

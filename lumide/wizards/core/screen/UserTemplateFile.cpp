@@ -48,12 +48,11 @@ int LoadUserTemplates(const std::string& path, ScreenTable& table)
     return static_cast<int>(rows.size());
 }
 
-int SaveUserTemplates(const std::string& path, const ScreenTable& table)
+int WriteUserTemplates(Cy_XmlDoc& document, const ScreenTable& table)
 {
-    Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc());
-    if (!OpenUserTemplateFile(path, *document))
+    if (!document.GetRootNode())
         return 0;
-    Cy_XmlNode root(document->GetRootNode());
+    Cy_XmlNode root(document.GetRootNode());
     _xmlNode* list = root.GetChild("ScreenTemplate", 0);
     if (!list)
         list = root.AppendChild("ScreenTemplate");
@@ -68,7 +67,14 @@ int SaveUserTemplates(const std::string& path, const ScreenTable& table)
             if (!table.Cell(r, column).IsEmpty())
                 screen.SetAttrStr(names[static_cast<size_t>(column)], table.Cell(r, column).ToUtf8().c_str());
     }
-    return SaveScreenDataFile(path, *document);
+    return 1;
+}
+
+int SaveUserTemplates(const std::string& path, const ScreenTable& table)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc());
+    return OpenUserTemplateFile(path, *document) && WriteUserTemplates(*document, table) &&
+           SaveScreenDataFile(path, *document);
 }
 
 }  // namespace lumide::wizards

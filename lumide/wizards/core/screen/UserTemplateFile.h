@@ -28,6 +28,10 @@ std::vector<ScreenRow> UserTemplateRows(const Cy_XmlDoc& document);
 // rows appended, or -1 when the file could not be opened.
 int LoadUserTemplates(const std::string& path, ScreenTable& table);
 
+// The table written over an open file's templates, as a save writes them;
+// 0 without a root.
+int WriteUserTemplates(Cy_XmlDoc& document, const ScreenTable& table);
+
 // Saves the table over the file's templates, the root's other children
 // kept: one `Screen` per row with `name` and every non-empty cell in the
 // order of the table's dialog. 1; 0 (nothing written) when the file cannot
