@@ -166,4 +166,19 @@ TEST(ScreenTable, DeleteTakesEveryRowWithASelectedCell)
               table.Cell(0, 0).ToUtf8() + " " + table.Cell(1, 0).ToUtf8() + " " + table.Cell(2, 0).ToUtf8());
 }
 
+TEST(ScreenTable, TheDeleteKeyOnCellsPutsNamesBackAndSizesToZero)
+{
+    RecordedMessages messages;
+    ScreenTable table(ScreenDialog::UserTemplate, messages);
+    const int row = table.AddRow();
+    for (int c : {2, 6})
+        table.SetCell(row, c, u"320");
+    table.SelectCell(row, 0);
+    table.SelectCell(row, 2);
+    table.SelectCell(row, 6);
+    table.ClearSelectedCells(row, 0);
+    EXPECT_EQ((ScreenRow{u"Screen0", u"", u"0", u"", u"false", u"100%", u"", u"", u"", u"", u""}), table.Row(row));
+    EXPECT_EQ((Lines{"Name is empty. Enter Name.|Warning|48", "Enter only numbers.|Error|16"}), messages.shown);
+}
+
 }  // namespace ScreenTableTest

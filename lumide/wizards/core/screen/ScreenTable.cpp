@@ -183,6 +183,16 @@ void ScreenTable::DeleteSelectedRows()
     m_current = {-1, -1};
 }
 
+void ScreenTable::ClearSelectedCells(int focusedRow, int focusedColumn)
+{
+    if (focusedColumn == 0 && focusedRow >= 0 && focusedRow < RowCount())
+        m_nameBackup = Cell(focusedRow, 0);
+    for (int r = 0; r < RowCount(); ++r)
+        for (int c = 0; c < kScreenColumnCount; ++c)
+            if (m_rows[static_cast<size_t>(r)].selected & (1u << c))
+                ValueChanged(r, c, CString());
+}
+
 void ScreenTable::BeginEdit(int row, int column)
 {
     const CString& text = Cell(row, column);

@@ -86,6 +86,12 @@ public:
     std::vector<int> SelectedRows() const;
     void DeleteSelectedRows();
 
+    // The Delete key on cells rather than whole rows: the focused cell's
+    // name (when it is in the Name column) kept in the name backup, then
+    // every selected cell cleared as the control clears it, one value change
+    // each, so the checks put a cleared name back and make a cleared size 0.
+    void ClearSelectedCells(int focusedRow, int focusedColumn);
+
     // The report control's notifications. BeginEdit keeps the cell's text in
     // the dialog's backup; ValueChanged checks the typed text of the name and
     // size columns and leaves in the cell what the check decides.
