@@ -86,7 +86,9 @@ void FormViewLayoutListSite::Finish(bool formLayouts)
     CQDFormCtrl* canvas = m_view->GetCanvasHost();
     CTiFDLItem* item = m_view->GetFDLItem();
     Cy_Rect position;
-    if (formLayouts && item && LayoutOwnerPosition(item, position)) {
+    // A form that keeps its size in its default layout alone reports an
+    // empty position: that layout keeps the size it has.
+    if (formLayouts && item && LayoutOwnerPosition(item, position) && !position.IsEmpty()) {
         // The form's size goes into its default layout as one more record of
         // the group, so that Undo takes it back with the rest.
         _xmlNode* defaultLayout = nullptr;
