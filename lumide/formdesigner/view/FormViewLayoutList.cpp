@@ -10,10 +10,9 @@
 
 #include "lumide/wizards/core/layout/LayoutNames.h"
 
-#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 
@@ -39,18 +38,6 @@ CFormDesignView* LinkedFormDesignView(CTiFileItem* item)
         if (auto* view = dynamic_cast<CFormDesignView*>(item->GetLinkedView(i)))
             return view;
     return nullptr;
-}
-
-bool LayoutOwnerPosition(CTiObject* object, Cy_Rect& rect)
-{
-    Cy_Variant value;
-    if (!object || object->GetProperty("position1", value, "") < 0)
-        return false;
-    auto* position = dynamic_cast<Cy_Position*>(value.GetObjectRaw());
-    if (!position)
-        return false;
-    rect = position->GetRect();
-    return true;
 }
 
 FormViewLayoutListSite::FormViewLayoutListSite(CFormDesignView* view, Cy_Object* owner) : m_view(view), m_owner(owner) {}
@@ -88,7 +75,7 @@ void FormViewLayoutListSite::Finish(bool formLayouts)
     Cy_Rect position;
     // A form that keeps its size in its default layout alone reports an
     // empty position: that layout keeps the size it has.
-    if (formLayouts && item && LayoutOwnerPosition(item, position) && !position.IsEmpty()) {
+    if (formLayouts && item && lumide::formedits::PositionRect(item, position) && !position.IsEmpty()) {
         // The form's size goes into its default layout as one more record of
         // the group, so that Undo takes it back with the rest.
         _xmlNode* defaultLayout = nullptr;

@@ -1,25 +1,19 @@
 // The form design view's end of writing a layout list back (the layout set
 // dialogs' OK): the records go into the view's pending undo group on the
 // owner's engine object, and one OK closes them into one undo step and
-// rebuilds the layout tabs. Also the form's position, which sizes a default
-// layout the OK makes.
+// rebuilds the layout tabs.
 #pragma once
 
 #include "lumide/wizards/core/layout/LayoutListWriter.h"
 
 class CFormDesignView;
 class CTiFileItem;
-class CTiObject;
 class Cy_Object;
-struct Cy_Rect;
 
 namespace lumide::formview {
 
 // The file item's linked view when it is a form design view, else null.
 CFormDesignView* LinkedFormDesignView(CTiFileItem* item);
-
-// The project object's "position1" as a rectangle; false without one.
-bool LayoutOwnerPosition(CTiObject* object, Cy_Rect& rect);
 
 class FormViewLayoutListSite : public lumide::wizards::LayoutListWriteSite {
 public:

@@ -11,6 +11,7 @@
 #include "tests/formdesigner/view/LayoutStripRoadSteps.h"
 #include "tests/wizards/screen/RecordedMessages.h"
 
+#include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewLayoutList.h"
@@ -131,7 +132,7 @@ TEST_F(IdeLayoutListRoad, RowsFromThePickerAndAddAreWrittenSavedUndoneAndGenerat
 
     // OK: the default layout first when the form has none, then the rows.
     Cy_Rect position;
-    if (lumide::formview::LayoutOwnerPosition(item, position) && !position.IsEmpty())
+    if (lumide::formedits::PositionRect(item, position) && !position.IsEmpty())
         (void)CreateDefaultFormLayout(item->GetNode(), table, int(position.Width()), int(position.Height()));
     lumide::formview::FormViewLayoutListSite site(lumide::formview::LinkedFormDesignView(item), view->GetDesignForm());
     ASSERT_EQ(1, ApplyLayouts(table, item->GetNode(), site));

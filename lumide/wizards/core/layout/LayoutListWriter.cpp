@@ -90,6 +90,50 @@ private:
     _xmlNode* m_copy = nullptr;
 };
 
+// The row's cells into the element: name, width and height always; screen
+// id and description (form layouts) only when not empty.
+void WriteRow(_xmlNode* layout, const LayoutListTable& rows, int row)
+{
+    SetAttr(layout, "name", rows.Cell(row, rows.NameColumn()));
+    if (rows.ScreenIdColumn() >= 0)
+        SetOrRemove(layout, "screenid", rows.Cell(row, rows.ScreenIdColumn()));
+    SetAttr(layout, "width", rows.Cell(row, rows.WidthColumn()));
+    SetAttr(layout, "height", rows.Cell(row, rows.HeightColumn()));
+    if (rows.DescriptionColumn() >= 0)
+        SetOrRemove(layout, "description", rows.Cell(row, rows.DescriptionColumn()));
+}
+
+// Every row left becomes a new layout at the end, in table order; whether
+// any was made.
+bool AppendRows(const LayoutListTable& rows, _xmlNode* owner, int action, LayoutListWriteSite& site)
+{
+    bool made = false;
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        _xmlNode* layout = AppendLayout(owner);
+        if (!layout)
+            break;
+        WriteRow(layout, rows, r);
+        site.RecordLayout(action, nullptr, layout);
+        made = true;
+    }
+    return made;
+}
+
+// An unnamed layout of the size, appended to the owner; null when it
+// cannot be made.
+_xmlNode* AppendDefaultLayout(_xmlNode* owner, int width, int height)
+{
+    _xmlNode* layout = AppendLayout(owner);
+    if (!layout)
+        return nullptr;
+    CString text;
+    text.Format(u"%d", width);
+    SetAttr(layout, "width", text);
+    text.Format(u"%d", height);
+    SetAttr(layout, "height", text);
+    return layout;
+}
+
 }  // namespace
 
 _xmlNode* CopyLayoutList(_xmlNode* owner, Cy_XmlDoc& copy)
@@ -109,15 +153,7 @@ int CreateDefaultFormLayout(_xmlNode* form, const LayoutListTable& rows, int wid
 {
     if (!form || rows.RowCount() == 0 || GetChildLayoutNode(form, 0))
         return 0;
-    _xmlNode* layout = AppendLayout(form);
-    if (!layout)
-        return 0;
-    CString text;
-    text.Format(u"%d", width);
-    SetAttr(layout, "width", text);
-    text.Format(u"%d", height);
-    SetAttr(layout, "height", text);
-    return 1;
+    return AppendDefaultLayout(form, width, height) ? 1 : 0;
 }
 
 int ApplyLayouts(LayoutListTable& rows, _xmlNode* form, LayoutListWriteSite& site)
@@ -141,30 +177,13 @@ int ApplyLayouts(LayoutListTable& rows, _xmlNode* form, LayoutListWriteSite& sit
         for (int c = 0; c < 5 && !differs; ++c)
             differs = rows.Cell(row, c) != WrittenAttrText(layout, attributes[c]);
         if (differs) {
-            SetAttr(layout, "name", rows.Cell(row, 0));
-            SetOrRemove(layout, "screenid", rows.Cell(row, 1));
-            SetAttr(layout, "width", rows.Cell(row, 2));
-            SetAttr(layout, "height", rows.Cell(row, 3));
-            SetOrRemove(layout, "description", rows.Cell(row, 4));
+            WriteRow(layout, rows, row);
             site.RecordLayout(kFormLayoutsAction, before.Get(), layout);
             changed = true;
         }
         rows.RemoveRow(row);
     }
-    for (int r = 0; r < rows.RowCount(); ++r) {
-        _xmlNode* layout = AppendLayout(form);
-        if (!layout)
-            break;
-        SetAttr(layout, "name", rows.Cell(r, 0));
-        if (!rows.Cell(r, 1).IsEmpty())
-            SetAttr(layout, "screenid", rows.Cell(r, 1));
-        SetAttr(layout, "width", rows.Cell(r, 2));
-        SetAttr(layout, "height", rows.Cell(r, 3));
-        if (!rows.Cell(r, 4).IsEmpty())
-            SetAttr(layout, "description", rows.Cell(r, 4));
-        site.RecordLayout(kFormLayoutsAction, nullptr, layout);
-        changed = true;
-    }
+    changed = AppendRows(rows, form, kFormLayoutsAction, site) || changed;
     if (!changed)
         return 0;
     site.Finish(true);
@@ -179,12 +198,8 @@ int ApplySubLayouts(LayoutListTable& rows, _xmlNode* component, int width, int h
     // A component without any layout that gets sub-layouts keeps its own
     // size as its default one; no row stands for it.
     _xmlNode* madeDefault = nullptr;
-    if (rows.RowCount() > 0 && !GetChildLayoutNode(component, 0) && (madeDefault = AppendLayout(component))) {
-        CString text;
-        text.Format(u"%d", width);
-        SetAttr(madeDefault, "width", text);
-        text.Format(u"%d", height);
-        SetAttr(madeDefault, "height", text);
+    if (rows.RowCount() > 0 && !GetChildLayoutNode(component, 0) &&
+        (madeDefault = AppendDefaultLayout(component, width, height))) {
         site.RecordLayout(kSubLayoutsAction, nullptr, madeDefault);
         changed = true;
     }
@@ -212,24 +227,13 @@ int ApplySubLayouts(LayoutListTable& rows, _xmlNode* component, int width, int h
             }
         } else if (sized || rows.Cell(row, 0) != WrittenAttrText(layout, "name")) {
             BeforeImage before(layout);
-            SetAttr(layout, "name", rows.Cell(row, 0));
-            SetAttr(layout, "width", rows.Cell(row, 1));
-            SetAttr(layout, "height", rows.Cell(row, 2));
+            WriteRow(layout, rows, row);
             site.RecordLayout(kSubLayoutsAction, before.Get(), layout);
             changed = true;
         }
         rows.RemoveRow(row);
     }
-    for (int r = 0; r < rows.RowCount(); ++r) {
-        _xmlNode* layout = AppendLayout(component);
-        if (!layout)
-            break;
-        SetAttr(layout, "name", rows.Cell(r, 0));
-        SetAttr(layout, "width", rows.Cell(r, 1));
-        SetAttr(layout, "height", rows.Cell(r, 2));
-        site.RecordLayout(kSubLayoutsAction, nullptr, layout);
-        changed = true;
-    }
+    changed = AppendRows(rows, component, kSubLayoutsAction, site) || changed;
     if (!changed)
         return 0;
     site.Finish(false);

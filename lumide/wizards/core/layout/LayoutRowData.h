@@ -11,6 +11,7 @@
 
 #include "lumstrings/strings/CString.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "lumstrings/strings/CString.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
