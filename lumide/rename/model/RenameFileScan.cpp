@@ -61,7 +61,7 @@ void ScanLines(std::string_view bytes, bool form, bool listInScript, const MATCH
                     inScript = false;
                     removed = true;
                 }
-                if (!removed && Holds(text, kEmptyScript))
+                if (!removed && !inScript && Holds(text, kEmptyScript))
                     line -= 1;
             }
             if (found >= 0 && (listInScript || !inScript)) {

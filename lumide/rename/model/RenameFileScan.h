@@ -8,8 +8,9 @@
 //   2. only in a form file: a line holding "<![CDATA[" starts the script
 //      (script line = 1, in-script), a line holding "]]>" while in the
 //      script ends it (line -= script line, out of the script), and a line
-//      holding "<Script></Script>" that no script end removed already
-//      takes itself out (line -= 1);
+//      outside a script holding "<Script></Script>" that no script end
+//      removed already takes itself out (line -= 1): no line is taken out
+//      twice, and none inside a script that its end takes out again;
 //   3. a line holding an occurrence is listed with line, and with the
 //      script line while in-script;
 //   4. (the tag scan) a line still in the script after step 2 is never
