@@ -3,8 +3,10 @@
 // byte gives the id's length (at most 15), the id follows, the rest is the
 // file, scanned as a form and as a plain file, for a prefix and for tags.
 // Every hit must lie inside the bytes and carry numbers between 0 and the
-// file's line count (its script line no larger either).
+// file's line count (its script line no larger either), and the case-blind
+// search must find what a plain byte-by-byte one finds.
 #include "lumide/rename/model/RenameFileScan.h"
+#include "lumide/rename/model/RenamePatterns.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         lumide::rename::ScanTags(bytes, form, oldId, check);
     }
     if (lumide::rename::CountLinesBeforeScript(bytes) > lines)
+        std::abort();
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    size_t plain = std::string_view::npos;
+    for (size_t at = 0; !id.empty() && at + id.size() <= bytes.size() && plain == std::string_view::npos; ++at) {
+        size_t i = 0;
+        while (i < id.size() && lower(bytes[at + i]) == lower(id[i]))
+            ++i;
+        if (i == id.size())
+            plain = at;
+    }
+    if (lumide::rename::FindNoCase(bytes, id) != plain)
         std::abort();
     return 0;
 }

@@ -1,6 +1,8 @@
 // The rename patterns and the case-blind search over a line's bytes.
 #include "lumide/rename/model/RenamePatterns.h"
 
+#include <cstring>
+
 namespace lumide::rename {
 
 namespace {
@@ -8,6 +10,11 @@ namespace {
 char LowerAscii(char byte)
 {
     return byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte;
+}
+
+bool IsAsciiLetter(char byte)
+{
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
 }
 
 } // namespace
@@ -38,24 +45,40 @@ size_t FindNoCase(std::string_view text, std::string_view needle, size_t from)
 {
     if (needle.empty() || from > text.size() || needle.size() > text.size() - from)
         return std::string_view::npos;
-    const char first = LowerAscii(needle[0]);
+    const auto matchesAt = [&](size_t at) {
+        for (size_t i = 0; i < needle.size(); ++i)
+            if (LowerAscii(text[at + i]) != LowerAscii(needle[i]))
+                return false;
+        return true;
+    };
+    // A byte that is no letter matches only itself: candidates are found
+    // by memchr on the first such byte of the needle (every pattern and
+    // marker has one), then checked whole.
+    size_t anchor = 0;
+    while (anchor < needle.size() && IsAsciiLetter(needle[anchor]))
+        ++anchor;
     const size_t last = text.size() - needle.size();
-    for (size_t at = from; at <= last; ++at) {
-        if (LowerAscii(text[at]) != first)
-            continue;
-        size_t i = 1;
-        while (i < needle.size() && LowerAscii(text[at + i]) == LowerAscii(needle[i]))
-            ++i;
-        if (i == needle.size())
-            return at;
+    if (anchor == needle.size()) {
+        for (size_t at = from; at <= last; ++at)
+            if (matchesAt(at))
+                return at;
+        return std::string_view::npos;
+    }
+    for (size_t at = from; at <= last;) {
+        const void* hit = std::memchr(text.data() + at + anchor, needle[anchor], last - at + 1);
+        if (hit == nullptr)
+            break;
+        const size_t start = size_t(static_cast<const char*>(hit) - text.data()) - anchor;
+        if (matchesAt(start))
+            return start;
+        at = start + 1;
     }
     return std::string_view::npos;
 }
 
 bool IsPrefixByte(char byte)
 {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-           byte == '_';
+    return IsAsciiLetter(byte) || (byte >= '0' && byte <= '9') || byte == '_';
 }
 
 size_t FindOccurrence(std::string_view text, std::string_view pattern, int kind, size_t from)
