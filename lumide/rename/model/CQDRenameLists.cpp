@@ -11,6 +11,10 @@ void CQDRenameLists::ClearRenames()
 
 int CQDRenameLists::Add(Cy_NamedStrArray& list, const Cy_XString& oldId, const Cy_XString& newId)
 {
+    // An empty id would make "::", "< " and "</>" the patterns, found
+    // all over the project.
+    if (oldId.IsEmpty())
+        return -1;
     Cy_NamedStrArrayObject* array = list.Create();
     if (array == nullptr)
         return -1;

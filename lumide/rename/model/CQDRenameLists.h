@@ -14,8 +14,8 @@ class CQDRenameLists {
 public:
     // Releases both lists; they are made again on the next add.
     void ClearRenames();
-    // The new entry's index, or -1 when the old id is in the list already
-    // (or memory runs out): nothing changes then.
+    // The new entry's index, or -1 when the old id is in the list already,
+    // is empty, or memory runs out: nothing changes then.
     int AddPrefixRename(const Cy_XString& oldId, const Cy_XString& newId);
     int AddTagRename(const Cy_XString& oldId, const Cy_XString& newId);
     // Prefix renames plus tag renames; a list not made yet counts 0.

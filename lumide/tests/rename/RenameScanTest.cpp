@@ -54,6 +54,9 @@ TEST(RenameLists, FirstRenameOfAnIdWinsAndCountsBothLists)
     EXPECT_EQ(-1, lists.AddPrefixRename("Base", "Other"));
     EXPECT_STREQ("Main", lists.PrefixRenames().GetValue("Base").GetString());
     EXPECT_EQ(1, lists.AddPrefixRename("base", "x")) << "names compare exactly";
+    EXPECT_EQ(-1, lists.AddPrefixRename("", "x")) << "an empty id would match every \"::\"";
+    EXPECT_EQ(-1, lists.AddTagRename("", "x"));
+    EXPECT_EQ(2, lists.GetRenameCount());
     lists.ClearRenames();
     EXPECT_EQ(0, lists.GetRenameCount());
     EXPECT_EQ(0, lists.AddPrefixRename("Base", "Main"));
