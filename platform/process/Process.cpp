@@ -109,17 +109,6 @@ std::string FindProgram(const std::string& program, const std::string& searchPat
     return std::string();
 }
 
-// The caller's environment with PATH replaced.
-std::vector<std::string> EnvironmentWithPath(const std::string& path)
-{
-    std::vector<std::string> out;
-    for (char** entry = environ; entry && *entry; ++entry)
-        if (std::strncmp(*entry, "PATH=", 5) != 0)
-            out.emplace_back(*entry);
-    out.push_back("PATH=" + path);
-    return out;
-}
-
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> out;
@@ -142,8 +131,7 @@ struct ChildSetup {
 
 // Spawns with the start-up state a new process should have: no descriptor
 // beyond the standard three, default signal handling, nothing blocked.
-int Spawn(pid_t& pid, const std::string& file, std::vector<char*>& argv, char** envp,
-          const ChildSetup& setup = ChildSetup())
+int Spawn(pid_t& pid, const std::string& file, std::vector<char*>& argv, char** envp, const ChildSetup& setup)
 {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
@@ -254,45 +242,6 @@ bool EndsWithin(int pidfd, int waitMs)
 }
 
 }  // namespace
-
-bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string* searchPath,
-                  ProcessId& id)
-{
-    bool bad = program.empty() || HoldsNul(program) || (searchPath && HoldsNul(*searchPath));
-    for (const std::string& arg : args)
-        bad = bad || HoldsNul(arg);
-    if (bad) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return false;
-    }
-    const char* processPath = std::getenv("PATH");
-    const std::string path = searchPath ? *searchPath : std::string(processPath ? processPath : "");
-    const std::string file = FindProgram(program, path);
-    if (file.empty()) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return false;
-    }
-    std::vector<std::string> argvTexts;
-    argvTexts.reserve(args.size() + 1);
-    argvTexts.push_back(program);
-    argvTexts.insert(argvTexts.end(), args.begin(), args.end());
-    std::vector<char*> argv = Pointers(argvTexts);
-    std::vector<std::string> envTexts;
-    std::vector<char*> envp;
-    if (searchPath) {
-        envTexts = EnvironmentWithPath(*searchPath);
-        envp = Pointers(envTexts);
-    }
-    pid_t pid = 0;
-    const int result = Spawn(pid, file, argv, searchPath ? envp.data() : environ);
-    if (result != 0) {
-        SetLastError(ErrorFromErrno(result));
-        return false;
-    }
-    NoteChild(pid);
-    id = ProcessId(pid);
-    return true;
-}
 
 namespace {
 
@@ -451,10 +400,13 @@ bool StartProcessWith(const std::string& program, const std::vector<std::string>
             if (fd >= 0)
                 ::close(fd);
     };
-    input = options.input ? InputFile(*options.input) : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (input < 0) {
-        SetLastError(ErrorFromErrno(errno));
-        return false;
+    if (options.input != StartOptions::Input::Inherit) {
+        input = options.input == StartOptions::Input::Bytes ? InputFile(options.inputBytes)
+                                                            : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (input < 0) {
+            SetLastError(ErrorFromErrno(errno));
+            return false;
+        }
     }
     setup.in = input;
     if (options.output == StartOptions::Output::ToFile) {
@@ -476,11 +428,21 @@ bool StartProcessWith(const std::string& program, const std::vector<std::string>
     }
     NoteChild(pid);
     id = ProcessId(pid);
-    ::close(input);
+    if (input >= 0)
+        ::close(input);
     if (pipeEnds[1] >= 0)
         ::close(pipeEnds[1]);
     outputRead = pipeEnds[0];
     return true;
+}
+
+bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string* searchPath,
+                  ProcessId& id)
+{
+    StartOptions options;
+    options.searchPath = searchPath;
+    int unused = -1;
+    return StartProcessWith(program, args, options, id, unused);
 }
 
 bool IsProcessRunning(ProcessId id)

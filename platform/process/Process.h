@@ -49,7 +49,8 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
 
 // How StartProcessWith sets the child up (the parts of CreateProcess's
 // start-up information and redirected handles a tool run needs). The
-// defaults give what StartProcess gives.
+// defaults give what StartProcess gives: StartProcess is StartProcessWith
+// with only the search path set.
 struct StartOptions {
     // The child's working folder; empty: the caller's.
     std::string workingFolder;
@@ -65,10 +66,11 @@ struct StartOptions {
                    // written
     } output = Output::Inherit;
     int outputFile = -1;
-    // Bytes the child reads on its standard input, then end of file; none:
-    // /dev/null. Ignored with Output::Terminal, where input is the
-    // terminal's.
-    std::optional<std::string> input;
+    // What the child reads on its standard input: the caller's own, nothing
+    // (/dev/null) or inputBytes and then end of file. Ignored with
+    // Output::Terminal, where input is the terminal's.
+    enum class Input { Inherit, Null, Bytes } input = Input::Inherit;
+    std::string inputBytes;
     // Variables set (a value) or removed (none) in the child's environment
     // only; the caller's own environment is never changed.
     std::vector<std::pair<std::string, std::optional<std::string>>> environment;
