@@ -43,7 +43,8 @@ plat::StartOptions OptionsOf(const RunSetup& setup)
 {
     plat::StartOptions options;
     options.workingFolder = setup.workingFolder;
-    options.input = setup.input;
+    options.input = setup.input ? plat::StartOptions::Input::Bytes : plat::StartOptions::Input::Null;
+    options.inputBytes = setup.input.value_or(std::string());
     options.environment = setup.environment;
     return options;
 }

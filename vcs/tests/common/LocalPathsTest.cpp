@@ -1,6 +1,8 @@
 // Local paths: containment in a folder, joining, the per-user folders.
 #include "vcs/common/paths/LocalPaths.h"
 
+#include "ScopedVariable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,9 +71,7 @@ TEST_F(LocalPaths, JoinsWithOneSlash)
 
 TEST_F(LocalPaths, UserFoldersAreThisAccountsAlone)
 {
-    const char* saved = std::getenv("XDG_CACHE_HOME");
-    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
-    setenv("XDG_CACHE_HOME", (m_root + "/cache").c_str(), 1);
+    const ScopedVariable cache("XDG_CACHE_HOME", m_root + "/cache");
     const std::string folder = lumvcs::AdaptorUserFolder("SVNTempFiles");
     EXPECT_EQ(folder, m_root + "/cache/lumetra/SVNTempFiles");
     struct stat info {};
@@ -82,10 +82,6 @@ TEST_F(LocalPaths, UserFoldersAreThisAccountsAlone)
     // A folder others may enter is not used.
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(lumvcs::AdaptorUserFolder("SVNTempFiles"), "");
-    if (previous)
-        setenv("XDG_CACHE_HOME", previous->c_str(), 1);
-    else
-        unsetenv("XDG_CACHE_HOME");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "vcs/common/export/ToolProbe.h"
 #include "vcs/common/registry/CAdaptorRegKey.h"
 
+#include "ScopedVariable.h"
 #include "tests/TiRegistryStore.h"
 
 #include <gtest/gtest.h>
@@ -95,20 +96,11 @@ class ToolProbeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* path = std::getenv("PATH");
-        m_path = path ? std::optional<std::string>(path) : std::nullopt;
         char folder[] = "/tmp/lumvcsprobe.XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
         m_folder = folder;
     }
-    void TearDown() override
-    {
-        if (m_path)
-            setenv("PATH", m_path->c_str(), 1);
-        else
-            unsetenv("PATH");
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
     std::string MakeProgram(const std::string& subfolder, const std::string& name)
     {
         const std::string dir = m_folder + "/" + subfolder;
@@ -119,7 +111,7 @@ protected:
         return path;
     }
 
-    std::optional<std::string> m_path;
+    ScopedVariable m_path{"PATH", std::nullopt};
     std::string m_folder;
 };
 
@@ -128,7 +120,7 @@ TEST_F(ToolProbeTest, RegistryValueFirstThenThePath)
     TiRegistryStore store;
     const std::string inPath = MakeProgram("bin", "svn");
     const std::string installed = MakeProgram("install", "svn");
-    setenv("PATH", ("relative:" + m_folder + "/bin").c_str(), 1);
+    m_path.Set("relative:" + m_folder + "/bin");
     const CString key = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\svn.exe";
 
     // No value: the first program of PATH's absolute folders.
@@ -144,7 +136,7 @@ TEST_F(ToolProbeTest, RegistryValueFirstThenThePath)
     ASSERT_EQ(writer.WriteString(u"File", u"/nowhere/svn"), 1);
     EXPECT_EQ(lumvcs::ProbeTool(plat::HKEY_CURRENT_USER, key, u"File", lumvcs::ToolValue::File, "svn"), inPath);
 
-    setenv("PATH", "relative", 1);
+    m_path.Set("relative");
     EXPECT_EQ(lumvcs::ProbeTool(plat::HKEY_CURRENT_USER, key, u"None", lumvcs::ToolValue::Folder, "svn"), "");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/crypto/DataProtect.h"
 #include "platform/debug/DebugOutput.h"
 
+#include "ScopedVariable.h"
 #include "tests/TiRegistryStore.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +29,12 @@ class SecretText : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* value = std::getenv("XDG_DATA_HOME");
-        m_saved = value ? std::optional<std::string>(value) : std::nullopt;
         m_first = MakeFolder();
         m_second = MakeFolder();
         UseUser(m_first);
     }
     void TearDown() override
     {
-        if (m_saved)
-            setenv("XDG_DATA_HOME", m_saved->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
         std::filesystem::remove_all(m_first);
         std::filesystem::remove_all(m_second);
     }
@@ -48,9 +43,9 @@ protected:
         char folder[] = "/tmp/lumvcssecret.XXXXXX";
         return mkdtemp(folder) ? folder : "";
     }
-    static void UseUser(const std::string& folder) { setenv("XDG_DATA_HOME", folder.c_str(), 1); }
+    void UseUser(const std::string& folder) { m_data.Set(folder); }
 
-    std::optional<std::string> m_saved;
+    ScopedVariable m_data{"XDG_DATA_HOME", std::nullopt};
     std::string m_first;
     std::string m_second;
 };

@@ -3,6 +3,8 @@
 // decoding and timing.
 #include "vcs/common/run/ToolRun.h"
 
+#include "ScopedVariable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,22 +46,13 @@ protected:
         std::filesystem::copy_file(LUM_ARGV_RECORDER, m_recorder);
 #endif
         m_setup.reportFolder = "SVNTempFiles";
-        const char* cache = std::getenv("XDG_CACHE_HOME");
-        m_cache = cache ? std::optional<std::string>(cache) : std::nullopt;
-        setenv("XDG_CACHE_HOME", (m_folder + "/cache").c_str(), 1);
+        m_cache.Set(m_folder + "/cache");
     }
-    void TearDown() override
-    {
-        if (m_cache)
-            setenv("XDG_CACHE_HOME", m_cache->c_str(), 1);
-        else
-            unsetenv("XDG_CACHE_HOME");
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     std::string m_folder;
     std::string m_recorder;
-    std::optional<std::string> m_cache;
+    ScopedVariable m_cache{"XDG_CACHE_HOME", std::nullopt};
     lumvcs::RunSetup m_setup;
 };
 
