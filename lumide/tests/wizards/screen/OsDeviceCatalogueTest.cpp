@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -186,6 +188,22 @@ TEST_F(OsDeviceCatalogue, FilesThatCannotServeGiveNothingAndStayUntouched)
     EXPECT_EQ(old, Read(File()));
     // No data folder: nothing is written anywhere.
     EXPECT_EQ(0, LoadOsDeviceCatalogue("", *document));
+}
+
+TEST_F(OsDeviceCatalogue, AReadOnlyFolderKeepsItsFileAndStillGivesTheLists)
+{
+    const std::string old = Fixture("wizards/os_device_1_2.xml");
+    Write("lumetra_os_device.xml", old);
+    ASSERT_EQ(0, ::chmod(m_folder.c_str(), 0555));
+    const int code = model_test_support::RunUnprivileged([&] {
+        Cy_ObjectPtrT<Cy_XmlDoc> read(new Cy_XmlDoc());
+        if (LoadOsDeviceCatalogue(File(), *read) != 1)
+            return 1;
+        return BasicTemplateGroups(*read).size() == 3 ? 0 : 2;
+    });
+    ::chmod(m_folder.c_str(), 0755);
+    EXPECT_EQ(0, code);
+    EXPECT_EQ(old, Read(File()));
 }
 
 }  // namespace OsDeviceCatalogueTest

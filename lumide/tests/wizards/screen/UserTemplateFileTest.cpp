@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -120,6 +122,23 @@ TEST_F(UserTemplateFile, AFileThatCannotBeOpenedIsNeitherReadNorSaved)
     std::filesystem::remove_all(Path("UserTemplate"));
     Write("UserTemplate", "a file");
     EXPECT_EQ(0, SaveUserTemplates(File(), table));
+}
+
+TEST_F(UserTemplateFile, AFileTheUserMayNotReadIsNeitherReadNorSaved)
+{
+    const std::string kept = "<UserTemplate><ScreenTemplate><Screen name=\"mine\"/></ScreenTemplate></UserTemplate>";
+    Write("UserTemplate/lumetra_usertemplate.xml", kept);
+    ASSERT_EQ(0, ::chmod(File().c_str(), 0));
+    const int code = model_test_support::RunUnprivileged([&] {
+        ScreenTable table(ScreenDialog::UserTemplate, messages);
+        if (LoadUserTemplates(File(), table) != -1 || table.RowCount() != 0)
+            return 1;
+        table.AddRow();
+        return SaveUserTemplates(File(), table) == 0 ? 0 : 2;
+    });
+    ::chmod(File().c_str(), 0644);
+    EXPECT_EQ(0, code);
+    EXPECT_EQ(kept, Read(File()));
 }
 
 TEST_F(UserTemplateFile, AReaderDuringASaveSeesTheOldOrTheNewFileWhole)

@@ -54,10 +54,14 @@ int LoadOsDeviceCatalogue(const std::string& path, Cy_XmlDoc& document)
     if (!OpenScreenDataFile(path, kResOsDevice, document))
         return 0;
     const int upgraded = UpgradeOsDeviceCatalogue(document);
-    if (upgraded < 0 || (upgraded > 0 && !SaveScreenDataFile(path, document))) {
+    if (upgraded < 0) {
         document.FreeDoc();
         return 0;
     }
+    // A folder the user may only read keeps the old file; the lists are
+    // still the upgraded ones, and the next reader tries the write again.
+    if (upgraded > 0)
+        (void)SaveScreenDataFile(path, document);
     return 1;
 }
 

@@ -20,7 +20,8 @@ inline constexpr double kOsDeviceCatalogueVersion = 1.3;
 // Loads the catalogue at path into document: 1, or 0 when a step stopped
 // (no default written, unreadable, unparsable, no root, too deep, a failed
 // upgrade); then the readers show empty lists, no message is shown and the
-// file is left as it was.
+// file is left as it was. An upgraded catalogue that cannot be written
+// back is still read.
 int LoadOsDeviceCatalogue(const std::string& path, Cy_XmlDoc& document);
 
 // Brings a parsed catalogue to 1.3 when it is older (an old `Os` section
