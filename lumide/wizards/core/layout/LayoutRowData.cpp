@@ -108,7 +108,7 @@ void LayoutListTable::Load(_xmlNode* list)
 int LayoutListTable::Append(std::vector<CString> cells, std::unique_ptr<LayoutRowData> record)
 {
     cells.resize(static_cast<size_t>(ColumnCount()));
-    m_rows.push_back({std::move(cells), std::move(record), 0});
+    m_rows.push_back({std::move(cells), std::move(record), {}});
     return RowCount() - 1;
 }
 
@@ -181,21 +181,19 @@ int LayoutListTable::AddLayout(int defaultWidth, int defaultHeight)
 
 void LayoutListTable::SelectCell(int row, int column, bool selected)
 {
-    uint32_t& bits = m_rows.at(static_cast<size_t>(row)).selected;
-    const uint32_t bit = 1u << column;
-    bits = selected ? bits | bit : bits & ~bit;
+    m_rows.at(static_cast<size_t>(row)).selected.Set(column, selected);
 }
 
 void LayoutListTable::ClearSelection()
 {
     for (Row& row : m_rows)
-        row.selected = 0;
+        row.selected.Clear();
 }
 
 void LayoutListTable::DeleteSelectedRows()
 {
     for (int r = RowCount() - 1; r >= 0; --r) {
-        if (!m_rows[static_cast<size_t>(r)].selected)
+        if (!m_rows[static_cast<size_t>(r)].selected.Any())
             continue;
         if (m_mode == LayoutListMode::SubLayouts && Cell(r, 0) == u"default") {
             m_messages.Show(MakeMessage(u"Default Sub Layout is not be deleted.", u"Message", MB_ICONERROR));

@@ -7,11 +7,11 @@
 // dialog whether every row is complete before the rows are written back.
 #pragma once
 
+#include "lumide/wizards/core/layout/CellSelection.h"
 #include "lumide/wizards/core/layout/WizardMessages.h"
 
 #include "lumstrings/strings/CString.h"
 
-#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -110,7 +110,7 @@ private:
     struct Row {
         std::vector<CString> cells;
         std::unique_ptr<LayoutRowData> record;
-        uint32_t selected = 0;
+        CellSelection selected;
     };
 
     void CheckName(int row, const CString& text);

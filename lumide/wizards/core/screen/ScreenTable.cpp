@@ -112,7 +112,7 @@ void ScreenTable::SetCell(int row, int column, const CString& text)
 
 int ScreenTable::AppendRow(const ScreenRow& row)
 {
-    m_rows.push_back({row, 0});
+    m_rows.push_back({row, {}});
     return RowCount() - 1;
 }
 
@@ -148,21 +148,19 @@ void ScreenTable::Clear()
 
 void ScreenTable::SelectCell(int row, int column, bool selected)
 {
-    uint32_t& bits = m_rows.at(static_cast<size_t>(row)).selected;
-    const uint32_t bit = 1u << column;
-    bits = selected ? bits | bit : bits & ~bit;
+    m_rows.at(static_cast<size_t>(row)).selected.Set(column, selected);
 }
 
 void ScreenTable::ClearSelection()
 {
     for (Entry& entry : m_rows)
-        entry.selected = 0;
+        entry.selected.Clear();
 }
 
 bool ScreenTable::HasSelectedCell() const
 {
     for (const Entry& entry : m_rows)
-        if (entry.selected)
+        if (entry.selected.Any())
             return true;
     return false;
 }
@@ -171,7 +169,7 @@ std::vector<int> ScreenTable::SelectedRows() const
 {
     std::vector<int> rows;
     for (int r = RowCount() - 1; r >= 0; --r)
-        if (m_rows[static_cast<size_t>(r)].selected)
+        if (m_rows[static_cast<size_t>(r)].selected.Any())
             rows.push_back(r);
     return rows;
 }
@@ -189,7 +187,7 @@ void ScreenTable::ClearSelectedCells(int focusedRow, int focusedColumn)
         m_nameBackup = Cell(focusedRow, 0);
     for (int r = 0; r < RowCount(); ++r)
         for (int c = 0; c < kScreenColumnCount; ++c)
-            if (m_rows[static_cast<size_t>(r)].selected & (1u << c))
+            if (m_rows[static_cast<size_t>(r)].selected.Has(c))
                 ValueChanged(r, c, CString());
 }
 

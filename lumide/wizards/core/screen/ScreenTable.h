@@ -6,12 +6,12 @@
 // it the control's begin-edit and value-changed notifications.
 #pragma once
 
+#include "lumide/wizards/core/layout/CellSelection.h"
 #include "lumide/wizards/core/layout/WizardMessages.h"
 
 #include "lumstrings/strings/CString.h"
 
 #include <array>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -106,7 +106,7 @@ public:
 private:
     struct Entry {
         ScreenRow cells;
-        uint32_t selected = 0;  // bit c: column c's cell is selected
+        CellSelection selected;
     };
 
     void CheckName(int row, const CString& text);
