@@ -3,7 +3,6 @@
 
 #include "lumide/build/core/BuildFiles.h"
 #include "lumide/build/core/BuildHost.h"
-#include "lumide/toolbars/launch/BrowserEntries.h"
 #include "platform/process/Process.h"
 #include "platform/shell/Shell.h"
 
@@ -34,11 +33,11 @@ bool IsEntryBrowser(const std::string& name)
     return false;
 }
 
-std::string EntryOf(const std::string& name)
+std::string EntryOf(BuildHost& host, const std::string& name)
 {
-    for (const BrowserEntry& entry : FindInstalledBrowsers())
-        if (EqualsNoCase(entry.caption.ToUtf8(), name))
-            return entry.desktop;
+    for (const auto& [caption, desktop] : host.BrowserEntries())
+        if (EqualsNoCase(caption, name))
+            return desktop;
     return {};
 }
 
@@ -54,9 +53,9 @@ bool IsLaunchableAddress(const std::string& address)
     return false;
 }
 
-bool IsBrowserInstalled(const std::string& name)
+bool IsBrowserInstalled(BuildHost& host, const std::string& name)
 {
-    return IsEntryBrowser(name) && !EntryOf(name).empty();
+    return IsEntryBrowser(name) && !EntryOf(host, name).empty();
 }
 
 std::string ReadExecLine(const std::string& desktopFile)
@@ -125,7 +124,7 @@ int LaunchInBrowser(BuildHost& host, const std::string& address)
         return plat::ShellOpen(address, host.SearchPath()) ? 1 : 0;
     if (!IsEntryBrowser(browser))
         return 0;
-    const std::string entry = EntryOf(browser);
+    const std::string entry = EntryOf(host, browser);
     if (entry.empty())
         return 0;
     std::vector<std::string> args = ExpandExecLine(ReadExecLine(entry), address);

@@ -22,7 +22,7 @@ class BuildHost;
 bool IsLaunchableAddress(const std::string& address);
 // Whether a desktop entry of that browser is installed (false for names
 // outside the four).
-bool IsBrowserInstalled(const std::string& name);
+bool IsBrowserInstalled(BuildHost& host, const std::string& name);
 // 1 when a browser was started.
 int LaunchInBrowser(BuildHost& host, const std::string& address);
 

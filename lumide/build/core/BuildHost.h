@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumide::build {
@@ -65,6 +66,11 @@ public:
     // Where project exports are written: the install folder while it may
     // be written, else $XDG_DATA_HOME/lumetra/14/exports (made on demand).
     virtual std::string ExportFolder();
+    // The project's library folder ("baselibpath", else the installed
+    // one), ending with "/".
+    virtual std::string ProjectLibraryPath() { return {}; }
+    // The component modules the project's type definition lists.
+    virtual std::vector<std::string> ModuleList() { return {}; }
     // The IDE's theme folder.
     virtual std::string ThemeFolder() { return {}; }
 
@@ -89,6 +95,9 @@ public:
     // The number of the IDE's report socket ($XDG_RUNTIME_DIR/lumetra/
     // host-<N>.sock), given to the started programs with -Q.
     virtual uint64_t ReportNumber() = 0;
+    // The installed browsers' desktop entries: caption ("FireFox",
+    // "Chrome", ...) and the entry file's path.
+    virtual std::vector<std::pair<std::string, std::string>> BrowserEntries() { return {}; }
     // Where the default browser and browser entries' programs are looked
     // for (null: the process's PATH).
     virtual const std::string* SearchPath() { return nullptr; }

@@ -3,17 +3,11 @@
 #include "lumide/build/core/CQDGenerateManager.h"
 
 #include "lumide/build/core/BuildFiles.h"
-#include "lumide/launch/RunQuickView.h"
-
-#include <chrono>
+#include "lumide/build/core/ChildWait.h"
 
 namespace lumide::build {
 
 namespace {
-
-// How long a wait goes on pumping after the child ended, for its end
-// record still on the way through the report socket.
-constexpr auto kEndRecordGrace = std::chrono::milliseconds(500);
 
 std::string JoinComma(const std::vector<std::string>& items)
 {
@@ -286,19 +280,7 @@ void CQDGenerateManager::OnEndRecord(plat::ProcessId id)
 
 void CQDGenerateManager::WaitForGenerator()
 {
-    PumpWhileRunning([this] { return m_processId != -1 && plat::IsProcessRunning(m_processId); });
-    if (m_processId == -1)
-        return;
-    const auto until = std::chrono::steady_clock::now() + kEndRecordGrace;
-    PumpWhileRunning([this, until] { return m_processId != -1 && std::chrono::steady_clock::now() < until; });
-    if (m_processId == -1)
-        return;
-    const plat::ProcessId id = m_processId;
-    m_processId = -1;
-    int32_t code = 0;
-    plat::WaitProcess(id, code);
-    m_host.AddOutputLine(kLineError, "The generator (" + std::to_string(id) +
-                                         ") ended without its report, exit code " + std::to_string(code) + ".");
+    WaitForChildReport(m_processId, m_host, "generator");
 }
 
 bool CQDGenerateManager::IsCommandEnabled(unsigned id) const

@@ -21,6 +21,7 @@
 #include "lumide/build/core/GenerateCommand.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/project/model/ports/GenerateQueue.h"
+#include "lumide/reports/ReportRoutes.h"
 #include "platform/process/Process.h"
 
 #include <string>
@@ -34,7 +35,7 @@ inline constexpr unsigned kCmdGenerateService = 32934;
 inline constexpr unsigned kCmdGenerateThemes = 32936;
 inline constexpr unsigned kCmdStopGenerate = 32937;
 
-class CQDGenerateManager : public project::GenerateQueue, public ShellGeneratePort {
+class CQDGenerateManager : public project::GenerateQueue, public ShellGeneratePort, public IStartedProcess {
 public:
     explicit CQDGenerateManager(BuildHost& host) : m_host(host) {}
     ~CQDGenerateManager() override;
@@ -86,6 +87,10 @@ public:
     void AddPendingTarget(const char* path, int kind, int withScreens) override;
     // ShellGeneratePort
     void AddPendingTarget(const CString& path, int kind, int definition) override;
+    // IStartedProcess: the report receiver's end of the generator.
+    plat::ProcessId RunningProcessId() const override { return m_processId; }
+    void ProcessFinished() override { m_processId = -1; }
+    void EndProcess() override { EndGeneration(); }
 
 private:
     bool Values(GenerateValues& values, const std::string& application, const std::string& outputFolder);

@@ -4,6 +4,7 @@
 #include "BuildTestHost.h"
 
 #include "lumide/build/core/BrowserLaunch.h"
+#include "lumide/toolbars/launch/BrowserEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,16 @@ protected:
     ScratchFolder scratch;
     EnvironmentValue dataHome{"XDG_DATA_HOME", scratch.Path() + "/home"};
     EnvironmentValue dataDirs{"XDG_DATA_DIRS", scratch.Path() + "/none"};
-    ScriptedHost host;
+    // The IDE's host: the desktop entries the launch toolbar finds.
+    struct Host : ScriptedHost {
+        std::vector<std::pair<std::string, std::string>> BrowserEntries() override
+        {
+            std::vector<std::pair<std::string, std::string>> entries;
+            for (const BrowserEntry& entry : FindInstalledBrowsers())
+                entries.emplace_back(entry.caption.ToUtf8(), entry.desktop);
+            return entries;
+        }
+    } host;
     std::string chrome, firefox;
 };
 
@@ -117,11 +127,11 @@ TEST_F(BrowserLaunchTest, NothingStartsForRefusedNamesOrAddresses)
     }
     EXPECT_FALSE(std::filesystem::exists(chrome + ".argv"));
     EXPECT_FALSE(std::filesystem::exists(scratch.Path() + "/bin/xdg-open.argv"));
-    EXPECT_TRUE(IsBrowserInstalled("Chrome"));
-    EXPECT_TRUE(IsBrowserInstalled("FireFox"));
-    EXPECT_FALSE(IsBrowserInstalled("Opera"));
-    EXPECT_FALSE(IsBrowserInstalled("Internet Explorer"));
-    EXPECT_FALSE(IsBrowserInstalled(""));
+    EXPECT_TRUE(IsBrowserInstalled(host, "Chrome"));
+    EXPECT_TRUE(IsBrowserInstalled(host, "FireFox"));
+    EXPECT_FALSE(IsBrowserInstalled(host, "Opera"));
+    EXPECT_FALSE(IsBrowserInstalled(host, "Internet Explorer"));
+    EXPECT_FALSE(IsBrowserInstalled(host, ""));
 }
 
 TEST(BrowserExecLineTest, FieldCodes)
