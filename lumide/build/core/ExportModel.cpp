@@ -3,6 +3,7 @@
 
 #include "lumide/build/core/BuildFiles.h"
 #include "lumide/build/core/BuildHost.h"
+#include "lumide/build/core/GenerateCommand.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/themes/ThemePackages.h"
 #include "lumdesignmodel/util/TiNames.h"
@@ -158,7 +159,7 @@ bool ExportModel::Build(const std::string& projectFile)
             const std::string url = AttributeOf(service, "url");
             if (prefix.empty() || url.empty())
                 return;
-            m_services.emplace_back(prefix, Resolve(url));
+            m_services.emplace_back(prefix, WithoutTrailingSeparator(Resolve(url)));
             services.push_back(service);
         });
     }
@@ -229,7 +230,7 @@ void ExportModel::AddApplication(_xmlNode* adl)
 void ExportModel::AddService(_xmlNode* service)
 {
     const std::string prefix = AttributeOf(service, "prefixid");
-    const std::string folder = Resolve(AttributeOf(service, "url"));
+    const std::string folder = WithoutTrailingSeparator(Resolve(AttributeOf(service, "url")));
     const std::string type = AttributeOf(service, "type");
     const int group = Add(0, kImageService, 1, prefix);
     if (EqualsNoCase(type, "form")) {
