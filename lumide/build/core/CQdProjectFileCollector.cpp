@@ -68,7 +68,26 @@ int CQdProjectFileCollector::CollectFile(const std::string& path, std::vector<st
     if (!IsScannedKind(path) || m_depth >= kMaxDepth)
         return 0;
     project::ProjectDocument document(path.c_str());
-    _xmlNode* root = document.Root();
+    return CollectRoot(document.Root(), path, result);
+}
+
+int CQdProjectFileCollector::CollectText(const std::string& text, const std::string& path,
+                                         std::vector<std::string>& result)
+{
+    m_services.clear();
+    m_images.clear();
+    m_scanned.clear();
+    m_servicesLoaded = m_imagesLoaded = false;
+    m_depth = 0;
+    Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
+    if (text.size() > kMaxReadBytes || !IsScannedKind(path) ||
+        document->LoadXML(text.data(), static_cast<int>(text.size())) != 1)
+        return 0;
+    return CollectRoot(document->GetRootNode(), path, result);
+}
+
+int CQdProjectFileCollector::CollectRoot(_xmlNode* root, const std::string& path, std::vector<std::string>& result)
+{
     if (!root)
         return 0;
     if (!m_servicesLoaded)

@@ -27,12 +27,15 @@ public:
     // The result list is only appended to.
     int Collect(const std::string& path, std::vector<std::string>& result);
     int CollectFile(const std::string& path, std::vector<std::string>& result);
+    // Collect for a text already in memory, read as the file at path.
+    int CollectText(const std::string& text, const std::string& path, std::vector<std::string>& result);
 
     const std::vector<std::string>& ScannedFiles() const { return m_scanned; }
 
 private:
     using Table = std::vector<std::pair<std::string, std::string>>;
 
+    int CollectRoot(_xmlNode* root, const std::string& path, std::vector<std::string>& result);
     void LoadTypeDefinition(_xmlNode* root, const std::string& path);
     void LoadGlobalVariables(_xmlNode* root, const std::string& path);
     // The element that holds the definition: the root itself when it is
