@@ -118,8 +118,11 @@ int CQdZipWriter::AddFile(const std::string& path)
         zip_fileinfo entry{};
         std::tm local{};
         const time_t seconds = info.st_mtim.tv_sec;
-        if (!::localtime_r(&seconds, &local))
-            local = std::tm{.tm_mday = 1, .tm_year = 80};
+        if (!::localtime_r(&seconds, &local)) {
+            local = std::tm{};
+            local.tm_mday = 1;
+            local.tm_year = 80;
+        }
         const ZipTime time = ClampZipTime(local);
         entry.tmz_date.tm_sec = static_cast<uInt>(time.second);
         entry.tmz_date.tm_min = static_cast<uInt>(time.minute);

@@ -1,11 +1,9 @@
-// The script compressor's batches: at most 100 files to one lumminify
-// process, each started with the argument vector
-//   -F <inputs joined by ";"> [-Shrink] [-IgnoreEval] -O <outputs> -Q <N>
-// (-IgnoreEval only with -Shrink), so the command stays bounded; batches
-// run one after another, each waited for until its end record (or its
+// The script compressor's run over its batches (base/CompressorBatches.h):
+// one batch after another, each waited for until its end record (or its
 // exit, see ChildWait.h).
 #pragma once
 
+#include "lumide/base/CompressorBatches.h"
 #include "platform/process/Process.h"
 
 #include <cstdint>
@@ -17,17 +15,9 @@ namespace lumide::build {
 
 class BuildHost;
 
-inline constexpr size_t kCompressorBatchFiles = 100;
-
-// One compressor job: input and output path (the same path compresses in
-// place).
-using CompressFileInfo = std::pair<std::string, std::string>;
-
-std::vector<std::vector<std::string>> MakeCompressorBatches(const std::vector<CompressFileInfo>& list, bool shrink,
-                                                            bool ignoreEval, uint64_t reportNumber);
-
-// <install>/lumminify.
-std::string CompressorProgram(const std::string& installFolder);
+using lumide::CompressFileInfo;
+using lumide::CompressorProgram;
+using lumide::MakeCompressorBatches;
 
 // Runs the batches in turn; id holds the running batch's process id (the
 // end record clears it through the caller's EndCompressor). False, after
