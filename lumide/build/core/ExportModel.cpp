@@ -146,14 +146,13 @@ bool ExportModel::Build(const std::string& projectFile)
     const int top = Add(-1, kImageProject, 1, "Project '" + StemOf(m_source) + "'");
 
     std::vector<_xmlNode*> services;
-    project::ProjectDocument* typedefDocument = nullptr;
-    std::unique_ptr<project::ProjectDocument> typedefHolder;
+    // The type definition stays parsed while its services are added.
+    std::unique_ptr<project::ProjectDocument> typedefDocument;
     if (_xmlNode* typedefNode = FirstChildNoCase(root, "TypeDefinition")) {
         m_typedefPath = Resolve(AttributeOf(typedefNode, "url"));
         const int item = Add(top, kImageTypeDefinition, 2, FileLabel("TypeDefinition", m_typedefPath), m_typedefPath);
         m_items[static_cast<size_t>(item)].state = 2;
-        typedefHolder = std::make_unique<project::ProjectDocument>(m_typedefPath.c_str());
-        typedefDocument = typedefHolder.get();
+        typedefDocument = std::make_unique<project::ProjectDocument>(m_typedefPath.c_str());
         EachChildNoCase(FirstChildNoCase(typedefDocument->Root(), "Services"), "Service", [&](_xmlNode* service) {
             const std::string prefix = AttributeOf(service, "prefixid");
             const std::string url = AttributeOf(service, "url");

@@ -7,6 +7,7 @@
 #include "lumide/build/core/BuildHost.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     std::string chosenFolder;
     int saveModifiedAnswer = 1;
     int saveModifiedCalls = 0;
+    std::function<void()> onSaveModified;  // what the save does meanwhile
     bool generateOnSave = true;
     std::deque<int> answers;  // box answers in order; kBoxOk when empty
     std::vector<ShownBox> boxes;
@@ -69,6 +71,8 @@ public:
     int SaveModified(int, int, int, int) override
     {
         ++saveModifiedCalls;
+        if (onSaveModified)
+            onSaveModified();
         return saveModifiedAnswer;
     }
     bool GenerateOnSave() override { return generateOnSave; }

@@ -143,6 +143,27 @@ TEST_F(GenerateManagerTest, ACancelledSaveStartsNothing)
     EXPECT_FALSE(manager.IsCommandRunning());
 }
 
+TEST_F(GenerateManagerTest, SavesDuringAGenerateCommandQueueNothing)
+{
+    CQDGenerateManager manager(host);
+    host.onSaveModified = [&manager] {
+        EXPECT_TRUE(manager.IsCommandRunning());
+        EXPECT_FALSE(manager.IsGenerateOnSave());
+        manager.AddPendingTarget("/w/prj/saved.jfdl", 0, 0);
+    };
+    EXPECT_TRUE(manager.OnCommand(kCmdGenerateApplication));
+    EXPECT_FALSE(manager.IsCommandRunning());
+    EXPECT_EQ(Recorded(manager), Join(Head(), {"-Q", "4242", "-O", "/out"}));
+    host.onSaveModified = nullptr;
+    manager.GeneratePendingTargets();
+    EXPECT_EQ(manager.GetGeneratorProcessId(), -1);
+    // While one runs, the generate commands wait and the stop command ends it.
+    ASSERT_EQ(manager.GenerateFile("/w/prj/f.jfdl"), 1);
+    EXPECT_FALSE(manager.IsCommandEnabled(kCmdGenerateApplication));
+    EXPECT_TRUE(manager.OnCommand(kCmdStopGenerate));
+    EXPECT_EQ(manager.GetGeneratorProcessId(), -1);
+}
+
 TEST_F(GenerateManagerTest, TheSaveQueueRunsOnceOnEverythingQueued)
 {
     host.themeChildren = {{"t0", "/w/prj/theme/t0.jtheme"}, {"t1", "/w/prj/theme/t.jtheme"}};
