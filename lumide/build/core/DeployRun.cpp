@@ -295,7 +295,14 @@ void DeployRun::MergeJson(const std::string& json, const std::string& target)
         std::string bytes;
         if (!ReadWholeFile(script, bytes) || bytes.empty())
             continue;
-        text += ScriptText(bytes) + "\r\n";
+        const std::string part = ScriptText(bytes);
+        // A merged script is bounded like any text the IDE builds; past
+        // the ceiling nothing is written.
+        if (text.size() + part.size() + 2 > kMaxReadBytes) {
+            m_host.AddOutputLine(kLineError, "Fail to merge file : \"" + json + "\" (over 256 MiB of scripts)");
+            return;
+        }
+        text += part + "\r\n";
     }
     if (WriteWholeFile(target, text) && m_request.compress)
         m_compress.emplace_back(target, target);
