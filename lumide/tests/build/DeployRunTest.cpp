@@ -219,5 +219,39 @@ TEST_F(DeployRunTest, TheRealCompressorReportsEachFileOnTheReportRoad)
     EXPECT_EQ(lines[4], "==== Deploy : Success 2, Fail 0 =====\n");
 }
 
+TEST_F(DeployRunTest, TwoHundredFiftyScriptsRunThreeCompressors)
+{
+    LiveReports reports(scratch.Path() + "/runtime");
+    ASSERT_TRUE(reports.Started());
+    host.reportNumber = reports.Number();
+    std::filesystem::copy_file(LUM_MINIFY_PROGRAM, host.installFolder + "/lumminify");
+    std::string modules;
+    for (int i = 0; i < 250; ++i) {
+        const std::string name = "many/m" + std::to_string(i) + ".js";
+        scratch.Write("lib/component/" + name, "var  v" + std::to_string(i) + "  =  1 ;\n");
+        modules += (modules.empty() ? "" : ",") + name;
+    }
+    CQDGenerateManager manager(host);
+    DeployRequest request = Request(DeployKind::Modules, false, true);
+    request.modules = modules;
+    DeployRun run(host, manager, request);
+    reports.deploy = &run;
+    run.Run();
+    reports.deploy = nullptr;
+    EXPECT_TRUE(run.IsFinished());
+    EXPECT_TRUE(host.lines.empty()) << host.lines[0].second;
+    // A batch holds at most 100 files, so every file compressed means all
+    // three processes ran, one after another, each wait ended by its end
+    // record (no line of a compressor that ended without it).
+    int completed = 0;
+    for (const std::string& line : reports.wizardLines)
+        if (line.find("Compress completed : ") != std::string::npos)
+            ++completed;
+    EXPECT_EQ(completed, 250);
+    EXPECT_EQ(run.Successes(), 250);
+    EXPECT_EQ(run.ResultLines().back(), "==== Deploy : Success 250, Fail 0 =====\n");
+    EXPECT_EQ(ReadFileBytes(Target("component/many/m249.js")).find("  "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace lumide::build::test
