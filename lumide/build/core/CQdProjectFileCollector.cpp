@@ -2,6 +2,7 @@
 #include "lumide/build/core/CQdProjectFileCollector.h"
 
 #include "lumide/build/core/BuildFiles.h"
+#include "lumide/build/core/BuildXml.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 
 #include <libxml/tree.h>
@@ -36,13 +37,6 @@ std::string ValueOf(xmlAttr* attribute)
     return value;
 }
 
-_xmlNode* FirstChildNoCase(_xmlNode* parent, const char* name)
-{
-    for (_xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
-        if (project::IsElementNamedNoCase(child, name))
-            return child;
-    return nullptr;
-}
 
 // "::" after the first character: a service reference.
 size_t ServiceSeparator(const std::string& reference)

@@ -2,6 +2,7 @@
 #include "lumide/build/core/ExportModel.h"
 
 #include "lumide/build/core/BuildFiles.h"
+#include "lumide/build/core/BuildXml.h"
 #include "lumide/build/core/BuildHost.h"
 #include "lumide/build/core/GenerateCommand.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -25,13 +26,6 @@ constexpr const char* kArchiveExtension = ".jPrj_Export";
 using project::AttributeOf;
 using project::IsElementNamedNoCase;
 
-_xmlNode* FirstChildNoCase(_xmlNode* parent, const char* name)
-{
-    for (_xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
-        if (IsElementNamedNoCase(child, name))
-            return child;
-    return nullptr;
-}
 
 template <typename Each>
 void EachChildNoCase(_xmlNode* parent, const char* name, Each each)
