@@ -33,7 +33,7 @@ void CQDDbRunner::Report(const Cy_Object* object, int step, int32_t code, const 
     CBarQuery::ReportError(m_output, object, kDatabaseViewModule, step, code, info);
 }
 
-int CQDDbRunner::EnsureConnected(Cy_Object* connection)
+int OpenIfClosed(DbOutput& output, Cy_Object* connection, const char* module)
 {
     if (!connection)
         return -1;
@@ -43,14 +43,24 @@ int CQDDbRunner::EnsureConnected(Cy_Object* connection)
     result.SetNULL();
     const int32_t code = CallMember(connection, "open", nullptr, 0, result);
     if (code != 0) {
-        Report(connection, kStepOpenCall, code, &result);
+        CBarQuery::ReportError(output, connection, module, kStepOpenCall, code, result.Deref().ToObject());
         return -1;
     }
     if (!result.ToBoolean()) {
-        Report(connection, kStepOpenFalse, 0, nullptr);
+        CBarQuery::ReportError(output, connection, module, kStepOpenFalse, 0, nullptr);
         return -1;
     }
     return 0;
+}
+
+const Cy_Object* ErrorRecordOf(const Cy_Object* statement, const Cy_Object* connection)
+{
+    return StatementFamily(statement) == DbFamily::kSql ? statement : connection;
+}
+
+int CQDDbRunner::EnsureConnected(Cy_Object* connection)
+{
+    return OpenIfClosed(m_output, connection, kDatabaseViewModule);
 }
 
 namespace {
@@ -89,9 +99,7 @@ int CQDDbRunner::ExecuteSQL(Cy_Object* connection, const std::string& sql, bool 
     SetMember(statement.Get(), "query", Cy_Variant(ToEngine(sql)));
     if (parameters && !BindParameters(*statement, *parameters))
         return -1;
-    // The device statement keeps no error record of its own: its
-    // connection's holds SQLite's answer.
-    const Cy_Object* errors = family == DbFamily::kSql ? statement.Get() : connection;
+    const Cy_Object* errors = ErrorRecordOf(statement.Get(), connection);
     Cy_Variant result;
     if (isQuery) {
         const int32_t code = CallMember(statement.Get(), "executeQuery", nullptr, 0, result);

@@ -76,6 +76,13 @@ class CQDDbRunner;
 // stepped); 0, or -1 after reporting a failing step for module.
 int StepToEnd(CQDDbRunner& runner, const Cy_Object* errors, Cy_Object* rows, const char* module);
 
+// Opens connection when it is not connected: 0, or -1 after reporting a
+// failed call or a false answer for module.
+int OpenIfClosed(DbOutput& output, Cy_Object* connection, const char* module);
+// Where a statement's failure is read: the wrapper's statement keeps its
+// own record; the device's statement none, its connection SQLite's.
+const Cy_Object* ErrorRecordOf(const Cy_Object* statement, const Cy_Object* connection);
+
 class CQDDbRunner {
 public:
     explicit CQDDbRunner(DbOutput& output) : m_output(output) {}
