@@ -2,6 +2,7 @@
 // over one sqlite3 handle, and the connection's script rows.
 #include "lumsqlite/Cy_SQLConnection.h"
 #include "Cy_SQLText_p.h"
+#include "lumsqlite/Cy_SQLNames.h"
 #include "lumsqlite/schema/Cy_SQLSchemaObject.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -367,3 +368,8 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLConnection>::methods[6] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_SQLConnection, Cy_Object, Cy_ScriptTable<Cy_SQLConnection>::properties,
                          Cy_ScriptTable<Cy_SQLConnection>::methods)
+
+bool CySqlIsKeyword(const std::string& name)
+{
+    return !name.empty() && sqlite3_keyword_check(name.data(), int(name.size())) != 0;
+}

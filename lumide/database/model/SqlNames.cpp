@@ -1,6 +1,8 @@
 // SqlNames: identifier quoting and the keyword tests.
 #include "lumide/database/model/SqlNames.h"
 
+#include "lumsqlite/Cy_SQLNames.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -40,7 +42,7 @@ bool IsPlainName(const std::string& name)
 
 std::string BuilderName(const std::string& name)
 {
-    return IsPlainName(name) ? name : QuoteName(name);
+    return IsPlainName(name) && !CySqlIsKeyword(name) ? name : QuoteName(name);
 }
 
 std::string FirstKeyword(const std::string& sql)

@@ -16,7 +16,7 @@ std::string QuoteName(const std::string& name);
 // Letters, digits and "_", not starting with a digit.
 bool IsPlainName(const std::string& name);
 // What the builders write for a name the user typed: a plain name as it
-// is, any other quoted.
+// is, any other (SQLite's keywords included) quoted.
 std::string BuilderName(const std::string& name);
 // The statement's first keyword, lower-cased, after blanks, "--" lines
 // and "/* */" comments; empty when there is none.

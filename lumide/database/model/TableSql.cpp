@@ -108,6 +108,9 @@ BuiltSql MakeTableSql(const TableInputs& inputs)
     case kTableCreate:
         return MakeCreateTableSql(inputs);
     case kTableRename:
+        // A table cannot be renamed to nothing.
+        if (inputs.name.empty())
+            return BuiltSql::Refused("'Table Name' is empty.");
         if (EqualsNoCase(inputs.name, inputs.currentName))
             return BuiltSql::Made(std::string());
         return BuiltSql::Made("ALTER TABLE " + BuilderName(inputs.currentName) + " RENAME TO " +
@@ -115,11 +118,20 @@ BuiltSql MakeTableSql(const TableInputs& inputs)
     case kTableAddColumn: {
         if (inputs.rows.empty() || inputs.rows[0][kColName].empty())
             return BuiltSql::Refused();
+        // ADD COLUMN takes one column definition and no table constraints:
+        // the check, the reference and the constraint text are the
+        // column's own.
+        const TableRow& row = inputs.rows[0];
         std::string checks;
         std::string foreignKeys;
         std::string sql = "ALTER TABLE " + BuilderName(inputs.currentName) + " ADD COLUMN \n" +
-                          MakeColumnSql(inputs.rows[0], checks, foreignKeys);
-        AppendTail(sql, checks, foreignKeys, inputs.constraint);
+                          MakeColumnSql(row, checks, foreignKeys);
+        if (!checks.empty())
+            sql += " CHECK (" + QuoteName(row[kColName]) + ")";
+        if (!foreignKeys.empty())
+            sql += " REFERENCES " + BuilderName(row[kColForeignTable]) + "(" + QuoteName(row[kColForeignColumn]) + ")";
+        if (!inputs.constraint.empty())
+            sql += " " + inputs.constraint;
         return BuiltSql::Made(sql);
     }
     case kTableShowInfo:

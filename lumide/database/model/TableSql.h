@@ -7,7 +7,8 @@
 //               or CREATE TABLE name AS <select> with "Select stmt."
 //   rename      ALTER TABLE current RENAME TO new; empty for the same
 //               name in another case
-//   add column  ALTER TABLE current ADD COLUMN \n<column of row 0>...
+//   add column  ALTER TABLE current ADD COLUMN \n<column of row 0>[ CHECK
+//               ([name])][ REFERENCES table([column])][ <constraint>]
 // A column is "\t[name] TYPE[(size[, precision])] [PRIMARY KEY]
 // [AUTOINCREMENT] [NOT NULL] [UNIQUE] [COLLATE c] [DEFAULT d]". Table
 // names stay as typed when plain, else quoted; column names are always

@@ -88,6 +88,9 @@ TEST(TableSql, CreateRenameAndAddColumnTexts)
     const TableInputs renamed = Change(kTableRename, "u v", "t");
     const TableInputs addColumn = Change(kTableAddColumn, "t", "t", {Row("c", "TEXT"), Row("ignored", "TEXT")});
     const TableInputs addEmpty = Change(kTableAddColumn, "t", "t", {Row("", "TEXT")});
+    TableInputs addChecked = Change(kTableAddColumn, "t", "t",
+                                    {Row("c", "INTEGER", {{kColCheck, "TRUE"}, {kColForeignTable, "p"}, {kColForeignColumn, "id"}})});
+    addChecked.constraint = "DEFAULT 1";
     const Case cases[] = {
         {"example",
          Create("t", {Row("id", "INTEGER", {{kColPrimaryKey, "TRUE"}, {kColAutoIncrement, "true"}}),
@@ -114,9 +117,12 @@ TEST(TableSql, CreateRenameAndAddColumnTexts)
          BuiltSql::Refused("Field name is empty. (field = 2)")},
         {"empty grid", Create("t", {}), BuiltSql::Refused()},
         {"same name", rename, BuiltSql::Made("")},
+        {"rename to nothing", Change(kTableRename, "", "t"), BuiltSql::Refused("'Table Name' is empty.")},
         {"rename", renamed, BuiltSql::Made("ALTER TABLE t RENAME TO [u v]")},
         {"add column", addColumn, BuiltSql::Made("ALTER TABLE t ADD COLUMN \n\t[c] TEXT")},
         {"add unnamed", addEmpty, BuiltSql::Refused()},
+        {"add checked", addChecked,
+         BuiltSql::Made("ALTER TABLE t ADD COLUMN \n\t[c] INTEGER CHECK ([c]) REFERENCES p([id]) DEFAULT 1")},
         {"no mode", TableInputs{}, BuiltSql::Refused()},
     };
     for (const Case& c : cases) {
@@ -211,6 +217,7 @@ TEST(SqlNames, QuotingAndTheFirstKeyword)
     EXPECT_EQ(BuilderName("t_1"), "t_1");
     EXPECT_EQ(BuilderName("1t"), "[1t]");
     EXPECT_EQ(BuilderName("t-1"), "[t-1]");
+    EXPECT_EQ(BuilderName("Select"), "[Select]");
     EXPECT_EQ(FirstKeyword("  -- note\n /* c */Create table x as select 1"), "create");
     EXPECT_EQ(FirstKeyword("select * from [created]"), "select");
     EXPECT_EQ(FirstKeyword("/* open"), "");
