@@ -58,7 +58,7 @@ TEST_F(RunnerTest, StatementsRunByTheConnectionsFamilyAndFailuresAreReported)
         EXPECT_TRUE(m_output.lines.empty());
 
         // A closed connection is opened first and left open.
-        ASSERT_EQ(IsOpen(connection.Get()), device);
+        ASSERT_FALSE(IsOpen(connection.Get()));
         EXPECT_EQ(runner.ExecuteSQL(connection.Get(), "insert into t values(1)", false, "", false), 0);
         EXPECT_TRUE(IsOpen(connection.Get()));
         // A statement that changes no row is no failure.

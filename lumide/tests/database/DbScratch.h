@@ -10,6 +10,7 @@
 #include "lumdevice/LiteDB/Cy_AsyncLiteDBConnection.h"
 #include "lumsqlite/Cy_SQLConnection.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,17 @@ public:
 
 class DbScratch : public SqliteTestDir {
 protected:
+    // The scratch folder is the documents folder, where the device
+    // connection may open a script's file.
+    void SetUp() override
+    {
+        SqliteTestDir::SetUp();
+        ::setenv("XDG_DOCUMENTS_DIR", m_dir.c_str(), 1);
+    }
     void TearDown() override
     {
         CySetDesignMode(0);
+        ::unsetenv("XDG_DOCUMENTS_DIR");
         SqliteTestDir::TearDown();
     }
     // The scratch database made by the shell from sql.
@@ -50,9 +59,7 @@ protected:
     }
     std::string Read(const std::string& sql) const { return Shell(m_path, sql); }
 
-    // A connection of the family over the scratch database: closed for
-    // the wrapper's; open for the device's, whose own open checks a
-    // script's access to the file against a served application.
+    // A closed connection of the family over the scratch database.
     Cy_ObjectPtr Connection(bool device)
     {
         if (!device) {
@@ -60,17 +67,13 @@ protected:
             connection->SetDataSource(Cy_XString(m_path.c_str()));
             return Cy_ObjectPtr(connection.Get());
         }
-        // The device connection runs its calls at once in design mode; the
-        // file goes straight to its inner connection.
+        // The device connection runs its calls at once in design mode.
         CySetDesignMode(1);
         auto* classObject = Cy_AsyncLiteDBConnection::GetClassObject();
         Cy_ObjectPtr object(classObject->CreateInstanceObject());
-        auto* connection = dynamic_cast<Cy_AsyncLiteDBConnection*>(object.Get());
-        EXPECT_NE(connection, nullptr);
-        if (connection && connection->GetInner()) {
-            connection->GetInner()->SetDataSource(Cy_XString(m_path.c_str()));
-            EXPECT_TRUE(connection->GetInner()->Open());
-        }
+        EXPECT_NE(dynamic_cast<Cy_AsyncLiteDBConnection*>(object.Get()), nullptr);
+        if (object)
+            object->SetProperty(Cy_XString("datasource"), Cy_Variant(Cy_XString(m_path.c_str())));
         return object;
     }
 

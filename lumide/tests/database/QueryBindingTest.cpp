@@ -89,13 +89,6 @@ TEST_F(QueryBindingTest, ExecuteRunsTheTextAndLeavesTheSavedQuery)
             Cy_Variant open;
             CallMember(connection.Get(), "isConnected", nullptr, 0, open);
             EXPECT_FALSE(open.ToBoolean());
-            // The device connection's own open checks access against a served
-            // application: the next run gets one opened here.
-            if (device) {
-                connection = Connection(true);
-                value.SetObject(connection.Get(), 0);
-                SetMember(statement.Get(), ConnectionMember(family), value);
-            }
             return result;
         };
 
