@@ -318,33 +318,36 @@ void CQDDbRunner::FillGroup(DbTreeItem& root, const char* list, int groupType, c
 
 void CQDDbRunner::FillChildren(DbTreeItem& item, const Cy_Object& object)
 {
-    auto each = [](const Cy_Object& owner, const char* list, const std::function<void(const Cy_Object&)>& take) {
-        Cy_Variant holder;
-        Cy_ObjectArrayObject* elements = ListMember(&owner, list, holder);
-        for (int i = 0; elements && i < elements->GetCount(); ++i)
-            if (const Cy_Object* element = elements->GetAt(i).Get(); element && !TextMember(element, "name").empty())
-                take(*element);
-        return elements ? elements->GetCount() : 0;
+    // Each list is read once: every read asks the database again.
+    auto each = [](const Cy_ObjectArrayObject* elements, const std::function<void(const Cy_Object&, const std::string&)>& take) {
+        for (int i = 0; elements && i < elements->GetCount(); ++i) {
+            const Cy_Object* element = elements->GetAt(i).Get();
+            if (!element)
+                continue;
+            if (const std::string name = TextMember(element, "name"); !name.empty())
+                take(*element, name);
+        }
     };
     auto addFields = [&](DbTreeItem& under, const Cy_Object& owner) {
-        each(owner, "fields", [&](const Cy_Object& field) {
-            under.FindOrAdd(FlagMember(&field, "pk") ? kItemKeyField : kItemField, TextMember(&field, "name"));
+        Cy_Variant holder;
+        each(ListMember(&owner, "fields", holder), [&](const Cy_Object& field, const std::string& name) {
+            under.FindOrAdd(FlagMember(&field, "pk") ? kItemKeyField : kItemField, name);
         });
     };
     addFields(item, object);
-    Cy_Variant probe;
-    Cy_ObjectArrayObject* indexes = ListMember(&object, "indexes", probe);
+    Cy_Variant indexesHolder;
+    Cy_ObjectArrayObject* indexes = ListMember(&object, "indexes", indexesHolder);
     if (indexes && indexes->GetCount() > 0) {
         DbTreeItem& group = item.FindOrAdd(kItemIndexes, "indexes");
-        each(object, "indexes", [&](const Cy_Object& index) {
-            addFields(group.FindOrAdd(kItemIndex, TextMember(&index, "name")), index);
+        each(indexes, [&](const Cy_Object& index, const std::string& name) {
+            addFields(group.FindOrAdd(kItemIndex, name), index);
         });
     }
-    Cy_ObjectArrayObject* triggers = ListMember(&object, "triggers", probe);
+    Cy_Variant triggersHolder;
+    Cy_ObjectArrayObject* triggers = ListMember(&object, "triggers", triggersHolder);
     if (triggers && triggers->GetCount() > 0) {
         DbTreeItem& group = item.FindOrAdd(kItemTriggers, "triggers");
-        each(object, "triggers",
-             [&](const Cy_Object& trigger) { group.FindOrAdd(kItemTrigger, TextMember(&trigger, "name")); });
+        each(triggers, [&](const Cy_Object&, const std::string& name) { group.FindOrAdd(kItemTrigger, name); });
     }
 }
 
