@@ -13,8 +13,6 @@
 
 #include <limits>
 #include <mutex>
-#include <cctype>
-#include <string>
 
 CY_IMPLEMENT_TYPE(Cy_SQLResultSet, Cy_Object, "SQLResultSet")
 
@@ -180,31 +178,6 @@ int32_t Cy_SQLResultSet::ApplyToDataset(Cy_NormalDataset& dataset, int start, in
 
 // --- script surface ---------------------------------------------------------------
 
-namespace {
-
-// The column type SQLite's affinity rules give a declared type.
-int16_t ColumnTypeOfDeclared(const char* declared)
-{
-    if (!declared)
-        return CY_COLTYPE_STRING;
-    std::string upper(declared);
-    for (char& c : upper)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    if (upper.find("INT") != std::string::npos)
-        return CY_COLTYPE_INT;
-    if (upper.find("CHAR") != std::string::npos || upper.find("CLOB") != std::string::npos ||
-        upper.find("TEXT") != std::string::npos)
-        return CY_COLTYPE_STRING;
-    if (upper.find("BLOB") != std::string::npos)
-        return CY_COLTYPE_BLOB;
-    if (upper.find("REAL") != std::string::npos || upper.find("FLOA") != std::string::npos ||
-        upper.find("DOUB") != std::string::npos)
-        return CY_COLTYPE_FLOAT;
-    return CY_COLTYPE_STRING;
-}
-
-}  // namespace
-
 bool Cy_SQLResultSet::MakeColumns(Cy_NormalDataset& dataset) const
 {
     const bool ownColumns = dataset.GetRawColCount() > 0;
@@ -215,8 +188,9 @@ bool Cy_SQLResultSet::MakeColumns(Cy_NormalDataset& dataset) const
         const Cy_XString& name = m_columnNames[size_t(c)];
         if (dataset.GetColIndex(name.GetString()) >= 0)
             continue;
-        const char* declared = m_statement ? sqlite3_column_decltype(m_statement, c) : nullptr;
-        dataset.AddColumn(name, ColumnTypeOfDeclared(declared), 256, 0);
+        // No value tells the type yet, and SQLite lets a column hold values
+        // of any type whatever it was declared as: text holds them all.
+        dataset.AddColumn(name, CY_COLTYPE_STRING, 256, 0);
     }
     return true;
 }

@@ -59,9 +59,9 @@ public:
 
 private:
     void Finish();
-    // Adds the columns the dataset lacks, typed by their declared types
-    // (no row has been read to type them by); false when the dataset has
-    // columns of its own and not all of the result's.
+    // Adds the columns the dataset lacks, as text (no row has been read to
+    // type them by); false when the dataset has columns of its own and not
+    // all of the result's.
     bool MakeColumns(Cy_NormalDataset& dataset) const;
 
     sqlite3_stmt* m_statement = nullptr;

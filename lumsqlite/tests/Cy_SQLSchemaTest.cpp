@@ -169,7 +169,7 @@ TEST_F(SchemaTest, StatementConnectionIsReadAndWrittenByName)
 
 TEST_F(SchemaTest, ResultSetMembersMakeColumnsThenAppendTheCurrentRow)
 {
-    Open("create table t(id integer, name text, price real); insert into t values(1, 'a', 1.5), (2, NULL, 2.5);");
+    Open("create table t(id integer, name text, price real); insert into t values(1, 'a', 1.5), ('two', NULL, 2.5);");
     Cy_ObjectPtrT<Cy_SQLStatement> statement(new Cy_SQLStatement);
     statement->SetConnection(m_connection.Get());
     statement->SetQuery(Cy_XString("SELECT id, name, price FROM t ORDER BY id"));
@@ -197,12 +197,12 @@ TEST_F(SchemaTest, ResultSetMembersMakeColumnsThenAppendTheCurrentRow)
         EXPECT_EQ(rows->CallMethod(Cy_XString("next"), nullptr, 0, answer), 0);
         return answer.ToBoolean() != 0;
     };
-    // Before the first row: the columns, typed as declared, and no row.
+    // Before the first row: the columns as text (a column declared integer
+    // may hold a text, as the second row's does), and no row.
     EXPECT_TRUE(apply());
     ASSERT_EQ(dataset->GetRawColCount(), 3);
-    EXPECT_EQ(dataset->GetRawColInfo(0)->GetColType(), CY_COLTYPE_INT);
-    EXPECT_EQ(dataset->GetRawColInfo(1)->GetColType(), CY_COLTYPE_STRING);
-    EXPECT_EQ(dataset->GetRawColInfo(2)->GetColType(), CY_COLTYPE_FLOAT);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(dataset->GetRawColInfo(c)->GetColType(), CY_COLTYPE_STRING);
     EXPECT_EQ(dataset->GetRowCount(), 0);
     int steps = 0;
     while (next()) {
@@ -215,6 +215,8 @@ TEST_F(SchemaTest, ResultSetMembersMakeColumnsThenAppendTheCurrentRow)
     EXPECT_EQ(cell.ToString(), Cy_XString("2.5"));
     dataset->GetColumn(1, 1, cell);
     EXPECT_TRUE(cell.IsEmptyOrNull());
+    dataset->GetColumn(1, 0, cell);
+    EXPECT_EQ(cell.ToString(), Cy_XString("two"));
     // After the end: still columns only.
     EXPECT_TRUE(apply());
     EXPECT_EQ(dataset->GetRowCount(), 2);
