@@ -1,13 +1,16 @@
-// The local-database tools end to end on a scratch copy of the orders
-// sample whose entry form gains a LiteDBConnection over a scratch
-// orders.db and a LiteDBStatement: a table, an index, a trigger and a view
-// built and run, rows inserted, edited and deleted through the grid, a
-// query run through the query pane and saved at the statement of the
-// form's document. The shell's schema and rows match the expected files
-// byte for byte, the saved form holds the query, and the generator makes
-// the project.
-#include "DbScratch.h"
+// The local-database tools end to end in the IDE: a scratch copy of the
+// orders sample whose entry form gains a LiteDBConnection over a scratch
+// orders.db and a LiteDBStatement (and whose type definition names their
+// module) is opened as a project, and the entry form in the designer. On
+// the form's own objects a table, an index, a trigger and a view are built
+// and run, rows inserted, edited and deleted through the grid, and a query
+// run through the query pane and saved at the statement's project item.
+// The shell's schema and rows match the expected files byte for byte, the
+// saved form holds the query, and the generator makes the project.
+#include "tests/assembly/IdeProjectScene.h"
+#include "tests/wizards/base/WizardHarness.h"
 
+#include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/database/model/CQDDbRunner.h"
 #include "lumide/database/model/CQDQueryBinding.h"
 #include "lumide/database/model/DbObjectCalls.h"
@@ -15,13 +18,14 @@
 #include "lumide/database/model/TableSql.h"
 #include "lumide/database/model/TriggerSql.h"
 #include "lumide/database/model/ViewSql.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumsqlite/tests/SqliteTestDir.h"
 
 #include "lumdesignmodel/project/CTiSmallItems.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
+#include "DbScratch.h"
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -30,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace lumide::database;
-using database_test::DbScratch;
 
 std::string FileText(const fs::path& path)
 {
@@ -40,38 +43,86 @@ std::string FileText(const fs::path& path)
     return text.str();
 }
 
-xmlNodePtr FindElement(xmlNodePtr node, const char* name)
+void Insert(const fs::path& file, const std::string& after, const std::string& lines)
 {
-    for (; node; node = node->next) {
-        if (node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0)
-            return node;
-        if (xmlNodePtr found = FindElement(node->children, name))
+    std::string content = FileText(file);
+    const size_t at = content.find(after);
+    ASSERT_NE(at, std::string::npos) << after;
+    content.insert(at + after.size(), lines);
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+// The shell and the generator, started as the database tests start them.
+struct Programs : SqliteTestDir {
+    using SqliteTestDir::Run;
+    using SqliteTestDir::Shell;
+    void TestBody() override {}
+};
+
+std::string Shell(const fs::path& path, const std::string& sql)
+{
+    return Programs::Shell(path.string(), sql);
+}
+
+CTiObject* FindItem(CTiTreeCtrl& tree, HTREEITEM item, const std::string& text)
+{
+    for (HTREEITEM at = item; at != nullptr; at = tree.GetNextSiblingItem(at)) {
+        if (text == tree.GetItemText(at).GetString())
+            return tree.GetItemData(at);
+        if (CTiObject* found = FindItem(tree, tree.GetChildItem(at), text))
             return found;
     }
     return nullptr;
 }
 
-using DatabaseEndToEnd = DbScratch;
+class DatabaseEndToEnd : public ide_project_scene::IdeProjectScene {
+protected:
+    void TearDown() override
+    {
+        ::unsetenv("XDG_DOCUMENTS_DIR");
+        IdeProjectScene::TearDown();
+    }
+};
 
 TEST_F(DatabaseEndToEnd, BuildEditQueryAndSaveInTheOrdersSample)
 {
-    const fs::path app = m_dir / "app";
-    fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", app, fs::copy_options::recursive);
-    const fs::path form = app / "forms" / "entry.jfdl";
-    std::string entry = FileText(form);
-    const std::string objects = "    <Objects>\n";
-    const size_t at = entry.find(objects);
-    ASSERT_NE(at, std::string::npos);
-    entry.insert(at + objects.size(), "      <LiteDBConnection id=\"conn\" datasource=\"orders.db\"/>\n"
-                                      "      <LiteDBStatement id=\"stmt\" ldbconnection=\"conn\" query=\"select 1\"/>\n");
-    std::ofstream(form, std::ios::binary) << entry;
-    m_path = (app / "orders.db").string();
-    Shell(m_path, "create table customer(id integer primary key, name text);"
-                  "insert into customer values(1, 'Ann'), (2, 'O''Neil');");
+    const fs::path project = Folder("orders");
+    fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
+    Insert(project / "td.xml", "  <Components>\n",
+           "    <Component id=\"LiteDBConnection\" type=\"BIN\" classname=\"LiteDBConnection\" module=\"lumdevice\"/>\n"
+           "    <Component id=\"LiteDBStatement\" type=\"BIN\" classname=\"LiteDBStatement\" module=\"lumdevice\"/>\n");
+    const fs::path form = project / "forms" / "entry.jfdl";
+    Insert(form, "    <Objects>\n",
+           "      <LiteDBConnection id=\"conn\" datasource=\"orders.db\"/>\n"
+           "      <LiteDBStatement id=\"stmt\" ldbconnection=\"conn\" query=\"select 1\"/>\n");
+    // The connection's file lies where a script may open it.
+    ::setenv("XDG_DOCUMENTS_DIR", project.c_str(), 1);
+    const fs::path database = project / "orders.db";
+    Shell(database, "create table customer(id integer primary key, name text);"
+                    "insert into customer values(1, 'Ann'), (2, 'O''Neil');");
 
-    CQDDbRunner runner(m_output);
-    Cy_ObjectPtr connection = Connection(true);
+    ASSERT_NE(OpenRecentProject((project / "start.jadl").string(), wizardharness::ServeUntil), nullptr);
+    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(form.string())));
+    CQDFrameWnd* frame = nullptr;
+    ASSERT_TRUE(wizardharness::ServeUntil([&] {
+        frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(form.string()), 0, -1);
+        return frame != nullptr && frame->GetActiveView() != nullptr;
+    }));
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(pane, nullptr);
+    auto* item = dynamic_cast<CTiStatementItem*>(FindItem(pane->GetTree(), pane->GetTree().GetRootItem(), "stmt"));
+    ASSERT_NE(item, nullptr) << "the statement's project item";
+    Cy_Object* statement = item->GetObject();
+    ASSERT_EQ(StatementFamily(statement), DbFamily::kLiteDB);
+    Cy_Variant held;
+    ASSERT_GE(GetMember(statement, "ldbconnection", held), 0);
+    Cy_ObjectPtr connection(held.Deref().ToObject());
+    ASSERT_EQ(ConnectionFamily(connection.Get()), DbFamily::kLiteDB);
+
+    database_test::RecordingOutput output;
+    CQDDbRunner runner(output);
     runner.OpenDatabase(connection.Get(), "conn");
+    ASSERT_NE(runner.Tree().Find(kItemTables), nullptr) << "the schema tree over the form's connection";
 
     // The four builders, run by the view's execute road.
     TableInputs table;
@@ -124,46 +175,48 @@ TEST_F(DatabaseEndToEnd, BuildEditQueryAndSaveInTheOrdersSample)
     }
     ASSERT_EQ(edits.EditCell(2, 1, "Lemon cake"), 0);
     ASSERT_EQ(edits.DeleteRows({0}, [](const std::string&) { return true; }), 0);
+    runner.OpenDatabase(nullptr, "");
 
     // The query pane on the form's statement: run, then saved at it.
-    xmlDocPtr document = xmlReadFile(form.c_str(), nullptr, 0);
-    ASSERT_NE(document, nullptr);
-    xmlNodePtr element = FindElement(xmlDocGetRootElement(document), "LiteDBStatement");
-    ASSERT_NE(element, nullptr);
-    Cy_ObjectPtr statement = MakeStatement(DbFamily::kLiteDB);
-    Cy_Variant value;
-    value.SetObject(connection.Get(), 0);
-    SetMember(statement.Get(), "ldbconnection", value);
-    SetMember(statement.Get(), "query", Cy_Variant(Cy_XString("select 1")));
-    Cy_ObjectPtrT<CTiStatementItem> item(new CTiStatementItem(element, nullptr, nullptr, "stmt", 0));
-    item->SetObject(statement.Get(), 0);
-    CQDQueryBinding pane(m_output);
+    CQDQueryBinding query(output);
     std::string loaded;
-    ASSERT_EQ(pane.Bind(item.Get(), "", loaded), 0);
-    const std::string query = "select i.title, c.name from [item view] v join item i on i.title = v.title "
-                              "join customer c on c.id = i.[customer id] order by i.id";
-    ASSERT_EQ(pane.Execute("", query), 0);
-    EXPECT_EQ(pane.ResultGrid().cells.size(), 2u);
+    ASSERT_EQ(query.Bind(item, "", loaded), 0);
+    EXPECT_EQ(loaded, "select 1");
+    EXPECT_EQ(query.OwnerKind(), kOwnerForm);
+    EXPECT_TRUE(query.CanExecute());
+    const std::string text = "select i.title, c.name from [item view] v join item i on i.title = v.title "
+                             "join customer c on c.id = i.[customer id] order by i.id";
+    ASSERT_EQ(query.Execute("", text), 0);
+    EXPECT_EQ(query.ResultGrid().cells, (std::vector<std::vector<std::string>>{{"O'Brien's coffee", "O'Neil"},
+                                                                               {"Lemon cake", "O'Neil"}}));
     CTiUndoItem undo;
-    ASSERT_EQ(pane.SaveAtStatement("", query, &undo), 0);
-    ASSERT_GT(xmlSaveFile(form.c_str(), document), 0);
-    xmlFreeDoc(document);
-    item = nullptr;
+    ASSERT_EQ(query.SaveAtStatement("", text, &undo), 0);
+    EXPECT_EQ(undo.Count(), 1);
+    EXPECT_EQ(output.lines, std::vector<std::string>(5, "Command has been completed."));
 
-    EXPECT_EQ(Read(".schema"), FileText(LUM_IDE_FIXTURES "/database/orders-schema.txt"));
-    EXPECT_EQ(Read("select * from item; select * from customer;"), FileText(LUM_IDE_FIXTURES "/database/orders-rows.txt"));
-    EXPECT_NE(FileText(form).find("query=\"select i.title, c.name from [item view] v"), std::string::npos);
-    EXPECT_EQ(m_output.lines, std::vector<std::string>(5, "Command has been completed."));
+    EXPECT_EQ(Shell(database, ".schema"), FileText(LUM_IDE_FIXTURES "/database/orders-schema.txt"));
+    EXPECT_EQ(Shell(database, "select * from item; select * from customer;"),
+              FileText(LUM_IDE_FIXTURES "/database/orders-rows.txt"));
+
+    // The designer's document holds the saved query, and so does the form
+    // it writes.
+    auto* designer = dynamic_cast<CFormDesignView*>(frame->GetActiveView());
+    ASSERT_NE(designer, nullptr);
+    Cy_XString document;
+    ASSERT_EQ(designer->SaveXml(document), 1);
+    const std::string saved = "query=\"select i.title, c.name from [item view] v";
+    EXPECT_NE(std::string(document.GetString()).find(saved), std::string::npos) << document.GetString();
+    ASSERT_TRUE(designer->SaveToFile(CString::FromUtf8(form.string()), TRUE));
+    EXPECT_NE(FileText(form).find(saved), std::string::npos) << FileText(form);
 
     // The generator makes the project as it is now.
-    const std::string home = (m_dir / "home").string();
     const char* before = std::getenv("HOME");
-    const std::string saved = before ? before : "";
-    ::setenv("HOME", home.c_str(), 1);
-    Run({LUM_EMIT_PROGRAM, "-A", (app / "start.jadl").string(), "-O", (m_dir / "output").string()});
+    const std::string home = before ? before : "";
+    ::setenv("HOME", Folder("home").c_str(), 1);
+    Programs::Run({LUM_EMIT_PROGRAM, "-A", (project / "start.jadl").string(), "-O", Folder("output")});
     if (before)
-        ::setenv("HOME", saved.c_str(), 1);
-    EXPECT_TRUE(fs::exists(m_dir / "output" / "start" / "start.json"));
+        ::setenv("HOME", home.c_str(), 1);
+    EXPECT_TRUE(fs::exists(fs::path(Folder("output")) / "start" / "start.json"));
 }
 
 }  // namespace
