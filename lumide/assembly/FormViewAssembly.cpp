@@ -11,21 +11,19 @@
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
-#include "lumide/bookmarks/BookmarkEditorSync.h"
+#include "lumide/assembly/BookmarkAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/canvas/ContentsEditors.h"
 #include "lumide/formdesigner/menus/FormatToolbar.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
-#include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/formdesigner/view/FormViewSaveTree.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/images/CQDImageListArray.h"
-#include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
@@ -489,43 +487,10 @@ public:
     }
 };
 
-// The bookmarks every form view tells of its editors: the line-marker
-// file's store, made on first use and kept, as that file item is, for the
-// process; its project filter reads the frame's open project.
-CBarBookmark* ProcessBookmarkPane()
-{
-    CQDLineMarkersFileItem* markers = GetLineMarkersFileItem();
-    _xmlNode* element = markers != nullptr ? markers->GetGlobalBookmarksNode(true) : nullptr;
-    if (element == nullptr)
-        return nullptr;
-    struct Bookmarks {
-        explicit Bookmarks(_xmlNode* element)
-            : store(element,
-                    [] {
-                        CMainFrame* frame = GetMainFrame();
-                        lumide::ShellProjectPort* project = frame != nullptr ? frame->GetProjectPort() : nullptr;
-                        return project != nullptr ? project->GetProjectPath() : CString();
-                    }),
-              sync(store, [](std::string_view line) { FormOutputLine(Cy_XString(std::string(line).c_str())); }),
-              pane(sync)
-        {
-        }
-        CQDBookmarkStore store;
-        BookmarkEditorSync sync;
-        CBarBookmark pane;
-    };
-    static Bookmarks* bookmarks = nullptr;
-    if (bookmarks == nullptr || bookmarks->store.Element() != element) {
-        delete bookmarks;
-        bookmarks = new Bookmarks(element);
-    }
-    return &bookmarks->pane;
-}
-
 // The project pane: its window and what is inside it, its commands.
 class FrameScriptPage : public lumide::ScriptPageSite {
 public:
-    CBarBookmark* BookmarkPane() override { return ProcessBookmarkPane(); }
+    CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
     bool IsProjectPaneWindow(HWND window) override
     {
         CBarProject* pane = ProjectPane();

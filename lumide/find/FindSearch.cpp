@@ -7,6 +7,7 @@
 #include "lumide/find/FindSearch.h"
 
 #include "lumbase/io/Cy_Folder.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumide/find/FindResultLine.h"
 #include "lumide/project/model/paths/FileUrls.h"
@@ -345,6 +346,26 @@ bool ScanFile(int fd, FileScan& scan, ScanBuffers& buffers, int& error)
 }
 
 }  // namespace
+
+std::vector<std::string> lumide::find::ListFilesToSearch(const std::string& folder, const std::string& extensions,
+                                                         bool subFolders)
+{
+    Cy_XStrArray list;
+    CTiFile::GetFileList(list, Cy_XString(folder.c_str()), Cy_XString(extensions.c_str()), subFolders ? 1 : 0);
+    std::vector<std::string> files;
+    files.reserve(size_t(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i)
+        files.push_back(CySystemPath(list.GetAt(i).GetString()));
+    // Component by component: "a/b.x" before "a-b.x" although '-' < '/'.
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            const unsigned char ux = x == '/' ? 0 : (unsigned char)x;
+            const unsigned char uy = y == '/' ? 0 : (unsigned char)y;
+            return ux < uy;
+        });
+    });
+    return files;
+}
 
 int FindSearch::FindInFiles(const std::vector<std::string>& files, const CString& text, bool matchCase,
                             bool wholeWord)

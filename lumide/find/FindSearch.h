@@ -37,6 +37,13 @@ public:
 // folders (only there is its script numbered on its own).
 using ServiceFolderTest = std::function<bool(const std::string& path)>;
 
+// The files of the folder (and its sub-folders) whose extension is one of
+// the list's ("css;js"; every file for an empty list), as the search
+// takes them: in name order, a folder's files and sub-folders by name and
+// depth first, so a search reads and reports the same order on every file
+// system.
+std::vector<std::string> ListFilesToSearch(const std::string& folder, const std::string& extensions, bool subFolders);
+
 }  // namespace lumide::find
 
 class FindSearch {

@@ -2,12 +2,11 @@
 // files of about 6 KB, 120 MB, in 100 folders; the first argument names
 // another count) beside the tools a user would reach for: `grep -rnF
 // --include='*.jjs'` and, when installed, `rg -j1 -nF` on the same files.
-// Ours lists the files as the frame does (extension "jjs", sub-folders)
+// Ours lists the files as the pane does (extension "jjs", sub-folders)
 // and searches them case-sensitively for a fixed word, counting the script
 // lines as it goes. Each round checks that all three report the same
 // number of hit lines. Reported: the median ms of each and ours/grep (goal:
 // within 2x), ours/rg beside it.
-#include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/find/FindSearch.h"
 
 #include "Cy_BenchKit.h"
@@ -82,11 +81,7 @@ int RunPeer(const std::string& command)
 
 int Ours(const fs::path& base)
 {
-    Cy_XStrArray list;
-    CTiFile::GetFileList(list, Cy_XString(base.string().c_str()), Cy_XString("jjs"), 1);
-    std::vector<std::string> files;
-    for (int i = 0; i < list.GetSize(); ++i)
-        files.emplace_back(list.GetAt(i).GetString());
+    const std::vector<std::string> files = lumide::find::ListFilesToSearch(base.string(), "jjs", true);
     CountingOutput output;
     FindSearch search(output, nullptr);
     const int hits = search.FindInFiles(files, CString::FromUtf8(kWord), true, false);
