@@ -2,6 +2,7 @@
 #include "lumide/animation/ui/AnimationUiResources.h"
 
 #include "lumide/animation/ui/DlgAniInterpolation.h"
+#include "lumide/animation/ui/DlgAniTrigger.h"
 #include "lumide/animation/ui/EffectEditorIds.h"
 
 #include "lummfc/resource/DialogTemplate.h"
@@ -139,6 +140,25 @@ DialogTemplate EffectDialog()
     return t;
 }
 
+DialogTemplate TriggerDialog()
+{
+    DialogTemplate t;
+    t.caption = u"Select Animation Trigger";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 200;
+    t.cy = 72;
+    t.items.push_back({u"Static", kIdTriggerQuestion, u"Use [[Animation]] as [[Component]]'s ...", 7, 7, 186, 18,
+                       kLabel, 0});
+    t.items.push_back({u"ListBox", kIdTriggerList, u"", 7, 28, 186, 12,
+                       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                       0});
+    t.items.push_back({u"Button", IDOK, u"OK", 89, 51, 50, 14, kButton | BS_DEFPUSHBUTTON, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 143, 51, 50, 14, kButton, 0});
+    return t;
+}
+
 }  // namespace
 
 void RegisterAnimationUiResources()
@@ -153,6 +173,7 @@ void RegisterAnimationUiResources()
         lummfc::RegisterDialogTemplate(module, kIdPropertyPage, PropertyPage());
         lummfc::RegisterDialogTemplate(module, kIdTransitionPage, TransitionPage());
         lummfc::RegisterDialogTemplate(module, kIdSyntaxPage, SyntaxPage());
+        lummfc::RegisterDialogTemplate(module, kIdTriggerDialog, TriggerDialog());
     });
 }
 
