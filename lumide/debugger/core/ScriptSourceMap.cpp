@@ -1,6 +1,7 @@
 // Project files and generated scripts (ScriptSourceMap.h).
 #include "lumide/debugger/core/ScriptSourceMap.h"
 
+#include "lumide/debugger/core/DebugReplyParse.h"
 #include "lumide/project/model/paths/FileUrls.h"
 
 #include <filesystem>
@@ -162,6 +163,16 @@ int SourceLineOfFrame(const std::string& scriptUrl, int reportedZeroBased)
         return reportedZeroBased + 1;
     const int offset = GetScriptLineOffset(UrlToLocalPath(scriptUrl));
     return offset < 0 ? reportedZeroBased + 1 : reportedZeroBased + 1 - offset;
+}
+
+std::vector<CallStackRow> MapCallStack(IScriptMapSite& site, const std::string& body)
+{
+    std::vector<CallStackRow> rows;
+    for (const CallStackFrame& frame : ParseCallStack(body)) {
+        rows.push_back({frame.function, ToProjectFilePath(site, frame.url),
+                        std::to_string(SourceLineOfFrame(frame.url, frame.line)), frame.source});
+    }
+    return rows;
 }
 
 } // namespace lumide::debugger

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace lumide::debugger {
 
@@ -64,5 +65,16 @@ std::string FormatBreakpointCommand(IScriptMapSite& site, const std::string& pro
 int SourceLineOfStop(const std::string& scriptUrl, int reportedLine);
 // A call stack frame's 0-based line as a 1-based source line.
 int SourceLineOfFrame(const std::string& scriptUrl, int reportedZeroBased);
+
+// A call stack pane's row: the frame's function, its project file, its
+// source line (decimal text) and the frame's source text.
+struct CallStackRow {
+    std::string function;
+    std::string file;
+    std::string line;
+    std::string source;
+};
+// The rows of a "[call stack]" reply body, in reply order.
+std::vector<CallStackRow> MapCallStack(IScriptMapSite& site, const std::string& body);
 
 } // namespace lumide::debugger

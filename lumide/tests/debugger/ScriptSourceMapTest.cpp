@@ -88,3 +88,25 @@ TEST(ScriptSourceMap, EachScriptIsReadOncePerRun)
     EXPECT_EQ(9, GetScriptLineOffset(script));
     ReleaseLineOffsetCache();
 }
+
+TEST(ScriptSourceMap, CallStackRowsInProjectTerms)
+{
+    ScratchProjectSite site;
+    const std::string form = site.project + "/f.jfdl";
+    site.items.insert(form);
+    site.WriteScript(site.project + "/gen/f.jfdl.js", 5);
+    const std::string url = "file://" + site.project + "/gen/f.jfdl.js";
+    const std::vector<CallStackRow> rows =
+        MapCallStack(site, "inner|" + url + "|7|(n) {}[frame end]\nregisterScript.onload|" + url +
+                               "|9|\nx[frame end]\n|file:///lib/a.js|0|\ny[frame end]\n");
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ("inner", rows[0].function);
+    EXPECT_EQ(form, rows[0].file);
+    EXPECT_EQ("3", rows[0].line);
+    EXPECT_EQ("onload", rows[1].function);
+    EXPECT_EQ("5", rows[1].line);
+    EXPECT_EQ("x", rows[1].source);
+    EXPECT_EQ("/lib/a.js", rows[2].file);
+    EXPECT_EQ("1", rows[2].line);
+    ReleaseLineOffsetCache();
+}
