@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <thread>
 
@@ -61,14 +62,27 @@ void EndProgram(pid_t pid)
     ::waitpid(pid, &status, 0);
 }
 
-const GeneratedFixture& Fixture()
+const GeneratedFixture& Fixture(const std::string& name)
 {
-    static const GeneratedFixture fixture = [] {
+    // The scratch folder goes with the test program.
+    static struct Scratch {
+        ~Scratch()
+        {
+            std::error_code error;
+            fs::remove_all(fs::temp_directory_path() / ("lumdebugctl-" + std::to_string(::getpid())), error);
+        }
+    } scratch;
+    static std::map<std::string, GeneratedFixture> made;
+    auto known = made.find(name);
+    if (known != made.end())
+        return known->second;
+    GeneratedFixture& fixture = made[name];
+    fixture = [&name] {
         GeneratedFixture f;
         const fs::path scratch = fs::temp_directory_path() / ("lumdebugctl-" + std::to_string(::getpid()));
-        const fs::path project = scratch / "my prj";
+        const fs::path project = scratch / name;
         std::error_code error;
-        fs::remove_all(scratch, error);
+        fs::remove_all(project, error);
         fs::create_directories(scratch);
         fs::copy(fs::path(LUM_DEBUG_FIXTURE) / "my prj", project, fs::copy_options::recursive, error);
         const fs::path out = project / "gen";

@@ -23,15 +23,17 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& logFile);
 void EndProgram(pid_t pid);
 
 struct GeneratedFixture {
-    std::string folder;     // the scratch project, ".../my prj"
+    std::string folder;     // the scratch project, ".../<name>"
     std::string startFile;  // the generated start.json, a local path
     std::string calcScript; // the generated calc.jfdl.js, a local path
     std::string calcUrl;    // its debugger URL (spaces as %20)
     int calcOffset = 0;     // its "this.registerScript(" line
 };
 
-// Generated once per test program; empty folder when the generator failed.
-const GeneratedFixture& Fixture();
+// The fixture copied to a scratch folder of that name and generated into
+// its "gen" folder, once per name and test program; an empty folder when
+// the generator failed.
+const GeneratedFixture& Fixture(const std::string& name = "my prj");
 
 // "lumetra --backend headless -K start -S file://<start> ... -D port".
 pid_t StartRuntime(const GeneratedFixture& fixture, int port);
