@@ -17,6 +17,13 @@
 
 namespace lumdebugctl {
 
+namespace {
+
+// How long a listener's process may take to accept our connection.
+constexpr int kAcceptWaitMs = 3000;
+
+} // namespace
+
 InspectorChannel::~InspectorChannel()
 {
     Close();
@@ -131,7 +138,20 @@ bool InspectorChannel::PeerIsTrusted(uid_t uid, pid_t pid) const
     uint64_t inode = 0;
     if (m_fd < 0 || !PeerOwner(m_fd, owner, inode) || owner != uid)
         return false;
-    return pid == 0 || ProcessHoldsSocket(pid, inode);
+    if (pid == 0)
+        return true;
+    // The listener's end exists as soon as the connection does, but it
+    // has an inode, and the process holds it, only once it is accepted.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAcceptWaitMs);
+    for (;;) {
+        if (inode != 0 && ProcessHoldsSocket(pid, inode))
+            return true;
+        if (!PeerOwner(m_fd, owner, inode) || owner != uid)
+            return false;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 bool InspectorChannel::SendLine(const std::string& line)
