@@ -139,6 +139,26 @@ TEST(DebugRefusals, InboundLinesThatAnswerNothingAreDropped)
     EXPECT_FALSE(control.IsTerminate());
 }
 
+// A step whose pause never comes (the handler went back to the runtime's
+// loop) answers "[running]" after half a second rather than never.
+TEST(DebugSteps, AStepWithoutAPauseAnswersRunning)
+{
+    FakeInspector peer({"{\"method\":\"Debugger.paused\",\"params\":{\"reason\":\"other\",\"callFrames\":["
+                        "{\"callFrameId\":\"c1\",\"functionName\":\"onclick\",\"url\":\"file:///w/a.js\","
+                        "\"location\":{\"scriptId\":\"3\",\"lineNumber\":4,\"columnNumber\":0},\"scopeChain\":[]}]}}"});
+    CTiDebugControl control;
+    ASSERT_TRUE(control.StartDebug(peer.port, ""));
+    EXPECT_EQ("[break]\nfile:///w/a.js,5", WaitReply(control));
+    EXPECT_EQ("[active call stack]\n0", (control.DebugCommand("frame 0"), WaitReply(control)));
+    const auto asked = std::chrono::steady_clock::now();
+    control.DebugCommand("step");
+    EXPECT_EQ("[running]", WaitReply(control, std::chrono::seconds(3)));
+    const auto took = std::chrono::steady_clock::now() - asked;
+    EXPECT_GE(took, std::chrono::milliseconds(450));
+    EXPECT_LT(took, std::chrono::milliseconds(2000));
+    EXPECT_EQ("", WaitReply(control, std::chrono::milliseconds(700))) << "one reply only";
+}
+
 TEST(DebugRefusals, AListenerOfAnotherProcessOrUserGetsNothing)
 {
     struct Row {
