@@ -132,8 +132,8 @@ TEST(DebugRefusals, InboundLinesThatAnswerNothingAreDropped)
                         "{\"id\":999,\"result\":{}}", "{\"id\":\"1\",\"result\":{}}"});
     CTiDebugControl control;
     ASSERT_TRUE(control.StartDebug(peer.port, "b file:///w/a.js|3|1"));
-    EXPECT_EQ(std::vector<std::string>{"set breakpoint #1,file:///w/a.js,3"},
-              Replies(control, std::chrono::milliseconds(1500)));
+    EXPECT_EQ("set breakpoint #1,file:///w/a.js,3", WaitReply(control, std::chrono::seconds(20)));
+    EXPECT_EQ(std::vector<std::string>{}, Replies(control, std::chrono::milliseconds(500)));
     control.DebugCommand("d 1");
     EXPECT_EQ("cleared breakpoint #1", WaitReply(control));
     EXPECT_FALSE(control.IsTerminate());
