@@ -55,7 +55,7 @@ lum_layer(luminstaller USES launchers)
 
 # The IDE: the window framework, its kits, the design model and the IDE.
 lum_layer(lumstrings USES platform)
-lum_layer(lumdebugctl)
+lum_layer(lumdebugctl USES platform)
 lum_layer(lummfc USES lumstrings lumpaint)
 lum_layer(lumimagekit USES lumstrings lumpaint)
 lum_layer(lumcodeedit USES lummfc)
