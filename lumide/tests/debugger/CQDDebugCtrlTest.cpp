@@ -110,6 +110,14 @@ protected:
         host.generatePath = host.project + "/gen-out";
         ctrl->StartDebugging("-S \"file:///x/start.json\" -D 4711", 4711, 0);
     }
+    // Started, the start-up stop answered ("d 1", then "continue").
+    bool StartPastTheStartUpStop()
+    {
+        Start();
+        Reply("breakpoint #1\nfile:///x/start.jadl.js,1");
+        Reply("cleared breakpoint #1");
+        return control->WaitSent(2);
+    }
     // Feeds one reply and waits until it has been handled.
     void Reply(const std::string& reply)
     {
@@ -172,10 +180,7 @@ TEST_F(DebugCtrl, TheStartUpStopIsAnsweredAndOnlyContinueGoesWithoutAReply)
 
 TEST_F(DebugCtrl, AcknowledgementsStopsAndRunToCursor)
 {
-    Start();
-    Reply("breakpoint #1\nfile:///x/start.jadl.js,1");
-    Reply("cleared breakpoint #1");
-    ASSERT_TRUE(control->WaitSent(2));
+    ASSERT_TRUE(StartPastTheStartUpStop());
 
     Reply("set breakpoint #4," + formUrl + ",8");
     ASSERT_EQ(1u, ctrl->GetBreakpoints().size());
@@ -225,10 +230,7 @@ TEST_F(DebugCtrl, AcknowledgementsStopsAndRunToCursor)
 
 TEST_F(DebugCtrl, ValuesAndTheRefreshChain)
 {
-    Start();
-    Reply("breakpoint #1\nfile:///x/start.jadl.js,1");
-    Reply("cleared breakpoint #1");
-    ASSERT_TRUE(control->WaitSent(2));
+    ASSERT_TRUE(StartPastTheStartUpStop());
     Reply("set breakpoint #2," + formUrl + ",8");
     // A stop: the variables first, then the watches, then the call stack.
     Reply("breakpoint #2\n" + formUrl + ",8");

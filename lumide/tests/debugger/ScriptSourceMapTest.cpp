@@ -8,6 +8,20 @@
 using namespace lumide::debugger;
 using lumide::debugger::test::ScratchProjectSite;
 
+namespace {
+
+// The project's form f.jfdl, its script generated with registerScript on
+// line 5.
+std::string AddForm(ScratchProjectSite& site)
+{
+    const std::string form = site.project + "/f.jfdl";
+    site.items.insert(form);
+    site.WriteScript(site.project + "/gen/f.jfdl.js", 5);
+    return form;
+}
+
+} // namespace
+
 TEST(ScriptSourceMap, GeneratedScriptPaths)
 {
     const std::pair<const char*, int> rows[] = {
@@ -22,9 +36,7 @@ TEST(ScriptSourceMap, GeneratedScriptPaths)
 TEST(ScriptSourceMap, FormLinesBothWays)
 {
     ScratchProjectSite site;
-    const std::string form = site.project + "/f.jfdl";
-    site.items.insert(form);
-    site.WriteScript(site.project + "/gen/f.jfdl.js", 5);
+    const std::string form = AddForm(site);
     const std::string url = "file://" + site.project + "/gen/f.jfdl.js";
     EXPECT_EQ(url, ToDebuggerScriptUrl(site, form));
     EXPECT_EQ("b " + url + "|8|1", FormatBreakpointCommand(site, form, 3, 1));
@@ -92,9 +104,7 @@ TEST(ScriptSourceMap, EachScriptIsReadOncePerRun)
 TEST(ScriptSourceMap, CallStackRowsInProjectTerms)
 {
     ScratchProjectSite site;
-    const std::string form = site.project + "/f.jfdl";
-    site.items.insert(form);
-    site.WriteScript(site.project + "/gen/f.jfdl.js", 5);
+    const std::string form = AddForm(site);
     const std::string url = "file://" + site.project + "/gen/f.jfdl.js";
     const std::vector<CallStackRow> rows =
         MapCallStack(site, "inner|" + url + "|7|(n) {}[frame end]\nregisterScript.onload|" + url +
