@@ -164,11 +164,13 @@ void CQDDebugCtrl::SenderLoop()
                 continue;
             }
             command = m_queue.front();
+            // Marked before it goes: the library returns once the reply is
+            // queued, and the reader may have handled it by then.
+            m_replyPending = command != "continue";
         }
         m_host.RaiseRuntimeWindow(m_runtimeWindow);
         m_control->DebugCommand(command.c_str());
         std::lock_guard<std::mutex> hold(m_lock);
-        m_replyPending = command != "continue";
         m_queue.pop_front();
     }
 }

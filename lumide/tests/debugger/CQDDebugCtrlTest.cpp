@@ -29,8 +29,16 @@ public:
     }
     void DebugCommand(const char* command) override
     {
-        std::lock_guard<std::mutex> hold(lock);
-        sent.push_back(command);
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            sent.push_back(command);
+            // As the library does: the reply is queued before the call
+            // returns.
+            if (answerAtOnce && std::string(command) != "continue")
+                replies.push_back("[ok]");
+        }
+        if (answerAtOnce)
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     std::string GetDebugMessage() override
     {
@@ -84,6 +92,7 @@ public:
     std::string firstCommand;
     std::atomic<bool> running{false};
     std::atomic<bool> terminate{true};
+    bool answerAtOnce = false;
 };
 
 class DebugCtrl : public ::testing::Test {
@@ -176,6 +185,19 @@ TEST_F(DebugCtrl, TheStartUpStopIsAnsweredAndOnlyContinueGoesWithoutAReply)
     ctrl->QueueCommand("backtrace");
     ASSERT_TRUE(control->WaitSent(4));
     EXPECT_EQ("backtrace", control->Sent()[3]);
+}
+
+// A reply handled before the library's call has even returned still
+// counts for its command: the next command goes.
+TEST_F(DebugCtrl, AReplyBeforeTheCallReturnsFreesTheNextCommand)
+{
+    control->answerAtOnce = true;
+    Start();
+    ctrl->QueueCommand("scope 0");
+    ctrl->QueueCommand("backtrace");
+    ctrl->QueueCommand("frame 1");
+    ASSERT_TRUE(control->WaitSent(3));
+    EXPECT_EQ((std::vector<std::string>{"scope 0", "backtrace", "frame 1"}), control->Sent());
 }
 
 TEST_F(DebugCtrl, AcknowledgementsStopsAndRunToCursor)
