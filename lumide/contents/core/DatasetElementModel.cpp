@@ -208,6 +208,13 @@ std::string DatasetElementModel::ColumnCell(int row, int column) const
     return Attr(element, "id").empty() ? std::string() : Attr(element, kColumnAttributes[column]);
 }
 
+_xmlNode* DatasetElementModel::ListElement(DatasetList list, int row) const
+{
+    const std::vector<_xmlNode*>& rows =
+        list == DatasetList::Const ? m_consts : list == DatasetList::Columns ? m_columns : m_rows;
+    return row >= 0 && row < int(rows.size()) ? rows[size_t(row)] : nullptr;
+}
+
 bool DatasetElementModel::IsBlobColumn(int column) const
 {
     return column >= 0 && column < ColumnCount() &&
@@ -305,6 +312,14 @@ void DatasetElementModel::EndOperation()
     if (m_home != DatasetHome::None)
         m_host.CloseUndoStep();
     ApplyToEngine();
+}
+
+void DatasetElementModel::CancelOperation()
+{
+    if (m_operationDepth == 0 || --m_operationDepth > 0)
+        return;
+    m_snapshot.reset();
+    m_wholeDataset = m_hostWholeDataset;
 }
 
 void DatasetElementModel::ApplyToEngine()
@@ -584,10 +599,9 @@ bool DatasetElementModel::ChangeAttribute(DatasetList list, int row, const std::
                                       Cy_XString(Path(isConst ? "Const" : "Col", row).c_str()), Cy_XString(name.c_str()),
                                       Cy_XString(old.c_str()), Cy_XString(text.c_str()), -1);
     Reindex();
+    // A multi-cell edit applies once, at its end.
     if (!m_multiEdit)
         EndOperation();
-    else
-        ApplyToEngine();
     return true;
 }
 
@@ -637,10 +651,9 @@ bool DatasetElementModel::ChangeRowCell(int row, int column, const std::string& 
             (void)m_host.UndoGroup()->Add(kAreaRow, __qd_action_basic{kChanged}, Cy_XString(Path("Row", row, column).c_str()),
                                           Cy_XString(id.c_str()), Cy_XString(old.c_str()), Cy_XString(stored.c_str()), -1);
     }
+    // A multi-cell edit applies once, at its end.
     if (!m_multiEdit)
         EndOperation();
-    else
-        ApplyToEngine();
     return true;
 }
 

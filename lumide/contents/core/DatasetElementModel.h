@@ -26,7 +26,8 @@
 //      snapshot and the element; the undo step is closed; the engine
 //      dataset reads the element again.
 // While a multi-cell edit is open (BeginMultiEdit), cell changes do step 2
-// only and EndMultiEdit does 1 and 3 once for all of them.
+// only and EndMultiEdit does 1 and 3 once for all of them. Operations nest:
+// only the outermost takes the snapshot and ends the step.
 #pragma once
 
 #include <memory>
@@ -154,6 +155,8 @@ public:
     _xmlNode* WidthMemoryRoot() const;
 
     // --- for the clipboard and source models -------------------------------------
+    // The element behind a list row (ConstColumn, Column or Row), or null.
+    _xmlNode* ListElement(DatasetList list, int row) const;
     _xmlNode* ColumnInfo(bool create);
     _xmlNode* RowsElement(bool create);
     // An operation of several changes: BeginOperation takes the snapshot
@@ -161,6 +164,8 @@ public:
     // applies. forceWhole runs the operation in whole-dataset mode.
     void BeginOperation(bool forceWhole = false);
     void EndOperation();
+    // Ends an operation that changed nothing: no record, no step.
+    void CancelOperation();
     bool Recording() const;
     // Fine-grained records of the clipboard's pastes.
     void RecordElementAdded(int area, _xmlNode* element, int sequence, int listRow);

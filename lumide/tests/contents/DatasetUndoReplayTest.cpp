@@ -6,7 +6,10 @@
 
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/project/CTiObject.h"
+#include "lumide/contents/core/DatasetClipboard.h"
 #include "lumide/contents/core/DatasetElementModel.h"
+
+#include <libxml/parser.h>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,7 @@ protected:
 
     TestHost contents;
     DatasetElementModel model{contents};
+    lumide::contents::DatasetClipboard clipboard{model};
 };
 
 TEST_F(DatasetUndoReplayTest, EveryEditUndoesByteForByte)
@@ -90,6 +94,28 @@ TEST_F(DatasetUndoReplayTest, EveryEditUndoesByteForByte)
         {"typing into an undefined cell", [](DatasetElementModel& m) { ASSERT_TRUE(m.ChangeRowCell(2, 1, "n")); }},
         {"set empty", [](DatasetElementModel& m) { m.SetCellsEmpty({{1, 0}, {2, 2}}); }},
         {"set null", [](DatasetElementModel& m) { m.SetCellsUndefined({{0, 0}}); }},
+        {"paste of two rows",
+         [this](DatasetElementModel&) {
+             const char text[] = "<QdDatasetClipBoard><Row><Col id=\"Column2\">p</Col></Row>"
+                                 "<Row><Col id=\"b\">aGk=</Col></Row></QdDatasetClipBoard>";
+             xmlDoc* pasted = xmlReadMemory(text, int(sizeof(text) - 1), "c.xml", nullptr, 0);
+             ASSERT_EQ(clipboard.PasteXml(lumide::contents::DatasetList::Rows, xmlDocGetRootElement(pasted)), 3);
+             xmlFreeDoc(pasted);
+         }},
+        {"paste of const columns",
+         [this](DatasetElementModel&) {
+             const char text[] = "<QdDatasetClipBoard><ConstColumn id=\"ConstColumn0\" value=\"q\"/></QdDatasetClipBoard>";
+             xmlDoc* pasted = xmlReadMemory(text, int(sizeof(text) - 1), "c.xml", nullptr, 0);
+             ASSERT_EQ(clipboard.PasteXml(lumide::contents::DatasetList::Const, xmlDocGetRootElement(pasted)), 1);
+             xmlFreeDoc(pasted);
+         }},
+        {"text paste adding a row and a column",
+         [this](DatasetElementModel&) {
+             ASSERT_EQ(clipboard.PasteText(lumide::contents::DatasetList::Rows, "1\t2\n3\t4\n", 2, 2), 2);
+         }},
+        {"text paste into cells", [this](DatasetElementModel&) {
+             ASSERT_EQ(clipboard.PasteText(lumide::contents::DatasetList::Rows, "1\t2\n", 1, 0), 1);
+         }},
         {"whole-dataset cell change", [](DatasetElementModel& m) { ASSERT_TRUE(m.ChangeRowCell(0, 0, "z")); }, true},
     };
     for (const Row& row : rows) {
