@@ -6,9 +6,17 @@
 
 #include <libxml/tree.h>
 
+#include <memory>
 #include <string>
 
 namespace lumide::contents::xml {
+
+inline void FreeDoc(_xmlDoc* doc)
+{
+    if (doc)
+        xmlFreeDoc(doc);
+}
+using DocPtr = std::unique_ptr<_xmlDoc, void (*)(_xmlDoc*)>;
 
 inline const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 

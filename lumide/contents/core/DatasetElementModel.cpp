@@ -31,12 +31,6 @@ constexpr int kFormElementChanged = 24, kGlobalElementChanged = 4;
 const char* const kConstAttributes[] = {"id", "type", "size", "value"};
 const char* const kColumnAttributes[] = {"id", "type", "size", "prop", "sumtext"};
 
-void FreeDoc(_xmlDoc* doc)
-{
-    if (doc)
-        xmlFreeDoc(doc);
-}
-
 std::string BlobTypeName() { return Cy_ColArrayObject::GetTypeStr(8).GetString(); }
 
 bool IsDigits(const std::string& text)

@@ -18,8 +18,6 @@ using namespace xml;
 
 namespace {
 
-using DocPtr = std::unique_ptr<_xmlDoc, void (*)(_xmlDoc*)>;
-
 // The parse of a wrapped text with the engine's safe parser; null over
 // the clipboard's cap or when it does not parse.
 DocPtr ParseWrapped(const std::string& wrapped)
