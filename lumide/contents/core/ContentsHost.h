@@ -9,6 +9,8 @@
 
 struct _xmlNode;
 class CTiUndoItem;
+class Cy_Object;
+class Cy_PIDFormBase;
 
 namespace lumide::contents {
 
@@ -40,6 +42,23 @@ public:
     // class of the type definition; with report the reason goes to the
     // output pane.
     virtual bool ValidateComponentId(const std::string& id, bool report);
+
+    // --- the form design surface (the bind item editor's create mode) ---------
+    virtual Cy_PIDFormBase* DesignForm() { return nullptr; }
+    // What a drop point loses to become relative to the container: the
+    // ruler overlay's origin and, with a container, its root rectangle's
+    // left and top.
+    virtual void CreateOrigin(Cy_Object* /*container*/, int& x, int& y) { x = y = 0; }
+    // A component of the class at the point in the container (null: the
+    // form); null when none was made.
+    virtual Cy_Object* CreateComponent(const std::string& /*classId*/, Cy_Object* /*container*/, int /*x*/, int /*y*/)
+    {
+        return nullptr;
+    }
+    virtual void DeleteComponent(Cy_Object* /*component*/) {}
+    // Whether the form document still writes as text (a failed write keeps
+    // the editor open).
+    virtual bool FormWrites() { return true; }
 };
 
 }  // namespace lumide::contents
