@@ -2,6 +2,7 @@
 #include "lumide/contents/core/BindItemModel.h"
 
 #include "lumide/contents/core/ContentsHost.h"
+#include "lumide/contents/core/PropertyRows_p.h"
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/project/model/names/UniqueNames.h"
 
@@ -18,9 +19,9 @@ using namespace xml;
 
 namespace {
 
-constexpr uint32_t kHiddenFlags = 0x20 | 0x80 | 0x1000 | 0x10000000;
-constexpr uint32_t kReadOnlyFlag = 0x40;
-constexpr int kNotInNormalView = 37;
+using rows::kHiddenFlags;
+using rows::kNotInNormalView;
+using rows::kReadOnlyFlag;
 
 std::string Joined(const std::vector<std::string>& names)
 {

@@ -1,6 +1,8 @@
 // The inner bind dialog's rows over the component's property map.
 #include "lumide/contents/core/InnerBindModel.h"
 
+#include "lumide/contents/core/PropertyRows_p.h"
+
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumdata/Cy_ColInfo.h"
@@ -9,9 +11,7 @@
 
 namespace lumide::contents {
 
-namespace {
-constexpr int kColumnType = 38;
-}
+using rows::kColumnType;
 
 bool InnerBindModel::Open(Cy_Object* component, Cy_Object* dataset)
 {

@@ -3,6 +3,7 @@
 #include "lumide/contents/core/InnerContentsModel.h"
 
 #include "lumide/contents/core/ContentsHost.h"
+#include "lumide/contents/core/PropertyRows_p.h"
 #include "lumide/contents/core/ContentsXml_p.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -18,8 +19,8 @@ using namespace xml;
 
 namespace {
 
-constexpr int kInnerDatasetType = 107;
-constexpr int kColumnType = 38;
+using rows::kColumnType;
+using rows::kInnerDatasetType;
 
 DocPtr NewDoc(const char* root, const char* child)
 {
