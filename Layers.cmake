@@ -64,6 +64,8 @@ lum_layer(lumdesignkit USES lumdesignmodel lumuikit lumimagekit lumwidgets)
 lum_layer(lumsheetdesign USES lumdesignkit lumsheet)
 lum_layer(lumide USES lumdesignkit lumcodeedit lumsqlite)
 lum_layer(lumemit USES lumdesignmodel lumjson)
+# The source-control adaptors and the interface they share with the IDE.
+lum_layer(vcs USES lumdesignkit)
 
 # The folders of tests across libraries, which may use any.
 lum_layer_free(samples tests)

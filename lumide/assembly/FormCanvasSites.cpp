@@ -11,6 +11,9 @@
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+
+#include <libxml/tree.h>
 
 namespace lumide {
 
@@ -109,6 +112,30 @@ public:
     {
         CBarProjectModel* model = FrameProjectModel();
         return model != nullptr ? model->GetActiveAdlItem() : nullptr;
+    }
+    // The form's document was parsed again (a source text applied, a
+    // snapshot restored): the item and the items below its tree item held
+    // elements of the old tree, so the item takes the new `Form` element
+    // and the items below are made again from it.
+    void RebuildFormItem(CTiFDLItem* item) override
+    {
+        CBarProjectModel* model = FrameProjectModel();
+        HTREEITEM formItem = item != nullptr ? item->GetTreeItem() : nullptr;
+        Cy_XmlDoc* document = item != nullptr ? item->GetDocument() : nullptr;
+        _xmlNode* root = document != nullptr ? document->GetRootNode() : nullptr;
+        if (model == nullptr || formItem == nullptr || root == nullptr)
+            return;
+        _xmlNode* form = root->children;
+        while (form != nullptr &&
+               (form->type != XML_ELEMENT_NODE || xmlStrcasecmp(form->name, BAD_CAST "Form") != 0))
+            form = form->next;
+        if (form == nullptr)
+            return;
+        item->SetNode(form);
+        while (HTREEITEM child = model->GetTree().GetChildItem(formItem))
+            if (!model->GetTree().DeleteItem(child))
+                return;
+        (void)model->LoadFormTree(item, formItem);
     }
     std::optional<HTREEITEM> AddProjectItem(const char* text, _xmlNode* element, int type, HTREEITEM folder) override
     {

@@ -1,6 +1,9 @@
 // The resource registry and the current resource module (ResourceModule.h).
 #include "lummfc/resource/ResourceModule.h"
 
+#include "lummfc/resource/StringTable.h"
+#include "platform/window/WinMenu.h"
+
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -92,6 +95,22 @@ void RemoveLibraryResourceModule(HINSTANCE module)
     ResourceRegistry& registry = TheResourceRegistry();
     std::unique_lock hold(registry.lock);
     std::erase(registry.libraries, module);
+}
+
+void RemoveModuleResources(HINSTANCE module)
+{
+    if (!module)
+        return;
+    ForgetStringTable(module);
+    plat::ForgetMenuTables(module);
+    {
+        ResourceRegistry& registry = TheResourceRegistry();
+        std::unique_lock hold(registry.lock);
+        std::erase(registry.libraries, module);
+        std::erase_if(registry.blocks, [module](const auto& entry) { return std::get<0>(entry.first) == module; });
+    }
+    HINSTANCE current = module;
+    g_currentModule.compare_exchange_strong(current, nullptr);
 }
 
 const ResourceBlock* FindResourceBlockInModules(LPCWSTR type, LPCWSTR name, HINSTANCE* found)

@@ -71,6 +71,11 @@ struct ResourceBlock {
 // ignored); Remove takes it out again.
 void AddLibraryResourceModule(HINSTANCE module);
 void RemoveLibraryResourceModule(HINSTANCE module);
+// A plug-in's last step as it unloads: every resource and string
+// registered under the module is forgotten and the module leaves the
+// lookup, so nothing reaches its tables once they are unmapped. A current
+// resource module of that handle is set back to the application's.
+void RemoveModuleResources(HINSTANCE module);
 
 // The resource in that module only, or null.
 const ResourceBlock* FindResourceBlock(HINSTANCE module, LPCWSTR type, LPCWSTR name);

@@ -33,6 +33,13 @@ LPCWSTR BlockName(UINT id) { return MAKEINTRESOURCEW(id / 16 + 1); }
 
 namespace lummfc {
 
+void ForgetStringTable(HINSTANCE module)
+{
+    StringTables& strings = TheStringTables();
+    std::unique_lock hold(strings.lock);
+    std::erase_if(strings.texts, [module](const auto& entry) { return entry.first.first == module; });
+}
+
 void RegisterStringTable(HINSTANCE module, const STRINGTABLEROW* rows, int count)
 {
     if (!rows || count <= 0)

@@ -21,6 +21,8 @@ namespace lummfc {
 // The rows are kept by reference (a library's static table); a later row
 // with the same id replaces an earlier one.
 void RegisterStringTable(HINSTANCE module, const STRINGTABLEROW* rows, int count);
+// Forgets every string of the module (RemoveModuleResources calls it).
+void ForgetStringTable(HINSTANCE module);
 // The text of string `id` in that module only, or null.
 LPCWSTR FindString(HINSTANCE module, UINT id);
 

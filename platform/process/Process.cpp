@@ -13,8 +13,12 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
@@ -105,17 +109,6 @@ std::string FindProgram(const std::string& program, const std::string& searchPat
     return std::string();
 }
 
-// The caller's environment with PATH replaced.
-std::vector<std::string> EnvironmentWithPath(const std::string& path)
-{
-    std::vector<std::string> out;
-    for (char** entry = environ; entry && *entry; ++entry)
-        if (std::strncmp(*entry, "PATH=", 5) != 0)
-            out.emplace_back(*entry);
-    out.push_back("PATH=" + path);
-    return out;
-}
-
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> out;
@@ -126,9 +119,19 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
     return out;
 }
 
+// The standard handles and the folder a child is given before it runs:
+// each of in, out and err is a descriptor of the caller (-1: the caller's
+// own handle stays).
+struct ChildSetup {
+    int in = -1;
+    int out = -1;
+    int err = -1;
+    const char* folder = nullptr;
+};
+
 // Spawns with the start-up state a new process should have: no descriptor
 // beyond the standard three, default signal handling, nothing blocked.
-int Spawn(pid_t& pid, const std::string& file, std::vector<char*>& argv, char** envp)
+int Spawn(pid_t& pid, const std::string& file, std::vector<char*>& argv, char** envp, const ChildSetup& setup)
 {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
@@ -142,7 +145,16 @@ int Spawn(pid_t& pid, const std::string& file, std::vector<char*>& argv, char** 
     sigset_t all;
     sigemptyset(&none);
     sigfillset(&all);
-    int result = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    int result = 0;
+    const int targets[3] = {0, 1, 2};
+    const int sources[3] = {setup.in, setup.out, setup.err};
+    for (int i = 0; i < 3 && result == 0; ++i)
+        if (sources[i] >= 0)
+            result = posix_spawn_file_actions_adddup2(&actions, sources[i], targets[i]);
+    if (result == 0 && setup.folder)
+        result = posix_spawn_file_actions_addchdir_np(&actions, setup.folder);
+    if (result == 0)
+        result = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     if (result == 0)
         result = posix_spawnattr_setsigmask(&attributes, &none);
     if (result == 0)
@@ -231,18 +243,123 @@ bool EndsWithin(int pidfd, int waitMs)
 
 }  // namespace
 
-bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string* searchPath,
-                  ProcessId& id)
+namespace {
+
+bool IsVariableName(const std::string& name)
 {
-    bool bad = program.empty() || HoldsNul(program) || (searchPath && HoldsNul(*searchPath));
+    return !name.empty() && name.find('=') == std::string::npos && !HoldsNul(name);
+}
+
+// The caller's environment with the overrides applied, PATH last when a
+// search path is given.
+std::vector<std::string> ChildEnvironment(const StartOptions& options)
+{
+    auto overridden = [&](const char* entry) {
+        if (options.searchPath && std::strncmp(entry, "PATH=", 5) == 0)
+            return true;
+        for (const auto& [name, value] : options.environment)
+            if (std::strncmp(entry, name.c_str(), name.size()) == 0 && entry[name.size()] == '=')
+                return true;
+        return false;
+    };
+    std::vector<std::string> out;
+    for (char** entry = environ; entry && *entry; ++entry)
+        if (!overridden(*entry))
+            out.emplace_back(*entry);
+    for (const auto& [name, value] : options.environment)
+        if (value)
+            out.push_back(name + "=" + *value);
+    if (options.searchPath)
+        out.push_back("PATH=" + *options.searchPath);
+    return out;
+}
+
+// A descriptor reading the bytes from their start: a memory file, so a
+// child that reads slowly or not at all never blocks the caller.
+int InputFile(const std::string& bytes)
+{
+    const int fd = ::memfd_create("lum-stdin", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            ::close(fd);
+            return -1;
+        }
+        done += size_t(wrote);
+    }
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A line-mode terminal that neither echoes what is typed (a password
+// written to it never comes back in the output) nor rewrites line ends.
+termios QuietTerminal()
+{
+    termios settings {};
+    settings.c_iflag = ICRNL | IXON;
+    settings.c_oflag = 0;
+    settings.c_cflag = CS8 | CREAD;
+    settings.c_lflag = ICANON | ISIG | IEXTEN;
+    settings.c_cc[VINTR] = 003;
+    settings.c_cc[VQUIT] = 034;
+    settings.c_cc[VERASE] = 0177;
+    settings.c_cc[VKILL] = 025;
+    settings.c_cc[VEOF] = 004;
+    settings.c_cc[VSTART] = 021;
+    settings.c_cc[VSTOP] = 023;
+    settings.c_cc[VSUSP] = 032;
+    settings.c_cc[VMIN] = 1;
+    settings.c_cc[VTIME] = 0;
+    cfsetispeed(&settings, B38400);
+    cfsetospeed(&settings, B38400);
+    return settings;
+}
+
+// forkpty's child: only calls that are safe between fork and exec in a
+// process with threads.
+[[noreturn]] void RunOnTerminal(const char* folder, const char* file, char** argv, char** envp)
+{
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal)
+        sigaction(signal, &byDefault, nullptr);
+    if (folder && ::chdir(folder) != 0)
+        ::_exit(127);
+    ::syscall(SYS_close_range, 3u, ~0u, 0u);
+    ::execve(file, argv, envp);
+    ::_exit(127);
+}
+
+}  // namespace
+
+bool StartProcessWith(const std::string& program, const std::vector<std::string>& args, const StartOptions& options,
+                      ProcessId& id, int& outputRead)
+{
+    outputRead = -1;
+    bool bad = program.empty() || HoldsNul(program) || (options.searchPath && HoldsNul(*options.searchPath)) ||
+               HoldsNul(options.workingFolder) ||
+               (options.output == StartOptions::Output::ToFile && options.outputFile < 0);
     for (const std::string& arg : args)
         bad = bad || HoldsNul(arg);
+    for (const auto& [name, value] : options.environment)
+        bad = bad || !IsVariableName(name) || (value && HoldsNul(*value));
     if (bad) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
     const char* processPath = std::getenv("PATH");
-    const std::string path = searchPath ? *searchPath : std::string(processPath ? processPath : "");
+    const std::string path = options.searchPath ? *options.searchPath : std::string(processPath ? processPath : "");
     const std::string file = FindProgram(program, path);
     if (file.empty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);
@@ -253,21 +370,79 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
     argvTexts.push_back(program);
     argvTexts.insert(argvTexts.end(), args.begin(), args.end());
     std::vector<char*> argv = Pointers(argvTexts);
-    std::vector<std::string> envTexts;
-    std::vector<char*> envp;
-    if (searchPath) {
-        envTexts = EnvironmentWithPath(*searchPath);
-        envp = Pointers(envTexts);
+    std::vector<std::string> envTexts = ChildEnvironment(options);
+    std::vector<char*> envp = Pointers(envTexts);
+    const char* folder = options.workingFolder.empty() ? nullptr : options.workingFolder.c_str();
+
+    if (options.output == StartOptions::Output::Terminal) {
+        int master = -1;
+        termios settings = QuietTerminal();
+        const pid_t pid = ::forkpty(&master, nullptr, &settings, nullptr);
+        if (pid < 0) {
+            SetLastError(ErrorFromErrno(errno));
+            return false;
+        }
+        if (pid == 0)
+            RunOnTerminal(folder, file.c_str(), argv.data(), envp.data());
+        ::fcntl(master, F_SETFD, FD_CLOEXEC);
+        NoteChild(pid);
+        id = ProcessId(pid);
+        outputRead = master;
+        return true;
+    }
+
+    ChildSetup setup;
+    setup.folder = folder;
+    int input = -1;
+    int pipeEnds[2] = {-1, -1};
+    auto closeAll = [&] {
+        for (int fd : {input, pipeEnds[0], pipeEnds[1]})
+            if (fd >= 0)
+                ::close(fd);
+    };
+    if (options.input != StartOptions::Input::Inherit) {
+        input = options.input == StartOptions::Input::Bytes ? InputFile(options.inputBytes)
+                                                            : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (input < 0) {
+            SetLastError(ErrorFromErrno(errno));
+            return false;
+        }
+    }
+    setup.in = input;
+    if (options.output == StartOptions::Output::ToFile) {
+        setup.out = setup.err = options.outputFile;
+    } else if (options.output == StartOptions::Output::ToPipe) {
+        if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            SetLastError(ErrorFromErrno(errno));
+            closeAll();
+            return false;
+        }
+        setup.out = setup.err = pipeEnds[1];
     }
     pid_t pid = 0;
-    const int result = Spawn(pid, file, argv, searchPath ? envp.data() : environ);
+    const int result = Spawn(pid, file, argv, envp.data(), setup);
     if (result != 0) {
         SetLastError(ErrorFromErrno(result));
+        closeAll();
         return false;
     }
     NoteChild(pid);
     id = ProcessId(pid);
+    if (input >= 0)
+        ::close(input);
+    if (pipeEnds[1] >= 0)
+        ::close(pipeEnds[1]);
+    outputRead = pipeEnds[0];
     return true;
+}
+
+bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string* searchPath,
+                  ProcessId& id)
+{
+    StartOptions options;
+    options.searchPath = searchPath;
+    int unused = -1;
+    return StartProcessWith(program, args, options, id, unused);
 }
 
 bool IsProcessRunning(ProcessId id)

@@ -14,8 +14,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -44,6 +46,45 @@ std::vector<std::string> SplitCommandLine(std::string_view text);
 // NUL.
 bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string* searchPath,
                   ProcessId& id);
+
+// How StartProcessWith sets the child up (the parts of CreateProcess's
+// start-up information and redirected handles a tool run needs). The
+// defaults give what StartProcess gives: StartProcess is StartProcessWith
+// with only the search path set.
+struct StartOptions {
+    // The child's working folder; empty: the caller's.
+    std::string workingFolder;
+    // Where the child's standard output and standard error go.
+    enum class Output {
+        Inherit,   // the caller's own
+        ToFile,    // both to outputFile, an open descriptor of the caller
+        ToPipe,    // both to one pipe; its read end comes back in outputRead
+        Terminal,  // a new pseudo-terminal is the child's terminal and all
+                   // three standard handles; its master end in outputRead.
+                   // It reads lines, does not echo them (a password typed
+                   // into it never comes back) and leaves line ends as
+                   // written
+    } output = Output::Inherit;
+    int outputFile = -1;
+    // What the child reads on its standard input: the caller's own, nothing
+    // (/dev/null) or inputBytes and then end of file. Ignored with
+    // Output::Terminal, where input is the terminal's.
+    enum class Input { Inherit, Null, Bytes } input = Input::Inherit;
+    std::string inputBytes;
+    // Variables set (a value) or removed (none) in the child's environment
+    // only; the caller's own environment is never changed.
+    std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+    // As StartProcess's searchPath.
+    const std::string* searchPath = nullptr;
+};
+
+// StartProcess with the set-up of options. With Output::ToPipe or
+// Output::Terminal, outputRead receives a descriptor the caller reads (and
+// closes; it is close-on-exec); it is -1 otherwise and on failure. Never
+// through a shell. ERROR_INVALID_PARAMETER also for a variable name that
+// is empty or holds "=", or ToFile without a descriptor.
+bool StartProcessWith(const std::string& program, const std::vector<std::string>& args, const StartOptions& options,
+                      ProcessId& id, int& outputRead);
 
 // Blocks until the started process ends and sets its exit code: what the
 // child passed to exit, as the signed byte the system keeps of it (exit(-5)

@@ -164,6 +164,45 @@ TEST_F(ProcessTest, BadTextsAreRefused)
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
+// StartProcessWith refuses what cannot be a variable or an output, and its
+// children, like StartProcess's, get no descriptor beyond the three,
+// whichever way their output goes.
+TEST_F(ProcessTest, StartWithRefusesBadSetUpsAndLeaksNoDescriptor)
+{
+    ProcessId id = 0;
+    int read = 123;
+    StartOptions bad[4];
+    bad[0].environment = {{"", "x"}};
+    bad[1].environment = {{"A=B", "x"}};
+    bad[2].environment = {{"A", std::string("x\0y", 3)}};
+    bad[3].output = StartOptions::Output::ToFile;
+    for (const StartOptions& options : bad) {
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_FALSE(StartProcessWith(m_probe, {}, options, id, read));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+        EXPECT_EQ(read, -1);
+    }
+
+    const int fd = dup2(STDIN_FILENO, 57);
+    ASSERT_EQ(fd, 57);
+    setenv("LUM_PROBE_FD", std::to_string(fd).c_str(), 1);
+    for (StartOptions::Output output : {StartOptions::Output::ToPipe, StartOptions::Output::Terminal}) {
+        StartOptions options;
+        options.output = output;
+        ASSERT_TRUE(StartProcessWith(m_probe, {}, options, id, read));
+        EXPECT_GE(read, 0);
+        char buffer[256];
+        while (::read(read, buffer, sizeof buffer) > 0) {
+        }
+        close(read);
+        int32_t code = 1;
+        EXPECT_TRUE(WaitProcess(id, code));
+        EXPECT_EQ(code, 0);
+        EXPECT_NE(ReadAll(m_out).find("fd=closed\n"), std::string::npos) << ReadAll(m_out);
+    }
+    close(fd);
+}
+
 // A descriptor the caller holds open without close-on-exec stays its own.
 TEST_F(ProcessTest, ChildInheritsNoDescriptor)
 {

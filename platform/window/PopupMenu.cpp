@@ -247,6 +247,13 @@ void plat::RegisterMenuTable(HINSTANCE module, int id, const MENUTABLEROW* rows,
     s.tables[{module, id}] = {rows, count};
 }
 
+void plat::ForgetMenuTables(HINSTANCE module)
+{
+    PopupState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.tables, [module](const auto& entry) { return entry.first.first == module; });
+}
+
 HMENU LoadMenuW(HINSTANCE module, LPCWSTR name)
 {
     PopupState& s = State();

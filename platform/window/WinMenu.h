@@ -169,6 +169,9 @@ namespace plat {
 // Registers table `id` of `module`; the rows are kept by reference and must
 // live as long as the process (a library's static table).
 void RegisterMenuTable(HINSTANCE module, int id, const MENUTABLEROW* rows, int count);
+// Forgets every table of the module (a plug-in that unloads); menus made
+// from them before keep their own copies.
+void ForgetMenuTables(HINSTANCE module);
 // Whether the handle is one LoadMenuW made (for the system-menu calls).
 bool IsLoadedMenu(HMENU menu);
 BOOL EnableLoadedMenuItem(HMENU menu, UINT item, UINT enable);
