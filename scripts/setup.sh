@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
   zlib1g-dev libxml2-dev libxml2-utils libpcre3-dev libsqlite3-dev duktape-dev sqlite3
-  libxlsxwriter-dev libminizip-dev python3-openpyxl python3-lxml libreoffice-calc-nogui
+  libxlsxwriter-dev libminizip-dev zip unzip python3-openpyxl python3-lxml libreoffice-calc-nogui
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   python3 python3-tinycss2 openssl nginx-light tinyproxy squid tzdata libmujs-dev nodejs
   libagg-dev libcairo2-dev libpixman-1-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev python3-pil poppler-utils

@@ -1,7 +1,7 @@
 // The IDE's data-file resources: the default configuration text and
 // default fonts, the component-property catalogues, the empty application
-// definition, the frame template, the os-device list, the default theme
-// and the skin. Files under resources/modeldata/<TYPE>/<id>.<any> are
+// definition, the frame template, the os-device list, the user screen
+// template list, the default theme and the skin. Files under resources/modeldata/<TYPE>/<id>.<any> are
 // linked in by the build (cmake/TiResources.cmake). A resource added at
 // run time with TiAddResource comes first, as an application's own
 // resources come before its libraries'.
@@ -21,6 +21,7 @@ inline constexpr int kResComponentPropJpn = 434;
 inline constexpr int kResEmptyAdl = 251;
 inline constexpr int kResFrameTemplate = 301;
 inline constexpr int kResOsDevice = 500;
+inline constexpr int kResUserTemplate = 443;  // UserTemplate/lumetra_usertemplate.xml
 inline constexpr int kResDefaultTheme = 426;     // type "JTHEME"
 inline constexpr int kResSkin = 649;             // type "CJSTYLES"
 inline constexpr int kResDefaultTypeDefinition = 648;   // a project's missing type definition

@@ -24,6 +24,9 @@ inline constexpr int kActionLayoutRemoved = 16;
 
 // Every record goes into the canvas host's pending undo group of the
 // moment (nothing while it has none, or while the group is locked).
+// The object's "position1" as a rectangle; false when it cannot be read.
+bool PositionRect(CTiObject* item, Cy_Rect& rect);
+
 class PendingUndoRecorder : public FormEditRecorder {
 public:
     explicit PendingUndoRecorder(CQDFormCtrl& canvas) : m_canvas(canvas) {}

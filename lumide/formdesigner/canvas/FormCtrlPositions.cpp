@@ -34,6 +34,18 @@
 
 using namespace lumide::formedits;
 
+bool lumide::formedits::PositionRect(CTiObject* item, Cy_Rect& rect)
+{
+    Cy_Variant value;
+    if (!item || item->GetProperty("position1", value, "") < 0)
+        return false;
+    auto* position = dynamic_cast<Cy_Position*>(value.GetObjectRaw());
+    if (!position)
+        return false;
+    rect = position->GetRect();
+    return true;
+}
+
 namespace position_edit_detail {
 
 using lumide::formnodes::ElementAttr;
@@ -57,19 +69,6 @@ std::string EngineText(Cy_Object* object, const char* name)
     if (!object || object->GetProperty(Cy_XString(name), value) < 0)
         return std::string();
     return value.ToString().GetString();
-}
-
-// The object's "position1" as a rectangle; false when it cannot be read.
-bool PositionRect(CTiObject* item, Cy_Rect& rect)
-{
-    Cy_Variant value;
-    if (!item || item->GetProperty("position1", value, "") < 0)
-        return false;
-    auto* position = dynamic_cast<Cy_Position*>(value.GetObjectRaw());
-    if (!position)
-        return false;
-    rect = position->GetRect();
-    return true;
 }
 
 // The sides the engine reports differently from the element, written and

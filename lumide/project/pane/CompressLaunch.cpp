@@ -1,8 +1,7 @@
 // Compressing the generated application's scripts (command 33086) and
 // launching it (33081). The compressor "lumminify" of the program folder
-// runs in batches of at most 100 files, started with an argument vector
-// (never through a shell): -F sources joined by ";", -Shrink, -IgnoreEval
-// (only with -Shrink), -O targets joined by ";", -Q the report number.
+// runs in the batches of base/CompressorBatches.h, each started with an
+// argument vector (never through a shell).
 // Each batch is waited for with the framework's message loop running, so
 // its report lines ("Compress completed :", "Compress fail :") and its end
 // record reach the pane; the wait also ends when the process exits, so a
@@ -11,6 +10,7 @@
 #include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/base/CompressorBatches.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumbase/text/Cy_XString.h"
@@ -33,17 +33,13 @@ using namespace lumide::project;
 namespace {
 
 constexpr const char* kCompressorName = "lumminify";
-constexpr size_t kBatchFiles = 100;
 // String 16620, 16621.
 constexpr const char16_t* kCannotRunText = u"Cannot run '%s'";
 constexpr const char16_t* kGeneratePathEmptyText = u"Generate Path is empty! Please set up in Options Menu.";
 
 std::string CompressorPath()
 {
-    std::string folder = lumide::IdeState::Get().programFolder.GetString();
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder + kCompressorName;
+    return lumide::CompressorProgram(lumide::IdeState::Get().programFolder.GetString());
 }
 
 void ErrorBox(const char16_t* text)
@@ -96,25 +92,7 @@ void CBarProject::CollectScriptFiles(const std::string& source, const std::strin
 std::vector<std::vector<std::string>> CBarProject::MakeCompressorBatches(
     const std::vector<std::pair<std::string, std::string>>& list, bool shrink, bool ignoreEval, int reportNumber)
 {
-    std::vector<std::vector<std::string>> batches;
-    std::string sources, targets;
-    for (size_t i = 0; i < list.size(); ++i) {
-        sources += (sources.empty() ? "" : ";") + list[i].first;
-        targets += (targets.empty() ? "" : ";") + list[i].second;
-        if (i % kBatchFiles != kBatchFiles - 1 && i + 1 != list.size())
-            continue;
-        std::vector<std::string> args = {"-F", sources};
-        if (shrink)
-            args.push_back("-Shrink");
-        if (shrink && ignoreEval)
-            args.push_back("-IgnoreEval");
-        for (const std::string& tail : {std::string("-O"), targets, std::string("-Q"), std::to_string(reportNumber)})
-            args.push_back(tail);
-        batches.push_back(std::move(args));
-        sources.clear();
-        targets.clear();
-    }
-    return batches;
+    return lumide::MakeCompressorBatches(list, shrink, ignoreEval, static_cast<uint64_t>(reportNumber));
 }
 
 bool CBarProject::RunCompressor(const std::vector<std::pair<std::string, std::string>>& list, bool shrink,
