@@ -229,11 +229,11 @@ bool InnerContentsModel::Accept()
         return false;
     if (_xmlNode* source = Rows(false))
         CopyContent(rows, source);
+    // A component without an inner dataset gets one from the caller, which
+    // finds or makes it for the element it writes: made here too, it
+    // would be made twice.
     Cy_XmlNode node(result);
-    Cy_Object* dataset = GetInnerDataset(m_component, nullptr);
-    if (!dataset)
-        dataset = CreateInnerDataset(m_component, &node, nullptr);
-    if (dataset) {
+    if (Cy_Object* dataset = GetInnerDataset(m_component, nullptr)) {
         (void)dataset->LoadContents(node);
         (void)dataset->RunOnCreated();
     }

@@ -48,7 +48,7 @@ public:
     void DeleteRows(std::vector<int> rows);
 
     // OK: the result element built and loaded into the component's inner
-    // dataset; false (the dialog stays open) without an inner-dataset
+    // dataset when it has one (the caller makes a missing one); false (the dialog stays open) without an inner-dataset
     // property name, with its error line.
     bool Accept();
     _xmlNode* ContentsNode() const;

@@ -11,9 +11,14 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/project/CTiObject.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumide/formdesigner/bindings/InnerDatasets.h"
+#include "lumide/contents/core/BindItemModel.h"
 #include "lumide/contents/core/ChartFormatsModel.h"
 #include "lumide/contents/core/DatasetClipboard.h"
 #include "lumide/contents/core/DatasetElementModel.h"
+#include "lumide/contents/core/InnerContentsModel.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
 #include "platform/module/Module.h"
 #include "platform/process/Process.h"
@@ -22,6 +27,7 @@
 #include <libxml/parser.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,6 +36,21 @@ namespace contents_test {
 
 namespace fs = std::filesystem;
 using namespace lumide::contents;
+
+// Generates the scratch project and answers the form's generated script.
+std::string Generate(const fs::path& project, const std::string& out, const char* form)
+{
+    plat::ProcessId generator = 0;
+    EXPECT_TRUE(plat::StartProcess(LUM_EMIT_PROGRAM, {"-A", (project / "start.jadl").string(), "-O", out, "-P", "orders"},
+                                   nullptr, generator));
+    int32_t code = -1;
+    EXPECT_TRUE(plat::WaitProcess(generator, code));
+    EXPECT_EQ(code, 0);
+    std::ifstream script(out + "/orders/forms/" + form + ".js", std::ios::binary);
+    std::ostringstream generated;
+    generated << script.rdbuf();
+    return generated.str();
+}
 
 std::string Sample(const std::string& name)
 {
@@ -106,17 +127,104 @@ TEST_F(ContentsEndToEnd, DatasetEditsUndoAndTheSavedFormGenerates)
     EXPECT_NE(saved.find("<Col id=\"Column0\">kept</Col>"), std::string::npos);
     EXPECT_NE(saved.find("<Format id=\"format00\">"), std::string::npos);
     std::ofstream(project / "forms/list.jfdl", std::ios::binary) << saved;
-    const std::string out = (fs::path(formPath).parent_path() / "generated").string();
-    plat::ProcessId generator = 0;
-    ASSERT_TRUE(plat::StartProcess(LUM_EMIT_PROGRAM, {"-A", (project / "start.jadl").string(), "-O", out, "-P", "orders"},
-                                   nullptr, generator));
-    int32_t code = -1;
-    ASSERT_TRUE(plat::WaitProcess(generator, code));
-    EXPECT_EQ(code, 0);
-    std::ifstream script(out + "/orders/forms/list.jfdl.js", std::ios::binary);
-    std::ostringstream generated;
-    generated << script.rdbuf();
-    EXPECT_NE(generated.str().find("kept"), std::string::npos);
+    const std::string generated =
+        Generate(project, (fs::path(formPath).parent_path() / "generated").string(), "list.jfdl");
+    EXPECT_NE(generated.find("kept"), std::string::npos);
+}
+
+// The entry form: the combo's inner dataset written by the generic
+// contents model through the form's inner-dataset edit, a bind item taken
+// out by the bind item model; both undone back to the opened bytes, then
+// made again, saved and generated.
+class ContentsEndToEndEntry : public ContentsEndToEnd {
+protected:
+    std::string FormText() const override { return Sample("forms/entry.jfdl"); }
+    void SetUp() override
+    {
+        FormViewTreeFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        contents.external = [this] { return canvas->GetPendingUndo(); };
+        contents.closeStep = [this] { (void)form->OnUndoPoint(); };
+    }
+    // The contents editor answered by the generic contents model.
+    struct Port : lumide::formbindings::InnerDatasetPort {
+        bool EditContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override
+        {
+            editor.emplace(*host);
+            editor->SetTarget(component, element);
+            editor->SetContentsNode(dataset);
+            editor->Open();
+            for (const char* code : {"HW", "SW"}) {
+                const int row = editor->AddRow();
+                editor->ChangeCell(row, 0, code);
+                editor->ChangeCell(row, 1, std::string(code) + " items");
+            }
+            if (!editor->Accept())
+                return false;
+            result = editor->Result();
+            return true;
+        }
+        CTiUndoItem* UndoGroup() override { return canvas->GetPendingUndo(); }
+        void CommitUndoGroup() override { (void)form->OnUndoPoint(); }
+        TestHost* host = nullptr;
+        CQDFormCtrl* canvas = nullptr;
+        CQDPIDFormBase* form = nullptr;
+        std::optional<InnerContentsModel> editor;
+    };
+    void Edit()
+    {
+        Port port;
+        port.host = &contents;
+        port.canvas = canvas;
+        port.form = form;
+        Cy_Object* combo = form->GetObjectByIDList(Cy_XString("divOrder.cboCategory"));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(lumide::formbindings::EditInnerDataset(item.Get(), combo, Cy_XString("innerdataset"), port), 1);
+        auto* inner = CyObjectAs<Cy_Dataset>(GetInnerDataset(combo, nullptr));
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->GetRowCount(), 2) << "the design surface's combo holds the items";
+        afterInner = DocumentText(*view);
+
+        BindItemModel binds(contents, item.Get(), BindItemModel::Edit);
+        binds.Open();
+        int product = -1;
+        for (int i = 0; i < int(binds.Rows().size()); ++i)
+            if (binds.Rows()[size_t(i)].id == "bProduct")
+                product = i;
+        ASSERT_GE(product, 0);
+        binds.DeleteRows({product});
+        ASSERT_EQ(binds.Accept(), 1);
+    }
+    std::string afterInner;
+};
+
+TEST_F(ContentsEndToEndEntry, InnerDatasetAndBindItemsUndoAndGenerate)
+{
+    const std::string opened = DocumentText(*view);
+    Edit();
+    if (HasFatalFailure())
+        return;
+    const std::string edited = DocumentText(*view);
+    EXPECT_NE(edited.find("<Col id=\"datacolumn\">HW items</Col>"), std::string::npos) << edited;
+    EXPECT_EQ(edited.find("bProduct"), std::string::npos);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), afterInner) << "the bind items come back byte for byte";
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view).find("HW items"), std::string::npos) << "the combo's contents go";
+    EXPECT_NE(DocumentText(*view).find("bProduct"), std::string::npos);
+    ASSERT_EQ(view->Redo(), 1);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_NE(DocumentText(*view).find("<Col id=\"datacolumn\">HW items</Col>"), std::string::npos);
+    EXPECT_EQ(DocumentText(*view).find("bProduct"), std::string::npos);
+
+    const fs::path project = fs::path(formPath).parent_path() / "orders";
+    fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
+    std::ofstream(project / "forms/entry.jfdl", std::ios::binary) << edited;
+    const std::string generated =
+        Generate(project, (fs::path(formPath).parent_path() / "generated").string(), "entry.jfdl");
+    EXPECT_NE(generated.find("HW items"), std::string::npos);
+    EXPECT_EQ(generated.find("bProduct"), std::string::npos);
 }
 
 }  // namespace contents_test
