@@ -2,6 +2,8 @@
 // over one sqlite3 handle, and the connection's script rows.
 #include "lumsqlite/Cy_SQLConnection.h"
 #include "Cy_SQLText_p.h"
+#include "lumsqlite/Cy_SQLNames.h"
+#include "lumsqlite/schema/Cy_SQLSchemaObject.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -269,6 +271,23 @@ int32_t Cy_SQLConnection::get_errormsg(Cy_Variant& out) const
     return 0;
 }
 
+// The lists keep the read's error in this connection's record, as every
+// call does: a read changes no state a caller sees beyond that.
+int32_t Cy_SQLConnection::get_tables(Cy_Variant& out) const
+{
+    return Cy_SQLSchemaObject::ReadList(const_cast<Cy_SQLConnection&>(*this), false, out);
+}
+
+int32_t Cy_SQLConnection::get_views(Cy_Variant& out) const
+{
+    return Cy_SQLSchemaObject::ReadList(const_cast<Cy_SQLConnection&>(*this), true, out);
+}
+
+int32_t Cy_SQLConnection::get_collations(Cy_Variant& out) const
+{
+    return Cy_SQLSchemaObject::ReadCollations(const_cast<Cy_SQLConnection&>(*this), out);
+}
+
 int32_t Cy_SQLConnection::NoArgs(int argc, bool ok, Cy_Variant& result)
 {
     result.SetBoolean(ok ? 1 : 0);
@@ -322,17 +341,20 @@ int32_t Cy_SQLConnection::method_isConnected(const Cy_Variant* args, int argc, C
 
 template <>
 struct Cy_ScriptTable<Cy_SQLConnection> {
-    static const _MAP_OBJPROP_INFO properties[6];
+    static const _MAP_OBJPROP_INFO properties[9];
     static const _MAP_OBJMETHOD_INFO methods[6];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLConnection>::properties[6] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLConnection>::properties[9] = {
     CyPropRow<&Cy_SQLConnection::get_busytimeout, &Cy_SQLConnection::set_busytimeout>("busytimeout", -1),
     CyPropRow<&Cy_SQLConnection::get_datasource, &Cy_SQLConnection::set_datasource>("datasource", -1),
     CyPropRow<&Cy_SQLConnection::get_openflag, &Cy_SQLConnection::set_openflag>("openflag", -1),
     CyPropRow<&Cy_SQLConnection::get_preconnect, &Cy_SQLConnection::set_preconnect>("preconnect", -1),
     CyPropRow<&Cy_SQLConnection::get_errorcode>("errorcode", -1),
     CyPropRow<&Cy_SQLConnection::get_errormsg>("errormsg", -1),
+    CyPropRow<&Cy_SQLConnection::get_tables>("tables", -1),
+    CyPropRow<&Cy_SQLConnection::get_views>("views", -1),
+    CyPropRow<&Cy_SQLConnection::get_collations>("collations", -1),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLConnection>::methods[6] = {
@@ -346,3 +368,8 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLConnection>::methods[6] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_SQLConnection, Cy_Object, Cy_ScriptTable<Cy_SQLConnection>::properties,
                          Cy_ScriptTable<Cy_SQLConnection>::methods)
+
+bool CySqlIsKeyword(const std::string& name)
+{
+    return !name.empty() && sqlite3_keyword_check(name.data(), int(name.size())) != 0;
+}

@@ -88,6 +88,10 @@ public:
     int32_t set_preconnect(const Cy_Variant& value);
     int32_t get_errorcode(Cy_Variant& out) const;
     int32_t get_errormsg(Cy_Variant& out) const;
+    // The schema lists, read afresh on each get (schema/Cy_SQLSchemaObject.h).
+    int32_t get_tables(Cy_Variant& out) const;
+    int32_t get_views(Cy_Variant& out) const;
+    int32_t get_collations(Cy_Variant& out) const;
     int32_t method_open(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_close(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_begin(const Cy_Variant* args, int argc, Cy_Variant& result);

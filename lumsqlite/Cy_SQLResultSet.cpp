@@ -6,6 +6,9 @@
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+
 #include <sqlite3.h>
 
 #include <limits>
@@ -172,3 +175,78 @@ int32_t Cy_SQLResultSet::ApplyToDataset(Cy_NormalDataset& dataset, int start, in
     }
     return int32_t(taken);
 }
+
+// --- script surface ---------------------------------------------------------------
+
+bool Cy_SQLResultSet::MakeColumns(Cy_NormalDataset& dataset) const
+{
+    const bool ownColumns = dataset.GetRawColCount() > 0;
+    for (const Cy_XString& name : m_columnNames)
+        if (ownColumns && dataset.GetColIndex(name.GetString()) < 0)
+            return false;
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        const Cy_XString& name = m_columnNames[size_t(c)];
+        if (dataset.GetColIndex(name.GetString()) >= 0)
+            continue;
+        // No value tells the type yet, and SQLite lets a column hold values
+        // of any type whatever it was declared as: text holds them all.
+        dataset.AddColumn(name, CY_COLTYPE_STRING, 256, 0);
+    }
+    return true;
+}
+
+int32_t Cy_SQLResultSet::get_columnnames(Cy_Variant& out) const
+{
+    auto* names = new Cy_XStrArrayObject;
+    if (!names)
+        return -2;
+    out.SetObject(names, 0);
+    for (const Cy_XString& name : m_columnNames)
+        (void)names->Add(name);
+    return 0;
+}
+
+int32_t Cy_SQLResultSet::method_next(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc != 0)
+        return -1;
+    result.SetBoolean(Next() ? 1 : 0);
+    return m_errorCode > 0 ? -2 : 0;
+}
+
+int32_t Cy_SQLResultSet::method_applyToDataset(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result.SetBoolean(0);
+    if (argc < 1 || argc > 2)
+        return -1;
+    auto* dataset = dynamic_cast<Cy_NormalDataset*>(args[0].Deref().ToObject());
+    if (!dataset)
+        return -1;
+    if (!MakeColumns(*dataset))
+        return 0;
+    if (!m_onRow) {
+        result.SetBoolean(1);
+        return 0;
+    }
+    const int32_t copied = ApplyToDataset(*dataset, 1, 1);
+    result.SetBoolean(copied >= 0 ? 1 : 0);
+    return copied >= 0 ? 0 : copied;
+}
+
+template <>
+struct Cy_ScriptTable<Cy_SQLResultSet> {
+    static const _MAP_OBJPROP_INFO properties[1];
+    static const _MAP_OBJMETHOD_INFO methods[2];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLResultSet>::properties[1] = {
+    CyPropRow<&Cy_SQLResultSet::get_columnnames>("columnnames", -1),
+};
+
+constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLResultSet>::methods[2] = {
+    CyMethodRow<&Cy_SQLResultSet::method_next>("next", "next()"),
+    CyMethodRow<&Cy_SQLResultSet::method_applyToDataset>("applyToDataset", "applyToDataset(dataset, \"append\")"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_SQLResultSet, Cy_Object, Cy_ScriptTable<Cy_SQLResultSet>::properties,
+                         Cy_ScriptTable<Cy_SQLResultSet>::methods)

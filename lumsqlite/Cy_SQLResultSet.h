@@ -18,6 +18,7 @@ class Cy_NormalDataset;
 
 class Cy_SQLResultSet : public Cy_Object {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_SQLResultSet() = default;
     ~Cy_SQLResultSet() override;
@@ -46,8 +47,22 @@ public:
     // negative code. Holds the connection's lock while it reads.
     int32_t ApplyToDataset(Cy_NormalDataset& dataset, int start, int count);
 
+    // Script surface. "columnnames": the column names as a text array.
+    // next(): true while a row was stepped to. applyToDataset(dataset[,
+    // "append"]): the current row appended (ApplyToDataset(dataset, 1, 1));
+    // before the first next() or after the last the columns only. False,
+    // with nothing changed, when the dataset already has columns and lacks
+    // one of the result's.
+    int32_t get_columnnames(Cy_Variant& out) const;
+    int32_t method_next(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_applyToDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
+
 private:
     void Finish();
+    // Adds the columns the dataset lacks, as text (no row has been read to
+    // type them by); false when the dataset has columns of its own and not
+    // all of the result's.
+    bool MakeColumns(Cy_NormalDataset& dataset) const;
 
     sqlite3_stmt* m_statement = nullptr;
     Cy_ObjectPtrT<Cy_SQLConnection> m_connection;

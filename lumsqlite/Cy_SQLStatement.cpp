@@ -269,6 +269,33 @@ int32_t Cy_SQLStatement::set_parameters(const Cy_Variant& value)
     return 0;
 }
 
+int32_t Cy_SQLStatement::get_sqlconnection(Cy_Variant& out) const
+{
+    if (m_connection)
+        out.SetObject(m_connection.Get(), 0);
+    else
+        out.SetNULL();
+    return 0;
+}
+
+int32_t Cy_SQLStatement::set_sqlconnection(const Cy_Variant& value)
+{
+    SetConnection(dynamic_cast<Cy_SQLConnection*>(value.Deref().ToObject()));
+    return 0;
+}
+
+int32_t Cy_SQLStatement::get_errorcode(Cy_Variant& out) const
+{
+    out.Set(m_errorCode);
+    return 0;
+}
+
+int32_t Cy_SQLStatement::get_errormsg(Cy_Variant& out) const
+{
+    out.Set(m_errorMsg);
+    return 0;
+}
+
 bool Cy_SQLStatement::TakeQueryArgument(const Cy_Variant* args, int argc)
 {
     if (argc > 1)
@@ -323,13 +350,16 @@ int32_t Cy_SQLStatement::method_setParameter(const Cy_Variant* args, int argc, C
 
 template <>
 struct Cy_ScriptTable<Cy_SQLStatement> {
-    static const _MAP_OBJPROP_INFO properties[2];
+    static const _MAP_OBJPROP_INFO properties[5];
     static const _MAP_OBJMETHOD_INFO methods[4];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLStatement>::properties[2] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLStatement>::properties[5] = {
     CyPropRow<&Cy_SQLStatement::get_query, &Cy_SQLStatement::set_query>("query", -1),
     CyPropRow<&Cy_SQLStatement::get_parameters, &Cy_SQLStatement::set_parameters>("parameters", -1),
+    CyPropRow<&Cy_SQLStatement::get_sqlconnection, &Cy_SQLStatement::set_sqlconnection>("sqlconnection", -1),
+    CyPropRow<&Cy_SQLStatement::get_errorcode>("errorcode", -1),
+    CyPropRow<&Cy_SQLStatement::get_errormsg>("errormsg", -1),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLStatement>::methods[4] = {

@@ -79,6 +79,13 @@ public:
     int32_t get_query(Cy_Variant& out) const;
     int32_t set_query(const Cy_Variant& value);
     int32_t get_parameters(Cy_Variant& out) const;
+    // The connection as an object; any value that holds no
+    // Cy_SQLConnection clears it.
+    int32_t get_sqlconnection(Cy_Variant& out) const;
+    int32_t set_sqlconnection(const Cy_Variant& value);
+    // The last error (GetError) by name, as the connection has it.
+    int32_t get_errorcode(Cy_Variant& out) const;
+    int32_t get_errormsg(Cy_Variant& out) const;
     int32_t set_parameters(const Cy_Variant& value);
     int32_t method_close(const Cy_Variant* args, int argc, Cy_Variant& result);
     // executeQuery([sql]) and executeUpdate([sql]): a text given replaces

@@ -26,6 +26,10 @@ packages=(
   gir1.2-gtksource-4
 )
 
+# Optional: a benchmark's peer, skipped by the benchmark when absent, so a
+# machine without it still builds and tests everything.
+optional_packages=(ripgrep)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -45,6 +49,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+for p in "${optional_packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$p" ||
+      echo "setup: optional $p not installed"
+  fi
+done
 
 # V8 comes from Debian's Node.js 18 library (libnode108, V8 10.2). Its
 # package cannot be installed beside the machine's Node.js 20 (a dependency

@@ -411,12 +411,17 @@ BOOL CLumcodeedit::HasAnyBreakpoint() const { return m_core->Doc().FindMarker(0,
 
 namespace {
 
-// A marker only one line carries at a time.
-void MoveSingleMarker(EditorCore& core, int32_t marker, int line)
+void DeleteEveryMarker(EditorCore& core, int32_t marker)
 {
     for (int32_t at = core.Doc().FindMarker(0, MarkerMask(marker), false); at >= 0;
          at = core.Doc().FindMarker(at + 1, MarkerMask(marker), false))
         core.DeleteMarker(at, marker);
+}
+
+// A marker only one line carries at a time.
+void MoveSingleMarker(EditorCore& core, int32_t marker, int line)
+{
+    DeleteEveryMarker(core, marker);
     if (line >= 0)
         core.AddMarker(line, marker);
 }
@@ -431,12 +436,27 @@ int CLumcodeedit::FindMarker(int start, int mask, int direction) const
     return m_core->Doc().FindMarker(start, static_cast<uint32_t>(mask), direction < 0);
 }
 
-void CLumcodeedit::ClearErrorLine()
+void CLumcodeedit::ClearErrorLine() { DeleteEveryMarker(*m_core, kMarkerErrorLine); }
+
+void CLumcodeedit::AddBookmark(int line)
 {
-    for (int32_t at = m_core->Doc().FindMarker(0, MarkerMask(kMarkerErrorLine), false); at >= 0;
-         at = m_core->Doc().FindMarker(at + 1, MarkerMask(kMarkerErrorLine), false))
-        m_core->DeleteMarker(at, kMarkerErrorLine);
+    if (!HasBookmark(line))
+        m_core->AddMarker(line, kMarkerBookmark);
 }
+
+void CLumcodeedit::RemoveBookmark(int line) { m_core->DeleteMarker(line, kMarkerBookmark); }
+
+void CLumcodeedit::ToggleBookmark(int line)
+{
+    if (HasBookmark(line))
+        RemoveBookmark(line);
+    else
+        AddBookmark(line);
+}
+
+BOOL CLumcodeedit::HasBookmark(int line) const { return HasMarker(line, kMarkerBookmark); }
+
+void CLumcodeedit::RemoveAllBookmarks() { DeleteEveryMarker(*m_core, kMarkerBookmark); }
 
 void CLumcodeedit::AddErrorLine(int line) { m_core->AddMarker(line, kMarkerErrorLine); }
 

@@ -185,6 +185,12 @@ public:
     // kind: a marker number of CodeEditMessages.h.
     BOOL HasMarker(int line, int kind) const;
     BOOL HasAnyBreakpoint() const;
+    // Bookmark markers (kMarkerBookmark), 0-based lines.
+    void AddBookmark(int line);
+    void RemoveBookmark(int line);
+    void ToggleBookmark(int line);
+    BOOL HasBookmark(int line) const;
+    void RemoveAllBookmarks();
     // -1 clears the marker.
     void SetCurrentLineMarker(int line);
     void SetFrameMarker(int line);

@@ -11,6 +11,7 @@
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
+#include "lumide/assembly/BookmarkAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -489,6 +490,7 @@ public:
 // The project pane: its window and what is inside it, its commands.
 class FrameScriptPage : public lumide::ScriptPageSite {
 public:
+    CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
     bool IsProjectPaneWindow(HWND window) override
     {
         CBarProject* pane = ProjectPane();

@@ -244,6 +244,7 @@ public:
     bool IsValidFormId(const char* id) override;
     void UpdateModifiedMark() override { UpdateTitle(); }
     void UpdateInsertModePane(HWND editor) override;
+    void EditorTextReplaced(CLumcodeedit& editor) override;
     void LayOutView() override { LayOutZoomControls(); }
     int Ask(const lumide::formview::FormMessage& message) override;
     void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text) override;

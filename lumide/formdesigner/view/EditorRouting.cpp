@@ -172,6 +172,13 @@ bool CFormDesignView::RouteEditorNotify(WPARAM wParam, LPARAM lParam, LRESULT* p
     return false;
 }
 
+void CFormDesignView::EditorTextReplaced(CLumcodeedit& editor)
+{
+    if (CBarBookmark* bookmarks = m_scriptSite.BookmarkPane())
+        bookmarks->CheckBookmarks(ToXString(GetFilePath()), editor,
+                                  &editor == &ScriptEditor() ? lumide::formview::kScriptPageName : "");
+}
+
 void CFormDesignView::OnEditorNotify(CLumcodeedit& editor, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     auto* notify = reinterpret_cast<codeedit::CodeEditNotify*>(lParam);
@@ -183,7 +190,9 @@ void CFormDesignView::OnEditorNotify(CLumcodeedit& editor, WPARAM wParam, LPARAM
             m_scriptSite.RefreshSourceControlItem();
         UpdateTitle();
         const Cy_XString path = ToXString(GetFilePath());
-        if (CBarBookmark* bookmarks = m_scriptSite.BookmarkPane())
+        // Text the pages put in themselves keeps its bookmarks: they are put
+        // back once it is in (EditorTextReplaced).
+        if (CBarBookmark* bookmarks = m_scriptSite.BookmarkPane(); bookmarks != nullptr && !m_pages.ReplacingText())
             bookmarks->UpdateFromEditor(path, editor, script ? lumide::formview::kScriptPageName : "");
         if (script)
             if (CBarBreakpoint* breakpoints = m_scriptSite.BreakpointPane())

@@ -321,7 +321,7 @@ int FormPages::FillPages(CTiFDLItem* item, const Cy_XString& path)
     GetSourceWithoutScript(document, source);
     GetScriptText(document, script);
     for (auto [editor, text] : {std::pair{&m_source, &source}, std::pair{&m_script, &script}}) {
-        editor->SetTextUtf8(ToEditorText(*text));
+        ReplaceText(*editor, *text, false);
         editor->ClearUndoBuffer();
         editor->SetSavePoint();
     }
@@ -424,7 +424,7 @@ void FormPages::RevertSourceEdits()
     GetSourceWithoutScript(Document(), source);
     // The edits stay in the editor's undo history, should the user want
     // them back.
-    m_source.SetTextUtf8(ToEditorText(source));
+    ReplaceText(m_source, source, true);
     m_source.SetSavePoint();
     m_host->UpdateModifiedMark();
 }
@@ -473,16 +473,25 @@ int FormPages::StoreScriptInForm()
     return 1;
 }
 
+void FormPages::ReplaceText(CLumcodeedit& editor, const Cy_XString& text, bool tellHost)
+{
+    m_replacing = true;
+    editor.SetTextUtf8(ToEditorText(text));
+    m_replacing = false;
+    if (tellHost)
+        m_host->EditorTextReplaced(editor);
+}
+
 void FormPages::UpdateSourceFromDesign()
 {
     Cy_XString source;
     if (!GetSourceWithoutScript(Document(), source) || SameText(source, EditorText(m_source)))
         return;
-    m_source.SetTextUtf8(ToEditorText(source));
+    ReplaceText(m_source, source, true);
     Cy_XString script;
     GetScriptText(Document(), script);
     if (!SameText(script, EditorText(m_script))) {
-        m_script.SetTextUtf8(ToEditorText(script));
+        ReplaceText(m_script, script, true);
         m_script.SetSavePoint();
     }
 }
@@ -601,7 +610,7 @@ void FormPages::MarkSaved()
         Cy_XString source;
         if (GetSourceWithoutScript(Document(), source) && !SameText(source, EditorText(m_source))) {
             const int top = m_source.GetTop();
-            m_source.SetTextUtf8(ToEditorText(source));
+            ReplaceText(m_source, source, true);
             m_source.ScrollToLine(top);
         }
         m_source.RefreshHScrollInfo();

@@ -159,6 +159,10 @@ public:
     // The view's title (and tree text) follow its modified state, after
     // an editor went back to its save point.
     virtual void UpdateModifiedMark() {}
+    // The pages put new text into an editor (the document shown again):
+    // the markers that stood on its lines are gone, the view puts the
+    // bookmarks back.
+    virtual void EditorTextReplaced(CLumcodeedit& /*editor*/) {}
     // The main frame's insert-mode pane follows the editor.
     virtual void UpdateInsertModePane(HWND /*editor*/) {}
     // Lays the view's child windows out.
@@ -187,6 +191,9 @@ public:
     CQDPlatformScriptModule& ScriptModule() { return *m_module; }
     // 0 design, 1 source, 2 script.
     int CurrentPage() const { return m_page; }
+    // True while the pages themselves put text into an editor: a text
+    // emptied and filled again is no edit of the user's.
+    bool ReplacingText() const { return m_replacing; }
     // The editor of page (any other value: the current page); null on the
     // design page.
     CLumcodeedit* EditorOf(int page);
@@ -261,7 +268,12 @@ private:
     CString FileName() const;
     void PutBack(int page);
 
+    // Puts text into an editor; the editor's notifications meanwhile are the
+    // pages' own (ReplacingText), not the user's edits.
+    void ReplaceText(CLumcodeedit& editor, const Cy_XString& text, bool tellHost);
+
     FormPagesHost* m_host;
+    bool m_replacing = false;
     CLumcodeedit m_source;
     CLumcodeedit m_script;
     Cy_ObjectPtrT<CQDPlatformScriptModule> m_module;

@@ -3,6 +3,7 @@
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumide/bookmarks/BookmarkEditorSync.h"
 #include "lumide/formdesigner/view/FormViewPages.h"
 #include "lummfc/window/WndMsgMap.h"
 
@@ -39,25 +40,21 @@ LRESULT CBarDataset::OnFormPageChanged(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-void CBarBookmark::Store(const Cy_XString& path, const char* page, std::vector<int> lines)
-{
-    m_lines[{path.GetString(), page ? page : ""}] = std::move(lines);
-}
+namespace {
+
+CString PathText(const Cy_XString& path) { return CString::FromUtf8(path.GetString() ? path.GetString() : ""); }
+
+}  // namespace
 
 void CBarBookmark::CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* page)
 {
     ++m_checks;
-    auto at = m_lines.find({path.GetString(), page ? page : ""});
-    if (at == m_lines.end())
-        return;
-    const int count = editor.GetSafeHwnd() ? editor.GetLineCount() : 0;
-    std::erase_if(at->second, [count](int line) { return line < 0 || line >= count; });
+    m_sync.ApplyToEditor(PathText(path), editor, CString::FromUtf8(page ? page : ""));
 }
 
-std::vector<int> CBarBookmark::Lines(const Cy_XString& path, const char* page) const
+void CBarBookmark::UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor, const char* page)
 {
-    auto at = m_lines.find({path.GetString(), page ? page : ""});
-    return at == m_lines.end() ? std::vector<int>() : at->second;
+    m_sync.SyncFromEditor(PathText(path), editor, CString::FromUtf8(page ? page : ""));
 }
 
 void CBarBreakpoint::Store(const Cy_XString& path, std::vector<int> lines)
@@ -89,11 +86,6 @@ std::vector<int> MarkedLines(CLumcodeedit& editor, int mask)
 }
 
 }  // namespace
-
-void CBarBookmark::UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor, const char* page)
-{
-    m_lines[{path.GetString(), page ? page : ""}] = MarkedLines(editor, int(codeedit::MarkerMask(codeedit::kMarkerBookmark)));
-}
 
 void CBarBreakpoint::UpdateContents(const Cy_XString& path, CLumcodeedit* editor)
 {

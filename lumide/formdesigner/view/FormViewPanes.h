@@ -2,8 +2,8 @@
 // pages, as far as the view uses them: the dataset pane (which hears of
 // every page change through 3027, wParam the view and lParam the page,
 // and forgets a form file as its view closes), the bookmark pane and the
-// breakpoint pane (which keep lines per file and put them back on an
-// editor when a form opens). Their windows,
+// breakpoint pane (which put their lines back on an editor when a form
+// opens). Their windows,
 // lists and commands come with the panes themselves; these classes keep
 // the state the view reads and writes.
 #pragma once
@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class BookmarkEditorSync;
 class CLumcodeedit;
 
 class CBarDataset : public CWnd {
@@ -45,22 +46,22 @@ private:
     std::vector<int> m_pages;
 };
 
-// Lines kept per file and page ("" the source page, "script" the script
-// page); 0-based.
+// The bookmark pane as the form view tells it of its editors: the page's
+// bookmarks ("" the source page, "script" the script page) put on an
+// editor's markers as a form opens, and the bookmarks' lines taken back
+// from the markers after the text changed. The bookmarks are the store's
+// (lumide/bookmarks).
 class CBarBookmark {
 public:
-    void Store(const Cy_XString& path, const char* page, std::vector<int> lines);
-    // The lines kept for the file and page that still exist in the editor;
-    // lines past its end are dropped from the store.
+    explicit CBarBookmark(BookmarkEditorSync& sync) : m_sync(sync) {}
+
     void CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* page);
-    std::vector<int> Lines(const Cy_XString& path, const char* page) const;
-    int Checks() const { return m_checks; }
-    // The entries of the file and page rebuilt from the editor's bookmark
-    // markers (after its text changed).
     void UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor, const char* page);
+    int Checks() const { return m_checks; }
+    BookmarkEditorSync& Sync() { return m_sync; }
 
 private:
-    std::map<std::pair<std::string, std::string>, std::vector<int>> m_lines;
+    BookmarkEditorSync& m_sync;
     int m_checks = 0;
 };
 

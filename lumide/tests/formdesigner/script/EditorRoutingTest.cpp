@@ -195,8 +195,10 @@ TEST_F(ScriptViewFixture, TextModifiedUpdatesTitleBookmarksAndBreakpoints)
     CFormDesignView* view = OpenView();
     ASSERT_TRUE(view);
     const Cy_XString path(view->GetFilePath().ToUtf8().c_str());
-    bookmarks.Store(path, "", {7});
-    bookmarks.Store(path, "script", {8});
+    const CString file = CString::FromUtf8(path.GetString());
+    CQDBookmarkStore& store = bookmarkStore.store;
+    store.AddBookmark(file, 1, u"", bookmarkStore.project);
+    bookmarks.CheckBookmarks(path, view->SourceEditor(), "");
     breakpoints.Store(path, {5});
     int refreshed = 0;
     viewSites.isSourceControlOn = [] { return true; };
@@ -204,9 +206,10 @@ TEST_F(ScriptViewFixture, TextModifiedUpdatesTitleBookmarksAndBreakpoints)
 
     view->ShowPage(kSource);
     treeTexts.clear();
-    TypeAtEnd(view->SourceEditor(), u" ");
-    EXPECT_TRUE(bookmarks.Lines(path, "").empty());
-    EXPECT_EQ(bookmarks.Lines(path, "script"), std::vector<int>{8});
+    // A line put above the source page's bookmark moves it.
+    view->SourceEditor().InsertText(0, u"\n");
+    wizardharness::PumpPreTranslated();
+    EXPECT_EQ(2, CQDBookmarkStore::LineOf(store.Bookmarks()[0]));
     EXPECT_EQ(breakpoints.Lines(path), std::vector<int>{5});
     ASSERT_FALSE(treeTexts.empty());
     EXPECT_NE(treeTexts.back().find('*'), std::string::npos) << treeTexts.back();
@@ -215,9 +218,15 @@ TEST_F(ScriptViewFixture, TextModifiedUpdatesTitleBookmarksAndBreakpoints)
     view->ShowPage(kScript);
     view->ScriptEditor().SetText(u"var a;\nvar b;\n");
     view->ScriptEditor().AddBreakpoint(1);
-    TypeAtEnd(view->ScriptEditor(), u"x");
-    EXPECT_TRUE(bookmarks.Lines(path, "script").empty());
-    EXPECT_EQ(breakpoints.Lines(path), std::vector<int>{1});
+    store.AddBookmark(file, 1, u"script", bookmarkStore.project);
+    bookmarks.CheckBookmarks(path, view->ScriptEditor(), "script");
+    view->ScriptEditor().InsertText(0, u"\n");
+    wizardharness::PumpPreTranslated();
+    // The script page's bookmark moves with its own editor's text; the
+    // source page's stays where it was.
+    EXPECT_EQ(2, CQDBookmarkStore::LineOf(store.Bookmarks()[0]));
+    EXPECT_EQ(2, CQDBookmarkStore::LineOf(store.Bookmarks()[1]));
+    EXPECT_EQ(breakpoints.Lines(path), std::vector<int>{2});
 }
 
 // 2007: pane 3 shows line and column, panes 2 and 4 are emptied, the

@@ -4,6 +4,7 @@
 // breakpoint panes recorded.
 #pragma once
 
+#include "lumide/tests/bookmarks/BookmarkFixture.h"
 #include "tests/formdesigner/view/FormViewScene.h"
 #include "tests/wizards/base/WizardHarness.h"
 
@@ -145,7 +146,8 @@ protected:
     std::map<int, std::string> status;
     OutputRecorder output;
     lumide::IdeOutputLines* keptOutput = nullptr;
-    CBarBookmark bookmarks;
+    bookmark_test::BookmarkFixture bookmarkStore;
+    CBarBookmark& bookmarks = bookmarkStore.pane;
     CBarBreakpoint breakpoints;
 };
 
