@@ -6,6 +6,7 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/images/CQDImageListArray.h"
+#include "lumide/options/ConfigFile.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 
 #include "lumdesignmodel/project/CBasicCompList.h"
@@ -45,6 +46,10 @@ public:
     {
         CQDImageListArray* lists = GetImageListArray();
         return lists != nullptr ? lists->GetImageList(0) : nullptr;
+    }
+    void ApplyScriptEditorStyle(CLumcodeedit* editor) override
+    {
+        (void)GetOptionItems().font.ApplyScriptEditorStyle(editor);
     }
     bool AskYesNo(const CString& text) override
     {

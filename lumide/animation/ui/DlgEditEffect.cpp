@@ -14,6 +14,7 @@
 #include "lumide/animation/ui/UiText.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
@@ -145,6 +146,8 @@ BOOL CDlgEditEffect::OnInitDialog()
         if (kind != kKindError)
             static_cast<CDlgEditEffectAttributes*>(page)->SetGraphAnimation(m_animation.Get());
     }
+    if (m_syntax.Editor().GetSafeHwnd())
+        m_site.ApplyScriptEditorStyle(&m_syntax.Editor());
     if (m_item)
         SetWindowText(m_item->GetCaption().GetString());
 

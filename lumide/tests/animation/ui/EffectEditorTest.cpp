@@ -49,8 +49,10 @@ public:
         questions.push_back(text);
         return answer;
     }
+    void ApplyScriptEditorStyle(CLumcodeedit* editor) override { styled = editor; }
     bool withClasses = true;
     bool answer = false;
+    CLumcodeedit* styled = nullptr;
     std::vector<CString> questions;
 };
 
@@ -218,6 +220,7 @@ TEST_F(EffectEditorSuite, UnknownKeywordOnTheSyntaxPage)
     ASSERT_TRUE(editor->List().GetItem(&item));
     EXPECT_EQ(item.iImage, 18);
     auto& syntax = static_cast<CDlgEditEffectSyntax&>(Page(kKindError));
+    EXPECT_EQ(site.styled, &syntax.Editor()) << "the IDE's script editor look";
     EXPECT_TRUE(syntax.IsWindowVisible());
     EXPECT_TRUE(editor->GetDlgItem(kIdCheckSyntax)->IsWindowVisible());
     EXPECT_EQ(syntax.Editor().GetText(), CString(u"\tfade\r\n\t500\r\n\tlinear\r\n"));
