@@ -57,24 +57,8 @@ bool WriteDocument(Cy_XmlDoc& document, const std::string& path)
     return SaveDOM(&document, text) && CTiFile::ReplaceFile(path.c_str(), text) == 0;
 }
 
-bool NameIs(_xmlNode* node, const char* name)
-{
-    return node && std::strcmp(Cy_XmlNode(node).GetName(), name) == 0;
-}
 
-_xmlNode* FirstChildNamed(_xmlNode* parent, const char* name)
-{
-    for (_xmlNode* child = Cy_XmlNode(parent).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext())
-        if (NameIs(child, name))
-            return child;
-    return nullptr;
-}
 
-const char* AttrOf(_xmlNode* node, const char* name)
-{
-    const char* value = Cy_XmlNode(node).GetAttrStr(name);
-    return value ? value : "";
-}
 
 }  // namespace
 
