@@ -2,15 +2,9 @@
 // wizard made: the service list and the name and path checks, the size,
 // layout and position pages, and the form file Finish writes byte for byte
 // with what it hands to the project tree and the options.
-#include "lumide/wizards/core/form/NewForm.h"
+#include "tests/wizards/project/CreationHosts.h"
 
 #include "lumide/options/ConfigFile.h"
-#include "lumide/project/CQDOptionsFileItem.h"
-#include "tests/wizards/project/NewProjectScene.h"
-
-#include "lumdesignmodel/project/CTiTypedefItem.h"
-
-#include <libxml/tree.h>
 
 #include <gtest/gtest.h>
 
@@ -20,81 +14,10 @@
 #include <vector>
 
 using namespace lumide::wizards;
+using new_project_scene::FormHost;
 namespace fs = std::filesystem;
 
 namespace NewFormTest {
-
-// The project tree and the type definition as the form wizard sees them.
-class FormHost : public NewFormHost {
-public:
-    explicit FormHost(new_project_scene::RecordingHost& project) : m_project(project) {}
-    Cy_XString ProjectFolder() override { return m_project.ProjectFolder(); }
-    Cy_XString TypeDefinitionPath() override { return m_project.TypeDefinitionPath(); }
-    _xmlNode* Services() override
-    {
-        if (services)
-            return services;
-        CTiTypedefItem* typedefs = m_project.model.GetTypedefItem();
-        if (!typedefs || !typedefs->GetDocument())
-            return nullptr;
-        return Cy_XmlNode(typedefs->GetDocument()->GetRootNode()).GetChild("Services", 0);
-    }
-    Cy_XString SelectedService(Cy_XString* type) override
-    {
-        *type = selectedType;
-        return selected;
-    }
-    int AskMakeFormService() override
-    {
-        calls.push_back("ask 16562");
-        return askAnswer;
-    }
-    int EditTypeDefinitionServices() override
-    {
-        calls.push_back("edit typedef");
-        return IDCANCEL;
-    }
-    _xmlNode* ActiveApplication() override { return m_project.ActiveApplication(); }
-    bool InsertFormItem(const Cy_XString& prefix, const Cy_XString& fileName, const Cy_XString& path,
-                        _xmlDoc* document) override
-    {
-        calls.push_back(std::string("InsertFormItem(") + prefix.GetString() + ", " + fileName.GetString() + ", " +
-                        path.GetString() + ", " + (document ? "document" : "null") + ")");
-        xmlFreeDoc(document);
-        return true;
-    }
-
-    PositionUnits ReadLayoutRect() override
-    {
-        const auto& units = CQDOptionsFileItem::GetInstance()->GetPositionUnits();
-        return {units.left, units.top, units.width, units.height, units.right, units.bottom};
-    }
-    void WriteFormUnits(const PositionUnits& units, const Cy_XString& prefix, const Cy_XString& path) override
-    {
-        ++optionWrites;
-        if (prefix.IsEmpty() || path.IsEmpty())
-            return;
-        CQDOptionsFileItem::GetInstance()->SetFormPositionUnits({units[0], units[1], units[2], units[3], units[4],
-                                                                 units[5]},
-                                                                prefix, path);
-    }
-    void WriteDefaultUnits(const PositionUnits& units) override
-    {
-        ++optionWrites;
-        CQDOptionsFileItem::GetInstance()->SetPositionUnits(units[0], units[1], units[2], units[3], units[4],
-                                                            units[5]);
-    }
-
-    int optionWrites = 0;
-    _xmlNode* services = nullptr;  // stands for the type definition's when set
-    Cy_XString selected;
-    Cy_XString selectedType;
-    int askAnswer = IDCANCEL;
-    std::vector<std::string> calls;
-
-private:
-    new_project_scene::RecordingHost& m_project;
-};
 
 class NewForm : public new_project_scene::NewProjectScene {
 protected:

@@ -1,11 +1,7 @@
 // The new user object's Create over a project the new project wizard
 // made: the script file byte for byte, its tree item and registration, the
 // refusals with their exact texts, and the base classes offered.
-#include "lumide/wizards/core/userobject/UserObjectCreate.h"
-
-#include "tests/wizards/project/NewProjectScene.h"
-
-#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "tests/wizards/project/CreationHosts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,42 +10,10 @@
 #include <vector>
 
 using namespace lumide::wizards;
+using new_project_scene::RecordingUserObjectHost;
 namespace fs = std::filesystem;
 
 namespace UserObjectCreateTest {
-
-class RecordingUserObjectHost : public UserObjectHost {
-public:
-    explicit RecordingUserObjectHost(new_project_scene::RecordingHost& project) : m_project(project) {}
-    Cy_XString ProjectFolder() override { return m_project.ProjectFolder(); }
-    Cy_XString TypeDefinitionPath() override { return m_project.TypeDefinitionPath(); }
-    _xmlNode* TypeDefinition() override
-    {
-        CTiTypedefItem* item = m_project.model.GetTypedefItem();
-        return item && item->GetDocument() ? item->GetDocument()->GetRootNode() : nullptr;
-    }
-    int AddServiceFileItem(const Cy_XString& location, const Cy_XString& className, const Cy_XString& path) override
-    {
-        HTREEITEM service = m_project.model.FindTopItemByText(location);
-        if (!service)
-            return 0;
-        calls.push_back(std::string("AddFileItem(") + className.GetString() + ", 6, " + location.GetString() + ")");
-        return m_project.model.AddFileItem(className, nullptr, 6, service) ? 1 : -1;
-    }
-    void AddTypedefComponent(const char* id, const char* path, const char* type) override
-    {
-        calls.push_back(std::string("AddTypedefComponent(") + id + ", " + path + ", " + type + ")");
-    }
-    bool OpenTextView(const char* path, const char* kind) override
-    {
-        calls.push_back(std::string("OpenTextView(") + path + ", " + kind + ")");
-        return true;
-    }
-    std::vector<std::string> calls;
-
-private:
-    new_project_scene::RecordingHost& m_project;
-};
 
 class UserObject : public new_project_scene::NewProjectScene {
 protected:
