@@ -150,6 +150,7 @@ TEST_F(NewProject, LocationFollowsModeAndName)
     wizard.Start();
     EXPECT_EQ("/docs/projects/", wizard.location.ToUtf8());
     EXPECT_EQ(kModeCreateProject, wizard.mode);
+    EXPECT_FALSE(wizard.modeListEnabled);
     EXPECT_EQ("New Project", wizard.caption.ToUtf8());
     EXPECT_EQ(901, wizard.banner);
 
@@ -178,6 +179,7 @@ TEST_F(NewProject, WithAProjectOpenTheModeIsAddAndLocationItsFolder)
     NewProjectWizard second(host, messages);
     second.Start();
     EXPECT_EQ(kModeAddToProject, second.mode);
+    EXPECT_TRUE(second.modeListEnabled);
     EXPECT_EQ(App(""), second.location.ToUtf8());
     second.name = u"Other";
     second.ChangeMode(kModeCreateProject);

@@ -91,6 +91,7 @@ public:
     CString name;
     CString location;
     int mode = kModeCreateProject;
+    bool modeListEnabled = false;  // only with a project open
     int templateKind = 0;  // 0 frame template, 1 project template
     Cy_XString frameTemplateId = "default";
     std::vector<CString> projectTemplates;  // the project template list

@@ -88,6 +88,7 @@ void NewProjectWizard::Start()
     templateKind = 0;
     ApplyLocationRule(LocationCase::Start);
     mode = m_host.ProjectFolder().IsEmpty() ? kModeCreateProject : kModeAddToProject;
+    modeListEnabled = mode == kModeAddToProject;
     caption = mode == kModeCreateProject ? u"New Project" : u"Add Project";
     banner = mode == kModeCreateProject ? 901 : 904;
     page = 1;
