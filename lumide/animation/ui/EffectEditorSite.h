@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumstrings/strings/CString.h"
 
 class CImageList;
 class CLumcodeedit;
