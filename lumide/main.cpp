@@ -26,6 +26,7 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
+#include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -147,6 +148,10 @@ int main(int argc, char** argv)
     app.m_closeAfterStart = headless && !exitAfterPaint;
     app.m_hooks.splash = splash;
     app.m_startedAt = startedAt;
+    app.m_hooks.onStep = [&app](const std::string& step) {
+        if (step == "frame" && app.MainFrame() != nullptr)
+            lumide::InstallStudioDialogs(*app.MainFrame());
+    };
     app.m_hooks.moreStats = [] {
         std::vector<std::string> lines;
         for (CFormDesignView* view : CFormDesignView::OpenViews()) {
