@@ -22,6 +22,7 @@
 // before its first paint.
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
@@ -149,8 +150,10 @@ int main(int argc, char** argv)
     app.m_hooks.splash = splash;
     app.m_startedAt = startedAt;
     app.m_hooks.onStep = [&app](const std::string& step) {
-        if (step == "frame" && app.MainFrame() != nullptr)
-            lumide::InstallStudioDialogs(*app.MainFrame());
+        if (step != "frame" || app.MainFrame() == nullptr)
+            return;
+        lumide::InstallStudioDialogs(*app.MainFrame());
+        lumide::InstallBuildManagers(*app.MainFrame());
     };
     app.m_hooks.moreStats = [] {
         std::vector<std::string> lines;

@@ -2,6 +2,7 @@
 // frame (OutputAssembly.h).
 #include "lumide/assembly/OutputAssembly.h"
 
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
@@ -17,7 +18,8 @@ namespace {
 using namespace lumide;
 
 // The receiver's routes in the IDE as far as it is built: the frame's
-// output pane and the debugging options; the started processes' owners,
+// output pane, the debugging options and the generator; the other started
+// processes' owners,
 // the deploy wizard, the views and the debugger keep their defaults until
 // their own libraries come.
 class FrameRoutes : public IReportRoutes {
@@ -26,6 +28,7 @@ public:
     CBarMessage* OutputPane() override { return FrameOutputPane(m_frame); }
     bool ShowErrors() override { return GetOptionItems().debuggingOutput.showerror != 0; }
     bool ShowWarnings() override { return GetOptionItems().debuggingOutput.showwaring != 0; }
+    IStartedProcess* Generator() override { return FrameGenerator(); }
 
 private:
     CMainFrame& m_frame;

@@ -74,6 +74,7 @@
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/panes/output/CBarMessage.h"
@@ -693,8 +694,10 @@ int main(int argc, char** argv)
     DrivenStudioApp app;
     app.m_hooks.splash = false;
     app.m_hooks.onStep = [&app](const std::string& step) {
-        if (step == "frame" && app.MainFrame() != nullptr)
-            lumide::InstallStudioDialogs(*app.MainFrame());
+        if (step != "frame" || app.MainFrame() == nullptr)
+            return;
+        lumide::InstallStudioDialogs(*app.MainFrame());
+        lumide::InstallBuildManagers(*app.MainFrame());
     };
     ::SetTimer(nullptr, 0, kTickMs, &Tick);
     const char* program[] = {argv[0]};

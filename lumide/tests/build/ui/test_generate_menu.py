@@ -1,0 +1,78 @@
+"""The IDE generates through its Build menu: the headless driver opens a
+copy of the orders sample, chooses Build > Generate Application, and the
+real generator writes the project's start files and reports to the output
+pane; its end record frees the commands again (the stop button off, the
+generate buttons on).
+
+    test_generate_menu.py LUMIDE_DRIVE SAMPLE_APP
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+DRIVE = SAMPLE = None
+
+
+def children(pid):
+    found = []
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/children") as listed:
+                found += listed.read().split()
+        except OSError:
+            pass
+    return found
+
+
+class GenerateThroughTheMenu(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="lum-generate-menu-")
+        self.app = os.path.join(self.folder, "app")
+        shutil.copytree(SAMPLE, self.app)
+        home = os.path.join(self.folder, "home")
+        runtime = os.path.join(self.folder, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_RUNTIME_DIR=runtime,
+                        ASAN_OPTIONS="detect_leaks=0", LUM_WINDOW_BACKEND="headless")
+        self.output = os.path.join(home, "Documents/lumetra/outputs/start")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def test_build_menu_generates_the_application(self):
+        done = os.path.join(self.folder, "generated")
+        run = subprocess.Popen(
+            [DRIVE, "open", os.path.join(self.app, "start.jadl"), "settle", "click", "menu:Build", "settle",
+             "click", "menu:Build/Generate Application", "wait", done, "settle", "output", "png",
+             os.path.join(self.folder, "after.png")],
+            env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        # The generator is the driver's child: once its start file is
+        # written and it has exited, the driver may look.
+        deadline = time.monotonic() + 120
+        seen = False
+        while time.monotonic() < deadline and run.poll() is None:
+            started = os.path.exists(os.path.join(self.output, "start.json"))
+            if started and not children(run.pid):
+                seen = True
+                break
+            time.sleep(0.05)
+        open(done, "w").close()
+        out, err = run.communicate(timeout=120)
+        self.assertTrue(seen, err)
+        self.assertEqual(run.returncode, 0, err)
+        for name in ("start.json", "index.html", "QuickView.html"):
+            self.assertTrue(os.path.exists(os.path.join(self.output, name)), name)
+        self.assertRegex(out, r"output: lumetra generator \(\d+\): ====== Generate Project \[start\] : "
+                              r"Success \d+, Fail 0, Copy \d+ ======\n")
+
+
+if __name__ == "__main__":
+    DRIVE, SAMPLE = (os.path.abspath(a) for a in sys.argv[1:3])
+    del sys.argv[1:3]
+    unittest.main()
