@@ -8,7 +8,9 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/build/core/CQDGenerateManager.h"
+#include "lumide/build/ui/CDlgHTML5LaunchUrl.h"
 #include "lumide/build/ui/CQDGenerateCommands.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/output/CBarMessage.h"
@@ -140,6 +142,7 @@ public:
 // What the generate commands see of the project tree and the views.
 class FrameGenerateSite : public build::GenerateSite {
 public:
+    explicit FrameGenerateSite(build::BuildHost& host) : m_host(host) {}
     bool ProjectPaneFocused() override
     {
         CBarProject* pane = Pane();
@@ -208,8 +211,34 @@ public:
     }
     // The Generate Themes dialog is not part of the IDE yet: cancelled.
     INT_PTR ChooseThemes(std::string&, std::string&) override { return IDCANCEL; }
+    INT_PTR AskLaunchAddress(int mode, std::string& url) override
+    {
+        CDlgHTML5LaunchUrl dialog(m_host, mode, GetMainFrame());
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK)
+            url = dialog.GetUrl();
+        return answer;
+    }
+    // A form design view's file as a service location, empty when no
+    // service holds its folder.
+    bool ActiveFormLocation(std::string& location) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        CMDIChildWnd* child = frame != nullptr ? frame->MDIGetActive() : nullptr;
+        auto* view = child != nullptr ? dynamic_cast<CFormDesignView*>(child->GetActiveView()) : nullptr;
+        CBarProject* pane = Pane();
+        if (view == nullptr)
+            return false;
+        Cy_XString url;
+        location.clear();
+        if (pane != nullptr && pane->GetModel().MakeServiceUrl(view->GetFilePath().ToUtf8().c_str(), &url))
+            location = Text(url);
+        return true;
+    }
 
 private:
+    build::BuildHost& m_host;
+
     static CDocument* ActiveDocument()
     {
         CMainFrame* frame = GetMainFrame();
@@ -244,7 +273,7 @@ private:
 struct BuildManagers {
     FrameBuildHost host;
     build::CQDGenerateManager manager{host};
-    FrameGenerateSite site;
+    FrameGenerateSite site{host};
     build::CQDGenerateCommands commands{manager, host, site};
 };
 

@@ -28,6 +28,7 @@
 //                        refused while a box or dialog is up over the
 //                        frame, as its menus and buttons are
 //   png FILE             write the main frame's picture
+//   dialogpng FILE       write the picture of the topmost modal dialog
 //   output               print the Output pane's lines, each as "output:
 //                        LINE"
 //   title                print title=TEXT (the main frame's title) and
@@ -116,7 +117,7 @@ const char kUsage[] =
     "       lumide_drive --help\n"
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
-    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, output, title, size W,H, run MS,\n"
+    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, dialogpng FILE, output, title, size W,H, run MS,\n"
     "  wait FILE, answer ANSWER, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
@@ -217,20 +218,24 @@ bool PointOf(const std::string& name, POINT& at, std::string& why)
     return true;
 }
 
-bool WritePicture(const std::string& path, std::string& why)
+bool WritePicture(const std::string& path, bool dialog, std::string& why)
 {
     CMainFrame* frame = Frame();
     if (frame == nullptr) {
         why = "no main frame";
         return false;
     }
-    const HWND hwnd = frame->GetSafeHwnd();
+    const HWND hwnd = dialog ? lumide::drive::TopDialog(frame) : frame->GetSafeHwnd();
+    if (hwnd == nullptr) {
+        why = "no dialog is up";
+        return false;
+    }
     ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     std::string png;
     if (g_headless) {
         plat::headless::Image image;
         if (!plat::headless::GetComposedImage(hwnd, &image) || image.width <= 0) {
-            why = "the frame shows nothing yet";
+            why = dialog ? "the dialog shows nothing yet" : "the frame shows nothing yet";
             return false;
         }
         png = plat::EncodePng(image.bgra.data(), image.width, image.height, image.width * 4, plat::PixelOrder::BGRA,
@@ -238,7 +243,7 @@ bool WritePicture(const std::string& path, std::string& why)
     } else {
         plat::WindowPixels pixels;
         if (!plat::ReadPresentedPixels(hwnd, &pixels) || pixels.width <= 0) {
-            why = "the frame shows nothing yet";
+            why = dialog ? "the dialog shows nothing yet" : "the frame shows nothing yet";
             return false;
         }
         png = plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4,
@@ -496,8 +501,8 @@ void RunStep(const Step& step)
                 status += (status.empty() ? "" : " | ") + text;
         }
         std::printf("title=%s\nstatus=%s\n", title.ToUtf8().c_str(), status.c_str());
-    } else if (step.verb == "png") {
-        if (!WritePicture(argument, why))
+    } else if (step.verb == "png" || step.verb == "dialogpng") {
+        if (!WritePicture(argument, step.verb == "dialogpng", why))
             Fail(step, why);
     } else if (step.verb == "size") {
         int numbers[4] = {};
@@ -592,7 +597,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
         else if (step.verb != "open" && step.verb != "click" && step.verb != "dblclick" && step.verb != "rclick" &&
                  step.verb != "rect" &&
                  step.verb != "type" &&
-                 step.verb != "key" && step.verb != "png" && step.verb != "run" && step.verb != "size" &&
+                 step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait" && step.verb != "answer") {
             why = "unknown step " + step.verb;
             return false;

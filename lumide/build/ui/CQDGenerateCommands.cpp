@@ -1,6 +1,7 @@
 // The generate commands and their enabling (CQDGenerateCommands.h).
 #include "lumide/build/ui/CQDGenerateCommands.h"
 
+#include "lumide/build/core/BrowserLaunch.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lummfc/object/CCmdUI.h"
 
@@ -33,7 +34,8 @@ bool SamePathNoCase(const std::string& a, const std::string& b)
 bool IsGenerateCommand(UINT id)
 {
     return id == kCmdGenerateApplication || id == kCmdGenerateThemes || id == kCmdGenerateService ||
-           id == kCmdGenerateFile || id == kCmdStopGenerate;
+           id == kCmdGenerateFile || id == kCmdStopGenerate || id == kCmdBrowserCombo || id == kCmdQuickViewHtml5 ||
+           id == kCmdLaunchProjectHtml5;
 }
 
 // Holds the manager's command-running flag for one command.
@@ -106,6 +108,12 @@ void CQDGenerateCommands::Run(unsigned id)
         m_manager.EndGeneration();
         return;
     }
+    if (id == kCmdLaunchProjectHtml5 || id == kCmdQuickViewHtml5) {
+        LaunchHtml5(id == kCmdQuickViewHtml5 ? 1 : 0);
+        return;
+    }
+    if (id == kCmdBrowserCombo)
+        return;
     CommandRunning running(m_manager);
     switch (id) {
     case kCmdGenerateApplication:
@@ -140,6 +148,17 @@ BOOL CQDGenerateCommands::OnOwnerCommand(UINT id, int code, void* extra, AFX_CMD
     if (handlerInfo == nullptr)
         Run(id);
     return TRUE;
+}
+
+void CQDGenerateCommands::LaunchHtml5(int mode)
+{
+    std::string url;
+    if (m_site.AskLaunchAddress(mode, url) != IDOK)
+        return;
+    std::string location;
+    if (mode == 1 && m_site.ActiveFormLocation(location))
+        url = LaunchAddress::WithFormName(url, location);
+    LaunchInBrowser(m_host, url);
 }
 
 void CQDGenerateCommands::GenerateService()

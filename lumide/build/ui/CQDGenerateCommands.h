@@ -1,8 +1,10 @@
 // The generate manager as the frame's command target: the Build menu's,
 // the project pane's and the launch toolbar's generate commands (32932
 // application, 32936 themes, 32934 service, 32933 file, 32937 stop) with
-// their enabling, routed here by the frame's owner table and the project
-// pane. What the commands need of the tree, the views and the dialogs
+// their enabling, and the browser launches (32938 Launch Project and
+// 32930 QuickView in HTML5, which 33081 and 25047 become while the launch
+// target is a browser; 32928 the browser combo), routed here by the
+// frame's owner table and the project pane. What the commands need of the tree, the views and the dialogs
 // comes through GenerateSite, so the rules run without windows.
 //
 // Enabling:
@@ -13,7 +15,8 @@
 //                 jadl, jfdl, jjs or css file); else the active view does
 //                 (a stand-alone style sheet yes, one opened from a theme
 //                 view no, a theme view never, any other by its file);
-//   32937         exactly while a generator process id is held.
+//   32937         exactly while a generator process id is held;
+//   32928, 32930, 32938  a project is open and no generator runs.
 #pragma once
 
 #include "lumide/build/core/CQDGenerateManager.h"
@@ -63,7 +66,17 @@ public:
     // The Generate Themes dialog: IDOK with the comma-separated themes
     // and the application chosen.
     virtual INT_PTR ChooseThemes(std::string& themes, std::string& application) = 0;
+    // The launch address dialog of a mode (0 Launch Project, 1 QuickView):
+    // IDOK with the address to launch.
+    virtual INT_PTR AskLaunchAddress(int mode, std::string& url) = 0;
+    // The service location ("prefix::file") of the active form design
+    // view's file; false when the active view is none.
+    virtual bool ActiveFormLocation(std::string& location) = 0;
 };
+
+inline constexpr unsigned kCmdBrowserCombo = 32928;
+inline constexpr unsigned kCmdQuickViewHtml5 = 32930;
+inline constexpr unsigned kCmdLaunchProjectHtml5 = 32938;
 
 // Whether a tree item of that type with that file qualifies for 32933.
 bool QualifiesForGenerateFile(int type, const std::string& path);
@@ -86,6 +99,7 @@ private:
     void GenerateService();
     void GenerateThemes();
     void GenerateFile();
+    void LaunchHtml5(int mode);
     // The file 32933 generates, "" when it stops (nothing to generate or
     // the save question cancelled).
     std::string FileToGenerate();

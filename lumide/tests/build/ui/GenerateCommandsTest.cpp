@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace lumide::build::test {
 namespace {
@@ -27,6 +29,10 @@ public:
     int saveBelowAnswer = 1;
     INT_PTR themesAnswer = IDCANCEL;
     std::string themes, themesApplication;
+    INT_PTR addressAnswer = IDCANCEL;
+    std::string address, formLocation;
+    std::vector<int> addressModes;
+    bool formActive = false;
 
     bool ProjectPaneFocused() override { return focused; }
     bool SelectedItem(GenerateItem& out) override
@@ -52,6 +58,17 @@ public:
         chosen = themes;
         application = themesApplication;
         return themesAnswer;
+    }
+    INT_PTR AskLaunchAddress(int mode, std::string& url) override
+    {
+        addressModes.push_back(mode);
+        url = address;
+        return addressAnswer;
+    }
+    bool ActiveFormLocation(std::string& location) override
+    {
+        location = formLocation;
+        return formActive;
     }
 };
 
@@ -184,7 +201,7 @@ TEST_F(GenerateCommandsTest, ProjectAndGeneratorStateGateEveryCommand)
     // Not the manager's: left to the next target.
     RecordedUpdate other;
     EXPECT_FALSE(commands.OnOwnerCommand(32935, CN_UPDATE_COMMAND_UI, &other, nullptr));
-    EXPECT_FALSE(commands.OnOwnerCommand(32928, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(commands.OnOwnerCommand(32929, CN_COMMAND, nullptr, nullptr));
 }
 
 TEST_F(GenerateCommandsTest, GenerateFileStartsWhatTheSelectionOrViewStandsFor)
@@ -322,6 +339,57 @@ TEST_F(GenerateCommandsTest, ARunningCommandHoldsTheSaveQueueShut)
     EXPECT_TRUE(flagged.runningDuringSave);
     EXPECT_FALSE(manager.IsCommandRunning());
     EXPECT_FALSE(Started().empty());
+}
+
+TEST_F(GenerateCommandsTest, Html5LaunchesAskTheAddressAndOpenTheBrowser)
+{
+    // The desktop's default browser ("Internet Explorer") is its opener,
+    // here a recorder on the host's search path.
+    const std::string opener = scratch.Write(
+        "bin/xdg-open", "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + scratch.Path() + "/bin/xdg-open.argv'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    host.searchPath = scratch.Path() + "/bin";
+    host.settings["defaultbrowser"] = "Internet Explorer";
+    const auto opened = [&opener] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!std::filesystem::exists(opener + ".argv") && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Args args = RecordedArguments(opener);
+        std::filesystem::remove(opener + ".argv");
+        return args;
+    };
+    struct Row {
+        const char* name;
+        UINT command;
+        INT_PTR answer;
+        bool form;
+        std::string expected;  // "" when nothing opens
+    };
+    const Row rows[] = {
+        {"launch project", kCmdLaunchProjectHtml5, IDOK, true, "http://h/p/index.html"},
+        {"quick view of a form", kCmdQuickViewHtml5, IDOK, true, "http://h/p/index.html?formname=Base%3A%3Aa.jfdl"},
+        {"quick view of another view", kCmdQuickViewHtml5, IDOK, false, "http://h/p/index.html"},
+        {"cancelled", kCmdLaunchProjectHtml5, IDCANCEL, true, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        site.addressModes.clear();
+        site.address = "http://h/p/index.html";
+        site.addressAnswer = row.answer;
+        site.formActive = row.form;
+        site.formLocation = "Base::a.jfdl";
+        EXPECT_EQ(Update(row.command), 1);
+        EXPECT_TRUE(commands.OnOwnerCommand(row.command, CN_COMMAND, nullptr, nullptr));
+        EXPECT_EQ(site.addressModes, std::vector<int>{row.command == kCmdQuickViewHtml5 ? 1 : 0});
+        if (row.expected.empty())
+            EXPECT_FALSE(std::filesystem::exists(opener + ".argv"));
+        else
+            EXPECT_EQ(opened(), Args{row.expected});
+    }
+    // No project: the combo and both launches are off.
+    host.projectFile.clear();
+    for (UINT id : {kCmdBrowserCombo, kCmdLaunchProjectHtml5, kCmdQuickViewHtml5})
+        EXPECT_EQ(Update(id), 0) << id;
 }
 
 }  // namespace
