@@ -8,6 +8,7 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/build/core/CQDGenerateManager.h"
+#include "lumide/build/ui/CDlgDeployWizard.h"
 #include "lumide/build/ui/CDlgHTML5LaunchUrl.h"
 #include "lumide/build/ui/CQDGenerateCommands.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -23,6 +24,7 @@
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lummfc/docview/CDocument.h"
 
 #include <memory>
@@ -137,6 +139,25 @@ public:
         return pane != nullptr ? pane->SaveModified(all != 0, ask != 0, withProject != 0, flags) : 1;
     }
     uint64_t ReportNumber() override { return ReportListener::ReportNumber(); }
+    std::string ProjectLibraryPath() override
+    {
+        CBarProject* pane = Pane();
+        Cy_XString path;
+        if (pane != nullptr)
+            pane->GetModel().GetProjectLibraryPath(path, "", true);
+        return Text(path);
+    }
+    std::vector<std::string> ModuleList() override
+    {
+        CBarProject* pane = Pane();
+        CTiTypedefItem* typedefs = pane != nullptr ? pane->GetModel().GetTypedefItem() : nullptr;
+        std::vector<std::string> modules;
+        Cy_XStrArray list;
+        if (typedefs != nullptr && typedefs->GetModuleList(list))
+            for (int32_t k = 0; k < list.GetSize(); ++k)
+                modules.push_back(Text(list.GetAt(k)));
+        return modules;
+    }
 };
 
 // What the generate commands see of the project tree and the views.
@@ -293,6 +314,16 @@ void InstallBuildManagers(CMainFrame& frame)
 IStartedProcess* FrameGenerator()
 {
     return g_managers ? &g_managers->manager : nullptr;
+}
+
+INT_PTR RunDeployWizard(int kind)
+{
+    // Only the application's deployment has its pages yet; the themes',
+    // files' and modules' choosing page is not part of the IDE.
+    if (!g_managers || kind != 0)
+        return IDCANCEL;
+    CDlgDeployWizard wizard(g_managers->host, g_managers->manager, build::DeployKind::Application, GetMainFrame());
+    return wizard.DoModal();
 }
 
 bool RouteGenerateCommand(UINT id, int code, void* extra, void* handlerInfo)

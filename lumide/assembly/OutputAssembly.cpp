@@ -4,6 +4,7 @@
 
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/base/IdeState.h"
+#include "lumide/build/ui/CDlgDeployWizard.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/CQDPaneManager.h"
@@ -29,6 +30,17 @@ public:
     bool ShowErrors() override { return GetOptionItems().debuggingOutput.showerror != 0; }
     bool ShowWarnings() override { return GetOptionItems().debuggingOutput.showwaring != 0; }
     IStartedProcess* Generator() override { return FrameGenerator(); }
+    bool DeployWizardOpen() override { return CDlgDeployWizard::Current() != nullptr; }
+    IStartedProcess* DeployCompressor() override
+    {
+        CDlgDeployWizard* wizard = CDlgDeployWizard::Current();
+        return wizard != nullptr ? wizard->Compressor() : nullptr;
+    }
+    void DeployWizardLines(const Cy_XString& pending, uint32_t kind, const Cy_XString&) override
+    {
+        if (CDlgDeployWizard* wizard = CDlgDeployWizard::Current())
+            wizard->OnProcessMessage(pending.GetString() ? pending.GetString() : "", int(kind));
+    }
 
 private:
     CMainFrame& m_frame;

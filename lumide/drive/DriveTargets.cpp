@@ -341,8 +341,22 @@ bool TabRect(HWND tabs, const CString& caption, RECT& out)
     return false;
 }
 
+// The dialog's control of that id: its own child, else one inside a
+// page it holds (a wizard's pages are child dialogs), the first shown.
+HWND FindDialogControl(HWND parent, int id, int depth)
+{
+    if (HWND own = ::GetDlgItem(parent, id); own != nullptr && ::IsWindowVisible(own))
+        return own;
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr && depth < 8;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if (::IsWindowVisible(child))
+            if (HWND found = FindDialogControl(child, id, depth + 1))
+                return found;
+    return nullptr;
+}
+
 // dialog:title is the top dialog's caption bar (its whole window when it
-// draws none), dialog:ID its control of that id, dialog:ID/CAPTION the
+// draws none), dialog:ID its shown control of that id (in a page too), dialog:ID/CAPTION the
 // page tab of that caption in the tab control ID.
 bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
 {
@@ -361,8 +375,8 @@ bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
     const long id = std::strtol(number.c_str(), &end, 0);
     if (number.empty() || end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF)
         return false;
-    const HWND control = ::GetDlgItem(dialog, int(id));
-    if (control == nullptr || !::IsWindowVisible(control))
+    const HWND control = FindDialogControl(dialog, int(id), 0);
+    if (control == nullptr)
         return false;
     if (slash != std::string::npos)
         return TabRect(control, CString::FromUtf8(name.substr(slash + 1)), out);
