@@ -126,6 +126,9 @@ public:
         case build::BoxKind::YesNoCancelQuestion:
             flags = MB_YESNOCANCEL | MB_ICONQUESTION;
             break;
+        case build::BoxKind::YesNoWarning:
+            flags = MB_YESNO | MB_ICONWARNING;
+            break;
         case build::BoxKind::Error:
             break;
         }

@@ -2,15 +2,11 @@
 // while the run waits for the generator ends the generator, says so, and
 // closes the wizard only once the wait has returned; nothing is written.
 #include "../BuildTestHost.h"
+#include "HeadlessDialogs.h"
 
 #include "lumide/build/core/CQDGenerateManager.h"
 #include "lumide/build/ui/CDlgDeployWizard.h"
-#include "lummfc/controlwindows/ControlClasses.h"
-#include "lummfc/dialog/DialogManager.h"
-#include "platform/window/Headless.h"
-#include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
-#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +22,11 @@
 namespace lumide::build::test {
 namespace {
 
-class DeployWizardTest : public ::testing::Test {
+class DeployWizardTest : public HeadlessDialogTest {
 protected:
     void SetUp() override
     {
-        plat::headless::Reset();
-        plat::headless::ResetServices();
-        LumRegisterControlClasses();
+        HeadlessDialogTest::SetUp();
         host.installFolder = scratch.Path() + "/install";
         host.projectFile = scratch.Path() + "/prj/prj.jprj";
         host.projectFolder = scratch.Path() + "/prj";
@@ -40,12 +34,6 @@ protected:
         host.settings["outputpath"] = scratch.Path() + "/out";
         std::filesystem::create_directories(site);
     }
-    void TearDown() override
-    {
-        plat::headless::Reset();
-        plat::headless::ResetServices();
-    }
-
     ScratchFolder scratch;
     ScriptedHost host;
     CQDGenerateManager manager{host};
@@ -68,11 +56,9 @@ TEST_F(DeployWizardTest, CancelDuringTheGeneratorEndsItAndClosesAfterTheWait)
         const HWND dialog = wizard.GetSafeHwnd();
         shown = dialog;
         // The folder typed, then Deploy.
-        HWND info = ::GetWindow(dialog, GW_CHILD);
-        for (; info != nullptr && ::GetDlgItem(info, kDeployFolderEdit) == nullptr; info = ::GetWindow(info, GW_HWNDNEXT))
-            ;
-        ASSERT_NE(info, nullptr);
-        ::SetWindowTextW(::GetDlgItem(info, kDeployFolderEdit), CString::FromUtf8(site).GetString());
+        HWND edit = ControlBelow(dialog, kDeployFolderEdit);
+        ASSERT_NE(edit, nullptr);
+        ::SetWindowTextW(edit, CString::FromUtf8(site).GetString());
         ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kDeployNext, BN_CLICKED), 0);
     });
     // The user's Cancel, once the generator runs: it arrives inside the
