@@ -13,6 +13,8 @@
 #include "lumide/build/ui/CQDGenerateCommands.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/toolbars/launch/CQDLaunchToolbar.h"
+#include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/output/CBarMessage.h"
 #include "lumide/project/CQDOptionsFileItem.h"
@@ -242,6 +244,18 @@ public:
         if (answer == IDOK)
             url = dialog.GetUrl();
         return answer;
+    }
+    // The picked entry's caption ("[Runtime]" too) is the launch browser,
+    // saved with the configuration.
+    void StoreLaunchBrowser() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        CQDLaunchToolbar* launch = frame != nullptr ? frame->GetLaunchToolbar() : nullptr;
+        CXTPControlComboBox* combo = launch != nullptr ? launch->GetBrowserCombo() : nullptr;
+        if (combo == nullptr || combo->GetCurSel() < 0)
+            return;
+        GetOptionItems().html5.defaultbrowser = Cy_XString(combo->GetLBText(combo->GetCurSel()).ToUtf8().c_str());
+        SaveConfiguration(GetConfigureFileItem());
     }
     // A form design view's file as a service location, empty when no
     // service holds its folder.

@@ -4,6 +4,7 @@
 #include "lumide/build/core/BrowserLaunch.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lummfc/object/CCmdUI.h"
+#include "lumuikit/KitMessages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -141,6 +142,10 @@ BOOL CQDGenerateCommands::OnOwnerCommand(UINT id, int code, void* extra, AFX_CMD
         if (extra == nullptr)
             return FALSE;
         static_cast<CCmdUI*>(extra)->Enable(IsEnabled(id) ? TRUE : FALSE);
+        return TRUE;
+    }
+    if (id == kCmdBrowserCombo && code == CBN_XTP_EXECUTE) {
+        m_site.StoreLaunchBrowser();
         return TRUE;
     }
     if (code != CN_COMMAND)

@@ -72,6 +72,8 @@ public:
     // The service location ("prefix::file") of the active form design
     // view's file; false when the active view is none.
     virtual bool ActiveFormLocation(std::string& location) = 0;
+    // The browser combo's entry picked: stored as the launch browser.
+    virtual void StoreLaunchBrowser() = 0;
 };
 
 inline constexpr unsigned kCmdBrowserCombo = 32928;
@@ -92,7 +94,8 @@ public:
     // Runs a command as its menu item does (nothing while disabled).
     void Run(unsigned id);
 
-    // ICommandOwnerTarget: the five commands and their update requests.
+    // ICommandOwnerTarget: the commands and their update requests, and
+    // the browser combo's pick (32928 with the combo's execute code).
     BOOL OnOwnerCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
 private:

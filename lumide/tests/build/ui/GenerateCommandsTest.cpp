@@ -5,6 +5,7 @@
 
 #include "lumide/build/ui/CQDGenerateCommands.h"
 #include "lummfc/object/CCmdUI.h"
+#include "lumuikit/KitMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,8 @@ public:
         url = address;
         return addressAnswer;
     }
+    void StoreLaunchBrowser() override { ++browserPicks; }
+    int browserPicks = 0;
     bool ActiveFormLocation(std::string& location) override
     {
         location = formLocation;
@@ -386,6 +389,9 @@ TEST_F(GenerateCommandsTest, Html5LaunchesAskTheAddressAndOpenTheBrowser)
         else
             EXPECT_EQ(opened(), Args{row.expected});
     }
+    // A pick in the browser combo is the site's to store.
+    EXPECT_TRUE(commands.OnOwnerCommand(kCmdBrowserCombo, CBN_XTP_EXECUTE, nullptr, nullptr));
+    EXPECT_EQ(site.browserPicks, 1);
     // No project: the combo and both launches are off.
     host.projectFile.clear();
     for (UINT id : {kCmdBrowserCombo, kCmdLaunchProjectHtml5, kCmdQuickViewHtml5})
