@@ -2,8 +2,8 @@
 #include "lumide/build/ui/CDlgCompressJsPath.h"
 
 #include "lumide/build/core/BuildHost.h"
+#include "lumide/build/ui/DialogParts.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
-#include "lumdesignmodel/project/CTiFile.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/DialogTemplate.h"
@@ -13,8 +13,6 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -40,20 +38,6 @@ DialogTemplate CompressPathTable()
         {u"Button", IDCANCEL, u"Cancel", 243, 79, 50, 14, kOn | WS_TABSTOP},
     };
     return t;
-}
-
-bool IsTrue(const std::string& value)
-{
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return lower == "true" || lower == "1";
-}
-
-bool SameNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
 }
 
 }  // namespace
@@ -88,9 +72,9 @@ BOOL CDlgCompressJsPath::OnInitDialog()
 {
     CQDResizeDialog::OnInitDialog();
     SetDlgItemText(kCompressPathEdit, CString::FromUtf8(m_host.ProjectOption("compresspath")));
-    const std::string shrink = m_host.ProjectOption("compressshrink");
-    CheckDlgButton(kCompressShrink, shrink.empty() || IsTrue(shrink) ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(kCompressIgnoreEval, IsTrue(m_host.ProjectOption("compressevalignore")) ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(kCompressShrink, OptionIsTrue(m_host.ProjectOption("compressshrink"), true) ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(kCompressIgnoreEval,
+                   OptionIsTrue(m_host.ProjectOption("compressevalignore"), false) ? BST_CHECKED : BST_UNCHECKED);
     HWND edit = ::GetDlgItem(m_hWnd, kCompressPathEdit);
     HWND button = ::GetDlgItem(m_hWnd, kCompressPathButton);
     if (edit != nullptr && button != nullptr)
@@ -122,19 +106,7 @@ void CDlgCompressJsPath::OnShrinkClicked()
 
 void CDlgCompressJsPath::OnChooseFolder()
 {
-    CString text;
-    GetDlgItemText(kCompressPathEdit, text);
-    Cy_XString folder(text.ToUtf8().c_str());
-    if (CTiFile::GetFolder(m_hWnd, Cy_XString("Choose a Folder"), folder))
-        SetDlgItemText(kCompressPathEdit, CString(folder.GetString() ? folder.GetString() : ""));
-}
-
-void CDlgCompressJsPath::BackToEdit()
-{
-    if (CWnd* edit = GetDlgItem(kCompressPathEdit)) {
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-    }
+    ChooseFolderInto(*this, kCompressPathEdit, "Choose a Folder");
 }
 
 void CDlgCompressJsPath::OnOK()
@@ -150,7 +122,7 @@ void CDlgCompressJsPath::OnOK()
     if (!std::filesystem::is_directory(folder, error) &&
         (!std::filesystem::create_directories(folder, error) || error)) {
         m_host.MessageBox(BoxKind::Error, "Error", "Fail to create directory.\n\"" + folder + "\"");
-        BackToEdit();
+        SelectAllIn(*this, kCompressPathEdit);
         return;
     }
     // The generator writes <output>/<project>/; compressing into it changes
@@ -159,9 +131,9 @@ void CDlgCompressJsPath::OnOK()
     while (!output.empty() && output.back() == '/')
         output.pop_back();
     const std::string generated = output + "/" + std::filesystem::path(m_host.ProjectFilePath()).stem().string() + "/";
-    if (!output.empty() && SameNoCase(folder, generated) &&
+    if (!output.empty() && EqualNoCase(folder, generated) &&
         m_host.MessageBox(BoxKind::YesNoWarning, "Warning", kCompressSameAsGenerateText) != kBoxYes) {
-        BackToEdit();
+        SelectAllIn(*this, kCompressPathEdit);
         return;
     }
     m_folder = folder;

@@ -52,7 +52,6 @@ protected:
 
 private:
     void ApplyStates();
-    void BackToEdit();
 
     lumide::build::BuildHost& m_host;
     std::string m_folder;

@@ -3,8 +3,8 @@
 
 #include "lumide/build/core/BuildHost.h"
 #include "lumide/build/core/CQDGenerateManager.h"
+#include "lumide/build/ui/DialogParts.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
-#include "lumdesignmodel/project/CTiFile.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/DialogTemplate.h"
@@ -86,10 +86,7 @@ DialogTemplate ResultTable()
 
 bool OptionOn(BuildHost& host, const char* key, bool byDefault)
 {
-    const std::string value = host.ProjectOption(key);
-    if (value.empty())
-        return byDefault;
-    return value == "true" || value == "1" || value == "TRUE" || value == "True";
+    return OptionIsTrue(host.ProjectOption(key), byDefault);
 }
 
 }  // namespace
@@ -194,21 +191,13 @@ void CDlgDeployInfoPage::OnShrinkClicked()
 
 void CDlgDeployInfoPage::OnChooseFolder()
 {
-    CString text;
-    GetDlgItemText(kDeployFolderEdit, text);
-    Cy_XString folder(text.ToUtf8().c_str());
-    if (CTiFile::GetFolder(m_hWnd, Cy_XString("Select Folder\nDeploy folder"), folder))
-        SetDlgItemText(kDeployFolderEdit, CString(folder.GetString() ? folder.GetString() : ""));
+    ChooseFolderInto(*this, kDeployFolderEdit, "Select Folder\nDeploy folder");
 }
 
 void CDlgDeployInfoPage::OnShowPage()
 {
     CDlgWizardPage::OnShowPage();
-    if (CWnd* edit = GetDlgItem(kDeployFolderEdit)) {
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        edit->SendMessage(EM_SCROLLCARET, 0, 0);
-    }
+    SelectAllIn(*this, kDeployFolderEdit);
 }
 
 BOOL CDlgDeployInfoPage::CanGoNext()

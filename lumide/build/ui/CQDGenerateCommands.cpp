@@ -2,6 +2,7 @@
 #include "lumide/build/ui/CQDGenerateCommands.h"
 
 #include "lumide/build/core/BrowserLaunch.h"
+#include "lumide/build/ui/DialogParts.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lumuikit/KitMessages.h"
@@ -23,13 +24,6 @@ std::string LowerExtension(const std::string& path)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return extension;
-}
-
-bool SamePathNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
 }
 
 bool IsGenerateCommand(UINT id)
@@ -221,7 +215,7 @@ void CQDGenerateCommands::GenerateFile()
     if (path.empty())
         return;
     const std::string globals = m_site.GlobalVariablesPath();
-    if (!globals.empty() && SamePathNoCase(path, globals))
+    if (!globals.empty() && EqualNoCase(path, globals))
         path = m_host.ActiveApplicationPath();
     if (path.empty())
         return;

@@ -7,44 +7,26 @@ page's picture equals the committed one.
     test_deploy_wizard.py LUMIDE_DRIVE SAMPLE_APP EXPECTED_FOLDER [--update]
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ide_scratch import Scratch, children, same_picture  # noqa: E402
 
 DRIVE = SAMPLE = EXPECTED = None
 UPDATE = False
 
 
-def children(pid):
-    found = []
-    for task in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{task}/children") as listed:
-                found += listed.read().split()
-        except OSError:
-            pass
-    return found
-
-
 class DeployApplication(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="lum-deploy-")
-        self.app = os.path.join(self.folder, "app")
-        shutil.copytree(SAMPLE, self.app)
-        home = os.path.join(self.folder, "home")
-        runtime = os.path.join(self.folder, "run")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
+        self.scratch = Scratch(SAMPLE, "lum-deploy-")
+        self.folder, self.app, self.env = self.scratch.folder, self.scratch.app, self.scratch.env
         self.target = os.path.join(self.folder, "site")
-        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                        XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_RUNTIME_DIR=runtime,
-                        ASAN_OPTIONS="detect_leaks=0", LUM_WINDOW_BACKEND="headless")
 
     def tearDown(self):
-        shutil.rmtree(self.folder, ignore_errors=True)
+        self.scratch.remove()
 
     def test_deploy_runs_and_finish_closes(self):
         done = os.path.join(self.folder, "deployed")
@@ -77,12 +59,7 @@ class DeployApplication(unittest.TestCase):
         self.assertIn("dialog:title=Deploy Application - start\n", out)
         for name in ("start.json", "index.html", "QuickView.html", "start.jadl.js"):
             self.assertTrue(os.path.exists(os.path.join(self.target, name)), name)
-        made = picture
-        expected = os.path.join(EXPECTED, "deploy_info.png")
-        if UPDATE:
-            shutil.copy(made, expected)
-        with open(made, "rb") as a, open(expected, "rb") as b:
-            self.assertTrue(a.read() == b.read(), "%s differs from %s" % (made, expected))
+        same_picture(self, picture, os.path.join(EXPECTED, "deploy_info.png"), UPDATE)
 
     def test_cancel_before_deploy_writes_nothing(self):
         os.makedirs(self.target)

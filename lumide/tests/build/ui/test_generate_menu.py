@@ -6,43 +6,25 @@ pane. A form saved with Ctrl+S in the designer is generated alone.
     test_generate_menu.py LUMIDE_DRIVE SAMPLE_APP
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ide_scratch import Scratch, children  # noqa: E402
 
 DRIVE = SAMPLE = None
 
 
-def children(pid):
-    found = []
-    for task in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{task}/children") as listed:
-                found += listed.read().split()
-        except OSError:
-            pass
-    return found
-
-
 class GenerateThroughTheMenu(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="lum-generate-menu-")
-        self.app = os.path.join(self.folder, "app")
-        shutil.copytree(SAMPLE, self.app)
-        home = os.path.join(self.folder, "home")
-        runtime = os.path.join(self.folder, "run")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                        XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_RUNTIME_DIR=runtime,
-                        ASAN_OPTIONS="detect_leaks=0", LUM_WINDOW_BACKEND="headless")
-        self.output = os.path.join(home, "Documents/lumetra/outputs/start")
+        self.scratch = Scratch(SAMPLE, "lum-generate-menu-")
+        self.folder, self.app, self.env = self.scratch.folder, self.scratch.app, self.scratch.env
+        self.output = self.scratch.output
 
     def tearDown(self):
-        shutil.rmtree(self.folder, ignore_errors=True)
+        self.scratch.remove()
 
     # The driver's output once the generator has written `written` and
     # exited (it is the driver's child), the steps between opening the

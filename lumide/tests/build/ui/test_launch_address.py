@@ -7,12 +7,13 @@ dialog's pictures equal the committed ones (drawn with the bundled fonts).
     test_launch_address.py LUMIDE_DRIVE SAMPLE_APP EXPECTED_FOLDER [--update]
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ide_scratch import Scratch, same_picture  # noqa: E402
 
 DRIVE = SAMPLE = EXPECTED = None
 UPDATE = False
@@ -20,28 +21,20 @@ UPDATE = False
 
 class LaunchAddress(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="lum-launch-url-")
-        self.app = os.path.join(self.folder, "app")
-        shutil.copytree(SAMPLE, self.app)
-        home = os.path.join(self.folder, "home")
-        runtime = os.path.join(self.folder, "run")
+        self.scratch = Scratch(SAMPLE, "lum-launch-url-")
+        self.folder, self.app = self.scratch.folder, self.scratch.app
         bin_folder = os.path.join(self.folder, "bin")
-        for made in (home, bin_folder):
-            os.makedirs(made)
-        os.makedirs(runtime, mode=0o700)
+        os.makedirs(bin_folder)
         # The desktop's opener records the address it was given.
         self.opened = os.path.join(self.folder, "opened")
         opener = os.path.join(bin_folder, "xdg-open")
         with open(opener, "w") as script:
             script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + self.opened + "'\n")
         os.chmod(opener, 0o755)
-        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                        XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_RUNTIME_DIR=runtime,
-                        PATH=bin_folder + ":" + os.environ.get("PATH", "/usr/bin:/bin"),
-                        ASAN_OPTIONS="detect_leaks=0", LUM_WINDOW_BACKEND="headless")
+        self.env = dict(self.scratch.env, PATH=bin_folder + ":" + os.environ.get("PATH", "/usr/bin:/bin"))
 
     def tearDown(self):
-        shutil.rmtree(self.folder, ignore_errors=True)
+        self.scratch.remove()
 
     def drive(self, *steps):
         run = subprocess.run([DRIVE, "open", os.path.join(self.app, "start.jadl"), "settle", *steps],
@@ -50,12 +43,7 @@ class LaunchAddress(unittest.TestCase):
         return run.stdout
 
     def same_picture(self, name):
-        made = os.path.join(self.folder, name)
-        expected = os.path.join(EXPECTED, name)
-        if UPDATE:
-            shutil.copy(made, expected)
-        with open(made, "rb") as a, open(expected, "rb") as b:
-            self.assertTrue(a.read() == b.read(), "%s differs from %s" % (made, expected))
+        same_picture(self, os.path.join(self.folder, name), os.path.join(EXPECTED, name), UPDATE)
 
     def opened_lines(self):
         deadline = time.monotonic() + 10
