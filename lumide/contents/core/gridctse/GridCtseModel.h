@@ -1,0 +1,193 @@
+// CGridCtseCore: everything the grid contents editor keeps besides its
+// windows. It takes the grid's "Formats" element and the rest of the form
+// designer's request, shows one format at a time on its design form's
+// design grid, edits the formats through that grid with an undo list of
+// its own, and ends with the "Formats" text the caller writes back.
+//
+// The design grid holds the real contents (every format, the one shown as
+// edited so far); the core's document is the copy its format list and tabs
+// are read from, brought up to date from the real contents whenever a
+// format is selected. Tabs run parallel to the format list: tab i shows the
+// id of entry i, and the tab "+" is always last and has no entry.
+#pragma once
+
+#include "lumide/contents/core/gridctse/GridCtseHost.h"
+#include "lumide/contents/core/gridctse/QdGridCtse.h"
+
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
+
+#include "lumbase/object/Cy_Object.h"
+
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Cy_Object;
+
+namespace lumide::formedits {
+struct ContentsEditorRequest;
+}
+
+namespace lumide::contents {
+
+// The format tabs: the texts in order, "+" last once loaded, and the
+// index of the current tab (-1 before any).
+class GridCtseTabs {
+public:
+    int GetCurSel() const { return m_selected; }
+    int GetItemCount() const { return static_cast<int>(m_texts.size()); }
+    int AppendTab(const std::string& text);
+    void InsertTab(int index, const std::string& text);
+    void DeleteTab(int index);
+    void Clear();
+    // Empty for a tab that is not there.
+    std::string GetTabText(int index) const;
+    void SetTabText(int index, const std::string& text);
+    // The tab becomes selected; false for one that is not there.
+    bool Select(int index);
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+    // The index of the format under edit.
+    int current = -1;
+
+private:
+    std::vector<std::string> m_texts;
+    int m_selected = -1;
+};
+
+// The editor's selection (set by the design grid's selection events).
+enum GridCtseSelKind : int {
+    kSelNone = -2,
+    kSelCell = 1,
+    kSelColumn = 2,
+    kSelRow = 3,
+    kSelHeadBand = 4,
+    kSelBodyBand = 5,
+    kSelSummBand = 6,
+    kSelSubCell = 7,
+};
+
+class CGridCtseCore {
+public:
+    explicit CGridCtseCore(GridCtseHost& host);
+    ~CGridCtseCore();
+    CGridCtseCore(const CGridCtseCore&) = delete;
+    CGridCtseCore& operator=(const CGridCtseCore&) = delete;
+
+    // --- the start (GridCtseModel.cpp) -------------------------------------------------------------
+    // What the form designer hands over: the element, the bound dataset,
+    // formatid, the grid's rectangle and the read-only state.
+    void TakeRequest(const formedits::ContentsEditorRequest& request, const Cy_XString& formPath);
+    // The document made afresh as a copy of the element (its attributes and
+    // its element and comment children); the text becomes the document's,
+    // indented and without a declaration. 0 and no document when the copy
+    // fails.
+    int SetContentsNode(_xmlNode* formats);
+    // The model half of the dialog's start: the design form, then the
+    // tabs. IDOK when the editor may open, IDCANCEL when it must end.
+    int Start();
+    int CreateDesignForm();
+
+    // --- the end (GridCtseModel.cpp) ---------------------------------------------------------------
+    // OK: the real contents become the text. IDOK, or IDCANCEL for a
+    // read-only form, whose edits never leave the dialog.
+    int OnOK();
+    // Close: IDOK, IDCANCEL, or 0 when the dialog stays open.
+    int OnClose();
+    // Whether the source view holds changes (the dialog tells).
+    void SetSourceModified(bool modified) { m_bSourceModified = modified; }
+    void SetApplied(bool applied) { m_bApplied = applied ? 1 : 0; }
+
+    // --- counts and tests of the shown format (GridCtseModel.cpp) ----------------------------------
+    int CountColumns() const;
+    int CountRows() const;
+    int CountHeadRows() const;
+    int CountBodyRows() const;
+    int CountSummRows() const;
+    bool CanMergeCells();
+    bool CanSplitCell() const;
+    bool HasBandRows() const;
+    bool IsSelectionValid() const;
+    bool CanPasteCells() const;
+    // The selection as the grid's events set it.
+    void SetSelection(int kind, int row, int cell, int subCell = -1);
+
+    // --- the format list and tabs (GridCtseFormats.cpp) --------------------------------------------
+    int LoadFormatTabs();
+    int SelectFormat(int index);
+    // A tab of the format tabs selected (as the tab control reports it).
+    void OnTabSelected(int index);
+    void SelectTab(int index);
+    void OnAddFormat();
+    void OnRenameFormat();
+    void OnCopyAndAddFormat();
+    void OnDeleteFormat();
+    void InsertFormatAt(int position, const Cy_XString& id, _xmlNode* element);
+    void RemoveFormatAt(int position);
+    bool IsFormatNameUsed(const std::string& name, int skip) const;
+    CQdGridCtse* GetCurrentFormatEntry() const;
+
+    // --- what the dialog and the tests read --------------------------------------------------------
+    CQdGridCtse* DesignForm() const { return m_pCtseForm.Get(); }
+    Cy_DesignGrid* DesignGrid() const { return m_pCtseForm ? m_pCtseForm->DesignGrid() : nullptr; }
+    const std::string& Contents() const { return m_strContents; }
+    std::string RealContents() const;
+    xmlDoc* Document() const { return m_pXmlDoc; }
+    GridCtseTabs& FormatTabs() { return m_formatTabs; }
+    const std::vector<Cy_ObjectPtrT<CQdGridCtse>>& FormatEntries() const { return m_arrFormats; }
+    CTiUndoItemList& UndoList() { return m_undoList; }
+    CTiUndoItem* LastUndoItem() const { return m_pUndoItem; }
+    bool IsReadOnly() const { return m_bReadOnly != 0; }
+    void SetReadOnly(bool readOnly) { m_bReadOnly = readOnly ? 1 : 0; }
+    const Cy_XString& FormatId() const { return m_strFormatId; }
+    void SetFormatId(const Cy_XString& id) { m_strFormatId = id; }
+    const Cy_XString& StartFormatId() const { return m_strStartFormatId; }
+    int SelKind() const { return m_nSelKind; }
+
+private:
+    // The document replaced by one parsed from the text; false (and the
+    // document kept) when the text does not parse.
+    bool ReloadDocument(const std::string& text);
+    void ReplaceDocument(xmlDoc* document);
+    std::string DocumentText() const;
+    xmlNode* Root() const;
+    // The root's Format child at the index (counting Format children).
+    xmlNode* FormatAt(int index) const;
+    int CountFormats() const;
+    // The shown format through the grid's contents loader.
+    int SetDesignContents(const std::string& text, const std::string& id);
+    // One undo group with one area-27 format record, added to the list.
+    void RecordFormat(int action, const Cy_XString& id, xmlNode* element, int position);
+    CTiUndoItem* NewUndoGroup();
+    int GridCount(int32_t (Cy_DesignGrid::*method)(const Cy_Variant*, int, Cy_Variant&)) const;
+
+    GridCtseHost& m_host;
+    Cy_Object* m_pBindDataset = nullptr;
+    Cy_ObjectPtrT<CQdGridCtse> m_pCtseForm;
+    GridCtseTabs m_formatTabs;
+    std::vector<Cy_ObjectPtrT<CQdGridCtse>> m_arrFormats;
+    xmlDoc* m_pXmlDoc = nullptr;
+    std::string m_strContents;
+    Cy_XString m_strFormPath;
+    int m_bTabsLoaded = 0;
+    int m_bApplied = 0;
+    bool m_bSourceModified = false;
+    int m_bCellMerged = 0;
+    int m_bCellHasSubCells = 0;
+    int m_bCopied = 0;
+    int m_nSelKind = kSelNone;
+    int m_nSelRow = 0;
+    int m_nSelCell = 0;
+    int m_nSelSubCell = -1;
+    Cy_XString m_strFormatId;
+    Cy_XString m_strStartFormatId;
+    CTiUndoItem* m_pUndoItem = nullptr;
+    CTiUndoItemList m_undoList;
+    int m_bReadOnly = 0;
+    int m_rcGrid[4] = {0, 0, 0, 0};
+};
+
+}  // namespace lumide::contents
