@@ -52,6 +52,7 @@ CTiUndoItem* CGridCtseCore::NewUndoGroup()
     auto* group = new CTiUndoItem();
     m_pUndoItem = group;
     (void)m_undoList.AddUndoItem(group, 1);
+    PruneCellInfos();
     return group;
 }
 

@@ -38,6 +38,10 @@ public:
     // "Columns" or "Rows" for a command that could mean either: 1 columns,
     // 2 rows, 0 Cancel.
     virtual int AskColumnsOrRows(const std::string& title) = 0;
+    // The paste dialog: 1401 "Append", 1781 "Insert", 0 Cancel.
+    virtual int AskPasteMode() = 0;
+    // The dialog's window painted again.
+    virtual void Invalidate() {}
 };
 
 }  // namespace lumide::contents

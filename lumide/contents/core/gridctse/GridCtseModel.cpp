@@ -74,6 +74,9 @@ CGridCtseCore::CGridCtseCore(GridCtseHost& host) : m_host(host) {}
 CGridCtseCore::~CGridCtseCore()
 {
     m_arrFormats.clear();
+    // The groups point at the records' lists: they go first.
+    m_undoList.Clear();
+    ReleaseCellInfos();
     if (m_pCtseForm) {
         m_pCtseForm->ReleaseDesignGrid();
         m_pCtseForm->Destroy();

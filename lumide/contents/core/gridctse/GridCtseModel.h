@@ -18,6 +18,7 @@
 #include "lumdesignmodel/undo/CTiUndoItemList.h"
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumsheet/Format/Cy_DesignCellInfo.h"
 
 #include <libxml/tree.h>
 
@@ -130,6 +131,33 @@ public:
     bool IsFormatNameUsed(const std::string& name, int skip) const;
     CQdGridCtse* GetCurrentFormatEntry() const;
 
+    // --- rows, columns and bands (GridCtseRows.cpp) ------------------------------------------------
+    void OnAddColumn();
+    void OnAddHeadRow();
+    void OnAddBodyRow();
+    void OnAddSummRow();
+    void OnAdd();
+    void OnInsert();
+    void OnDelete();
+    void OnCut();
+    // Kind 2 columns, 3 rows of the first selected area.
+    void AppendBySelection(int kind);
+    void InsertBySelection(int kind);
+    void DeleteSelection(int kind);
+
+    // --- copy and paste (GridCtseCopy.cpp) ---------------------------------------------------------
+    void OnCopy();
+    // Kind 1 cells, 2 columns, 3 rows of the first selected area.
+    void CopySelection(int kind);
+    void OnPaste();
+    // Kind 2 columns, 4 head rows, at a real position.
+    void PasteAt(int kind, int position, bool append);
+    bool IsCopied() const { return m_bCopied != 0; }
+
+    // The cell-info records an undo group's row or column record keeps,
+    // by their handles in the design grid; none for a group without.
+    const std::vector<int32_t>* CellInfoHandles(const CTiUndoItem* group) const;
+
     // --- what the dialog and the tests read --------------------------------------------------------
     CQdGridCtse* DesignForm() const { return m_pCtseForm.Get(); }
     Cy_DesignGrid* DesignGrid() const { return m_pCtseForm ? m_pCtseForm->DesignGrid() : nullptr; }
@@ -163,6 +191,27 @@ private:
     void RecordFormat(int action, const Cy_XString& id, xmlNode* element, int position);
     CTiUndoItem* NewUndoGroup();
     int GridCount(int32_t (Cy_DesignGrid::*method)(const Cy_Variant*, int, Cy_Variant&)) const;
+    // A script method of the design grid with the arguments; its result.
+    Cy_Variant GridCall(int32_t (Cy_DesignGrid::*method)(const Cy_Variant*, int, Cy_Variant&),
+                        std::vector<Cy_Variant> args);
+    // The band of the grid's current row: -1 head, -2 summary, else body;
+    // and its name.
+    int32_t CurrentBand() const;
+    static const char* BandName(int32_t band);
+    // The first selected area, or none.
+    const Cy_GridSelectState::Area* FirstArea() const;
+    // A new cell-info record lent to the grid; its handle (0 when the grid
+    // would not take it).
+    int32_t NewCellInfo(std::vector<std::unique_ptr<Cy_DesignCellInfo>>& infos, std::vector<int32_t>& handles);
+    // One row or column record (actions 4, 5, 6) with the cell infos it
+    // keeps, in a new group.
+    void RecordRows(int action, const char* id, std::vector<std::unique_ptr<Cy_DesignCellInfo>> infos,
+                    std::vector<int32_t> handles, int count, int last);
+    // Forgets the cell infos of groups the list has dropped.
+    void PruneCellInfos();
+    void ReleaseCellInfos();
+    void AppendRows(int32_t band, int count);
+    void DeleteBandRows(int32_t band);
 
     GridCtseHost& m_host;
     Cy_Object* m_pBindDataset = nullptr;
@@ -188,6 +237,11 @@ private:
     CTiUndoItemList m_undoList;
     int m_bReadOnly = 0;
     int m_rcGrid[4] = {0, 0, 0, 0};
+
+    // What a row or column record keeps: the records the grid filled, lent
+    // under their handles, and the list the group points at.
+    struct CellInfoRecord;
+    std::vector<std::unique_ptr<CellInfoRecord>> m_cellInfoRecords;
 };
 
 }  // namespace lumide::contents

@@ -31,6 +31,39 @@ inline std::string Str(const Cy_XString& text)
     return text.GetString() ? std::string(text.GetString(), size_t(text.GetLength())) : "";
 }
 
+// A format "default" of h head, b body and s summary rows over c columns,
+// each cell's text its band letter, row and column.
+inline std::string Sized(int h, int b, int s, int c)
+{
+    std::string text = "<Formats>\n<Format id=\"default\">\n<Columns>\n";
+    for (int i = 0; i < c; ++i)
+        text += "<Col size=\"40\"/>\n";
+    text += "</Columns>\n<Rows>\n";
+    for (int i = 0; i < h; ++i)
+        text += "<Row band=\"head\" size=\"24\"/>\n";
+    for (int i = 0; i < b; ++i)
+        text += "<Row size=\"22\"/>\n";
+    for (int i = 0; i < s; ++i)
+        text += "<Row band=\"summ\" size=\"26\"/>\n";
+    text += "</Rows>\n";
+    const struct {
+        const char* id;
+        char letter;
+        int rows;
+    } bands[] = {{"head", 'h', h}, {"body", 'b', b}, {"summary", 's', s}};
+    for (const auto& band : bands) {
+        if (band.rows == 0)
+            continue;
+        text += std::string("<Band id=\"") + band.id + "\">\n";
+        for (int r = 0; r < band.rows; ++r)
+            for (int col = 0; col < c; ++col)
+                text += "<Cell row=\"" + std::to_string(r) + "\" col=\"" + std::to_string(col) + "\" text=\"" +
+                        band.letter + std::to_string(r) + std::to_string(col) + "\"/>\n";
+        text += "</Band>\n";
+    }
+    return text + "</Format>\n</Formats>\n";
+}
+
 inline std::string Fixture(const char* name)
 {
     std::ifstream file(std::string(LUM_GRIDCTSE_FIXTURES) + "/" + name, std::ios::binary);
@@ -39,7 +72,8 @@ inline std::string Fixture(const char* name)
 }
 
 // Answers in the order given; what was asked, in order ("ask:TEXT|CAPTION",
-// "box:TEXT|CAPTION|ICON", "beep", "name:TITLE", "colsrows").
+// "box:TEXT|CAPTION|ICON", "beep", "name:TITLE", "colsrows:TITLE",
+// "paste").
 class ScriptedHost : public lumide::contents::GridCtseHost {
 public:
     Cy_PlatformGlobal* DesignEngine() override { return engine; }
@@ -71,9 +105,14 @@ public:
         names.pop_front();
         return true;
     }
-    int AskColumnsOrRows(const std::string&) override
+    int AskColumnsOrRows(const std::string& title) override
     {
-        asked.push_back("colsrows");
+        asked.push_back("colsrows:" + title);
+        return Next(0);
+    }
+    int AskPasteMode() override
+    {
+        asked.push_back("paste");
         return Next(0);
     }
 
@@ -96,7 +135,7 @@ private:
 };
 
 class GridCtseScene : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         plat::headless::Reset();
@@ -172,6 +211,23 @@ protected:
     Cy_DesignGrid& Grid() { return *core->DesignGrid(); }
     std::string Real() { return core->RealContents(); }
     std::string Shown() { return Str(Grid().GetCurrentFormatID()); }
+
+    // The selection as the grid publishes it and the events set it: one
+    // area (band code, sub rows and design columns at both ends), the
+    // current row and sub row, the kind and the selected cell.
+    void SelectArea(int kind, int32_t band, int startSubRow, int startCol, int endSubRow, int endCol)
+    {
+        Cy_GridSelectState::Area area;
+        area.startRow = area.endRow = band;
+        area.startSubRow = startSubRow;
+        area.endSubRow = endSubRow;
+        area.startCol = startCol;
+        area.endCol = endCol;
+        Grid().m_realAreas.assign(1, area);
+        Grid().m_current.m_nRow = band;
+        Grid().m_current.m_nSubRow = endSubRow;
+        core->SetSelection(kind, band, CellIndex(band, endSubRow < 0 ? 0 : endSubRow, endCol < 0 ? 1 : endCol));
+    }
 
     // The index of the design cell at (row, column) of a band (-1 head, 0
     // body, -2 summary), -1 without.
