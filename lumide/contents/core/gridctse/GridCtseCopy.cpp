@@ -7,6 +7,8 @@
 
 #include "lumide/contents/core/gridctse/GridCtse_p.h"
 
+#include "platform/window/MessageBox.h"
+
 namespace lumide::contents {
 
 using namespace gridctse;
@@ -141,6 +143,104 @@ void CGridCtseCore::OnPaste()
     }
     (void)SelectFormat(m_formatTabs.current < 0 ? 0 : m_formatTabs.current);
     m_host.Invalidate();
+}
+
+}  // namespace lumide::contents
+
+// --- merge and split ----------------------------------------------------------------------------
+
+namespace lumide::contents {
+
+namespace {
+
+constexpr const char* kKeepQuestion =
+    "Selected cell has a user-specified properties. Do you want to keep the property and merge?\n"
+    "[Yes]: Keep the properties of the selected cell as a subcell.\n"
+    "[No]: Merge into a single cell which does not have subcells.";
+
+}  // namespace
+
+void CGridCtseCore::OnMergeCells()
+{
+    Cy_DesignGrid* grid = DesignGrid();
+    if (m_bReadOnly || !grid || !CanMergeCells())
+        return;
+    const int32_t band = m_nSelRow == -1 ? -1 : m_nSelRow == -2 ? -2 : 0;
+    if (grid->IsInvalidMergeBand(band)) {
+        m_host.ShowMessage("Do not merge with other band cells.", "Error", 0x10);
+        return;
+    }
+    const int answer = m_host.AskYesNoCancel(kKeepQuestion, "Confirm");
+    if (answer != IDYES && answer != IDNO)
+        return;
+    const int mode = answer == IDYES ? 1 : 2;
+    const int result =
+        GridCall(&Cy_DesignGrid::method_mergeCell, {Cy_Variant(mode), Cy_Variant(Cy_XString(BandName(band)))})
+            .Deref()
+            .ToInt32();
+    if (result >= 0)
+        RecordRows(kActMerged, BandName(band), {}, {}, 0, mode);
+    m_host.Invalidate();
+}
+
+void CGridCtseCore::OnSplitCell()
+{
+    if (m_bReadOnly || !DesignGrid() || !CanSplitCell())
+        return;
+    const int32_t band = m_nSelRow == -1 ? -1 : m_nSelRow == -2 ? -2 : 0;
+    const int result =
+        GridCall(&Cy_DesignGrid::method_splitCell, {Cy_Variant(2), Cy_Variant(Cy_XString(BandName(band)))})
+            .Deref()
+            .ToInt32();
+    if (result >= 0)
+        RecordRows(kActSplit, BandName(band), {}, {}, 0, 0);
+    m_host.Invalidate();
+}
+
+bool CGridCtseCore::IsSameStartSelection() const
+{
+    Cy_DesignGrid* grid = DesignGrid();
+    if (!grid || grid->m_realAreas.size() < 2)
+        return false;
+    const auto& areas = grid->m_realAreas;
+    bool sameCol = areas[0].startCol != 0, sameRow = areas[0].endRow != -1;
+    for (size_t i = 1; i < areas.size(); ++i) {
+        sameCol = sameCol && areas[i].startCol == areas[0].startCol;
+        sameRow = sameRow && areas[i].startSubRow == areas[0].startSubRow;
+    }
+    return sameCol || sameRow;
+}
+
+bool CGridCtseCore::IsMixedSelection() const
+{
+    Cy_DesignGrid* grid = DesignGrid();
+    if (!grid)
+        return false;
+    bool afterFirstCol = false, inRows = false;
+    for (const auto& area : grid->m_realAreas) {
+        afterFirstCol = afterFirstCol || area.startCol > 0;
+        inRows = inRows || area.endRow >= 0;
+    }
+    return afterFirstCol && inRows;
+}
+
+bool CGridCtseCore::CanSameSize(std::string* menuText) const
+{
+    Cy_DesignGrid* grid = DesignGrid();
+    if (!grid || m_nSelKind == kSelCell || IsSameStartSelection() || IsMixedSelection())
+        return false;
+    if (menuText)
+        *menuText = m_nSelKind == kSelColumn ? "Same &Width\tCtrl+W" : "Same &Height\tCtrl+H";
+    int sum = 0;
+    for (const auto& area : grid->m_realAreas) {
+        if (m_nSelKind == kSelColumn) {
+            if (area.endCol >= area.startCol)
+                sum += area.endCol - area.startCol + 1;
+        } else if (area.endSubRow >= area.startSubRow) {
+            sum += area.endSubRow - area.startSubRow + 1;
+        }
+    }
+    return sum > 1;
 }
 
 }  // namespace lumide::contents

@@ -49,6 +49,10 @@ int CGridCtseCore::SetDesignContents(const std::string& text, const std::string&
 
 CTiUndoItem* CGridCtseCore::NewUndoGroup()
 {
+    if (m_bReplaying) {
+        m_replayGroup.Lock();
+        return &m_replayGroup;
+    }
     auto* group = new CTiUndoItem();
     m_pUndoItem = group;
     (void)m_undoList.AddUndoItem(group, 1);
@@ -237,7 +241,8 @@ void CGridCtseCore::OnDeleteFormat()
 
 void CGridCtseCore::RemoveFormatAt(int position)
 {
-    if (position < 0 || position >= static_cast<int>(m_arrFormats.size()))
+    // A grid keeps one format at least; its neighbour would be the add tab.
+    if (position < 0 || position >= static_cast<int>(m_arrFormats.size()) || m_arrFormats.size() < 2)
         return;
     SelectTab(position <= 0 ? position + 1 : position - 1);
     m_formatTabs.DeleteTab(position);

@@ -154,6 +154,33 @@ public:
     void PasteAt(int kind, int position, bool append);
     bool IsCopied() const { return m_bCopied != 0; }
 
+    // --- merge and split (GridCtseCopy.cpp) --------------------------------------------------------
+    void OnMergeCells();
+    void OnSplitCell();
+    // With menuText, the text of the Same Width item for the selection.
+    bool CanSameSize(std::string* menuText = nullptr) const;
+    bool IsSameStartSelection() const;
+    bool IsMixedSelection() const;
+
+    // --- undo and redo (GridCtseUndo.cpp) ----------------------------------------------------------
+    void OnUndo();
+    void OnRedo();
+    void UndoStep();
+    void RedoStep();
+    // One record of the group replayed: undo 1 or redo 0.
+    void ReplayRecord(CTiUndoItem& group, int index, int undo);
+    void RemoveByID(const std::string& id, int count, int position, int flag);
+    void RestoreByID(const std::string& id, const std::vector<int32_t>* handles, int count, int position, int flag);
+    void RemoveRows(const std::string& band, int count, int position, int flag);
+    void RestoreRows(const std::string& band, const std::vector<int32_t>* handles, int count, int position, int flag);
+    void RemoveColumns(int count, int position, int flag);
+    void RestoreColumns(const std::vector<int32_t>* handles, int count, int position, int flag);
+    void SplitCells(const std::string& id);
+    void MergeCells(const std::string& id, int mode);
+    void RenameFormatAt(int index, const std::string& name);
+    void ReplaceFormat(int index, const std::string& id, xmlNode* element);
+    void DeleteAllColumns();
+
     // The cell-info records an undo group's row or column record keeps,
     // by their handles in the design grid; none for a group without.
     const std::vector<int32_t>* CellInfoHandles(const CTiUndoItem* group) const;
@@ -237,6 +264,10 @@ private:
     CTiUndoItemList m_undoList;
     int m_bReadOnly = 0;
     int m_rcGrid[4] = {0, 0, 0, 0};
+    // While a group is replayed every record goes into this locked group,
+    // which keeps nothing.
+    bool m_bReplaying = false;
+    CTiUndoItem m_replayGroup;
 
     // What a row or column record keeps: the records the grid filled, lent
     // under their handles, and the list the group points at.

@@ -355,7 +355,10 @@ void CGridCtseCore::DeleteBandRows(int32_t band)
         (void)GridCall(&Cy_DesignGrid::method_deleteRow, {Cy_Variant(Cy_XString(BandName(band))), Cy_Variant(row),
                                                           Cy_Variant(handle), Cy_Variant(1)});
     }
-    RecordRows(kActDeleted, BandName(band), std::move(infos), std::move(handles), highest, 0);
+    // The record names the rows it took: n of them from the first design
+    // row, so that undo puts them back where they were and redo takes as
+    // many again.
+    RecordRows(kActDeleted, BandName(band), std::move(infos), std::move(handles), rows, lowest);
 }
 
 void CGridCtseCore::OnDelete()

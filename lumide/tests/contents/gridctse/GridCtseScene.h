@@ -224,6 +224,7 @@ public:
         area.startCol = startCol;
         area.endCol = endCol;
         Grid().m_realAreas.assign(1, area);
+        Grid().m_areas.assign(1, area);
         Grid().m_current.m_nRow = band;
         Grid().m_current.m_nSubRow = endSubRow;
         core->SetSelection(kind, band, CellIndex(band, endSubRow < 0 ? 0 : endSubRow, endCol < 0 ? 1 : endCol));
