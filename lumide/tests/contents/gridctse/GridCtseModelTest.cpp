@@ -198,6 +198,34 @@ TEST_F(GridCtseSelection, AFormatWithoutRowsHasNoBandRows)
     EXPECT_FALSE(core->HasBandRows());
 }
 
+TEST_F(GridCtseSelection, SameSizeNeedsTwoColumnsOrRowsOfOneKind)
+{
+    ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
+    constexpr int kCol = lumide::contents::kSelColumn, kRow = lumide::contents::kSelRow;
+    const struct {
+        const char* what;
+        int kind;
+        std::vector<Area> areas;
+        bool same;
+        const char* text;
+    } cases[] = {
+        {"one column", kCol, {{-1, 0, 2, -1, 0, 2}}, false, "Same &Width\tCtrl+W"},
+        {"three columns", kCol, {{-1, 0, 1, -1, 0, 3}}, true, "Same &Width\tCtrl+W"},
+        {"columns in two areas", kCol, {{-1, 0, 1, -1, 0, 1}, {-1, 0, 3, -1, 0, 4}}, true, "Same &Width\tCtrl+W"},
+        {"two areas from one column", kCol, {{-1, 0, 2, -1, 0, 2}, {-1, 0, 2, -1, 0, 3}}, false, nullptr},
+        {"two body rows", kRow, {{0, 0, 0, 0, 1, 0}}, true, "Same &Height\tCtrl+H"},
+        {"rows and a column", kRow, {{0, 0, 0, 0, 1, 0}, {-1, 0, 3, -1, 0, 3}}, false, nullptr},
+        {"a cell", lumide::contents::kSelCell, {{0, 0, 1, 0, 0, 2}}, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        Select(c.kind, -1, 0, 1, c.areas);
+        std::string text = "<unset>";
+        EXPECT_EQ(core->CanSameSize(&text), c.same) << c.what;
+        if (c.text)
+            EXPECT_EQ(text, c.text) << c.what;
+    }
+}
+
 using GridCtseEnd = GridCtseScene;
 
 TEST_F(GridCtseEnd, CloseAndOkDecisions)
