@@ -101,6 +101,16 @@ int CGridCtseCore::LoadFormatTabs()
     return 1;
 }
 
+int CGridCtseCore::ParseContents(const std::string& text)
+{
+    if (!ReloadDocument(text)) {
+        m_host.ShowMessage("Cannot apply. Wrong syntax.", "Error", 0x10);
+        return 0;
+    }
+    m_strContents = DocumentText();
+    return 1;
+}
+
 int CGridCtseCore::SelectFormat(int index)
 {
     Cy_DesignGrid* grid = DesignGrid();

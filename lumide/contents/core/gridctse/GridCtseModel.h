@@ -185,6 +185,12 @@ public:
     // by their handles in the design grid; none for a group without.
     const std::vector<int32_t>* CellInfoHandles(const CTiUndoItem* group) const;
 
+    // --- the source text (GridCtseFormats.cpp) -----------------------------------------------------
+    // The text as the document: parsed aside and taken only when it parses,
+    // so that a wrong text loses nothing; "Cannot apply. Wrong syntax."
+    // otherwise. 1 when taken.
+    int ParseContents(const std::string& text);
+
     // --- what the dialog and the tests read --------------------------------------------------------
     CQdGridCtse* DesignForm() const { return m_pCtseForm.Get(); }
     Cy_DesignGrid* DesignGrid() const { return m_pCtseForm ? m_pCtseForm->DesignGrid() : nullptr; }

@@ -137,6 +137,23 @@ TEST_F(GridCtseFormats, TheOnlyFormatIsNotDeleted)
     EXPECT_EQ(core->UndoList().Count(), 0);
 }
 
+TEST_F(GridCtseFormats, AWrongSourceTextKeepsTheDocument)
+{
+    ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
+    EXPECT_EQ(core->ParseContents("<Formats><Format id=\"x\">"), 0);
+    EXPECT_EQ(host.asked, std::vector<std::string>{"box:Cannot apply. Wrong syntax.|Error|16"});
+    ASSERT_NE(xmlDocGetRootElement(core->Document()), nullptr);
+    // Delete Format still finds the format it deletes.
+    core->OnDeleteFormat();
+    EXPECT_EQ(TabTexts(), (Tabs{"wide", "+"}));
+    EXPECT_EQ(core->UndoList().Count(), 1);
+
+    EXPECT_EQ(core->ParseContents("<Formats><Format id=\"a\"/><Format id=\"b\"/></Formats>"), 1);
+    EXPECT_EQ(core->LoadFormatTabs(), 1);
+    EXPECT_EQ(TabTexts(), (Tabs{"a", "b", "+"}));
+    EXPECT_EQ(Shown(), "a");
+}
+
 TEST_F(GridCtseFormats, ReadOnlyChangesNoFormat)
 {
     ASSERT_EQ(Open(Fixture("f.xml"), "", true), IDOK);
