@@ -40,6 +40,9 @@ public:
     virtual int AskColumnsOrRows(const std::string& title) = 0;
     // The paste dialog: 1401 "Append", 1781 "Insert", 0 Cancel.
     virtual int AskPasteMode() = 0;
+    // The Same Size dialog with the current size: false for Cancel; on OK
+    // direct is set when "Direct" was chosen, with the text typed.
+    virtual bool AskSameSize(int current, bool& direct, std::string& typed) = 0;
     // The dialog's window painted again.
     virtual void Invalidate() {}
 };

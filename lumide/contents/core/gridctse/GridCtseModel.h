@@ -185,6 +185,23 @@ public:
     // by their handles in the design grid; none for a group without.
     const std::vector<int32_t>* CellInfoHandles(const CTiUndoItem* group) const;
 
+    // --- property writes and sizes (GridCtseProps.cpp) --------------------------------------------
+    // The property set on the real object and its design counterpart (each
+    // becomes the current one when given); A and B address the object for
+    // the record (2 column, 3 row with its real index; 4-6 a band; -1, 0,
+    // -2 a cell's band with its design index). 0 when the real object
+    // refused the value ("'%s' is not exist." for a property it lacks).
+    int WriteProperty(int a, int b, const std::string& name, const std::string& value, Cy_Object* real,
+                      Cy_Object* design, CTiUndoItem* group, const std::string* oldValue, int subCell);
+    // A column or row border dragged: real index, sizes before and after.
+    int OnColResizing(int index, int before, int after);
+    int OnRowResizing(int index, int before, int after);
+    void OnSameSize();
+    // A property record replayed onto the object A and B address.
+    void SetPropertyByKind(int a, int b, const std::string& name, const std::string& value, int subCell);
+    // Whether the property pane shows a "size" row (the dialog tells).
+    void SetSizeRowShown(bool shown) { m_bSizeRowShown = shown; }
+
     // --- the source text (GridCtseFormats.cpp) -----------------------------------------------------
     // The text as the document: parsed aside and taken only when it parses,
     // so that a wrong text loses nothing; "Cannot apply. Wrong syntax."
@@ -273,6 +290,9 @@ private:
     // While a group is replayed every record goes into this locked group,
     // which keeps nothing.
     bool m_bReplaying = false;
+    bool m_bSizeRowShown = false;
+    Cy_Object* m_pRealObject = nullptr;
+    Cy_Object* m_pDesignObject = nullptr;
     CTiUndoItem m_replayGroup;
 
     // What a row or column record keeps: the records the grid filled, lent

@@ -124,6 +124,12 @@ void CGridCtseCore::ReplayRecord(CTiUndoItem& group, int index, int undo)
         else
             RemoveByID(id, count, position, 0);
         break;
+    case kActProperty: {
+        const int pre = undo ? 1 : 0;
+        SetPropertyByKind(group.GetGridBand(index), group.GetSequence(index), Utf8(group.GetXmlAttrID(index, pre)),
+                          Utf8(group.GetXmlAttrVal(index, pre)), group.GetSubCellIndex(index));
+        break;
+    }
     case kActMerged:
         if (undo)
             SplitCells(id);

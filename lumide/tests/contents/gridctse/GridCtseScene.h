@@ -110,6 +110,16 @@ public:
         asked.push_back("colsrows:" + title);
         return Next(0);
     }
+    bool AskSameSize(int current, bool& direct, std::string& typed) override
+    {
+        asked.push_back("samesize:" + std::to_string(current));
+        if (sizes.empty())
+            return false;
+        direct = sizes.front() != "=";
+        typed = direct ? sizes.front() : "";
+        sizes.pop_front();
+        return true;
+    }
     int AskPasteMode() override
     {
         asked.push_back("paste");
@@ -121,6 +131,8 @@ public:
     bool hasApplication = true;
     std::deque<int> answers;
     std::deque<std::string> names;
+    // Same Size answers: "=" the current size, any other text typed.
+    std::deque<std::string> sizes;
     std::vector<std::string> asked;
 
 private:
