@@ -151,13 +151,13 @@ void CGridCtseCore::OnTabSelected(int index)
         (void)SelectFormat(shown);
 }
 
-void CGridCtseCore::OnAddFormat()
+int CGridCtseCore::AppendFormatEntry(int32_t (Cy_DesignGrid::*make)(const Cy_Variant*, int, Cy_Variant&),
+                                     const Cy_Variant& argument)
 {
-    if (m_bReadOnly || !DesignGrid())
-        return;
+    // A failed make leaves the entry without an id; its tab is still added.
     auto entry = Cy_ObjectPtrT<CQdGridCtse>::Fresh(new CQdGridCtse());
-    Cy_Variant text(Cy_XString("Format")), result;
-    if (DesignGrid()->method_appendFormat(&text, 1, result) == 0)
+    Cy_Variant result;
+    if ((DesignGrid()->*make)(&argument, 1, result) == 0)
         entry->SetFormatId(result.Deref().ToString());
     const int position = static_cast<int>(m_arrFormats.size());
     m_arrFormats.push_back(entry);
@@ -165,15 +165,25 @@ void CGridCtseCore::OnAddFormat()
     (void)m_formatTabs.AppendTab(Utf8(entry->FormatId()));
     (void)m_formatTabs.AppendTab(kAddTab);
     SelectTab(position);
+    return position;
+}
+
+void CGridCtseCore::OnAddFormat()
+{
+    if (m_bReadOnly || !DesignGrid())
+        return;
+    Cy_Variant text(Cy_XString("Format"));
+    const int position = AppendFormatEntry(&Cy_DesignGrid::method_appendFormat, text);
+    const Cy_XString id = m_arrFormats[size_t(position)]->FormatId();
     // The record carries the new format's element, so that a redo can put
     // the format back.
     xml::DocPtr scratch(xmlNewDoc(xml::X("1.0")), xml::FreeDoc);
     xmlNode* element = scratch ? xmlNewDocNode(scratch.get(), nullptr, xml::X("Format"), nullptr) : nullptr;
     if (element) {
         (void)xmlDocSetRootElement(scratch.get(), element);
-        xml::SetAttr(element, "id", Utf8(entry->FormatId()));
+        xml::SetAttr(element, "id", Utf8(id));
     }
-    RecordFormat(kActFormatAdded, entry->FormatId(), element, position);
+    RecordFormat(kActFormatAdded, id, element, position);
 }
 
 bool CGridCtseCore::IsFormatNameUsed(const std::string& name, int skip) const
@@ -220,18 +230,10 @@ void CGridCtseCore::OnCopyAndAddFormat()
 {
     if (m_bReadOnly || !DesignGrid() || m_formatTabs.current < 0)
         return;
-    auto entry = Cy_ObjectPtrT<CQdGridCtse>::Fresh(new CQdGridCtse());
-    Cy_Variant source(Cy_XString(m_formatTabs.GetTabText(m_formatTabs.current).c_str())), result;
-    if (DesignGrid()->method_copyFormatAndInsert(&source, 1, result) == 0)
-        entry->SetFormatId(result.Deref().ToString());
-    const int position = static_cast<int>(m_arrFormats.size());
-    m_arrFormats.push_back(entry);
-    m_formatTabs.DeleteTab(m_formatTabs.GetItemCount() - 1);
-    (void)m_formatTabs.AppendTab(Utf8(entry->FormatId()));
-    (void)m_formatTabs.AppendTab(kAddTab);
-    SelectTab(position);
+    Cy_Variant source(Cy_XString(m_formatTabs.GetTabText(m_formatTabs.current).c_str()));
+    const int position = AppendFormatEntry(&Cy_DesignGrid::method_copyFormatAndInsert, source);
     if (xmlNode* format = FormatAt(m_formatTabs.current))
-        RecordFormat(kActFormatAdded, entry->FormatId(), format, position);
+        RecordFormat(kActFormatAdded, m_arrFormats[size_t(position)]->FormatId(), format, position);
 }
 
 void CGridCtseCore::OnDeleteFormat()

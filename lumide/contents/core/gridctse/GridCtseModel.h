@@ -237,6 +237,13 @@ private:
     int CountFormats() const;
     // The shown format through the grid's contents loader.
     int SetDesignContents(const std::string& text, const std::string& id);
+    // A new format made by the grid's method (append or copy) with its
+    // entry and its tab before "+", then selected; its position.
+    int AppendFormatEntry(int32_t (Cy_DesignGrid::*make)(const Cy_Variant*, int, Cy_Variant&),
+                          const Cy_Variant& argument);
+    // One row appended to the band by an Add command, recorded at the
+    // design position given.
+    void AddOneRow(int32_t band, int recorded);
     // One undo group with one area-27 format record, added to the list.
     void RecordFormat(int action, const Cy_XString& id, xmlNode* element, int position);
     CTiUndoItem* NewUndoGroup();

@@ -134,32 +134,18 @@ void CGridCtseCore::OnAddColumn()
     RecordRows(kActInserted, "column", {}, {}, 1, columns + 1);
 }
 
-void CGridCtseCore::OnAddHeadRow()
+void CGridCtseCore::AddOneRow(int32_t band, int recorded)
 {
     if (m_bReadOnly || !DesignGrid())
         return;
-    const int rows = CountHeadRows();
-    (void)GridCall(&Cy_DesignGrid::method_appendRow, {Cy_Variant(Cy_XString("head"))});
-    RecordRows(kActInserted, "head", {}, {}, 1, rows + 1);
+    (void)GridCall(&Cy_DesignGrid::method_appendRow, {Cy_Variant(Cy_XString(BandName(band)))});
+    RecordRows(kActInserted, BandName(band), {}, {}, 1, recorded);
 }
 
-void CGridCtseCore::OnAddBodyRow()
-{
-    if (m_bReadOnly || !DesignGrid())
-        return;
-    const int rows = CountBodyRows();
-    (void)GridCall(&Cy_DesignGrid::method_appendRow, {Cy_Variant(Cy_XString("body"))});
-    RecordRows(kActInserted, "body", {}, {}, 1, rows);
-}
-
-void CGridCtseCore::OnAddSummRow()
-{
-    if (m_bReadOnly || !DesignGrid())
-        return;
-    const int rows = CountSummRows();
-    (void)GridCall(&Cy_DesignGrid::method_appendRow, {Cy_Variant(Cy_XString("summ"))});
-    RecordRows(kActInserted, "summ", {}, {}, 1, rows);
-}
+// Head rows are recorded one past their real index, the others at it.
+void CGridCtseCore::OnAddHeadRow() { AddOneRow(kBandHead, CountHeadRows() + 1); }
+void CGridCtseCore::OnAddBodyRow() { AddOneRow(kBandBody, CountBodyRows()); }
+void CGridCtseCore::OnAddSummRow() { AddOneRow(kBandSumm, CountSummRows()); }
 
 void CGridCtseCore::AppendRows(int32_t band, int count)
 {
