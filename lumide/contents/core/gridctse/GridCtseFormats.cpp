@@ -57,7 +57,21 @@ CTiUndoItem* CGridCtseCore::NewUndoGroup()
     m_pUndoItem = group;
     (void)m_undoList.AddUndoItem(group, 1);
     PruneCellInfos();
+    NoteGroupFormat(group);
     return group;
+}
+
+void CGridCtseCore::NoteGroupFormat(const CTiUndoItem* group)
+{
+    m_groupFormats.push_back({group, Cy_ObjectPtrT<CQdGridCtse>(GetCurrentFormatEntry())});
+}
+
+CQdGridCtse* CGridCtseCore::GroupEntry(const CTiUndoItem* group) const
+{
+    for (const GroupFormat& noted : m_groupFormats)
+        if (noted.group == group)
+            return noted.entry.Get();
+    return nullptr;
 }
 
 void CGridCtseCore::RecordFormat(int action, const Cy_XString& id, xmlNode* element, int position)
@@ -268,7 +282,7 @@ void CGridCtseCore::RemoveFormatAt(int position)
     (void)SelectFormat(m_formatTabs.current < 0 ? 0 : m_formatTabs.current);
 }
 
-void CGridCtseCore::InsertFormatAt(int position, const Cy_XString& id, xmlNode* element)
+void CGridCtseCore::InsertFormatAt(int position, const Cy_XString& id, xmlNode* element, CQdGridCtse* kept)
 {
     if (!DesignGrid() || !element)
         return;
@@ -291,7 +305,9 @@ void CGridCtseCore::InsertFormatAt(int position, const Cy_XString& id, xmlNode* 
         return;
     }
     m_strContents = DocumentText();
-    auto entry = Cy_ObjectPtrT<CQdGridCtse>::Fresh(new CQdGridCtse());
+    Cy_ObjectPtrT<CQdGridCtse> entry(kept);
+    if (!entry || std::find(m_arrFormats.begin(), m_arrFormats.end(), entry) != m_arrFormats.end())
+        entry = Cy_ObjectPtrT<CQdGridCtse>::Fresh(new CQdGridCtse());
     entry->SetFormatId(id);
     m_arrFormats.insert(m_arrFormats.begin() + position, entry);
     m_formatTabs.InsertTab(position, Utf8(id));

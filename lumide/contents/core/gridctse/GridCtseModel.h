@@ -126,7 +126,9 @@ public:
     void OnRenameFormat();
     void OnCopyAndAddFormat();
     void OnDeleteFormat();
-    void InsertFormatAt(int position, const Cy_XString& id, _xmlNode* element);
+    // entry: the format's own entry when it comes back (undo of a delete,
+    // redo of an add), so that the records made on it find it again.
+    void InsertFormatAt(int position, const Cy_XString& id, _xmlNode* element, CQdGridCtse* entry = nullptr);
     void RemoveFormatAt(int position);
     bool IsFormatNameUsed(const std::string& name, int skip) const;
     CQdGridCtse* GetCurrentFormatEntry() const;
@@ -306,6 +308,15 @@ private:
     // under their handles, and the list the group points at.
     struct CellInfoRecord;
     std::vector<std::unique_ptr<CellInfoRecord>> m_cellInfoRecords;
+    // The format each group was made on (its entry), so that a replay acts
+    // on that format whichever is shown.
+    struct GroupFormat {
+        const CTiUndoItem* group;
+        Cy_ObjectPtrT<CQdGridCtse> entry;
+    };
+    std::vector<GroupFormat> m_groupFormats;
+    CQdGridCtse* GroupEntry(const CTiUndoItem* group) const;
+    void NoteGroupFormat(const CTiUndoItem* group);
 };
 
 }  // namespace lumide::contents

@@ -151,6 +151,7 @@ void CGridCtseCore::OnSameSize()
     m_pUndoItem = group.release();
     (void)m_undoList.AddUndoItem(m_pUndoItem, 1);
     PruneCellInfos();
+    NoteGroupFormat(m_pUndoItem);
 }
 
 void CGridCtseCore::SetPropertyByKind(int a, int b, const std::string& name, const std::string& value, int subCell)

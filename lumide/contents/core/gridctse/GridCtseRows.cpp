@@ -112,6 +112,9 @@ void CGridCtseCore::PruneCellInfos()
                 (void)grid->UnregisterCellInfo(handle);
         m_cellInfoRecords.erase(m_cellInfoRecords.begin() + std::ptrdiff_t(i));
     }
+    std::erase_if(m_groupFormats, [&](const GroupFormat& noted) {
+        return std::find(kept.begin(), kept.end(), noted.group) == kept.end();
+    });
 }
 
 void CGridCtseCore::ReleaseCellInfos()

@@ -86,22 +86,34 @@ void CGridCtseCore::ReplayRecord(CTiUndoItem& group, int index, int undo)
         for (int32_t handle : *handles)
             if (!DesignGrid()->CellInfoOf(handle))
                 return;
+    const int action = group.GetAction(index);
+    CQdGridCtse* entry = GroupEntry(&group);
+    if (action >= kActAppended && action <= kActAllColumnsDeleted) {
+        // Rows, columns, cells and properties belong to the format the
+        // group was made on: it is shown first, and a record whose format
+        // has gone is not replayed onto another one.
+        const auto at = std::find(m_arrFormats.begin(), m_arrFormats.end(), Cy_ObjectPtrT<CQdGridCtse>(entry));
+        if (!entry || at == m_arrFormats.end())
+            return;
+        if (const int shown = static_cast<int>(at - m_arrFormats.begin()); shown != m_formatTabs.current)
+            SelectTab(shown);
+    }
     const auto element = [&](int pre) {
         xmlNode* holder = group.GetXmlUndoNode(index, pre);
         return holder ? xmlFirstElementChild(holder) : nullptr;
     };
-    switch (group.GetAction(index)) {
+    switch (action) {
     case kActFormatAdded:
         if (undo)
             RemoveFormatAt(position);
         else if (xmlNode* added = element(0))
-            InsertFormatAt(position, Cy_XString(id.c_str()), added);
+            InsertFormatAt(position, Cy_XString(id.c_str()), added, entry);
         break;
     case kActFormatDeleted:
         if (!undo)
             RemoveFormatAt(position);
         else if (xmlNode* deleted = element(1))
-            InsertFormatAt(position, Cy_XString(id.c_str()), deleted);
+            InsertFormatAt(position, Cy_XString(id.c_str()), deleted, entry);
         break;
     case kActFormatRenamed:
         RenameFormatAt(position, Utf8(undo ? group.GetOldFormatID(index) : group.GetNewFormatID(index)));
