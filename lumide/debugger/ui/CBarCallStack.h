@@ -15,6 +15,7 @@
 
 #include "lummfc/controls/CListCtrl.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
