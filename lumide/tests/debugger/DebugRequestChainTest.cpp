@@ -2,35 +2,14 @@
 // recorded.
 #include "lumide/debugger/core/DebugRequestChain.h"
 
+#include "tests/debugger/RecordingRequests.h"
+
 #include <gtest/gtest.h>
 
 using namespace lumide::debugger;
 
-namespace {
-
-class RecordingRequests : public IDebugRequests {
-public:
-    void RequestValue(const std::string& kind, const std::string& expression) override
-    {
-        sent.push_back(kind + "set " + expression);
-    }
-    void RequestTypeName(const std::string& kind, const std::string& path) override
-    {
-        sent.push_back(kind + "set " + path + ".__proto__._type_name");
-    }
-    void RefreshNext() override { sent.push_back("refresh next"); }
-    std::vector<std::string> sent;
-};
-
-NamedValueList List(std::initializer_list<std::pair<const char*, const char*>> rows)
-{
-    NamedValueList list;
-    for (const auto& [name, value] : rows)
-        list.Set(name, value);
-    return list;
-}
-
-} // namespace
+using test::List;
+using test::RecordingRequests;
 
 TEST(DebugRequestChain, ObjectsResolveOneAfterAnother)
 {

@@ -6,6 +6,7 @@
 
 #include "lumide/controls/debugrows/DebugReportRows.h"
 #include "lumide/resources/IdeResources.h"
+#include "tests/debugger/RecordingRequests.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include "lummfc/controlwindows/ControlClasses.h"
@@ -22,29 +23,10 @@ using namespace lumide::debugger;
 using lumide::controls::kDebugVariablesMode;
 using lumide::controls::kDebugWatchMode;
 
+using test::List;
+using test::RecordingRequests;
+
 namespace {
-
-class RecordingRequests : public IDebugRequests {
-public:
-    void RequestValue(const std::string& kind, const std::string& expression) override
-    {
-        sent.push_back(kind + " " + expression);
-    }
-    void RequestTypeName(const std::string& kind, const std::string& path) override
-    {
-        sent.push_back(kind + " type " + path);
-    }
-    void RefreshNext() override { sent.push_back("refresh next"); }
-    std::vector<std::string> sent;
-};
-
-NamedValueList List(std::initializer_list<std::pair<const char*, const char*>> rows)
-{
-    NamedValueList list;
-    for (const auto& [name, value] : rows)
-        list.Set(name, value);
-    return list;
-}
 
 class DebugReport : public ::testing::Test {
 protected:
@@ -108,7 +90,8 @@ TEST_F(DebugReport, ShowsTheChainAfterEachStep)
     report.SetRequestType("ObjectArray");
     report.AddMembers(List({}));
     report.SetRequestType("Form");
-    EXPECT_EQ((std::vector<std::string>{"variable o3#0", "variable2 type a", "variable o2#1", "variable2 type b",
+    EXPECT_EQ((std::vector<std::string>{"variableset o3#0", "variable2set a.__proto__._type_name", "variableset o2#1",
+                                        "variable2set b.__proto__._type_name",
                                         "refresh next"}),
               requests.sent);
     // Members are not shown until their row opens.
@@ -122,7 +105,7 @@ TEST_F(DebugReport, ShowsTheChainAfterEachStep)
     EXPECT_EQ(3u, Shown(report).size());
     report.AddMembers(List({{"0", "7"}}));
     report.SetRequestType("");
-    EXPECT_EQ((std::vector<std::string>{"variable o1#2", "variable2 type a.z", "refresh next"}), requests.sent);
+    EXPECT_EQ((std::vector<std::string>{"variableset o1#2", "variable2set a.z.__proto__._type_name", "refresh next"}), requests.sent);
     EXPECT_EQ((std::vector<std::string>{"n=1", "a=[ObjectArray : 3]", "  x=1", "  y=2", "  z=[...]", "b=[Form]"}),
               Shown(report));
     EXPECT_EQ("a.z", CQDDebugRptCtrl::GetExpressionPath(report.RecordOf(report.GetRecords()->GetAt(1)->GetChilds()->GetAt(2))));
@@ -162,7 +145,7 @@ TEST_F(DebugReport, WatchListRowsAndTheRepopulateMessage)
     report.ResetWatches(0);
     EXPECT_EQ((std::vector<std::string>{"obj=", "="}), Shown(report));
     EXPECT_EQ(0, report.RequestNext());
-    EXPECT_EQ("watch obj", requests.sent.back());
+    EXPECT_EQ("watchset obj", requests.sent.back());
 
     // The variables list resets no watches.
     CQDDebugRptCtrl variables(kDebugVariablesMode, requests);
