@@ -136,6 +136,48 @@ void CQDDebugRptCtrl::ResetWatches(int clearOnly)
     Repopulate();
 }
 
+void CQDDebugRptCtrl::DeleteSelectedWatches()
+{
+    const auto& top = m_chain.TopLevel();
+    if (m_mode != controls::kDebugWatchMode || top.size() <= 1)
+        return;
+    std::vector<const DebugRecord*> doomed;
+    CXTPReportSelectedRows* selected = GetSelectedRows();
+    for (int i = 0; i < selected->GetCount(); ++i) {
+        CXTPReportRow* row = selected->GetAt(i);
+        const DebugRecord* record = row ? RecordOf(row->GetRecord()) : nullptr;
+        if (record && !record->parent && record != top.back().get())
+            doomed.push_back(record);
+    }
+    for (const DebugRecord* record : doomed)
+        m_chain.RemoveTopLevel(record);
+    Repopulate();
+}
+
+bool CQDDebugRptCtrl::RemoveRow(const DebugRecord* record)
+{
+    const bool removed = m_chain.RemoveTopLevel(record);
+    Repopulate();
+    return removed;
+}
+
+bool CQDDebugRptCtrl::BeginEditSelected()
+{
+    CXTPReportSelectedRows* selected = GetSelectedRows();
+    if (selected->GetCount() != 1)
+        return false;
+    CXTPReportRow* row = selected->GetAt(0);
+    CXTPReportColumn* column = GetColumns()->GetAt(0);
+    CXTPReportRecordItem* item = row && row->GetRecord() ? row->GetRecord()->GetItem(0) : nullptr;
+    if (!item || !column || !item->IsEditable())
+        return false;
+    SetFocus();
+    SetFocusedColumn(column);
+    XTP_REPORTRECORDITEM_ARGS args(this, row, column);
+    EditItem(&args);
+    return GetInplaceEdit() != nullptr;
+}
+
 bool CQDDebugRptCtrl::OnRowExpanding(CXTPReportRecord* record)
 {
     DebugRecord* shown = RecordOf(record);

@@ -40,6 +40,14 @@ public:
     void SetRequestType(const std::string& text);
     void AddMembers(const NamedValueList& list);
     void ResetWatches(int clearOnly);
+    // Watch list only, with more than one row: every selected top-level
+    // row except the last (empty) one goes.
+    void DeleteSelectedWatches();
+    // The top-level row of the record goes; false for another record.
+    bool RemoveRow(const DebugRecord* record);
+    // With exactly one selected row whose name may be edited: edits it;
+    // false otherwise.
+    bool BeginEditSelected();
     // The row of the record is being expanded: true when it stays
     // collapsed until its members have been fetched.
     bool OnRowExpanding(CXTPReportRecord* record);

@@ -105,3 +105,25 @@ TEST(DebugRequestChain, RequestTableByName)
     ASSERT_EQ(1u, ds->children.size());
     EXPECT_EQ("Loading...", ds->children[0]->name);
 }
+
+TEST(DebugRequestChain, RemovingARowForgetsItsPendingRequest)
+{
+    RecordingRequests requests;
+    DebugRequestChain chain(DebugRequestChain::kWatches, requests);
+    DebugRecord* a = chain.AddValueRow("a", "");
+    chain.AddValueRow("b", "");
+    chain.AddValueRow("", "");
+    chain.AddRequestInfo("a", a, 1);
+    chain.ResetWatches(0);
+    EXPECT_EQ(0, chain.RequestNext());
+    ASSERT_EQ(a, chain.RequestedRecord());
+    EXPECT_FALSE(chain.RemoveTopLevel(nullptr));
+    EXPECT_TRUE(chain.RemoveTopLevel(a));
+    EXPECT_EQ(nullptr, chain.RequestedRecord());
+    EXPECT_EQ(0u, chain.RequestTableSize());
+    // The reply meant for the removed row changes nothing; the chain goes on.
+    chain.SetRequestValue("1");
+    ASSERT_EQ(2u, chain.TopLevel().size());
+    EXPECT_EQ("", chain.TopLevel()[0]->value);
+    EXPECT_EQ((std::vector<std::string>{"watchset a", "watchset b"}), requests.sent);
+}
