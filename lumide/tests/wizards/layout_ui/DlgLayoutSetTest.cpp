@@ -6,6 +6,7 @@
 #include "lumide/wizards/ui/layout/DlgLayoutSet.h"
 
 #include "tests/wizards/base/WizardHarness.h"
+#include "tests/wizards/layout_ui/LayoutGridSteps.h"
 #include "tests/TiBoxAnswer.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/LayoutListResources.h"
@@ -13,9 +14,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
-#include "lumuikit/KitMessages.h"
 #include "lumuikit/report/CXTPReportColumn.h"
-#include "lumuikit/report/XTPReportDefines.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -29,6 +28,8 @@ namespace DlgLayoutSetTest {
 
 using lumide::wizards::LayoutListTable;
 using lumide::wizards::LayoutListWriteSite;
+using layoutgridsteps::Cells;
+using layoutgridsteps::TypeIntoCell;
 
 _xmlNode* Find(_xmlNode* at, const char* name)
 {
@@ -131,35 +132,6 @@ CString WindowText(HWND hwnd)
     char16_t text[256] = {};
     GetWindowTextW(hwnd, text, 256);
     return CString(text);
-}
-
-std::vector<std::string> Cells(CTiReportControl& grid, int columns)
-{
-    std::vector<std::string> rows;
-    for (int r = 0; r < grid.GetRowCount(); ++r) {
-        std::string row;
-        for (int c = 0; c < columns; ++c) {
-            CString text;
-            grid.GetCellData(r, c, text);
-            row += (c ? "|" : "") + text.ToUtf8();
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-// The grid's value-changed notification after the cell took the text, as
-// the in-place editor sends it.
-void TypeIntoCell(CDlgLayoutManager& page, int row, int column, const char16_t* text)
-{
-    CTiReportControl& grid = page.GetGrid();
-    grid.SetCellData(row, column, text);
-    XTP_NM_REPORTRECORDITEM notify{};
-    notify.hdr.hwndFrom = grid.GetSafeHwnd();
-    notify.hdr.idFrom = UINT_PTR(grid.GetDlgCtrlID());
-    notify.hdr.code = XTP_NM_REPORT_VALUECHANGED;
-    notify.pItem = grid.GetCellItem(row, column);
-    SendMessageW(page.GetSafeHwnd(), WM_NOTIFY, notify.hdr.idFrom, LPARAM(&notify));
 }
 
 // A key as the program's loop hands it to the page first.
