@@ -8,6 +8,7 @@
 #include "tests/wizards/base/WizardHarness.h"
 #include "tests/wizards/layout_ui/LayoutGridSteps.h"
 #include "tests/TiBoxAnswer.h"
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/LayoutListResources.h"
 
@@ -341,6 +342,28 @@ TEST_F(LayoutSetDialogs, WithoutAFormItemTheProjectTreeSelectionDecides)
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     }
+}
+
+// The form's list as drawn, its buttons with the IDE's icons.
+TEST_F(LayoutSetDialogs, TheLayoutListAsDrawn)
+{
+    CQDImageListArray* lists = GetImageListArray();
+    const bool built = lists->GetSize() == 0;
+    if (built)
+        ASSERT_TRUE(lists->BuildImageLists());
+    Form form(R"(<Layouts><Layout width="640" height="480"/><Layout name="Wide" screenid="Tablet" width="1280")"
+              R"( height="800" description="big"/><Layout name="Tall" width="360" height="640"/></Layouts>)");
+    CDlgLayoutSet dlg(nullptr, &form.site);
+    dlg.SetFileItem(form.item.Get());
+    plat::headless::ScriptWhenBlocked([&] {
+        dlg.GetPage().GetGrid().SetCurCell(1, 0);
+        wizardharness::Pump();
+        wizardharness::ExpectReferencePicture(dlg.GetSafeHwnd(), "wizards/layoutlist");
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    if (built)
+        lists->RemoveAll();
 }
 
 }  // namespace DlgLayoutSetTest
