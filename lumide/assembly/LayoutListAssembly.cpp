@@ -11,6 +11,7 @@
 #include "lumide/frame/FramePorts.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/wizards/ui/layout/DlgLayoutSet.h"
+#include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/project/CTiObject.h"
@@ -65,7 +66,12 @@ public:
         height = int(area.Height());
         return true;
     }
-    bool RunTemplatePicker(CWnd*, wizards::LayoutListTable&) override { return false; }
+    bool RunTemplatePicker(CWnd* owner, wizards::LayoutListTable& rows) override
+    {
+        CDlgScreenTemplateGet picker(owner);
+        picker.SetTarget(&rows);
+        return picker.DoModal() == IDOK;
+    }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
+#include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/ProjectAssembly.h"
@@ -89,6 +90,12 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
 
 void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
 {
+    if (id == kScreenTemplateCommand) {
+        CMainFrame* frame = GetMainFrame();
+        CDlgScreenTemp dialog(frame);
+        (void)dialog.DoModal();
+        return;
+    }
     if (id != kLayoutListCommand) {
         ProjectPaneHost::RunItemDialog(id, item);
         return;

@@ -12,7 +12,7 @@
 namespace lumide {
 namespace {
 
-constexpr DWORD kButton = WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
+constexpr DWORD kListButton = WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
 
 // A host: caption replaced at run time, the page's place as a hidden
 // static, OK and Cancel at the bottom right.
@@ -26,7 +26,7 @@ DialogTemplate HostTable(short cx, short cy)
     t.items.push_back({u"Static", -1, u"", 7, 7, short(cx - 14), short(cy - 35), SS_LEFT, 0});
     t.items.push_back({u"Button", IDOK, u"OK", short(cx - 115), short(cy - 21), 50, 14,
                        WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
-    t.items.push_back({u"Button", IDCANCEL, u"Cancel", short(cx - 57), short(cy - 21), 50, 14, kButton, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", short(cx - 57), short(cy - 21), 50, 14, kListButton, 0});
     return t;
 }
 
@@ -43,9 +43,9 @@ DialogTemplate PageTable(short cx, short cy, bool form)
     else
         t.items.push_back({u"Static", kIdSubLayoutsLabel, u"Sub Layouts :", 0, 4, 60, 8, WS_VISIBLE | SS_LEFT, 0});
     t.items.push_back({u"Button", kIdLayoutListTemplate, u"Template", short(cx - 150), 0, 46, 14,
-                       form ? kButton : DWORD(BS_PUSHBUTTON | WS_TABSTOP), 0});
-    t.items.push_back({u"Button", kIdLayoutListAdd, u"Add Layout", short(cx - 100), 0, 58, 14, kButton, 0});
-    t.items.push_back({u"Button", kIdLayoutListDelete, u"Delete", short(cx - 38), 0, 38, 14, kButton, 0});
+                       form ? kListButton : DWORD(BS_PUSHBUTTON | WS_TABSTOP), 0});
+    t.items.push_back({u"Button", kIdLayoutListAdd, u"Add Layout", short(cx - 100), 0, 58, 14, kListButton, 0});
+    t.items.push_back({u"Button", kIdLayoutListDelete, u"Delete", short(cx - 38), 0, 38, 14, kListButton, 0});
     t.items.push_back({u"Static", -1, u"", 0, 18, cx, short(cy - 18), SS_LEFT, 0});
     return t;
 }

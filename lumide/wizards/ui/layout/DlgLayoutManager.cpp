@@ -1,9 +1,10 @@
 // The layout manager page (DlgLayoutManager.h).
 #include "lumide/wizards/ui/layout/DlgLayoutManager.h"
 
-#include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/LayoutListResources.h"
+#include "lumide/wizards/ui/DialogPlaces.h"
+#include "lumide/wizards/ui/screen/ScreenGrid.h"
 
 #include "lummfc/dialog/DataExchange.h"
 #include "lumuikit/KitMessages.h"
@@ -20,20 +21,6 @@ namespace {
 
 // The grid takes the place of the page's hidden static and keeps its id.
 constexpr UINT kGridId = UINT(-1);
-constexpr int kIconList = 15;
-constexpr int kDisabledIconList = 17;
-
-void SetButtonIcons(CTiButtonControl& button, int icon, int disabled)
-{
-    CQDImageListArray* lists = GetImageListArray();
-    if (!lists || !button.GetSafeHwnd())
-        return;
-    if (HICON normal = lists->GetImageIndex(kIconList, icon)) {
-        button.SetIcon(normal, CSize(16, 16));
-        if (HICON grey = lists->GetImageIndex(kDisabledIconList, disabled))
-            button.SetDisableIcon(grey);
-    }
-}
 
 bool IsReportWindow(HWND hwnd)
 {
@@ -74,29 +61,15 @@ void CDlgLayoutManager::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, lumide::kIdLayoutListTemplate, m_btnTemplate);
 }
 
-HWND CDlgLayoutManager::GridPlace() const
-{
-    // Of the page's statics with id -1 the hidden one stands for the grid.
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-        if (int(::GetWindowLongW(child, GWL_ID)) == int(kGridId) && !(::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) &&
-            child != m_grid.GetSafeHwnd())
-            return child;
-    return nullptr;
-}
-
 BOOL CDlgLayoutManager::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     const LayoutListMode mode = m_nMode == kSubLayouts ? LayoutListMode::SubLayouts : LayoutListMode::Layouts;
     m_pRows = std::make_unique<LayoutListTable>(mode, *m_pMessages);
 
-    CRect place(0, 0, 0, 0);
-    if (HWND hidden = GridPlace()) {
-        ::GetWindowRect(hidden, &place);
-        ScreenToClient(&place);
-    }
     m_grid.SetCopyAndPaste(FALSE);
-    m_grid.Create(place, this, kGridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, TIR_CONTROL_GRID);
+    m_grid.Create(lumide::wizards::HiddenPlaceOf(*this), this, kGridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
+                  TIR_CONTROL_GRID);
     std::vector<tig_header_info_> header;
     const std::vector<lumide::wizards::LayoutColumn> columns = m_pRows->Header();
     for (const lumide::wizards::LayoutColumn& column : columns)
@@ -105,9 +78,9 @@ BOOL CDlgLayoutManager::OnInitDialog()
     if (mode == LayoutListMode::SubLayouts)
         m_btnTemplate.ShowWindow(SW_HIDE);
 
-    SetButtonIcons(m_btnAdd, 1, 46);
-    SetButtonIcons(m_btnDelete, 2, 47);
-    SetButtonIcons(m_btnTemplate, 0, 45);
+    lumide::wizards::SetButtonIcons(m_btnAdd, 1, 46);
+    lumide::wizards::SetButtonIcons(m_btnDelete, 2, 47);
+    lumide::wizards::SetButtonIcons(m_btnTemplate, 0, 45);
 
     if (mode == LayoutListMode::Layouts)
         m_grid.SetCellList(0, m_pRows->ScreenIdColumn(), LayoutListTable::ScreenIdList(m_pApplication).GetString());

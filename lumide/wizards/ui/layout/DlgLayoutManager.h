@@ -83,7 +83,6 @@ private:
     void MoveToCurrentCell();
     void OnValueChanged(CXTPReportRecordItem* item);
     void Reposition();
-    HWND GridPlace() const;
 
     int m_nMode = 0;
     _xmlNode* m_pList = nullptr;

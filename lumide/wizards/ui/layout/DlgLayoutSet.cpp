@@ -2,6 +2,7 @@
 #include "lumide/wizards/ui/layout/DlgLayoutSet.h"
 
 #include "lumide/resources/LayoutListResources.h"
+#include "lumide/wizards/ui/DialogPlaces.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
@@ -12,9 +13,6 @@
 #include <string>
 
 namespace {
-
-const CXTPResizePoint kTopLeft(0, 0);
-const CXTPResizePoint kBottomRight(1, 1);
 
 // An element whose parent is the definition's `FDL` root: a form.
 bool IsUnderFdlRoot(_xmlNode* element)
@@ -30,17 +28,11 @@ void PlacePage(CQDResizeDialog& host, CDlgLayoutManager& page)
 {
     if (!page.Create(page.TemplateId(), &host))
         return;
-    CRect place(0, 0, 0, 0);
-    for (HWND child = ::GetWindow(host.GetSafeHwnd(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-        if (child != page.GetSafeHwnd() && int(::GetWindowLongW(child, GWL_ID)) == -1) {
-            ::GetWindowRect(child, &place);
-            host.ScreenToClient(&place);
-            break;
-        }
+    const CRect place = lumide::wizards::HiddenPlaceOf(host, page.GetSafeHwnd());
     page.MoveWindow(place.left, place.top, place.Width(), place.Height());
-    host.SetResize(0, page.GetSafeHwnd(), kTopLeft, kBottomRight);
-    host.SetResize(IDOK, kBottomRight, kBottomRight);
-    host.SetResize(IDCANCEL, kBottomRight, kBottomRight);
+    host.SetResize(0, page.GetSafeHwnd(), lumide::wizards::kAnchorTopLeft, lumide::wizards::kAnchorBottomRight);
+    host.SetResize(IDOK, lumide::wizards::kAnchorBottomRight, lumide::wizards::kAnchorBottomRight);
+    host.SetResize(IDCANCEL, lumide::wizards::kAnchorBottomRight, lumide::wizards::kAnchorBottomRight);
     page.ShowWindow(SW_SHOW);
 }
 
