@@ -17,6 +17,7 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/resources/LayoutListResources.h"
 #include "lumide/wizards/ui/layout/DlgLayoutSet.h"
+#include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
 #include "platform/window/Headless.h"
 
 #include "lumide/formdesigner/canvas/FormCtrlEdits.h"
@@ -252,6 +253,17 @@ TEST_F(IdeLayoutListRoad, TheViewsAndTheExplorersLayoutListRunTheDialog)
     });
     host.RunItemDialog(lumide::PaneViewHost::kLayoutListCommand, item);
     EXPECT_TRUE(opened);
+
+    // File > Screen Template goes through the explorer too.
+    bool screenTemplate = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* dialog = dynamic_cast<CDlgScreenTemp*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(dialog, nullptr);
+        screenTemplate = true;
+        dialog->EndDialog(IDCANCEL);
+    });
+    pane->SendMessage(WM_COMMAND, lumide::PaneViewHost::kScreenTemplateCommand, 0);
+    EXPECT_TRUE(screenTemplate);
 }
 
 }  // namespace ide_layout_list_road_test

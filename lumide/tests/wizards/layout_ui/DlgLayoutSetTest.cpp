@@ -264,6 +264,14 @@ TEST_F(LayoutSetDialogs, ButtonsAndKeysAddDeleteClearAndRunTheTemplate)
         EXPECT_EQ(page.GetRows()->RowCount(), 2);
         // Enter elsewhere is the host's: the page leaves it alone.
         EXPECT_FALSE(PressIn(page, grid.GetSafeHwnd(), VK_RETURN));
+        // F2 starts editing in the grid; Tab moves between cells until the
+        // last one, where the selection goes and the focus may move on.
+        EXPECT_TRUE(PressIn(page, grid.GetSafeHwnd(), VK_F2));
+        grid.SetCurCell(0, 0);
+        EXPECT_TRUE(PressIn(page, grid.GetSafeHwnd(), VK_TAB));
+        grid.SetCurCell(1, 4);
+        EXPECT_FALSE(PressIn(page, grid.GetSafeHwnd(), VK_TAB));
+        EXPECT_TRUE(grid.GetSelectedItems().empty());
         // The Delete button deletes the rows with a selected cell.
         grid.SetCurCell(1, 2);
         SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(lumide::kIdLayoutListDelete, BN_CLICKED), 0);
