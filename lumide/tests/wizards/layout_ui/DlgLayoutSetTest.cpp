@@ -6,9 +6,9 @@
 #include "lumide/wizards/ui/layout/DlgLayoutSet.h"
 
 #include "tests/wizards/base/WizardHarness.h"
+#include "tests/wizards/layout/LayoutDialogFixture.h"
 #include "tests/wizards/layout_ui/LayoutGridSteps.h"
 #include "tests/TiBoxAnswer.h"
-#include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/LayoutListResources.h"
 
@@ -32,16 +32,7 @@ using lumide::wizards::LayoutListWriteSite;
 using layoutgridsteps::Cells;
 using layoutgridsteps::TypeIntoCell;
 
-_xmlNode* Find(_xmlNode* at, const char* name)
-{
-    for (_xmlNode* child = Cy_XmlNode(at).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
-        if (Cy_XString(Cy_XmlNode(child).GetName()).CompareNoCase(name) == 0)
-            return child;
-        if (_xmlNode* deeper = Find(child, name))
-            return deeper;
-    }
-    return nullptr;
-}
+using layoutdialogfixture::Find;
 
 std::string TextOfNode(_xmlNode* node)
 {
@@ -144,23 +135,7 @@ BOOL PressIn(CDlgLayoutManager& page, HWND target, UINT key)
 
 bool IsEnabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)) != FALSE; }
 
-class LayoutSetDialogs : public wizardharness::WizardTest {
-protected:
-    void SetUp() override
-    {
-        WizardTest::SetUp();
-        TiBoxAnswer::ResetBoxes();
-        saved = GetOptionItems().designGeneral;
-        GetOptionItems().designGeneral.defaultwidth = 800;
-        GetOptionItems().designGeneral.defaultheight = 600;
-    }
-    void TearDown() override
-    {
-        GetOptionItems().designGeneral = saved;
-        WizardTest::TearDown();
-    }
-    COptDesignGeneral saved;
-};
+using LayoutSetDialogs = layoutdialogfixture::LayoutDialogTest;
 
 TEST_F(LayoutSetDialogs, TheFormListShowsItsCaptionHeaderListsButtonsAndNamedRows)
 {
@@ -355,10 +330,7 @@ TEST_F(LayoutSetDialogs, WithoutAFormItemTheProjectTreeSelectionDecides)
 // The form's list as drawn, its buttons with the IDE's icons.
 TEST_F(LayoutSetDialogs, TheLayoutListAsDrawn)
 {
-    CQDImageListArray* lists = GetImageListArray();
-    const bool built = lists->GetSize() == 0;
-    if (built)
-        ASSERT_TRUE(lists->BuildImageLists());
+    wizardharness::ImageListsForTest icons;
     Form form(R"(<Layouts><Layout width="640" height="480"/><Layout name="Wide" screenid="Tablet" width="1280")"
               R"( height="800" description="big"/><Layout name="Tall" width="360" height="640"/></Layouts>)");
     CDlgLayoutSet dlg(nullptr, &form.site);
@@ -370,8 +342,6 @@ TEST_F(LayoutSetDialogs, TheLayoutListAsDrawn)
         dlg.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    if (built)
-        lists->RemoveAll();
 }
 
 }  // namespace DlgLayoutSetTest

@@ -10,7 +10,6 @@
 
 #include "tests/wizards/base/WizardHarness.h"
 #include "tests/TiBoxAnswer.h"
-#include "lumide/images/CQDImageListArray.h"
 #include "lumide/resources/ScreenDialogResources.h"
 #include "lumide/wizards/core/layout/LayoutRowData.h"
 #include "lumide/wizards/core/screen/UserTemplateFile.h"
@@ -108,10 +107,7 @@ protected:
 
 TEST_F(ScreenDialogs, ThePickerShowsItsTreeAndAddsTheCheckedTabletsToALayoutList)
 {
-    CQDImageListArray* lists = GetImageListArray();
-    const bool built = lists->GetSize() == 0;
-    if (built)
-        ASSERT_TRUE(lists->BuildImageLists());
+    wizardharness::ImageListsForTest icons;
     WriteTemplates(R"(<Screen name="mine" type="phone" screenwidth="400"/>)");
     WizardMessages messages;
     LayoutListTable rows(LayoutListMode::Layouts, messages);
@@ -158,8 +154,6 @@ TEST_F(ScreenDialogs, ThePickerShowsItsTreeAndAddsTheCheckedTabletsToALayoutList
         if (rows.Cell(r, 0) == u"tablet_HD1080_L")
             EXPECT_EQ(rows.Cell(r, 2).ToUtf8(), "1920");
     EXPECT_TRUE(rows.Record(0).loadedName.IsEmpty());
-    if (built)
-        lists->RemoveAll();
 }
 
 TEST_F(ScreenDialogs, ATakenNameGoesThroughTheRenamePrompt)
@@ -271,10 +265,7 @@ TEST_F(ScreenDialogs, TheUserTemplateDialogsDeleteKeysAndAnUnwritableFile)
 
 TEST_F(ScreenDialogs, ScreenTemplateShowsTheUserTableFirstAndTheBasicTreeBeside)
 {
-    CQDImageListArray* lists = GetImageListArray();
-    const bool built = lists->GetSize() == 0;
-    if (built)
-        ASSERT_TRUE(lists->BuildImageLists());
+    wizardharness::ImageListsForTest icons;
     WriteTemplates(R"(<Screen name="mine" type="phone" screenwidth="400"/>)");
     CDlgScreenTemp dialog;
     dialog.SetFile(templates);
@@ -307,8 +298,6 @@ TEST_F(ScreenDialogs, ScreenTemplateShowsTheUserTableFirstAndTheBasicTreeBeside)
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    if (built)
-        lists->RemoveAll();
 }
 
 }  // namespace ScreenDialogsTest
