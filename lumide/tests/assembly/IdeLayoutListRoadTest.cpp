@@ -10,6 +10,7 @@
 #include "tests/controls/ControlScenes.h"
 #include "tests/formdesigner/view/LayoutStripRoadSteps.h"
 #include "tests/wizards/screen/RecordedMessages.h"
+#include "tests/wizards/layout_ui/LayoutGridSteps.h"
 
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/PaneViewHost.h"
@@ -17,7 +18,9 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/resources/LayoutListResources.h"
 #include "lumide/wizards/ui/layout/DlgLayoutSet.h"
+#include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 #include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
+#include "lumuikit/report/CXTPReportRecord.h"
 #include "platform/window/Headless.h"
 
 #include "lumide/formdesigner/canvas/FormCtrlEdits.h"
@@ -264,6 +267,43 @@ TEST_F(IdeLayoutListRoad, TheViewsAndTheExplorersLayoutListRunTheDialog)
     });
     pane->SendMessage(WM_COMMAND, lumide::PaneViewHost::kScreenTemplateCommand, 0);
     EXPECT_TRUE(screenTemplate);
+}
+
+// The same road as the rows' own, through the windows: the canvas's Layout
+// List, Template with Phone's HD720_P checked in the picker, its height
+// and screen typed, Add Layout, OK; the saved form is the fixture's.
+TEST_F(IdeLayoutListRoad, TheRoadThroughTheDialogsSavesTheSameForm)
+{
+    std::string form;
+    CFormDesignView* view = OpenEntryForm(form);
+    ASSERT_NE(view, nullptr);
+    bool picked = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* dialog = dynamic_cast<CDlgLayoutSet*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(dialog, nullptr);
+        CDlgLayoutManager& page = dialog->GetPage();
+        SendMessageW(page.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(lumide::kIdLayoutListTemplate, BN_CLICKED), 0);
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(layoutgridsteps::Cells(page.GetGrid(), 5), (std::vector<std::string>{"phone_HD720_P||720||"}));
+        layoutgridsteps::TypeIntoCell(page, 0, 3, u"1280");
+        layoutgridsteps::TypeIntoCell(page, 0, 1, u"Phone");
+        SendMessageW(page.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(lumide::kIdLayoutListAdd, BN_CLICKED), 0);
+        SendMessageW(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* picker = dynamic_cast<CDlgScreenTemplateGet*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(picker, nullptr);
+        CTiReportControl& tree = picker->GetPage().GetTree();
+        CXTPReportRecord* phone = tree.GetRecords()->GetAt(2);
+        ASSERT_NE(phone, nullptr);
+        tree.SetCheckItem(phone->GetChilds()->GetAt(5), kTiCheckChecked);  // HD720_P
+        picked = true;
+        SendMessageW(picker->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    view->SendMessage(WM_COMMAND, lumide::wizards::kCmdLayoutListOfStrip, 0);
+    Pump();
+    ASSERT_TRUE(view->SaveToFile(CString::FromUtf8(form), TRUE));
+    EXPECT_EQ(ReadAll(std::string(LUM_IDE_FIXTURES) + "/wizards/entry-layouts.jfdl"), ReadAll(form));
 }
 
 }  // namespace ide_layout_list_road_test
