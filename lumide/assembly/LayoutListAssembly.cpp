@@ -15,6 +15,7 @@
 
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/project/CTiObject.h"
+#include "platform/window/MessageBox.h"
 
 namespace lumide {
 

@@ -8,6 +8,7 @@
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/project/CTiObject.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 #include <string>

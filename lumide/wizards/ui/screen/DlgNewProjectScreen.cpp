@@ -8,6 +8,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "platform/window/WinControls.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 LUM_BEGIN_MESSAGE_MAP(CDlgNewProjectScreen, CPropertyPage)

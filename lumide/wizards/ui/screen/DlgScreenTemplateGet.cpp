@@ -10,6 +10,7 @@
 
 #include "lumuikit/report/CXTPReportRecord.h"
 #include "lumuikit/report/CXTPReportRecordItem.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 using lumide::wizards::PickerGroup;

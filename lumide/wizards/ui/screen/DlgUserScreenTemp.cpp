@@ -11,6 +11,7 @@
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lumuikit/report/CXTPReportRecord.h"
 #include "platform/window/WinControls.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 namespace {
