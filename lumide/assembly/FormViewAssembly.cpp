@@ -33,6 +33,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumide/assembly/AnimationAssembly.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
@@ -309,6 +310,7 @@ public:
         return CBasicCompList(form->GetPlatformGlobal()).GetObjectTagName(object).GetString();
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    bool EditEffect(CTiPropGridItem* row) override { return lumide::RunFrameEffectEditor(row); }
     bool RefusesEdits() override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();
