@@ -7,6 +7,8 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/pane/CBarProject.h"
 
+#include "lumide/assembly/BuildAssembly.h"
+
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -107,6 +109,11 @@ void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
     // Only a form has layouts; on anything else the entry opens nothing.
     if (form != nullptr)
         (void)RunLayoutList(pane, form);
+}
+
+bool PaneViewHost::RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo)
+{
+    return RouteGenerateCommand(id, code, extra, handlerInfo);
 }
 
 }  // namespace lumide
