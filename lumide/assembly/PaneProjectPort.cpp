@@ -1,5 +1,8 @@
 // The frame's ports answered by the project pane's model (PaneProjectPort.h).
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/view/FormViewLayoutList.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -221,6 +224,12 @@ int PaneOpenPort::GetItemType(HTREEITEM item)
 CTiFileItem* PaneOpenPort::GetItemFile(HTREEITEM item)
 {
     return FileItemOf(m_pane.GetModel(), item);
+}
+
+void PaneOpenPort::RunLayoutSet(HTREEITEM item)
+{
+    if (auto* form = dynamic_cast<CTiFDLItem*>(GetItemFile(item)))
+        (void)RunLayoutList(formview::LinkedFormDesignView(form), form);
 }
 
 bool PaneOpenPort::PrepareFormItem(HTREEITEM item)

@@ -70,6 +70,8 @@ public:
     Cy_XString GetProjectFolder() override;
     Cy_XString GetTypeDefinitionPath() override;
     Cy_XString GetGlobalVariablesPath() override;
+    // The imported form's layout list, over its item.
+    void RunLayoutSet(HTREEITEM item) override;
 
 private:
     CBarProject& m_pane;

@@ -1,5 +1,11 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
+#include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
+#include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/assembly/BuildAssembly.h"
 
@@ -82,6 +88,27 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     default:
         return OpenResult::Failed;
     }
+}
+
+void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
+{
+    if (id == kScreenTemplateCommand) {
+        CMainFrame* frame = GetMainFrame();
+        CDlgScreenTemp dialog(frame);
+        (void)dialog.DoModal();
+        return;
+    }
+    if (id != kLayoutListCommand) {
+        ProjectPaneHost::RunItemDialog(id, item);
+        return;
+    }
+    CMainFrame* frame = GetMainFrame();
+    CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+    auto* form = pane != nullptr && item != nullptr ? dynamic_cast<CTiFDLItem*>(PaneOpenPort(*pane).GetItemFile(item))
+                                                    : nullptr;
+    // Only a form has layouts; on anything else the entry opens nothing.
+    if (form != nullptr)
+        (void)RunLayoutList(pane, form);
 }
 
 bool PaneViewHost::RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo)
