@@ -16,6 +16,8 @@ public:
     project::OpenResult OpenView(const project::OpenRequest& request) override;
     CTiObject* GetShownObject() override;
     void ShowSelection(const project::SelectionShown& shown) override;
+    void OpenSourceView(CTiFileItem* fileItem) override;
+    bool HasSourceView(CTiFileItem* fileItem) override;
 };
 
 }  // namespace lumide

@@ -129,6 +129,11 @@ void CTextView::InitialiseView(const QDViewOpenArgs& args)
             type = Cy_XString(path.substr(dot + 1).c_str());
     }
     (void)OpenFile(type, args.item, formError);
+    // A part of an application definition that no view of its own shows
+    // yet: its file item holds the document, which a write of the text
+    // would go behind.
+    if (args.format.IsEmpty() && args.fileItem != nullptr)
+        SetReadOnly(TRUE);
 }
 
 BOOL CTextView::OpenFile(const Cy_XString& type, HTREEITEM item, int formError)
