@@ -3,13 +3,13 @@
 
 #include "lumide/core/ViewHost.h"
 #include "lumide/views/text/FormErrorLine.h"
+#include "lumide/views/text/ScriptDocument.h"
 #include "lumide/views/text/TextEncoding.h"
 #include "lumide/views/text/TextViewSite.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
@@ -26,8 +26,6 @@ constexpr int kXmlLexer = 5;
 constexpr int kItemTypeNoTree = 54;
 constexpr int kItemTypeComponent = 6;
 constexpr int kItemTypeForm = 38;
-constexpr char kScriptRoot[] = "Script";
-constexpr char kScriptType[] = "vexlang5.0";
 
 Cy_XString EngineTextOf(const std::string& utf8)
 {
@@ -151,15 +149,9 @@ BOOL CTextView::OpenFile(const Cy_XString& type, HTREEITEM item, int formError)
     std::string text;
     bool scriptRootMissing = false;
     if (m_fileType.CompareNoCase("jjs") == 0) {
-        Cy_XmlDoc document;
-        _xmlNode* root = document.LoadXML(raw.data(), int(raw.size())) ? document.GetRootNode() : nullptr;
-        if (root != nullptr && xmlStrcmp(root->name, BAD_CAST kScriptRoot) == 0) {
-            xmlChar* content = xmlNodeGetContent(root);
-            text = content != nullptr ? reinterpret_cast<const char*>(content) : "";
-            xmlFree(content);
-        } else {
-            scriptRootMissing = true;
-        }
+        const std::optional<std::string> script = lumide::views::ReadScriptDocument(raw);
+        scriptRootMissing = !script.has_value();
+        text = script.value_or(std::string());
     } else {
         text = lumide::views::DecodeTextBytes(raw, lumide::views::GetTextViewSite().AnsiCodePage()).text;
     }
@@ -256,14 +248,7 @@ BOOL CTextView::GetText(Cy_XString& out)
         out = text;
         return TRUE;
     }
-    Cy_XmlDoc document;
-    if (!document.CreateLibXml2())
-        return FALSE;
-    _xmlNode* root = document.GetRootNode();
-    xmlNodeSetName(root, BAD_CAST kScriptRoot);
-    xmlSetProp(root, BAD_CAST "type", BAD_CAST kScriptType);
-    Cy_XmlNode(root).SetValue(text.GetString() ? text.GetString() : "", CY_XML_VALUE_CDATA);
-    return document.SaveXML(out, Cy_XString(), 1) ? TRUE : FALSE;
+    return lumide::views::WriteScriptDocument(text, out) ? TRUE : FALSE;
 }
 
 BOOL CTextView::WriteFile(const Cy_XString& path, const Cy_XString& text)
