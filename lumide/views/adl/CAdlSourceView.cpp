@@ -87,9 +87,14 @@ BOOL CAdlSourceView::OpenSource(CTiFileItem* fileItem, int errorCode)
             tree.DeleteChildItems(fileItem, item);
             tree.AddTreeItem(fileItem, Cy_XString("Source editor opened"), fileItem->GetItemType(), item);
         }
+        // The document's text, laid out as its file is where no edit
+        // touched it, so that what the user wrote stays where it was.
         Cy_XString text;
+        Cy_Buffer disk;
+        if (const CTiFile* file = fileItem->GetFile())
+            (void)CTiFile::ReadFile(file->GetFileFullPath().GetString(), disk);
         if (fileItem->GetDocument() != nullptr)
-            SaveDOM(fileItem->GetDocument(), text);
+            SaveDOM(fileItem->GetDocument(), disk, std::string(), text);
         m_edit.SetTextUtf8(std::string_view(text.GetString() ? text.GetString() : "", size_t(text.GetLength())));
         m_edit.ClearUndoBuffer();
         m_edit.SetSavePoint();
