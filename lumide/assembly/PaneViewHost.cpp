@@ -82,6 +82,16 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
             (void)text->GoToClassDeclaration(Cy_XString(request.part.c_str()));
         return OpenResult::OpenedOtherView;
     }
+    case OpenKind::ApplicationScript: {
+        // The application whose script holds the item.
+        FrameOpenPort* port = frame->GetOpenPort();
+        HTREEITEM at = request.item;
+        while (port != nullptr && at != nullptr && port->GetItemType(at) != kItemApplication)
+            at = port->GetParentItem(at);
+        CTiFileItem* file = port != nullptr && at != nullptr ? port->GetItemFile(at) : nullptr;
+        return file != nullptr && frame->OpenAdlScriptView(file) != nullptr ? OpenResult::OpenedOtherView
+                                                                              : OpenResult::Failed;
+    }
     case OpenKind::TextView:
     case OpenKind::CssView:
     case OpenKind::File:

@@ -8,6 +8,7 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/views/adl/CAdlScriptView.h"
 #include "lumide/views/adl/CAdlSourceView.h"
 #include "lumide/views/text/CTextView.h"
 #include "lumide/views/text/TextViewSite.h"
@@ -83,6 +84,7 @@ void InstallTextViews()
 {
     SetTemplateViewClass(186, LUM_RUNTIME_CLASS(CTextView));
     SetTemplateViewClass(136, LUM_RUNTIME_CLASS(CAdlSourceView));
+    SetTemplateViewClass(137, LUM_RUNTIME_CLASS(CAdlScriptView));
     views::SetTextViewSite(&g_site);
 }
 
@@ -90,6 +92,7 @@ void RemoveTextViews()
 {
     SetTemplateViewClass(186, nullptr);
     SetTemplateViewClass(136, nullptr);
+    SetTemplateViewClass(137, nullptr);
     views::SetTextViewSite(nullptr);
 }
 

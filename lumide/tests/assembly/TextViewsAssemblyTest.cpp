@@ -9,6 +9,8 @@
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/CQDViewManager.h"
+#include "lumide/assembly/PaneViewHost.h"
+#include "lumide/views/adl/CAdlScriptView.h"
 #include "lumide/views/adl/CAdlSourceView.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/text/CTextView.h"
@@ -110,4 +112,30 @@ TEST_F(TextViewsAssembly, FileOpenReadsAndSavesTextAsUtf8)
     const std::string saved = Read(script);
     EXPECT_EQ(saved.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(saved.find("<Script type=\"vexlang5.0\"><![CDATA[ function f() {}]]></Script>"), std::string::npos);
+}
+
+// A function under the application opens the application's script, which
+// an edit writes into the document the source view then shows.
+TEST_F(TextViewsAssembly, TheApplicationScriptOpensFromItsItems)
+{
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder), nullptr);
+    const std::string path = folder + "/sample.jadl";
+    HTREEITEM item =
+        Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::kItemApplication);
+    ASSERT_NE(item, nullptr);
+    lumide::PaneViewHost host;
+    lumide::project::OpenRequest request{lumide::project::OpenKind::ApplicationScript, path, item, nullptr, "", 0};
+    EXPECT_EQ(host.OpenView(request), lumide::project::OpenResult::OpenedOtherView);
+    Pump();
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(path), 0, 43);
+    auto* view = frame != nullptr ? dynamic_cast<CAdlScriptView*>(frame->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    edit.InsertText(edit.GetLength(), u"\nfunction added() {}\n");
+    Pump();
+    EXPECT_TRUE(view->IsModified());
+    CAdlSourceView* source = dynamic_cast<CAdlSourceView*>(Frame()->OpenAdlSourceView(view->GetFileItem()));
+    ASSERT_NE(source, nullptr);
+    EXPECT_NE(source->GetEditor(0)->GetTextUtf8().find("function added() {}"), std::string::npos);
 }
