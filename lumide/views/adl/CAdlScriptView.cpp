@@ -2,6 +2,7 @@
 #include "lumide/views/adl/CAdlScriptView.h"
 
 #include "lumide/core/ViewHost.h"
+#include "lumide/views/text/EditorViewCommands.h"
 #include "lumide/views/text/TextViewSite.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr int kScriptViewLexer = 3;
-constexpr UINT kScriptCmdCommentSelection = 32919;
-constexpr UINT kScriptCmdPrint = 57607;
 constexpr int kUndoAreaScript = 19;
 constexpr int kUndoActionScript = 7;
 
@@ -182,31 +181,19 @@ BOOL CAdlScriptView::SaveToFile(const CString& path, BOOL replace)
     return CQDMDIView::SaveToFile(path, replace);
 }
 
+CString CAdlScriptView::PrintTitle() const
+{
+    CString title;
+    title.Format(u"%s :: ADL Script", GetFilePath().GetString());
+    return title;
+}
+
 BOOL CAdlScriptView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (m_edit.GetSafeHwnd() != nullptr) {
-        if (nID == kScriptCmdCommentSelection && !m_edit.HasSelection()) {
-            if (nCode == CN_UPDATE_COMMAND_UI)
-                return FALSE;
-            if (nCode == CN_COMMAND) {
-                if (!IsReadOnly()) {
-                    const int caret = m_edit.GetCurrentPos();
-                    m_edit.InsertText(caret, u"/");
-                    m_edit.SetSel(caret + 1, caret + 1);
-                }
-                return TRUE;
-            }
-        }
-        if (nID == kScriptCmdPrint) {
-            if (nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr) {
-                static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
-            } else if (nCode == CN_COMMAND) {
-                CString title;
-                title.Format(u"%s :: ADL Script", GetFilePath().GetString());
-                lumide::views::GetTextViewSite().PrintEditorText(m_edit, title);
-            }
-            return TRUE;
-        }
+        if (const std::optional<BOOL> answer = lumide::views::AnswerEditorViewCommand(
+                m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, PrintTitle()))
+            return *answer;
         if (m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
     }
@@ -222,15 +209,9 @@ BOOL CAdlScriptView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
     *pResult = 1;
     switch (notify->hdr.code) {
-    case codeedit::kNotifyUpdateUi: {
-        CString position;
-        position.Format(u"%d,%d", m_edit.GetCurrentLineNumber(), m_edit.GetCaretColumn() + 1);
-        site.SetStatusPaneText(2, CString());
-        site.SetStatusPaneText(3, position);
-        site.SetStatusPaneText(4, CString());
-        site.UpdateInsertModePane(m_edit);
+    case codeedit::kNotifyUpdateUi:
+        lumide::views::ShowCaretPosition(m_edit);
         break;
-    }
     case codeedit::kNotifyModified:
         if ((GetStatus() & lumide::views::kViewLoaded) != 0) {
             SaveScriptToAdl();

@@ -40,6 +40,8 @@ public:
     // The editor's text written back into the document (one undo step when
     // it changed).
     void SaveScriptToAdl();
+    // "<path> :: ADL Script".
+    CString PrintTitle() const;
     CScriptEditor* GetPanel() const { return m_panel.get(); }
     int GetTreeRebuildCount() const { return m_treeRebuilds; }
 

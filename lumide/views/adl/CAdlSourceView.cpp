@@ -3,6 +3,7 @@
 
 #include "lumide/core/ViewHost.h"
 #include "lumide/views/script/ScriptEditorHost.h"
+#include "lumide/views/text/EditorViewCommands.h"
 #include "lumide/views/text/TextViewSite.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr int kSourceXmlLexer = 5;
-constexpr UINT kSourceCmdCommentSelection = 32919;
-constexpr UINT kSourceCmdPrint = 57607;
 
 _xmlNode* ChildNamed(_xmlNode* parent, const char* name)
 {
@@ -253,25 +252,9 @@ CString CAdlSourceView::PrintTitle() const
 BOOL CAdlSourceView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (m_edit.GetSafeHwnd() != nullptr) {
-        if (nID == kSourceCmdCommentSelection && !m_edit.HasSelection()) {
-            if (nCode == CN_UPDATE_COMMAND_UI)
-                return FALSE;
-            if (nCode == CN_COMMAND) {
-                if (!IsReadOnly()) {
-                    const int caret = m_edit.GetCurrentPos();
-                    m_edit.InsertText(caret, u"/");
-                    m_edit.SetSel(caret + 1, caret + 1);
-                }
-                return TRUE;
-            }
-        }
-        if (nID == kSourceCmdPrint) {
-            if (nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr)
-                static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
-            else if (nCode == CN_COMMAND)
-                lumide::views::GetTextViewSite().PrintEditorText(m_edit, PrintTitle());
-            return TRUE;
-        }
+        if (const std::optional<BOOL> answer = lumide::views::AnswerEditorViewCommand(
+                m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, PrintTitle()))
+            return *answer;
         if (m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
     }
@@ -287,15 +270,9 @@ BOOL CAdlSourceView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
     *pResult = 1;
     switch (notify->hdr.code) {
-    case codeedit::kNotifyUpdateUi: {
-        CString position;
-        position.Format(u"%d,%d", m_edit.GetCurrentLineNumber(), m_edit.GetCaretColumn() + 1);
-        site.SetStatusPaneText(2, CString());
-        site.SetStatusPaneText(3, position);
-        site.SetStatusPaneText(4, CString());
-        site.UpdateInsertModePane(m_edit);
+    case codeedit::kNotifyUpdateUi:
+        lumide::views::ShowCaretPosition(m_edit);
         break;
-    }
     case codeedit::kNotifyModified:
         if ((GetStatus() & lumide::views::kViewLoaded) != 0) {
             if (CTiFileItem* file = GetFileItem())

@@ -5,6 +5,7 @@
 #include "lumide/views/text/FormErrorLine.h"
 #include "lumide/views/text/ScriptDocument.h"
 #include "lumide/views/text/TextEncoding.h"
+#include "lumide/views/text/EditorViewCommands.h"
 #include "lumide/views/text/TextViewSite.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -343,25 +344,9 @@ BOOL CTextView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
                 m_edit.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdListMembers, 0), 0);
             return TRUE;
         }
-        if (nID == kCmdCommentSelection && !m_edit.HasSelection()) {
-            if (nCode == CN_UPDATE_COMMAND_UI)
-                return FALSE;
-            if (nCode == CN_COMMAND) {
-                if (!IsReadOnly()) {
-                    const int caret = m_edit.GetCurrentPos();
-                    m_edit.InsertText(caret, u"/");
-                    m_edit.SetSel(caret + 1, caret + 1);
-                }
-                return TRUE;
-            }
-        }
-        if (nID == kCmdPrint) {
-            if (nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr)
-                static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
-            else if (nCode == CN_COMMAND)
-                lumide::views::GetTextViewSite().PrintEditorText(m_edit, GetFilePath());
-            return TRUE;
-        }
+        if (const std::optional<BOOL> answer = lumide::views::AnswerEditorViewCommand(
+                m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, GetFilePath()))
+            return *answer;
         if (m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
     }
@@ -382,15 +367,9 @@ BOOL CTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             site.ShowMemberList(*this, m_edit))
             m_edit.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdListMembers, 0), 0);
         break;
-    case codeedit::kNotifyUpdateUi: {
-        CString position;
-        position.Format(u"%d,%d", m_edit.GetCurrentLineNumber(), m_edit.GetCaretColumn() + 1);
-        site.SetStatusPaneText(2, CString());
-        site.SetStatusPaneText(3, position);
-        site.SetStatusPaneText(4, CString());
-        site.UpdateInsertModePane(m_edit);
+    case codeedit::kNotifyUpdateUi:
+        lumide::views::ShowCaretPosition(m_edit);
         break;
-    }
     case codeedit::kNotifyModified:
         if ((GetStatus() & lumide::views::kViewLoaded) == 0) {
             *pResult = 0;

@@ -28,8 +28,6 @@ class CTextView : public CQDView {
 public:
     static constexpr UINT kEditorId = 1133;
     static constexpr UINT kCmdListMembers = 32915;
-    static constexpr UINT kCmdCommentSelection = 32919;
-    static constexpr UINT kCmdPrint = 57607;
     static constexpr UINT kCmdSave = 57603;
 
     CTextView();
