@@ -15,8 +15,13 @@
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/text/CTextView.h"
 #include "tests/TiBoxAnswer.h"
+#include "tests/controls/ControlScenes.h"
+
+#include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
+
+#include <libxml/tree.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +46,15 @@ protected:
     {
         CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(path), 0, -1);
         return frame != nullptr ? dynamic_cast<View*>(frame->GetActiveView()) : nullptr;
+    }
+    // The frame as composed, held to the committed picture.
+    void ExpectFrame(const std::string& name)
+    {
+        Pump();
+        ::RedrawWindow(Frame()->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        plat::headless::Image image;
+        ASSERT_TRUE(plat::headless::GetComposedImage(Frame()->GetSafeHwnd(), &image));
+        controlscenes::ExpectReference(image, name);
     }
     static std::string Read(const std::string& path)
     {
@@ -104,6 +118,7 @@ TEST_F(TextViewsAssembly, FileOpenReadsAndSavesTextAsUtf8)
     ASSERT_NE(notesView, nullptr);
     EXPECT_NE(scriptView->GetPanel(), nullptr);
     EXPECT_EQ(scriptView->GetEditor(0)->GetTextUtf8(), "function f() {}");
+    ExpectFrame("../views/text/text-view");
     for (CTextView* view : {scriptView, notesView}) {
         view->GetEditor(0)->InsertText(0, u" ");
         EXPECT_TRUE(view->SaveToFile(view->GetFilePath(), TRUE));
@@ -135,7 +150,20 @@ TEST_F(TextViewsAssembly, TheApplicationScriptOpensFromItsItems)
     edit.InsertText(edit.GetLength(), u"\nfunction added() {}\n");
     Pump();
     EXPECT_TRUE(view->IsModified());
+    // The script is the root's, and only the root's.
+    _xmlNode* application = view->GetFileItem()->GetNode();
+    ASSERT_NE(application, nullptr);
+    for (_xmlNode* child = application->children; child != nullptr; child = child->next)
+        EXPECT_FALSE(child->type == XML_ELEMENT_NODE && xmlStrcmp(child->name, BAD_CAST "Script") == 0);
     CAdlSourceView* source = dynamic_cast<CAdlSourceView*>(Frame()->OpenAdlSourceView(view->GetFileItem()));
     ASSERT_NE(source, nullptr);
     EXPECT_NE(source->GetEditor(0)->GetTextUtf8().find("function added() {}"), std::string::npos);
+    // The script's edit is the document's, unsaved: the file item, which
+    // now asks the source view, is still modified.
+    EXPECT_TRUE(source->IsModified());
+    EXPECT_EQ(view->GetFileItem()->IsModified(), 1);
+    ExpectFrame("../views/adl/source-view");
+    EXPECT_TRUE(source->SaveToFile(source->GetFilePath(), TRUE));
+    EXPECT_FALSE(source->IsModified());
+    EXPECT_NE(Read(path).find("<![CDATA[\nfunction added() {}\n]]>"), std::string::npos) << Read(path);
 }

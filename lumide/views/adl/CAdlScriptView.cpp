@@ -2,6 +2,7 @@
 #include "lumide/views/adl/CAdlScriptView.h"
 
 #include "lumide/core/ViewHost.h"
+#include "lumide/views/script/ScriptEditorHost.h"
 #include "lumide/views/text/EditorViewCommands.h"
 #include "lumide/views/text/TextViewSite.h"
 
@@ -167,8 +168,19 @@ LRESULT CAdlScriptView::OnRebuildScriptItems(WPARAM, LPARAM)
 {
     m_rebuildPosted = false;
     ++m_treeRebuilds;
-    if (m_panel && m_panel->GetSafeHwnd() != nullptr)
-        m_panel->RebuildFunctionList();
+    CTiFileItem* file = GetFileItem();
+    Cy_XmlDoc* document = file != nullptr ? file->GetDocument() : nullptr;
+    if (!m_panel || m_panel->GetSafeHwnd() == nullptr || document == nullptr || file->GetTreeItem() == nullptr)
+        return 0;
+    // The application's "Script" item stands for the root's Script
+    // element; the panel would otherwise look for one under the file
+    // item's own node, as a form's script lies.
+    HTREEITEM scriptItem = lumide::views::GetTextViewSite().PanelHost().FindOrAddChildFolder(
+        file, file->GetTreeItem(), kItemScript, "Script", ScriptElementOf(document->GetRootNode()));
+    if (scriptItem == nullptr)
+        return 0;
+    m_panel->SetScriptTreeItem(scriptItem);
+    m_panel->RebuildFunctionList();
     return 0;
 }
 

@@ -65,7 +65,16 @@ void CAdlSourceView::UpdateControlState()
         m_edit.SetReadOnly(IsReadOnly());
 }
 
-BOOL CAdlSourceView::IsModified() const { return m_edit.GetSafeHwnd() != nullptr && m_edit.GetModify(); }
+// The file item asks this view alone while it is open, so the document's
+// own unsaved edits (another view's) count as well: they are saved with
+// this text or not at all.
+BOOL CAdlSourceView::IsModified() const
+{
+    if (m_edit.GetSafeHwnd() == nullptr)
+        return FALSE;
+    CTiFileItem* file = GetFileItem();
+    return m_edit.GetModify() || (file != nullptr && file->GetUndoList().IsModified());
+}
 
 void CAdlSourceView::InitialiseView(const QDViewOpenArgs& args)
 {
