@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""The text view in the IDE, headless, as a user works it: on a scratch
+copy of the orders sample with a script file (util.jjs) and a latin-1 text
+(notes.txt), the IDE (lumide_drive) opens the project, then each file as
+File > Open does, types at its end and saves it with Ctrl+S. Both are
+written as UTF-8 with the mark: the text's bytes are the fixture
+re-encoded by iconv from windows-1252, and the script stays a Script
+document that xmllint accepts.
+
+    test_text_views_drive.py DRIVE
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
+DRIVE = None
+NOTES = b"Caf\xe9 notes\nna\xefve r\xe9sum\xe9\n"
+SCRIPT = b'<?xml version="1.0" encoding="UTF-8"?>\n<Script type="vexlang5.0"><![CDATA[function util() {\n}\n]]></Script>\n'
+
+
+def environment(home):
+    for sub in ("config", "runtime", "documents", "data"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    os.chmod(os.path.join(home, "runtime"), 0o700)
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_DOCUMENTS_DIR=os.path.join(home, "documents"),
+               LUM_WINDOW_BACKEND="headless")
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    return env
+
+
+class TextViewsDrive(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="lum-text-views-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        self.app = os.path.join(self.work, "app")
+        shutil.copytree(SAMPLE, self.app)
+        with open(os.path.join(self.app, "notes.txt"), "wb") as f:
+            f.write(NOTES)
+        with open(os.path.join(self.app, "util.jjs"), "wb") as f:
+            f.write(SCRIPT)
+
+    def read(self, name):
+        with open(os.path.join(self.app, name), "rb") as f:
+            return f.read()
+
+    def test_open_type_and_save_writes_utf8_with_the_mark(self):
+        steps = ["settle", "open", "app/start.jadl", "settle",
+                 "open", "app/notes.txt", "settle", "key", "ctrl+END", "type", "!", "key", "ctrl+s", "settle",
+                 "open", "app/util.jjs", "settle", "key", "ctrl+END", "type", "// more", "key", "ctrl+s", "settle",
+                 "title", "quit"]
+        run = subprocess.run([DRIVE] + steps, cwd=self.work, env=environment(os.path.join(self.work, "home")),
+                             capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stderr[-2000:])
+        recoded = subprocess.run(["iconv", "-f", "windows-1252", "-t", "utf-8"], input=NOTES, capture_output=True,
+                                 check=True).stdout
+        self.assertEqual(self.read("notes.txt"), b"\xef\xbb\xbf" + recoded + b"!")
+        script = self.read("util.jjs")
+        self.assertTrue(script.startswith(b"\xef\xbb\xbf"), script[:20])
+        self.assertIn(b'<Script type="vexlang5.0"><![CDATA[function util() {\n}\n// more]]></Script>', script)
+        if shutil.which("xmllint"):
+            lint = subprocess.run(["xmllint", "--noout", os.path.join(self.app, "util.jjs")], capture_output=True)
+            self.assertEqual(lint.returncode, 0, lint.stderr)
+
+
+if __name__ == "__main__":
+    DRIVE = sys.argv.pop(1)
+    unittest.main()
