@@ -42,15 +42,15 @@ public:
         const COptScript& script = GetOptionItems().script;
         return script.removefunc != 0 || script.intellisense != 0;
     }
-    void CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor) override
+    void CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* kind) override
     {
         if (CBarBookmark* bookmarks = lumide::ProcessBookmarkPane())
-            bookmarks->CheckBookmarks(path, editor, "");
+            bookmarks->CheckBookmarks(path, editor, kind);
     }
-    void UpdateBookmarks(const Cy_XString& path, CLumcodeedit& editor) override
+    void UpdateBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* kind) override
     {
         if (CBarBookmark* bookmarks = lumide::ProcessBookmarkPane())
-            bookmarks->UpdateFromEditor(path, editor, "");
+            bookmarks->UpdateFromEditor(path, editor, kind);
     }
     void ModifyComponent(const Cy_XString& id) override
     {

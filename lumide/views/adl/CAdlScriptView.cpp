@@ -106,7 +106,7 @@ int CAdlScriptView::LoadScript(CTiFileItem* fileItem)
     SetViewObject(fileItem, nullptr);
     if (m_edit.GetSafeHwnd() != nullptr)
         LoadScriptText();
-    lumide::views::GetTextViewSite().CheckBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit);
+    lumide::views::GetTextViewSite().CheckBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit, "script");
     ModifyStatus(lumide::views::kViewLoaded, 0);
     GetViewHost().UpdatePositionPanes(this);
     return 1;
@@ -230,7 +230,7 @@ BOOL CAdlScriptView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             if (CTiFileItem* file = GetFileItem())
                 file->UpdateModified();
             UpdateTitle();
-            site.UpdateBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit);
+            site.UpdateBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit, "script");
         }
         break;
     case codeedit::kNotifyBraceFollowUp:

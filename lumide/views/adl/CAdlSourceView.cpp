@@ -111,7 +111,7 @@ BOOL CAdlSourceView::OpenSource(CTiFileItem* fileItem, int errorCode)
     if (GetFilePath().IsEmpty())
         return FALSE;
     ShowLoadError(errorCode);
-    lumide::views::GetTextViewSite().CheckBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit);
+    lumide::views::GetTextViewSite().CheckBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit, "");
     GetViewHost().UpdatePositionPanes(this);
     return TRUE;
 }
@@ -287,7 +287,7 @@ BOOL CAdlSourceView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             if (CTiFileItem* file = GetFileItem())
                 file->UpdateModified();
             UpdateTitle();
-            site.UpdateBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit);
+            site.UpdateBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit, "");
         }
         break;
     case codeedit::kNotifyBraceFollowUp:

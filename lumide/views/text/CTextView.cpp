@@ -168,7 +168,7 @@ BOOL CTextView::OpenFile(const Cy_XString& type, HTREEITEM item, int formError)
         m_panel->CheckScript(TRUE);
     lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
     if (!IsJfdl() && m_edit.GetSafeHwnd() != nullptr)
-        site.CheckBookmarks(Cy_XString(path.c_str()), m_edit);
+        site.CheckBookmarks(Cy_XString(path.c_str()), m_edit, "");
     if (IsJfdl())
         ShowFormError(text, formError);
     if (scriptRootMissing) {
@@ -376,7 +376,7 @@ BOOL CTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             break;
         }
         CQDView::SetModified(m_edit.GetModify());
-        site.UpdateBookmarks(Cy_XString(PathOf(GetFilePath()).c_str()), m_edit);
+        site.UpdateBookmarks(Cy_XString(PathOf(GetFilePath()).c_str()), m_edit, "");
         break;
     case codeedit::kNotifyBraceFollowUp:
         m_edit.OnEditorNotify(wParam, lParam);

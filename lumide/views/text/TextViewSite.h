@@ -32,10 +32,11 @@ public:
     virtual void ApplyEditorStyle(CLumcodeedit&, bool /*xml*/) {}
     // Whether any of the three member-availability options is on.
     virtual bool AvailabilityMarks() { return true; }
-    // The bookmarks of the path put on the editor, and read back from it
-    // after edits (type "" for a text file).
-    virtual void CheckBookmarks(const Cy_XString&, CLumcodeedit&) {}
-    virtual void UpdateBookmarks(const Cy_XString&, CLumcodeedit&) {}
+    // The bookmarks of the path and kind put on the editor, and read back
+    // from it after edits (kind "script" for an application's script, ""
+    // for a file's text).
+    virtual void CheckBookmarks(const Cy_XString&, CLumcodeedit&, const char* /*kind*/) {}
+    virtual void UpdateBookmarks(const Cy_XString&, CLumcodeedit&, const char* /*kind*/) {}
     // A user component's definition changed on disk.
     virtual void ModifyComponent(const Cy_XString&) {}
     // A status-bar pane's text; the insert-mode pane for an editor.

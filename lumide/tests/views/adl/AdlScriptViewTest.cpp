@@ -30,7 +30,15 @@ using lumide::views::tests::RecordingViewHost;
 class PrintingSite : public lumide::views::TextViewSite {
 public:
     void PrintEditorText(CLumcodeedit&, const CString& title) override { printed.push_back(title.ToUtf8()); }
-    std::vector<std::string> printed;
+    void CheckBookmarks(const Cy_XString&, CLumcodeedit&, const char* kind) override
+    {
+        bookmarks.push_back(std::string("check ") + kind);
+    }
+    void UpdateBookmarks(const Cy_XString&, CLumcodeedit&, const char* kind) override
+    {
+        bookmarks.push_back(std::string("update ") + kind);
+    }
+    std::vector<std::string> printed, bookmarks;
 };
 
 class AdlScriptViewSuite : public ::testing::Test {
@@ -128,6 +136,8 @@ TEST_F(AdlScriptViewSuite, TheFirstCharacterMakesTheScriptElement)
     ASSERT_NE(Script()->children, nullptr);
     EXPECT_EQ(Script()->children->type, XML_CDATA_SECTION_NODE);
     EXPECT_EQ(ScriptText(), "v");
+    // The script's bookmarks are kept under the kind "script".
+    EXPECT_EQ(site.bookmarks, (std::vector<std::string>{"check script", "update script"}));
 }
 
 // One undo step a notification: undo takes each back to its exact old

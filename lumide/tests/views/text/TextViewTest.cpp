@@ -35,8 +35,8 @@ class RecordingTextSite : public lumide::views::TextViewSite {
 public:
     void AddOutputLine(const Cy_XString& line) override { output.push_back(line.GetString()); }
     void ApplyEditorStyle(CLumcodeedit&, bool xml) override { calls.push_back(xml ? "xml style" : "script style"); }
-    void CheckBookmarks(const Cy_XString&, CLumcodeedit&) override { calls.push_back("check bookmarks"); }
-    void UpdateBookmarks(const Cy_XString&, CLumcodeedit&) override { calls.push_back("update bookmarks"); }
+    void CheckBookmarks(const Cy_XString&, CLumcodeedit&, const char*) override { calls.push_back("check bookmarks"); }
+    void UpdateBookmarks(const Cy_XString&, CLumcodeedit&, const char*) override { calls.push_back("update bookmarks"); }
     void ModifyComponent(const Cy_XString& id) override { calls.push_back(std::string("component ") + id.GetString()); }
     void SetStatusPaneText(int pane, const CString& text) override
     {
