@@ -31,6 +31,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumide/assembly/AnimationAssembly.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
@@ -307,6 +308,7 @@ public:
         return CBasicCompList(form->GetPlatformGlobal()).GetObjectTagName(object).GetString();
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    bool EditEffect(CTiPropGridItem* row) override { return lumide::RunFrameEffectEditor(row); }
     bool RefusesEdits() override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();
