@@ -128,10 +128,11 @@ void CTextView::InitialiseView(const QDViewOpenArgs& args)
             type = Cy_XString(path.substr(dot + 1).c_str());
     }
     (void)OpenFile(type, args.item, formError);
-    // A part of an application definition that no view of its own shows
-    // yet: its file item holds the document, which a write of the text
-    // would go behind.
-    if (args.format.IsEmpty() && args.fileItem != nullptr)
+    // A file no open road names as text comes here while its own view is
+    // missing (the frame, menu, datasets and style sheets): it is shown,
+    // never written, since its file item may hold its document and a write
+    // of the text would go behind it.
+    if (args.format.IsEmpty())
         SetReadOnly(TRUE);
 }
 

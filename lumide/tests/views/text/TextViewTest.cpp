@@ -401,3 +401,15 @@ TEST_F(TextViewSuite, AClassDeclarationIsFoundAsAWholeName)
     EXPECT_TRUE(view->FindClassDeclaration(Cy_XString("Foobar")));
     EXPECT_EQ(edit.GetCurrentPos(), 0);
 }
+
+// A file that came without a text format (its own view is missing) is
+// shown and never written.
+TEST_F(TextViewSuite, AFileOfAnotherViewIsShownReadOnly)
+{
+    const auto path = Write("style.css", "Button { color: red; }");
+    CTextView* view = Open(path, "");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Text(view), "Button { color: red; }");
+    EXPECT_TRUE(view->IsReadOnly());
+    EXPECT_TRUE(view->GetEditor(0)->GetReadOnly());
+}
