@@ -1,6 +1,8 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
 
+#include "lumide/assembly/BuildAssembly.h"
+
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -111,6 +113,11 @@ void PaneViewHost::OpenSourceView(CTiFileItem* fileItem)
 bool PaneViewHost::HasSourceView(CTiFileItem* fileItem)
 {
     return fileItem != nullptr && fileItem->GetSourceView() != nullptr;
+}
+
+bool PaneViewHost::RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo)
+{
+    return RouteGenerateCommand(id, code, extra, handlerInfo);
 }
 
 }  // namespace lumide

@@ -18,6 +18,8 @@ public:
     void ShowSelection(const project::SelectionShown& shown) override;
     void OpenSourceView(CTiFileItem* fileItem) override;
     bool HasSourceView(CTiFileItem* fileItem) override;
+    // The generate commands go to the frame's generate manager.
+    bool RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo) override;
 };
 
 }  // namespace lumide

@@ -4,6 +4,7 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/BookmarkAssembly.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"

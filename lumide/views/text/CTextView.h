@@ -22,6 +22,7 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 
 #include <memory>
+#include <string>
 
 class CTextView : public CQDView {
     LUM_DECLARE_DYNCREATE(CTextView)
