@@ -245,6 +245,12 @@ bool PaneOpenPort::PrepareFormItem(HTREEITEM item)
     return m_pane.GetModel().LoadFormItem(item, false, false, false) != 0 && form->GetDocument() != nullptr;
 }
 
+bool PaneOpenPort::PrepareSourceEdit(CTiFileItem* file)
+{
+    return file != nullptr && file->GetDocument() != nullptr && file->GetDocument()->GetRootNode() != nullptr &&
+           file->GetFile() != nullptr;
+}
+
 // A form definition: an FDL root (any case) holding a Form element.
 bool PaneOpenPort::CheckFormVersion(const Cy_XString& path)
 {

@@ -21,6 +21,8 @@ public:
     // Layout List (34682) over the selected form item and Screen Template
     // (34684); others as by default.
     void RunItemDialog(UINT id, HTREEITEM item) override;
+    void OpenSourceView(CTiFileItem* fileItem) override;
+    bool HasSourceView(CTiFileItem* fileItem) override;
     // The generate commands go to the frame's generate manager.
     bool RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo) override;
 };
