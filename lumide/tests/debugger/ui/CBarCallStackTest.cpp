@@ -9,10 +9,7 @@
 #include "lumide/images/CQDImageListArray.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
-#include "lummfc/controlwindows/ControlClasses.h"
-#include "lumide/resources/IdeResources.h"
 #include "platform/window/Headless.h"
-#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
@@ -93,16 +90,13 @@ const std::string kThreeFrames = "inner|file:///w/a.js|3|function inner() {}[fra
                                  "main|file:///w/c.js|0|\nmain();[frame end]\n"
                                  "lost|file:///w/d.js|1|\nno marker after it";
 
-class CallStackPane : public ::testing::Test {
+class CallStackPane : public wizardharness::WizardTest {
 protected:
     void SetUp() override
     {
-        plat::headless::Reset();
+        WizardTest::SetUp();
         ASSERT_TRUE(lists.BuildImageLists());
         site.images = lists.GetImageList(3);
-        plat::headless::ResetServices();
-        LumRegisterControlClasses();
-        lumide::RegisterIdeResources();
         ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 700, 200, nullptr, nullptr));
         auto owned = std::make_unique<SentCommands>();
         control = owned.get();
@@ -126,8 +120,7 @@ protected:
             editor.DestroyWindow();
         holder.DestroyWindow();
         controller.reset();
-        plat::headless::Reset();
-        plat::headless::ResetServices();
+        WizardTest::TearDown();
     }
     // A debug run exists; its sender hands the queued commands on.
     void StartSender()

@@ -4,16 +4,13 @@
 #include "lumide/debugger/ui/CBarDebugValues.h"
 
 #include "lumide/controls/debugrows/DebugReportRows.h"
-#include "lumide/resources/IdeResources.h"
 #include "tests/debugger/RecordingRequests.h"
 #include "tests/wizards/base/WizardHarness.h"
 
-#include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/ole/COleDataObject.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/Headless.h"
-#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +55,11 @@ public:
     bool stopped = false;
 };
 
-class DebugValuePanes : public ::testing::Test {
+class DebugValuePanes : public wizardharness::WizardTest {
 protected:
     void SetUp() override
     {
-        plat::headless::Reset();
-        plat::headless::ResetServices();
-        LumRegisterControlClasses();
-        lumide::RegisterIdeResources();
+        WizardTest::SetUp();
         ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
         watch = std::make_unique<CBarDebugWatch>(requests, site, &holder);
         ASSERT_TRUE(watch->Create(kIdWatchPane, &holder));
@@ -76,8 +70,7 @@ protected:
         watch->DestroyWindow();
         watch.reset();
         holder.DestroyWindow();
-        plat::headless::Reset();
-        plat::headless::ResetServices();
+        WizardTest::TearDown();
     }
     std::vector<std::string> Expressions()
     {

@@ -5,13 +5,10 @@
 #include "lumide/debugger/ui/CQDDebugRptCtrl.h"
 
 #include "lumide/controls/debugrows/DebugReportRows.h"
-#include "lumide/resources/IdeResources.h"
 #include "tests/debugger/RecordingRequests.h"
 #include "tests/wizards/base/WizardHarness.h"
 
-#include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/Headless.h"
-#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +25,11 @@ using test::RecordingRequests;
 
 namespace {
 
-class DebugReport : public ::testing::Test {
+class DebugReport : public wizardharness::WizardTest {
 protected:
     void SetUp() override
     {
-        plat::headless::Reset();
-        plat::headless::ResetServices();
-        LumRegisterControlClasses();
-        lumide::RegisterIdeResources();
+        WizardTest::SetUp();
         ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
     }
     void TearDown() override
@@ -43,8 +37,7 @@ protected:
         for (CQDDebugRptCtrl* report : made)
             report->DestroyWindow();
         holder.DestroyWindow();
-        plat::headless::Reset();
-        plat::headless::ResetServices();
+        WizardTest::TearDown();
     }
     void Make(CQDDebugRptCtrl& report)
     {
