@@ -101,9 +101,9 @@ struct StyleItem {
     int code;
     const char* property;
     StyleItemKind kind;
-    const char* keyword;  // the choice's keyword, or the corner's name
-    int flag;             // the font's type bit, the corner's index, 1 for
-                          // the vertical alignment
+    const char* part;     // the sub-property tested (the corner's name)
+    const char* keyword;  // the choice's keyword
+    int flag;             // the font's type bit
 };
 // The row of the code; null for a code no page uses.
 const StyleItem* FindStyleItem(int code);

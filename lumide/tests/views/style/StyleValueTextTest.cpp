@@ -120,8 +120,9 @@ TEST(StyleValueText, ItemCodesNameTheirChoices)
     EXPECT_STREQ("dotted", FindStyleItem(102)->keyword);
     EXPECT_STREQ("focusborder", FindStyleItem(150)->property);
     EXPECT_EQ(StyleItemKind::kCorner, FindStyleItem(128)->kind);
-    EXPECT_EQ(3, FindStyleItem(128)->flag);
-    EXPECT_EQ(1, FindStyleItem(37)->flag);
+    EXPECT_STREQ("rightbottom", FindStyleItem(128)->part);
+    EXPECT_STREQ("valign", FindStyleItem(37)->part);
+    EXPECT_EQ(16, FindStyleItem(7)->flag);
     EXPECT_EQ(nullptr, FindStyleItem(8));
 }
 
