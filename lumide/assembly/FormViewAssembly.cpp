@@ -10,6 +10,7 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/StylePaneAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/assembly/BookmarkAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
@@ -31,6 +32,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumide/views/style/CBarStyleProperty.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
@@ -307,6 +309,7 @@ public:
         return CBasicCompList(form->GetPlatformGlobal()).GetObjectTagName(object).GetString();
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    void ShowInStylePane(Cy_Object* object) override { lumide::ShowInFrameStylePane(object); }
     bool RefusesEdits() override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();
@@ -423,6 +426,9 @@ public:
     {
         if (CBarProperty* properties = pane == lumide::FormViewPane::kProperty ? FormPropertyPane() : nullptr)
             (void)properties->ModifyStatus(readOnly ? 0x100 : 0, readOnly ? 0 : 0x100);
+        CBarStyleProperty* style = pane == lumide::FormViewPane::kStyleProperty ? lumide::FrameStylePane() : nullptr;
+        if (style != nullptr)
+            style->SetStatusBit100(readOnly ? 1 : 0);
     }
     void ClearProperties() override
     {
@@ -562,6 +568,11 @@ public:
     {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && name != nullptr)
             (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
+    }
+    void RefreshStylePane() override
+    {
+        if (CBarStyleProperty* style = lumide::FrameStylePane())
+            style->RefreshObject();
     }
     void RefreshAllRows() override
     {
@@ -916,12 +927,14 @@ void InstallFormViews()
     SetTemplateViewClass(129, &g_assembledFormView);
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
+    InstallStylePane();
 }
 
 void RemoveFormViews()
 {
     SetTemplateViewClass(129, nullptr);
     RemovePaneFactory(project::kPropertyPaneId);
+    RemoveStylePane();
 }
 
 }  // namespace lumide

@@ -1,6 +1,8 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
 
+#include "lumide/assembly/StylePaneAssembly.h"
+
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -8,6 +10,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/CQDView.h"
+#include "lumide/views/style/CBarStyleProperty.h"
 
 #include <filesystem>
 #include <string>
@@ -43,6 +46,12 @@ void PaneViewHost::ShowSelection(const project::SelectionShown& shown)
     pane->ClearProperties();
     if (shown.object != nullptr)
         (void)pane->ShowProjectObject(shown.object, true, true);
+}
+
+void PaneViewHost::SetFollowingPanesReadOnly(int on)
+{
+    if (CBarStyleProperty* style = FrameStylePane())
+        style->SetStatusBit100(on);
 }
 
 OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)

@@ -16,6 +16,8 @@ public:
     project::OpenResult OpenView(const project::OpenRequest& request) override;
     CTiObject* GetShownObject() override;
     void ShowSelection(const project::SelectionShown& shown) override;
+    // The style property pane follows a locked or read-only file.
+    void SetFollowingPanesReadOnly(int on) override;
 };
 
 }  // namespace lumide
