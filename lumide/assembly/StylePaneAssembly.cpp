@@ -7,6 +7,8 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/style/CBarStyleProperty.h"
+#include "lumide/views/style/pages/StylePageSet.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
 
 #include <memory>
@@ -29,11 +31,19 @@ public:
         CMainFrame* frame = GetMainFrame();
         return frame != nullptr && frame->m_viewManager.GetActiveView() != nullptr;
     }
-    // What the property pane shows is the frame's current object.
+    // What the property pane shows is the frame's current object; a
+    // component of a form view is found among its form's items.
     CTiObject* CurrentProjectObject() override
     {
         CBarProperty* pane = PropertyPane();
-        return pane != nullptr ? pane->GetGrid().m_pTiObject : nullptr;
+        if (pane == nullptr)
+            return nullptr;
+        if (pane->GetGrid().m_pTiObject != nullptr)
+            return pane->GetGrid().m_pTiObject;
+        auto* view = dynamic_cast<CFormDesignView*>(pane->GetLinkedView());
+        CTiFDLItem* form = view != nullptr ? view->GetFDLItem() : nullptr;
+        Cy_Object* object = pane->GetGrid().m_pObject;
+        return form != nullptr && object != nullptr ? form->FindObjectItem(object) : nullptr;
     }
     Cy_Object* CurrentDesignObject() override
     {
@@ -60,6 +70,15 @@ FrameStyleSite& Site()
     return site;
 }
 
+// The frame's pane with its pages.
+class AssembledStylePane : public CBarStyleProperty {
+public:
+    AssembledStylePane() : CBarStyleProperty(Site()), m_pages(Rows()) { SetPages(&m_pages); }
+
+private:
+    lumide::style::StylePageSet m_pages;
+};
+
 }  // namespace
 
 namespace lumide {
@@ -83,7 +102,7 @@ void ShowInFrameStylePane(Cy_Object* object)
 
 void InstallStylePane()
 {
-    RegisterPaneFactory(kStylePaneId, [](const PaneInfo&) { return std::make_unique<CBarStyleProperty>(Site()); });
+    RegisterPaneFactory(kStylePaneId, [](const PaneInfo&) { return std::make_unique<AssembledStylePane>(); });
 }
 
 void RemoveStylePane()

@@ -39,6 +39,7 @@ LUM_IMPLEMENT_DYNAMIC(CBarStyleProperty, CQDPane)
 LUM_BEGIN_MESSAGE_MAP(CBarStyleProperty, CQDPane)
     LUM_ON_WM_SIZE()
     LUM_ON_WM_SHOWWINDOW()
+    LUM_ON_WM_WINDOWPOSCHANGED()
     LUM_ON_NOTIFY(CBN_XTP_EXECUTE, kComponentComboId, OnComponentSelected)
     LUM_ON_NOTIFY(CBN_XTP_EXECUTE, kPseudoComboId, OnPseudoSelected)
     LUM_ON_UPDATE_COMMAND_UI(kComponentComboId, OnUpdateCombo)
@@ -210,11 +211,28 @@ void CBarStyleProperty::OnSize(UINT nType, int cx, int cy)
 void CBarStyleProperty::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CQDPane::OnShowWindow(bShow, nStatus);
+    FollowViews(bShow != FALSE);
+}
+
+// The docking layout shows a pane by moving it with SWP_SHOWWINDOW, which
+// sends no WM_SHOWWINDOW: that counts as showing too, once.
+void CBarStyleProperty::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CQDPane::OnWindowPosChanged(lpwndpos);
+    if (lpwndpos != nullptr && (lpwndpos->flags & SWP_SHOWWINDOW) != 0 && !m_bShown)
+        FollowViews(true);
+    if (lpwndpos != nullptr && (lpwndpos->flags & SWP_HIDEWINDOW) != 0)
+        m_bShown = false;
+}
+
+void CBarStyleProperty::FollowViews(bool show)
+{
+    m_bShown = show;
     if (m_site.IsAnyDocumentViewOpen())
         SetStatusBit200(1);
     if (m_site.IsDesignOrCssViewOpen()) {
         m_pObject = m_site.CurrentDesignObject();
-        if (bShow)
+        if (show)
             ShowObject(m_pObject);
     } else {
         SetStatusBit200(1);

@@ -132,6 +132,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSize(UINT nType, int cx, int cy);
     void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     void OnUpdateCombo(CCmdUI* pCmdUI);
 
     LUM_DECLARE_MESSAGE_MAP()
@@ -141,6 +142,8 @@ private:
     void AddPageGroup(int index, UINT captionId, bool expanded);
     void EnableCombos(bool enable);
     void LoadParts(Cy_Object* object, const std::string& pseudo);
+    // Shown or hidden: the pane follows the open views.
+    void FollowViews(bool show);
 
     lumide::style::StylePaneSite& m_site;
     lumide::style::StylePropertyRows m_rows;
@@ -152,4 +155,5 @@ private:
     CTiProjectCombo m_anchor;
     Cy_Object* m_pObject = nullptr;
     bool m_bCombosEnabled = false;
+    bool m_bShown = false;
 };

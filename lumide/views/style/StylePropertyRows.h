@@ -54,6 +54,7 @@ enum WriteResult : int {
 class StylePropertyRows {
 public:
     explicit StylePropertyRows(StylePaneHost& host) : m_host(host) {}
+    virtual ~StylePropertyRows() = default;
 
     // The property's row and its sub-row (see the order above); null when
     // there is no property pane or no such property.
@@ -63,9 +64,10 @@ public:
     // The row's text; empty without an active view or such a row.
     std::string GetPropValue(const std::string& property, const std::string& caption) const;
 
-    int SetPropValue(const std::string& property, const std::string& caption, const std::string& text);
-    int SetSubPropValue(const std::string& property, const std::string& caption, const std::string& subCaption,
-                        const std::string& text);
+    // The writes (virtual: a page's tests record them).
+    virtual int SetPropValue(const std::string& property, const std::string& caption, const std::string& text);
+    virtual int SetSubPropValue(const std::string& property, const std::string& caption,
+                                const std::string& subCaption, const std::string& text);
 
     // The name of the pseudo state chosen on the property pane's toolbar
     // (that of the normal state, code 1, when none is chosen or a CSS view
