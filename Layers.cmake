@@ -55,6 +55,7 @@ lum_layer(luminstaller USES launchers)
 
 # The IDE: the window framework, its kits, the design model and the IDE.
 lum_layer(lumstrings USES platform)
+lum_layer(lumdebugctl USES platform)
 lum_layer(lummfc USES lumstrings lumpaint)
 lum_layer(lumimagekit USES lumstrings lumpaint)
 lum_layer(lumcodeedit USES lummfc)
@@ -62,7 +63,7 @@ lum_layer(lumuikit USES lummfc)
 lum_layer(lumdesignmodel USES lumstrings lumcore lumscripttool)
 lum_layer(lumdesignkit USES lumdesignmodel lumuikit lumimagekit lumwidgets)
 lum_layer(lumsheetdesign USES lumdesignkit lumsheet)
-lum_layer(lumide USES lumdesignkit lumcodeedit lumsqlite lumdevice)
+lum_layer(lumide USES lumdesignkit lumcodeedit lumsqlite lumdevice lumdebugctl lumsheetdesign)
 lum_layer(lumemit USES lumdesignmodel lumjson)
 # The source-control adaptors and the interface they share with the IDE.
 lum_layer(vcs USES lumdesignkit)

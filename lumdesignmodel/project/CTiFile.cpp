@@ -12,10 +12,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <strings.h>
 #include <sys/stat.h>
@@ -363,6 +365,22 @@ int CTiFile::OpenLockedDescriptor(const char* path)
     return path && *path ? OpenLocked(path) : -1;
 }
 
+namespace {
+
+// Read from /proc rather than set and put back with umask(), which would
+// change it for every thread for a moment; 022 when it cannot be read.
+mode_t ProcessUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
+            return mode_t(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+    return 022;
+}
+
+}  // namespace
+
 int CTiFile::ReplaceFile(const char* path, const void* data, size_t size)
 {
     if (!path || !*path || (!data && size))
@@ -373,9 +391,14 @@ int CTiFile::ReplaceFile(const char* path, const void* data, size_t size)
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return -1;
+    // The temporary file is made 0600; the file it becomes keeps the old
+    // file's mode, and a new file takes the mode any other new file of the
+    // process would (0666 less the umask).
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0)
         (void)::fchmod(fd, (old.st_mode & 07777) | 0600);
+    else
+        (void)::fchmod(fd, 0666 & ~ProcessUmask());
     const auto* bytes = static_cast<const unsigned char*>(data);
     bool ok = true;
     for (size_t done = 0; ok && done < size;) {

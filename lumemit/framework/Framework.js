@@ -106,8 +106,18 @@ function __registerScript(name, script) {
     var names = [], found, declared = new RegExp('^' + indent + 'function\\s+([A-Za-z_$][\\w$]*)\\s*\\(', 'gm');
     while ((found = declared.exec(body)) !== null)
         names.push(found[1]);
-    var members = new Function(body + '\nreturn {' + names.map(function (n) { return n + ': ' + n; }).join(', ') +
-                               '};').call(this);
+    var exports = '\nreturn {' + names.map(function (n) { return n + ': ' + n; }).join(', ') + '};';
+    // Compiled under the generated file's name with its lines where they
+    // stand in that file, so that a debugger's breakpoints and stops on the
+    // file are those of the code that runs. The name is a URL with its
+    // spaces written %20 (a name with a blank is not taken).
+    var caller = /\(?((?:file|https?):\/\/[^()]*):(\d+):\d+\)?$/.exec((new Error().stack || '').split('\n')[2] || '');
+    var members;
+    if (caller)
+        members = (0, eval)(new Array(Number(caller[2])).join('\n') + '(function () {' + body + exports + '\n})\n//# sourceURL=' +
+                            caller[1].replace(/ /g, '%20')).call(this);
+    else
+        members = new Function(body + exports).call(this);
     for (var i = 0; i < names.length; ++i)
         this[names[i]] = members[names[i]];
 }

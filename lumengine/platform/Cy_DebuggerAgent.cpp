@@ -2,13 +2,11 @@
 #include "lumengine/platform/Cy_DebuggerAgent.h"
 
 #include "lumv8base/script/Cy_ScriptEngine.h"
+#include "platform/net/Socket.h"
 
 #include <v8-inspector.h>
 
 #include <arpa/inet.h>
-#include <linux/inet_diag.h>
-#include <linux/netlink.h>
-#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -149,54 +147,8 @@ Cy_DebuggerAgent::~Cy_DebuggerAgent()
 
 int64_t Cy_DebuggerAgent::PeerUid(int fd)
 {
-    sockaddr_in local{}, peer{};
-    socklen_t length = sizeof local;
-    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET)
-        return -1;
-    length = sizeof peer;
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
-        return -1;
-    const int diag = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    if (diag < 0)
-        return -1;
-    struct {
-        nlmsghdr header;
-        inet_diag_req_v2 request;
-    } ask{};
-    ask.header.nlmsg_len = sizeof ask;
-    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    ask.header.nlmsg_flags = NLM_F_REQUEST;
-    ask.request.sdiag_family = AF_INET;
-    ask.request.sdiag_protocol = IPPROTO_TCP;
-    ask.request.idiag_states = ~0u;
-    // The peer's own socket: its source is our peer address, its
-    // destination our local one.
-    ask.request.id.idiag_sport = peer.sin_port;
-    ask.request.id.idiag_dport = local.sin_port;
-    ask.request.id.idiag_src[0] = peer.sin_addr.s_addr;
-    ask.request.id.idiag_dst[0] = local.sin_addr.s_addr;
-    ask.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
-    ask.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
-    sockaddr_nl kernel{};
-    kernel.nl_family = AF_NETLINK;
-    int64_t uid = -1;
-    if (::sendto(diag, &ask, sizeof ask, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) == sizeof ask) {
-        alignas(nlmsghdr) char answer[8192];
-        pollfd p{diag, POLLIN, 0};
-        ssize_t left = ::poll(&p, 1, 1000) > 0 ? ::recv(diag, answer, sizeof answer, 0) : -1;
-        for (auto* h = reinterpret_cast<nlmsghdr*>(answer); left > 0 && NLMSG_OK(h, static_cast<unsigned>(left));
-             h = NLMSG_NEXT(h, left)) {
-            if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY)
-                break;
-            const auto* msg = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
-            if (msg->id.idiag_sport == peer.sin_port && msg->id.idiag_dport == local.sin_port) {
-                uid = msg->idiag_uid;
-                break;
-            }
-        }
-    }
-    ::close(diag);
-    return uid;
+    uint32_t uid = 0;
+    return plat::LocalPeerOwner(fd, &uid, nullptr) ? static_cast<int64_t>(uid) : -1;
 }
 
 int Cy_DebuggerAgent::StartAndWait(v8::Local<v8::Context> context, int port)

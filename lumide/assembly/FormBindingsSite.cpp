@@ -8,6 +8,7 @@
 #include "lumdata/Cy_DatasetArray.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -90,6 +91,11 @@ const project::CQDTreeModel* FrameBinding::ProjectTree()
     if (model == nullptr || model->GetProjectItem() == nullptr)
         return nullptr;
     return &model->GetTree();
+}
+
+bool FrameBinding::AskAnimationTrigger(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger)
+{
+    return AskFrameAnimationTrigger(component, animation, trigger);
 }
 
 }  // namespace lumide

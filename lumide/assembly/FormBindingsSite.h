@@ -1,10 +1,10 @@
 // Dataset binding joined to the main frame: the property pane's rows
 // (their type codes and column lists) and pseudo state, the default
 // screen's global datasets and the project explorer's tree, read from the
-// frame at each ask. The inner-binding dialog, the bind item editor, the
-// animation trigger dialog and the dataset contents editor keep the
-// answers of none until the IDE has them, so those asks answer as
-// cancelled.
+// frame at each ask, and the animation trigger question over the frame.
+// The inner-binding dialog, the bind item editor and the dataset contents
+// editor keep the answers of none until the IDE has them, so those asks
+// answer as cancelled.
 #pragma once
 
 #include "lumide/core/BindingSite.h"
@@ -18,6 +18,7 @@ public:
     NamedObjects GlobalDatasets() override;
     Cy_XString CurrentPseudo() override;
     const project::CQDTreeModel* ProjectTree() override;
+    bool AskAnimationTrigger(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger) override;
 };
 
 }  // namespace lumide

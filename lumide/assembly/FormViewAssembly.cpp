@@ -33,6 +33,7 @@
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
 #include "lumide/views/style/CBarStyleProperty.h"
+#include "lumide/assembly/AnimationAssembly.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
@@ -310,6 +311,7 @@ public:
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
     void ShowInStylePane(Cy_Object* object) override { lumide::ShowInFrameStylePane(object); }
+    bool EditEffect(CTiPropGridItem* row) override { return lumide::RunFrameEffectEditor(row); }
     bool RefusesEdits() override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();

@@ -18,6 +18,8 @@ public:
     void ShowSelection(const project::SelectionShown& shown) override;
     // The style property pane follows a locked or read-only file.
     void SetFollowingPanesReadOnly(int on) override;
+    // The generate commands go to the frame's generate manager.
+    bool RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo) override;
 };
 
 }  // namespace lumide

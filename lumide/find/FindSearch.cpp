@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ constexpr std::string_view kCdataFolded = "<![cdata[";
 constexpr std::string_view kCdataEnd = "]]>";
 constexpr std::string_view kEmptyScript = "<Script></Script>";
 constexpr size_t kReadBlock = size_t(1) << 20;
+constexpr size_t kFirstBlock = size_t(4) << 10;
 
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
@@ -77,7 +79,8 @@ struct ScanBuffers {
 
     void Grow(size_t size)
     {
-        auto larger = std::make_unique<char[]>(size);
+        // Left unset: every byte is read into before it is looked at.
+        std::unique_ptr<char[]> larger(new char[size]);
         if (capacity > 0)
             std::memcpy(larger.get(), block.get(), capacity);
         block = std::move(larger);
@@ -315,8 +318,12 @@ void WriteSkip(FindOutput& output, const std::string& path, int error)
 // block makes the block grow until the line fits. False on a read error.
 bool ScanFile(int fd, FileScan& scan, ScanBuffers& buffers, int& error)
 {
-    if (buffers.capacity == 0)
-        buffers.Grow(kReadBlock);
+    // The block grows to the largest file read so far, up to its cap: most
+    // files are small, and one read takes a whole file.
+    struct stat status {};
+    const size_t wanted = ::fstat(fd, &status) == 0 && status.st_size > 0 ? size_t(status.st_size) + 1 : kReadBlock;
+    if (buffers.capacity < std::clamp(wanted, kFirstBlock, kReadBlock))
+        buffers.Grow(std::clamp(wanted, kFirstBlock, kReadBlock));
     size_t filled = 0;
     for (;;) {
         if (filled == buffers.capacity)

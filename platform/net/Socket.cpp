@@ -11,6 +11,9 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <new>
@@ -626,6 +629,62 @@ void Waker::Drain()
         return;
     uint64_t value = 0;
     [[maybe_unused]] ssize_t got = read(fd_, &value, sizeof value);
+}
+
+bool LocalPeerOwner(SOCKET s, uint32_t* uid, uint64_t* inode)
+{
+    sockaddr_in local{}, peer{};
+    socklen_t length = sizeof local;
+    if (::getsockname(s, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET)
+        return false;
+    length = sizeof peer;
+    if (::getpeername(s, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return false;
+    const int diag = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (diag < 0)
+        return false;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header.nlmsg_len = sizeof ask;
+    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    ask.header.nlmsg_flags = NLM_F_REQUEST;
+    ask.request.sdiag_family = AF_INET;
+    ask.request.sdiag_protocol = IPPROTO_TCP;
+    ask.request.idiag_states = ~0u;
+    // The peer's own socket: its source is our peer address, its
+    // destination our local one.
+    ask.request.id.idiag_sport = peer.sin_port;
+    ask.request.id.idiag_dport = local.sin_port;
+    ask.request.id.idiag_src[0] = peer.sin_addr.s_addr;
+    ask.request.id.idiag_dst[0] = local.sin_addr.s_addr;
+    ask.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    ask.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    bool found = false;
+    if (::sendto(diag, &ask, sizeof ask, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) == sizeof ask) {
+        alignas(nlmsghdr) char answer[8192];
+        pollfd p{diag, POLLIN, 0};
+        ssize_t left = ::poll(&p, 1, 1000) > 0 ? ::recv(diag, answer, sizeof answer, 0) : -1;
+        for (auto* h = reinterpret_cast<nlmsghdr*>(answer); left > 0 && NLMSG_OK(h, static_cast<unsigned>(left));
+             h = NLMSG_NEXT(h, left)) {
+            if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY)
+                break;
+            const auto* msg = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+            if (msg->id.idiag_sport == peer.sin_port && msg->id.idiag_dport == local.sin_port) {
+                if (uid)
+                    *uid = msg->idiag_uid;
+                if (inode)
+                    *inode = msg->idiag_inode;
+                found = true;
+                break;
+            }
+        }
+    }
+    ::close(diag);
+    return found;
 }
 
 }  // namespace plat

@@ -159,6 +159,11 @@ int32_t BytesWaiting(SOCKET s);
 // The socket's pending error as a Windows Sockets number (0 when none);
 // reading it clears it.
 int32_t PendingError(SOCKET s);
+// The user owning the other end of a TCP connection on this machine, and
+// that socket's inode (0 until its listener has accepted it), from the
+// kernel's socket diagnostics; false when it cannot be found (not IPv4,
+// or the peer is not a local socket).
+bool LocalPeerOwner(SOCKET s, uint32_t* uid, uint64_t* inode);
 
 int32_t SetReuseAddress(SOCKET s, bool on);
 int32_t SetKeepAlive(SOCKET s, bool on);

@@ -186,6 +186,14 @@ TEST_F(CTiFileTest, ReplaceFileSwapsTheWholeFileOrLeavesTheOldOne)
     struct stat info {};
     ASSERT_EQ(0, ::stat(path.c_str(), &info));
     EXPECT_EQ(0640u, info.st_mode & 0777u);  // the old file's mode is kept
+    // A new file takes the mode of any new file, not the temporary's 0600.
+    const mode_t mask = ::umask(022);
+    const std::string fresh = (m_folder / "fresh.xml").string();
+    ASSERT_EQ(0, CTiFile::ReplaceFile(fresh.c_str(), Cy_XString("<n/>")));
+    ::umask(mask);
+    ASSERT_EQ(0, ::stat(fresh.c_str(), &info));
+    EXPECT_EQ(0644u, info.st_mode & 0777u);
+    fs::remove(fresh);
 
     // A write cut short (the process's file-size cap) keeps the old text and
     // leaves no temporary file behind.

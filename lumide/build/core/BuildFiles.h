@@ -1,6 +1,6 @@
 // File helpers the build core shares: whole reads under a ceiling, whole
 // writes through a temporary file renamed over the old one, and the small
-// path tests the Parts' algorithms repeat.
+// path tests the build's steps repeat.
 #pragma once
 
 #include <cstdint>

@@ -54,8 +54,8 @@ BoundStatement UpdateStatement(const std::string& table, const std::string& colu
 BoundStatement DeleteStatement(const std::string& table, int32_t rowid);
 
 // The editable grid of a database view: its edits as statements run on
-// the view's connection, the table re-queried after them as the Part of
-// each edit says.
+// the view's connection, the table re-queried after each edit so the grid
+// shows what the table now holds.
 class RecordGridEdits {
 public:
     // The question asked before rows are deleted: true for Yes.

@@ -4,6 +4,7 @@
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -151,6 +152,122 @@ void CopyContents(_xmlNode* target, _xmlNode* source)
 }
 
 }  // namespace InnerDatasetsDetail
+
+namespace {
+
+// Whether the bytes are text an element can hold: UTF-8 of characters
+// that XML allows (no other control characters, no surrogates).
+bool IsXmlText(const std::string& bytes)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = at + bytes.size();
+    while (at < end) {
+        const unsigned char lead = *at;
+        int more = 0;
+        uint32_t code = lead;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            code = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            more = lead <= 0xEF ? 2 : -1;
+            code = lead & 0x0F;
+        } else if (lead >= 0xC2) {
+            more = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (more < 0 || end - at <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((at[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (at[i] & 0x3F);
+        }
+        // Overlong forms, surrogates, and what lies past the last plane.
+        if ((more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+            (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
+            return false;
+        if (code < 0x20 && code != 0x09 && code != 0x0A && code != 0x0D)
+            return false;
+        at += more + 1;
+    }
+    return true;
+}
+
+// The element's text, taken literally.
+void SetCellText(_xmlNode* element, const std::string& text)
+{
+    while (_xmlNode* child = element->children) {
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+    }
+    if (!text.empty())
+        if (_xmlNode* node = xmlNewDocTextLen(element->doc, reinterpret_cast<const xmlChar*>(text.data()), int(text.size()));
+            node && !xmlAddChild(element, node))
+            xmlFreeNode(node);
+}
+
+std::string CellAttr(_xmlNode* element, const char* name)
+{
+    xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+}
+
+}  // namespace
+
+bool DecodeBlobCell(const std::string& cell, std::string& out)
+{
+    std::string digits;
+    size_t padding = 0;
+    for (const char c : cell) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        if (c == '=') {
+            ++padding;
+            continue;
+        }
+        if (padding || CyBase64DigitValue(static_cast<unsigned char>(c)) < 0)
+            return false;
+        digits += c;
+    }
+    if (padding > 2 || digits.size() % 4 == 1 || (padding && (digits.size() + padding) % 4 != 0))
+        return false;
+    Cy_Buffer bytes;
+    (void)bytes.DecodeBase64(digits.c_str(), int(digits.size()));
+    std::string text(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
+    if (!IsXmlText(text))
+        return false;
+    out.swap(text);
+    return true;
+}
+
+void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob, const std::string& dataset,
+                      const std::function<void(const std::string&)>& keptLine)
+{
+    int index = 0;
+    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row), ++index)
+        for (_xmlNode* cell = xmlFirstElementChild(row); cell; cell = xmlNextElementSibling(cell)) {
+            if (xmlStrcmp(cell->name, reinterpret_cast<const xmlChar*>("Col")) != 0 || CellAttr(cell, "id") != id)
+                continue;
+            xmlChar* content = xmlNodeGetContent(cell);
+            const std::string text = content ? reinterpret_cast<const char*>(content) : "";
+            xmlFree(content);
+            if (toBlob) {
+                const Cy_Buffer bytes(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+                const Cy_XString encoded = bytes.EncodeBase64();
+                SetCellText(cell, encoded.GetString());
+            } else if (std::string decoded; DecodeBlobCell(text, decoded)) {
+                SetCellText(cell, decoded);
+            } else if (keptLine) {
+                keptLine("The value of column '" + id + "' in row " + std::to_string(index) + " of dataset '" + dataset +
+                         "' is not valid Base64 and keeps its text.");
+            }
+        }
+}
+
 
 using namespace InnerDatasetsDetail;
 

@@ -7,6 +7,8 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 struct _xmlNode;
@@ -20,6 +22,19 @@ namespace lumide::formbindings {
 // The non-empty ids of the `Column` children (name without case) of the
 // dataset element's `ColumnInfo`, in order; the count.
 int ListColumnIds(_xmlNode* dataset, std::vector<Cy_XString>& out);
+
+// The text a BLOB cell stands for: its Base64 (blanks between the digits
+// allowed, the padding only at the end) decoded to text an element can
+// hold (UTF-8 of characters XML allows); false, out untouched, otherwise.
+bool DecodeBlobCell(const std::string& cell, std::string& out);
+
+// A column's cells in every `Row` of rows when its type goes from or to
+// BLOB: to BLOB a cell's text becomes the Base64 of its bytes; from BLOB
+// the Base64 gives way to the text it stands for. A cell that does not
+// decode keeps its text, and keptLine gets "The value of column 'a' in row
+// 2 of dataset 'ds1' is not valid Base64 and keeps its text.".
+void ConvertBlobCells(_xmlNode* rows, const std::string& id, bool toBlob, const std::string& dataset,
+                      const std::function<void(const std::string&)>& keptLine);
 
 // What rewriting needs of the property pane: its object, and its
 // `innerdataset` row shown again with a new value.

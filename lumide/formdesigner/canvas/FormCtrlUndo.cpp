@@ -22,6 +22,7 @@
 #include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/formdesigner/bindings/BindItems.h"
+#include "lumide/formdesigner/bindings/InnerDatasets.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/canvas/FormNodes_p.h"
 #include "lumide/formdesigner/edits/FormUndo.h"
@@ -785,75 +786,6 @@ void SetText(_xmlNode* element, const std::string& text)
             xmlFreeNode(node);
 }
 
-// Whether the bytes are text an element can hold: UTF-8 of characters
-// that XML allows (no other control characters, no surrogates).
-bool IsXmlText(const std::string& bytes)
-{
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = at + bytes.size();
-    while (at < end) {
-        const unsigned char lead = *at;
-        int more = 0;
-        uint32_t code = lead;
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            code = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            more = lead <= 0xEF ? 2 : -1;
-            code = lead & 0x0F;
-        } else if (lead >= 0xC2) {
-            more = 1;
-            code = lead & 0x1F;
-        } else if (lead >= 0x80) {
-            return false;
-        }
-        if (more < 0 || end - at <= more)
-            return false;
-        for (int i = 1; i <= more; ++i) {
-            if ((at[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (at[i] & 0x3F);
-        }
-        // Overlong forms, surrogates, and what lies past the last plane.
-        if ((more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
-            (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
-            return false;
-        if (code < 0x20 && code != 0x09 && code != 0x0A && code != 0x0D)
-            return false;
-        at += more + 1;
-    }
-    return true;
-}
-
-// The text a BLOB cell stands for: its Base64 (blanks between the digits
-// allowed, the padding only at the end) decoded to text an element can
-// hold; false, out untouched, for anything else.
-bool DecodeBlobCell(const std::string& cell, std::string& out)
-{
-    std::string digits;
-    size_t padding = 0;
-    for (const char c : cell) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        if (padding || CyBase64DigitValue(static_cast<unsigned char>(c)) < 0)
-            return false;
-        digits += c;
-    }
-    if (padding > 2 || digits.size() % 4 == 1 || (padding && (digits.size() + padding) % 4 != 0))
-        return false;
-    Cy_Buffer bytes;
-    (void)bytes.DecodeBase64(digits.c_str(), int(digits.size()));
-    std::string text(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
-    if (!IsXmlText(text))
-        return false;
-    out.swap(text);
-    return true;
-}
-
 // A line in the output pane.
 void AddOutputLine(lumide::FrameShellSite& shell, const std::string& text)
 {
@@ -863,36 +795,12 @@ void AddOutputLine(lumide::FrameShellSite& shell, const std::string& text)
         shell.AddMessage(Cy_XString(text.c_str()));
 }
 
-// The output pane's line naming a BLOB cell that stays as it is.
-void AddKeptCellLine(lumide::FrameShellSite& shell, const std::string& dataset, const std::string& column, int row)
-{
-    AddOutputLine(shell, "The value of column '" + column + "' in row " + std::to_string(row) + " of dataset '" + dataset +
-                  "' is not valid Base64 and keeps its text.");
-}
-
-// A column's cells when its type goes from or to BLOB: Base64 text and the
-// text it stands for trade places. A cell that does not decode keeps its
-// text, and a line in the output pane names it.
+// A column's cells when its type goes from or to BLOB, each cell that does
+// not decode named in the output pane.
 void ConvertBlobCells(lumide::FrameShellSite& shell, _xmlNode* rows, const std::string& id, bool toBlob, const std::string& dataset)
 {
-    int index = 0;
-    for (_xmlNode* row = rows ? xmlFirstElementChild(rows) : nullptr; row; row = xmlNextElementSibling(row), ++index)
-        for (_xmlNode* cell = xmlFirstElementChild(row); cell; cell = xmlNextElementSibling(cell)) {
-            if (xmlStrcmp(cell->name, reinterpret_cast<const xmlChar*>("Col")) != 0 ||
-                lumide::formnodes::ElementAttr(cell, "id") != id)
-                continue;
-            xmlChar* content = xmlNodeGetContent(cell);
-            const std::string text = content ? reinterpret_cast<const char*>(content) : "";
-            xmlFree(content);
-            if (toBlob) {
-                const Cy_Buffer bytes(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
-                SetText(cell, UndoText(bytes.EncodeBase64()));
-            } else if (std::string decoded; DecodeBlobCell(text, decoded)) {
-                SetText(cell, decoded);
-            } else {
-                AddKeptCellLine(shell, dataset, id, index);
-            }
-        }
+    lumide::formbindings::ConvertBlobCells(rows, id, toBlob, dataset,
+                                           [&](const std::string& line) { AddOutputLine(shell, line); });
 }
 
 }  // namespace FormUndoHostDetail

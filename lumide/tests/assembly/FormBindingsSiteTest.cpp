@@ -9,6 +9,9 @@
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
+#include "lumide/animation/ui/DlgAniTrigger.h"
+#include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
@@ -111,6 +114,23 @@ TEST_F(FormBindingsSite, TheSiteAnswersFromTheFramesPanes)
     std::vector<std::pair<Cy_XString, Cy_XString>> pairs;
     EXPECT_FALSE(site.AskInnerBinding(nullptr, nullptr, pairs));
     EXPECT_EQ(site.RunBindItemEditor(fb::BindItemEditorRequest()), nullptr);
+    // The trigger question is the frame's: a dropped object without effect
+    // properties of its own is answered as cancelled before it shows; a
+    // component's choice is answered.
+    Cy_XString trigger("untouched");
+    Cy_ObjectPtrT<Cy_MoveAnimation> animation(new Cy_MoveAnimation);
+    EXPECT_FALSE(site.AskAnimationTrigger(animation.Get(), animation.Get(), trigger));
+    EXPECT_STREQ(trigger.GetString(), "untouched");
+    Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
+    plat::headless::ScriptWhenBlocked([] {
+        HWND dialog = FindWindowW(nullptr, u"Select Animation Trigger");
+        ASSERT_NE(dialog, nullptr);
+        SendDlgItemMessageW(dialog, lumide::animation::kIdTriggerList, LB_SETCURSEL, 2, 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(lumide::animation::kIdTriggerList, LBN_SELCHANGE), 0);
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(site.AskAnimationTrigger(component.Get(), animation.Get(), trigger));
+    EXPECT_STREQ(trigger.GetString(), "moveeffect");
 
     EXPECT_EQ(site.ProjectTree(), &projectPane->GetModel().GetTree());
     EXPECT_EQ(canvas->GetProjectTree(), site.ProjectTree()) << "the invisible pane reads the same tree";

@@ -33,7 +33,7 @@ bool XmllintAccepts(const std::string& bytes)
 TEST(ProjectDefaultFiles, GlobalVariables)
 {
     std::string bytes = Bytes(lumide::kResDefaultGlobalVariables);
-    EXPECT_EQ(bytes, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<GlobalVariables/>\n");
+    EXPECT_EQ(bytes, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<GlobalVariables/>");
     EXPECT_TRUE(XmllintAccepts(bytes));
 }
 

@@ -1,0 +1,382 @@
+// The chart contents editor's model (see the header for the XML).
+#include "lumide/contents/core/ChartFormatsModel.h"
+
+#include "lumide/contents/core/ContentsHost.h"
+#include "lumide/contents/core/PropertyRows_p.h"
+#include "lumide/contents/core/SaveXmlDocText.h"
+#include "lumide/formdesigner/edits/FormClipboard.h"
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumdesignmodel/util/TiNames.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace lumide::contents {
+
+using namespace xml;
+
+namespace {
+
+using rows::kReadOnlyFlag;
+using rows::kStyleFlag;
+const char* const kControlClasses[6] = {"ChartBoard", "ChartLegend", "ChartTitle", "ChartAxis", "ChartAxis", "ChartAxis"};
+const char* const kControlElements[6] = {"ChartBoard", "ChartLegend", "ChartTitle", "ChartAxis", "ChartAxis", "ChartAxis"};
+
+std::string NumberedName(const char* base, const std::vector<std::string>& taken)
+{
+    for (int i = 0;; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%02d", base, i);
+        if (std::find(taken.begin(), taken.end(), name) == taken.end())
+            return name;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitPropertyPath(const std::string& id)
+{
+    std::vector<std::string> parts(1);
+    for (size_t i = 0; i < id.size(); ++i) {
+        if (id[i] == '\\' && i + 1 < id.size() && id[i + 1] == '.')
+            parts.back() += id[++i];
+        else if (id[i] == '.')
+            parts.emplace_back();
+        else
+            parts.back() += id[i];
+    }
+    return parts;
+}
+
+std::string MakeStyleText(Cy_Object* object, const std::string& overrideName, const std::string& overrideState,
+                          const std::string& overrideText)
+{
+    auto* visual = CyObjectAs<Cy_VisualObject>(object);
+    if (!visual)
+        return std::string();
+    // The normal state first, then the table's other states in its order.
+    std::vector<int> codes = {1};
+    const _MAP_OBJSTATUS_INFO* table = visual->GetObjStatusMap();
+    for (int i = 0; table && i < visual->GetObjStatusMapCount(); ++i) {
+        const int code = table[i].statusValue == 0 ? 1 : table[i].statusValue;
+        if (std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
+    }
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    std::string text;
+    for (const int code : codes) {
+        const std::string state = Cy_CSSObject::GetPseudoString(code).GetString();
+        std::string declarations;
+        for (int i = 0; i < CyObjMapCount(map); ++i) {
+            const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+            const char* name = row ? CyPropInfoName(&row->info) : nullptr;
+            if (!name || !(row->info.flags & kStyleFlag))
+                continue;
+            std::string value;
+            const bool overridden = !overrideName.empty() && CompareStrNoCase(overrideName.c_str(), name) == 0 &&
+                                    CompareStrNoCase(overrideState.c_str(), code == 1 ? "" : state.c_str()) == 0;
+            if (overridden) {
+                value = overrideText.empty() ? " " : overrideText;
+            } else {
+                Cy_Variant read;
+                if (GetObjProperty(object, name, read, code == 1 ? "" : state.c_str()) < 0 || read.IsEmptyOrNull())
+                    continue;
+                value = read.ToString().GetString();
+            }
+            if (!value.empty())
+                declarations += std::string(name) + ":" + value + ";";
+        }
+        if (declarations.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += code == 1 ? declarations : ":" + state + " {" + declarations + "}";
+    }
+    return text;
+}
+
+void WriteObjectNode(_xmlNode* element, Cy_Object* object)
+{
+    if (!element || !object)
+        return;
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        const char* name = row ? CyPropInfoName(&row->info) : nullptr;
+        if (!name || !isVisibleProp(&row, false) || (row->info.flags & (kStyleFlag | kReadOnlyFlag)) ||
+            std::strcmp(name, "id") == 0)
+            continue;
+        Cy_Variant value;
+        if (object->GetProperty(Cy_XString(name), value) < 0)
+            continue;
+        const std::string text = value.ToString().GetString();
+        if (!text.empty() && text != (row->info.defaultText ? row->info.defaultText : ""))
+            SetAttr(element, name, text);
+    }
+    if (auto* visual = CyObjectAs<Cy_VisualObject>(object); visual && visual->GetObjStatusMapCount() > 0)
+        SetAttr(element, "style", MakeStyleText(object));
+}
+
+ChartFormatsModel::ChartFormatsModel(ContentsHost& host, Cy_PlatformGlobal* global, Cy_Object* chart)
+    : m_host(host), m_global(global), m_chart(chart), m_doc(nullptr, FreeDoc)
+{
+}
+
+ChartFormatsModel::~ChartFormatsModel() { Clear(); }
+
+_xmlNode* ChartFormatsModel::FormatsNode() const { return m_doc ? xmlDocGetRootElement(m_doc.get()) : nullptr; }
+
+bool ChartFormatsModel::Open(const std::string& formatsText, const std::string& formatId)
+{
+    Clear();
+    // The text comes from the form file or the Source page.
+    if (formatsText.size() > formclipboard::kMaxClipboardUnits * 3)
+        return false;
+    m_doc.reset(CyXmlReadMemory(formatsText.c_str(), int(formatsText.size()), "noname.xml"));
+    _xmlNode* formats = FormatsNode();
+    if (!formats)
+        return false;
+    if (!FirstChild(formats, "Format"))
+        SetAttr(xmlNewChild(formats, nullptr, X("Format"), nullptr), "id", "default");
+    m_current = formatId;
+    if (!FormatNamed(m_current))
+        m_current = Attr(FirstChild(formats, "Format"), "id");
+    LoadCurrentFormat();
+    return true;
+}
+
+std::vector<std::string> ChartFormatsModel::FormatIds() const
+{
+    std::vector<std::string> ids;
+    for (_xmlNode* each = FirstChild(FormatsNode(), "Format"); each; each = xmlNextElementSibling(each))
+        ids.push_back(Attr(each, "id"));
+    return ids;
+}
+
+_xmlNode* ChartFormatsModel::FormatNamed(const std::string& id) const
+{
+    for (_xmlNode* each = FirstChild(FormatsNode(), "Format"); each; each = xmlNextElementSibling(each))
+        if (Attr(each, "id") == id)
+            return each;
+    return nullptr;
+}
+
+bool ChartFormatsModel::SelectFormat(const std::string& id)
+{
+    if (!FormatNamed(id))
+        return false;
+    m_current = id;
+    LoadCurrentFormat();
+    return true;
+}
+
+void ChartFormatsModel::Clear()
+{
+    m_controls.clear();
+    m_controlElements.clear();
+    m_series.clear();
+}
+
+Cy_Object* ChartFormatsModel::MakeObject(const char* className)
+{
+    Cy_ClassObjectBase* classObject = GetClassObjectBase(className, nullptr, m_global, 1);
+    return classObject ? classObject->CreateInstanceObject() : nullptr;
+}
+
+void ChartFormatsModel::LoadCurrentFormat()
+{
+    Clear();
+    _xmlNode* format = FormatNamed(m_current);
+    if (!format)
+        return;
+    for (int i = 0; i < 6; ++i) {
+        Cy_ObjectPtrT<Cy_Object> object(MakeObject(kControlClasses[i]));
+        if (!object)
+            return;
+        _xmlNode* element = nullptr;
+        if (i < 3) {
+            element = FirstChild(format, kControlElements[i]);
+        } else {
+            for (_xmlNode* each = FirstChild(format, "ChartAxis"); each && !element; each = xmlNextElementSibling(each))
+                if (xmlStrcmp(each->name, X("ChartAxis")) == 0 && Attr(each, "id") == kControlNames[i])
+                    element = each;
+        }
+        if (!element) {
+            // A missing control gets its class defaults.
+            element = xmlNewChild(format, nullptr, X(kControlElements[i]), nullptr);
+            SetAttr(element, "id", kControlNames[i]);
+            WriteObjectNode(element, object.Get());
+        }
+        Cy_XmlNode node(element);
+        (void)object->LoadObject(m_chart, node);
+        m_controls.push_back(object);
+        m_controlElements.push_back(element);
+    }
+    _xmlNode* set = FirstChild(format, "ChartSeriesSet");
+    if (!set) {
+        SetAttr(xmlNewChild(format, nullptr, X("ChartSeriesSet"), nullptr), "id", "seriesset");
+        return;
+    }
+    for (_xmlNode* each = xmlFirstElementChild(set); each; each = xmlNextElementSibling(each)) {
+        Cy_ObjectPtrT<Cy_Object> series(MakeObject("ChartSeries"));
+        if (!series)
+            return;
+        Cy_XmlNode node(each);
+        (void)series->LoadObject(m_chart, node);
+        m_series.push_back(series);
+    }
+}
+
+Cy_Object* ChartFormatsModel::Control(int index) const
+{
+    return index >= 0 && index < int(m_controls.size()) ? m_controls[size_t(index)].Get() : nullptr;
+}
+
+_xmlNode* ChartFormatsModel::ControlElement(int index) const
+{
+    return index >= 0 && index < int(m_controlElements.size()) ? m_controlElements[size_t(index)] : nullptr;
+}
+
+Cy_Object* ChartFormatsModel::Series(int index) const
+{
+    return index >= 0 && index < int(m_series.size()) ? m_series[size_t(index)].Get() : nullptr;
+}
+
+_xmlNode* ChartFormatsModel::SeriesElement(int index) const
+{
+    _xmlNode* at = xmlFirstElementChild(FirstChild(FormatNamed(m_current), "ChartSeriesSet"));
+    for (int i = 0; at && i < index; ++i)
+        at = xmlNextElementSibling(at);
+    return index >= 0 ? at : nullptr;
+}
+
+std::string ChartFormatsModel::AddFormat(bool copyCurrent)
+{
+    _xmlNode* formats = FormatsNode();
+    if (!formats)
+        return std::string();
+    _xmlNode* current = FormatNamed(m_current);
+    _xmlNode* fresh = copyCurrent && current ? xmlDocCopyNode(current, m_doc.get(), 1)
+                                             : xmlNewDocNode(m_doc.get(), nullptr, X("Format"), nullptr);
+    if (!fresh || !xmlAddChild(formats, fresh)) {
+        if (fresh)
+            xmlFreeNode(fresh);
+        return std::string();
+    }
+    const std::string id = NumberedName("format", FormatIds());
+    SetAttr(fresh, "id", id);
+    m_current = id;
+    LoadCurrentFormat();
+    return id;
+}
+
+bool ChartFormatsModel::DeleteFormat(const std::string& formatInUse)
+{
+    if (FormatIds().size() < 2)
+        return false;
+    if (m_current == formatInUse &&
+        !m_host.AskYesNo("This format is being used. Do you want to delete?", "Confirm"))
+        return false;
+    Clear();
+    Drop(FormatNamed(m_current));
+    m_current = Attr(FirstChild(FormatsNode(), "Format"), "id");
+    LoadCurrentFormat();
+    return true;
+}
+
+std::string ChartFormatsModel::RenameFormat(const std::string& name)
+{
+    std::string message;
+    if (name.empty()) {
+        message = "ID is empty. Enter ID";
+        m_host.ShowMessage(message, "Warning", 0x30);
+        return message;
+    }
+    CString check;
+    if (!CheckValidIDString(CString(name.c_str()), &check, 0)) {
+        message = check.ToUtf8();
+        m_host.ShowMessage(message, "Error", 0x10);
+        return message;
+    }
+    const std::vector<std::string> ids = FormatIds();
+    if (std::find(ids.begin(), ids.end(), name) != ids.end()) {
+        message = "ID '" + name + "' is already exist.";
+        m_host.ShowMessage(message, "Error", 0x10);
+        return message;
+    }
+    SetAttr(FormatNamed(m_current), "id", name);
+    m_current = name;
+    return message;
+}
+
+std::string ChartFormatsModel::AddSeries()
+{
+    _xmlNode* format = FormatNamed(m_current);
+    if (!format)
+        return std::string();
+    std::vector<std::string> taken;
+    for (int i = 0; i < SeriesCount(); ++i)
+        taken.push_back(Attr(SeriesElement(i), "id"));
+    Cy_ObjectPtrT<Cy_Object> series(MakeObject("ChartSeries"));
+    if (!series)
+        return std::string();
+    const std::string id = NumberedName("chartseries", taken);
+    series->SetName(id.c_str());
+    _xmlNode* set = FirstChild(format, "ChartSeriesSet");
+    if (!set) {
+        set = xmlNewChild(format, nullptr, X("ChartSeriesSet"), nullptr);
+        SetAttr(set, "id", "seriesset");
+    }
+    _xmlNode* element = xmlNewChild(set, nullptr, X("ChartSeries"), nullptr);
+    SetAttr(element, "id", id);
+    WriteObjectNode(element, series.Get());
+    m_series.push_back(series);
+    return id;
+}
+
+void ChartFormatsModel::DeleteSeries(int index)
+{
+    if (index < 0 || index >= SeriesCount())
+        return;
+    Drop(SeriesElement(index));
+    m_series.erase(m_series.begin() + index);
+}
+
+bool ChartFormatsModel::SetPlainProperty(Cy_Object* object, _xmlNode* element, const std::string& name,
+                                         const std::string& value)
+{
+    if (!object || !element)
+        return false;
+    // The object first: a value it refuses never reaches the element.
+    if (object->SetProperty(Cy_XString(name.c_str()), Cy_Variant(Cy_XString(value.c_str()))) < 0)
+        return false;
+    SetAttr(element, name.c_str(), value);
+    return true;
+}
+
+bool ChartFormatsModel::ApplyStyleChange(Cy_Object* object, _xmlNode* element, const std::string& id,
+                                         const std::string& value, const std::string& state)
+{
+    const std::vector<std::string> parts = SplitPropertyPath(id);
+    if (!object || !element || parts.size() < 2)
+        return false;
+    const std::string text = MakeStyleText(object, parts[1], state, value);
+    if (object->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString(text.c_str()))) < 0)
+        return false;
+    // The element keeps the text the object was given: the object answers
+    // its states' values only while they are applied.
+    SetAttr(element, "style", text);
+    return true;
+}
+
+std::string ChartFormatsModel::FormatsText() const { return SaveXmlDocText(FormatsNode()); }
+
+}  // namespace lumide::contents

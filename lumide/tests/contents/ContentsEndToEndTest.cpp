@@ -1,0 +1,230 @@
+// The contents models end to end on the orders sample's list form, opened
+// in the form view over the engine with the grid's and chart's classes:
+// its dataset edited through the model (a column added, a cell typed, two
+// rows pasted, a column to BLOB and back), every step undone through the
+// view's undo list back to the opened bytes; then a column and a row
+// kept, the chart's formats rewritten through the chart model, the form
+// saved into a scratch copy of the sample, and the generator run on it.
+#include "tests/contents/ContentsTestHost.h"
+#include "tests/formdesigner/view/FormViewTreeScene.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumide/formdesigner/bindings/InnerDatasets.h"
+#include "lumide/contents/core/BindItemModel.h"
+#include "lumide/contents/core/ChartFormatsModel.h"
+#include "lumide/contents/core/DatasetClipboard.h"
+#include "lumide/contents/core/DatasetElementModel.h"
+#include "lumide/contents/core/InnerContentsModel.h"
+#include "lumide/contents/core/SaveXmlDocText.h"
+#include "platform/module/Module.h"
+#include "platform/process/Process.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <filesystem>
+#include <optional>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace contents_test {
+
+namespace fs = std::filesystem;
+using namespace lumide::contents;
+
+// Generates the scratch project and answers the form's generated script.
+std::string Generate(const fs::path& project, const std::string& out, const char* form)
+{
+    plat::ProcessId generator = 0;
+    EXPECT_TRUE(plat::StartProcess(LUM_EMIT_PROGRAM, {"-A", (project / "start.jadl").string(), "-O", out, "-P", "orders"},
+                                   nullptr, generator));
+    int32_t code = -1;
+    EXPECT_TRUE(plat::WaitProcess(generator, code));
+    EXPECT_EQ(code, 0);
+    std::ifstream script(out + "/orders/forms/" + form + ".js", std::ios::binary);
+    std::ostringstream generated;
+    generated << script.rdbuf();
+    return generated.str();
+}
+
+std::string Sample(const std::string& name)
+{
+    std::ifstream in(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class ContentsEndToEnd : public form_design_view_test::FormViewTreeFixture {
+protected:
+    std::string FormText() const override { return Sample("forms/list.jfdl"); }
+    void PrepareEngine() override
+    {
+        for (const char* name : {"lumsheet", "lumplot"}) {
+            plat::ModuleHandle module = plat::LoadModule(name);
+            ASSERT_TRUE(module) << name;
+            (void)scene->Global()->RegisterModuleClasses(module);
+        }
+    }
+    void SetUp() override
+    {
+        FormViewTreeFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        contents.external = [this] { return canvas->GetPendingUndo(); };
+        contents.closeStep = [this] { (void)form->OnUndoPoint(); };
+        ASSERT_TRUE(model.Attach(item->FindObjectItem("dsCategory")->GetNode(),
+                                 form->GetInvObjByIDList(Cy_XString("dsCategory")), "dsCategory", formPath));
+    }
+
+    TestHost contents;
+    DatasetElementModel model{contents};
+    DatasetClipboard clipboard{model};
+};
+
+TEST_F(ContentsEndToEnd, DatasetEditsUndoAndTheSavedFormGenerates)
+{
+    const std::string opened = DocumentText(*view);
+    ASSERT_EQ(model.AddColumn(), 2);
+    ASSERT_TRUE(model.ChangeRowCell(0, 2, "first"));
+    const char rows[] = "<QdDatasetClipBoard><Row><Col id=\"code\">NW</Col><Col id=\"name\">Network</Col></Row>"
+                        "<Row><Col id=\"code\">TR</Col></Row></QdDatasetClipBoard>";
+    xmlDoc* pasted = xmlReadMemory(rows, int(sizeof(rows) - 1), "c.xml", nullptr, 0);
+    ASSERT_EQ(clipboard.PasteXml(DatasetList::Rows, xmlDocGetRootElement(pasted)), 3);
+    xmlFreeDoc(pasted);
+    ASSERT_TRUE(model.ChangeColumnCell(1, 1, "BLOB"));
+    ASSERT_TRUE(model.ChangeColumnCell(1, 1, "STRING"));
+    EXPECT_NE(DocumentText(*view), opened);
+    for (int step = 0; step < 5; ++step)
+        ASSERT_EQ(view->Undo(), 1) << step;
+    EXPECT_EQ(DocumentText(*view), opened);
+    model.ResetAndRefresh();
+
+    // What stays: a column with a cell, and the chart's second format.
+    ASSERT_EQ(model.AddColumn(), 2);
+    ASSERT_TRUE(model.ChangeRowCell(1, 2, "kept"));
+    _xmlNode* chart = item->FindObjectItem("chtTotals")->GetNode();
+    _xmlNode* formats = xml::FirstChild(chart, "Formats");
+    ASSERT_NE(formats, nullptr);
+    ChartFormatsModel charts(contents, scene->Global(), form->GetObjectByIDList(Cy_XString("chtTotals")));
+    ASSERT_TRUE(charts.Open(SaveXmlDocText(formats), "default"));
+    EXPECT_EQ(charts.AddFormat(true), "format00");
+    xml::DocPtr written(xmlReadMemory(charts.FormatsText().c_str(), int(charts.FormatsText().size()), "f.xml", nullptr,
+                                      XML_PARSE_NOBLANKS),
+                        xml::FreeDoc);
+    ASSERT_TRUE(written);
+    xml::CopyContent(formats, xmlDocGetRootElement(written.get()));
+
+    // The saved form in a scratch copy of the sample, through the generator.
+    const fs::path project = fs::path(formPath).parent_path() / "orders";
+    fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
+    const std::string saved = DocumentText(*view);
+    EXPECT_NE(saved.find("<Col id=\"Column0\">kept</Col>"), std::string::npos);
+    EXPECT_NE(saved.find("<Format id=\"format00\">"), std::string::npos);
+    std::ofstream(project / "forms/list.jfdl", std::ios::binary) << saved;
+    const std::string generated =
+        Generate(project, (fs::path(formPath).parent_path() / "generated").string(), "list.jfdl");
+    EXPECT_NE(generated.find("kept"), std::string::npos);
+}
+
+// The entry form: the combo's inner dataset written by the generic
+// contents model through the form's inner-dataset edit, a bind item taken
+// out by the bind item model; both undone back to the opened bytes, then
+// made again, saved and generated.
+class ContentsEndToEndEntry : public ContentsEndToEnd {
+protected:
+    std::string FormText() const override { return Sample("forms/entry.jfdl"); }
+    void SetUp() override
+    {
+        FormViewTreeFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        contents.external = [this] { return canvas->GetPendingUndo(); };
+        contents.closeStep = [this] { (void)form->OnUndoPoint(); };
+    }
+    // The contents editor answered by the generic contents model.
+    struct Port : lumide::formbindings::InnerDatasetPort {
+        bool EditContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override
+        {
+            editor.emplace(*host);
+            editor->SetTarget(component, element);
+            editor->SetContentsNode(dataset);
+            editor->Open();
+            for (const char* code : {"HW", "SW"}) {
+                const int row = editor->AddRow();
+                editor->ChangeCell(row, 0, code);
+                editor->ChangeCell(row, 1, std::string(code) + " items");
+            }
+            if (!editor->Accept())
+                return false;
+            result = editor->Result();
+            return true;
+        }
+        CTiUndoItem* UndoGroup() override { return canvas->GetPendingUndo(); }
+        void CommitUndoGroup() override { (void)form->OnUndoPoint(); }
+        TestHost* host = nullptr;
+        CQDFormCtrl* canvas = nullptr;
+        CQDPIDFormBase* form = nullptr;
+        std::optional<InnerContentsModel> editor;
+    };
+    void Edit()
+    {
+        Port port;
+        port.host = &contents;
+        port.canvas = canvas;
+        port.form = form;
+        Cy_Object* combo = form->GetObjectByIDList(Cy_XString("divOrder.cboCategory"));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(lumide::formbindings::EditInnerDataset(item.Get(), combo, Cy_XString("innerdataset"), port), 1);
+        auto* inner = CyObjectAs<Cy_Dataset>(GetInnerDataset(combo, nullptr));
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->GetRowCount(), 2) << "the design surface's combo holds the items";
+        afterInner = DocumentText(*view);
+
+        BindItemModel binds(contents, item.Get(), BindItemModel::Edit);
+        binds.Open();
+        int product = -1;
+        for (int i = 0; i < int(binds.Rows().size()); ++i)
+            if (binds.Rows()[size_t(i)].id == "bProduct")
+                product = i;
+        ASSERT_GE(product, 0);
+        binds.DeleteRows({product});
+        ASSERT_EQ(binds.Accept(), 1);
+    }
+    std::string afterInner;
+};
+
+TEST_F(ContentsEndToEndEntry, InnerDatasetAndBindItemsUndoAndGenerate)
+{
+    const std::string opened = DocumentText(*view);
+    Edit();
+    if (HasFatalFailure())
+        return;
+    const std::string edited = DocumentText(*view);
+    EXPECT_NE(edited.find("<Col id=\"datacolumn\">HW items</Col>"), std::string::npos) << edited;
+    EXPECT_EQ(edited.find("bProduct"), std::string::npos);
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view), afterInner) << "the bind items come back byte for byte";
+    ASSERT_EQ(view->Undo(), 1);
+    EXPECT_EQ(DocumentText(*view).find("HW items"), std::string::npos) << "the combo's contents go";
+    EXPECT_NE(DocumentText(*view).find("bProduct"), std::string::npos);
+    ASSERT_EQ(view->Redo(), 1);
+    ASSERT_EQ(view->Redo(), 1);
+    EXPECT_NE(DocumentText(*view).find("<Col id=\"datacolumn\">HW items</Col>"), std::string::npos);
+    EXPECT_EQ(DocumentText(*view).find("bProduct"), std::string::npos);
+
+    const fs::path project = fs::path(formPath).parent_path() / "orders";
+    fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
+    std::ofstream(project / "forms/entry.jfdl", std::ios::binary) << edited;
+    const std::string generated =
+        Generate(project, (fs::path(formPath).parent_path() / "generated").string(), "entry.jfdl");
+    EXPECT_NE(generated.find("HW items"), std::string::npos);
+    EXPECT_EQ(generated.find("bProduct"), std::string::npos);
+}
+
+}  // namespace contents_test
