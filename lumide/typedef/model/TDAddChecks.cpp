@@ -4,16 +4,11 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumide/typedef/model/TDText_p.h"
 
 #include <filesystem>
-#include <strings.h>
 
 namespace {
-
-bool SameNoCase(const std::string& a, const std::string& b)
-{
-    return ::strcasecmp(a.c_str(), b.c_str()) == 0;
-}
 
 // The service type flagged 1 is left out of the add list.
 constexpr int kHiddenTypeFlag = 1;
@@ -38,14 +33,14 @@ TDRefusal TDCheckOsOrDevice(bool device, const std::string& type, const std::vec
     if (type.empty())
         return TDEmptyRefusal(what, device ? "Type" : "OS Type");
     for (const std::string& listed : listedTypes)
-        if (SameNoCase(listed, type))
+        if (TDSameNoCase(listed, type))
             return TDDuplicateRefusal(what, type);
     return {};
 }
 
 bool TDResourceTargetEnabled(const std::string& type)
 {
-    return !SameNoCase(type, "engine");
+    return !TDSameNoCase(type, "engine");
 }
 
 std::string TDResourceFailpass(const std::string& type, bool checked)
@@ -74,7 +69,7 @@ TDRefusal TDCheckServiceGroup(const TDServiceGroupFields& fields, const std::vec
         if (listed == fields.id)
             return TDDuplicateRefusal("Service ID", fields.id);
         // A refusal the user chose: no message follows the No.
-        if (SameNoCase(listed, fields.id) && !(confirmCaseOnly && confirmCaseOnly(kTDCaseOnlyQuestion)))
+        if (TDSameNoCase(listed, fields.id) && !(confirmCaseOnly && confirmCaseOnly(kTDCaseOnlyQuestion)))
             return {-1, "", ""};
     }
     if (fields.url.empty())
@@ -104,7 +99,7 @@ TDServiceTypeChoices TDServiceTypeList()
 
 bool TDFileCellsEnabled(const std::string& type)
 {
-    return SameNoCase(type, "file");
+    return TDSameNoCase(type, "file");
 }
 
 std::string TDServiceFolderText(const std::string& chosenFolder, const std::string& typedefFolder)
