@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumide/project/model/ports/GenerateQueue.h"
 #include "lumide/typedef/ports/TypedefHost.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,49 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-class RecordingTypedefHost : public TypedefHost {
+// Every call of the OK road is one line of events, in the order made.
+class RecordingTypedefHost : public TypedefHost, public lumide::project::GenerateQueue {
 public:
+    int lockAnswer = 1;
+    bool writeSucceeds = true;
+    bool sourceControl = false;
+    bool autoRecover = true;
+    bool deployRunning = false;
+    std::string applicationFile;
+    std::vector<std::string> events;
+    std::vector<std::pair<std::string, std::string>> written;  // path, bytes
+    // Called inside LockFile, for a test that looks at the real lock.
+    std::function<int(const std::string&, int)> lockFile;
+
+    int LockFile(const std::string& path, int operation) override
+    {
+        events.push_back(operation == 0 ? "lock" : "unlock");
+        return lockFile ? lockFile(path, operation) : lockAnswer;
+    }
+    void SetTreeRedraw(bool on) override { events.push_back(on ? "redraw on" : "redraw off"); }
+    void RebuildComponentBars() override { events.push_back("rebuild bars"); }
+    bool WriteFile(const std::string& path, const std::string& bytes) override
+    {
+        events.push_back("write");
+        if (writeSucceeds)
+            written.emplace_back(path, bytes);
+        return writeSucceeds;
+    }
+    bool SourceControlActive() override { return sourceControl; }
+    void RefreshSourceControl() override { events.push_back("source control"); }
+    void RunRename() override { events.push_back("rename"); }
+    bool AutoRecoverOn() override { return autoRecover; }
+    void SaveRecoveryCopy() override { events.push_back("recovery"); }
+    bool DeployRunning() override { return deployRunning; }
+    std::string ActiveApplicationFile() override { return applicationFile; }
+    lumide::project::GenerateQueue& Generator() override { return *this; }
+    bool IsGenerateOnSave() override { return true; }
+    void AddPendingTarget(const char* path, int kind, int withScreens) override
+    {
+        events.push_back("queue " + std::string(path) + " " + std::to_string(kind) + " " + std::to_string(withScreens));
+    }
+    void GeneratePendingTargets() override { events.push_back("generate"); }
+
     std::string libraryPath;
     std::string chosenFile;  // empty: the chooser is cancelled
     int loadModulesAnswer = 0;
@@ -36,6 +79,7 @@ public:
     std::string ProjectLibraryPath() override { return libraryPath; }
     int MessageBox(int stringId, const std::string& text, const std::string& caption) override
     {
+        events.push_back("message " + std::to_string(stringId));
         messages.push_back({stringId, text, caption});
         return 1;
     }
@@ -48,6 +92,7 @@ public:
     {
         Cy_XString text;
         modules.SaveXML_NODECL(text, 0);
+        events.push_back("load modules");
         loadedModules.emplace_back(text.GetString());
         return loadModulesAnswer;
     }

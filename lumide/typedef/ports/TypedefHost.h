@@ -1,6 +1,8 @@
-// What the type-definition editor's tab models ask of the IDE around them:
-// the project's folders, the file chooser, the design-time engine, the
-// module viewer and the message boxes. The IDE answers with its own
+// What the type-definition editor and its tab models ask of the IDE around
+// them: the file lock, the project tree's redraw, the component toolbar and
+// toolbox, the file write, source control, the rename run, the recovery
+// copy, the generator, the project's folders, the file chooser, the
+// design-time engine, the module viewer and the message boxes. The IDE answers with its own
 // windows and engines; the tests answer with a recording host.
 #pragma once
 
@@ -8,9 +10,34 @@
 
 class Cy_XmlNode;
 
+namespace lumide::project {
+class GenerateQueue;
+}
+
 class TypedefHost {
 public:
     virtual ~TypedefHost() = default;
+
+    // The file lock: operation 0 locks, 1 unlocks; a lock answers the
+    // file's state (0 or 1: ours to write; 2 in use elsewhere, 3 missing,
+    // 4 read-only).
+    virtual int LockFile(const std::string& path, int operation) = 0;
+    virtual void SetTreeRedraw(bool on) = 0;
+    // The component toolbar and the toolbox built again from the list.
+    virtual void RebuildComponentBars() = 0;
+    // The bytes written to path; false when the write failed.
+    virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
+    virtual bool SourceControlActive() = 0;
+    // Source control reads the project root's status again.
+    virtual void RefreshSourceControl() = 0;
+    // The rename dialog over the recorded renames.
+    virtual void RunRename() = 0;
+    virtual bool AutoRecoverOn() = 0;
+    virtual void SaveRecoveryCopy() = 0;
+    virtual bool DeployRunning() = 0;
+    // The active application definition's file; empty without one.
+    virtual std::string ActiveApplicationFile() = 0;
+    virtual lumide::project::GenerateQueue& Generator() = 0;
 
     // The base library folder ("baselibpath", else the IDE's own library
     // folder), ending in "/".
