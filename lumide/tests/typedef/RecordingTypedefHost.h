@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 namespace typedef_test {
@@ -76,6 +77,16 @@ public:
     std::vector<std::string> loadedModules;  // the Modules element loaded, as text
     std::vector<std::pair<std::string, std::string>> shownJson;
 
+    std::vector<std::pair<std::string, TDComponentInfo>> componentInfos;
+    bool FindComponentInfo(const std::string& id, TDComponentInfo& info) override
+    {
+        for (const auto& [name, found] : componentInfos)
+            if (::strcasecmp(name.c_str(), id.c_str()) == 0) {
+                info = found;
+                return true;
+            }
+        return false;
+    }
     std::string ProjectLibraryPath() override { return libraryPath; }
     int MessageBox(int stringId, const std::string& text, const std::string& caption) override
     {

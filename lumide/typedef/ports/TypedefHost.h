@@ -14,6 +14,13 @@ namespace lumide::project {
 class GenerateQueue;
 }
 
+// A component's default size and toolbox image (a ComponentInfo).
+struct TDComponentInfo {
+    std::string width;
+    std::string height;
+    std::string image;
+};
+
 class TypedefHost {
 public:
     virtual ~TypedefHost() = default;
@@ -53,6 +60,10 @@ public:
     // The default design-time engine loads the listed modules again; 0 on
     // success.
     virtual int LoadModules(const Cy_XmlNode& modules) = 0;
+
+    // The ComponentInfo named id (any case), from the project file, else
+    // from the IDE's configuration; false when neither has one.
+    virtual bool FindComponentInfo(const std::string& id, TDComponentInfo& info) = 0;
 
     // The read-only viewer of a module file's text.
     virtual void ShowJson(const std::string& title, const std::string& text) = 0;

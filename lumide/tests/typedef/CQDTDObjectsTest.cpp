@@ -1,0 +1,160 @@
+// The Objects tab's rows: loading with and without ComponentInfo, the
+// proposed id and class name, a deletion withdrawn by a new row of the
+// same id, and the cell checks of the id, class name and size columns.
+#include "lumide/typedef/model/CQDTDObjects.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumide/tests/typedef/RecordingTypedefHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace typedef_test {
+namespace {
+
+class ObjectsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* scratch = "<TypeDefinition/>";
+        ASSERT_TRUE(scratchDocument.LoadXML(scratch, 17));
+        objects = std::make_unique<CQDTDObjects>(host, Cy_XmlNode(scratchDocument.GetRootNode()));
+        host.componentInfos = {{"Button", {"120", "50", "2"}}, {"grid", {"270", "180", ""}}};
+    }
+    void Load(const std::string& components)
+    {
+        const std::string text = "<TypeDefinition><Components>" + components + "</Components></TypeDefinition>";
+        ASSERT_TRUE(document.LoadXML(text.c_str(), static_cast<int>(text.size())));
+        objects->LoadObjects(Cy_XmlNode(document.GetRootNode()));
+    }
+    std::vector<std::string> Cells(int row) const
+    {
+        const auto& cells = objects->Rows().at(row).cells;
+        return {cells, cells + 6};
+    }
+
+    RecordingTypedefHost host;
+    Cy_XmlDoc document;
+    Cy_XmlDoc scratchDocument;
+    std::unique_ptr<CQDTDObjects> objects;
+};
+
+TEST_F(ObjectsTest, LoadFillsSizesFromComponentInfoOrByType)
+{
+    Load(R"(<Component type="JavaScript" id="Button" classname="lumetra.Button"/>)"
+         R"(<Component type="JavaScript" id="Plain" classname="P"/>)"
+         R"(<Component type="script" id="Mine" classname="M"/>)"
+         R"(<Component type="BIN" id="B" classname="B"/><Component type="COMPOSITE" id="C" classname="C"/>)"
+         R"(<Component type="UserForm" id="U" classname="U"/>)");
+    EXPECT_EQ(Cells(0), (std::vector<std::string>{"JavaScript", "Button", "lumetra.Button", "2", "120", "50"}));
+    EXPECT_EQ(Cells(1), (std::vector<std::string>{"JavaScript", "Plain", "P", "", "", ""}));
+    const bool editable[] = {true, false, true, true, true, false};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(objects->Rows()[i].sizeEditable, editable[i]) << i;
+}
+
+TEST_F(ObjectsTest, AddProposesTheLowestFreeIdAndClassName)
+{
+    Load(R"(<Component type="JavaScript" id="Component0" classname="classname1"/>)"
+         R"(<Component type="JavaScript" id="component2" classname="X"/>)");
+    ASSERT_EQ(objects->OnAdd(), 2);
+    EXPECT_EQ(Cells(2), (std::vector<std::string>{"JavaScript", "Component1", "ClassName0", "18", "", ""}));
+    EXPECT_TRUE(objects->Rows()[2].added);
+    Cy_XString scratch;
+    Cy_XmlNode(scratchDocument.GetRootNode()).SaveXML_NODECL(scratch, 0);
+    EXPECT_STREQ(scratch.GetString(),
+                 R"(<TypeDefinition><Component id="Component1" classname="ClassName0"/></TypeDefinition>)");
+    ASSERT_EQ(objects->OnAdd(), 3);
+    EXPECT_EQ(Cells(3)[1], "Component3");
+    EXPECT_EQ(Cells(3)[2], "ClassName2");
+}
+
+TEST_F(ObjectsTest, DeletedIdTakenAgainWithdrawsTheDeletion)
+{
+    Load(R"(<Component type="Protocol" id="Button" classname="lumetra.Button"/>)"
+         R"(<Component type="JavaScript" id="Edit" classname="E"/>)");
+    objects->DeleteSelected({0});
+    EXPECT_EQ(objects->DeletedIds(), (std::vector<std::string>{"Button"}));
+    const int row = objects->OnAdd();
+    ASSERT_TRUE(objects->OnCellEdited(row, CQDTDObjects::kId, "Button"));
+    // The id came in through an edit, so the deletion stays: only a row
+    // added with the deleted id withdraws it.
+    EXPECT_EQ(objects->DeletedIds(), (std::vector<std::string>{"Button"}));
+    EXPECT_EQ(Cells(row), (std::vector<std::string>{"JavaScript", "Button", "ClassName0", "2", "120", "50"}));
+
+    // A row added when the proposal is the deleted id.
+    Load(R"(<Component type="Protocol" id="Component0" classname="Kept"/>)");
+    objects->DeleteSelected({0});
+    ASSERT_EQ(objects->OnAdd(), 0);
+    EXPECT_TRUE(objects->DeletedIds().empty());
+    EXPECT_FALSE(objects->Rows()[0].added);
+    EXPECT_EQ(objects->Rows()[0].element, nullptr);
+    Cy_XString stored;
+    Cy_XmlNode(document.GetRootNode()).SaveXML_NODECL(stored, 0);
+    EXPECT_STREQ(stored.GetString(),
+                 R"(<TypeDefinition><Components><Component type="Protocol" id="Component0" classname="Kept"/>)"
+                 R"(</Components></TypeDefinition>)");
+    // Deleting an added row records nothing.
+    objects->DeleteSelected({0});
+    const int added = objects->OnAdd();
+    objects->DeleteSelected({added});
+    EXPECT_EQ(objects->DeletedIds(), (std::vector<std::string>{"Component0"}));
+}
+
+TEST_F(ObjectsTest, IdAndClassNameEditsAreChecked)
+{
+    Load(R"(<Component type="JavaScript" id="Button" classname="lumetra.Button"/>)"
+         R"(<Component type="JavaScript" id="Edit" classname="lumetra.Edit"/>)");
+    struct Case {
+        int column;
+        const char* text;
+        bool accepted;
+        const char* cell;
+        std::vector<Message> messages;
+    };
+    const std::vector<Case> cases = {
+        {CQDTDObjects::kId, "EDIT", false, "Button", {{16508, "This object ID is already exist.\n\"EDIT\"", "Error"}}},
+        {CQDTDObjects::kId, "  ", false, "Button", {{16509, "Object ID is empty. Enter ID.", "Warning"}}},
+        {CQDTDObjects::kClassName, "LUMETRA.EDIT", false, "lumetra.Button",
+         {{16508, "This object ClassName is already exist.\n\"LUMETRA.EDIT\"", "Error"}}},
+        {CQDTDObjects::kClassName, "", false, "lumetra.Button",
+         {{16509, "Object ClassName is empty. Enter ClassName.", "Warning"}}},
+        {CQDTDObjects::kId, "Grid", true, "Grid", {}},
+    };
+    for (const Case& c : cases) {
+        host.messages.clear();
+        EXPECT_EQ(objects->OnCellEdited(0, c.column, c.text), c.accepted) << c.text;
+        EXPECT_EQ(objects->Rows()[0].cells[c.column], c.cell) << c.text;
+        EXPECT_EQ(host.messages, c.messages) << c.text;
+    }
+    // The new id's ComponentInfo: sizes and an empty image as 18.
+    EXPECT_EQ(Cells(0), (std::vector<std::string>{"JavaScript", "Grid", "lumetra.Button", "18", "270", "180"}));
+    ASSERT_TRUE(objects->OnCellEdited(0, CQDTDObjects::kId, "Other"));
+    EXPECT_EQ(Cells(0), (std::vector<std::string>{"JavaScript", "Other", "lumetra.Button", "18", "", ""}));
+}
+
+TEST_F(ObjectsTest, SizeCellsKeepTheirLeadingNumber)
+{
+    struct Case {
+        const char* text;
+        const char* stored;
+    };
+    for (const Case& c : std::vector<Case>{{"12abc", "12"}, {"abc", "0"}, {"12.5", "12.5"}, {"", "0"},
+                                           {" 7", "7"}, {"-3", "-3"}})
+        EXPECT_EQ(CQDTDObjects::SizeText(c.text), c.stored) << c.text;
+    Load(R"(<Component type="JavaScript" id="Button" classname="B"/><Component type="JavaScript" id="P" classname="P"/>)");
+    EXPECT_TRUE(objects->OnCellEdited(0, CQDTDObjects::kWidth, "12abc"));
+    EXPECT_EQ(objects->Rows()[0].cells[CQDTDObjects::kWidth], "12");
+    EXPECT_FALSE(objects->OnCellEdited(1, CQDTDObjects::kWidth, "12")) << "no ComponentInfo, JavaScript";
+    objects->EnableEdit(false);
+    EXPECT_FALSE(objects->OnCellEdited(0, CQDTDObjects::kId, "Other"));
+    EXPECT_EQ(objects->Rows()[0].cells[CQDTDObjects::kId], "Button");
+    EXPECT_EQ(objects->OnAdd(), -1);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace
+}  // namespace typedef_test

@@ -1,0 +1,198 @@
+// The Objects tab's model.
+#include "lumide/typedef/model/CQDTDObjects.h"
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumide/typedef/model/TDText_p.h"
+#include "lumide/typedef/ports/TypedefHost.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The toolbox image of a component without one of its own.
+constexpr const char* kDefaultImage = "18";
+// The longest width or height text read.
+constexpr size_t kSizeTextLimit = 19;
+
+std::string Attribute(_xmlNode* element, const char* name)
+{
+    const char* value = element ? Cy_XmlNode(element).GetAttrStr(name) : nullptr;
+    return value ? value : "";
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+CQDTDObjects::CQDTDObjects(TypedefHost& host, Cy_XmlNode scratchRoot) : m_host(host), m_scratchRoot(scratchRoot) {}
+
+bool CQDTDObjects::TypeTakesSize(const std::string& type)
+{
+    // The stored names of the binary, user-object and composite kinds.
+    for (const char* name : {"Bin", "Script", "Composite"})
+        if (TDSameNoCase(type, name))
+            return true;
+    return false;
+}
+
+std::string CQDTDObjects::SizeText(const std::string& text)
+{
+    const std::string limited = text.substr(0, kSizeTextLimit);
+    const double value = std::strtod(limited.c_str(), nullptr);
+    return Cy_XString::FromDouble(value).GetString();
+}
+
+// The size and image cells from the id's ComponentInfo; without one the
+// cells are emptied (clearWithout) and the size editable by type only.
+void CQDTDObjects::FillFromInfo(Row& row, bool clearWithout)
+{
+    TDComponentInfo info;
+    if (m_host.FindComponentInfo(row.cells[kId], info)) {
+        row.cells[kWidth] = info.width;
+        row.cells[kHeight] = info.height;
+        row.cells[kImage] = info.image.empty() ? kDefaultImage : info.image;
+        row.sizeEditable = true;
+        return;
+    }
+    row.sizeEditable = TypeTakesSize(row.cells[kType]);
+    if (clearWithout) {
+        row.cells[kWidth].clear();
+        row.cells[kHeight].clear();
+        row.cells[kImage] = kDefaultImage;
+    }
+}
+
+void CQDTDObjects::LoadObjects(const Cy_XmlNode& root)
+{
+    m_rows.clear();
+    m_deleted.clear();
+    Cy_XmlNode components(root.IsNull() ? nullptr : root.GetChild("Components", 0));
+    for (int i = 0; i < components.GetChildCount(); ++i) {
+        Row row;
+        row.element = components.GetChild(i);
+        row.cells[kType] = Attribute(row.element, "type");
+        row.cells[kId] = Attribute(row.element, "id");
+        row.cells[kClassName] = Attribute(row.element, "classname");
+        TDComponentInfo info;
+        if (m_host.FindComponentInfo(row.cells[kId], info)) {
+            row.cells[kImage] = info.image;
+            row.cells[kWidth] = info.width;
+            row.cells[kHeight] = info.height;
+            row.sizeEditable = true;
+        } else {
+            row.sizeEditable = TypeTakesSize(row.cells[kType]);
+        }
+        m_rows.push_back(std::move(row));
+    }
+}
+
+// stem followed by the lowest number from 0 that no row has in column.
+std::string CQDTDObjects::Unused(const char* stem, int column) const
+{
+    for (int number = 0;; ++number) {
+        const std::string candidate = stem + std::to_string(number);
+        if (std::none_of(m_rows.begin(), m_rows.end(),
+                         [&](const Row& row) { return TDSameNoCase(row.cells[column], candidate); }))
+            return candidate;
+    }
+}
+
+int CQDTDObjects::OnAdd()
+{
+    if (!m_editable)
+        return -1;
+    Row row;
+    row.cells[kType] = "JavaScript";
+    row.cells[kId] = Unused("Component", kId);
+    row.cells[kClassName] = Unused("ClassName", kClassName);
+    FillFromInfo(row, true);
+    const auto deleted = std::find_if(m_deleted.begin(), m_deleted.end(),
+                                      [&](const std::string& id) { return TDSameNoCase(id, row.cells[kId]); });
+    if (deleted != m_deleted.end()) {
+        // The deletion is withdrawn: the stored element stays as it was.
+        m_deleted.erase(deleted);
+    } else {
+        Cy_XmlNode element = m_scratchRoot;
+        if (element.AddAndMoveToChild("Component")) {
+            element.SetAttrStr("id", row.cells[kId].c_str());
+            element.SetAttrStr("classname", row.cells[kClassName].c_str());
+            row.element = element.GetNode();
+        }
+        row.added = true;
+    }
+    m_rows.push_back(std::move(row));
+    return static_cast<int>(m_rows.size()) - 1;
+}
+
+void CQDTDObjects::DeleteSelected(std::vector<int> selected)
+{
+    if (!m_editable)
+        return;
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+        if (*it < 0 || *it >= static_cast<int>(m_rows.size()))
+            continue;
+        if (!m_rows[*it].added)
+            m_deleted.push_back(m_rows[*it].cells[kId]);
+        m_rows.erase(m_rows.begin() + *it);
+    }
+}
+
+bool CQDTDObjects::Refuse(Row& row, int column, const char* attribute, int stringId, const std::string& text,
+                          const char* caption)
+{
+    m_host.MessageBox(stringId, text, caption);
+    row.cells[column] = Attribute(row.element, attribute);
+    return false;
+}
+
+bool CQDTDObjects::OnCellEdited(int index, int column, const std::string& text)
+{
+    if (index < 0 || index >= static_cast<int>(m_rows.size()))
+        return false;
+    Row& row = m_rows[index];
+    if (column == kId || column == kClassName) {
+        const bool id = column == kId;
+        const char* attribute = id ? "id" : "classname";
+        if (!m_editable) {
+            row.cells[column] = Attribute(row.element, attribute);
+            return false;
+        }
+        for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+            if (i != index && TDSameNoCase(m_rows[i].cells[column], text))
+                return Refuse(row, column, attribute, 16508,
+                              std::string(id ? "This object ID" : "This object ClassName") + " is already exist.\n\"" +
+                                  text + "\"",
+                              "Error");
+        if (Trimmed(text).empty())
+            return Refuse(row, column, attribute, 16509,
+                          id ? "Object ID is empty. Enter ID." : "Object ClassName is empty. Enter ClassName.",
+                          "Warning");
+        row.cells[column] = text;
+        if (id)
+            FillFromInfo(row, true);
+        return true;
+    }
+    if (column == kWidth || column == kHeight) {
+        if (!m_editable || !row.sizeEditable)
+            return false;
+        row.cells[column] = SizeText(text);
+        return true;
+    }
+    if (column == kType || column == kImage) {
+        if (!m_editable)
+            return false;
+        row.cells[column] = text;
+        return true;
+    }
+    return false;
+}
