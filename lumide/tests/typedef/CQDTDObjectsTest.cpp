@@ -158,3 +158,123 @@ TEST_F(ObjectsTest, SizeCellsKeepTheirLeadingNumber)
 
 }  // namespace
 }  // namespace typedef_test
+
+namespace typedef_test {
+namespace {
+
+class ApplyObjectsTest : public ObjectsTest {
+protected:
+    int Apply()
+    {
+        renames.clear();
+        return objects->ApplyObjects(Components(), [this](const std::string& from, const std::string& to) {
+            renames.push_back(from + ">" + to);
+        });
+    }
+    Cy_XmlNode Components() const { return Cy_XmlNode(Cy_XmlNode(document.GetRootNode()).GetChild("Components", 0)); }
+    std::string ComponentsText() const
+    {
+        Cy_XString text;
+        Components().SaveXML_NODECL(text, 0);
+        return text.GetString();
+    }
+    std::vector<std::string> renames;
+};
+
+TEST_F(ApplyObjectsTest, RenamedIdReachesEngineToolboxAndTree)
+{
+    Load(R"(<Component type="JavaScript" id="Button" classname="lumetra.Button"/>)"
+         R"(<Component type="JavaScript" id="Edit" classname="lumetra.Edit"/>)");
+    host.toolbox = {"Button", "Edit"};
+    ASSERT_TRUE(objects->OnCellEdited(0, CQDTDObjects::kId, "MyButton"));
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(renames, (std::vector<std::string>{"Button>MyButton"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"engine delete Button", "engine add MyButton",
+                                                     "toolbox rename Button MyButton", "tree rename Button MyButton",
+                                                     "reload forms Button"}));
+    EXPECT_EQ(ComponentsText(), R"(<Components><Component type="JavaScript" id="MyButton" classname="lumetra.Button"/>)"
+                                R"(<Component type="JavaScript" id="Edit" classname="lumetra.Edit"/></Components>)");
+    host.events.clear();
+    EXPECT_EQ(Apply(), 0) << "nothing left to apply";
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(ApplyObjectsTest, AddedRowsAreAppendedWithTheirToolboxImage)
+{
+    Load(R"(<Component type="JavaScript" id="Edit" classname="lumetra.Edit"/>)");
+    struct Added {
+        const char* type;
+        const char* id;
+    };
+    for (const Added& a : std::vector<Added>{{"JavaScript", "Button"}, {"Composite", "Box"}, {"Protocol", "Http"},
+                                             {"JavaScript", "Plain"}}) {
+        const int row = objects->OnAdd();
+        ASSERT_TRUE(objects->OnCellEdited(row, CQDTDObjects::kType, a.type));
+        ASSERT_TRUE(objects->OnCellEdited(row, CQDTDObjects::kId, a.id));
+    }
+    host.events.clear();
+    EXPECT_EQ(Apply(), 0);
+    EXPECT_EQ(host.events, (std::vector<std::string>{
+                               "engine add Button", "toolbox add Button ClassName0 JavaScript 2", "tree add Button",
+                               "engine add Box", "toolbox add Box ClassName1 Composite 56", "tree add Box",
+                               "engine add Http", "tree add Http",
+                               "engine add Plain", "toolbox add Plain ClassName3 JavaScript 18", "tree add Plain"}));
+    EXPECT_EQ(ComponentsText(),
+              R"(<Components><Component type="JavaScript" id="Edit" classname="lumetra.Edit"/>)"
+              R"(<Component type="JavaScript" id="Button" classname="ClassName0"/>)"
+              R"(<Component type="Composite" id="Box" classname="ClassName1"/>)"
+              R"(<Component type="Protocol" id="Http" classname="ClassName2"/>)"
+              R"(<Component type="JavaScript" id="Plain" classname="ClassName3"/></Components>)");
+}
+
+TEST_F(ApplyObjectsTest, DeletedIdsUsedByFormsGoThroughTheConfirmation)
+{
+    const std::string components = R"(<Component type="JavaScript" id="Chart" classname="C"/>)"
+                                   R"(<Component type="Script" id="Mine" classname="M" module="objects/mine.jfdl"/>)"
+                                   R"(<Component type="JavaScript" id="Tab" classname="T"/>)";
+    host.formUses = {{"Chart", {"/p/forms/list.jfdl"}}, {"Tab", {"/p/forms/a.jfdl", "/p/forms/b.jfdl"}}};
+    // In the order deleted: the rows go from the highest.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> uses = {
+        {"Tab", {"/p/forms/a.jfdl", "/p/forms/b.jfdl"}}, {"Chart", {"/p/forms/list.jfdl"}}};
+
+    // Cancel: nothing deleted, the ids stay for the next OK.
+    Load(components);
+    host.toolbox = {"Chart", "Mine", "Tab"};
+    objects->DeleteSelected({0, 1, 2});
+    host.confirmAnswer = false;
+    EXPECT_EQ(Apply(), 0);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"confirm"}));
+    EXPECT_EQ(host.confirmed, uses);
+    EXPECT_EQ(objects->DeletedIds(), (std::vector<std::string>{"Tab", "Mine", "Chart"}));
+
+    // OK with Tab unticked: Tab stays, the rest goes.
+    host.events.clear();
+    host.confirmAnswer = true;
+    host.untick = {"Tab"};
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(host.events, (std::vector<std::string>{
+                               "confirm", "unregister objects/mine.jfdl", "engine delete Mine", "toolbox remove Mine",
+                               "tree delete Mine", "engine delete Chart", "toolbox remove Chart", "tree delete Chart",
+                               "reload forms Mine Chart"}));
+    EXPECT_EQ(ComponentsText(), R"(<Components><Component type="JavaScript" id="Tab" classname="T"/></Components>)");
+    EXPECT_TRUE(objects->DeletedIds().empty());
+}
+
+// A row added before a cancelled confirmation is appended once, not again
+// by the OK that follows.
+TEST_F(ApplyObjectsTest, AddedRowSurvivesACancelledConfirmationOnce)
+{
+    Load(R"(<Component type="JavaScript" id="Chart" classname="C"/>)");
+    host.formUses = {{"Chart", {"/p/forms/list.jfdl"}}};
+    objects->DeleteSelected({0});
+    objects->OnAdd();
+    host.confirmAnswer = false;
+    EXPECT_EQ(Apply(), 0);
+    host.confirmAnswer = true;
+    Apply();
+    EXPECT_EQ(ComponentsText(),
+              R"(<Components><Component type="JavaScript" id="Component0" classname="ClassName0"/></Components>)");
+}
+
+}  // namespace
+}  // namespace typedef_test

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,70 @@ public:
             }
         return false;
     }
+    std::vector<std::string> toolbox;  // the entries' ids
+    std::vector<std::pair<std::string, std::vector<std::string>>> formUses;
+    bool confirmAnswer = true;
+    std::vector<std::string> untick;
+    std::vector<std::pair<std::string, std::vector<std::string>>> confirmed;
+
+    void EngineAddComponent(const Cy_XmlNode& component) override
+    {
+        events.push_back("engine add " + std::string(component.GetAttrStr("id")));
+    }
+    void EngineDeleteComponent(const std::string& id) override { events.push_back("engine delete " + id); }
+    bool ToolboxHasEntry(const std::string& id) override
+    {
+        return std::find(toolbox.begin(), toolbox.end(), id) != toolbox.end();
+    }
+    void ToolboxAdd(const std::string& id, const std::string& className, const std::string& type, int image) override
+    {
+        events.push_back("toolbox add " + id + " " + className + " " + type + " " + std::to_string(image));
+        toolbox.push_back(id);
+    }
+    void ToolboxRename(const std::string& oldId, const std::string& newId) override
+    {
+        events.push_back("toolbox rename " + oldId + " " + newId);
+        std::replace(toolbox.begin(), toolbox.end(), oldId, newId);
+    }
+    void ToolboxSetType(const std::string& id, const std::string& type) override
+    {
+        events.push_back("toolbox type " + id + " " + type);
+    }
+    void ToolboxRemove(const std::string& id) override
+    {
+        events.push_back("toolbox remove " + id);
+        std::erase(toolbox, id);
+    }
+    void TreeAddComponent(const std::string& id, const Cy_XmlNode&) override { events.push_back("tree add " + id); }
+    void TreeRenameComponent(const std::string& oldId, const std::string& newId) override
+    {
+        events.push_back("tree rename " + oldId + " " + newId);
+    }
+    void TreeDeleteComponent(const std::string& id) override { events.push_back("tree delete " + id); }
+    std::vector<std::string> FormsUsingId(const std::string& id) override
+    {
+        for (const auto& [used, forms] : formUses)
+            if (used == id)
+                return forms;
+        return {};
+    }
+    bool ConfirmDeletedIds(const std::vector<std::pair<std::string, std::vector<std::string>>>& uses,
+                           std::vector<std::string>& kept) override
+    {
+        events.push_back("confirm");
+        confirmed = uses;
+        kept = untick;
+        return confirmAnswer;
+    }
+    void ReloadFormsUsing(const std::vector<std::string>& ids) override
+    {
+        std::string line = "reload forms";
+        for (const std::string& id : ids)
+            line += " " + id;
+        events.push_back(line);
+    }
+    void UnregisterModuleFile(const std::string& module) override { events.push_back("unregister " + module); }
+
     std::string ProjectLibraryPath() override { return libraryPath; }
     int MessageBox(int stringId, const std::string& text, const std::string& caption) override
     {

@@ -196,3 +196,109 @@ bool CQDTDObjects::OnCellEdited(int index, int column, const std::string& text)
     }
     return false;
 }
+
+// The image of a new toolbox entry.
+int CQDTDObjects::ToolboxImage(const std::string& id, const std::string& type)
+{
+    TDComponentInfo info;
+    if (m_host.FindComponentInfo(id, info))
+        return info.image.empty() ? 18 : std::atoi(info.image.c_str());
+    return TDSameNoCase(type, "Composite") ? 56 : 18;
+}
+
+int CQDTDObjects::ApplyObjects(Cy_XmlNode components,
+                               const std::function<void(const std::string&, const std::string&)>& recordTagRename)
+{
+    if (components.IsNull())
+        return 0;
+    int result = 0;
+    std::vector<std::string> changed;
+    for (Row& row : m_rows) {
+        const std::string& type = row.cells[kType];
+        const std::string& id = row.cells[kId];
+        const std::string& className = row.cells[kClassName];
+        if (row.added) {
+            Cy_XmlNode element = components;
+            if (!element.AddAndMoveToChild("Component"))
+                continue;
+            element.SetAttrStr("type", type.c_str());
+            element.SetAttrStr("id", id.c_str());
+            element.SetAttrStr("classname", className.c_str());
+            m_host.EngineAddComponent(element);
+            if (type != "Protocol")
+                m_host.ToolboxAdd(id, className, type, ToolboxImage(id, type));
+            m_host.TreeAddComponent(id, element);
+            row.element = element.GetNode();
+            row.added = false;
+            continue;
+        }
+        if (!row.element)
+            continue;
+        Cy_XmlNode element(row.element);
+        const std::string formerType = Attribute(row.element, "type");
+        const std::string formerId = Attribute(row.element, "id");
+        if (formerType == type && formerId == id && Attribute(row.element, "classname") == className)
+            continue;
+        element.SetAttrStr("type", type.c_str());
+        element.SetAttrStr("id", id.c_str());
+        element.SetAttrStr("classname", className.c_str());
+        if (!formerId.empty() && formerId != id) {
+            if (recordTagRename)
+                recordTagRename(formerId, id);
+            m_host.EngineDeleteComponent(formerId);
+            m_host.EngineAddComponent(element);
+            changed.push_back(formerId);
+            if (m_host.ToolboxHasEntry(formerId)) {
+                m_host.ToolboxRename(formerId, id);
+                result = 1;
+            }
+            m_host.TreeRenameComponent(formerId, id);
+        } else {
+            m_host.EngineDeleteComponent(id);
+            m_host.EngineAddComponent(element);
+            changed.push_back(id);
+        }
+        if (formerType != type && m_host.ToolboxHasEntry(id)) {
+            m_host.ToolboxSetType(id, type);
+            result = 1;
+        }
+    }
+
+    std::vector<std::pair<std::string, std::vector<std::string>>> uses;
+    for (const std::string& id : m_deleted) {
+        std::vector<std::string> forms = m_host.FormsUsingId(id);
+        if (!forms.empty())
+            uses.emplace_back(id, std::move(forms));
+    }
+    if (!uses.empty()) {
+        std::vector<std::string> kept;
+        if (!m_host.ConfirmDeletedIds(uses, kept))
+            return 0;
+        std::erase_if(m_deleted, [&kept](const std::string& id) {
+            return std::find(kept.begin(), kept.end(), id) != kept.end();
+        });
+    }
+    for (const std::string& id : m_deleted) {
+        for (int i = 0; i < components.GetChildCount(); ++i) {
+            _xmlNode* child = components.GetChild(i);
+            if (Attribute(child, "id") != id)
+                continue;
+            const std::string module = Attribute(child, "module");
+            if (!module.empty())
+                m_host.UnregisterModuleFile(module);
+            components.RemoveChild(child);
+            break;
+        }
+        m_host.EngineDeleteComponent(id);
+        changed.push_back(id);
+        if (m_host.ToolboxHasEntry(id)) {
+            m_host.ToolboxRemove(id);
+            result = 1;
+        }
+        m_host.TreeDeleteComponent(id);
+    }
+    if (!changed.empty())
+        m_host.ReloadFormsUsing(changed);
+    m_deleted.clear();
+    return result;
+}

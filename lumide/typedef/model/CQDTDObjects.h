@@ -7,6 +7,7 @@
 
 #include "lumbase/xml/Cy_XmlNode.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ public:
     // false when refused (the cell shows the element's value again).
     bool OnCellEdited(int row, int column, const std::string& text);
 
+    // Writes the rows into the document's Components and tells the engine,
+    // toolbox, tree and open designers; ids that changed are recorded with
+    // recordTagRename (old, new). 1 when a toolbox entry was renamed,
+    // retyped or removed. A Cancel in the delete confirmation answers 0 and
+    // keeps the added rows and the deleted ids for the next OK.
+    int ApplyObjects(Cy_XmlNode components,
+                     const std::function<void(const std::string&, const std::string&)>& recordTagRename);
+
     // A width or height cell's text as stored: its leading number.
     static std::string SizeText(const std::string& text);
     // Without a ComponentInfo, only these types take a default size.
@@ -48,6 +57,7 @@ public:
 
 private:
     void FillFromInfo(Row& row, bool clearWithout);
+    int ToolboxImage(const std::string& id, const std::string& type);
     std::string Unused(const char* stem, int column) const;
     bool Refuse(Row& row, int column, const char* attribute, int stringId, const std::string& text,
                 const char* caption);

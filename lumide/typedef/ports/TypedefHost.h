@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class Cy_XmlNode;
 
@@ -64,6 +66,34 @@ public:
     // The ComponentInfo named id (any case), from the project file, else
     // from the IDE's configuration; false when neither has one.
     virtual bool FindComponentInfo(const std::string& id, TDComponentInfo& info) = 0;
+
+    // The design-time engine's components.
+    virtual void EngineAddComponent(const Cy_XmlNode& component) = 0;
+    virtual void EngineDeleteComponent(const std::string& id) = 0;
+    // The component toolbox's entries, by component id.
+    virtual bool ToolboxHasEntry(const std::string& id) = 0;
+    virtual void ToolboxAdd(const std::string& id, const std::string& className, const std::string& type,
+                            int image) = 0;
+    virtual void ToolboxRename(const std::string& oldId, const std::string& newId) = 0;
+    virtual void ToolboxSetType(const std::string& id, const std::string& type) = 0;
+    virtual void ToolboxRemove(const std::string& id) = 0;
+    // The project tree's components folder: an item (kind 5) appended, an
+    // item found by its text (any case) renamed or deleted.
+    virtual void TreeAddComponent(const std::string& id, const Cy_XmlNode& component) = 0;
+    virtual void TreeRenameComponent(const std::string& oldId, const std::string& newId) = 0;
+    virtual void TreeDeleteComponent(const std::string& id) = 0;
+    // The project's form files whose text holds id.
+    virtual std::vector<std::string> FormsUsingId(const std::string& id) = 0;
+    // The delete confirmation over the ids still used by forms (each with
+    // its form files); false on Cancel, else true with the ids the user
+    // unticked in kept.
+    virtual bool ConfirmDeletedIds(const std::vector<std::pair<std::string, std::vector<std::string>>>& uses,
+                                   std::vector<std::string>& kept) = 0;
+    // The open form designers whose forms use one of the ids, reloaded.
+    virtual void ReloadFormsUsing(const std::vector<std::string>& ids) = 0;
+    // The tree item of the registered user-object file at module becomes a
+    // plain project file again.
+    virtual void UnregisterModuleFile(const std::string& module) = 0;
 
     // The read-only viewer of a module file's text.
     virtual void ShowJson(const std::string& title, const std::string& text) = 0;
