@@ -276,5 +276,46 @@ TEST_F(ApplyObjectsTest, AddedRowSurvivesACancelledConfirmationOnce)
               R"(<Components><Component type="JavaScript" id="Component0" classname="ClassName0"/></Components>)");
 }
 
+TEST_F(ApplyObjectsTest, ComponentInfoGoesToTheProjectFileOnlyWhereItDiffers)
+{
+    Cy_XmlDoc project;
+    const std::string text = R"(<Project><ComponentInfoGroup><ComponentInfo name="button" defaultwidth="1" )"
+                             R"(defaultheight="1" image="2"/></ComponentInfoGroup></Project>)";
+    ASSERT_TRUE(project.LoadXML(text.c_str(), static_cast<int>(text.size())));
+    host.projectRoot = Cy_XmlNode(project.GetRootNode());
+    host.configInfos = {{"Grid", {"270", "180", "1"}}, {"Edit", {"140", "20", "3"}}};
+    host.componentInfos = {{"Button", {"1", "1", "2"}}, {"Grid", {"270", "180", "1"}}, {"Edit", {"140", "20", "3"}}};
+    Load(R"(<Component type="JavaScript" id="Button" classname="B"/><Component type="JavaScript" id="Grid" classname="G"/>)"
+         R"(<Component type="JavaScript" id="Edit" classname="E"/><Component type="Protocol" id="Http" classname="H"/>)");
+    ASSERT_TRUE(objects->OnCellEdited(0, CQDTDObjects::kWidth, "120"));
+    ASSERT_TRUE(objects->OnCellEdited(2, CQDTDObjects::kImage, "7"));
+    host.events.clear();
+    EXPECT_EQ(objects->ApplyComponentInfo(), 1);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"toolbox image Edit 7", "save project"}));
+    Cy_XString saved;
+    host.projectRoot.SaveXML_NODECL(saved, 0);
+    EXPECT_STREQ(saved.GetString(),
+                 R"(<Project><ComponentInfoGroup>)"
+                 R"(<ComponentInfo name="button" defaultwidth="120" defaultheight="1" image="2"/>)"
+                 R"(<ComponentInfo name="Edit" defaultwidth="140" defaultheight="20" image="7"/>)"
+                 R"(<ComponentInfo name="Http" defaultwidth="" defaultheight="" image="18"/>)"
+                 R"(</ComponentInfoGroup></Project>)");
+
+    // Without a group one is appended; without a project nothing happens.
+    Cy_XmlDoc bare;
+    ASSERT_TRUE(bare.LoadXML("<Project/>", 10));
+    host.projectRoot = Cy_XmlNode(bare.GetRootNode());
+    Load(R"(<Component type="Bin" id="Mine" classname="M"/>)");
+    EXPECT_EQ(objects->ApplyComponentInfo(), 0);
+    Cy_XString savedBare;
+    host.projectRoot.SaveXML_NODECL(savedBare, 0);
+    EXPECT_STREQ(savedBare.GetString(), R"(<Project><ComponentInfoGroup><ComponentInfo name="Mine" defaultwidth="" )"
+                                    R"(defaultheight="" image="18"/></ComponentInfoGroup></Project>)");
+    host.projectRoot = Cy_XmlNode();
+    host.events.clear();
+    EXPECT_EQ(objects->ApplyComponentInfo(), 0);
+    EXPECT_TRUE(host.events.empty());
+}
+
 }  // namespace
 }  // namespace typedef_test

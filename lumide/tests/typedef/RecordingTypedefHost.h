@@ -88,6 +88,24 @@ public:
             }
         return false;
     }
+    Cy_XmlNode projectRoot;
+    std::vector<std::pair<std::string, TDComponentInfo>> configInfos;
+    Cy_XmlNode ProjectRoot() override { return projectRoot; }
+    bool FindConfigComponentInfo(const std::string& id, TDComponentInfo& info) override
+    {
+        for (const auto& [name, found] : configInfos)
+            if (::strcasecmp(name.c_str(), id.c_str()) == 0) {
+                info = found;
+                return true;
+            }
+        return false;
+    }
+    void SaveProjectFile() override { events.push_back("save project"); }
+    void ToolboxSetImage(const std::string& id, const std::string& image) override
+    {
+        events.push_back("toolbox image " + id + " " + image);
+    }
+
     std::vector<std::string> toolbox;  // the entries' ids
     std::vector<std::pair<std::string, std::vector<std::string>>> formUses;
     bool confirmAnswer = true;

@@ -302,3 +302,59 @@ int CQDTDObjects::ApplyObjects(Cy_XmlNode components,
     m_deleted.clear();
     return result;
 }
+
+int CQDTDObjects::ApplyComponentInfo()
+{
+    Cy_XmlNode root = m_host.ProjectRoot();
+    if (root.IsNull())
+        return 0;
+    int result = 0;
+    bool marked = false;
+    for (const Row& row : m_rows) {
+        const std::string& type = row.cells[kType];
+        const std::string& id = row.cells[kId];
+        const std::string& width = row.cells[kWidth];
+        const std::string& height = row.cells[kHeight];
+        const std::string image = row.cells[kImage].empty() ? kDefaultImage : row.cells[kImage];
+        Cy_XmlNode group(root.GetChild("ComponentInfoGroup", 0));
+        _xmlNode* stored = nullptr;
+        for (int i = 0; !stored && i < group.GetChildCount(); ++i)
+            if (TDSameNoCase(Attribute(group.GetChild(i), "name"), id))
+                stored = group.GetChild(i);
+        // The image the toolbox showed until now.
+        std::string former = kDefaultImage;
+        TDComponentInfo config;
+        const bool inConfig = m_host.FindConfigComponentInfo(id, config);
+        if (stored) {
+            former = Attribute(stored, "image");
+            Cy_XmlNode info(stored);
+            info.SetAttrStr("defaultwidth", width.c_str());
+            info.SetAttrStr("defaultheight", height.c_str());
+            info.SetAttrStr("image", image.c_str());
+            marked = true;
+        } else {
+            if (inConfig)
+                former = config.image.empty() ? kDefaultImage : config.image;
+            if (!(inConfig && config.width == width && config.height == height && config.image == image)) {
+                if (group.IsNull()) {
+                    group = root;
+                    group.AddAndMoveToChild("ComponentInfoGroup");
+                }
+                Cy_XmlNode info = group;
+                info.AddAndMoveToChild("ComponentInfo");
+                info.SetAttrStr("name", id.c_str());
+                info.SetAttrStr("defaultwidth", width.c_str());
+                info.SetAttrStr("defaultheight", height.c_str());
+                info.SetAttrStr("image", image.c_str());
+                marked = true;
+            }
+        }
+        if (type != "Protocol" && type != "UserForm" && !TDSameNoCase(image, former)) {
+            result = 1;
+            m_host.ToolboxSetImage(id, image);
+        }
+    }
+    if (marked)
+        m_host.SaveProjectFile();
+    return result;
+}

@@ -50,6 +50,11 @@ public:
     int ApplyObjects(Cy_XmlNode components,
                      const std::function<void(const std::string&, const std::string&)>& recordTagRename);
 
+    // Writes each row's size and image into the project file's
+    // ComponentInfoGroup (nothing for a row the IDE's configuration already
+    // describes so) and saves the file once; 1 when a toolbox image changed.
+    int ApplyComponentInfo();
+
     // A width or height cell's text as stored: its leading number.
     static std::string SizeText(const std::string& text);
     // Without a ComponentInfo, only these types take a default size.

@@ -6,11 +6,11 @@
 // windows and engines; the tests answer with a recording host.
 #pragma once
 
+#include "lumbase/xml/Cy_XmlNode.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-class Cy_XmlNode;
 
 namespace lumide::project {
 class GenerateQueue;
@@ -66,6 +66,13 @@ public:
     // The ComponentInfo named id (any case), from the project file, else
     // from the IDE's configuration; false when neither has one.
     virtual bool FindComponentInfo(const std::string& id, TDComponentInfo& info) = 0;
+
+    // The open project file's root element; a null cursor without one.
+    virtual Cy_XmlNode ProjectRoot() = 0;
+    // The ComponentInfo named id (any case) in the IDE's configuration.
+    virtual bool FindConfigComponentInfo(const std::string& id, TDComponentInfo& info) = 0;
+    virtual void SaveProjectFile() = 0;
+    virtual void ToolboxSetImage(const std::string& id, const std::string& image) = 0;
 
     // The design-time engine's components.
     virtual void EngineAddComponent(const Cy_XmlNode& component) = 0;
