@@ -106,6 +106,9 @@ public:
         events.push_back("toolbox image " + id + " " + image);
     }
 
+    std::vector<std::string> output;
+    void OutputLine(const std::string& line) override { output.push_back(line); }
+
     std::vector<std::string> toolbox;  // the entries' ids
     std::vector<std::pair<std::string, std::vector<std::string>>> formUses;
     bool confirmAnswer = true;

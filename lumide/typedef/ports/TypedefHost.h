@@ -102,6 +102,9 @@ public:
     // plain project file again.
     virtual void UnregisterModuleFile(const std::string& module) = 0;
 
+    // A line in the output pane.
+    virtual void OutputLine(const std::string& line) = 0;
+
     // The read-only viewer of a module file's text.
     virtual void ShowJson(const std::string& title, const std::string& text) = 0;
 };
