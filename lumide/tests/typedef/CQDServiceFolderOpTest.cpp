@@ -83,6 +83,29 @@ TEST_F(ServiceFolderTest, MoveThatCannotPlaceAFileStopsAndRemovesNothing)
     EXPECT_EQ(Read("Base/a.jfdl"), "a");
 }
 
+// A folder where the file would go cannot be replaced, whoever runs it.
+TEST_F(ServiceFolderTest, MoveOntoAFolderOfTheFilesNameStops)
+{
+    folder.Write("Base/a.jfdl", "a");
+    folder.Write("Base/b.jfdl", "b");
+    folder.Write("pages/a.jfdl/inside", "x");
+    folder.Write("pages/b.jfdl/inside", "x");
+    EXPECT_FALSE(Run("./Base/", "./pages/", CQDServiceFolderOp::kMove));
+    ASSERT_EQ(host.output.size(), 1u);
+    EXPECT_TRUE(host.output[0].starts_with("Fail to move file : \"" + folder.Path() + "Base/")) << host.output[0];
+    EXPECT_TRUE(Exists("Base/a.jfdl") && Exists("Base/b.jfdl")) << "the move stopped at the first file";
+}
+
+TEST_F(ServiceFolderTest, CopyGoesOnPastAFileItCannotWrite)
+{
+    folder.Write("Base/a.jfdl", "a");
+    folder.Write("Base/b.jfdl", "b");
+    folder.Write("pages/a.jfdl/inside", "x");
+    EXPECT_TRUE(Run("./Base/", "./pages/", CQDServiceFolderOp::kCopy));
+    EXPECT_EQ(host.output, (std::vector<std::string>{"Fail to copy file : \"" + folder.Path() + "Base/a.jfdl\""}));
+    EXPECT_EQ(Read("pages/b.jfdl"), "b");
+}
+
 TEST_F(ServiceFolderTest, CopyOverwritesAndGoesOnAfterAFailure)
 {
     folder.Write("Base/a.jfdl", "new");
