@@ -22,10 +22,12 @@
 // before its first paint.
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
+#include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -147,6 +149,12 @@ int main(int argc, char** argv)
     app.m_closeAfterStart = headless && !exitAfterPaint;
     app.m_hooks.splash = splash;
     app.m_startedAt = startedAt;
+    app.m_hooks.onStep = [&app](const std::string& step) {
+        if (step != "frame" || app.MainFrame() == nullptr)
+            return;
+        lumide::InstallStudioDialogs(*app.MainFrame());
+        lumide::InstallBuildManagers(*app.MainFrame());
+    };
     app.m_hooks.moreStats = [] {
         std::vector<std::string> lines;
         for (CFormDesignView* view : CFormDesignView::OpenViews()) {

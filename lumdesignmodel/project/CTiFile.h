@@ -68,6 +68,19 @@ public:
     // Whether this descriptor's own lock handle is open.
     int HoldsLock() const { return m_lockHandle != -1; }
 
+    // What the source-control manager knows of the file, all 0 for a new
+    // descriptor: whether the tool holds it, whether its status was asked,
+    // the tool's status code, and whether its first edit was reported to
+    // the tool since the last command or status refresh.
+    int IsUnderSourceControl() const { return m_underSourceControl; }
+    void SetUnderSourceControl(int on) { m_underSourceControl = on != 0; }
+    int IsSourceControlStatusKnown() const { return m_sourceControlStatusKnown; }
+    void SetSourceControlStatusKnown(int on) { m_sourceControlStatusKnown = on != 0; }
+    int32_t GetSourceControlStatus() const { return m_sourceControlStatus; }
+    void SetSourceControlStatus(int32_t status) { m_sourceControlStatus = status; }
+    int IsSourceControlEditReported() const { return m_sourceControlEditReported; }
+    void SetSourceControlEditReported(int on) { m_sourceControlEditReported = on != 0; }
+
     // A descriptor on the file, opened for reading and writing with the
     // write lock taken (links are not followed), or -1 when it cannot be
     // opened or another descriptor holds a lock on it.
@@ -138,4 +151,8 @@ private:
     int32_t m_useCount = 0;
     int m_handle = -1;
     int m_lockHandle = -1;
+    int m_underSourceControl = 0;
+    int m_sourceControlStatusKnown = 0;
+    int32_t m_sourceControlStatus = 0;
+    int m_sourceControlEditReported = 0;
 };

@@ -2,7 +2,9 @@
 // frame (OutputAssembly.h).
 #include "lumide/assembly/OutputAssembly.h"
 
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/base/IdeState.h"
+#include "lumide/build/ui/CDlgDeployWizard.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/CQDPaneManager.h"
@@ -17,7 +19,8 @@ namespace {
 using namespace lumide;
 
 // The receiver's routes in the IDE as far as it is built: the frame's
-// output pane and the debugging options; the started processes' owners,
+// output pane, the debugging options and the generator; the other started
+// processes' owners,
 // the deploy wizard, the views and the debugger keep their defaults until
 // their own libraries come.
 class FrameRoutes : public IReportRoutes {
@@ -26,6 +29,18 @@ public:
     CBarMessage* OutputPane() override { return FrameOutputPane(m_frame); }
     bool ShowErrors() override { return GetOptionItems().debuggingOutput.showerror != 0; }
     bool ShowWarnings() override { return GetOptionItems().debuggingOutput.showwaring != 0; }
+    IStartedProcess* Generator() override { return FrameGenerator(); }
+    bool DeployWizardOpen() override { return CDlgDeployWizard::Current() != nullptr; }
+    IStartedProcess* DeployCompressor() override
+    {
+        CDlgDeployWizard* wizard = CDlgDeployWizard::Current();
+        return wizard != nullptr ? wizard->Compressor() : nullptr;
+    }
+    void DeployWizardLines(const Cy_XString& pending, uint32_t kind, const Cy_XString&) override
+    {
+        if (CDlgDeployWizard* wizard = CDlgDeployWizard::Current())
+            wizard->OnProcessMessage(pending.GetString() ? pending.GetString() : "", int(kind));
+    }
 
 private:
     CMainFrame& m_frame;

@@ -1,6 +1,8 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
 
+#include "lumide/assembly/BuildAssembly.h"
+
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -80,6 +82,11 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     default:
         return OpenResult::Failed;
     }
+}
+
+bool PaneViewHost::RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo)
+{
+    return RouteGenerateCommand(id, code, extra, handlerInfo);
 }
 
 }  // namespace lumide

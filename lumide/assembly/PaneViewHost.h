@@ -16,6 +16,8 @@ public:
     project::OpenResult OpenView(const project::OpenRequest& request) override;
     CTiObject* GetShownObject() override;
     void ShowSelection(const project::SelectionShown& shown) override;
+    // The generate commands go to the frame's generate manager.
+    bool RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo) override;
 };
 
 }  // namespace lumide

@@ -14,10 +14,12 @@
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControlPopup.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/docking/CXTPDockingPaneContainers.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace lumide::drive {
@@ -242,17 +245,38 @@ bool ControlRectByCaption(CXTPCommandBar* bar, const CString& caption, RECT& out
     return false;
 }
 
-// menu:View is the menu bar's item; menu:View/Toolbox an item of the
-// menu open now (a step runs while it is open).
+// The bars a menu path walks, outermost first: the open popups from the
+// one tracked first to the innermost, each dropped down from a control of
+// the one before, led by the menu bar when the first drops down from it
+// (or when no popup is open).
+std::vector<CXTPCommandBar*> MenuLevels(CXTPCommandBars* bars)
+{
+    std::vector<CXTPCommandBar*> levels;
+    CXTPCommandBar* bar = CXTPCommandBars::GetOpenPopup();
+    for (int depth = 0; bar != nullptr && depth < 16; ++depth) {
+        levels.insert(levels.begin(), bar);
+        auto* popup = dynamic_cast<CXTPPopupBar*>(bar);
+        CXTPControlPopup* from = popup != nullptr ? popup->GetControlPopup() : nullptr;
+        bar = from != nullptr ? from->GetParent() : nullptr;
+    }
+    if (levels.empty())
+        levels.push_back(bars->GetMenuBar());
+    return levels;
+}
+
+// menu:View is the menu bar's item, menu:View/Toolbox an item of its
+// open menu, menu:View/Panes/Output one of that item's drop-down (a step
+// runs while they are open). In a context menu the first caption is the
+// menu's own item: menu:SVN/Update.
 bool MenuItemRect(CMainFrame* frame, const std::string& path, RECT& out)
 {
     CXTPCommandBars* bars = frame->GetCommandBars();
     if (bars == nullptr)
         return false;
     const std::vector<std::string> parts = SplitPath(path);
-    if (parts.size() == 1)
-        return ControlRectByCaption(bars->GetMenuBar(), CString::FromUtf8(parts[0]), out);
-    return parts.size() == 2 && ControlRectByCaption(CXTPCommandBars::GetOpenPopup(), CString::FromUtf8(parts[1]), out);
+    const std::vector<CXTPCommandBar*> levels = MenuLevels(bars);
+    return parts.size() <= levels.size() &&
+           ControlRectByCaption(levels[parts.size() - 1], CString::FromUtf8(parts.back()), out);
 }
 
 // page:Design, page:Source, page:Script: the active form view's page tab.
@@ -291,7 +315,86 @@ bool PaneGripRect(CMainFrame* frame, const CString& caption, RECT& out)
     return false;
 }
 
+bool IsDialogWindow(HWND window)
+{
+    char16_t name[32] = {};
+    return window != nullptr && ::IsWindowVisible(window) &&
+           ::GetClassNameW(window, reinterpret_cast<LPWSTR>(name), 32) > 0 &&
+           std::u16string_view(name) == std::u16string_view(WC_DIALOGW);
+}
+
+// A page tab of a tab control by its caption.
+bool TabRect(HWND tabs, const CString& caption, RECT& out)
+{
+    const int count = int(::SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int k = 0; k < count; ++k) {
+        char16_t text[260] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = reinterpret_cast<LPWSTR>(text);
+        item.cchTextMax = 260;
+        RECT rect{};
+        if (::SendMessageW(tabs, TCM_GETITEMW, WPARAM(k), LPARAM(&item)) == 0 || PlainCaption(CString(text)) != caption)
+            continue;
+        return ::SendMessageW(tabs, TCM_GETITEMRECT, WPARAM(k), LPARAM(&rect)) != 0 && ClientToScreenRect(tabs, rect, out);
+    }
+    return false;
+}
+
+// The dialog's control of that id: its own child, else one inside a
+// page it holds (a wizard's pages are child dialogs), the first shown.
+HWND FindDialogControl(HWND parent, int id, int depth)
+{
+    if (HWND own = ::GetDlgItem(parent, id); own != nullptr && ::IsWindowVisible(own))
+        return own;
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr && depth < 8;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if (::IsWindowVisible(child))
+            if (HWND found = FindDialogControl(child, id, depth + 1))
+                return found;
+    return nullptr;
+}
+
+// dialog:title is the top dialog's caption bar (its whole window when it
+// draws none), dialog:ID its shown control of that id (in a page too), dialog:ID/CAPTION the
+// page tab of that caption in the tab control ID.
+bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
+{
+    const HWND dialog = TopDialog(frame);
+    if (dialog == nullptr || !::GetWindowRect(dialog, &out))
+        return false;
+    if (name == "title") {
+        POINT client{0, 0};
+        if (::ClientToScreen(dialog, &client) && client.y > out.top)
+            out.bottom = client.y;
+        return true;
+    }
+    const size_t slash = name.find('/');
+    char* end = nullptr;
+    const std::string number = name.substr(0, slash);
+    const long id = std::strtol(number.c_str(), &end, 0);
+    if (number.empty() || end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF)
+        return false;
+    const HWND control = FindDialogControl(dialog, int(id), 0);
+    if (control == nullptr)
+        return false;
+    if (slash != std::string::npos)
+        return TabRect(control, CString::FromUtf8(name.substr(slash + 1)), out);
+    return ::GetWindowRect(control, &out) != FALSE;
+}
+
 }  // namespace
+
+HWND TopDialog(CMainFrame* frame)
+{
+    const HWND active = ::GetActiveWindow();
+    if (IsDialogWindow(active) && (frame == nullptr || active != frame->GetSafeHwnd()))
+        return active;
+    if (frame == nullptr)
+        return nullptr;
+    const HWND last = ::GetLastActivePopup(frame->GetSafeHwnd());
+    return last != frame->GetSafeHwnd() && IsDialogWindow(last) ? last : nullptr;
+}
 
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
 {
@@ -319,6 +422,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return TreeItemRect(frame, name.substr(5), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)
         return MenuItemRect(frame, name.substr(5), out);
+    if (name.rfind("dialog:", 0) == 0 && name.size() > 7)
+        return DialogTargetRect(frame, name.substr(7), out);
     if (name.rfind("page:", 0) == 0)
         return PageTabRect(frame, name.substr(5), out);
     return ComponentRect(frame, name, out);
@@ -329,6 +434,13 @@ bool Click(POINT at)
     using plat::window_input::MouseButton;
     return plat::window_input::MouseMove(at) && plat::window_input::MouseButtonDown(MouseButton::Left, at) &&
            plat::window_input::MouseButtonUp(MouseButton::Left, at);
+}
+
+bool RightClick(POINT at)
+{
+    using plat::window_input::MouseButton;
+    return plat::window_input::MouseMove(at) && plat::window_input::MouseButtonDown(MouseButton::Right, at) &&
+           plat::window_input::MouseButtonUp(MouseButton::Right, at);
 }
 
 bool Drag(POINT from, POINT to)

@@ -18,16 +18,24 @@ namespace lumide::drive {
 // item by the captions shown ("tree:Form/entry.jfdl": the first found
 // anywhere, then its children; its parents expanded and it scrolled into
 // view first), a menu-bar item ("menu:View") or an item of the menu open
-// now ("menu:View/Toolbox"), by captions without their mnemonic marks, a
+// now ("menu:View/Toolbox"; deeper drop-downs follow, and in a context
+// menu the first caption is its own item: "menu:SVN/Update"), by captions without their mnemonic marks, a
 // page tab of the active form view ("page:Source"; Design, Source,
 // Script), a docking pane's tab or, alone in its group, its caption
 // ("pane:Output"), or a component of the active form view by its id
-// ("form" the form itself). False when there is no such thing or it is
-// not shown.
+// ("form" the form itself), or in the topmost modal dialog a control by
+// its id ("dialog:1453"), a page tab of its tab control ("dialog:12/General")
+// or its caption bar ("dialog:title"). False when there is no such thing
+// or it is not shown.
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out);
+
+// The topmost modal dialog up over the frame, or null.
+HWND TopDialog(CMainFrame* frame);
 
 // A left click at a screen point.
 bool Click(POINT at);
+// A right click there (a context menu).
+bool RightClick(POINT at);
 // Press at from, move there in steps, release: a drag as a hand makes it.
 bool Drag(POINT from, POINT to);
 // Characters typed (UTF-8).

@@ -13,7 +13,9 @@
 //   click NAME           click NAME's centre (NAME@X,Y: X,Y from its
 //                        top-left corner)
 //   dblclick NAME        the same, twice at once: a double click
-//   rect NAME            print NAME=LEFT,TOP,RIGHT,BOTTOM on the screen
+//   rclick NAME          a right click there (a context menu opens)
+//   rect NAME            print NAME=LEFT,TOP,RIGHT,BOTTOM on the screen;
+//                        for dialog:title also dialog:title=CAPTION
 //   layout               print layout=TEXT: the docking panes' arrangement
 //                        as a saved layout holds it, its lines joined by ";"
 //   type TEXT            type TEXT (UTF-8)
@@ -26,6 +28,7 @@
 //                        refused while a box or dialog is up over the
 //                        frame, as its menus and buttons are
 //   png FILE             write the main frame's picture
+//   dialogpng FILE       write the picture of the topmost modal dialog
 //   output               print the Output pane's lines, each as "output:
 //                        LINE"
 //   title                print title=TEXT (the main frame's title) and
@@ -62,18 +65,23 @@
 // frame, canvas (the active view), project, properties, toolbox, output,
 // toolbox:CAPTION (a toolbox item), property:NAME (a property row's value),
 // tree:CAPTION/CAPTION... (a project-tree item by the captions shown),
-// menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM (an item of the menu
-// open now), page:NAME (the active form view's page tab: Design, Source,
-// Script).
+// menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM/... (an item of the
+// menu open now, deeper drop-downs after it; in a context menu the first
+// caption is the menu's own item), page:NAME (the active form view's page
+// tab: Design, Source, Script), dialog:ID (a control of the topmost modal
+// dialog), dialog:ID/CAPTION (a page tab of its tab control ID),
+// dialog:title (its caption bar).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/panes/output/CBarMessage.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
+#include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/drive/DriveTargets.h"
 #include "lumide/frame/CMainFrame.h"
@@ -108,12 +116,13 @@ const char kUsage[] =
     "usage: lumide_drive [--backend headless|gtk] STEP...\n"
     "       lumide_drive --help\n"
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
-    "  settle, open FILE, click NAME, dblclick NAME, rect NAME, type TEXT, key NAME,\n"
-    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, output, title, size W,H, run MS,\n"
+    "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
+    "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, dialogpng FILE, output, title, size W,H, run MS,\n"
     "  wait FILE, answer ANSWER, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
-    "menu:CAPTION, menu:CAPTION/ITEM). Exit status: the IDE's (0 when it closed), 1 when a step\n"
+    "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:title).\n"
+    "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 
 constexpr UINT kTickMs = 20;
@@ -209,20 +218,24 @@ bool PointOf(const std::string& name, POINT& at, std::string& why)
     return true;
 }
 
-bool WritePicture(const std::string& path, std::string& why)
+bool WritePicture(const std::string& path, bool dialog, std::string& why)
 {
     CMainFrame* frame = Frame();
     if (frame == nullptr) {
         why = "no main frame";
         return false;
     }
-    const HWND hwnd = frame->GetSafeHwnd();
+    const HWND hwnd = dialog ? lumide::drive::TopDialog(frame) : frame->GetSafeHwnd();
+    if (hwnd == nullptr) {
+        why = "no dialog is up";
+        return false;
+    }
     ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     std::string png;
     if (g_headless) {
         plat::headless::Image image;
         if (!plat::headless::GetComposedImage(hwnd, &image) || image.width <= 0) {
-            why = "the frame shows nothing yet";
+            why = dialog ? "the dialog shows nothing yet" : "the frame shows nothing yet";
             return false;
         }
         png = plat::EncodePng(image.bgra.data(), image.width, image.height, image.width * 4, plat::PixelOrder::BGRA,
@@ -230,7 +243,7 @@ bool WritePicture(const std::string& path, std::string& why)
     } else {
         plat::WindowPixels pixels;
         if (!plat::ReadPresentedPixels(hwnd, &pixels) || pixels.width <= 0) {
-            why = "the frame shows nothing yet";
+            why = dialog ? "the dialog shows nothing yet" : "the frame shows nothing yet";
             return false;
         }
         png = plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4,
@@ -418,10 +431,19 @@ void RunStep(const Step& step)
         POINT at;
         if (!PointOf(argument, at, why) || !lumide::drive::Click(at) || !lumide::drive::Click(at))
             Fail(step, why.empty() ? "the double click was refused" : why);
+    } else if (step.verb == "rclick") {
+        POINT at;
+        if (!PointOf(argument, at, why) || !lumide::drive::RightClick(at))
+            Fail(step, why.empty() ? "the right click was refused" : why);
     } else if (step.verb == "rect") {
         RECT rect;
         if (!lumide::drive::ScreenRectOf(frame, argument, rect))
             Fail(step, "nothing at " + argument);
+        if (argument == "dialog:title") {
+            CString caption;
+            CWnd::FromHandle(lumide::drive::TopDialog(frame))->GetWindowText(caption);
+            std::printf("dialog:title=%s\n", caption.ToUtf8().c_str());
+        }
         std::printf("%s=%ld,%ld,%ld,%ld\n", argument.c_str(), long(rect.left), long(rect.top), long(rect.right),
                     long(rect.bottom));
     } else if (step.verb == "layout") {
@@ -479,8 +501,8 @@ void RunStep(const Step& step)
                 status += (status.empty() ? "" : " | ") + text;
         }
         std::printf("title=%s\nstatus=%s\n", title.ToUtf8().c_str(), status.c_str());
-    } else if (step.verb == "png") {
-        if (!WritePicture(argument, why))
+    } else if (step.verb == "png" || step.verb == "dialogpng") {
+        if (!WritePicture(argument, step.verb == "dialogpng", why))
             Fail(step, why);
     } else if (step.verb == "size") {
         int numbers[4] = {};
@@ -572,9 +594,10 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
-        else if (step.verb != "open" && step.verb != "click" && step.verb != "dblclick" && step.verb != "rect" &&
+        else if (step.verb != "open" && step.verb != "click" && step.verb != "dblclick" && step.verb != "rclick" &&
+                 step.verb != "rect" &&
                  step.verb != "type" &&
-                 step.verb != "key" && step.verb != "png" && step.verb != "run" && step.verb != "size" &&
+                 step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait" && step.verb != "answer") {
             why = "unknown step " + step.verb;
             return false;
@@ -675,6 +698,12 @@ int main(int argc, char** argv)
     plat::SetMessageBoxFace(&boxes);
     DrivenStudioApp app;
     app.m_hooks.splash = false;
+    app.m_hooks.onStep = [&app](const std::string& step) {
+        if (step != "frame" || app.MainFrame() == nullptr)
+            return;
+        lumide::InstallStudioDialogs(*app.MainFrame());
+        lumide::InstallBuildManagers(*app.MainFrame());
+    };
     ::SetTimer(nullptr, 0, kTickMs, &Tick);
     const char* program[] = {argv[0]};
     const int exitCode = AfxWinMain(1, program);

@@ -59,10 +59,12 @@ LRESULT CMainFrame::OnTabClientMouseMessage(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-void CMainFrame::OnLaunchTargetChanged(NMHDR*, LRESULT* result)
+void CMainFrame::OnLaunchTargetChanged(NMHDR* notify, LRESULT* result)
 {
     if (CQDLaunchToolbar* launch = GetLaunchToolbar())
         SetLaunchTargetIsRuntime(launch->IsRuntimeSelected() != FALSE);
+    // The generate manager keeps the pick as the launch browser.
+    (void)RouteToOwner(CQDLaunchToolbar::kBrowser, CBN_XTP_EXECUTE, notify, nullptr);
     if (result != nullptr)
         *result = 0;
 }

@@ -338,6 +338,9 @@ private:
     // while both contents share one), and the real contents' root.
     Cy_XmlNode DesignOnlyRoot() const;
     Cy_XmlNode RealRoot() const;
+    // The real record as a Format element under the current id, empty or
+    // not.
+    Cy_XString WriteRealFormat() const;
     // The design band and real band of a band code, or none.
     Cy_CellBand* DesignBand(int32_t band) const;
     // A reset request with its reason, once created.

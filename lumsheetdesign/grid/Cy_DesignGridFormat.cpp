@@ -375,6 +375,11 @@ Cy_XString Cy_DesignGrid::SaveRealFormat() const
 {
     if (m_strFormatId.IsEmpty())
         return Cy_XString();
+    return WriteRealFormat();
+}
+
+Cy_XString Cy_DesignGrid::WriteRealFormat() const
+{
     Cy_XString out("<Format id=\"");
     out += CyGridEscapeName(m_strFormatId);
     out += "\">\n";
@@ -394,13 +399,14 @@ Cy_XString Cy_DesignGrid::SaveRealFormat() const
 // Every format of the real contents in order. The shown one is written from
 // the real record; when no element carries the current id (the shown
 // format was deleted, or the id changed), each element is written as it is
-// stored, so that saving the result keeps every format.
+// stored, so that saving the result keeps every format. A format renamed
+// to the empty id is still the shown one and keeps its edits.
 Cy_XString Cy_DesignGrid::getRealContents() const
 {
     Cy_XString out("<Formats>\n");
     const Cy_XmlNode current = FindRealFormatNode(m_strFormatId);
     ForEachElement(RootOf(m_realContents.Get()), [&](const Cy_XmlNode& format) {
-        out += !current.IsNull() && format.GetNode() == current.GetNode() ? SaveRealFormat() : Reserialised(format);
+        out += !current.IsNull() && format.GetNode() == current.GetNode() ? WriteRealFormat() : Reserialised(format);
         return true;
     });
     out += "</Formats>\n";

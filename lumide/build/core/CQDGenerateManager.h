@@ -79,6 +79,9 @@ public:
 
     plat::ProcessId GetGeneratorProcessId() const { return m_processId; }
     bool IsCommandRunning() const { return m_commandRunning; }
+    // Held by a user generate command while it runs (the saves it makes
+    // queue nothing).
+    void SetCommandRunning(bool running) { m_commandRunning = running; }
     // The last command the manager built (started or not).
     const CommandLine& LastCommand() const { return m_lastCommand; }
 

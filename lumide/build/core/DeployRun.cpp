@@ -136,13 +136,13 @@ bool DeployRun::Begin()
             Finish();
             return false;
         }
-        CollectFolder(library + "framework/");
+        CollectFolder(library + "framework/", true);
         CollectModules(m_host.ModuleList());
-        CollectFolder(library + "resources/");
+        CollectFolder(library + "resources/", false);
         break;
     case DeployKind::Modules:
         if (m_request.framework)
-            CollectFolder(library + "framework/");
+            CollectFolder(library + "framework/", true);
         CollectModules(SplitList(m_request.modules));
         break;
     default:
@@ -174,10 +174,19 @@ void DeployRun::Complete()
         Finish();
 }
 
-void DeployRun::CollectFolder(const std::string& folder)
+void DeployRun::CollectFolder(const std::string& folder, bool required)
 {
     std::vector<std::string> listed;
     std::error_code error;
+    // The framework missing from the library is a failed deploy, not an
+    // empty part of a successful one; the resources are optional.
+    if (!std::filesystem::is_directory(folder, error)) {
+        if (!required)
+            return;
+        m_lines.push_back("Cannot find folder : \"" + folder + "\"");
+        ++m_fail;
+        return;
+    }
     // Depth first, each folder's entries in name order.
     std::function<void(const std::filesystem::path&)> list = [&](const std::filesystem::path& at) {
         std::vector<std::filesystem::directory_entry> entries;

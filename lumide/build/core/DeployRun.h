@@ -82,7 +82,9 @@ public:
     static bool ReadScriptList(const std::string& jsonPath, std::vector<std::string>& scripts);
 
 private:
-    void CollectFolder(const std::string& folder);
+    // A library folder's files, depth first; a required folder that is
+    // missing fails the deploy.
+    void CollectFolder(const std::string& folder, bool required);
     void CollectModules(const std::vector<std::string>& modules);
     void CopyCollected();
     void MergeJson(const std::string& json, const std::string& target);

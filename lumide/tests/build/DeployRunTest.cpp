@@ -146,6 +146,20 @@ TEST_F(DeployRunTest, TheLibraryIsCopiedBelowLumetra14libWithOrWithoutMerging)
     }
 }
 
+TEST_F(DeployRunTest, AMissingLibraryFolderFailsTheDeploy)
+{
+    std::filesystem::remove_all(lib + "/framework");
+    CQDGenerateManager manager(host);
+    DeployRequest request = Request(DeployKind::Modules, false, false);
+    request.framework = true;
+    DeployRun run(host, manager, request);
+    run.Run();
+    ASSERT_TRUE(run.IsFinished());
+    const std::vector<std::string>& lines = run.ResultLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Cannot find folder : \"" + lib + "framework/\""), lines.end());
+    EXPECT_EQ(lines.back(), "==== Deploy : Success 0, Fail 1 =====\n");
+}
+
 TEST_F(DeployRunTest, ACancelledSaveFinishesAtOnce)
 {
     host.saveModifiedAnswer = 2;

@@ -1,0 +1,25 @@
+// The program's one answer to the frame's dialog commands: StudioDialogs
+// opens the dialogs the frame's commands name (new project, deploy,
+// options, ...) from the libraries that build them, which the frame never
+// includes. The program and its scripted host give it to their frame once
+// the frame is made; a member that no dialog serves yet answers IDCANCEL
+// as the port's default does.
+#pragma once
+
+#include "lumide/frame/FramePorts.h"
+
+class CMainFrame;
+
+namespace lumide {
+
+class StudioDialogs : public ShellDialogsPort {
+public:
+    // The deploy wizard of a kind (0 application, 1 themes, 2 files, 3
+    // modules) over the open project.
+    INT_PTR Deploy(int kind) override;
+};
+
+// The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).
+void InstallStudioDialogs(CMainFrame& frame);
+
+}  // namespace lumide

@@ -1,0 +1,28 @@
+// What the grid contents editor core's sources share: the undo area and
+// actions it records and the text of an engine string.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+
+#include <string>
+
+namespace lumide::contents::gridctse {
+
+constexpr int kAreaGridCtse = 27;
+constexpr int kActFormatAdded = 1;
+constexpr int kActFormatDeleted = 2;
+constexpr int kActFormatRenamed = 3;
+constexpr int kActAppended = 4;
+constexpr int kActInserted = 5;
+constexpr int kActDeleted = 6;
+constexpr int kActProperty = 7;
+constexpr int kActMerged = 8;
+constexpr int kActSplit = 9;
+constexpr int kActAllColumnsDeleted = 10;
+
+inline std::string Utf8(const Cy_XString& text)
+{
+    return text.GetString() ? std::string(text.GetString(), size_t(text.GetLength())) : std::string();
+}
+
+}  // namespace lumide::contents::gridctse
