@@ -7,8 +7,6 @@
 #include "lumide/project/model/ports/GenerateQueue.h"
 #include "lumide/typedef/ports/TypedefHost.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
