@@ -18,31 +18,18 @@
 namespace typedef_test {
 namespace {
 
-// The other tabs: each apply is an event; the objects and services tabs
-// record one rename each when asked to.
+// The Services and Update tabs: each apply is an event; the services tab
+// records a prefix rename when asked to.
 class RecordingTabs : public TypedefTabs {
 public:
     explicit RecordingTabs(RecordingTypedefHost& host) : m_host(host) {}
     CQDTypedefEdit* edit = nullptr;
-    int objectsChanged = 0;
     bool resourcesOk = true;
     bool renames = false;
     bool editable = true;
     std::string newServicePrefix;  // set: ApplyServices changes the document
 
     void EnableEdit(bool on) override { editable = on; }
-    int ApplyObjects(Cy_XmlNode) override
-    {
-        m_host.events.push_back("objects");
-        if (renames)
-            edit->AddTagRename("Tab", "MyTab");
-        return objectsChanged;
-    }
-    int ApplyComponentInfo() override
-    {
-        m_host.events.push_back("component info");
-        return 0;
-    }
     int ApplyServices(Cy_XmlNode services) override
     {
         m_host.events.push_back("services");
@@ -110,6 +97,7 @@ TEST_F(TypedefEditTest, LockResultDecidesReadOnly)
         EXPECT_EQ(edit->Title(), c.readOnly ? "TypeDefinition (Read Only)" : "Edit TypeDefinition") << c.lock;
         EXPECT_EQ(tabs.editable, !c.readOnly) << c.lock;
         EXPECT_EQ(edit->Modules().IsEditable(), !c.readOnly) << c.lock;
+        EXPECT_EQ(edit->Objects().IsEditable(), !c.readOnly) << c.lock;
         if (c.readOnly) {
             EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kClosedOk) << c.lock;
             EXPECT_EQ(host.events, (std::vector<std::string>{"unlock"})) << c.lock;
@@ -120,14 +108,18 @@ TEST_F(TypedefEditTest, LockResultDecidesReadOnly)
 
 TEST_F(TypedefEditTest, OkAppliesWritesAndGeneratesInOrder)
 {
-    tabs.objectsChanged = 1;
+    Load(R"(<TypeDefinition version="1.1"><Modules/><Components><Component type="JavaScript" id="Tab" )"
+         R"(classname="lumetra.Tab"/></Components><Services/><Update/></TypeDefinition>)");
+    host.toolbox = {"Tab"};
+    ASSERT_TRUE(edit->Objects().OnCellEdited(0, CQDTDObjects::kId, "MyTab"));
     tabs.renames = true;
     tabs.newServicePrefix = "Docs";
     EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kClosedOk);
     EXPECT_EQ(host.events, (std::vector<std::string>{
-                               "unlock", "redraw off", "load modules", "objects", "component info", "rebuild bars",
-                               "services", "check resources", "update", "write", "rename", "recovery",
-                               "queue " + host.applicationFile + " 0 0", "generate", "redraw on"}));
+                               "unlock", "redraw off", "load modules", "engine delete Tab", "engine add MyTab",
+                               "toolbox rename Tab MyTab", "tree rename Tab MyTab", "reload forms Tab",
+                               "rebuild bars", "services", "check resources", "update", "write", "rename",
+                               "recovery", "queue " + host.applicationFile + " 0 0", "generate", "redraw on"}));
     // Both renames are pending when the rename runs, after the write.
     EXPECT_EQ(lumide::rename::CQDRenameLists::Instance().GetRenameCount(), 2);
     ASSERT_EQ(host.written.size(), 1u);
@@ -136,7 +128,9 @@ TEST_F(TypedefEditTest, OkAppliesWritesAndGeneratesInOrder)
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
               "<TypeDefinition version=\"1.1\">\n"
               "  <Modules/>\n"
-              "  <Components/>\n"
+              "  <Components>\n"
+              "    <Component type=\"JavaScript\" id=\"MyTab\" classname=\"lumetra.Tab\"/>\n"
+              "  </Components>\n"
               "  <Services>\n"
               "    <Service prefixid=\"Docs\"/>\n"
               "  </Services>\n"
@@ -202,15 +196,14 @@ TEST_F(TypedefEditTest, RefusedOkKeepsTheEditorOpenAndLocksAgain)
          kDocument,
          false,
          true,
-         {"unlock", "redraw off", "load modules", "objects", "component info", "services", "check resources",
-          "message 0", "lock", "redraw on"},
+         {"unlock", "redraw off", "load modules", "services", "check resources", "message 0", "lock", "redraw on"},
          {{0, "Ressource file name is empty. Enter 'File'.", "Warning"}}},
         {"write fails",
          kDocument,
          true,
          false,
-         {"unlock", "redraw off", "load modules", "objects", "component info", "services", "check resources",
-          "update", "write", "message 16556", "lock", "redraw on"},
+         {"unlock", "redraw off", "load modules", "services", "check resources", "update", "write",
+          "message 16556", "lock", "redraw on"},
          {{16556, "Fail to save xml.\n\"" + path + "\"", "Error"}}},
     };
     for (const Case& c : cases) {

@@ -17,6 +17,12 @@ constexpr int kLockLocked = 1;
 
 constexpr const char* kScratchText = "<TypeDefinition/>";
 
+Cy_XmlNode NewScratchRoot(Cy_XmlDoc& scratch)
+{
+    scratch.LoadXML(kScratchText, static_cast<int>(std::char_traits<char>::length(kScratchText)));
+    return Cy_XmlNode(scratch.GetRootNode());
+}
+
 std::string DocumentText(Cy_XmlDoc* document)
 {
     Cy_XString text;
@@ -28,18 +34,25 @@ std::string DocumentText(Cy_XmlDoc* document)
 }  // namespace
 
 CQDTypedefEdit::CQDTypedefEdit(TypedefHost& host, TypedefTabs& tabs, Cy_XmlDoc* document, std::string path)
-    : m_host(host), m_tabs(tabs), m_document(document), m_path(std::move(path)), m_modules(host)
+    : m_host(host),
+      m_tabs(tabs),
+      m_document(document),
+      m_path(std::move(path)),
+      m_modules(host),
+      m_objects(host, NewScratchRoot(m_scratch))
 {
-    m_scratch.LoadXML(kScratchText, static_cast<int>(std::char_traits<char>::length(kScratchText)));
 }
 
 void CQDTypedefEdit::Open()
 {
-    m_modules.LoadModules(m_document ? Cy_XmlNode(m_document->GetRootNode()) : Cy_XmlNode());
+    const Cy_XmlNode root = m_document ? Cy_XmlNode(m_document->GetRootNode()) : Cy_XmlNode();
+    m_modules.LoadModules(root);
+    m_objects.LoadObjects(root);
     const int state = m_host.LockFile(m_path, kLock);
     m_readOnly = state != kLockFree && state != kLockLocked;
     if (m_readOnly) {
         m_modules.EnableEdit(false);
+        m_objects.EnableEdit(false);
         m_tabs.EnableEdit(false);
     }
 }
@@ -94,8 +107,9 @@ int CQDTypedefEdit::RunOk()
     const std::string before = DocumentText(m_document);
 
     m_modules.ApplyModules(root);
-    const int objectsChanged = m_tabs.ApplyObjects(components);
-    const int infoChanged = m_tabs.ApplyComponentInfo();
+    const int objectsChanged = m_objects.ApplyObjects(
+        components, [this](const std::string& oldId, const std::string& newId) { AddTagRename(oldId, newId); });
+    const int infoChanged = m_objects.ApplyComponentInfo();
     if (objectsChanged || infoChanged)
         m_host.RebuildComponentBars();
     m_tabs.ApplyServices(services);

@@ -21,20 +21,17 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/typedef/model/CQDTDModules.h"
+#include "lumide/typedef/model/CQDTDObjects.h"
 
 #include <string>
 
 class TypedefHost;
 
-// The Objects, Services and Update tabs as the OK road applies them.
+// The Services and Update tabs as the OK road applies them.
 class TypedefTabs {
 public:
     virtual ~TypedefTabs() = default;
     virtual void EnableEdit(bool editable) = 0;
-    // 1 when the component list changed (both: the toolbar and toolbox
-    // follow).
-    virtual int ApplyObjects(Cy_XmlNode components) = 0;
-    virtual int ApplyComponentInfo() = 0;
     virtual int ApplyServices(Cy_XmlNode services) = 0;
     // False when a resource has no file.
     virtual bool CheckResources() = 0;
@@ -49,13 +46,14 @@ public:
     // may be missing (OK then does nothing).
     CQDTypedefEdit(TypedefHost& host, TypedefTabs& tabs, Cy_XmlDoc* document, std::string path);
 
-    // Loads the Modules tab and takes the lock.
+    // Loads the Modules and Objects tabs and takes the lock.
     void Open();
     bool IsReadOnly() const { return m_readOnly; }
     // The window's caption.
     std::string Title() const;
 
     CQDTDModules& Modules() { return m_modules; }
+    CQDTDObjects& Objects() { return m_objects; }
     // Where the tabs keep the elements of rows added before OK.
     Cy_XmlNode ScratchRoot() const { return Cy_XmlNode(m_scratch.GetRootNode()); }
 
@@ -76,5 +74,6 @@ private:
     std::string m_path;
     CQDTDModules m_modules;
     Cy_XmlDoc m_scratch;
+    CQDTDObjects m_objects;
     bool m_readOnly = false;
 };
