@@ -28,6 +28,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv)
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
     lumide::InstallFormViews();
+    lumide::InstallTextViews();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.
     lummfc::InstallMessageBoxFace();

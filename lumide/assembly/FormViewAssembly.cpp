@@ -3,6 +3,8 @@
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
+#include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/formdesigner/view/FormViewLayoutList.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
@@ -665,9 +667,13 @@ CObject* MakeAssembledFormView()
     static const lumide::CanvasSites canvas{frameSites.shell, frameSites.images, frameSites.engine,
                                             frameSites.project, pane};
     const lumide::DesignFormSites designForm{designFrame, designResources};
-    return new CFormDesignView(lumide::FormViewSites{save, strip, format, binding, contents,
-                                                     lumide::AssembledScriptHost(), frame, tools, panes, tree,
-                                                     script, designForm, canvas});
+    auto* view = new CFormDesignView(lumide::FormViewSites{save, strip, format, binding, contents,
+                                                           lumide::AssembledScriptHost(), frame, tools, panes, tree,
+                                                           script, designForm, canvas});
+    // Add Sub Layout keeps the view's own popup; Sub Layout List runs the
+    // sub layout list dialog over the container being edited.
+    view->SetSubLayoutDialogs({}, [view](CTiObject* container) { return lumide::RunSubLayoutList(view, container); });
+    return view;
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
@@ -916,6 +922,9 @@ FormViewsSite& FormDesignViewsSite()
 void InstallFormViews()
 {
     SetTemplateViewClass(129, &g_assembledFormView);
+    CFormDesignView::GetListDialogs().layoutList = [](CTiFDLItem* item) {
+        return lumide::RunLayoutList(lumide::formview::LinkedFormDesignView(item), item);
+    };
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
 }
@@ -923,6 +932,7 @@ void InstallFormViews()
 void RemoveFormViews()
 {
     SetTemplateViewClass(129, nullptr);
+    CFormDesignView::GetListDialogs().layoutList = nullptr;
     RemovePaneFactory(project::kPropertyPaneId);
 }
 
