@@ -12,6 +12,7 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/StylePaneAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/assembly/BookmarkAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
@@ -33,6 +34,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -310,6 +312,7 @@ public:
         return CBasicCompList(form->GetPlatformGlobal()).GetObjectTagName(object).GetString();
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    void ShowInStylePane(Cy_Object* object) override { lumide::ShowInFrameStylePane(object); }
     bool EditEffect(CTiPropGridItem* row) override { return lumide::RunFrameEffectEditor(row); }
     bool RefusesEdits() override
     {
@@ -427,6 +430,9 @@ public:
     {
         if (CBarProperty* properties = pane == lumide::FormViewPane::kProperty ? FormPropertyPane() : nullptr)
             (void)properties->ModifyStatus(readOnly ? 0x100 : 0, readOnly ? 0 : 0x100);
+        CBarStyleProperty* style = pane == lumide::FormViewPane::kStyleProperty ? lumide::FrameStylePane() : nullptr;
+        if (style != nullptr)
+            style->SetStatusBit100(readOnly ? 1 : 0);
     }
     void ClearProperties() override
     {
@@ -566,6 +572,11 @@ public:
     {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && name != nullptr)
             (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
+    }
+    void RefreshStylePane() override
+    {
+        if (CBarStyleProperty* style = lumide::FrameStylePane())
+            style->RefreshObject();
     }
     void RefreshAllRows() override
     {
@@ -927,6 +938,7 @@ void InstallFormViews()
     };
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
+    InstallStylePane();
 }
 
 void RemoveFormViews()
@@ -934,6 +946,7 @@ void RemoveFormViews()
     SetTemplateViewClass(129, nullptr);
     CFormDesignView::GetListDialogs().layoutList = nullptr;
     RemovePaneFactory(project::kPropertyPaneId);
+    RemoveStylePane();
 }
 
 }  // namespace lumide

@@ -8,6 +8,7 @@
 #include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/StylePaneAssembly.h"
 
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
@@ -19,6 +20,7 @@
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/CQDView.h"
 #include "lumide/views/text/CTextView.h"
+#include "lumide/views/style/CBarStyleProperty.h"
 
 #include <filesystem>
 #include <string>
@@ -54,6 +56,12 @@ void PaneViewHost::ShowSelection(const project::SelectionShown& shown)
     pane->ClearProperties();
     if (shown.object != nullptr)
         (void)pane->ShowProjectObject(shown.object, true, true);
+}
+
+void PaneViewHost::SetFollowingPanesReadOnly(int on)
+{
+    if (CBarStyleProperty* style = FrameStylePane())
+        style->SetStatusBit100(on);
 }
 
 OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)

@@ -23,6 +23,8 @@ public:
     void RunItemDialog(UINT id, HTREEITEM item) override;
     void OpenSourceView(CTiFileItem* fileItem) override;
     bool HasSourceView(CTiFileItem* fileItem) override;
+    // The style property pane follows a locked or read-only file.
+    void SetFollowingPanesReadOnly(int on) override;
     // The generate commands go to the frame's generate manager.
     bool RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo) override;
 };
