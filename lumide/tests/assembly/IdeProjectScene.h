@@ -62,10 +62,17 @@ protected:
         std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", folder, std::filesystem::copy_options::recursive);
         if (change)
             change(folder);
+        return OpenApplication(folder + "/sample.jadl");
+    }
+    // The IDE started on the pane's port and the application opened as
+    // File > Open Project opens it; the port, or null when the project is
+    // not open.
+    lumide::ShellProjectPort* OpenApplication(const std::string& application)
+    {
         lumide::ShellProjectPort* port = StartOnPanePort();
         if (port == nullptr)
             return nullptr;
-        plat::headless::AnswerFileDialog({CString::FromUtf8(folder + "/sample.jadl").str()});
+        plat::headless::AnswerFileDialog({CString::FromUtf8(application).str()});
         TiBoxAnswer::ResetBoxes();
         Frame()->SendMessage(WM_COMMAND, 32923);
         Pump();

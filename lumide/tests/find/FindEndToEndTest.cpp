@@ -5,26 +5,21 @@
 // the expected text, each kind of result gone to through the main frame,
 // and bookmarks in three files kept through edits and a save, then written
 // to the line-marker file.
-#include "tests/app/StudioScene.h"
+#include "tests/assembly/IdeProjectScene.h"
 
 #include "lumide/assembly/BookmarkAssembly.h"
-#include "lumide/assembly/FileOpenAssembly.h"
-#include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
-#include "lumide/assembly/ViewAssembly.h"
+#include "lumide/assembly/FileOpenAssembly.h"
 #include "lumide/bookmarks/BookmarkEditorSync.h"
 #include "lumide/find/FindGoTo.h"
 #include "lumide/find/FindSearch.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
-#include "lumide/frame/FramePorts.h"
 #include "lumide/options/CQDLineMarkersFileItem.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/tests/find/FindScene.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
-#include "platform/window/HeadlessScript.h"
-#include "tests/TiBoxAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -71,24 +66,8 @@ std::string FormText(int n, bool withScript)
                   "  </Form>\n</FDL>\n";
 }
 
-class FindInTheIde : public studio_scene::StudioScene {
+class FindInTheIde : public ide_project_scene::IdeProjectScene {
 protected:
-    void SetUp() override
-    {
-        formViewsSite = &lumide::FormDesignViewsSite();
-        viewHost = &lumide::AssembledViewHost();
-        StudioScene::SetUp();
-        lumide::InstallProjectPane();
-        lumide::InstallFormViews();
-    }
-    void TearDown() override
-    {
-        if (Frame() != nullptr)
-            Frame()->m_viewManager.CloseAllViews();
-        lumide::RemoveFormViews();
-        lumide::RemoveProjectPane();
-        StudioScene::TearDown();
-    }
     void CopyProject()
     {
         project = Folder("orders");
@@ -112,17 +91,8 @@ protected:
     }
     bool OpenProject()
     {
-        if (!Start())
-            return false;
-        port = lumide::ProjectPanePort(*Frame());
-        if (port == nullptr)
-            return false;
-        Frame()->SetProjectPort(port);
-        TiBoxAnswer::ResetBoxes();
-        plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/start.jadl").str()});
-        Frame()->SendMessage(WM_COMMAND, 32923);
-        Pump();
-        return port->IsProjectOpen() != FALSE;
+        port = OpenApplication(project + "/start.jadl");
+        return port != nullptr;
     }
     CFormDesignView* FormView(const std::string& path)
     {
