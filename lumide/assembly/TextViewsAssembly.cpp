@@ -86,7 +86,6 @@ void InstallTextViews()
     SetTemplateViewClass(186, LUM_RUNTIME_CLASS(CTextView));
     SetTemplateViewClass(136, LUM_RUNTIME_CLASS(CAdlSourceView));
     SetTemplateViewClass(137, LUM_RUNTIME_CLASS(CAdlScriptView));
-    views::SetTextViewSite(&g_site);
 }
 
 void RemoveTextViews()
@@ -94,7 +93,8 @@ void RemoveTextViews()
     SetTemplateViewClass(186, nullptr);
     SetTemplateViewClass(136, nullptr);
     SetTemplateViewClass(137, nullptr);
-    views::SetTextViewSite(nullptr);
 }
+
+views::TextViewSite& FrameTextViewSite() { return g_site; }
 
 }  // namespace lumide

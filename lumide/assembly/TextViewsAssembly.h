@@ -8,7 +8,14 @@
 
 namespace lumide {
 
+namespace views {
+class TextViewSite;
+}
+
 void InstallTextViews();
+// The code-editor views' site over the main frame, which the assembled
+// view host answers.
+views::TextViewSite& FrameTextViewSite();
 // Puts the defaults back (the tests' undo).
 void RemoveTextViews();
 

@@ -6,6 +6,7 @@
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
@@ -34,6 +35,7 @@ constexpr int kTreeImageList = 2;
 
 class AssembledViewHost : public lumide::ViewHost {
 public:
+    lumide::views::TextViewSite* TextViews() override { return &lumide::FrameTextViewSite(); }
     CTiFileItem* GetTreeFileItem(HTREEITEM item) override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();

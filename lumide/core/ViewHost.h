@@ -20,6 +20,10 @@ class CTiPropGridItem;
 
 namespace lumide {
 
+namespace views {
+class TextViewSite;
+}
+
 class ViewHost {
 public:
     virtual ~ViewHost() = default;
@@ -66,6 +70,9 @@ public:
     // The editor panes: bookmarks changed, a breakpoint removed, one
     // toggled at the active view's caret (false when none was).
     virtual void BookmarksChanged(CQDView*, LPARAM) {}
+    // What the code-editor views reach of the frame; null gives them the
+    // answers of none.
+    virtual views::TextViewSite* TextViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 

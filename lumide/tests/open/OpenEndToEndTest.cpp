@@ -14,6 +14,7 @@
 #include "tests/open/OpenRecording.h"
 
 #include "lumide/assembly/TextViewsAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
@@ -63,10 +64,12 @@ protected:
                 }
         }
     }
-    // The text views as the program joins them.
+    // The text views as the program joins them, under the program's view
+    // host.
     void SetUp() override
     {
         lumide::InstallTextViews();
+        viewHost = &lumide::AssembledViewHost();
         StudioScene::SetUp();
     }
     void TearDown() override

@@ -57,7 +57,7 @@ void CAdlScriptView::InitControls()
         return;
     CRect client;
     GetClientRect(&client);
-    m_panel = std::make_unique<CScriptEditor>(nullptr, lumide::views::GetTextViewSite().PanelHost());
+    m_panel = std::make_unique<CScriptEditor>(nullptr, lumide::views::TextViewSiteOf(this).PanelHost());
     m_panel->SetScriptName(Cy_XString(GetFilePath().ToUtf8().c_str()));
     if (!m_panel->Create(GetFileItem(), this, &m_edit, u"ScriptEditor", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                          kEditorId))
@@ -75,7 +75,7 @@ void CAdlScriptView::ApplyOptions()
 {
     if (m_edit.GetSafeHwnd() == nullptr)
         return;
-    lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
+    lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     site.ApplyEditorStyle(m_edit, false);
     m_edit.SendMessage(codeedit::kMsgAvailabilityOptions, site.AvailabilityMarks() ? 1 : 0, 0);
 }
@@ -106,7 +106,7 @@ int CAdlScriptView::LoadScript(CTiFileItem* fileItem)
     SetViewObject(fileItem, nullptr);
     if (m_edit.GetSafeHwnd() != nullptr)
         LoadScriptText();
-    lumide::views::GetTextViewSite().CheckBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit, "script");
+    lumide::views::TextViewSiteOf(this).CheckBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit, "script");
     ModifyStatus(lumide::views::kViewLoaded, 0);
     GetViewHost().UpdatePositionPanes(this);
     return 1;
@@ -175,7 +175,7 @@ LRESULT CAdlScriptView::OnRebuildScriptItems(WPARAM, LPARAM)
     // The application's "Script" item stands for the root's Script
     // element; the panel would otherwise look for one under the file
     // item's own node, as a form's script lies.
-    HTREEITEM scriptItem = lumide::views::GetTextViewSite().PanelHost().FindOrAddChildFolder(
+    HTREEITEM scriptItem = lumide::views::TextViewSiteOf(this).PanelHost().FindOrAddChildFolder(
         file, file->GetTreeItem(), kItemScript, "Script", ScriptElementOf(document->GetRootNode()));
     if (scriptItem == nullptr)
         return 0;
@@ -204,7 +204,7 @@ BOOL CAdlScriptView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
 {
     if (m_edit.GetSafeHwnd() != nullptr) {
         if (const std::optional<BOOL> answer = lumide::views::AnswerEditorViewCommand(
-                m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, PrintTitle()))
+                lumide::views::TextViewSiteOf(this), m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, PrintTitle()))
             return *answer;
         if (m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
@@ -218,11 +218,11 @@ BOOL CAdlScriptView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (m_edit.GetSafeHwnd() == nullptr || !m_edit.NotifyProc(wParam, lParam, &ignored))
         return CQDMDIView::OnNotify(wParam, lParam, pResult);
     auto* notify = reinterpret_cast<codeedit::CodeEditNotify*>(lParam);
-    lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
+    lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     *pResult = 1;
     switch (notify->hdr.code) {
     case codeedit::kNotifyUpdateUi:
-        lumide::views::ShowCaretPosition(m_edit);
+        lumide::views::ShowCaretPosition(m_edit, lumide::views::TextViewSiteOf(this));
         break;
     case codeedit::kNotifyModified:
         if ((GetStatus() & lumide::views::kViewLoaded) != 0) {

@@ -56,7 +56,7 @@ void CAdlSourceView::InitControls()
 void CAdlSourceView::ApplyOptions()
 {
     if (m_edit.GetSafeHwnd() != nullptr)
-        lumide::views::GetTextViewSite().ApplyEditorStyle(m_edit, true);
+        lumide::views::TextViewSiteOf(this).ApplyEditorStyle(m_edit, true);
 }
 
 void CAdlSourceView::UpdateControlState()
@@ -90,7 +90,7 @@ BOOL CAdlSourceView::OpenSource(CTiFileItem* fileItem, int errorCode)
     SetViewObject(fileItem, nullptr);
     if (m_edit.GetSafeHwnd() != nullptr) {
         fileItem->SetSourceView(this);
-        lumide::views::ScriptEditorHost& tree = lumide::views::GetTextViewSite().PanelHost();
+        lumide::views::ScriptEditorHost& tree = lumide::views::TextViewSiteOf(this).PanelHost();
         if (HTREEITEM item = fileItem->GetTreeItem()) {
             tree.DeleteChildItems(fileItem, item);
             tree.AddTreeItem(fileItem, Cy_XString("Source editor opened"), fileItem->GetItemType(), item);
@@ -111,7 +111,7 @@ BOOL CAdlSourceView::OpenSource(CTiFileItem* fileItem, int errorCode)
     if (GetFilePath().IsEmpty())
         return FALSE;
     ShowLoadError(errorCode);
-    lumide::views::GetTextViewSite().CheckBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit, "");
+    lumide::views::TextViewSiteOf(this).CheckBookmarks(Cy_XString(GetFilePath().ToUtf8().c_str()), m_edit, "");
     GetViewHost().UpdatePositionPanes(this);
     return TRUE;
 }
@@ -143,7 +143,7 @@ void CAdlSourceView::ShowLoadError(int errorCode)
         if (m_edit.GetLineCount() > 1)
             m_edit.SetSel(m_edit.GetPositionFromLine(1), m_edit.GetPositionFromLine(1));
         const char* what = global ? "<GlobalVariables> tag " : "<ADL> tag ";
-        lumide::views::GetTextViewSite().AddOutputLine(
+        lumide::views::TextViewSiteOf(this).AddOutputLine(
             Cy_XString((std::string(what) + " not found : \"" + path + "\"").c_str()));
         m_edit.AddErrorLine(1);
         return;
@@ -223,7 +223,7 @@ BOOL CAdlSourceView::WriteFile(const Cy_XString& path, const Cy_XString& text)
     file->SetNode(GetItemType() == kItemGlobalVariables ? root : ChildNamed(root, "Application"));
     if (GetViewHost().SaveFileItem(file))
         return TRUE;
-    lumide::views::GetTextViewSite().AddOutputLine(
+    lumide::views::TextViewSiteOf(this).AddOutputLine(
         Cy_XString(("Fail to save file : \"" + std::string(path.GetString()) + "\"").c_str()));
     return FALSE;
 }
@@ -241,7 +241,7 @@ BOOL CAdlSourceView::OnCloseView()
         // The tree's children come back from the document, unsaved text
         // having been dropped.
         if (item != nullptr) {
-            lumide::views::GetTextViewSite().PanelHost().DeleteChildItems(file, item);
+            lumide::views::TextViewSiteOf(this).PanelHost().DeleteChildItems(file, item);
             GetViewHost().RefreshTreeItem(item);
         }
     }
@@ -262,7 +262,7 @@ BOOL CAdlSourceView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
 {
     if (m_edit.GetSafeHwnd() != nullptr) {
         if (const std::optional<BOOL> answer = lumide::views::AnswerEditorViewCommand(
-                m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, PrintTitle()))
+                lumide::views::TextViewSiteOf(this), m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, PrintTitle()))
             return *answer;
         if (m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
@@ -276,11 +276,11 @@ BOOL CAdlSourceView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (m_edit.GetSafeHwnd() == nullptr || !m_edit.NotifyProc(wParam, lParam, &ignored))
         return CQDMDIView::OnNotify(wParam, lParam, pResult);
     auto* notify = reinterpret_cast<codeedit::CodeEditNotify*>(lParam);
-    lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
+    lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     *pResult = 1;
     switch (notify->hdr.code) {
     case codeedit::kNotifyUpdateUi:
-        lumide::views::ShowCaretPosition(m_edit);
+        lumide::views::ShowCaretPosition(m_edit, lumide::views::TextViewSiteOf(this));
         break;
     case codeedit::kNotifyModified:
         if ((GetStatus() & lumide::views::kViewLoaded) != 0) {

@@ -69,7 +69,7 @@ void CTextView::CreateEditor()
 {
     if (m_edit.GetSafeHwnd() != nullptr || GetSafeHwnd() == nullptr)
         return;
-    lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
+    lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     CRect client;
     GetClientRect(&client);
     if (IsScript()) {
@@ -97,7 +97,7 @@ void CTextView::ApplyOptions()
 {
     if (m_edit.GetSafeHwnd() == nullptr)
         return;
-    lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
+    lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     site.ApplyEditorStyle(m_edit, IsJfdl());
     if (IsScript())
         m_edit.SendMessage(codeedit::kMsgAvailabilityOptions, site.AvailabilityMarks() ? 1 : 0, 0);
@@ -155,7 +155,7 @@ BOOL CTextView::OpenFile(const Cy_XString& type, HTREEITEM item, int formError)
         scriptRootMissing = !script.has_value();
         text = script.value_or(std::string());
     } else {
-        text = lumide::views::DecodeTextBytes(raw, lumide::views::GetTextViewSite().AnsiCodePage()).text;
+        text = lumide::views::DecodeTextBytes(raw, lumide::views::TextViewSiteOf(this).AnsiCodePage()).text;
     }
 
     if (m_edit.GetSafeHwnd() != nullptr) {
@@ -167,7 +167,7 @@ BOOL CTextView::OpenFile(const Cy_XString& type, HTREEITEM item, int formError)
     }
     if (m_panel && m_panel->GetSafeHwnd() != nullptr)
         m_panel->CheckScript(TRUE);
-    lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
+    lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     if (!IsJfdl() && m_edit.GetSafeHwnd() != nullptr)
         site.CheckBookmarks(Cy_XString(path.c_str()), m_edit, "");
     if (IsJfdl())
@@ -185,7 +185,7 @@ BOOL CTextView::OpenFile(const Cy_XString& type, HTREEITEM item, int formError)
 
 void CTextView::Output(const std::string& line)
 {
-    lumide::views::GetTextViewSite().AddOutputLine(Cy_XString(line.c_str()));
+    lumide::views::TextViewSiteOf(this).AddOutputLine(Cy_XString(line.c_str()));
 }
 
 void CTextView::MarkLine(int line)
@@ -266,7 +266,7 @@ BOOL CTextView::WriteFile(const Cy_XString& path, const Cy_XString& text)
         const int type = GetItemType();
         if (type == kItemTypeComponent)
             if (CTiFileItem* file = GetFileItem(); file != nullptr && file->GetName() != nullptr)
-                lumide::views::GetTextViewSite().ModifyComponent(Cy_XString(file->GetName()));
+                lumide::views::TextViewSiteOf(this).ModifyComponent(Cy_XString(file->GetName()));
         if (type != kItemTypeForm)
             host.RefreshTreeItem(item);
     }
@@ -341,12 +341,12 @@ BOOL CTextView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
                 --position;
             if (!IsScript() || IsReadOnly() || InCommentOrString(position))
                 return TRUE;
-            if (lumide::views::GetTextViewSite().ShowMemberList(*this, m_edit))
+            if (lumide::views::TextViewSiteOf(this).ShowMemberList(*this, m_edit))
                 m_edit.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdListMembers, 0), 0);
             return TRUE;
         }
         if (const std::optional<BOOL> answer = lumide::views::AnswerEditorViewCommand(
-                m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, GetFilePath()))
+                lumide::views::TextViewSiteOf(this), m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, GetFilePath()))
             return *answer;
         if (m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
@@ -360,7 +360,7 @@ BOOL CTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (m_edit.GetSafeHwnd() == nullptr || !m_edit.NotifyProc(wParam, lParam, &ignored))
         return CQDView::OnNotify(wParam, lParam, pResult);
     auto* notify = reinterpret_cast<codeedit::CodeEditNotify*>(lParam);
-    lumide::views::TextViewSite& site = lumide::views::GetTextViewSite();
+    lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     *pResult = 1;
     switch (notify->hdr.code) {
     case codeedit::kNotifyCharAdded:
@@ -369,7 +369,7 @@ BOOL CTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             m_edit.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdListMembers, 0), 0);
         break;
     case codeedit::kNotifyUpdateUi:
-        lumide::views::ShowCaretPosition(m_edit);
+        lumide::views::ShowCaretPosition(m_edit, lumide::views::TextViewSiteOf(this));
         break;
     case codeedit::kNotifyModified:
         if ((GetStatus() & lumide::views::kViewLoaded) == 0) {

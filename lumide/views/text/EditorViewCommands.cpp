@@ -8,8 +8,8 @@
 
 namespace lumide::views {
 
-std::optional<BOOL> AnswerEditorViewCommand(CLumcodeedit& edit, bool readOnly, UINT id, int code, void* extra,
-                                            const CString& printTitle)
+std::optional<BOOL> AnswerEditorViewCommand(TextViewSite& site, CLumcodeedit& edit, bool readOnly, UINT id, int code,
+                                            void* extra, const CString& printTitle)
 {
     if (id == kCmdCommentSelection && !edit.HasSelection()) {
         // Left unanswered, the update keeps the entry as the frame has it.
@@ -28,15 +28,14 @@ std::optional<BOOL> AnswerEditorViewCommand(CLumcodeedit& edit, bool readOnly, U
         if (code == CN_UPDATE_COMMAND_UI && extra != nullptr)
             static_cast<CCmdUI*>(extra)->Enable(TRUE);
         else if (code == CN_COMMAND)
-            GetTextViewSite().PrintEditorText(edit, printTitle);
+            site.PrintEditorText(edit, printTitle);
         return TRUE;
     }
     return std::nullopt;
 }
 
-void ShowCaretPosition(CLumcodeedit& edit)
+void ShowCaretPosition(CLumcodeedit& edit, TextViewSite& site)
 {
-    TextViewSite& site = GetTextViewSite();
     CString position;
     position.Format(u"%d,%d", edit.GetCurrentLineNumber(), edit.GetCaretColumn() + 1);
     site.SetStatusPaneText(2, CString());

@@ -1,16 +1,12 @@
-// The process's text-view site (TextViewSite.h).
+// A view's text-view site, through its view host (TextViewSite.h).
 #include "lumide/views/text/TextViewSite.h"
 
+#include "lumide/core/NoSite.h"
+#include "lumide/core/ViewHost.h"
+#include "lumide/views/base/CQDView.h"
 #include "lumide/views/script/ScriptEditorHost.h"
 
 namespace lumide::views {
-
-namespace {
-
-TextViewSite g_defaults;
-TextViewSite* g_site = nullptr;
-
-}  // namespace
 
 ScriptEditorHost& TextViewSite::PanelHost()
 {
@@ -18,8 +14,10 @@ ScriptEditorHost& TextViewSite::PanelHost()
     return host;
 }
 
-TextViewSite& GetTextViewSite() { return g_site != nullptr ? *g_site : g_defaults; }
-
-void SetTextViewSite(TextViewSite* site) { g_site = site; }
+TextViewSite& TextViewSiteOf(const CQDView* view)
+{
+    TextViewSite* site = view != nullptr ? view->GetViewHost().TextViews() : nullptr;
+    return site != nullptr ? *site : NoSite<TextViewSite>();
+}
 
 }  // namespace lumide::views

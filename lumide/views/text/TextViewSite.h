@@ -1,10 +1,10 @@
 // What the code-editor views (the text view and the application source
 // view) reach outside the view bases: the output pane, the editor styles
 // and the ANSI code page of the options, the bookmarks, the design-time
-// engine's components, the status bar, printing and the member list. The
-// IDE's assembly installs the site that answers from the main frame and
-// its panes; until then (and in the tests) the defaults answer as if no
-// pane were there.
+// engine's components, the status bar, printing and the member list. A
+// view reaches it through its view host, which the IDE's assembly answers
+// from the main frame and its panes; without one the defaults answer as if
+// no pane were there.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -51,9 +51,8 @@ public:
     virtual ScriptEditorHost& PanelHost();
 };
 
-// The process's site: the installed one, else the defaults.
-TextViewSite& GetTextViewSite();
-// Null puts the defaults back; the site is not owned.
-void SetTextViewSite(TextViewSite* site);
+// The site of a view: its view host's (the template's host), else the
+// answers of none (a view made outside any host, or null).
+TextViewSite& TextViewSiteOf(const CQDView* view);
 
 }  // namespace lumide::views

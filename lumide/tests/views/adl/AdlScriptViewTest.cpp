@@ -51,14 +51,13 @@ protected:
         m_templ->m_strDocStrings = u"AdlScriptView\nAdlScript\nAdlScript\nQDStudio AdlScriptView Files (*.*)\n"
                                    u"._qds_adlscript_\nAdlScriptDocument\nAdlScript Document";
         scene.app->AddDocTemplate(m_templ);
-        lumide::views::SetTextViewSite(&site);
+        host.textViews = &site;
     }
     void TearDown() override
     {
         scene.app->CloseAllDocuments(TRUE);
         if (m_item != nullptr)
             m_item->Release();
-        lumide::views::SetTextViewSite(nullptr);
         scene.Close();
     }
     CAdlScriptView* Open(const std::string& body)

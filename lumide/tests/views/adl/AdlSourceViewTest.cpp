@@ -67,7 +67,7 @@ protected:
         m_templ->m_strDocStrings = u"QDSTextView\nQDSText\nQDSText\nQDStudio Text Files (*.*)\n._qds_text_\n"
                                    u"QDSTextDocument\nQDSText Document";
         scene.app->AddDocTemplate(m_templ);
-        lumide::views::SetTextViewSite(&site);
+        host.textViews = &site;
         plat::headless::ResetServices();
     }
     void TearDown() override
@@ -75,7 +75,6 @@ protected:
         scene.app->CloseAllDocuments(TRUE);
         for (CTiFileItem* item : m_items)
             item->Release();
-        lumide::views::SetTextViewSite(nullptr);
         plat::headless::ResetServices();
         scene.Close();
     }

@@ -13,6 +13,8 @@ namespace lumide::views::tests {
 
 class RecordingViewHost : public ViewHost {
 public:
+    views::TextViewSite* TextViews() override { return textViews; }
+    views::TextViewSite* textViews = nullptr;
     int LockFile(const CString& path, int mode) override
     {
         Note("lock " + path.ToUtf8() + " " + std::to_string(mode));

@@ -61,12 +61,11 @@ protected:
         templ->m_strDocStrings = u"TxtEditView\nXml\nTxtEditView\nlumetra platform XML Files (*.txt)\n.txt\n"
                                  u"TXTEditView.Document\nlumetra platform XML";
         scene.app->AddDocTemplate(templ);
-        lumide::views::SetTextViewSite(&site);
+        host.textViews = &site;
     }
     void TearDown() override
     {
         scene.app->CloseAllDocuments(TRUE);
-        lumide::views::SetTextViewSite(nullptr);
         scene.Close();
     }
     std::filesystem::path Write(const std::string& name, const std::string& bytes)
