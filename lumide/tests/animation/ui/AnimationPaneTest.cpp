@@ -6,6 +6,8 @@
 // combo box's edit.
 #include "lumide/animation/core/AnimationHost.h"
 #include "lumide/animation/ui/BarAnimation.h"
+#include "lumide/assembly/AnimationAssembly.h"
+#include "lumide/panes/CQDPaneManager.h"
 
 #include "tests/ModelTestSupport.h"
 #include "tests/formdesigner/bindings/FormTreeViewScene.h"
@@ -240,6 +242,14 @@ TEST_F(PaneFixture, DeleteInAComboEditStaysThere)
     EXPECT_EQ(text, CString(u"bc"));
     EXPECT_NE(Item("ani1"), nullptr);
     combo.DestroyWindow();
+}
+
+TEST(AnimationPaneFactory, InstalledForItsPane)
+{
+    lumide::RemovePaneFactory(CBarAnimation::kPaneId);
+    lumide::InstallAnimationPane();
+    EXPECT_TRUE(lumide::HasPaneFactory(CBarAnimation::kPaneId));
+    lumide::RemovePaneFactory(CBarAnimation::kPaneId);
 }
 
 }  // namespace AnimationPaneTest
