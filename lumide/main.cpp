@@ -29,6 +29,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv)
     lumide::InstallProjectPane();
     lumide::InstallFormViews();
     lumide::InstallAnimationPane();
+    lumide::InstallTextViews();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.
     lummfc::InstallMessageBoxFace();

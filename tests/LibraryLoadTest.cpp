@@ -15,6 +15,7 @@
 //
 // The build lists the libraries (LUM_LOAD_LIBRARIES, file names joined by
 // ':'); a library added to it without a probe below fails the test.
+#include "lumdebugctl/CTiDebugControl.h"
 #include "lumjson/TiJsonObject.h"
 #include "lumscripttool/Debug/Cy_ScriptDebugControlImpl.h"
 
@@ -220,6 +221,20 @@ const std::map<std::string, Probe>& Probes()
              alignas(CTiJsonObject) unsigned char storage[sizeof(CTiJsonObject)];
              make(storage, "/nonexistent/lumload-test.json");
              EXPECT_FALSE(loaded(storage));
+             destroy(storage);
+         }},
+        {"liblumdebugctl.so",
+         [](const Loaded& library) {
+             // The IDE's debug control made in place, asked whether a run
+             // exists (none: false) and destroyed.
+             auto* make = library.Export<void(void*)>("_ZN15CTiDebugControlC1Ev");
+             auto* running = library.Export<bool(void*)>("_ZN15CTiDebugControl9IsRunningEv");
+             auto* destroy = library.Export<void(void*)>("_ZN15CTiDebugControlD1Ev");
+             if (!make || !running || !destroy)
+                 return;
+             alignas(CTiDebugControl) unsigned char storage[sizeof(CTiDebugControl)];
+             make(storage);
+             EXPECT_FALSE(running(storage));
              destroy(storage);
          }},
         {"liblumscripttool.so",

@@ -3,6 +3,8 @@
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
+#include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/formdesigner/view/FormViewLayoutList.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
@@ -10,6 +12,7 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/StylePaneAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/assembly/BookmarkAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
@@ -31,6 +34,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -308,6 +312,7 @@ public:
         return CBasicCompList(form->GetPlatformGlobal()).GetObjectTagName(object).GetString();
     }
     void WriteOutput(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    void ShowInStylePane(Cy_Object* object) override { lumide::ShowInFrameStylePane(object); }
     bool EditEffect(CTiPropGridItem* row) override { return lumide::RunFrameEffectEditor(row); }
     bool RefusesEdits() override
     {
@@ -425,6 +430,9 @@ public:
     {
         if (CBarProperty* properties = pane == lumide::FormViewPane::kProperty ? FormPropertyPane() : nullptr)
             (void)properties->ModifyStatus(readOnly ? 0x100 : 0, readOnly ? 0 : 0x100);
+        CBarStyleProperty* style = pane == lumide::FormViewPane::kStyleProperty ? lumide::FrameStylePane() : nullptr;
+        if (style != nullptr)
+            style->SetStatusBit100(readOnly ? 1 : 0);
     }
     void ClearProperties() override
     {
@@ -565,6 +573,11 @@ public:
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && name != nullptr)
             (void)pane->RefreshProperty(CString::FromUtf8(name), 1);
     }
+    void RefreshStylePane() override
+    {
+        if (CBarStyleProperty* style = lumide::FrameStylePane())
+            style->RefreshObject();
+    }
     void RefreshAllRows() override
     {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
@@ -665,9 +678,13 @@ CObject* MakeAssembledFormView()
     static const lumide::CanvasSites canvas{frameSites.shell, frameSites.images, frameSites.engine,
                                             frameSites.project, pane};
     const lumide::DesignFormSites designForm{designFrame, designResources};
-    return new CFormDesignView(lumide::FormViewSites{save, strip, format, binding, contents,
-                                                     lumide::AssembledScriptHost(), frame, tools, panes, tree,
-                                                     script, designForm, canvas});
+    auto* view = new CFormDesignView(lumide::FormViewSites{save, strip, format, binding, contents,
+                                                           lumide::AssembledScriptHost(), frame, tools, panes, tree,
+                                                           script, designForm, canvas});
+    // Add Sub Layout keeps the view's own popup; Sub Layout List runs the
+    // sub layout list dialog over the container being edited.
+    view->SetSubLayoutDialogs({}, [view](CTiObject* container) { return lumide::RunSubLayoutList(view, container); });
+    return view;
 }
 CRuntimeClass* FormViewClass() { return LUM_RUNTIME_CLASS(CFormDesignView); }
 CRuntimeClass g_assembledFormView = {"CFormDesignView", static_cast<int>(sizeof(CFormDesignView)), 0xFFFF,
@@ -916,14 +933,20 @@ FormViewsSite& FormDesignViewsSite()
 void InstallFormViews()
 {
     SetTemplateViewClass(129, &g_assembledFormView);
+    CFormDesignView::GetListDialogs().layoutList = [](CTiFDLItem* item) {
+        return lumide::RunLayoutList(lumide::formview::LinkedFormDesignView(item), item);
+    };
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
+    InstallStylePane();
 }
 
 void RemoveFormViews()
 {
     SetTemplateViewClass(129, nullptr);
+    CFormDesignView::GetListDialogs().layoutList = nullptr;
     RemovePaneFactory(project::kPropertyPaneId);
+    RemoveStylePane();
 }
 
 }  // namespace lumide

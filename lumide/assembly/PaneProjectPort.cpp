@@ -1,5 +1,8 @@
 // The frame's ports answered by the project pane's model (PaneProjectPort.h).
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/view/FormViewLayoutList.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -223,6 +226,12 @@ CTiFileItem* PaneOpenPort::GetItemFile(HTREEITEM item)
     return FileItemOf(m_pane.GetModel(), item);
 }
 
+void PaneOpenPort::RunLayoutSet(HTREEITEM item)
+{
+    if (auto* form = dynamic_cast<CTiFDLItem*>(GetItemFile(item)))
+        (void)RunLayoutList(formview::LinkedFormDesignView(form), form);
+}
+
 bool PaneOpenPort::PrepareFormItem(HTREEITEM item)
 {
     auto* form = dynamic_cast<CTiFDLItem*>(GetItemFile(item));
@@ -234,6 +243,12 @@ bool PaneOpenPort::PrepareFormItem(HTREEITEM item)
     // parse is named in the output with the parser's line, and then opens
     // as text.
     return m_pane.GetModel().LoadFormItem(item, false, false, false) != 0 && form->GetDocument() != nullptr;
+}
+
+bool PaneOpenPort::PrepareSourceEdit(CTiFileItem* file)
+{
+    return file != nullptr && file->GetDocument() != nullptr && file->GetDocument()->GetRootNode() != nullptr &&
+           file->GetFile() != nullptr;
 }
 
 // A form definition: an FDL root (any case) holding a Form element.

@@ -60,6 +60,9 @@ public:
     // whether the file is a form definition the designer shows.
     bool PrepareFormItem(HTREEITEM item) override;
     bool CheckFormVersion(const Cy_XString& path) override;
+    // An application definition or the global variables may be edited as
+    // source once their document is read.
+    bool PrepareSourceEdit(CTiFileItem* file) override;
     long CountFormComponents(const Cy_XString& path, long stopAfter) override;
     // Through the project's services; a prefix naming none fails.
     bool ResolveServiceUrl(const Cy_XString& url, Cy_XString* resolved, Cy_XString* prefix) override;
@@ -70,6 +73,8 @@ public:
     Cy_XString GetProjectFolder() override;
     Cy_XString GetTypeDefinitionPath() override;
     Cy_XString GetGlobalVariablesPath() override;
+    // The imported form's layout list, over its item.
+    void RunLayoutSet(HTREEITEM item) override;
 
 private:
     CBarProject& m_pane;

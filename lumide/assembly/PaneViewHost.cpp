@@ -1,7 +1,14 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
+#include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
+#include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/StylePaneAssembly.h"
 
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
@@ -9,7 +16,11 @@
 #include "lumide/frame/open/OpenTexts.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/CQDView.h"
+#include "lumide/views/text/CTextView.h"
+#include "lumide/views/style/CBarStyleProperty.h"
 
 #include <filesystem>
 #include <string>
@@ -47,6 +58,12 @@ void PaneViewHost::ShowSelection(const project::SelectionShown& shown)
         (void)pane->ShowProjectObject(shown.object, true, true);
 }
 
+void PaneViewHost::SetFollowingPanesReadOnly(int on)
+{
+    if (CBarStyleProperty* style = FrameStylePane())
+        style->SetStatusBit100(on);
+}
+
 OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
 {
     CMainFrame* frame = GetMainFrame();
@@ -73,8 +90,25 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
             return OpenResult::Failed;
         return dynamic_cast<CFormDesignView*>(view) != nullptr ? OpenResult::Opened : OpenResult::OpenedOtherView;
     }
+    case OpenKind::TextViewClass: {
+        if (!frame->OpenFile(path, request.item))
+            return OpenResult::Failed;
+        CQDFrameWnd* shown = frame->m_viewManager.FindViewByPath(CString::FromUtf8(request.path), 0, -1);
+        if (auto* text = shown != nullptr ? dynamic_cast<CTextView*>(shown->GetActiveView()) : nullptr)
+            (void)text->GoToClassDeclaration(Cy_XString(request.part.c_str()));
+        return OpenResult::OpenedOtherView;
+    }
+    case OpenKind::ApplicationScript: {
+        // The application whose script holds the item.
+        FrameOpenPort* port = frame->GetOpenPort();
+        HTREEITEM at = request.item;
+        while (port != nullptr && at != nullptr && port->GetItemType(at) != kItemApplication)
+            at = port->GetParentItem(at);
+        CTiFileItem* file = port != nullptr && at != nullptr ? port->GetItemFile(at) : nullptr;
+        return file != nullptr && frame->OpenAdlScriptView(file) != nullptr ? OpenResult::OpenedOtherView
+                                                                              : OpenResult::Failed;
+    }
     case OpenKind::TextView:
-    case OpenKind::TextViewClass:
     case OpenKind::CssView:
     case OpenKind::File:
         // By the file's extension, as File > Open opens it.
@@ -82,6 +116,38 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     default:
         return OpenResult::Failed;
     }
+}
+
+void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
+{
+    if (id == kScreenTemplateCommand) {
+        CMainFrame* frame = GetMainFrame();
+        CDlgScreenTemp dialog(frame);
+        (void)dialog.DoModal();
+        return;
+    }
+    if (id != kLayoutListCommand) {
+        ProjectPaneHost::RunItemDialog(id, item);
+        return;
+    }
+    CMainFrame* frame = GetMainFrame();
+    CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+    auto* form = pane != nullptr && item != nullptr ? dynamic_cast<CTiFDLItem*>(PaneOpenPort(*pane).GetItemFile(item))
+                                                    : nullptr;
+    // Only a form has layouts; on anything else the entry opens nothing.
+    if (form != nullptr)
+        (void)RunLayoutList(pane, form);
+}
+
+void PaneViewHost::OpenSourceView(CTiFileItem* fileItem)
+{
+    if (CMainFrame* frame = GetMainFrame(); frame != nullptr && fileItem != nullptr)
+        (void)frame->OpenAdlSourceView(fileItem);
+}
+
+bool PaneViewHost::HasSourceView(CTiFileItem* fileItem)
+{
+    return fileItem != nullptr && fileItem->GetSourceView() != nullptr;
 }
 
 bool PaneViewHost::RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo)

@@ -13,9 +13,18 @@ namespace lumide {
 
 class PaneViewHost : public project::ProjectPaneHost {
 public:
+    static constexpr UINT kLayoutListCommand = 34682;
+    static constexpr UINT kScreenTemplateCommand = 34684;
     project::OpenResult OpenView(const project::OpenRequest& request) override;
     CTiObject* GetShownObject() override;
     void ShowSelection(const project::SelectionShown& shown) override;
+    // Layout List (34682) over the selected form item and Screen Template
+    // (34684); others as by default.
+    void RunItemDialog(UINT id, HTREEITEM item) override;
+    void OpenSourceView(CTiFileItem* fileItem) override;
+    bool HasSourceView(CTiFileItem* fileItem) override;
+    // The style property pane follows a locked or read-only file.
+    void SetFollowingPanesReadOnly(int on) override;
     // The generate commands go to the frame's generate manager.
     bool RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo) override;
 };

@@ -10,6 +10,8 @@
 #include "lumide/panes/output/CBarMessage.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumide/views/base/CQDView.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -404,6 +406,10 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return WindowRect(frame, out);
     if (name == "canvas")
         return WindowRect(ActiveView(frame), out);
+    if (name == "editor") {
+        auto* view = dynamic_cast<CQDView*>(ActiveView(frame));
+        return WindowRect(view != nullptr ? view->GetEditor(0) : nullptr, out);
+    }
     if (name == "project")
         return WindowRect(lumide::FrameProjectPane(*frame), out);
     if (name == "output")

@@ -12,7 +12,8 @@ class CMainFrame;
 namespace lumide::drive {
 
 // NAME's rectangle in screen coordinates: an area of the IDE (frame,
-// canvas, project, properties, toolbox, output), a toolbox item
+// canvas, project, properties, toolbox, output; editor, the active view's
+// code editor), a toolbox item
 // ("toolbox:Static", by caption), a property row's value
 // ("property:text", the row scrolled into view first), a project-tree
 // item by the captions shown ("tree:Form/entry.jfdl": the first found

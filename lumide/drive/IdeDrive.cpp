@@ -83,6 +83,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/drive/DriveTargets.h"
 #include "lumide/frame/CMainFrame.h"
@@ -695,6 +696,7 @@ int main(int argc, char** argv)
     lumide::InstallProjectPane();
     lumide::InstallFormViews();
     lumide::InstallAnimationPane();
+    lumide::InstallTextViews();
     lummfc::InstallMessageBoxFace();
     PrintedBoxFace boxes(plat::GetMessageBoxFace());
     plat::SetMessageBoxFace(&boxes);

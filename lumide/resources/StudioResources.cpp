@@ -217,8 +217,11 @@ const STRINGTABLEROW kStrings[] = {
     {3920, u"Shows the query result\nQuery Result"},
     {3921, u"Shows the references\nReferences"},
     {16510, u"%s is not exist.\n\"%s\""},
+    {16513, u"Fail to load xml.\n\"%s\"\n%s"},
     {16557, u"Fail to save file : \"%s\""},
+    {16560, u"%s not found : \"%s\""},
     {16567, u"Press Ctrl+'/'"},
+    {16605, u"Fail to parse script."},
     {16633, u"%s is not exist : \"%s\""},
 };
 

@@ -11,6 +11,8 @@
 // release (with the position in the high word). Each action ends with
 // TB_ENDTRACK. The TBM_ messages move it silently.
 #include "controlwindows/TrackbarControl_p.h"
+#include "controlwindows/ControlSupport_p.h"
+#include "lummfc/controlwindows/TrackbarNotify.h"
 
 #include <algorithm>
 
@@ -229,7 +231,10 @@ LRESULT TrackbarControl::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
         ReleaseCapture();
     if (dragged && !Send(TB_THUMBPOSITION, m_pos))
         return 0;
-    Send(TB_ENDTRACK);
+    if (!Send(TB_ENDTRACK))
+        return 0;
+    NMHDR released{};
+    (void)SendNotify(m_hwnd, NM_RELEASEDCAPTURE, &released, Parent());
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -25,6 +26,24 @@ constexpr struct {
                     {"session", CY_CACHELEVEL_SESSION},
                     {"dynamic", CY_CACHELEVEL_DYNAMIC}};
 
+// The design tools' lists of the two keyword rows, in the order they offer
+// them. The third column is a flag: 1 keeps "none" out of the list a user
+// picks a new service group's type from.
+const Cy_EnumInfo g_Enum_ServiceType(8, "none", 1, 1, "form", 2, 0, "js", 4, 0, "file", 3, 0, "JSP", 6, 0, "ASP", 5,
+                                     0, "SAP", 7, 0, "bs", 8, 0);
+const Cy_EnumInfo g_Enum_ServiceCacheLevel(4, "session", CY_CACHELEVEL_SESSION, 0, "none", CY_CACHELEVEL_NONE, 0,
+                                           "static", CY_CACHELEVEL_STATIC, 0, "dynamic", CY_CACHELEVEL_DYNAMIC, 0);
+
+// The edit type of a row whose values are the keywords of a table.
+constexpr int32_t kKeywordEdit = 21;
+
+constexpr _MAP_OBJPROP_INFO Keywords(_MAP_OBJPROP_INFO row, const Cy_EnumInfo& table)
+{
+    row.info.typeCode = kKeywordEdit;
+    row.info.valueTable = &table;
+    return row;
+}
+
 constexpr _MAP_OBJPROP_INFO ReadOnly(_MAP_OBJPROP_INFO row)
 {
     row.info.flags |= CY_PROPFLAG_READONLY;
@@ -44,9 +63,10 @@ struct Cy_ScriptTable<Cy_Service> {
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Service>::properties[8] = {
     ReadOnly(CyPropRow<CyReadMember<&Cy_Service::m_prefixId>, &Cy_Service::set_prefixid>("prefixid", -1)),
-    CyPropRow<&Cy_Service::get_type, &Cy_Service::set_type>("type", -1, 0, "", "form"),
+    Keywords(CyPropRow<&Cy_Service::get_type, &Cy_Service::set_type>("type", -1, 0, "", "form"), g_Enum_ServiceType),
     CyPropRow<CyReadMember<&Cy_Service::m_url>, CyWriteMember<&Cy_Service::m_url>>("url", -1),
-    CyPropRow<&Cy_Service::get_cachelevel, &Cy_Service::set_cachelevel>("cachelevel", -1, 0, "", "session"),
+    Keywords(CyPropRow<&Cy_Service::get_cachelevel, &Cy_Service::set_cachelevel>("cachelevel", -1, 0, "", "session"),
+             g_Enum_ServiceCacheLevel),
     CyPropRow<&Cy_Service::get_codepage, &Cy_Service::set_codepage>("codepage", -1),
     ReadOnly(CyPropRow<&Cy_Service::get_language, &Cy_Service::set_language>("language", -1)),
     CyPropRow<CyReadMember<&Cy_Service::m_version>, CyWriteMember<&Cy_Service::m_version>>("version", -1),

@@ -98,6 +98,8 @@ public:
 
     // Whether a debug run exists.
     bool IsDebugging();
+    // Whether the runtime is executing (not stopped at a break).
+    bool IsRuntimeRunning() { return m_control->IsRunning(); }
     int GetStepMode() const { return m_stepMode; }
     plat::ProcessId GetRuntimeProcessId() const { return m_runtimeProcess; }
     // The acknowledged breakpoints and the run-to-cursor record (UI thread).

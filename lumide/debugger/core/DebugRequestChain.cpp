@@ -1,6 +1,8 @@
 // The panes' request chain (DebugRequestChain.h).
 #include "lumide/debugger/core/DebugRequestChain.h"
 
+#include <algorithm>
+
 namespace lumide::debugger {
 namespace {
 
@@ -38,6 +40,25 @@ void DebugRequestChain::RemoveChildren(DebugRecord* record)
     for (const auto& child : record->children)
         ForgetTableEntriesUnder(child.get());
     record->children.clear();
+}
+
+bool DebugRequestChain::RemoveTopLevel(const DebugRecord* record)
+{
+    const auto found = std::find_if(m_top.begin(), m_top.end(), [record](const auto& top) { return top.get() == record; });
+    if (found == m_top.end())
+        return false;
+    const auto within = [record](const DebugRecord* r) {
+        for (; r; r = r->parent)
+            if (r == record)
+                return true;
+        return false;
+    };
+    for (DebugRecord** pointer : {&m_expandingRecord, &m_waitingRow, &m_requested})
+        if (within(*pointer))
+            *pointer = nullptr;
+    ForgetTableEntriesUnder(record);
+    m_top.erase(found);
+    return true;
 }
 
 void DebugRequestChain::Clear()

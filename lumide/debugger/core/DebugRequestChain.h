@@ -52,6 +52,9 @@ public:
 
     DebugRecord* AddValueRow(const std::string& name, const std::string& value, DebugRecord* parent = nullptr);
     void RemoveChildren(DebugRecord* record);
+    // Removes a top-level record with its members; a request pending for
+    // any of them is forgotten. False for a record not at the top level.
+    bool RemoveTopLevel(const DebugRecord* record);
     void Clear();
     const std::vector<std::unique_ptr<DebugRecord>>& TopLevel() const { return m_top; }
 

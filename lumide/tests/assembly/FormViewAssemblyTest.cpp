@@ -7,6 +7,8 @@
 
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/views/style/CBarStyleProperty.h"
+#include "lumide/views/style/StyleValueText.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -498,6 +500,33 @@ TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
     EXPECT_EQ(std::string(shown.ToString().GetString()), "Go") << "the engine's button took it";
     EXPECT_TRUE(view->IsModified());
     EXPECT_EQ(FileText().find("text=\"Go\""), std::string::npos) << "not saved yet";
+}
+
+// View > Style Property Editor (3915) shows the style pane over the
+// selected button; a value written through it reaches the button as an
+// edit of the property pane's row, and the format toolbar's refresh and
+// the form view's read-only state reach the pane.
+TEST_F(FormViewPanes, TheStylePaneWritesThroughThePropertyPane)
+{
+    Frame()->SendMessage(WM_COMMAND, lumide::style::kStylePaneId);
+    Pump();
+    auto* style = dynamic_cast<CBarStyleProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::style::kStylePaneId));
+    ASSERT_NE(style, nullptr) << "pane 3915 is the style pane, not the stand-in";
+    ASSERT_NE(style->GetSafeHwnd(), nullptr);
+    Cy_Object* button = view->GetDesignForm()->GetObjectByIDList(Cy_XString("btnOk"));
+    EXPECT_EQ(style->GetCurrentObject(), button);
+    EXPECT_EQ(style->GetStatus() & CQDPane::kStatusEnabled, 0u);
+    EXPECT_EQ(style->Rows().GetStyleItemState(102), lumide::style::kStateNotSet);
+    ASSERT_EQ(style->Rows().SetPropValue("border", "style", "dotted"), lumide::style::kWritten);
+    EXPECT_NE(DocumentText().find("dotted"), std::string::npos) << DocumentText();
+    EXPECT_EQ(style->Rows().GetStyleItemState(102), lumide::style::kStateSet);
+    EXPECT_TRUE(view->IsModified());
+    view->GetPanesSite().SetPaneReadOnly(lumide::FormViewPane::kStyleProperty, true);
+    EXPECT_EQ(style->GetStatus() & CQDPane::kStatusReadOnly, CQDPane::kStatusReadOnly);
+    view->GetPanesSite().SetPaneReadOnly(lumide::FormViewPane::kStyleProperty, false);
+    EXPECT_EQ(style->GetStatus() & CQDPane::kStatusReadOnly, 0u);
+    view->GetFormatSite().RefreshStylePane();
+    EXPECT_EQ(style->GetCurrentObject(), button);
 }
 
 TEST_F(FormViewPanes, FileSaveWritesTheEditedFormThroughTheView)

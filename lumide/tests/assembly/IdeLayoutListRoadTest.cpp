@@ -10,6 +10,18 @@
 #include "tests/controls/ControlScenes.h"
 #include "tests/formdesigner/view/LayoutStripRoadSteps.h"
 #include "tests/wizards/screen/RecordedMessages.h"
+#include "tests/wizards/layout_ui/LayoutGridSteps.h"
+
+#include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/PaneViewHost.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumide/resources/LayoutListResources.h"
+#include "lumide/wizards/ui/layout/DlgLayoutSet.h"
+#include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
+#include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
+#include "lumuikit/report/CXTPReportRecord.h"
+#include "platform/window/Headless.h"
 
 #include "lumide/formdesigner/canvas/FormCtrlEdits.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -68,6 +80,34 @@ protected:
         if (!IsSkipped())
             IdeProjectScene::TearDown();
     }
+    // The orders sample in a scratch folder, its application given a phone
+    // and a tablet screen, opened as a recent project with its entry form
+    // in a form view; the view, or null.
+    CFormDesignView* OpenEntryForm(std::string& form)
+    {
+        const std::string project = Folder("orders");
+        form = project + "/forms/entry.jfdl";
+        fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
+        std::string application = ReadAll(project + "/start.jadl");
+        const std::string anchor = "titletext=\"Orders desk\">\n";
+        const size_t at = application.find(anchor);
+        EXPECT_NE(std::string::npos, at);
+        if (at == std::string::npos)
+            return nullptr;
+        application.insert(at + anchor.size(),
+                           "    <ScreenInfo>\n      <Screen name=\"Phone\" type=\"phone\" screenwidth=\"720\"/>\n"
+                           "      <Screen name=\"Tablet\" type=\"tablet\" screenwidth=\"1280\"/>\n    </ScreenInfo>\n");
+        std::ofstream(project + "/start.jadl", std::ios::binary | std::ios::trunc) << application;
+        if (OpenRecentProject(project + "/start.jadl", ServeUntil) == nullptr || !Frame()->OpenFile(CString::FromUtf8(form)))
+            return nullptr;
+        CQDFrameWnd* frame = nullptr;
+        if (!ServeUntil([&] {
+                frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(form), 0, -1);
+                return frame != nullptr && frame->GetActiveView() != nullptr;
+            }))
+            return nullptr;
+        return dynamic_cast<CFormDesignView*>(frame->GetActiveView());
+    }
     static std::string DocumentText(CFormDesignView& view)
     {
         Cy_XString text;
@@ -78,28 +118,10 @@ protected:
 
 TEST_F(IdeLayoutListRoad, RowsFromThePickerAndAddAreWrittenSavedUndoneAndGenerated)
 {
-    const std::string project = Folder("orders");
-    const std::string form = project + "/forms/entry.jfdl";
-    fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
-    {
-        std::string application = ReadAll(project + "/start.jadl");
-        const std::string anchor = "titletext=\"Orders desk\">\n";
-        const size_t at = application.find(anchor);
-        ASSERT_NE(std::string::npos, at);
-        application.insert(at + anchor.size(),
-                           "    <ScreenInfo>\n      <Screen name=\"Phone\" type=\"phone\" screenwidth=\"720\"/>\n"
-                           "      <Screen name=\"Tablet\" type=\"tablet\" screenwidth=\"1280\"/>\n    </ScreenInfo>\n");
-        std::ofstream(project + "/start.jadl", std::ios::binary | std::ios::trunc) << application;
-    }
-    ASSERT_NE(OpenRecentProject(project + "/start.jadl", ServeUntil), nullptr) << "the recent project";
-    ASSERT_TRUE(Frame()->OpenFile(CString::FromUtf8(form)));
-    CQDFrameWnd* frame = nullptr;
-    ASSERT_TRUE(ServeUntil([&] {
-        frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(form), 0, -1);
-        return frame != nullptr && frame->GetActiveView() != nullptr;
-    }));
-    auto* view = dynamic_cast<CFormDesignView*>(frame->GetActiveView());
+    std::string form;
+    CFormDesignView* view = OpenEntryForm(form);
     ASSERT_NE(view, nullptr);
+    const std::string project = Folder("orders");
     CTiFDLItem* item = view->GetFDLItem();
     ASSERT_NE(item, nullptr);
     const std::string before = DocumentText(*view);
@@ -176,6 +198,112 @@ TEST_F(IdeLayoutListRoad, RowsFromThePickerAndAddAreWrittenSavedUndoneAndGenerat
     EXPECT_EQ(0, view->Undo());
     ASSERT_TRUE(view->SaveToFile(CString::FromUtf8(form), TRUE));
     EXPECT_EQ(expected, ReadAll(form));
+}
+
+// The dialog itself, as the view's canvas menu and the project explorer
+// run it: Add Layout twice and OK give the strip its tabs in one undo step; the
+// explorer's entry opens the same list over the form's tree item.
+TEST_F(IdeLayoutListRoad, TheViewsAndTheExplorersLayoutListRunTheDialog)
+{
+    std::string form;
+    CFormDesignView* view = OpenEntryForm(form);
+    ASSERT_NE(view, nullptr);
+    bool shown = false;
+    auto dialogShown = [] { return dynamic_cast<CDlgLayoutSet*>(CWnd::FromHandlePermanent(GetActiveWindow())); };
+    plat::headless::ScriptWhenBlocked([&] {
+        CDlgLayoutSet* dialog = dialogShown();
+        ASSERT_NE(dialog, nullptr);
+        char16_t caption[64] = {};
+        GetWindowTextW(dialog->GetSafeHwnd(), caption, 64);
+        EXPECT_EQ(CString(caption).ToUtf8(), "Layout List - 'entry'");
+        CTiReportControl& grid = dialog->GetPage().GetGrid();
+        EXPECT_GE(grid.GetComboStrIndex(0, 1, u"Phone"), 0);
+        EXPECT_GE(grid.GetComboStrIndex(0, 1, u"Tablet"), 0);
+        for (int i = 0; i < 2; ++i)
+            SendMessageW(dialog->GetPage().GetSafeHwnd(), WM_COMMAND,
+                         MAKEWPARAM(lumide::kIdLayoutListAdd, BN_CLICKED), 0);
+        SendMessageW(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        shown = true;
+    });
+    view->SendMessage(WM_COMMAND, lumide::wizards::kCmdLayoutListOfStrip, 0);
+    Pump();
+    ASSERT_TRUE(shown);
+    CDlgLayout& strip = view->GetLayoutBar();
+    std::vector<std::string> tabs;
+    for (int i = 0; i < strip.GetTabCount(); ++i)
+        tabs.push_back(strip.GetTabText(i).ToUtf8());
+    ASSERT_EQ(tabs.size(), 4u) << ::testing::PrintToString(tabs);
+    EXPECT_EQ(tabs[0], "Default");
+    EXPECT_EQ(tabs[1].find("Layout00"), 0u);
+    EXPECT_EQ(tabs[2].find("Layout01"), 0u);
+    EXPECT_EQ(tabs[3], "+");
+    EXPECT_NE(DocumentText(*view).find("<Layout name=\"Layout00\""), std::string::npos);
+    ASSERT_EQ(1, view->Undo());
+    EXPECT_EQ(DocumentText(*view).find("Layout00"), std::string::npos);
+
+    lumide::PaneViewHost host;
+    host.RunItemDialog(lumide::PaneViewHost::kLayoutListCommand, nullptr);  // nothing selected: nothing opens
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(pane, nullptr);
+    HTREEITEM item = lumide::PaneOpenPort(*pane).GetFileItemTreeItem(view->GetFDLItem());
+    ASSERT_NE(item, nullptr);
+    bool opened = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        CDlgLayoutSet* dialog = dialogShown();
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->GetFileItem() == view->GetFDLItem();
+        dialog->EndDialog(IDCANCEL);
+    });
+    host.RunItemDialog(lumide::PaneViewHost::kLayoutListCommand, item);
+    EXPECT_TRUE(opened);
+
+    // File > Screen Template goes through the explorer too.
+    bool screenTemplate = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* dialog = dynamic_cast<CDlgScreenTemp*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(dialog, nullptr);
+        screenTemplate = true;
+        dialog->EndDialog(IDCANCEL);
+    });
+    pane->SendMessage(WM_COMMAND, lumide::PaneViewHost::kScreenTemplateCommand, 0);
+    EXPECT_TRUE(screenTemplate);
+}
+
+// The same road as the rows' own, through the windows: the canvas's Layout
+// List, Template with Phone's HD720_P checked in the picker, its height
+// and screen typed, Add Layout, OK; the saved form is the fixture's.
+TEST_F(IdeLayoutListRoad, TheRoadThroughTheDialogsSavesTheSameForm)
+{
+    std::string form;
+    CFormDesignView* view = OpenEntryForm(form);
+    ASSERT_NE(view, nullptr);
+    bool picked = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* dialog = dynamic_cast<CDlgLayoutSet*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(dialog, nullptr);
+        CDlgLayoutManager& page = dialog->GetPage();
+        SendMessageW(page.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(lumide::kIdLayoutListTemplate, BN_CLICKED), 0);
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(layoutgridsteps::Cells(page.GetGrid(), 5), (std::vector<std::string>{"phone_HD720_P||720||"}));
+        layoutgridsteps::TypeIntoCell(page, 0, 3, u"1280");
+        layoutgridsteps::TypeIntoCell(page, 0, 1, u"Phone");
+        SendMessageW(page.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(lumide::kIdLayoutListAdd, BN_CLICKED), 0);
+        SendMessageW(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* picker = dynamic_cast<CDlgScreenTemplateGet*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(picker, nullptr);
+        CTiReportControl& tree = picker->GetPage().GetTree();
+        CXTPReportRecord* phone = tree.GetRecords()->GetAt(2);
+        ASSERT_NE(phone, nullptr);
+        tree.SetCheckItem(phone->GetChilds()->GetAt(5), kTiCheckChecked);  // HD720_P
+        picked = true;
+        SendMessageW(picker->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    view->SendMessage(WM_COMMAND, lumide::wizards::kCmdLayoutListOfStrip, 0);
+    Pump();
+    ASSERT_TRUE(view->SaveToFile(CString::FromUtf8(form), TRUE));
+    EXPECT_EQ(ReadAll(std::string(LUM_IDE_FIXTURES) + "/wizards/entry-layouts.jfdl"), ReadAll(form));
 }
 
 }  // namespace ide_layout_list_road_test

@@ -2,35 +2,14 @@
 // recorded.
 #include "lumide/debugger/core/DebugRequestChain.h"
 
+#include "tests/debugger/RecordingRequests.h"
+
 #include <gtest/gtest.h>
 
 using namespace lumide::debugger;
 
-namespace {
-
-class RecordingRequests : public IDebugRequests {
-public:
-    void RequestValue(const std::string& kind, const std::string& expression) override
-    {
-        sent.push_back(kind + "set " + expression);
-    }
-    void RequestTypeName(const std::string& kind, const std::string& path) override
-    {
-        sent.push_back(kind + "set " + path + ".__proto__._type_name");
-    }
-    void RefreshNext() override { sent.push_back("refresh next"); }
-    std::vector<std::string> sent;
-};
-
-NamedValueList List(std::initializer_list<std::pair<const char*, const char*>> rows)
-{
-    NamedValueList list;
-    for (const auto& [name, value] : rows)
-        list.Set(name, value);
-    return list;
-}
-
-} // namespace
+using test::List;
+using test::RecordingRequests;
 
 TEST(DebugRequestChain, ObjectsResolveOneAfterAnother)
 {
@@ -125,4 +104,26 @@ TEST(DebugRequestChain, RequestTableByName)
     chain.ResetChildrenByName("ds", 1);
     ASSERT_EQ(1u, ds->children.size());
     EXPECT_EQ("Loading...", ds->children[0]->name);
+}
+
+TEST(DebugRequestChain, RemovingARowForgetsItsPendingRequest)
+{
+    RecordingRequests requests;
+    DebugRequestChain chain(DebugRequestChain::kWatches, requests);
+    DebugRecord* a = chain.AddValueRow("a", "");
+    chain.AddValueRow("b", "");
+    chain.AddValueRow("", "");
+    chain.AddRequestInfo("a", a, 1);
+    chain.ResetWatches(0);
+    EXPECT_EQ(0, chain.RequestNext());
+    ASSERT_EQ(a, chain.RequestedRecord());
+    EXPECT_FALSE(chain.RemoveTopLevel(nullptr));
+    EXPECT_TRUE(chain.RemoveTopLevel(a));
+    EXPECT_EQ(nullptr, chain.RequestedRecord());
+    EXPECT_EQ(0u, chain.RequestTableSize());
+    // The reply meant for the removed row changes nothing; the chain goes on.
+    chain.SetRequestValue("1");
+    ASSERT_EQ(2u, chain.TopLevel().size());
+    EXPECT_EQ("", chain.TopLevel()[0]->value);
+    EXPECT_EQ((std::vector<std::string>{"watchset a", "watchset b"}), requests.sent);
 }

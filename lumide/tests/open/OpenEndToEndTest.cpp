@@ -13,6 +13,7 @@
 #include "tests/app/StudioScene.h"
 #include "tests/open/OpenRecording.h"
 
+#include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
@@ -62,11 +63,18 @@ protected:
                 }
         }
     }
+    // The text views as the program joins them.
+    void SetUp() override
+    {
+        lumide::InstallTextViews();
+        StudioScene::SetUp();
+    }
     void TearDown() override
     {
         if (Frame() != nullptr)
             Frame()->SetProjectPort(&project);
         StudioScene::TearDown();
+        lumide::RemoveTextViews();
     }
     RecordingOpenPort port;
     EngineProject explorer;

@@ -146,6 +146,10 @@ BOOL CScriptEditor::PreTranslateMessage(MSG* pMsg)
         m_host.ShowKeyboardCues(message == WM_SYSKEYDOWN);
         return FALSE;
     }
+    // Ctrl+Tab and Ctrl+F6 step through the document windows: the dialog
+    // handling below would hand them to the editor instead.
+    if (message == WM_KEYDOWN && (pMsg->wParam == VK_TAB || pMsg->wParam == VK_F6) && KeyHeld(VK_CONTROL))
+        return FALSE;
     if (CWnd* parent = GetParent(); parent != nullptr && parent->PreTranslateMessage(pMsg))
         return TRUE;
     return CQDResizeDialog::PreTranslateMessage(pMsg);

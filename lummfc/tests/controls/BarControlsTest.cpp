@@ -6,9 +6,12 @@
 
 #include "platform/window/Headless.h"
 #include "platform/window/WinScroll.h"
+#include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/gdi/GdiCalls.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace BarControlsTest {
 
@@ -123,6 +126,11 @@ TEST_F(BarWindows, TrackbarMovesItselfThenTells)
     EXPECT_EQ(0, SendMessageW(slider, TBM_GETPOS, 0, 0));
     EXPECT_EQ((std::vector<UINT>{TB_LINEDOWN, TB_ENDTRACK, TB_PAGEDOWN, TB_ENDTRACK, TB_TOP, TB_ENDTRACK}),
               Scrolls(WM_HSCROLL));
+    const auto releases = [&] {
+        const std::vector<UINT> codes = Scrolls(WM_NOTIFY);
+        return std::count(codes.begin(), codes.end(), NM_RELEASEDCAPTURE);
+    };
+    EXPECT_EQ(0, releases()) << "keys take no capture";
 
     // A click beside the thumb pages towards it; a drag tracks.
     parent.heard.clear();
@@ -139,7 +147,12 @@ TEST_F(BarWindows, TrackbarMovesItselfThenTells)
     EXPECT_EQ(75, SendMessageW(slider, TBM_GETPOS, 0, 0));
     EXPECT_EQ((std::vector<UINT>{TB_PAGEDOWN, TB_ENDTRACK, TB_THUMBTRACK, TB_THUMBPOSITION, TB_ENDTRACK}),
               Scrolls(WM_HSCROLL));
-    EXPECT_EQ(75, parent.heard.back().position == 0 ? parent.heard[3].position : -1);
+    const auto thumbPosition = std::find_if(parent.heard.begin(), parent.heard.end(), [](const Heard& h) {
+        return h.message == WM_HSCROLL && h.code == TB_THUMBPOSITION;
+    });
+    ASSERT_NE(thumbPosition, parent.heard.end());
+    EXPECT_EQ(75, thumbPosition->position);
+    EXPECT_EQ(2, releases()) << "the page press and the drag each let the capture go";
 }
 
 TEST_F(BarWindows, SpinButtonStepsItsBuddyEdit)

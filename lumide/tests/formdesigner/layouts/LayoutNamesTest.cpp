@@ -2,6 +2,7 @@
 // over an owner's layouts in both structures, and the generated names of
 // the layout commands over their tables of candidates.
 #include "lumide/formdesigner/layouts/LayoutNames.h"
+#include "tests/wizards/layout/LayoutDialogFixture.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -17,17 +18,7 @@ using namespace lumide::layouts;
 
 namespace LayoutNamesTest {
 
-// The first element named name below the root, depth first.
-_xmlNode* Find(_xmlNode* at, const char* name)
-{
-    for (_xmlNode* child = Cy_XmlNode(at).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
-        if (Cy_XString(Cy_XmlNode(child).GetName()).CompareNoCase(name) == 0)
-            return child;
-        if (_xmlNode* deeper = Find(child, name))
-            return deeper;
-    }
-    return nullptr;
-}
+using layoutdialogfixture::Find;
 
 struct Document {
     explicit Document(const char* text) : doc(new Cy_XmlDoc()) { EXPECT_TRUE(doc->LoadXML(text, -1)); }

@@ -16,6 +16,10 @@
 #include "lumide/formdesigner/view/FormViewCommands.h"
 #include "lumide/resources/LayoutPopupResources.h"
 #include "tests/wizards/base/WizardHarness.h"
+#include "tests/wizards/layout_ui/LayoutGridSteps.h"
+#include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/resources/LayoutListResources.h"
+#include "lumide/wizards/ui/layout/DlgLayoutSet.h"
 #include "platform/window/Headless.h"
 
 #include <filesystem>
@@ -318,6 +322,34 @@ TEST_F(FormViewLayoutCommands, SubLayoutCommandsThroughTheView)
     SendCommand(*view, kCmdSubLayoutList);
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(view->GetCanvasHost()->GetLayoutTab().GetItemCount(), 5) << "default, Sub1, Wide, Wide_00, +";
+}
+
+TEST_F(FormViewLayoutCommands, SubLayoutListResizesTheDefaultSubLayoutInOneStep)
+{
+    Select({"D"});
+    SendCommand(*view, kCmdSubLayoutEdit);
+    ASSERT_TRUE(view->GetCanvasHost()->IsSubEditing());
+    ClearPending();
+    // The IDE's own dialog over the container, as the assembly runs it.
+    view->SetSubLayoutDialogs(nullptr, [this](CTiObject* container) { return lumide::RunSubLayoutList(view, container); });
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* dialog = dynamic_cast<CDlgSubLayoutSet*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(dialog, nullptr);
+        char16_t caption[64] = {};
+        GetWindowTextW(dialog->GetSafeHwnd(), caption, 64);
+        EXPECT_EQ(CString(caption).ToUtf8(), "Sub Layout List - [Div : D]");
+        CDlgLayoutManager& page = dialog->GetPage();
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(page.GetSafeHwnd(), lumide::kIdLayoutListTemplate)));
+        EXPECT_EQ(layoutgridsteps::Cells(page.GetGrid(), 3),
+                  (std::vector<std::string>{"default|300|150", "Sub1|300|200", "Sub2||"}));
+        layoutgridsteps::TypeIntoCell(page, 0, 1, u"360");
+        layoutgridsteps::TypeIntoCell(page, 0, 2, u"640");
+        SendMessageW(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    SendCommand(*view, kCmdSubLayoutList);
+    EXPECT_EQ(Actions(), "12 12");
+    EXPECT_EQ(view->GetCanvasHost()->GetPendingUndo()->Count(), 0) << "closed into one step";
+    EXPECT_EQ(view->GetSubLayoutTabs()->GetSubLayoutTabCaption(0, 1), Cy_XString("default [360x640]"));
 }
 
 TEST_F(FormViewLayoutCommands, SubLayoutEditTellsTheViewWhichLayoutIsShown)

@@ -1,6 +1,7 @@
 // The wizard-base tests' fixture and helpers (WizardHarness.h).
 #include "WizardHarness.h"
 
+#include "lumide/images/CQDImageListArray.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/gdi/CBitmap.h"
@@ -154,6 +155,21 @@ void WizardTest::TearDown()
     DestroyAllWindows();
     plat::headless::Reset();
     plat::headless::ResetServices();
+}
+
+ImageListsForTest::ImageListsForTest()
+{
+    CQDImageListArray* lists = GetImageListArray();
+    if (lists->GetSize() == 0) {
+        m_built = true;
+        EXPECT_TRUE(lists->BuildImageLists());
+    }
+}
+
+ImageListsForTest::~ImageListsForTest()
+{
+    if (m_built)
+        GetImageListArray()->RemoveAll();
 }
 
 }  // namespace wizardharness

@@ -51,6 +51,19 @@ DialogTemplate PixelDialog(int widthDlu, int heightDlu, DWORD style);
 // A control row at pixel place and size (x, cx multiples of 9, y, cy of 5).
 DialogItemTemplate PixelItem(const char16_t* className, int id, int x, int y, int cx, int cy, DWORD style);
 
+// The IDE's image lists, built for a test whose buttons show their icons
+// and released again when this test built them.
+class ImageListsForTest {
+public:
+    ImageListsForTest();
+    ~ImageListsForTest();
+    ImageListsForTest(const ImageListsForTest&) = delete;
+    ImageListsForTest& operator=(const ImageListsForTest&) = delete;
+
+private:
+    bool m_built = false;
+};
+
 class WizardTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -5,6 +5,7 @@
 #include "lumide/wizards/ui/layout/DlgNewLayoutPopup.h"
 
 #include "tests/wizards/base/WizardHarness.h"
+#include "tests/wizards/layout/LayoutDialogFixture.h"
 #include "tests/TiBoxAnswer.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/LayoutPopupResources.h"
@@ -25,16 +26,7 @@
 
 namespace LayoutPopupsTest {
 
-_xmlNode* Find(_xmlNode* at, const char* name)
-{
-    for (_xmlNode* child = Cy_XmlNode(at).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
-        if (Cy_XString(Cy_XmlNode(child).GetName()).CompareNoCase(name) == 0)
-            return child;
-        if (_xmlNode* deeper = Find(child, name))
-            return deeper;
-    }
-    return nullptr;
-}
+using layoutdialogfixture::Find;
 
 // A form with the given layouts, its owner object, and the empty `Layout`
 // a caller appends before opening a popup.
@@ -91,23 +83,7 @@ std::vector<std::string> ListOf(HWND dialog, int id)
     return items;
 }
 
-class LayoutPopups : public wizardharness::WizardTest {
-protected:
-    void SetUp() override
-    {
-        WizardTest::SetUp();
-        TiBoxAnswer::ResetBoxes();
-        saved = GetOptionItems().designGeneral;
-        GetOptionItems().designGeneral.defaultwidth = 800;
-        GetOptionItems().designGeneral.defaultheight = 600;
-    }
-    void TearDown() override
-    {
-        GetOptionItems().designGeneral = saved;
-        WizardTest::TearDown();
-    }
-    COptDesignGeneral saved;
-};
+using LayoutPopups = layoutdialogfixture::LayoutDialogTest;
 
 TEST_F(LayoutPopups, AddLayoutShowsItsTableTheProposalTheSizesAndTheScreens)
 {

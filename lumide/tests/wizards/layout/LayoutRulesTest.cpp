@@ -1,6 +1,7 @@
 // The layout rules: the name rule in its order with its exact messages, the
 // size texts read and rewritten, the 50x50 floor and the size suggestions.
 #include "lumide/wizards/core/layout/LayoutRules.h"
+#include "tests/wizards/layout/LayoutDialogFixture.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -15,17 +16,7 @@ using namespace lumide::wizards;
 
 namespace LayoutRulesTest {
 
-// The first element named name below at, depth first.
-_xmlNode* Find(_xmlNode* at, const char* name)
-{
-    for (_xmlNode* child = Cy_XmlNode(at).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
-        if (Cy_XString(Cy_XmlNode(child).GetName()).CompareNoCase(name) == 0)
-            return child;
-        if (_xmlNode* deeper = Find(child, name))
-            return deeper;
-    }
-    return nullptr;
-}
+using layoutdialogfixture::Find;
 
 struct Form {
     explicit Form(const char* layouts)

@@ -2,6 +2,7 @@
 // order, "+" last, each tab over the element it was built from, whatever
 // the order of the elements; selection by name, copies and removal.
 #include "lumide/wizards/core/layout/LayoutStripModel.h"
+#include "tests/wizards/layout/LayoutDialogFixture.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -15,16 +16,7 @@ using namespace lumide::wizards;
 
 namespace LayoutStripModelTest {
 
-_xmlNode* Find(_xmlNode* at, const char* name)
-{
-    for (_xmlNode* child = Cy_XmlNode(at).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
-        if (Cy_XString(Cy_XmlNode(child).GetName()).CompareNoCase(name) == 0)
-            return child;
-        if (_xmlNode* deeper = Find(child, name))
-            return deeper;
-    }
-    return nullptr;
-}
+using layoutdialogfixture::Find;
 
 struct Form {
     Form(const char* version, const char* body)

@@ -1,0 +1,113 @@
+// Pane 3915 over the main frame: the property pane it writes through, the
+// active view, the frame's dataset editing lock.
+#include "lumide/assembly/StylePaneAssembly.h"
+
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumide/project/pane/CBarProperty.h"
+#include "lumide/views/style/CBarStyleProperty.h"
+#include "lumide/views/style/pages/StylePageSet.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumuikit/docking/CXTPDockingPane.h"
+
+#include <memory>
+
+namespace {
+
+using lumide::style::kStylePaneId;
+
+class FrameStyleSite : public lumide::style::StylePaneSite {
+public:
+    CBarProperty* PropertyPane() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? dynamic_cast<CBarProperty*>(
+                                      frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
+                                : nullptr;
+    }
+    bool HasActiveView() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr && frame->m_viewManager.GetActiveView() != nullptr;
+    }
+    // What the property pane shows is the frame's current object; a
+    // component of a form view is found among its form's items.
+    CTiObject* CurrentProjectObject() override
+    {
+        CBarProperty* pane = PropertyPane();
+        if (pane == nullptr)
+            return nullptr;
+        if (pane->GetGrid().m_pTiObject != nullptr)
+            return pane->GetGrid().m_pTiObject;
+        auto* view = dynamic_cast<CFormDesignView*>(pane->GetLinkedView());
+        CTiFDLItem* form = view != nullptr ? view->GetFDLItem() : nullptr;
+        Cy_Object* object = pane->GetGrid().m_pObject;
+        return form != nullptr && object != nullptr ? form->FindObjectItem(object) : nullptr;
+    }
+    Cy_Object* CurrentDesignObject() override
+    {
+        CBarProperty* pane = PropertyPane();
+        return pane != nullptr ? pane->GetGrid().m_pObject : nullptr;
+    }
+    bool IsAnyDocumentViewOpen() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr && frame->m_viewManager.GetFrameCount() > 0;
+    }
+    bool IsDesignOrCssViewOpen() override { return !CFormDesignView::OpenViews().empty(); }
+    bool FilterFrameInput(MSG* msg) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr && frame->FilterInputWhileDatasetEditing(msg->hwnd, msg->message) != 0;
+    }
+};
+
+// The site keeps no state of its own: one serves the frame's pane.
+FrameStyleSite& Site()
+{
+    static FrameStyleSite site;
+    return site;
+}
+
+// The frame's pane with its pages.
+class AssembledStylePane : public CBarStyleProperty {
+public:
+    AssembledStylePane() : CBarStyleProperty(Site()), m_pages(Rows()) { SetPages(&m_pages); }
+
+private:
+    lumide::style::StylePageSet m_pages;
+};
+
+}  // namespace
+
+namespace lumide {
+
+CBarStyleProperty* FrameStylePane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? dynamic_cast<CBarStyleProperty*>(frame->m_paneManager.GetPaneWindow(kStylePaneId))
+                            : nullptr;
+}
+
+void ShowInFrameStylePane(Cy_Object* object)
+{
+    CMainFrame* frame = GetMainFrame();
+    CXTPDockingPane* pane = frame != nullptr ? frame->m_paneManager.FindPane(kStylePaneId) : nullptr;
+    CBarStyleProperty* window = FrameStylePane();
+    if (pane == nullptr || pane->IsClosed() || window == nullptr || window->GetSafeHwnd() == nullptr)
+        return;
+    window->ShowObject(object);
+}
+
+void InstallStylePane()
+{
+    RegisterPaneFactory(kStylePaneId, [](const PaneInfo&) { return std::make_unique<AssembledStylePane>(); });
+}
+
+void RemoveStylePane()
+{
+    RemovePaneFactory(kStylePaneId);
+}
+
+}  // namespace lumide

@@ -1,0 +1,169 @@
+// The code-editor views in the IDE with the program's assembly: Edit on
+// the application's item opens its source, which takes over the item's
+// children and saves back into the file through its document; File > Open
+// of a script and of a latin-1 text opens the text view, and both are
+// saved as UTF-8 with the mark.
+#include "tests/assembly/IdeProjectScene.h"
+
+#include "lumide/assembly/TextViewsAssembly.h"
+#include "lumide/frame/open/OpenPorts.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumide/views/CQDViewManager.h"
+#include "lumide/assembly/PaneViewHost.h"
+#include "lumide/views/adl/CAdlScriptView.h"
+#include "lumide/views/adl/CAdlSourceView.h"
+#include "lumide/views/base/CQDFrameWnd.h"
+#include "lumide/views/text/CTextView.h"
+#include "tests/TiBoxAnswer.h"
+#include "tests/controls/ControlScenes.h"
+
+#include "platform/window/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <libxml/tree.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace text_views_assembly_test {
+
+class TextViewsAssembly : public ide_project_scene::IdeProjectScene {
+protected:
+    void SetUp() override
+    {
+        IdeProjectScene::SetUp();
+        lumide::InstallTextViews();
+    }
+    void TearDown() override
+    {
+        lumide::RemoveTextViews();
+        IdeProjectScene::TearDown();
+    }
+    template <class View>
+    View* ViewOf(const std::string& path)
+    {
+        CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(path), 0, -1);
+        return frame != nullptr ? dynamic_cast<View*>(frame->GetActiveView()) : nullptr;
+    }
+    // The frame as composed, held to the committed picture.
+    void ExpectFrame(const std::string& name)
+    {
+        Pump();
+        ::RedrawWindow(Frame()->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        plat::headless::Image image;
+        ASSERT_TRUE(plat::headless::GetComposedImage(Frame()->GetSafeHwnd(), &image));
+        controlscenes::ExpectReference(image, name);
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+}  // namespace text_views_assembly_test
+
+using namespace text_views_assembly_test;
+
+TEST_F(TextViewsAssembly, EditOnTheApplicationOpensItsSource)
+{
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder), nullptr);
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(pane, nullptr);
+    const std::string path = folder + "/sample.jadl";
+    HTREEITEM item =
+        Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::kItemApplication);
+    ASSERT_NE(item, nullptr);
+    CQDFilterTree& tree = pane->GetTree();
+    tree.SelectItem(item, TRUE, TRUE);
+    tree.SetFocus();
+    pane->SendMessage(WM_COMMAND, 32899, 0);
+    Pump();
+    auto* view = ViewOf<CAdlSourceView>(path);
+    ASSERT_NE(view, nullptr);
+    HTREEITEM child = tree.GetChildItem(item);
+    ASSERT_NE(child, nullptr);
+    EXPECT_STREQ(tree.GetItemText(child).GetString(), "Source editor opened");
+    EXPECT_EQ(tree.GetNextSiblingItem(child), nullptr);
+
+    CLumcodeedit& edit = *view->GetEditor(0);
+    const std::string text = edit.GetTextUtf8();
+    const size_t at = text.find("<Application");
+    ASSERT_NE(at, std::string::npos);
+    edit.InsertText(int(at) + 12, u" note=\"edited\"");
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_TRUE(view->SaveToFile(view->GetFilePath(), TRUE));
+    EXPECT_NE(Read(path).find("note=\"edited\""), std::string::npos);
+    EXPECT_FALSE(view->IsModified());
+}
+
+TEST_F(TextViewsAssembly, FileOpenReadsAndSavesTextAsUtf8)
+{
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder), nullptr);
+    const std::string script = folder + "/util.jjs";
+    const std::string notes = folder + "/notes.txt";
+    std::ofstream(script, std::ios::binary) << "<Script type=\"vexlang5.0\"><![CDATA[function f() {}]]></Script>";
+    std::ofstream(notes, std::ios::binary) << "Caf\xE9\nna\xEFve\n";
+    ASSERT_TRUE(Frame()->OpenFile(Cy_XString(script.c_str()), nullptr));
+    ASSERT_TRUE(Frame()->OpenFile(Cy_XString(notes.c_str()), nullptr));
+    auto* scriptView = ViewOf<CTextView>(script);
+    auto* notesView = ViewOf<CTextView>(notes);
+    ASSERT_NE(scriptView, nullptr);
+    ASSERT_NE(notesView, nullptr);
+    EXPECT_NE(scriptView->GetPanel(), nullptr);
+    EXPECT_EQ(scriptView->GetEditor(0)->GetTextUtf8(), "function f() {}");
+    ExpectFrame("../views/text/text-view");
+    for (CTextView* view : {scriptView, notesView}) {
+        view->GetEditor(0)->InsertText(0, u" ");
+        EXPECT_TRUE(view->SaveToFile(view->GetFilePath(), TRUE));
+    }
+    EXPECT_EQ(Read(notes), "\xEF\xBB\xBF Caf\xC3\xA9\nna\xC3\xAFve\n");
+    const std::string saved = Read(script);
+    EXPECT_EQ(saved.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(saved.find("<Script type=\"vexlang5.0\"><![CDATA[ function f() {}]]></Script>"), std::string::npos);
+}
+
+// A function under the application opens the application's script, which
+// an edit writes into the document the source view then shows.
+TEST_F(TextViewsAssembly, TheApplicationScriptOpensFromItsItems)
+{
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder), nullptr);
+    const std::string path = folder + "/sample.jadl";
+    HTREEITEM item =
+        Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::kItemApplication);
+    ASSERT_NE(item, nullptr);
+    lumide::PaneViewHost host;
+    lumide::project::OpenRequest request{lumide::project::OpenKind::ApplicationScript, path, item, nullptr, "", 0};
+    EXPECT_EQ(host.OpenView(request), lumide::project::OpenResult::OpenedOtherView);
+    Pump();
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(path), 0, 43);
+    auto* view = frame != nullptr ? dynamic_cast<CAdlScriptView*>(frame->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    edit.InsertText(edit.GetLength(), u"\nfunction added() {}\n");
+    Pump();
+    EXPECT_TRUE(view->IsModified());
+    // The script is the root's, and only the root's.
+    _xmlNode* application = view->GetFileItem()->GetNode();
+    ASSERT_NE(application, nullptr);
+    for (_xmlNode* child = application->children; child != nullptr; child = child->next)
+        EXPECT_FALSE(child->type == XML_ELEMENT_NODE && xmlStrcmp(child->name, BAD_CAST "Script") == 0);
+    CAdlSourceView* source = dynamic_cast<CAdlSourceView*>(Frame()->OpenAdlSourceView(view->GetFileItem()));
+    ASSERT_NE(source, nullptr);
+    EXPECT_NE(source->GetEditor(0)->GetTextUtf8().find("function added() {}"), std::string::npos);
+    // The script's edit is the document's, unsaved: the file item, which
+    // now asks the source view, is still modified.
+    EXPECT_TRUE(source->IsModified());
+    EXPECT_EQ(view->GetFileItem()->IsModified(), 1);
+    ExpectFrame("../views/adl/source-view");
+    EXPECT_TRUE(source->SaveToFile(source->GetFilePath(), TRUE));
+    EXPECT_FALSE(source->IsModified());
+    EXPECT_NE(Read(path).find("<![CDATA[\nfunction added() {}\n]]>"), std::string::npos) << Read(path);
+}

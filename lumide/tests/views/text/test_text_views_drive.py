@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The text view in the IDE, headless, as a user works it: on a scratch
+copy of the orders sample with a script file (util.jjs) and a latin-1 text
+(notes.txt), the IDE (lumide_drive) opens the project, then each file as
+File > Open does, types at its end and saves it with Ctrl+S. Both are
+written as UTF-8 with the mark: the text's bytes are the fixture
+re-encoded by iconv from windows-1252, and the script stays a Script
+document that xmllint accepts. On the GTK back end under an X server the
+same script is typed into by real X input (xdotool, at the editor's
+rectangle the host prints) and saved with Ctrl+S: the saved bytes are the
+headless run's.
+
+    test_text_views_drive.py DRIVE
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
+DRIVE = None
+NOTES = b"Caf\xe9 notes\nna\xefve r\xe9sum\xe9\n"
+SCRIPT = b'<?xml version="1.0" encoding="UTF-8"?>\n<Script type="vexlang5.0"><![CDATA[function util() {\n}\n]]></Script>\n'
+
+
+def environment(home):
+    for sub in ("config", "runtime", "documents", "data"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    os.chmod(os.path.join(home, "runtime"), 0o700)
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_DOCUMENTS_DIR=os.path.join(home, "documents"),
+               LUM_WINDOW_BACKEND="headless")
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    return env
+
+
+class TextViewsDrive(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="lum-text-views-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        self.app = os.path.join(self.work, "app")
+        shutil.copytree(SAMPLE, self.app)
+        with open(os.path.join(self.app, "notes.txt"), "wb") as f:
+            f.write(NOTES)
+        with open(os.path.join(self.app, "util.jjs"), "wb") as f:
+            f.write(SCRIPT)
+
+    def drive(self, steps, env=None):
+        return subprocess.run([DRIVE] + steps, cwd=self.work, env=env or environment(os.path.join(self.work, "home")),
+                              capture_output=True, text=True, timeout=240)
+
+    def read(self, name):
+        with open(os.path.join(self.app, name), "rb") as f:
+            return f.read()
+
+    def test_open_type_and_save_writes_utf8_with_the_mark(self):
+        steps = ["settle", "open", "app/start.jadl", "settle",
+                 "open", "app/notes.txt", "settle", "key", "ctrl+END", "type", "!", "key", "ctrl+s", "settle",
+                 "open", "app/util.jjs", "settle", "key", "ctrl+END", "type", "// more", "key", "ctrl+s", "settle",
+                 "title", "quit"]
+        run = self.drive(steps)
+        self.assertEqual(run.returncode, 0, run.stderr[-2000:])
+        recoded = subprocess.run(["iconv", "-f", "windows-1252", "-t", "utf-8"], input=NOTES, capture_output=True,
+                                 check=True).stdout
+        self.assertEqual(self.read("notes.txt"), b"\xef\xbb\xbf" + recoded + b"!")
+        script = self.read("util.jjs")
+        self.assertTrue(script.startswith(b"\xef\xbb\xbf"), script[:20])
+        self.assertIn(b'<Script type="vexlang5.0"><![CDATA[function util() {\n}\n// more]]></Script>', script)
+        if shutil.which("xmllint"):
+            lint = subprocess.run(["xmllint", "--noout", os.path.join(self.app, "util.jjs")], capture_output=True)
+            self.assertEqual(lint.returncode, 0, lint.stderr)
+
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_x_input_saves_the_headless_bytes(self):
+        opening = ["settle", "open", "app/start.jadl", "settle", "open", "app/util.jjs", "settle"]
+        run = self.drive(opening + ["key", "ctrl+END", "type", "// typed", "key", "ctrl+s", "settle", "quit"])
+        self.assertEqual(run.returncode, 0, run.stderr[-2000:])
+        headless = self.read("util.jjs")
+        with open(os.path.join(self.app, "util.jjs"), "wb") as f:
+            f.write(SCRIPT)
+        env = environment(os.path.join(self.work, "home"))
+        env.pop("LUM_WINDOW_BACKEND", None)
+        host = subprocess.Popen([DRIVE, "--backend", "gtk"] + opening + ["rect", "editor", "run", "2500", "settle",
+                                                                         "quit"],
+                                cwd=self.work, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            line = host.stdout.readline().strip()
+            key, _, value = line.partition("=")
+            self.assertEqual(key, "editor", line)
+            left, top, right, bottom = (int(v) for v in value.split(","))
+            # Keys go to the window under the pointer (no window manager).
+            subprocess.run(["xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2)], check=True, timeout=30)
+            subprocess.run(["xdotool", "click", "1"], check=True, timeout=30)
+            time.sleep(0.2)
+            subprocess.run(["xdotool", "key", "ctrl+End"], check=True, timeout=30)
+            subprocess.run(["xdotool", "type", "--delay", "30", "// typed"], check=True, timeout=30)
+            subprocess.run(["xdotool", "key", "ctrl+s"], check=True, timeout=30)
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertEqual(self.read("util.jjs"), headless)
+
+
+if __name__ == "__main__":
+    DRIVE = sys.argv.pop(1)
+    unittest.main()

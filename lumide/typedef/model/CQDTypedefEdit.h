@@ -1,0 +1,79 @@
+// The type-definition editor as a model: the lock taken on opening and
+// the read-only state it decides, the scratch document the tabs hang new
+// elements on, the OK road that applies every tab to the document and
+// tells the IDE, Cancel, and the recovery tick.
+//
+// The OK road, in its order (each step only when the one before went on):
+//   1. the recorded renames cleared;
+//   2. the lock released; read-only: closed, nothing applied;
+//   3. the tree's redraw off (back on, whatever follows);
+//   4. Components and Services required, Update added when missing; the
+//      document's text before;
+//   5. modules, objects and component info (a changed list rebuilds the
+//      toolbar and toolbox), services, the resources check, update;
+//   6. the file written in UTF-8;
+//   7. source control refreshed, renames run, the recovery copy written;
+//   8. generation queued and run when the text changed.
+// Whenever the editor stays open after step 2 the lock is taken again, so
+// the file stays guarded for as long as the editor may still write it.
+#pragma once
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumide/typedef/model/CQDTDModules.h"
+#include "lumide/typedef/model/CQDTDObjects.h"
+
+#include <string>
+
+class TypedefHost;
+
+// The Services and Update tabs as the OK road applies them.
+class TypedefTabs {
+public:
+    virtual ~TypedefTabs() = default;
+    virtual void EnableEdit(bool editable) = 0;
+    virtual int ApplyServices(Cy_XmlNode services) = 0;
+    // False when a resource has no file.
+    virtual bool CheckResources() = 0;
+    virtual void ApplyUpdate(Cy_XmlNode update) = 0;
+};
+
+class CQDTypedefEdit {
+public:
+    enum : int { kStaysOpen = 0, kClosedOk = 1, kClosedCancel = 2 };
+
+    // document: the type-definition file item's document, at path; either
+    // may be missing (OK then does nothing).
+    CQDTypedefEdit(TypedefHost& host, TypedefTabs& tabs, Cy_XmlDoc* document, std::string path);
+
+    // Loads the Modules and Objects tabs and takes the lock.
+    void Open();
+    bool IsReadOnly() const { return m_readOnly; }
+    // The window's caption.
+    std::string Title() const;
+
+    CQDTDModules& Modules() { return m_modules; }
+    CQDTDObjects& Objects() { return m_objects; }
+    // Where the tabs keep the elements of rows added before OK.
+    Cy_XmlNode ScratchRoot() const { return Cy_XmlNode(m_scratch.GetRootNode()); }
+
+    void AddPrefixRename(const std::string& oldId, const std::string& newId);
+    void AddTagRename(const std::string& oldId, const std::string& newId);
+
+    int OnOk();
+    int OnCancel();
+    void OnRecoveryTick();
+
+private:
+    int StayOpen();
+    int RunOk();
+
+    TypedefHost& m_host;
+    TypedefTabs& m_tabs;
+    Cy_XmlDoc* m_document;
+    std::string m_path;
+    CQDTDModules m_modules;
+    Cy_XmlDoc m_scratch;
+    CQDTDObjects m_objects;
+    bool m_readOnly = false;
+};

@@ -1,0 +1,48 @@
+// The code-editor views' shared commands (EditorViewCommands.h).
+#include "lumide/views/text/EditorViewCommands.h"
+
+#include "lumide/views/text/TextViewSite.h"
+
+#include "lumcodeedit/view/CLumcodeedit.h"
+#include "lummfc/object/CCmdUI.h"
+
+namespace lumide::views {
+
+std::optional<BOOL> AnswerEditorViewCommand(CLumcodeedit& edit, bool readOnly, UINT id, int code, void* extra,
+                                            const CString& printTitle)
+{
+    if (id == kCmdCommentSelection && !edit.HasSelection()) {
+        // Left unanswered, the update keeps the entry as the frame has it.
+        if (code == CN_UPDATE_COMMAND_UI)
+            return FALSE;
+        if (code != CN_COMMAND)
+            return std::nullopt;
+        if (!readOnly) {
+            const int caret = edit.GetCurrentPos();
+            edit.InsertText(caret, u"/");
+            edit.SetSel(caret + 1, caret + 1);
+        }
+        return TRUE;
+    }
+    if (id == kCmdPrint) {
+        if (code == CN_UPDATE_COMMAND_UI && extra != nullptr)
+            static_cast<CCmdUI*>(extra)->Enable(TRUE);
+        else if (code == CN_COMMAND)
+            GetTextViewSite().PrintEditorText(edit, printTitle);
+        return TRUE;
+    }
+    return std::nullopt;
+}
+
+void ShowCaretPosition(CLumcodeedit& edit)
+{
+    TextViewSite& site = GetTextViewSite();
+    CString position;
+    position.Format(u"%d,%d", edit.GetCurrentLineNumber(), edit.GetCaretColumn() + 1);
+    site.SetStatusPaneText(2, CString());
+    site.SetStatusPaneText(3, position);
+    site.SetStatusPaneText(4, CString());
+    site.UpdateInsertModePane(edit);
+}
+
+}  // namespace lumide::views
