@@ -22,6 +22,7 @@
 // before its first paint.
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv)
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
     lumide::InstallFormViews();
+    lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.

@@ -1,12 +1,15 @@
 // The animation editor over the main frame (AnimationAssembly.h).
 #include "lumide/assembly/AnimationAssembly.h"
 
+#include "lumide/animation/core/AnimationHost.h"
+#include "lumide/animation/ui/BarAnimation.h"
 #include "lumide/animation/ui/DlgAniTrigger.h"
 #include "lumide/animation/ui/DlgEditEffect.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
+#include "lumide/panes/CQDPaneManager.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 
 #include "lumdesignmodel/project/CBasicCompList.h"
@@ -71,6 +74,15 @@ bool RunFrameEffectEditor(CTiPropGridItem* row)
     animation::CDlgEditEffect editor(frame, site, row);
     editor.DoModal();
     return true;
+}
+
+void InstallAnimationPane()
+{
+    // No selection is told to the pane yet, so it never binds and its host
+    // is never asked; the frame's services join it with the preview.
+    static animation::AnimationHost host;
+    RegisterPaneFactory(animation::CBarAnimation::kPaneId,
+                        [](const PaneInfo&) { return std::make_unique<animation::CBarAnimation>(host, nullptr); });
 }
 
 bool AskFrameAnimationTrigger(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger)

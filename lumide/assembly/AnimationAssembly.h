@@ -14,6 +14,8 @@ namespace lumide {
 // The effect editor for the row, modal over the frame; false when it
 // could not run.
 bool RunFrameEffectEditor(CTiPropGridItem* row);
+// The animation pane's factory (3917).
+void InstallAnimationPane();
 // The trigger question over the frame: true on OK with a choice.
 bool AskFrameAnimationTrigger(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger);
 

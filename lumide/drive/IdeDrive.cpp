@@ -75,6 +75,7 @@
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
@@ -694,6 +695,7 @@ int main(int argc, char** argv)
     lumide::InstallOutputPane();
     lumide::InstallProjectPane();
     lumide::InstallFormViews();
+    lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lummfc::InstallMessageBoxFace();
     PrintedBoxFace boxes(plat::GetMessageBoxFace());

@@ -1,6 +1,7 @@
 // The animation editor's dialog tables (AnimationUiResources.h).
 #include "lumide/animation/ui/AnimationUiResources.h"
 
+#include "lumide/animation/ui/BarAnimation.h"
 #include "lumide/animation/ui/DlgAniInterpolation.h"
 #include "lumide/animation/ui/DlgAniTrigger.h"
 #include "lumide/animation/ui/EffectEditorIds.h"
@@ -159,6 +160,15 @@ DialogTemplate TriggerDialog()
     return t;
 }
 
+// The animation pane: the task panel takes the hidden "Main Body" place.
+DialogTemplate AnimationPane()
+{
+    DialogTemplate t = ChildPage(200, 320);
+    t.caption = u"Animation Editor";
+    t.items.push_back({u"Static", CBarAnimation::kMainBodyId, u"Main Body", 0, 0, 200, 320, kLabel, 0});
+    return t;
+}
+
 }  // namespace
 
 void RegisterAnimationUiResources()
@@ -174,6 +184,7 @@ void RegisterAnimationUiResources()
         lummfc::RegisterDialogTemplate(module, kIdTransitionPage, TransitionPage());
         lummfc::RegisterDialogTemplate(module, kIdSyntaxPage, SyntaxPage());
         lummfc::RegisterDialogTemplate(module, kIdTriggerDialog, TriggerDialog());
+        lummfc::RegisterDialogTemplate(module, CBarAnimation::IDD, AnimationPane());
     });
 }
 

@@ -27,6 +27,7 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/CQDViewManager.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/ole/COleDataObject.h"
 #include "lummfc/ole/COleDataSource.h"
 #include "lumide/views/base/CQDFrameWnd.h"
