@@ -5,6 +5,7 @@
 // saved as UTF-8 with the mark.
 #include "tests/assembly/IdeProjectScene.h"
 
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/project/pane/CBarProject.h"

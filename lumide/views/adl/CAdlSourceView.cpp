@@ -12,6 +12,7 @@
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
+#include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
 

@@ -24,15 +24,6 @@ constexpr int kAnswerRows = 2;
 
 }  // namespace
 
-// The records are lent to the grid for as long as their group is in the
-// undo list; the group holds the list of their handles.
-struct CGridCtseCore::CellInfoRecord {
-    const CTiUndoItem* group = nullptr;
-    CPtrArray list;
-    std::vector<std::unique_ptr<Cy_DesignCellInfo>> infos;
-    std::vector<int32_t> handles;
-};
-
 Cy_Variant CGridCtseCore::GridCall(int32_t (Cy_DesignGrid::*method)(const Cy_Variant*, int, Cy_Variant&),
                                    std::vector<Cy_Variant> args)
 {

@@ -1,10 +1,25 @@
 // What the grid contents editor core's sources share: the undo area and
-// actions it records and the text of an engine string.
+// actions it records, the text of an engine string, and the cell-info
+// records lent to the grid.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumide/contents/core/gridctse/GridCtseModel.h"
+#include "lumstrings/collections/CArray.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+// The records are lent to the grid for as long as their group is in the
+// undo list; the group holds the list of their handles.
+struct lumide::contents::CGridCtseCore::CellInfoRecord {
+    const CTiUndoItem* group = nullptr;
+    CPtrArray list;
+    std::vector<std::unique_ptr<Cy_DesignCellInfo>> infos;
+    std::vector<int32_t> handles;
+};
 
 namespace lumide::contents::gridctse {
 
