@@ -14,12 +14,16 @@
 
 // The records are lent to the grid for as long as their group is in the
 // undo list; the group holds the list of their handles.
-struct lumide::contents::CGridCtseCore::CellInfoRecord {
+namespace lumide::contents {
+
+struct CGridCtseCore::CellInfoRecord {
     const CTiUndoItem* group = nullptr;
     CPtrArray list;
     std::vector<std::unique_ptr<Cy_DesignCellInfo>> infos;
     std::vector<int32_t> handles;
 };
+
+}  // namespace lumide::contents
 
 namespace lumide::contents::gridctse {
 
