@@ -1,4 +1,4 @@
-// The debug run over the runtime's inspector session (CTiDebugControl.h).
+// The debug run over the runtime's debugger session (CTiDebugControl.h).
 
 #include "lumdebugctl/CTiDebugControl.h"
 

@@ -1,6 +1,6 @@
 // CTiDebugControl: the IDE's end of a debug run. It connects to the debugger
 // port of a runtime the IDE started ("lumetra -D <port>"), speaks the
-// runtime's inspector protocol there (JSON, one message a line, UTF-8) and
+// runtime's debugger protocol there (JSON, one message a line, UTF-8) and
 // offers the IDE the script debugger's text commands and replies:
 //   "b <url>|<line>|<col>", "d <n>", "dis <n>", "en <n>", "continue",
 //   "step", "next", "finish", "frame <i>", "backtrace", "scope 0",

@@ -1,5 +1,5 @@
 // The script debugger's text commands, read into what the session does
-// with them. Parsing knows nothing of the inspector, so it is tested and
+// with them. Parsing knows nothing of the debugger protocol, so it is tested and
 // fuzzed alone.
 #pragma once
 

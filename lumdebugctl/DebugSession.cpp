@@ -25,7 +25,7 @@ int Int(json_t* object, const char* key, int fallback)
     return json_is_integer(value) ? static_cast<int>(json_integer_value(value)) : fallback;
 }
 
-// A JSON number as the script prints it, when the inspector gives no
+// A JSON number as the script prints it, when the debugger protocol gives no
 // description.
 std::string NumberText(json_t* value)
 {
@@ -219,7 +219,7 @@ void CTiDebugControl::Session::OnPaused(json_t* params)
     int number = 0;
     for (const auto& [n, breakpoint] : m_breakpoints) {
         for (const std::string& hit : hits) {
-            if (breakpoint.enabled && breakpoint.inspectorId == hit)
+            if (breakpoint.enabled && breakpoint.protocolId == hit)
                 number = n;
         }
         if (number)
@@ -313,14 +313,14 @@ void CTiDebugControl::Session::RunCommand(const std::string& text)
 }
 
 std::string CTiDebugControl::Session::SetBreakpoint(const std::string& url, int line, int column,
-                                                    std::string& inspectorId)
+                                                    std::string& protocolId)
 {
     json_t* params = json_pack("{s:s,s:i,s:i}", "url", url.c_str(), "lineNumber", line - 1, "columnNumber", column - 1);
     std::string error = "no answer";
     json_t* response = Request("Debugger.setBreakpointByUrl", params, &error);
     if (!response)
         return "[error] " + error;
-    inspectorId = Text(json_object_get(response, "result"), "breakpointId");
+    protocolId = Text(json_object_get(response, "result"), "breakpointId");
     json_decref(response);
     return std::string();
 }
@@ -330,7 +330,7 @@ std::optional<std::string> CTiDebugControl::Session::Execute(const Command& comm
     switch (command.kind) {
     case CommandKind::SetBreakpoint: {
         Breakpoint breakpoint{"", command.url, command.line, command.column, true};
-        const std::string failure = SetBreakpoint(command.url, command.line, command.column, breakpoint.inspectorId);
+        const std::string failure = SetBreakpoint(command.url, command.line, command.column, breakpoint.protocolId);
         if (!failure.empty())
             return failure;
         std::lock_guard<std::mutex> hold(m_lock);
@@ -354,11 +354,11 @@ std::optional<std::string> CTiDebugControl::Session::Execute(const Command& comm
         const bool wantEnabled = command.kind == CommandKind::EnableBreakpoint;
         if (breakpoint.enabled && !wantEnabled) {
             json_decref(Request("Debugger.removeBreakpoint",
-                                json_pack("{s:s}", "breakpointId", breakpoint.inspectorId.c_str())));
+                                json_pack("{s:s}", "breakpointId", breakpoint.protocolId.c_str())));
             breakpoint.enabled = false;
         } else if (!breakpoint.enabled && wantEnabled) {
             const std::string failure =
-                SetBreakpoint(breakpoint.url, breakpoint.line, breakpoint.column, breakpoint.inspectorId);
+                SetBreakpoint(breakpoint.url, breakpoint.line, breakpoint.column, breakpoint.protocolId);
             if (!failure.empty())
                 return failure;
             breakpoint.enabled = true;

@@ -15,7 +15,7 @@
 
 #include "lumdebugctl/CTiDebugControl.h"
 #include "lumdebugctl/CommandMap.h"
-#include "lumdebugctl/InspectorChannel.h"
+#include "lumdebugctl/DebugChannel.h"
 #include "lumdebugctl/ObjectHandles.h"
 
 #include <jansson.h>
@@ -53,7 +53,7 @@ struct CTiDebugControl::Session {
 
 private:
     struct Breakpoint {
-        std::string inspectorId;
+        std::string protocolId;
         std::string url;
         int line = 0;
         int column = 0;
@@ -84,7 +84,7 @@ private:
     // time-out or the end of the connection); error takes the message.
     json_t* Request(const char* method, json_t* params, std::string* error = nullptr);
     std::optional<std::string> Execute(const lumdebugctl::Command& command);
-    std::string SetBreakpoint(const std::string& url, int line, int column, std::string& inspectorId);
+    std::string SetBreakpoint(const std::string& url, int line, int column, std::string& protocolId);
     std::string NamedValues(const std::string& objectId);
     std::string ValueText(json_t* remote);
     size_t CountOwnProperties(const std::string& objectId);
@@ -93,7 +93,7 @@ private:
     std::string Evaluate(const lumdebugctl::Command& command);
     const std::string& ScriptSource(const std::string& scriptId);
 
-    lumdebugctl::InspectorChannel m_channel;
+    lumdebugctl::DebugChannel m_channel;
     std::thread m_starter, m_reader;
     std::atomic<bool> m_stop{false};
     std::mutex m_commandLock;

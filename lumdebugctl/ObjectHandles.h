@@ -1,5 +1,5 @@
 // The remote objects of one pause. The IDE sees an object only by its
-// index here ("o<count>#<h>"), never by the inspector's object id, so a
+// index here ("o<count>#<h>"), never by the debugger protocol's object id, so a
 // text it passes back can name nothing but what this pause listed. The
 // table is emptied when the runtime resumes; a stale index finds nothing.
 #pragma once
@@ -18,7 +18,7 @@ public:
         m_ids.push_back(objectId);
         return m_ids.size() - 1;
     }
-    // The inspector's id of handle h, or "" when the table has none.
+    // The debugger protocol's id of handle h, or "" when the table has none.
     std::string Find(uint32_t h) const { return h < m_ids.size() ? m_ids[h] : std::string(); }
     void Clear() { m_ids.clear(); }
     size_t Size() const { return m_ids.size(); }

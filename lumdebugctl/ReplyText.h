@@ -21,7 +21,7 @@ std::string EscapeValue(const std::string& value);
 // One "name,value" line with its line feed.
 std::string NamedValueLine(const std::string& name, const std::string& value);
 std::string ObjectValue(size_t count, size_t handle);
-// "[function <name>]" from the function's source text as the inspector
+// "[function <name>]" from the function's source text as the debugger protocol
 // describes it ("function add(a, b) {...}" gives "add").
 std::string FunctionValue(const std::string& description);
 

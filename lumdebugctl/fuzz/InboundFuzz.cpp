@@ -1,6 +1,6 @@
 // Hunts crashes, sanitizer faults and leaks in what the library reads from
 // outside: each input is split at line feeds and every line goes to the
-// session as an inbound inspector message (responses, paused and resumed
+// session as an inbound debugger protocol message (responses, paused and resumed
 // events, script names), and to the command map as a text command. One
 // session serves every input; its replies are drained after each.
 #include "lumdebugctl/CommandMap.h"

@@ -42,7 +42,7 @@ TEST(CommandMap, ReadsEveryCommandAndRefusesTheRest)
         {"variable2set obj.__proto__._type_name", CommandKind::Request, "", 0, 0, 0, "variable2",
          "obj.__proto__._type_name", false, 0},
         {"watch2set x", CommandKind::Request, "", 0, 0, 0, "watch2", "x", false, 0},
-        // An inspector object id or anything else is an expression.
+        // A debugger protocol object id or anything else is an expression.
         {"variableset -649945.1.22", CommandKind::Request, "", 0, 0, 0, "variable", "-649945.1.22", false, 0},
         {"variableset o3#", CommandKind::Request, "", 0, 0, 0, "variable", "o3#", false, 0},
         {"variableset o#1", CommandKind::Request, "", 0, 0, 0, "variable", "o#1", false, 0},

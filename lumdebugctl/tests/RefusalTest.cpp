@@ -1,6 +1,6 @@
 // What the library refuses: a listener of another user or another process,
 // and inbound lines that are too long, not JSON, of unknown methods or
-// answering nothing it asked. The peer is a small inspector of the test's
+// answering nothing it asked. The peer is a small debugger peer of the test's
 // own, since the runtime never misbehaves so.
 #include "DebugRuntime.h"
 
@@ -29,9 +29,9 @@ namespace {
 // A listener on 127.0.0.1 that answers every request with an empty result
 // (a breakpoint request with the id "bp1"), sending first the lines it was
 // given. It counts the bytes it received.
-class FakeInspector {
+class FakeDebugPeer {
 public:
-    explicit FakeInspector(std::vector<std::string> before = {}) : m_before(std::move(before))
+    explicit FakeDebugPeer(std::vector<std::string> before = {}) : m_before(std::move(before))
     {
         m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -44,7 +44,7 @@ public:
         port = ntohs(address.sin_port);
         m_thread = std::thread([this] { Serve(); });
     }
-    ~FakeInspector()
+    ~FakeDebugPeer()
     {
         m_stop = true;
         m_thread.join();
@@ -128,7 +128,7 @@ TEST(DebugRefusals, InboundLinesThatAnswerNothingAreDropped)
 {
     // Over 64 MiB on one line, malformed JSON, an unknown method and ids
     // that match no request; then the real answers.
-    FakeInspector peer({std::string(64u * 1024 * 1024 + 10, 'x'), "{not json", "[1,2]", "{\"method\":\"Foo.bar\"}",
+    FakeDebugPeer peer({std::string(64u * 1024 * 1024 + 10, 'x'), "{not json", "[1,2]", "{\"method\":\"Foo.bar\"}",
                         "{\"id\":999,\"result\":{}}", "{\"id\":\"1\",\"result\":{}}"});
     CTiDebugControl control;
     ASSERT_TRUE(control.StartDebug(peer.port, "b file:///w/a.js|3|1"));
@@ -143,7 +143,7 @@ TEST(DebugRefusals, InboundLinesThatAnswerNothingAreDropped)
 // loop) answers "[running]" after half a second rather than never.
 TEST(DebugSteps, AStepWithoutAPauseAnswersRunning)
 {
-    FakeInspector peer({"{\"method\":\"Debugger.paused\",\"params\":{\"reason\":\"other\",\"callFrames\":["
+    FakeDebugPeer peer({"{\"method\":\"Debugger.paused\",\"params\":{\"reason\":\"other\",\"callFrames\":["
                         "{\"callFrameId\":\"c1\",\"functionName\":\"onclick\",\"url\":\"file:///w/a.js\","
                         "\"location\":{\"scriptId\":\"3\",\"lineNumber\":4,\"columnNumber\":0},\"scopeChain\":[]}]}}"});
     CTiDebugControl control;
@@ -169,7 +169,7 @@ TEST(DebugRefusals, AListenerOfAnotherProcessOrUserGetsNothing)
     const Row rows[] = {{"another user", true, false}, {"another process", false, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        FakeInspector peer;
+        FakeDebugPeer peer;
         CTiDebugControl control;
         pid_t other = -1;
         if (row.otherUser)
@@ -184,7 +184,7 @@ TEST(DebugRefusals, AListenerOfAnotherProcessOrUserGetsNothing)
         EndProgram(other);
     }
     // The listener's own process is accepted.
-    FakeInspector peer;
+    FakeDebugPeer peer;
     CTiDebugControl control;
     SetDebugRuntimeProcess(control, ::getpid());
     ASSERT_TRUE(control.StartDebug(peer.port, "b file:///w/a.js|3|1"));

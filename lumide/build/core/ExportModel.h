@@ -79,7 +79,7 @@ public:
     std::vector<std::string> ExportList() const;
     // "<name>.jPrj_Export" unless the name ends so in any case.
     static std::string ArchiveName(const std::string& exportName);
-    // Step 8: checks, questions, the archive; 1 when it was written.
+    // The export: checks, questions, the archive; 1 when it was written.
     int Export(const std::string& exportName);
     std::string ArchivePath(const std::string& exportName) const;
 

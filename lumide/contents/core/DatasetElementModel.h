@@ -25,8 +25,8 @@
 //   3. the operation ends: in whole-dataset mode one record holds the
 //      snapshot and the element; the undo step is closed; the engine
 //      dataset reads the element again.
-// While a multi-cell edit is open (BeginMultiEdit), cell changes do step 2
-// only and EndMultiEdit does 1 and 3 once for all of them. Operations nest:
+// While a multi-cell edit is open (BeginMultiEdit), cell changes do the
+// second stage only and EndMultiEdit does the first and third once for all of them. Operations nest:
 // only the outermost takes the snapshot and ends the step.
 #pragma once
 

@@ -4,7 +4,7 @@
 // The bytes are split at line feeds (a carriage return stays in the line's
 // text; a last line without a line feed is a line too). Three counters run
 // over the lines: line = 1, script line = 1, in-script = false. Per line:
-//   1. an empty line only advances the counters (step 5);
+//   1. an empty line only advances the counters (item 5);
 //   2. only in a form file: a line holding "<![CDATA[" starts the script
 //      (script line = 1, in-script), a line holding "]]>" while in the
 //      script ends it (line -= script line, out of the script), and a line
@@ -13,7 +13,7 @@
 //      twice, and none inside a script that its end takes out again;
 //   3. a line holding an occurrence is listed with line, and with the
 //      script line while in-script;
-//   4. (the tag scan) a line still in the script after step 2 is never
+//   4. (the tag scan) a line still in the script after item 2 is never
 //      listed;
 //   5. line += 1, and script line += 1 while in-script.
 // So outside its script a form's lines count the file's lines without the

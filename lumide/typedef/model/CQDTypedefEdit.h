@@ -14,7 +14,7 @@
 //   6. the file written in UTF-8;
 //   7. source control refreshed, renames run, the recovery copy written;
 //   8. generation queued and run when the text changed.
-// Whenever the editor stays open after step 2 the lock is taken again, so
+// Whenever the editor stays open after the second stage the lock is taken again, so
 // the file stays guarded for as long as the editor may still write it.
 #pragma once
 

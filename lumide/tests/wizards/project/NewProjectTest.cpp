@@ -1,6 +1,6 @@
 // The new project wizard without windows: Next's checks with their exact
-// boxes, the Location rules of step 1 and the default type definition of
-// step 2, and what Finish writes byte for byte on each road (frame
+// boxes, the Location rules of the first page and the default type definition
+// of the second, and what Finish writes byte for byte on each road (frame
 // template, add to project, project template) with the calls the IDE sees,
 // over the real project model.
 #include "tests/wizards/project/NewProjectScene.h"

@@ -58,11 +58,11 @@ public:
 // Where a failed check puts the keyboard focus.
 enum class NewProjectFocus { None, Name, Location, TypeDefinitionPath, TemplateList };
 
-// Step 1's mode list.
+// The first page's mode list.
 inline constexpr int kModeAddToProject = 0;
 inline constexpr int kModeCreateProject = 1;
 
-// The frame templates step 1 offers.
+// The frame templates the first page offers.
 struct FrameTemplateRow {
     int image;
     const char16_t* text;
@@ -87,7 +87,7 @@ public:
     NewProjectWizard(NewProjectHost& host, WizardMessages& messages);
 
     // ---- page values ----
-    // Step 1.
+    // The first page.
     CString name;
     CString location;
     int mode = kModeCreateProject;
@@ -96,7 +96,7 @@ public:
     Cy_XString frameTemplateId = "default";
     std::vector<CString> projectTemplates;  // the project template list
     int projectTemplate = -1;               // its selected entry
-    // Step 2.
+    // The second page.
     int typeDefinitionChoice = 0;  // 0 new from default, 1 existing
     CString typeDefinitionPath;
     CString codePage = u"utf-8";
@@ -115,14 +115,14 @@ public:
     Cy_XString projectPath;
     Cy_XString adlPath;
 
-    // Step 1 set up: the mode, Location and template lists as the page
+    // The first page set up: the mode, Location and template lists as the page
     // opens.
     void Start();
     // The mode list's choice.
     void ChangeMode(int newMode);
     // The Name field's text changed.
     void ChangeName(const CString& newName);
-    // Step 2's choice changed, or the page shown with an empty path.
+    // The second page's choice changed, or the page shown with an empty path.
     void FillDefaultTypeDefinitionPath();
     // Next; true when the page moved on.
     bool Next();

@@ -1,4 +1,4 @@
-// The checks Next makes when it leaves step 1, also run by Finish: the
+// The checks Next makes when it leaves the first page, also run by Finish: the
 // name, the location, and that no project or application file of the name
 // is there already. Each failure shows its box, puts the focus where the
 // user mends it and leaves the page as it was.

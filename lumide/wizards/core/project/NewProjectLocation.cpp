@@ -1,4 +1,4 @@
-// Step 1 and step 2 of the new project wizard as values: the frame
+// The new project wizard's first two pages as values: the frame
 // template table, the project template list, and the rules that keep the
 // Location field in step with the mode and the name:
 //   1. as the page opens: the open project's folder, else the projects

@@ -1,5 +1,5 @@
-// The debug run's socket (InspectorChannel.h).
-#include "lumdebugctl/InspectorChannel.h"
+// The debug run's socket (DebugChannel.h).
+#include "lumdebugctl/DebugChannel.h"
 
 #include "platform/net/Socket.h"
 
@@ -23,12 +23,12 @@ constexpr int kAcceptWaitMs = 3000;
 
 } // namespace
 
-InspectorChannel::~InspectorChannel()
+DebugChannel::~DebugChannel()
 {
     Close();
 }
 
-bool InspectorChannel::Connect(int port, int timeoutMs, const std::atomic<bool>& stop)
+bool DebugChannel::Connect(int port, int timeoutMs, const std::atomic<bool>& stop)
 {
     if (port <= 0 || port > 65535)
         return false;
@@ -55,7 +55,7 @@ bool InspectorChannel::Connect(int port, int timeoutMs, const std::atomic<bool>&
     }
 }
 
-bool InspectorChannel::PeerOwner(int fd, uid_t& uid, uint64_t& inode)
+bool DebugChannel::PeerOwner(int fd, uid_t& uid, uint64_t& inode)
 {
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
@@ -69,7 +69,7 @@ bool InspectorChannel::PeerOwner(int fd, uid_t& uid, uint64_t& inode)
     return true;
 }
 
-bool InspectorChannel::ProcessHoldsSocket(pid_t pid, uint64_t inode)
+bool DebugChannel::ProcessHoldsSocket(pid_t pid, uint64_t inode)
 {
     const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
     const std::string wanted = "socket:[" + std::to_string(inode) + "]";
@@ -90,7 +90,7 @@ bool InspectorChannel::ProcessHoldsSocket(pid_t pid, uint64_t inode)
     return held;
 }
 
-bool InspectorChannel::PeerIsTrusted(uid_t uid, pid_t pid) const
+bool DebugChannel::PeerIsTrusted(uid_t uid, pid_t pid) const
 {
     uid_t owner = 0;
     uint64_t inode = 0;
@@ -112,7 +112,7 @@ bool InspectorChannel::PeerIsTrusted(uid_t uid, pid_t pid) const
     }
 }
 
-bool InspectorChannel::SendLine(const std::string& line)
+bool DebugChannel::SendLine(const std::string& line)
 {
     std::lock_guard<std::mutex> hold(m_sendLock);
     if (m_fd < 0)
@@ -128,7 +128,7 @@ bool InspectorChannel::SendLine(const std::string& line)
     return true;
 }
 
-int InspectorChannel::ReadLine(std::string& line, int timeoutMs)
+int DebugChannel::ReadLine(std::string& line, int timeoutMs)
 {
     for (;;) {
         // Only bytes not looked at yet are searched, so a long line costs
@@ -167,14 +167,14 @@ int InspectorChannel::ReadLine(std::string& line, int timeoutMs)
     }
 }
 
-void InspectorChannel::Shutdown()
+void DebugChannel::Shutdown()
 {
     std::lock_guard<std::mutex> hold(m_sendLock);
     if (m_fd >= 0)
         ::shutdown(m_fd, SHUT_RDWR);
 }
 
-void InspectorChannel::Close()
+void DebugChannel::Close()
 {
     std::lock_guard<std::mutex> hold(m_sendLock);
     if (m_fd >= 0)

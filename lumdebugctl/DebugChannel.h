@@ -5,7 +5,7 @@
 //
 // Inbound lines are bounded: a line over kMaxInboundLine bytes is dropped
 // whole (its bytes are skipped up to the next line feed), so a peer can
-// neither grow our memory without end nor make us parse a part of a line.
+// neither grow our memory without end nor make us parse half a line.
 #pragma once
 
 #include <sys/types.h>
@@ -20,12 +20,12 @@ namespace lumdebugctl {
 
 constexpr size_t kMaxInboundLine = 64u * 1024 * 1024;
 
-class InspectorChannel {
+class DebugChannel {
 public:
-    InspectorChannel() = default;
-    ~InspectorChannel();
-    InspectorChannel(const InspectorChannel&) = delete;
-    InspectorChannel& operator=(const InspectorChannel&) = delete;
+    DebugChannel() = default;
+    ~DebugChannel();
+    DebugChannel(const DebugChannel&) = delete;
+    DebugChannel& operator=(const DebugChannel&) = delete;
 
     // Connects to 127.0.0.1:port, trying again every 50 ms for at most
     // timeoutMs or until *stop; false when no connection came.
