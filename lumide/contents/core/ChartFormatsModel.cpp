@@ -199,7 +199,8 @@ void WriteObjectNode(_xmlNode* element, Cy_Object* object)
             std::strcmp(name, "id") == 0)
             continue;
         Cy_Variant value;
-        if (object->GetProperty(Cy_XString(name), value) < 0)
+        // An unset value has no text (the engine would print "undefined").
+        if (object->GetProperty(Cy_XString(name), value) < 0 || value.Deref().IsEmptyOrNull())
             continue;
         const std::string text = value.ToString().GetString();
         if (!text.empty() && text != (row->info.defaultText ? row->info.defaultText : ""))

@@ -66,6 +66,10 @@ TEST_F(ChartFormatsModelTest, ANewFormatGetsItsControlsWithClassDefaults)
         lumide::contents::WriteObjectNode(fresh, model.Control(i));
         EXPECT_EQ(formdesigner_test::NodeText(model.ControlElement(i)), formdesigner_test::NodeText(fresh));
         xmlFreeNode(fresh);
+        for (xmlAttr* attribute = model.ControlElement(i)->properties; attribute; attribute = attribute->next) {
+            const std::string value = lumide::contents::xml::Attr(model.ControlElement(i), reinterpret_cast<const char*>(attribute->name));
+            EXPECT_TRUE(value != "undefined" && value != "null") << attribute->name << " of " << i << " is unset";
+        }
     }
 }
 
