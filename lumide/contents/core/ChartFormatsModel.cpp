@@ -56,16 +56,25 @@ std::string NumberedName(const char* base, const std::vector<std::string>& taken
     }
 }
 
+// The value object of a style property in a state; null when none.
+Cy_Object* StyleValueObject(Cy_Object* object, const std::string& name, const std::string& pseudo)
+{
+    Cy_Variant read;
+    if (GetObjProperty(object, name.c_str(), read, pseudo.c_str()) < 0 || read.Deref().GetTag() != CY_VT_OBJECT)
+        return nullptr;
+    return read.Deref().ToObject();
+}
+
 // The style value of parts[1] in the state with the last part set on the
-// value object the path names: the value's text. The value object is put
+// value object the path names: the value's text. A state that holds no
+// value of its own starts from the normal state's. The value object is put
 // back as it was; the object takes the new text through its style.
 bool CompoundStyleValue(Cy_Object* object, const std::vector<std::string>& parts, const std::string& pseudo,
                         std::string& value)
 {
-    Cy_Variant read;
-    if (GetObjProperty(object, parts[1].c_str(), read, pseudo.c_str()) < 0 || read.Deref().GetTag() != CY_VT_OBJECT)
-        return false;
-    Cy_Object* top = read.Deref().ToObject();
+    Cy_Object* top = StyleValueObject(object, parts[1], pseudo);
+    if (!top && !pseudo.empty())
+        top = StyleValueObject(object, parts[1], std::string());
     if (!CyObjectAs<Cy_PropertyValue_Interface>(top))
         return false;
     Cy_XString saved;

@@ -199,6 +199,11 @@ TEST_F(ChartFormatsModelTest, APartOfAStyleValueObject)
     EXPECT_NE(edge.find("#112233"), std::string::npos) << edge;
     EXPECT_FALSE(model.ApplyStyleChange(board, element, "style.background.nosuchpart", "1", ""));
     EXPECT_EQ(Attr(element, "style"), edge) << "a refused part changes nothing";
+    // Another state starts from what the part shows there.
+    ASSERT_TRUE(model.ApplyStyleChange(board, element, "style.background.color", "#445566", "mouseover"));
+    const std::string over = Attr(element, "style");
+    EXPECT_EQ(over.rfind(edge + " :mouseover {background:", 0), 0u) << over;
+    EXPECT_NE(over.find("#445566"), std::string::npos) << over;
 }
 
 TEST_F(ChartFormatsModelTest, TheStatusCombo)
