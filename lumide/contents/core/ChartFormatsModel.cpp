@@ -470,6 +470,18 @@ void ChartFormatsModel::DeleteSeries(int index)
     m_series.erase(m_series.begin() + index);
 }
 
+bool ChartFormatsModel::RenameSeries(int index, const std::string& name)
+{
+    _xmlNode* element = index >= 0 && index < SeriesCount() ? SeriesElement(index) : nullptr;
+    if (m_readOnly || !element || name.empty())
+        return false;
+    for (int i = 0; i < SeriesCount(); ++i)
+        if (i != index && Attr(SeriesElement(i), "id") == name)
+            return false;
+    SetAttr(element, "id", name);
+    return true;
+}
+
 bool ChartFormatsModel::SetPlainProperty(Cy_Object* object, _xmlNode* element, const std::string& name,
                                          const std::string& value)
 {

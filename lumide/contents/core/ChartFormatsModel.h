@@ -99,6 +99,9 @@ public:
     _xmlNode* SeriesElement(int index) const;
     std::string AddSeries();
     void DeleteSeries(int index);
+    // A series entry renamed in the list: its element's id; false for an
+    // empty name or one another series has.
+    bool RenameSeries(int index, const std::string& name);
 
     // A grid edit on an object of the current format and its element:
     // false when the object refused the value (the element unchanged).

@@ -81,6 +81,12 @@ TEST_F(ChartFormatsModelTest, FormatAndSeriesIds)
     EXPECT_EQ(model.AddFormat(false), "format00");
     EXPECT_EQ(model.AddSeries(), "chartseries00");
     EXPECT_EQ(model.AddSeries(), "chartseries01");
+    EXPECT_FALSE(model.RenameSeries(1, "chartseries00"));
+    EXPECT_FALSE(model.RenameSeries(1, ""));
+    EXPECT_TRUE(model.RenameSeries(1, "amount"));
+    EXPECT_EQ(model.AddSeries(), "chartseries01") << "the renamed entry frees its name";
+    model.DeleteSeries(2);
+    EXPECT_EQ(lumide::contents::xml::Attr(model.SeriesElement(1), "id"), "amount");
     EXPECT_EQ(model.AddFormat(true), "format01");
     EXPECT_EQ(model.SeriesCount(), 2) << "a copy holds every child";
     EXPECT_EQ(model.FormatIds(), (std::vector<std::string>{"default", "format00", "format01"}));
