@@ -263,6 +263,11 @@ bool ChartFormatsModel::LeaveSource(const std::string& text)
         m_host.ShowMessage(message, "Error", 0x10);
         return false;
     }
+    // Another root would take the place of the chart's Formats.
+    if (xmlStrcmp(xmlDocGetRootElement(parsed.get())->name, X("Formats")) != 0) {
+        m_host.ShowMessage("<Formats> tag does not match.", "Error", 0x10);
+        return false;
+    }
     Clear();
     m_doc = std::move(parsed);
     if (!FormatNamed(m_current))

@@ -245,6 +245,9 @@ TEST_F(ChartFormatsModelTest, TheSourcePage)
     EXPECT_EQ(contents.boxes[0].rfind("Error/16: ", 0), 0u);
     EXPECT_GT(contents.boxes[0].size(), std::string("Error/16: ").size()) << "the parser's message";
     EXPECT_EQ(model.FormatsText(), text) << "the document stays";
+    EXPECT_FALSE(model.LeaveSource("<Format id=\"x\"/>"));
+    EXPECT_EQ(contents.boxes.back(), "Error/16: <Formats> tag does not match.");
+    EXPECT_EQ(model.FormatsText(), text);
 
     // A format added in the text shows as a tab; the current one stays.
     const std::string added = "<Formats><Format id=\"default\"/><Format id=\"other\"/><Format id=\"new\"/></Formats>";
