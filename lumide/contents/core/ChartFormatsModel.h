@@ -114,9 +114,10 @@ public:
 
     // The Source page: entering it releases the pages' objects and gives
     // the document's text; leaving it parses the edited text (the parser's
-    // message in an error box and false when it does not parse), which
-    // becomes the document, and reloads the current format, or the first
-    // when the current one went.
+    // message in an error box and false when it does not parse or its root
+    // is not `Formats`), which becomes the document, and reloads the
+    // current format, or the first when the current one went. OK on the
+    // Source page leaves it first; its result is the edited text itself.
     std::string EnterSource();
     bool LeaveSource(const std::string& text);
 
