@@ -56,6 +56,16 @@ std::string NumberedName(const char* base, const std::vector<std::string>& taken
     }
 }
 
+// A plain property's text; none for an unset value (the engine would
+// print "undefined").
+std::string PlainText(Cy_Object* object, const char* name)
+{
+    Cy_Variant value;
+    if (object->GetProperty(Cy_XString(name), value) < 0 || value.Deref().IsEmptyOrNull())
+        return std::string();
+    return value.ToString().GetString();
+}
+
 // The value object of a style property in a state; null when none.
 Cy_Object* StyleValueObject(Cy_Object* object, const std::string& name, const std::string& pseudo)
 {
@@ -200,6 +210,11 @@ void WriteObjectNode(_xmlNode* element, Cy_Object* object)
 {
     if (!element || !object)
         return;
+    // What a fresh instance of the class reads is its default too: an axis
+    // reads 0 for a bound it does not have, and that text written would
+    // set the bound.
+    Cy_ClassObjectBase* classObject = object->GetClassObjectBase();
+    Cy_ObjectPtr fresh(classObject ? classObject->CreateInstanceObject() : nullptr);
     const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
     for (int i = 0; i < CyObjMapCount(map); ++i) {
         const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
@@ -207,14 +222,13 @@ void WriteObjectNode(_xmlNode* element, Cy_Object* object)
         if (!name || !isVisibleProp(&row, false) || (row->info.flags & (kStyleFlag | kReadOnlyFlag)) ||
             std::strcmp(name, "id") == 0)
             continue;
-        Cy_Variant value;
-        // An unset value has no text (the engine would print "undefined").
-        if (object->GetProperty(Cy_XString(name), value) < 0 || value.Deref().IsEmptyOrNull())
-            continue;
-        const std::string text = value.ToString().GetString();
-        if (!text.empty() && text != (row->info.defaultText ? row->info.defaultText : ""))
+        const std::string text = PlainText(object, name);
+        if (!text.empty() && text != (row->info.defaultText ? row->info.defaultText : "") &&
+            (!fresh || text != PlainText(fresh.Get(), name)))
             SetAttr(element, name, text);
     }
+    if (fresh)
+        fresh->SetParentObject(nullptr);
     if (auto* visual = CyObjectAs<Cy_VisualObject>(object); visual && visual->GetObjStatusMapCount() > 0)
         SetAttr(element, "style", MakeStyleText(object));
 }

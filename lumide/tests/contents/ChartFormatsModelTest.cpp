@@ -58,6 +58,9 @@ TEST_F(ChartFormatsModelTest, ANewFormatGetsItsControlsWithClassDefaults)
     EXPECT_EQ(Children(format),
               (std::vector<std::string>{"ChartBoard#board", "ChartLegend#legend", "ChartTitle#title", "ChartAxis#xaxis",
                                         "ChartAxis#y2axis", "ChartAxis#yaxis", "ChartSeriesSet#seriesset"}));
+    // A class default read back is not written: an axis's 0 bounds would be
+    // bounds set.
+    EXPECT_EQ(formdesigner_test::NodeText(model.ControlElement(4)), "<ChartAxis id=\"y2axis\" style=\"\"/>");
     for (int i = 0; i < 6; ++i) {
         ASSERT_NE(model.Control(i), nullptr) << i;
         // The element holds what a fresh object of the class writes.
