@@ -20,7 +20,7 @@ constexpr int32_t kNoSuchProperty = -5;
 std::string PropertyText(Cy_Object* object, const char* name)
 {
     Cy_Variant value;
-    if (!object || object->GetProperty(Cy_XString(name), value) != 0)
+    if (!object || object->GetProperty(Cy_XString(name), value) != 0 || value.Deref().IsEmptyOrNull())
         return std::string();
     return Utf8(value.Deref().ToString());
 }
@@ -37,7 +37,7 @@ int CGridCtseCore::WriteProperty(int a, int b, const std::string& name, const st
     if (!m_pRealObject)
         return 0;
     const std::string before =
-        oldValue && !oldValue->empty() ? *oldValue : PropertyText(m_pRealObject, name.c_str());
+        oldValue && !oldValue->empty() ? *oldValue : PropertyText(m_pRealObject.Get(), name.c_str());
     const Cy_XString encoded = CyEncodeXml(Cy_XString(value.c_str()));
     // A name the object has no row for would become a variable of its own
     // on a format object, written into the saved format: it is refused as
@@ -60,6 +60,20 @@ int CGridCtseCore::WriteProperty(int a, int b, const std::string& name, const st
     }
     if (result == 0 && DesignGrid())
         DesignGrid()->Redraw(4);
+    return 1;
+}
+
+int CGridCtseCore::WriteProperty(bool style, int a, int b, const std::string& name, const std::string& value,
+                                 Cy_Object* real, Cy_Object* design, CTiUndoItem* group, const std::string* oldValue,
+                                 int subCell)
+{
+    if (!style)
+        return WriteProperty(a, b, name, value, real, design, group, oldValue, subCell);
+    if (real)
+        m_pRealObject = real;
+    if (design)
+        m_pDesignObject = design;
+    (void)WriteStyleProperty(a, b, name, value, m_pRealObject.Get(), GetSelectedPseudo(), group);
     return 1;
 }
 
