@@ -226,8 +226,10 @@ public:
     void RestoreRows(const std::string& band, const std::vector<int32_t>* handles, int count, int position, int flag);
     void RemoveColumns(int count, int position, int flag);
     void RestoreColumns(const std::vector<int32_t>* handles, int count, int position, int flag);
-    void SplitCells(const std::string& id);
-    void MergeCells(const std::string& id, int mode);
+    // area: the design area of the band (first row, first column, last
+    // row, last column); the grid's selection without.
+    void SplitCells(const std::string& id, const int* area = nullptr);
+    void MergeCells(const std::string& id, int mode, const int* area = nullptr);
     void RenameFormatAt(int index, const std::string& name);
     void ReplaceFormat(int index, const std::string& id, xmlNode* element);
     void DeleteAllColumns();
@@ -440,10 +442,17 @@ private:
     std::vector<std::unique_ptr<CellInfoRecord>> m_cellInfoRecords;
     // The format each group was made on (its entry), so that a replay acts
     // on that format whichever is shown.
+    // A merge or split group also keeps the design area it covered (first
+    // row, first column, last row, last column in the band), so that its
+    // replay acts on those cells whatever is selected then.
     struct GroupFormat {
         const CTiUndoItem* group;
         Cy_ObjectPtrT<CQdGridCtse> entry;
+        bool hasArea = false;
+        int area[4] = {0, 0, 0, 0};
     };
+    const GroupFormat* NotedGroup(const CTiUndoItem* group) const;
+    void NoteGroupArea(const CTiUndoItem* group, const int (&area)[4]);
     std::vector<GroupFormat> m_groupFormats;
     CQdGridCtse* GroupEntry(const CTiUndoItem* group) const;
     void NoteGroupFormat(const CTiUndoItem* group);
