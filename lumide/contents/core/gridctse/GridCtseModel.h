@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Cy_Object;
@@ -295,6 +296,15 @@ public:
     void ShowObjectProperties(Cy_Object* real, Cy_Object* design);
     // The selected column's or row's objects shown again.
     void RefreshSizeProperties();
+    // The pseudo states of the object for the pane's state list (text and
+    // code, in the object's order; "enabled" and 1 for the base state),
+    // none for an object without; current takes the object's state (1
+    // when it has none).
+    static std::vector<std::pair<std::string, int>> PseudoItems(Cy_Object* object, int* current = nullptr);
+    // The state of the name shown in the pane: the shown object takes its
+    // code, and later edits go to it. 1, or 0 when that state is shown
+    // already or the object shown has no states.
+    int SetPseudo(const std::string& name);
     // A notification of the pane: 0, or -1 when an edited value was not
     // applied.
     int OnPropGridNotify(int code, GridCtsePaneNote& note);
@@ -429,6 +439,7 @@ private:
     bool m_bReplaying = false;
     bool m_bSizeRowShown = false;
     int m_nPseudo = 1;
+    std::string m_strShownPseudo;
     bool m_bRefreshing = false;
     // Held, so that a format reloaded under the pane leaves no dangling
     // object behind.

@@ -5,6 +5,8 @@
 
 #include "lumide/contents/core/gridctse/GridCtse_p.h"
 
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
@@ -230,6 +232,41 @@ int CGridCtseCore::OnPropGridNotify(int code, GridCtsePaneNote& note)
     }
 }
 
+std::vector<std::pair<std::string, int>> CGridCtseCore::PseudoItems(Cy_Object* object, int* current)
+{
+    std::vector<std::pair<std::string, int>> items;
+    auto* visual = object && object->IsInstanceOf(Cy_VisualObject::_TypeCode()) ? static_cast<Cy_VisualObject*>(object)
+                                                                                : nullptr;
+    const _MAP_OBJPSEUDO_INFO* states = visual ? visual->GetObjPseudoMap() : nullptr;
+    for (int i = 0, n = states ? visual->GetObjPseudoMapCount() : 0; i < n; ++i) {
+        const char* name = states[i].item.name;
+        const int code = states[i].pseudoValue;
+        if ((!name || !*name) && (code == 0 || code == 1))
+            items.emplace_back("enabled", 1);
+        else
+            items.emplace_back(name ? name : "", code);
+    }
+    if (current)
+        *current = visual && visual->GetCurPseudo() > 0 ? visual->GetCurPseudo() : 1;
+    return items;
+}
+
+int CGridCtseCore::SetPseudo(const std::string& name)
+{
+    const std::string shown = name.empty() ? "enabled" : name;
+    auto* visual = m_pRealObject && m_pRealObject->IsInstanceOf(Cy_VisualObject::_TypeCode())
+                       ? static_cast<Cy_VisualObject*>(m_pRealObject.Get())
+                       : nullptr;
+    if (!visual || shown == m_strShownPseudo)
+        return 0;
+    const int code = Cy_CSSObject::GetPseudoCode(shown.c_str());
+    visual->SetCurPseudo(code);
+    m_strShownPseudo = shown;
+    m_nPseudo = code;
+    m_host.RefreshPropertyRow(std::string(), false);
+    return 1;
+}
+
 void CGridCtseCore::RefreshSizeProperties()
 {
     Cy_DesignGrid* grid = DesignGrid();
@@ -253,6 +290,16 @@ void CGridCtseCore::ShowObjectProperties(Cy_Object* real, Cy_Object* design)
     m_pRealObject = real;
     m_pDesignObject = design;
     m_host.ShowObjectProperties(real, design);
+    // The pane starts on the object's own state.
+    int current = 1;
+    const auto items = PseudoItems(real, &current);
+    m_strShownPseudo.clear();
+    m_nPseudo = 1;
+    for (const auto& item : items)
+        if (item.second == current) {
+            (void)SetPseudo(item.first);
+            break;
+        }
 }
 
 int CGridCtseCore::OnSelectionMessage(int message, const GridCtseSelectEvent* event)

@@ -3,6 +3,8 @@
 // undo group.
 #include "GridCtseScene.h"
 
+#include <algorithm>
+
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumide/formdesigner/canvas/ContentsEditors.h"
@@ -81,6 +83,31 @@ TEST_F(GridCtsePane, SelectionEventsRecordAndShow)
     // is the real head cell (1, 0).
     EXPECT_EQ(Prop(Grid().GetRealHeadBand()->Get(3), "text"), "h10");
     EXPECT_EQ(core->OnSelectionMessage(kMsgCellSelected, nullptr), -1);
+}
+
+TEST_F(GridCtsePane, ThePseudoStatesOfTheShownObject)
+{
+    using Items = std::vector<std::pair<std::string, int>>;
+    ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
+    // A size entry has no states; the base state of a cell is "enabled".
+    EXPECT_EQ(CGridCtseCore::PseudoItems(Grid().GetRealCol(0)), Items{});
+    int current = 0;
+    Items items = CGridCtseCore::PseudoItems(Grid().GetRealCellObject(0, CellIndex(0, 0, 2)), &current);
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (Items{{"blinked", 4}, {"disabled", 2}, {"enabled", 1}, {"focused", 12}, {"mouseover", 17}}));
+    EXPECT_EQ(current, 1);
+
+    const GridCtseSelectEvent event{0, CellIndex(0, 0, 2), 0};
+    ASSERT_EQ(core->OnSelectionMessage(kMsgCellSelected, &event), 0);
+    EXPECT_EQ(core->SetPseudo("enabled"), 0);
+    EXPECT_EQ(core->SetPseudo("mouseover"), 1);
+    EXPECT_EQ(core->SetPseudo("mouseover"), 0);
+    SelectArea(kSelCell, 0, 0, 2, 0, 2);
+    ASSERT_EQ(core->ApplyEditedValue("color", "red", true), 1);
+    EXPECT_NE(Real().find("style=\":mouseover&#32;{color:red;}\" text=\"b01\""), std::string::npos) << Real();
+    // A column shows no states.
+    SelectColumns(1, 1);
+    EXPECT_EQ(core->SetPseudo("focused"), 0);
 }
 
 TEST_F(GridCtsePane, AnInvalidClickEmptiesThePane)
