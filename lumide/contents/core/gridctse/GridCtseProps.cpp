@@ -166,6 +166,8 @@ void CGridCtseCore::OnSameSize()
     (void)m_undoList.AddUndoItem(m_pUndoItem, 1);
     PruneCellInfos();
     NoteGroupFormat(m_pUndoItem);
+    m_host.Invalidate();
+    m_host.RefreshPropertyRow("size", false);
 }
 
 void CGridCtseCore::SetPropertyByKind(int a, int b, const std::string& name, const std::string& value, int subCell)

@@ -88,10 +88,13 @@ TEST_F(GridCtseProps, SameSizeOverTheSelectedAreas)
         Grid().m_realAreas.push_back(second);
         Grid().m_current.m_nCol = 1;
         host.sizes.assign(c.answers.begin(), c.answers.end());
+        host.refreshed.clear();
         core->OnSameSize();
         EXPECT_EQ(host.asked, std::vector<std::string>{"samesize:40"}) << c.what;
         EXPECT_EQ(RealWidths(), c.widths) << c.what;
         EXPECT_EQ(core->UndoList().Count(), c.groups) << c.what;
+        // The pane's "size" row shows the new width.
+        EXPECT_EQ(host.refreshed, c.groups ? std::vector<std::string>{"size"} : std::vector<std::string>{}) << c.what;
         if (c.groups == 0)
             continue;
         core->UndoStep();

@@ -129,6 +129,7 @@ public:
 
     void ShowObjectProperties(Cy_Object* real, Cy_Object* design) override { shown.push_back({real, design}); }
     void ClearProperties() override { shown.push_back({nullptr, nullptr}); }
+    void RefreshPropertyRow(const std::string& name, bool) override { refreshed.push_back(name); }
     std::vector<std::string> FrameImageNames() override { return images; }
     bool ShowPopupMenu(int menu, const std::vector<lumide::contents::GridCtseMenuItem>& items, int x,
                        int y) override
@@ -152,6 +153,8 @@ public:
     // was emptied.
     std::vector<std::pair<Cy_Object*, Cy_Object*>> shown;
     std::vector<std::string> images;
+    // The pane rows refreshed, in order ("" for every row).
+    std::vector<std::string> refreshed;
     bool hasApplication = true;
     std::deque<int> answers;
     std::deque<std::string> names;
