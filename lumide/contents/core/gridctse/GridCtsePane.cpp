@@ -113,7 +113,8 @@ int CGridCtseCore::ApplyEditedValue(const std::string& name, const std::string& 
     if (m_bRefreshing)
         return 1;
     Cy_DesignGrid* grid = DesignGrid();
-    if (!grid || !m_pRealObject || name.empty())
+    // A read-only form shows its properties read-only: nothing comes back.
+    if (!grid || !m_pRealObject || name.empty() || m_bReadOnly)
         return 0;
     // The group joins the list once the whole edit is written.
     auto group = std::make_unique<CTiUndoItem>();

@@ -234,7 +234,7 @@ TEST_F(GridCtsePane, AStyleRowEditIsUndoneAndRedone)
     EXPECT_EQ(Real(), after);
 }
 
-TEST_F(GridCtsePane, NothingIsAppliedWhileThePaneRefreshesOrTheObjectRefuses)
+TEST_F(GridCtsePane, NothingIsAppliedWhileRefreshingRefusedOrReadOnly)
 {
     ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
     const std::string before = Real();
@@ -253,6 +253,11 @@ TEST_F(GridCtsePane, NothingIsAppliedWhileThePaneRefreshesOrTheObjectRefuses)
     EXPECT_EQ(core->OnPropGridNotify(kPaneValueChanged, note), -1);
     EXPECT_EQ(host.asked, std::vector<std::string>{"box:'nosuch' is not exist.|Error|16"});
     EXPECT_EQ(core->UndoList().Count(), 0);
+    EXPECT_EQ(Real(), before);
+
+    ASSERT_EQ(Open(Fixture("f.xml"), "", true), IDOK);
+    SelectColumns(1, 1);
+    EXPECT_EQ(core->ApplyEditedValue("size", "70", false), 0);
     EXPECT_EQ(Real(), before);
 }
 
