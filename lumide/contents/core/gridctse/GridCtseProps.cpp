@@ -90,10 +90,17 @@ int CGridCtseCore::OnColResizing(int index, int before, int after)
         (void)SelectFormat(m_formatTabs.current < 0 ? 0 : m_formatTabs.current);
         return 0;
     }
+    // The width is written whatever the pane shows: a drag over a selected
+    // cell would otherwise change the design view only, leave an empty
+    // group and be lost on OK.
+    Cy_CellSize* real = grid->GetRealCol(index);
+    if (!real)
+        return 0;
     CTiUndoItem* group = NewUndoGroup();
+    (void)WriteProperty(kSelColumn, index, "size", size, real, grid->GetDesignCol(index + 1), group, &old, -1);
     if (m_bSizeRowShown)
-        (void)WriteProperty(kSelColumn, index, "size", size, grid->GetRealCol(index), grid->GetDesignCol(index + 1),
-                            group, &old, -1);
+        m_host.RefreshPropertyRow("size", false);
+    m_host.Invalidate();
     return 0;
 }
 
@@ -113,8 +120,10 @@ int CGridCtseCore::OnRowResizing(int index, int before, int after)
         return 0;
     }
     CTiUndoItem* group = NewUndoGroup();
+    (void)WriteProperty(kSelRow, index, "size", size, real, design, group, &old, -1);
     if (m_bSizeRowShown)
-        (void)WriteProperty(kSelRow, index, "size", size, real, design, group, &old, -1);
+        m_host.RefreshPropertyRow("size", false);
+    m_host.Invalidate();
     return 0;
 }
 

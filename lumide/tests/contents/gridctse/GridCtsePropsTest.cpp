@@ -39,9 +39,20 @@ TEST_F(GridCtseProps, AnUnknownPropertyIsReportedAndChangesNothing)
 
 TEST_F(GridCtseProps, ADraggedWidthIsRecordedAndUndone)
 {
+    // A cell selected (no "size" row in the pane): the width is kept all
+    // the same, and undone.
+    ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
+    ASSERT_EQ(core->OnColResizing(1, 40, 52), 0);
+    EXPECT_EQ(RealWidths(), "40,52,40,40");
+    EXPECT_TRUE(host.refreshed.empty());
+    ASSERT_EQ(core->UndoList().Count(), 1);
+    core->UndoStep();
+    EXPECT_EQ(RealWidths(), "40,40,40,40");
+
     ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
     core->SetSizeRowShown(true);
     ASSERT_EQ(core->OnColResizing(2, 40, 64), 0);
+    EXPECT_EQ(host.refreshed, std::vector<std::string>{"size"});
     EXPECT_EQ(RealWidths(), "40,40,64,40");
     EXPECT_EQ(Size(Grid().GetDesignCol(3)), "64");
     CTiUndoItem* last = core->LastUndoItem();
