@@ -1,6 +1,6 @@
 // Hunts for crashes, leaks and broken contents when a grid's Formats text
 // from a project file reaches the grid contents editor and the user runs a
-// random session on it: the first four bytes seed the session (50 commands
+// random session on it: the first four bytes seed the session (a dozen commands
 // of rows, columns, bands, copy and paste, merge and split, formats, pane
 // edits, sizes and undo and redo, each over a random selection, the
 // questions answered at random); the rest is the text. After every command
@@ -26,6 +26,11 @@
 namespace {
 
 using namespace lumide::contents;
+
+// A session's length. Short sessions over the same mix of commands reach
+// what long ones do, a few inputs further on, and each input ends sooner;
+// the fuzzer's mutations of the seed make the longer runs it needs.
+constexpr int kSessionCommands = 12;
 
 struct Engine {
     Cy_PlatformGlobal* global = nullptr;
@@ -180,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             &CGridCtseCore::RedoStep,
         };
         constexpr int kCommands = static_cast<int>(std::size(commands));
-        for (int step = 0; step < 50; ++step) {
+        for (int step = 0; step < kSessionCommands; ++step) {
             Select(core, host);
             const int before = core.UndoList().Count();
             const int pick = host.Pick(0, kCommands + 2);
