@@ -7,6 +7,8 @@
 // the real contents parse; undo and redo never record; every group is
 // undone and redone at the end and the contents still parse. The grid and
 // widget libraries live in one design-mode engine kept for the process.
+#include "FuzzFlags.h"
+
 #include "lumide/contents/core/gridctse/GridCtseModel.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -155,6 +157,8 @@ void Edit(CGridCtseCore& core, Host& host)
 }
 
 }  // namespace
+
+LUMIDE_FUZZ_DEFAULT_FLAGS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
