@@ -254,7 +254,9 @@ int32_t Cy_DesignGrid::DecorateDesignView()
     (void)InsertContentsCol(1, kBandLeft, 0, 0, 0);
     m_bResetsHeld = false;
     (void)RequestReset4(1);
-    (void)RequestReset64(1);
+    // The rows and the tree again, without the styles the format reset
+    // has just resolved.
+    (void)RequestReset64(2);
     DecorateDesignCells();
     return 0;
 }
