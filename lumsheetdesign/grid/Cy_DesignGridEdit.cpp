@@ -211,8 +211,8 @@ bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t
     if (edit == RowEdit::Delete)
         (void)real->MakeMaxRowCol();
     LabelDesignCells(design, freshRow);
+    // The format reset resolves the styles too: no second pass for them.
     (void)RequestReset4(1);
-    (void)RequestReset64(10);
     return true;
 }
 
