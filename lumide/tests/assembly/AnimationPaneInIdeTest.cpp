@@ -22,6 +22,7 @@
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "tests/TiBoxAnswer.h"
 
 #include <gtest/gtest.h>
