@@ -10,18 +10,17 @@
 #include "lumide/panes/CQDPaneManager.h"
 
 #include "tests/formdesigner/XmlNodeText.h"
+#include "tests/wizards/base/WizardHarness.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
-#include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace AnimationPaneTest {
@@ -83,13 +82,10 @@ TEST_F(PaneFixture, SelectionBindsOneAnimationOnly)
     EXPECT_EQ(Shown(), "15678");
     EXPECT_TRUE(Enabled());
     EXPECT_TRUE(pane->InterpolationPage().Graph().GetGraphEnabled());
-    // The picture of a bound transition animation, for a look.
+    // The picture of a bound transition animation.
     pane->SetWindowPos(nullptr, 0, 0, 320, 560, SWP_NOZORDER | SWP_NOACTIVATE);
     pane->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    plat::headless::Image shown;
-    ASSERT_TRUE(plat::headless::GetComposedImage(pane->GetSafeHwnd(), &shown));
-    EXPECT_TRUE(plat::headless::SaveImagePng(
-        shown, (std::filesystem::temp_directory_path() / "animation_pane_transition.png").string()));
+    wizardharness::ExpectReferencePicture(pane->GetSafeHwnd(), "../animation/ui/expected/animation-pane-transition");
 
     // Two animations: nothing can be edited.
     EXPECT_EQ(Select({Item("ani1"), Item("ani2")}), 0);
