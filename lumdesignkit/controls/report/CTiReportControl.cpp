@@ -531,6 +531,16 @@ BOOL CTiReportControl::DeleteRow(int nIndex)
                 RemoveSelectedItem(record->GetItem(i));
     if (m_pSelectItem && m_pSelectItem->GetRecord() == row->GetRecord())
         m_pSelectItem = nullptr;
+    // Selected row numbers after it move up with their rows.
+    for (auto at = m_selectedRows.begin(); at != m_selectedRows.end();) {
+        if (*at == nIndex) {
+            at = m_selectedRows.erase(at);
+            continue;
+        }
+        if (*at > nIndex)
+            --*at;
+        ++at;
+    }
     const BOOL removed = RemoveRowEx(row, TRUE);
     if (removed)
         RefreshRowNumber(nIndex);
