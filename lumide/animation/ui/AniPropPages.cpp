@@ -532,7 +532,7 @@ void CDlgAniPropTransition::DeleteChanges()
     m_pane->StopPreview(1);
     // From the last row up, so the indices of the rows still to go hold.
     for (int row = m_changes->GetRowCount() - 1; row >= 0; --row) {
-        if (!m_changes->IsRowSelected(row))
+        if (!IsChangeSelected(row))
             continue;
         if (row < items->GetCount())
             items->RemoveAt(row);
@@ -543,10 +543,20 @@ void CDlgAniPropTransition::DeleteChanges()
     WriteChanges(edited);
 }
 
+bool CDlgAniPropTransition::IsChangeSelected(int row)
+{
+    if (m_changes->IsRowSelected(row))
+        return true;
+    for (int column = 0; column < 2; ++column)
+        if (m_changes->IsCellSelected(row, column))
+            return true;
+    return false;
+}
+
 bool CDlgAniPropTransition::HasSelectedChanges()
 {
     for (int row = 0; m_changes->GetSafeHwnd() && row < m_changes->GetRowCount(); ++row)
-        if (m_changes->IsRowSelected(row))
+        if (IsChangeSelected(row))
             return true;
     return false;
 }

@@ -140,6 +140,7 @@ private:
     // The animation the changes belong to: the edited member, else the
     // shown animation.
     Cy_Object* Edited() const;
+    bool IsChangeSelected(int row);
     void WriteChanges(Cy_Object* edited);
 
     std::unique_ptr<CTiReportControl> m_changes;

@@ -190,6 +190,21 @@ TEST_F(PagesFixture, ChangesListWrittenIntoTheElement)
                         "<TransitionPropItem propid=\"p3\"/></TransitionPropItems>"),
               std::string::npos)
         << text;
+
+    // Delete in the report takes the selected row too, not the animation.
+    page.Changes().SetSelectedRowItems(0, FALSE);
+    ::SetFocus(page.Changes().GetSafeHwnd());
+    MSG del{};
+    del.hwnd = page.Changes().GetSafeHwnd();
+    del.message = WM_KEYDOWN;
+    del.wParam = VK_DELETE;
+    EXPECT_TRUE(pane->FilterKey(&page, &del));
+    EXPECT_EQ(page.Changes().GetRowCount(), 1);
+    ASSERT_NE(Item("ani4"), nullptr);
+    EXPECT_NE(NodeText(Item("ani4")->GetNode()).find("<TransitionPropItems id=\"items\"><TransitionPropItem "
+                                                     "propid=\"p3\"/></TransitionPropItems>"),
+              std::string::npos)
+        << NodeText(Item("ani4")->GetNode());
 }
 
 }  // namespace AnimationPagesTest

@@ -10,14 +10,24 @@
 
 #include "lumide/animation/ui/UiText.h"
 
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include <unistd.h>
 
 namespace AnimationPreviewTest {
 
@@ -183,6 +193,110 @@ TEST_F(PreviewFixture, CompositeMembersNamedAddedAndEdited)
     EXPECT_EQ(composite->GetItemCount(), 3);
     EXPECT_EQ(NodeText(Item("ani5")->GetNode()).find("TransitionAnimation00"), std::string::npos);
     EXPECT_EQ(Shown(), "1234");
+}
+
+namespace fs = std::filesystem;
+
+// A move animation of the global variables, played by the runtime: the
+// active application is the preview fixture, the runtime the recording
+// stand-in (which ends at once) or a script that waits.
+class RuntimePreviewFixture : public PreviewFixture {
+protected:
+    void SetUp() override
+    {
+        PreviewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        folder = fs::temp_directory_path() / ("lumide-pane-preview-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "install");
+        fs::create_directories(folder / "w");
+        fs::copy_file(fs::path(LUM_IDE_FIXTURES) / "animation" / "preview.jadl", folder / "w" / "default.jadl");
+        activeDoc = new Cy_XmlDoc();
+        std::ifstream in(folder / "w" / "default.jadl");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(activeDoc->LoadXML(text.c_str(), -1));
+        active.emplace(activeDoc->GetRootNode(), nullptr, nullptr, "default.jadl", 21, nullptr, 0);
+        host.application = &*active;
+        host.applicationPath = (folder / "w" / "default.jadl").string();
+        host.install = (folder / "install").string();
+
+        move = new Cy_MoveAnimation;
+        move->SetName("gmove");
+        move->OnCreated();
+        ASSERT_GE(move->SetProperty(Cy_XString("duration"), Cy_Variant(int32_t(1000))), 0);
+        globalsDoc = new Cy_XmlDoc();
+        ASSERT_TRUE(globalsDoc->LoadXML("<GlobalVariables><MoveAnimation id=\"gmove\"/></GlobalVariables>", -1));
+        lumide::project::CQDFilterTreeModel& tree = model->GetTree();
+        HTREEITEM globals = tree.InsertItem("globals", QD_ITEM_GLOBALVARS, globalsDoc->GetRootNode(), 0,
+                                            TVI_ROOT);
+        HTREEITEM made = tree.InsertItem("gmove", 0, globalsDoc->GetRootNode()->children, 0, globals);
+        globalItem = static_cast<CTiObject*>(tree.GetItemData(made));
+        ASSERT_NE(globalItem, nullptr);
+        globalItem->SetObject(move.Get(), 0);
+    }
+    void TearDown() override
+    {
+        if (pane)
+            pane->StopPreview(1);
+        PreviewFixture::TearDown();
+        fs::remove_all(folder);
+    }
+    std::string Written() const { return (folder / "w" / "default_PREV0.jadl").string(); }
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    fs::path folder;
+    Cy_ObjectPtrT<Cy_XmlDoc> activeDoc, globalsDoc;
+    std::optional<CTiObject> active;
+    Cy_ObjectPtrT<Cy_MoveAnimation> move;
+    CTiObject* globalItem = nullptr;
+};
+
+TEST_F(RuntimePreviewFixture, TheRuntimesEndStopsAtOnceAndTheTimerEndsAWaitingOne)
+{
+    ASSERT_EQ(Select({globalItem}), 0);
+    ASSERT_EQ(pane->GetOwnerKind(), lumide::animation::kOwnerGlobals);
+
+    // The stand-in records its arguments and ends: the preview is over.
+    fs::copy_file(LUM_ARGV_RECORDER, folder / "install" / "lumetra");
+    Click();
+    EXPECT_EQ(pane->PreviewState().GetMode(), kPreviewGlobal);
+    EXPECT_TRUE(fs::exists(Written()));
+    ASSERT_TRUE(PumpUntil([&] { return !pane->PreviewState().IsRunning(); }));
+    EXPECT_EQ(Caption(), "Preview");
+    EXPECT_FALSE(fs::exists(Written()));
+    EXPECT_TRUE(fs::exists(folder / "install" / "lumetra.argv"));
+
+    // A runtime that does not end is ended by the timer, 1500 ms beyond
+    // the animation's 1000.
+    fs::remove(folder / "install" / "lumetra");
+    {
+        std::ofstream script(folder / "install" / "lumetra");
+        script << "#!/bin/sh\nexec sleep 30\n";
+    }
+    fs::permissions(folder / "install" / "lumetra", fs::perms::owner_all);
+    Click();
+    ASSERT_TRUE(pane->PreviewPage().Runtime().IsRunning());
+    const plat::ProcessId running = pane->PreviewPage().Runtime().GetProcessId();
+    EXPECT_EQ(Caption(), "Stop");
+    EXPECT_TRUE(fs::exists(Written())) << "the stop freed the number";
+    Advance(2499);
+    EXPECT_TRUE(pane->PreviewState().IsRunning());
+    Advance(1);
+    EXPECT_FALSE(pane->PreviewState().IsRunning());
+    EXPECT_FALSE(plat::IsProcessRunning(running));
+    EXPECT_FALSE(fs::exists(Written()));
+    EXPECT_EQ(Caption(), "Preview");
 }
 
 }  // namespace AnimationPreviewTest

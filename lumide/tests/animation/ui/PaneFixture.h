@@ -31,6 +31,9 @@ struct PaneHost : AnimationHost {
     int undoPoints = 0;
     bool components = false;
     Cy_PIDFormBase* surface = nullptr;
+    // The active application and the install folder of a runtime preview.
+    CTiObject* application = nullptr;
+    std::string applicationPath, install;
     std::vector<std::string> output;
     struct Rename {
         std::string oldId, newId;
@@ -41,6 +44,10 @@ struct PaneHost : AnimationHost {
     void StopPreview() override { ++stops; }
     Cy_PIDFormBase* DesignFormOf(CTiObject*) override { return surface; }
     bool TypeDefinitionHasComponents() override { return components; }
+    CTiObject* ActiveApplicationItem() override { return application; }
+    Cy_XString ActiveApplicationPath() override { return applicationPath.c_str(); }
+    Cy_XString InstallFolder() override { return install.c_str(); }
+    Cy_XString LibraryFolder() override { return "/lib/"; }
     void AddOutputLine(int, const Cy_XString& text) override { output.emplace_back(text.GetString()); }
     void UpdateGlobalItem(_xmlNode*, const char*, const char* oldId, const char* newId) override
     {
