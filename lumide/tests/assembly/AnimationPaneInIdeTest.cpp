@@ -16,6 +16,7 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/panes/CQDPaneManager.h"
@@ -110,8 +111,20 @@ TEST_F(AnimationPaneInIde, ShownByItsCommandEditedAndPreviewed)
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(::IsWindow(pane->GetSafeHwnd()));
 
-    // The form's selection reaches the pane through the frame.
+    // A click in the invisible-object pane reaches the pane through the
+    // canvas and the frame.
     ASSERT_NE(Item("ani1"), nullptr);
+    CBarInvisibleObject* objects = view->GetCanvasHost()->GetInvisiblePane();
+    ASSERT_NE(objects, nullptr);
+    int row = -1;
+    for (int i = 0; i < objects->List().GetItemCount(); ++i)
+        if (objects->List().GetItemText(i, 0) == CString(u"ani2"))
+            row = i;
+    ASSERT_GE(row, 0);
+    objects->List().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    Pump();
+    EXPECT_EQ(pane->GetCurrentItem(), Item("ani2"));
+    // The form's own selection reaches it through the frame too.
     SelectObject("ani1");
     ASSERT_EQ(pane->GetCurrentItem(), Item("ani1"));
     EXPECT_EQ(pane->GetOwnerKind(), lumide::animation::kOwnerForm);
