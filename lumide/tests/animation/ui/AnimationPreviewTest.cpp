@@ -299,4 +299,18 @@ TEST_F(RuntimePreviewFixture, TheRuntimesEndStopsAtOnceAndTheTimerEndsAWaitingOn
     EXPECT_EQ(Caption(), "Preview");
 }
 
+TEST_F(RuntimePreviewFixture, ANewIdOfAGlobalAnimationIsToldToTheEngines)
+{
+    ASSERT_EQ(Select({globalItem}), 0);
+    HWND id = pane->CommonPage().GetDlgItem(CDlgAniPropCommon::kIdId)->GetSafeHwnd();
+    ::SetFocus(id);
+    ::SetWindowTextW(id, reinterpret_cast<LPCWSTR>(u"slide"));
+    ::SetFocus(pane->GetSafeHwnd());
+    ASSERT_EQ(host.renames.size(), 1u);
+    EXPECT_EQ(host.renames[0].oldId, "gmove");
+    EXPECT_EQ(host.renames[0].newId, "slide");
+    EXPECT_STREQ(move->GetName(), "slide");
+    EXPECT_EQ(host.undoPoints, 1);
+}
+
 }  // namespace AnimationPreviewTest
