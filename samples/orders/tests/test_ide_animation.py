@@ -11,6 +11,13 @@ animation's 1000) puts it back where it was.
 
     test_ide_animation.py DRIVE
 
+On GTK by real X input (xdotool at the rectangles lumide_drive prints,
+under xvfb-run): View > Animation Editor from the menu bar, the click on
+ani1, the duration typed and Ctrl+S, then the Preview button; the saved
+form is the headless run's bytes and b is back where it was.
+
+    test_ide_animation.py DRIVE [AnimationPaneInTheIde|AnimationPaneOnGtk]
+
 The fonts are the bundled set (FONTCONFIG_FILE, which CTest sets).
 """
 import os
@@ -19,6 +26,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -29,6 +37,7 @@ DRIVE = None
 
 sys.path.insert(0, HERE)
 import test_ide_drive as headless  # noqa: E402  (the sample's environment)
+import test_ide_gtk as gtk  # noqa: E402  (X input at the printed rectangles)
 
 OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
         "open", "app/forms/animations.jfdl", "settle", "command", "3917", "settle",
@@ -84,6 +93,92 @@ class AnimationPaneInTheIde(unittest.TestCase):
         return [line for line in output.splitlines() if line.startswith(name + "=")]
 
 
+class AnimationPaneOnGtk(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-animation-gtk-")
+        self.passed = False
+
+    def tearDown(self):
+        # A failed run's copies and screen stay for a look.
+        if self.passed:
+            shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def copy(self, name):
+        folder = os.path.join(self.scratch, name)
+        shutil.copytree(os.path.join(SAMPLE, "app"), os.path.join(folder, "app"))
+        shutil.copyfile(FORM, os.path.join(folder, "app", "forms", "animations.jfdl"))
+        return folder, headless.environment(os.path.join(folder, "home"))
+
+    def saved(self, folder):
+        with open(os.path.join(folder, "app", "forms", "animations.jfdl"), "rb") as file:
+            return file.read()
+
+    def edit_headless(self):
+        folder, environment = self.copy("headless")
+        run = subprocess.run([DRIVE] + OPEN + duration_typed("1200") + ["key", "ctrl+s", "settle", "quit"],
+                             cwd=folder, env=environment, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return self.saved(folder)
+
+    def edit_on_gtk(self):
+        folder, environment = self.copy("gtk")
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        opening = OPEN[:OPEN.index("command")]
+        steps = (["--backend", "gtk"] + opening + ["rect", "menu:View"] + gtk.WINDOW +
+                 ["rect", "menu:View/Animation Editor"] + gtk.WINDOW + ["rect", "object:ani1"] + gtk.WINDOW +
+                 ["rect", "animation:1781"] + gtk.WINDOW + ["rect", "canvas"] + gtk.WINDOW +
+                 ["rect", "b", "rect", "animation:1090"] + gtk.WINDOW + ["run", "2000", "settle", "rect", "b", "quit"])
+        host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=environment, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                key, _, value = line.partition("=")
+                if key != name:
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:]))
+                return tuple(int(v) for v in value.split(","))
+
+            gtk.click(*gtk.centre(rect("menu:View")))
+            gtk.click(*gtk.centre(rect("menu:View/Animation Editor")))
+            gtk.click(*gtk.centre(rect("object:ani1")))
+            gtk.click(*gtk.centre(rect("animation:1781")))
+            gtk.xdotool("key", "ctrl+a")
+            gtk.xdotool("type", "--delay", "30", "1200")
+            gtk.xdotool("key", "Tab")
+            time.sleep(0.3)
+            canvas = rect("canvas")
+            gtk.xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
+            time.sleep(0.2)
+            gtk.xdotool("key", "ctrl+s")
+            time.sleep(0.5)
+            start = rect("b")
+            gtk.click(*gtk.centre(rect("animation:1090")))
+            after = rect("b")
+            subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60)
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertEqual(after, start, "the preview put b back")
+        return self.saved(folder)
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
+                         "needs an X display, xdotool and ImageMagick (run it under xvfb-run)")
+    def test_the_edit_by_x_input_saves_the_headless_bytes(self):
+        expected = self.edit_headless()
+        self.assertIn(b'<MoveAnimation id="ani1" duration="1200"', expected)
+        edited = self.edit_on_gtk()
+        self.assertEqual(edited, expected,
+                         "the GTK run saved other bytes (both copies and the screen are in %s)" % self.scratch)
+        self.passed = True
+
+
 if __name__ == "__main__":
-    DRIVE = sys.argv.pop(1)
+    DRIVE = os.path.abspath(sys.argv.pop(1))
     unittest.main()
