@@ -326,6 +326,7 @@ void InstallBuildManagers(CMainFrame& frame)
     frame.SetCommandOwner(CommandOwner::GenerateManager, &g_managers->commands);
     if (CBarProject* pane = FrameProjectPane(frame))
         pane->GetModel().SetGenerateQueue(&g_managers->manager);
+    InstallSourceControl(frame);
 }
 
 IStartedProcess* FrameGenerator()

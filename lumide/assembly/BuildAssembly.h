@@ -9,6 +9,7 @@
 #include "platform/window/WinDef.h"
 
 class CMainFrame;
+class CMenu;
 
 namespace lumide {
 
@@ -25,5 +26,23 @@ INT_PTR RunDeployWizard(int kind);
 // A generate command or its update as the project pane forwards it; false
 // when there is no manager or the command is not one of its own.
 bool RouteGenerateCommand(UINT id, int code, void* extra, void* handlerInfo);
+
+// The frame's source-control manager (SourceControlAssembly.cpp): made,
+// started (the configured adaptor bound) and installed as the owner of
+// 39001-39020, the project tree's status icons and the menu bar's hook.
+void InstallSourceControl(CMainFrame& frame);
+// The folder the adaptors are found in instead of the module folder, for
+// the driver's runs over a test adaptor (null or empty: the module folder).
+void SetSourceControlAdaptorFolder(const char* folder);
+// What the project pane and the project's hooks hand it; each does
+// nothing while source control is not active.
+bool RouteSourceControlCommand(UINT id, int code, void* extra, void* handlerInfo);
+bool IsSourceControlActive();
+void AppendSourceControlMenu(CMenu& menu);
+// The selected item's file is about to change (FileEdit once).
+void PrepareSourceControlEdit();
+void SourceControlProjectOpened();
+// Before the project closes; reopening: the explorer reloads it.
+void SourceControlProjectClosing(bool reopening);
 
 }  // namespace lumide

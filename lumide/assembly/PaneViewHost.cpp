@@ -155,4 +155,24 @@ bool PaneViewHost::RouteToGenerateManager(UINT id, int code, void* extra, void* 
     return RouteGenerateCommand(id, code, extra, handlerInfo);
 }
 
+bool PaneViewHost::RouteToSourceControl(UINT id, int code, void* extra, void* handlerInfo)
+{
+    return RouteSourceControlCommand(id, code, extra, handlerInfo);
+}
+
+bool PaneViewHost::IsSourceControlActive()
+{
+    return lumide::IsSourceControlActive();
+}
+
+void PaneViewHost::AppendSourceControlMenu(CMenu& menu)
+{
+    lumide::AppendSourceControlMenu(menu);
+}
+
+void PaneViewHost::PrepareForEdit(HTREEITEM)
+{
+    PrepareSourceControlEdit();
+}
+
 }  // namespace lumide

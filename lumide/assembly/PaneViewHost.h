@@ -27,6 +27,12 @@ public:
     void SetFollowingPanesReadOnly(int on) override;
     // The generate commands go to the frame's generate manager.
     bool RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo) override;
+    // 39001-39020, the context menu's adaptor popup and the edit notice
+    // go to the frame's source-control manager.
+    bool RouteToSourceControl(UINT id, int code, void* extra, void* handlerInfo) override;
+    bool IsSourceControlActive() override;
+    void AppendSourceControlMenu(CMenu& menu) override;
+    void PrepareForEdit(HTREEITEM item) override;
 };
 
 }  // namespace lumide

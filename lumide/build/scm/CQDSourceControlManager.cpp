@@ -40,12 +40,17 @@ bool IsTrustedModuleFile(const std::string& path)
     return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-plat::ModuleHandle LoadAdaptorLibrary(const std::string& file)
+plat::ModuleHandle LoadAdaptorLibrary(const std::string& folder, const std::string& file)
 {
-    const std::string folder = plat::ModuleFolder();
     if (!lumvcs::IsAdaptorLibraryFile(file) || !IsTrustedModuleFile(folder + "/" + file))
         return nullptr;
-    return plat::LoadModule(lumvcs::AdaptorModuleName(file).c_str());
+    const std::string modules = plat::ModuleFolder();
+    if (folder == modules)
+        return plat::LoadModule(lumvcs::AdaptorModuleName(file).c_str());
+    plat::SetModuleFolder(folder.c_str());
+    plat::ModuleHandle library = plat::LoadModule(lumvcs::AdaptorModuleName(file).c_str());
+    plat::SetModuleFolder(modules.c_str());
+    return library;
 }
 
 CString CheckStatusOptionName(const CString& tool)
@@ -56,6 +61,11 @@ CString CheckStatusOptionName(const CString& tool)
 }
 
 }  // namespace
+
+std::string SourceControlSite::AdaptorFolder()
+{
+    return plat::ModuleFolder();
+}
 
 CQDSourceControlManager::~CQDSourceControlManager()
 {
@@ -69,7 +79,8 @@ int CQDSourceControlManager::DiscoverAdaptors()
 {
     m_adaptors.clear();
     std::error_code error;
-    std::filesystem::directory_iterator it(plat::ModuleFolder(), error);
+    const std::string folder = m_site.AdaptorFolder();
+    std::filesystem::directory_iterator it(folder, error);
     if (error)
         return 0;
     std::vector<std::string> files;
@@ -82,7 +93,7 @@ int CQDSourceControlManager::DiscoverAdaptors()
     }
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {
-        plat::ModuleHandle library = LoadAdaptorLibrary(file);
+        plat::ModuleHandle library = LoadAdaptorLibrary(folder, file);
         if (library == nullptr)
             continue;
         if (auto probe = reinterpret_cast<PFN_IsQdSCMAdaptor>(plat::GetProcAddress(library, "IsQdSCMAdaptor"))) {
@@ -119,7 +130,7 @@ bool CQDSourceControlManager::BindAdaptor()
     UnbindAdaptor();
     if (m_libraryFile.empty())
         return false;
-    m_library = LoadAdaptorLibrary(m_libraryFile);
+    m_library = LoadAdaptorLibrary(m_site.AdaptorFolder(), m_libraryFile);
     if (m_library == nullptr)
         return false;
     m_pfnCreateAdaptor = reinterpret_cast<PFN_CreateAdaptor>(plat::GetProcAddress(m_library, "CreateAdaptor"));

@@ -54,7 +54,7 @@ public:
     CQDSourceControlManager& operator=(const CQDSourceControlManager&) = delete;
 
     // ---- adaptors ----
-    // Lists the adaptor libraries of the module folder (plat::ModuleFolder)
+    // Lists the adaptor libraries of the site's adaptor folder
     // that answer IsQdSCMAdaptor with a tool name; 0 when the folder
     // cannot be listed.
     int DiscoverAdaptors();

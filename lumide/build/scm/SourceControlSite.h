@@ -25,6 +25,8 @@ public:
     virtual ~SourceControlSite() = default;
 
     // ---- settings ----
+    // The folder the adaptor libraries are found in: the module folder.
+    virtual std::string AdaptorFolder();
     // The IDE's install folder, as the adaptor is told it.
     virtual std::string InstallFolder() = 0;
     // The setting that source control is in use, switched off when no
