@@ -13,6 +13,8 @@
 #include "lumide/build/ui/CQDGenerateCommands.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/FrameEngines.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumide/options/ConfigFile.h"
@@ -29,6 +31,9 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lummfc/docview/CDocument.h"
 
+#include <libxml/tree.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,6 +54,47 @@ CBarProject* Pane()
 {
     CMainFrame* frame = GetMainFrame();
     return frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+}
+
+std::vector<HTREEITEM> Children(CQDFilterTree& tree, HTREEITEM item)
+{
+    std::vector<HTREEITEM> children;
+    for (HTREEITEM child = item != nullptr ? tree.GetChildItem(item) : nullptr; child != nullptr;
+         child = tree.GetNextSiblingItem(child))
+        children.push_back(child);
+    return children;
+}
+
+std::vector<build::ProjectTreeNode> NodesBelow(CQDFilterTree& tree, HTREEITEM item, const std::string& active)
+{
+    std::vector<build::ProjectTreeNode> nodes;
+    for (HTREEITEM child : Children(tree, item)) {
+        build::ProjectTreeNode& node = nodes.emplace_back();
+        node.type = tree.GetItemType(child);
+        node.text = Text(tree.GetItemText(child));
+        node.path = FileItemPath(dynamic_cast<CTiFileItem*>(tree.GetItemData(child)));
+        node.active = !node.path.empty() && node.path == active;
+        node.children = NodesBelow(tree, child, active);
+    }
+    return nodes;
+}
+
+HTREEITEM FindItemOf(CQDFilterTree& tree, HTREEITEM item, const std::string& path)
+{
+    for (HTREEITEM child : Children(tree, item)) {
+        if (FileItemPath(dynamic_cast<CTiFileItem*>(tree.GetItemData(child))) == path)
+            return child;
+        if (HTREEITEM found = FindItemOf(tree, child, path))
+            return found;
+    }
+    return nullptr;
+}
+
+CTiFileItem* FindFileItem(const std::string& path)
+{
+    CBarProject* pane = Pane();
+    HTREEITEM item = pane != nullptr ? FindItemOf(pane->GetTree(), pane->GetTree().GetRootItem(), path) : nullptr;
+    return item != nullptr ? dynamic_cast<CTiFileItem*>(pane->GetTree().GetItemData(item)) : nullptr;
 }
 
 // The frame's build host. A project is open while its project item has a
@@ -152,6 +198,73 @@ public:
             pane->GetModel().GetProjectLibraryPath(path, "", true);
         return Text(path);
     }
+    std::vector<build::ProjectApplication> ProjectApplications() override
+    {
+        std::vector<build::ProjectApplication> applications;
+        CBarProject* pane = Pane();
+        if (pane == nullptr)
+            return applications;
+        CQDFilterTree& tree = pane->GetTree();
+        for (HTREEITEM item : Children(tree, tree.GetRootItem())) {
+            auto* adl = tree.GetItemType(item) == project::kItemApplication
+                            ? dynamic_cast<CTiADLItem*>(tree.GetItemData(item))
+                            : nullptr;
+            if (adl == nullptr)
+                continue;
+            build::ProjectApplication& application = applications.emplace_back();
+            application.path = FileItemPath(adl);
+            auto use = [&](const std::string& id) {
+                if (!id.empty() && std::find(application.usedThemes.begin(), application.usedThemes.end(), id) ==
+                                       application.usedThemes.end())
+                    application.usedThemes.push_back(id);
+            };
+            const std::string own = project::AttributeOf(adl->GetNode(), "themeid");
+            use(own.empty() ? "default.jtheme" : own);
+            if (_xmlNode* screens = adl->GetScreenInfoNode())
+                for (_xmlNode* screen = screens->children; screen != nullptr; screen = screen->next)
+                    if (screen->type == XML_ELEMENT_NODE)
+                        use(project::AttributeOf(screen, "themeid"));
+            for (HTREEITEM folder : Children(tree, item)) {
+                if (tree.GetItemType(folder) != project::kItemThemeFolder)
+                    continue;
+                for (HTREEITEM theme : Children(tree, folder))
+                    application.themes.push_back({Text(tree.GetItemText(theme)),
+                                                  FileItemPath(dynamic_cast<CTiFileItem*>(tree.GetItemData(theme)))});
+                break;
+            }
+        }
+        return applications;
+    }
+    std::vector<build::ProjectTreeNode> ProjectTree() override
+    {
+        CBarProject* pane = Pane();
+        if (pane == nullptr)
+            return {};
+        const std::string active = ActiveApplicationPath();
+        return NodesBelow(pane->GetTree(), pane->GetTree().GetRootItem(), active);
+    }
+    bool IsUnsaved(const std::string& path) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame != nullptr && FrameProjectHooks(*frame).IsViewModified(path.c_str()))
+            return true;
+        CTiFileItem* item = FindFileItem(path);
+        return item != nullptr && item->IsModified() != 0;
+    }
+    bool SaveDocument(const std::string& path) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame != nullptr && FrameProjectHooks(*frame).IsViewModified(path.c_str()))
+            return FrameProjectHooks(*frame).SaveViewDocument(path.c_str());
+        CBarProject* pane = Pane();
+        HTREEITEM found = pane != nullptr ? FindItemOf(pane->GetTree(), pane->GetTree().GetRootItem(), path) : nullptr;
+        if (found == nullptr)
+            return false;
+        pane->SaveItem(found);
+        return !IsUnsaved(path);
+    }
+    // The JSON viewer is not part of the IDE yet: nothing is shown.
+    void ShowJson(const std::string&, const std::string&) override {}
     std::vector<std::string> ModuleList() override
     {
         CBarProject* pane = Pane();
@@ -336,11 +449,10 @@ IStartedProcess* FrameGenerator()
 
 INT_PTR RunDeployWizard(int kind)
 {
-    // Only the application's deployment has its pages yet; the themes',
-    // files' and modules' choosing page is not part of the IDE.
-    if (!g_managers || kind != 0)
+    if (!g_managers || kind < 0 || kind > 3)
         return IDCANCEL;
-    CDlgDeployWizard wizard(g_managers->host, g_managers->manager, build::DeployKind::Application, GetMainFrame());
+    CDlgDeployWizard wizard(g_managers->host, g_managers->manager, static_cast<build::DeployKind>(kind),
+                            GetMainFrame());
     return wizard.DoModal();
 }
 

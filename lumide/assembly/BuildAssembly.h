@@ -20,8 +20,8 @@ void InstallBuildManagers(CMainFrame& frame);
 // The generator the report receiver's end record ends; null before the
 // frame's manager is made.
 IStartedProcess* FrameGenerator();
-// The deploy wizard of a kind over the open project, modal; IDCANCEL
-// without a manager or for a kind whose pages are not built.
+// The deploy wizard of a kind (0 to 3) over the open project, modal;
+// IDCANCEL without a manager.
 INT_PTR RunDeployWizard(int kind);
 // A generate command or its update as the project pane forwards it; false
 // when there is no manager or the command is not one of its own.
