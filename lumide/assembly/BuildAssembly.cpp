@@ -8,7 +8,9 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/build/core/CQDGenerateManager.h"
+#include "lumide/build/ui/CDlgCompressJsPath.h"
 #include "lumide/build/ui/CDlgDeployWizard.h"
+#include "lumide/build/ui/CDlgExportProject.h"
 #include "lumide/build/ui/CDlgHTML5LaunchUrl.h"
 #include "lumide/build/ui/CQDGenerateCommands.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -34,6 +36,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -421,11 +424,30 @@ private:
     }
 };
 
+// The project explorer's commands that open this area's windows from the
+// frame's menus: Save the Project as Compress JS (33086) and Export Project
+// (34529), handed to the project pane as its own menu items are.
+class ExplorerWindowCommands : public ICommandOwnerTarget {
+public:
+    BOOL OnOwnerCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
+    {
+        if (id != kCompressCommand && id != kExportCommand)
+            return FALSE;
+        CBarProject* pane = Pane();
+        return pane != nullptr ? pane->OnCmdMsg(id, code, extra, handlerInfo) : FALSE;
+    }
+
+private:
+    static constexpr UINT kCompressCommand = 33086;
+    static constexpr UINT kExportCommand = 34529;
+};
+
 struct BuildManagers {
     FrameBuildHost host;
     build::CQDGenerateManager manager{host};
     FrameGenerateSite site{host};
     build::CQDGenerateCommands commands{manager, host, site};
+    ExplorerWindowCommands explorerWindows;
 };
 
 std::unique_ptr<BuildManagers> g_managers;
@@ -437,6 +459,7 @@ void InstallBuildManagers(CMainFrame& frame)
     g_managers = std::make_unique<BuildManagers>();
     frame.SetGeneratePort(&g_managers->manager);
     frame.SetCommandOwner(CommandOwner::GenerateManager, &g_managers->commands);
+    frame.SetCommandOwner(CommandOwner::ProjectExplorer, &g_managers->explorerWindows);
     if (CBarProject* pane = FrameProjectPane(frame))
         pane->GetModel().SetGenerateQueue(&g_managers->manager);
     InstallSourceControl(frame);
@@ -454,6 +477,50 @@ INT_PTR RunDeployWizard(int kind)
     CDlgDeployWizard wizard(g_managers->host, g_managers->manager, static_cast<build::DeployKind>(kind),
                             GetMainFrame());
     return wizard.DoModal();
+}
+
+INT_PTR RunExportProject()
+{
+    if (!g_managers)
+        return IDCANCEL;
+    CDlgExportProject dialog(g_managers->host, GetMainFrame());
+    return dialog.DoModal();
+}
+
+std::string GeneratedProjectFolder()
+{
+    if (!g_managers)
+        return {};
+    const std::string output = g_managers->host.Setting("outputpath");
+    const std::string project = g_managers->host.ProjectFilePath();
+    if (output.empty() || project.empty())
+        return {};
+    return (std::filesystem::path(output) / std::filesystem::path(project).stem()).string();
+}
+
+bool GenerateApplicationAndWait()
+{
+    if (!g_managers)
+        return false;
+    const std::string application = g_managers->host.ActiveApplicationPath();
+    if (application.empty() || g_managers->manager.GenerateApplication(application) == 0)
+        return false;
+    g_managers->manager.WaitForGenerator();
+    return true;
+}
+
+bool ChooseCompressPaths(std::string& source, std::string& target, bool& shrink, bool& ignoreEval)
+{
+    if (!g_managers)
+        return false;
+    CDlgCompressJsPath dialog(g_managers->host, GetMainFrame());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    source = GeneratedProjectFolder();
+    target = dialog.GetFolder();
+    shrink = dialog.IsShrink();
+    ignoreEval = dialog.IsIgnoreEval();
+    return true;
 }
 
 bool RouteGenerateCommand(UINT id, int code, void* extra, void* handlerInfo)

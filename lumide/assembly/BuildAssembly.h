@@ -23,9 +23,22 @@ IStartedProcess* FrameGenerator();
 // The deploy wizard of a kind (0 to 3) over the open project, modal;
 // IDCANCEL without a manager.
 INT_PTR RunDeployWizard(int kind);
+// The Export Project dialog (315) over the open project, modal; IDCANCEL
+// without a manager.
+INT_PTR RunExportProject();
 // A generate command or its update as the project pane forwards it; false
 // when there is no manager or the command is not one of its own.
 bool RouteGenerateCommand(UINT id, int code, void* extra, void* handlerInfo);
+
+// The project pane's script compression over the frame's managers: the
+// generated project's folder (the output folder and the project's name;
+// "" without a manager or project), the active application generated and
+// waited for, and the compressed-scripts dialog (4102) giving the
+// generated folder, the chosen one and the two choices; false when it was
+// cancelled.
+std::string GeneratedProjectFolder();
+bool GenerateApplicationAndWait();
+bool ChooseCompressPaths(std::string& source, std::string& target, bool& shrink, bool& ignoreEval);
 
 // The frame's source-control manager (SourceControlAssembly.cpp): made,
 // started (the configured adaptor bound) and installed as the owner of
