@@ -4,10 +4,11 @@
 #include "lumide/build/core/BuildHost.h"
 #include "lumide/build/ui/DialogParts.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
-#include "lumdesignmodel/project/CTiFile.h"
+#include "lummfc/dialog/CFileDialog.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/WndMsgMap.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
@@ -16,7 +17,7 @@
 namespace lumide::build {
 namespace {
 
-constexpr DWORD kOn = WS_VISIBLE;
+constexpr DWORD kExportShown = WS_VISIBLE;
 constexpr int kBoldWeight = 700;
 
 DialogTemplate ExportTable()
@@ -27,16 +28,16 @@ DialogTemplate ExportTable()
     t.cx = 400;
     t.cy = 260;
     t.items = {
-        {u"Static", kExportSourceLabel, u"Source Project :", 7, 9, 62, 10, kOn},
-        {u"Edit", kExportSourceEdit, u"", 71, 7, 293, 14, kOn | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-        {u"Button", kExportSourceButton, u"...", 366, 7, 20, 14, kOn | WS_TABSTOP},
+        {u"Static", kExportSourceLabel, u"Source Project :", 7, 9, 62, 10, kExportShown},
+        {u"Edit", kExportSourceEdit, u"", 71, 7, 293, 14, kExportShown | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {u"Button", kExportSourceButton, u"...", 366, 7, 20, 14, kExportShown | WS_TABSTOP},
         {WC_TREEVIEWW, kExportTree, u"", 7, 28, 193, 204,
-         kOn | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
-        {u"Button", kExportGroup, u"Export Information", 203, 24, 190, 208, kOn | BS_GROUPBOX},
-        {u"Static", kExportNameLabel, u"Export Name :", 210, 42, 56, 10, kOn},
-        {u"Edit", kExportNameEdit, u"", 268, 40, 118, 14, kOn | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-        {u"Button", IDOK, u"Export", 282, 240, 54, 14, kOn | WS_TABSTOP | BS_DEFPUSHBUTTON},
-        {u"Button", IDCANCEL, u"Close", 339, 240, 54, 14, kOn | WS_TABSTOP},
+         kExportShown | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
+        {u"Button", kExportGroup, u"Export Information", 203, 24, 190, 208, kExportShown | BS_GROUPBOX},
+        {u"Static", kExportNameLabel, u"Export Name :", 210, 42, 56, 10, kExportShown},
+        {u"Edit", kExportNameEdit, u"", 268, 40, 118, 14, kExportShown | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {u"Button", IDOK, u"Export", 282, 240, 54, 14, kExportShown | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {u"Button", IDCANCEL, u"Close", 339, 240, 54, 14, kExportShown | WS_TABSTOP},
     };
     return t;
 }
@@ -198,12 +199,15 @@ void CDlgExportProject::OnChooseSource()
 {
     CString current;
     GetDlgItemText(kExportSourceEdit, current);
-    Cy_XString path;
-    const Cy_XString initial(current.IsEmpty() ? "." : current.ToUtf8().c_str());
-    if (!CTiFile::GetFilePath(Cy_XString("Select a Project File to Export"), Cy_XString("Project Files (*.jprj)|*.jprj"),
-                              initial, path, 1, 0))
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, u"Project Files (*.jprj)|*.jprj||",
+                        this);
+    const CString title(u"Select a Project File to Export");
+    chooser.m_ofn.lpstrTitle = title;
+    const CString start = current.IsEmpty() ? CString(u".") : current;
+    chooser.m_ofn.lpstrInitialDir = start;
+    if (chooser.DoModal() != IDOK)
         return;
-    const std::string chosen = path.GetString() != nullptr ? path.GetString() : "";
+    const std::string chosen = chooser.GetPathName().ToUtf8();
     SetDlgItemText(kExportSourceEdit, CString::FromUtf8(chosen));
     Rebuild(chosen);
     SetDlgItemText(kExportNameEdit, CString::FromUtf8(std::filesystem::path(chosen).stem().string()));
