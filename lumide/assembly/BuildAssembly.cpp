@@ -17,6 +17,7 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FrameEngines.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/toolbars/launch/BrowserEntries.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumide/options/ConfigFile.h"
@@ -193,6 +194,14 @@ public:
         return pane != nullptr ? pane->SaveModified(all != 0, ask != 0, withProject != 0, flags) : 1;
     }
     uint64_t ReportNumber() override { return ReportListener::ReportNumber(); }
+    // The desktop entries of the browsers installed for this user.
+    std::vector<std::pair<std::string, std::string>> BrowserEntries() override
+    {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const BrowserEntry& entry : FindInstalledBrowsers())
+            entries.emplace_back(entry.caption.ToUtf8(), entry.desktop);
+        return entries;
+    }
     std::string ProjectLibraryPath() override
     {
         CBarProject* pane = Pane();
