@@ -8,6 +8,8 @@
 
 #include "platform/window/WinDef.h"
 
+#include <string>
+
 class CMainFrame;
 class CMenu;
 

@@ -5,6 +5,7 @@
 #include "lumide/build/ui/DialogParts.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lumjson/TiJsonObject.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/WndMsgMap.h"

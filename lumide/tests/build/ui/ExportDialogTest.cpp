@@ -6,6 +6,7 @@
 #include "HeadlessDialogs.h"
 
 #include "lumide/build/ui/CDlgExportProject.h"
+#include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
 
