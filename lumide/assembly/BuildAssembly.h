@@ -6,6 +6,7 @@
 // pane's forwarding) and the generator the report receiver ends.
 #pragma once
 
+#include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 
 #include <string>
@@ -56,6 +57,8 @@ bool IsSourceControlActive();
 void AppendSourceControlMenu(CMenu& menu);
 // The selected item's file is about to change (FileEdit once).
 void PrepareSourceControlEdit();
+// The item's and its subtree's status read again (after a view's save).
+void RefreshSourceControlStatus(HTREEITEM item);
 void SourceControlProjectOpened();
 // Before the project closes; reopening: the explorer reloads it.
 void SourceControlProjectClosing(bool reopening);

@@ -306,6 +306,12 @@ void PrepareSourceControlEdit()
         manager->NotifyFileEdit();
 }
 
+void RefreshSourceControlStatus(HTREEITEM item)
+{
+    if (scm::CQDSourceControlManager* manager = ActiveManager())
+        manager->RefreshStatus(item);
+}
+
 void SourceControlProjectOpened()
 {
     if (scm::CQDSourceControlManager* manager = ActiveManager()) {
