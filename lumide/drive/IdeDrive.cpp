@@ -5,7 +5,10 @@
 // as mouse and key messages. The first step that fails ends the run with
 // its reason on standard error and exit status 1.
 //
-//   lumide_drive [--backend headless|gtk] STEP...
+//   lumide_drive [--backend headless|gtk] [--adaptors FOLDER] STEP...
+//
+// --adaptors: the source-control adaptors are found in FOLDER (a test
+// adaptor's) instead of the module folder.
 //
 //   settle               run until the IDE is idle and painted
 //   open FILE            open a project (.jadl, .jprj) or a file, as the
@@ -115,7 +118,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const char kUsage[] =
-    "usage: lumide_drive [--backend headless|gtk] STEP...\n"
+    "usage: lumide_drive [--backend headless|gtk] [--adaptors FOLDER] STEP...\n"
     "       lumide_drive --help\n"
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
@@ -658,6 +661,10 @@ int main(int argc, char** argv)
                 return 1;
             }
             ++i;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--adaptors") == 0 && i + 1 < argc) {
+            lumide::SetSourceControlAdaptorFolder(argv[++i]);
             continue;
         }
         words.emplace_back(argv[i]);
