@@ -272,15 +272,15 @@ struct Scene {
         frame.DestroyWindow();
     }
     bool Ready() const { return canvas && canvas->GetDesignForm(); }
-    // Back to an empty undo list and no selection; whether the document
-    // is the first one again.
-    bool Reset()
+    // Back to an empty undo list and no selection; whether the document,
+    // as last read, is the first one again.
+    bool Reset(const std::string& document)
     {
         view.design.Clear();
         view.subEdit.Clear();
         (void)canvas->GetDesignForm()->ClearTracker();
         (void)canvas->GetDesignForm()->OnUpdateSelection();
-        return DocumentText(*canvas) == first;
+        return document == first;
     }
 
     lumide::project::CBarProjectModel model;
@@ -321,6 +321,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool& initValues = scene->pane.initValues;
     int& answer = scene->pane.answer;
     const std::string& base = scene->first;
+    // The document as the last check read it: the next edit starts there.
+    std::string current = base;
 
     const uint8_t* at = data;
     const uint8_t* end = data + size;
@@ -352,16 +354,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The undone group before stays in the list for Redo until this
         // one replaces it: only the cursor tells whether a group came.
         const int cursor = view.design.GetCurrentPos();
-        const std::string before = DocumentText(canvas);
+        const std::string before = std::move(current);
         const LRESULT result = canvas.SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(first),
                                                   reinterpret_cast<LPARAM>(rows.last));
         if (result != 0 && result != -1)
             __builtin_trap();
         // An edit that recorded nothing changed nothing.
         if (view.design.GetCurrentPos() == cursor) {
-            if (DocumentText(canvas) != before) {
+            current = DocumentText(canvas);
+            if (current != before) {
                 if (std::getenv("LUM_FUZZ_SHOW"))
-                    std::fprintf(stderr, "%s\n----\n%s\n", before.c_str(), DocumentText(canvas).c_str());
+                    std::fprintf(stderr, "%s\n----\n%s\n", before.c_str(), current.c_str());
                 __builtin_trap();
             }
             continue;
@@ -381,13 +384,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             form, view.design, view.subEdit, *pending, 1,
             [&canvas](CTiUndoItem& group, int index, int how) { canvas.ApplyUndoRecord(group, index, how); },
             nullptr);
-        if (DocumentText(canvas) != base && !SameButStatedValues(scene->firstCopy.get(), canvas, form)) {
+        current = DocumentText(canvas);
+        if (current != base && !SameButStatedValues(scene->firstCopy.get(), canvas, form)) {
             if (std::getenv("LUM_FUZZ_SHOW"))
-                std::fprintf(stderr, "%s\n----\n%s\n", base.c_str(), DocumentText(canvas).c_str());
+                std::fprintf(stderr, "%s\n----\n%s\n", base.c_str(), current.c_str());
             __builtin_trap();
         }
     }
-    if (!scene->Reset()) {
+    if (!scene->Reset(current)) {
         __lsan::ScopedDisabler lifetime;
         delete scene;
         scene = new Scene(*process);
