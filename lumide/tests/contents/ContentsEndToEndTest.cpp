@@ -4,7 +4,8 @@
 // rows pasted, a column to BLOB and back), every step undone through the
 // view's undo list back to the opened bytes; then a column and a row
 // kept, the chart's formats rewritten through the chart model, the form
-// saved into a scratch copy of the sample, and the generator run on it.
+// saved into a scratch copy of the sample, the generator run on it and the
+// saved form opened in the engine, where the new format and column show.
 #include "tests/contents/ContentsTestHost.h"
 #include "tests/formdesigner/view/FormViewTreeScene.h"
 
@@ -27,6 +28,8 @@
 #include <libxml/parser.h>
 
 #include <filesystem>
+#include <unistd.h>
+#include <vector>
 #include <optional>
 #include <fstream>
 #include <sstream>
@@ -50,6 +53,64 @@ std::string Generate(const fs::path& project, const std::string& out, const char
     std::ostringstream generated;
     generated << script.rdbuf();
     return generated.str();
+}
+
+// What a started program writes on its pipe until it ends, or up to the
+// first line feed when line is set.
+std::string ReadPipe(int pipe, bool line)
+{
+    std::string out;
+    char buffer[4096];
+    for (ssize_t got; (line ? out.find('\n') == std::string::npos : true) &&
+                      (got = ::read(pipe, buffer, line ? 1 : sizeof buffer)) > 0;)
+        out.append(buffer, size_t(got));
+    return out;
+}
+
+// The scratch project opened in the engine through the orders sample's
+// scripted host, settled, then the steps: what they print; the exit status
+// in code. Served, the project comes from the sample's server with its
+// orders (the host alone finds no orders).
+std::string RunSaved(const fs::path& project, const std::vector<std::string>& steps, int32_t& code, bool served = false)
+{
+    code = -1;
+    plat::StartOptions options;
+    options.output = plat::StartOptions::Output::ToPipe;
+    options.input = plat::StartOptions::Input::Null;
+    std::string definition = (project / "start.jadl").string();
+    plat::ProcessId server = 0;
+    int serverPipe = -1;
+    if (served) {
+        const std::string script = std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/server.py";
+        if (!plat::StartProcessWith("/usr/bin/python3",
+                                    {script, "--port", "0", "--db", (project / "orders.sqlite").string(), "--app",
+                                     project.string()},
+                                    options, server, serverPipe))
+            return std::string();
+        const std::string ready = ReadPipe(serverPipe, true);
+        if (ready.rfind("READY ", 0) != 0 || ready.size() < 8) {
+            (void)plat::EndProcess(server, 5000);
+            ::close(serverPipe);
+            return "the server did not start: " + ready;
+        }
+        definition = ready.substr(6, ready.size() - 7) + "app/start.jadl";
+    }
+    std::vector<std::string> args = {definition, "settle"};
+    args.insert(args.end(), steps.begin(), steps.end());
+    options.environment = {{"LUM_WINDOW_BACKEND", std::string("headless")}};
+    plat::ProcessId host = 0;
+    int hostPipe = -1;
+    std::string out;
+    if (plat::StartProcessWith(LUM_ORDERS_DRIVE, args, options, host, hostPipe)) {
+        out = ReadPipe(hostPipe, false);
+        ::close(hostPipe);
+        (void)plat::WaitProcess(host, code);
+    }
+    if (served) {
+        (void)plat::EndProcess(server, 5000);
+        ::close(serverPipe);
+    }
+    return out;
 }
 
 std::string Sample(const std::string& name)
@@ -114,11 +175,14 @@ TEST_F(ContentsEndToEnd, DatasetEditsUndoAndTheSavedFormGenerates)
     ChartFormatsModel charts(contents, scene->Global(), form->GetObjectByIDList(Cy_XString("chtTotals")));
     ASSERT_TRUE(charts.Open(SaveXmlDocText(formats), "default"));
     EXPECT_EQ(charts.AddFormat(true), "format00");
+    ASSERT_TRUE(charts.SetPlainProperty(charts.Control(2), charts.ControlElement(2), "text", "Copied totals"));
     xml::DocPtr written(xmlReadMemory(charts.FormatsText().c_str(), int(charts.FormatsText().size()), "f.xml", nullptr,
                                       XML_PARSE_NOBLANKS),
                         xml::FreeDoc);
     ASSERT_TRUE(written);
     xml::CopyContent(formats, xmlDocGetRootElement(written.get()));
+    // The property pane's part: the chart shows the new format.
+    xml::SetAttr(chart, "formatid", "format00");
 
     // The saved form in a scratch copy of the sample, through the generator.
     const fs::path project = fs::path(formPath).parent_path() / "orders";
@@ -130,12 +194,24 @@ TEST_F(ContentsEndToEnd, DatasetEditsUndoAndTheSavedFormGenerates)
     const std::string generated =
         Generate(project, (fs::path(formPath).parent_path() / "generated").string(), "list.jfdl");
     EXPECT_NE(generated.find("kept"), std::string::npos);
+
+    // The engine runs the saved form: the new format and the new column.
+    int32_t code = -1;
+    const std::string read =
+        RunSaved(project, {"read", "list.form.chtTotals.formatid", "read", "list.form.chtTotals.title.text", "read",
+                           "list.form.dsCategory.colcount", "png", (project / "shots").string()},
+                 code, true);
+    EXPECT_EQ(code, 0) << read;
+    EXPECT_NE(read.find("list.form.chtTotals.formatid=format00\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("list.form.chtTotals.title.text=Copied totals\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("list.form.dsCategory.colcount=3\n"), std::string::npos) << read;
 }
 
 // The entry form: the combo's inner dataset written by the generic
 // contents model through the form's inner-dataset edit, a bind item taken
 // out by the bind item model; both undone back to the opened bytes, then
-// made again, saved and generated.
+// made again, saved, generated and opened in the engine with the sample's
+// orders, where the product no longer follows the order.
 class ContentsEndToEndEntry : public ContentsEndToEnd {
 protected:
     std::string FormText() const override { return Sample("forms/entry.jfdl"); }
@@ -225,6 +301,17 @@ TEST_F(ContentsEndToEndEntry, InnerDatasetAndBindItemsUndoAndGenerate)
         Generate(project, (fs::path(formPath).parent_path() / "generated").string(), "entry.jfdl");
     EXPECT_NE(generated.find("HW items"), std::string::npos);
     EXPECT_EQ(generated.find("bProduct"), std::string::npos);
+
+    int32_t code = -1;
+    const std::string read =
+        RunSaved(project, {"read", "entry.form.loaded", "read", "entry.form.divOrder.edtCustomer.value", "read",
+                           "entry.form.divOrder.edtProduct.value", "png", (project / "shots").string()},
+                 code, true);
+    EXPECT_EQ(code, 0) << read;
+    EXPECT_NE(read.find("entry.form.loaded=1\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("entry.form.divOrder.edtCustomer.value=Northwind Traders\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("entry.form.divOrder.edtProduct.value=undefined\n"), std::string::npos)
+        << "the product's bind item went: " << read;
 }
 
 }  // namespace contents_test
