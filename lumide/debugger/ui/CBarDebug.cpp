@@ -4,9 +4,12 @@
 
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/object/CCmdUI.h"
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
 #include "platform/window/WinUser.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace lumide::debugger {
@@ -14,6 +17,21 @@ namespace {
 
 // A call handed to the pane's thread; lParam the std::function.
 constexpr UINT kMsgRunCall = WM_APP + 25;
+
+// Dialog 144: the output pane's, one hidden placeholder over the whole
+// pane where the editor is made.
+void RegisterDebugPaneTemplate()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        DialogTemplate t;
+        t.style = WS_CHILD | WS_CLIPCHILDREN;
+        t.cx = 200;
+        t.cy = 80;
+        t.items = {DialogItemTemplate{u"Static", lumide::kBarMessageEditorId, u"", 0, 0, 200, 80, 0, 0}};
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdDebugPaneDialog, t);
+    });
+}
 
 } // namespace
 
@@ -31,6 +49,7 @@ CBarDebug::CBarDebug(DebuggerHost& host, DebugPaneSite& site, std::unique_ptr<ID
     : CBarMessage(parent), CQDDebugCtrl(host, std::move(control)), m_host(host), m_site(site),
       m_uiThread(::GetCurrentThreadId())
 {
+    RegisterDebugPaneTemplate();
 }
 
 // The run ends with the pane: the window goes first, so the reader's last

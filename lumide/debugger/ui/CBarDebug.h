@@ -28,6 +28,7 @@ class CLumcodeedit;
 namespace lumide::debugger {
 
 inline constexpr UINT kIdDebugPane = 3905;
+inline constexpr UINT kIdDebugPaneDialog = 144;
 
 // The Debug menu's commands.
 inline constexpr UINT kCmdStartDebugging = 32815;

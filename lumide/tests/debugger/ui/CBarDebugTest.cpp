@@ -153,7 +153,7 @@ protected:
         host.control = control;
         host.controller = bar.get();
         site.host = &host;
-        ASSERT_TRUE(bar->Create(lumide::kBarMessageDialogId, &holder));
+        ASSERT_TRUE(bar->Create(kIdDebugPaneDialog, &holder));
         ASSERT_TRUE(editor.Create(u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), &holder, 7));
         editor.SetTextUtf8("a\nb\nc\nd\n");
         Pump();
