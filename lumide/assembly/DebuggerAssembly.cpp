@@ -5,6 +5,8 @@
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/debugger/core/WatchStore.h"
+#include "lumide/assembly/OutputAssembly.h"
+#include "lumide/debugger/ui/CBarBreakpoint.h"
 #include "lumide/debugger/ui/CBarCallStack.h"
 #include "lumide/debugger/ui/CBarDebug.h"
 #include "lumide/debugger/ui/CBarDebugValues.h"
@@ -23,12 +25,18 @@
 #include "lumide/reports/ReportListener.h"
 #include "lumide/reports/ReportRoutes.h"
 #include "lumide/views/CQDViewManager.h"
+#include "lumide/panes/output/CBarMessage.h"
+#include "lumide/views/adl/CAdlScriptView.h"
+#include "lumide/views/adl/CAdlSourceView.h"
 #include "lumide/views/base/CQDFrameWnd.h"
+#include "lumide/views/base/CQDView.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
+
+#include <strings.h>
 
 #include <filesystem>
 #include <memory>
@@ -72,11 +80,16 @@ CFormDesignView* ActiveFormView()
 }
 
 // The open view of a file; null when none shows it.
-CFormDesignView* OpenFormView(const std::string& path)
+CQDView* OpenView(const std::string& path)
 {
     CMainFrame* frame = GetMainFrame();
     CQDFrameWnd* owner = frame != nullptr ? frame->m_viewManager.FindViewByPath(CString::FromUtf8(path), 0, -1) : nullptr;
-    return owner != nullptr ? dynamic_cast<CFormDesignView*>(owner->GetActiveView()) : nullptr;
+    return owner != nullptr ? dynamic_cast<CQDView*>(owner->GetActiveView()) : nullptr;
+}
+
+CFormDesignView* OpenFormView(const std::string& path)
+{
+    return dynamic_cast<CFormDesignView*>(OpenView(path));
 }
 
 // The runtime's start through the quick-view road, for the frame.
@@ -128,7 +141,7 @@ public:
 // panes (each looked up as it is needed, so a pane not made yet is passed
 // over), and the debug pane's site.
 class FrameDebugger : public DebuggerHost, public DebugPaneSite, public IDebugRequests, public CallStackSite,
-                      public WatchPaneSite {
+                      public WatchPaneSite, public BreakpointPaneSite {
 public:
     // ---- the source mapping ----
     std::string ActiveAdlPath() override
@@ -175,47 +188,21 @@ public:
         if (CBarDebug* pane = DebugPaneWindow())
             pane->PostLine(kind, "%s", text.c_str());
     }
-    // A stop's file opened at its line: a form on its script page with
-    // the current-line marker; other files are not shown yet.
     int GoToSource(const std::string& file, int line, int markCurrent) override
     {
-        CMainFrame* frame = GetMainFrame();
-        if (frame == nullptr || file.empty() || line <= 0)
-            return 0;
-        CFormDesignView* view = OpenFormView(file);
-        if (view == nullptr) {
-            if (!frame->OpenFile(Cy_XString(file.c_str()), nullptr))
-                return 0;
-            view = OpenFormView(file);
-        }
-        if (view == nullptr)
-            return 0;
-        view->SelectPageTab(kScriptPage);
-        CLumcodeedit& editor = view->ScriptEditor();
-        if (!editor.GetSafeHwnd())
-            return 0;
-        editor.GotoLine(line - 1);
-        editor.SetFocus();
-        if (markCurrent == 1) {
-            ClearCurrentLineMarker();
-            editor.SetCurrentLineMarker(line - 1);
-            m_currentFile = file;
-            m_currentLine = line;
-        }
-        return 1;
+        CBarBreakpoint* pane = Breakpoints();
+        return pane != nullptr ? pane->GoToSource(file, line, markCurrent) : 0;
     }
     void ClearCurrentLineMarker() override
     {
-        if (m_currentLine < 0)
-            return;
-        if (CFormDesignView* view = OpenFormView(m_currentFile); view != nullptr && view->ScriptEditor().GetSafeHwnd())
-            view->ScriptEditor().SetCurrentLineMarker(-1);
-        m_currentFile.clear();
-        m_currentLine = -1;
+        if (CBarBreakpoint* pane = Breakpoints())
+            pane->ClearCurrentLineMarker();
     }
-    // The breakpoints pane is not part of the IDE yet: no stored
-    // breakpoint goes to the runtime.
-    void SendAllBreakpoints() override {}
+    void SendAllBreakpoints() override
+    {
+        if (CBarBreakpoint* pane = Breakpoints())
+            pane->SendAllBreakpoints();
+    }
     void ClearFrameMarker() override
     {
         if (CBarCallStack* pane = FramePane<CBarCallStack>(kCallStackPaneId))
@@ -380,13 +367,15 @@ public:
     // ---- the call stack pane's site ----
     CQDDebugCtrl* Controller() override { return DebugPaneWindow(); }
     IScriptMapSite& MapSite() override { return *this; }
-    bool HasStoredBreakpoint(const std::string&, int) override { return false; }
+    bool HasStoredBreakpoint(const std::string& file, int line) override
+    {
+        CBarBreakpoint* pane = Breakpoints();
+        return pane != nullptr && pane->FindRow(file, line) >= 0;
+    }
     CLumcodeedit* OpenEditorFor(const std::string& file) override
     {
-        if (!GoToSource(file, 1, 0))
-            return nullptr;
-        CFormDesignView* view = OpenFormView(file);
-        return view != nullptr ? &view->ScriptEditor() : nullptr;
+        CLumcodeedit* editor = nullptr;
+        return OpenSource(file, editor) == SourceOpen::Opened ? editor : nullptr;
     }
     bool FileExists(const std::string& file) override
     {
@@ -418,16 +407,81 @@ public:
         return pane != nullptr && pane->IsDebugging() && !pane->IsRuntimeRunning();
     }
 
+    // ---- the breakpoints pane's site ----
+    _xmlNode* BreakpointsRoot() override
+    {
+        CQDLineMarkersFileItem* store = GetLineMarkersFileItem();
+        return store != nullptr ? store->GetBreakpointsNode(true) : nullptr;
+    }
+    CLumcodeedit* ActiveScriptEditor(std::string& path, bool& focused) override
+    {
+        CLumcodeedit* editor = ActiveScriptEditor(path);
+        focused = editor != nullptr && ::GetFocus() == editor->GetSafeHwnd();
+        return editor;
+    }
+    CLumcodeedit* OpenEditorOf(const std::string& file) override
+    {
+        CQDView* view = OpenView(file);
+        if (auto* form = dynamic_cast<CFormDesignView*>(view))
+            return form->ScriptEditor().GetSafeHwnd() ? &form->ScriptEditor() : nullptr;
+        return view != nullptr ? view->GetEditor(0) : nullptr;
+    }
+    // A form opens on its script tab; a script file in its text view; an
+    // application definition's script view only when one is open already.
+    SourceOpen OpenSource(const std::string& path, CLumcodeedit*& editor) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr)
+            return SourceOpen::Failed;
+        const std::string extension = std::filesystem::path(path).extension().string();
+        const bool js = ::strcasecmp(extension.c_str(), ".js") == 0;
+        const bool application = ::strcasecmp(extension.c_str(), ".jadl") == 0;
+        if (!js && !HasProjectItem(path, -1))
+            return SourceOpen::NotInProject;
+        CQDView* view = OpenView(path);
+        if (application) {
+            if (dynamic_cast<CAdlSourceView*>(view) != nullptr)
+                return SourceOpen::AdlSourceOpen;
+            if (dynamic_cast<CAdlScriptView*>(view) == nullptr)
+                return SourceOpen::Failed;
+        } else if (view == nullptr) {
+            if (!frame->OpenFile(Cy_XString(path.c_str()), nullptr))
+                return SourceOpen::Failed;
+            view = OpenView(path);
+        }
+        if (auto* form = dynamic_cast<CFormDesignView*>(view)) {
+            form->SelectPageTab(kScriptPage);
+            editor = &form->ScriptEditor();
+        } else {
+            editor = view != nullptr ? view->GetEditor(0) : nullptr;
+        }
+        return editor != nullptr && editor->GetSafeHwnd() ? SourceOpen::Opened : SourceOpen::Failed;
+    }
+    std::string ResolveServiceName(const std::string& name) override
+    {
+        CBarProject* pane = ProjectPane();
+        Cy_XString path;
+        if (pane == nullptr || pane->GetModel().ResolveServiceUrl(name.c_str(), &path, nullptr) != 1)
+            return std::string();
+        return Text(path);
+    }
+    void AddOutputMessage(const std::string& text, int kind) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (CBarMessage* pane = frame != nullptr ? FrameOutputPane(*frame) : nullptr)
+            pane->PostLine(kind, "%s", text.c_str());
+    }
+    CImageList* RowImages() override { return FrameImages(); }
+
     CBarDebug* DebugPaneWindow() { return m_debugPane; }
     CBarDebug* m_debugPane = nullptr;
 
 private:
     CBarDebugVariable* Variables() { return FramePane<CBarDebugVariable>(kVariablesPaneId); }
     CBarDebugWatch* Watch() { return FramePane<CBarDebugWatch>(kWatchPaneId); }
+    CBarBreakpoint* Breakpoints() { return FramePane<CBarBreakpoint>(kBreakpointsPaneId); }
 
     FrameLaunchHost m_launch;
-    std::string m_currentFile;
-    int m_currentLine = -1;
 };
 
 FrameDebugger g_debugger;
@@ -451,6 +505,18 @@ public:
 
 DebugCommands g_commands;
 
+// The frame's breakpoint commands to its breakpoints pane.
+class BreakpointCommands : public ICommandOwnerTarget {
+public:
+    BOOL OnOwnerCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
+    {
+        CBarBreakpoint* pane = FramePane<CBarBreakpoint>(kBreakpointsPaneId);
+        return pane != nullptr && static_cast<CCmdTarget*>(pane)->OnCmdMsg(id, code, extra, handlerInfo);
+    }
+};
+
+BreakpointCommands g_breakpointCommands;
+
 // The debug pane remembers itself with the host while it lives.
 class AssembledDebugPane : public CBarDebug {
 public:
@@ -470,6 +536,7 @@ public:
 }  // namespace debugassembly
 
 using debugassembly::AssembledDebugPane;
+using debugassembly::g_breakpointCommands;
 using debugassembly::g_commands;
 using debugassembly::g_debugger;
 
@@ -481,17 +548,27 @@ void InstallDebuggerPanes()
     RegisterPaneFactory(kWatchPaneId,
                         [](const PaneInfo&) { return std::make_unique<debugger::CBarDebugWatch>(g_debugger, g_debugger); });
     RegisterPaneFactory(kCallStackPaneId, [](const PaneInfo&) { return std::make_unique<debugger::CBarCallStack>(g_debugger); });
+    RegisterPaneFactory(kBreakpointsPaneId,
+                        [](const PaneInfo&) { return std::make_unique<debugger::CBarBreakpoint>(g_debugger); });
 }
 
 void RemoveDebuggerPanes()
 {
-    for (UINT id : {kDebugPaneId, kVariablesPaneId, kWatchPaneId, kCallStackPaneId})
+    for (UINT id : {kDebugPaneId, kVariablesPaneId, kWatchPaneId, kCallStackPaneId, kBreakpointsPaneId})
         RemovePaneFactory(id);
 }
 
 void InstallDebuggerCommands(CMainFrame& frame)
 {
     frame.SetCommandOwner(CommandOwner::DebugPane, &g_commands);
+    frame.SetCommandOwner(CommandOwner::BreakpointPane, &g_breakpointCommands);
+}
+
+ScriptBreakpoints* FrameBreakpointPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? dynamic_cast<debugger::CBarBreakpoint*>(frame->m_paneManager.GetPaneWindow(kBreakpointsPaneId))
+                            : nullptr;
 }
 
 debugger::CBarDebug* FrameDebugPane(CMainFrame& frame)

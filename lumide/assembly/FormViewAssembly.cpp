@@ -2,6 +2,7 @@
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/formdesigner/view/FormViewLayoutList.h"
@@ -501,6 +502,7 @@ public:
 class FrameScriptPage : public lumide::ScriptPageSite {
 public:
     CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
+    lumide::ScriptBreakpoints* BreakpointPane() override { return lumide::FrameBreakpointPane(); }
     bool IsProjectPaneWindow(HWND window) override
     {
         CBarProject* pane = ProjectPane();

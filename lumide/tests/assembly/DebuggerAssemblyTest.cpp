@@ -1,10 +1,11 @@
-// The shell joined to the debugger: the debug, variables, watch and call
-// stack panes are the debugger's own windows, the frame's Debug menu
+// The shell joined to the debugger: the debug, variables, watch, call
+// stack and breakpoints panes are the debugger's own windows, the frame's Debug menu
 // reaches the debug pane (its states with no project open), and the
 // layout commands of the pane go to the frame's pane manager.
 #include "tests/app/StudioScene.h"
 
 #include "lumide/assembly/DebuggerAssembly.h"
+#include "lumide/debugger/ui/CBarBreakpoint.h"
 #include "lumide/debugger/ui/CBarCallStack.h"
 #include "lumide/debugger/ui/CBarDebug.h"
 #include "lumide/debugger/ui/CBarDebugValues.h"
@@ -40,7 +41,8 @@ TEST_F(DebuggerAssembly, ThePanesAreTheDebuggersAndTheMenuReachesTheDebugPane)
     ASSERT_TRUE(Start());
     CMainFrame* frame = Frame();
     CQDPaneManager& panes = frame->m_paneManager;
-    for (UINT id : {lumide::kDebugPaneId, lumide::kVariablesPaneId, lumide::kWatchPaneId, lumide::kCallStackPaneId})
+    for (UINT id : {lumide::kDebugPaneId, lumide::kVariablesPaneId, lumide::kWatchPaneId, lumide::kCallStackPaneId,
+                    lumide::kBreakpointsPaneId})
         ASSERT_TRUE(panes.AttachPaneWindow(int(id))) << id;
 
     lumide::debugger::CBarDebug* debug = lumide::FrameDebugPane(*frame);
@@ -50,6 +52,9 @@ TEST_F(DebuggerAssembly, ThePanesAreTheDebuggersAndTheMenuReachesTheDebugPane)
     EXPECT_NE(dynamic_cast<lumide::debugger::CBarDebugVariable*>(panes.GetPaneWindow(lumide::kVariablesPaneId)), nullptr);
     EXPECT_NE(dynamic_cast<lumide::debugger::CBarDebugWatch*>(panes.GetPaneWindow(lumide::kWatchPaneId)), nullptr);
     EXPECT_NE(dynamic_cast<lumide::debugger::CBarCallStack*>(panes.GetPaneWindow(lumide::kCallStackPaneId)), nullptr);
+    EXPECT_NE(dynamic_cast<lumide::debugger::CBarBreakpoint*>(panes.GetPaneWindow(lumide::kBreakpointsPaneId)), nullptr);
+    EXPECT_EQ(lumide::FrameBreakpointPane(), dynamic_cast<lumide::debugger::CBarBreakpoint*>(
+                                                 panes.GetPaneWindow(lumide::kBreakpointsPaneId)));
 
     lumide::InstallDebuggerCommands(*frame);
     for (UINT id : {lumide::debugger::kCmdStartDebugging, lumide::debugger::kCmdStartFormDebugging,
@@ -59,6 +64,12 @@ TEST_F(DebuggerAssembly, ThePanesAreTheDebuggersAndTheMenuReachesTheDebugPane)
         EXPECT_TRUE(static_cast<CCmdTarget*>(frame)->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr)) << id;
         EXPECT_EQ(state.enabled, FALSE) << id << ": no project, no run";
     }
+    // The breakpoint commands reach the breakpoints pane: Delete All with
+    // an empty list is disabled.
+    SeenState deleteAll;
+    EXPECT_TRUE(static_cast<CCmdTarget*>(frame)->OnCmdMsg(34304, CN_UPDATE_COMMAND_UI, &deleteAll, nullptr));
+    EXPECT_EQ(deleteAll.enabled, FALSE);
+
     // F5 without a project starts nothing.
     EXPECT_TRUE(static_cast<CCmdTarget*>(frame)->OnCmdMsg(lumide::debugger::kCmdStartDebugging, CN_COMMAND, nullptr, nullptr));
     EXPECT_FALSE(debug->IsDebugging());
