@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""The script debugger in the IDE, headless, as a user works it: on a
+scratch copy of the debugger's fixture project (calc.jfdl holds a loop,
+a nested object and a call two deep) the IDE (lumide_drive) opens the
+project and the form's script page, sets a breakpoint on the loop's body
+with F9 and starts debugging with F5: the generator runs, the runtime
+starts under the debugger and stops there. The variables hold the
+script's values and a watch typed into the watch pane is evaluated; F10
+steps to the loop's line, Shift+F11 steps out (and meets the breakpoint
+again), F9 clears it and F5 runs the script to its end, after which the
+normal layout is back. The pictures at the stop and after the step are
+the committed ones (drawn with lumcore/tests/fonts/fonts.conf), and the
+line-marker store keeps the watch for the project.
+
+    test_debug_drive.py DRIVE LIBRARY_FOLDER
+Set LUM_WRITE_EXPECTED=1 to write the pictures anew.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURE = os.path.join(HERE, "..", "..", "fixtures", "debugger", "my prj")
+EXPECTED = os.path.join(HERE, "expected")
+DRIVE = None
+LIBRARY = None
+# The project environment's file name drops these characters of the
+# project file's path (without its extension).
+REMOVED = "\t\n\r\\/:;'*?\"<>|!@#$%^&()-+=~"
+
+
+def environment(home):
+    for sub in ("config", "runtime", "documents", "data"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    os.chmod(os.path.join(home, "runtime"), 0o700)
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_DOCUMENTS_DIR=os.path.join(home, "documents"),
+               LUM_WINDOW_BACKEND="headless")
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    return env
+
+
+def runtimes(marker):
+    """The runtime processes whose command line holds marker."""
+    found = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open("/proc/%s/comm" % pid) as f:
+                if f.read().strip() != "lumetra":
+                    continue
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                if marker.encode() in f.read():
+                    found.append(pid)
+        except OSError:
+            pass
+    return found
+
+
+def signal_when_the_runtime_ends(marker, signal, stop):
+    """Writes signal once a runtime of marker has run and none is left (the
+    headless IDE's clock is its own, so the end is waited for as a file)."""
+    seen = False
+    while not stop.is_set():
+        alive = bool(runtimes(marker))
+        seen = seen or alive
+        if seen and not alive:
+            open(signal, "w").close()
+            return
+        time.sleep(0.05)
+
+
+def bottom_group(layout):
+    """The bottom strip's group of a printed layout ("group 100 ACTIVE IDS...")."""
+    match = re.search(r"strip 3 \d+;(group [^;]*);", layout)
+    return match.group(1) if match else ""
+
+
+class DebugDrive(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="lumdebug")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        self.project = os.path.join(self.work, "prj")
+        shutil.copytree(FIXTURE, self.project)
+        self.home = os.path.join(self.work, "home")
+        self.env = environment(self.home)
+        # The runtime's framework is the build's.
+        start = os.path.join(self.project, "start.jprj")
+        name = "".join(c for c in os.path.splitext(start)[0] if c not in REMOVED)
+        folder = os.path.join(self.home, "config", "lumetra", "14", "ProjectEnvironment")
+        os.makedirs(folder)
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0" encoding="utf-8"?>\n'
+                    '<ProjectEnvironment version="1.0" projectpath="%s">\n'
+                    '  <Options baselibpath="%s"/>\n  <Services/>\n</ProjectEnvironment>\n' % (start, LIBRARY))
+
+    def drive(self, steps):
+        stop = threading.Event()
+        watcher = threading.Thread(target=signal_when_the_runtime_ends,
+                                   args=(self.home, os.path.join(self.work, "ended"), stop))
+        watcher.start()
+        try:
+            return subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env, capture_output=True, text=True,
+                                  timeout=240)
+        finally:
+            stop.set()
+            watcher.join()
+
+    def picture(self, name):
+        written = os.path.join(self.work, name)
+        expected = os.path.join(EXPECTED, name)
+        if os.environ.get("LUM_WRITE_EXPECTED"):
+            shutil.copyfile(written, expected)
+        with open(written, "rb") as a, open(expected, "rb") as b:
+            self.assertTrue(a.read() == b.read(), "%s differs from the committed picture (kept in %s)" % (name, written))
+
+    def test_a_breakpoint_hit_the_panes_filled_steps_and_the_run_to_the_end(self):
+        steps = ["open", "prj/start.jadl", "open", "prj/forms/calc.jfdl", "settle", "layout",
+                 "click", "page:Script", "settle",
+                 # The loop's body, line 5.
+                 "click", "canvas@60,109", "key", "F9", "settle",
+                 # The generated project is missing: the IDE generates it.
+                 "answer", "yes", "key", "F5", "run", "3000", "settle",
+                 "command", "3909", "settle", "click", "frame@70,603", "key", "F2", "type", "total+i",
+                 "key", "ENTER", "run", "1000", "settle",
+                 "command", "3908", "settle", "png", "stop_variables.png",
+                 "key", "F10", "run", "1000", "settle", "command", "3909", "settle", "png", "step_watch.png",
+                 "key", "shift+F11", "run", "1000", "settle",
+                 "key", "F9", "key", "F5", "wait", "ended", "settle", "layout", "output", "quit"]
+        run = self.drive(steps)
+        self.assertEqual(run.returncode, 0, run.stderr[-3000:])
+        layouts = [line[len("layout="):] for line in run.stdout.splitlines() if line.startswith("layout=")]
+        self.assertEqual(len(layouts), 2, run.stdout[-3000:])
+        self.assertIn("Generate Project [start] : Success", run.stdout)
+        self.picture("stop_variables.png")
+        self.picture("step_watch.png")
+        # The run ended: the normal layout is back.
+        self.assertEqual(bottom_group(layouts[1]), bottom_group(layouts[0]))
+        self.assertIn("3903", bottom_group(layouts[1]))
+        with open(os.path.join(self.home, "config", "lumetra", "14", "lumetra_linemarkers.xml"), encoding="utf-8-sig") as f:
+            store = f.read()
+        self.assertIn('filename="%s/"' % self.project, store)
+        self.assertIn("total+i", store)
+        self.assertNotIn("<Breakpoint ", store)
+
+
+if __name__ == "__main__":
+    DRIVE = os.path.abspath(sys.argv.pop(1))
+    LIBRARY = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
