@@ -122,8 +122,10 @@ class DebugDrive(unittest.TestCase):
         with open(written, "rb") as a, open(expected, "rb") as b:
             self.assertTrue(a.read() == b.read(), "%s differs from the committed picture (kept in %s)" % (name, written))
 
+    OPENING = ["open", "prj/start.jadl", "open", "prj/forms/calc.jfdl", "settle"]
+
     def test_a_breakpoint_hit_the_panes_filled_steps_and_the_run_to_the_end(self):
-        steps = ["open", "prj/start.jadl", "open", "prj/forms/calc.jfdl", "settle", "layout",
+        steps = self.OPENING + ["layout",
                  "click", "page:Script", "settle",
                  # The loop's body, line 5.
                  "click", "canvas@60,109", "key", "F9", "settle",
@@ -150,6 +152,58 @@ class DebugDrive(unittest.TestCase):
         self.assertIn('filename="%s/"' % self.project, store)
         self.assertIn("total+i", store)
         self.assertNotIn("<Breakpoint ", store)
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_x_input_reaches_the_headless_stop(self):
+        """The same road by real X input on GTK: the script tab, the loop's
+        line, F9 and F5 typed by xdotool; the stop's picture is the
+        headless one."""
+        env = dict(self.env)
+        env.pop("LUM_WINDOW_BACKEND", None)
+        go = os.path.join(self.work, "go")
+        steps = self.OPENING + ["rect", "page:Script", "rect", "canvas", "answer", "yes", "wait", "go", "settle",
+                                "command", "3908", "settle", "png", "stop_variables.png", "quit"]
+        host = subprocess.Popen([DRIVE, "--backend", "gtk"] + steps, cwd=self.work, env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            rects = {}
+            while len(rects) < 2:
+                line = host.stdout.readline()
+                self.assertTrue(line, "the IDE ended before printing its rectangles")
+                key, _, value = line.strip().partition("=")
+                if key in ("page:Script", "canvas"):
+                    rects[key] = [int(v) for v in value.split(",")]
+
+            def click(x, y):
+                subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True, timeout=30)
+                subprocess.run(["xdotool", "click", "1"], check=True, timeout=30)
+                time.sleep(0.3)
+
+            tab = rects["page:Script"]
+            click((tab[0] + tab[2]) // 2, (tab[1] + tab[3]) // 2)
+            canvas = rects["canvas"]
+            click(canvas[0] + 60, canvas[1] + 109)
+            subprocess.run(["xdotool", "key", "F9"], check=True, timeout=30)
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "key", "F5"], check=True, timeout=30)
+            # The generator and the runtime run; the stop comes within a
+            # few seconds.
+            deadline = time.time() + 60
+            while not runtimes(self.home) and time.time() < deadline:
+                time.sleep(0.1)
+            time.sleep(5)
+            open(go, "w").close()
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.picture("stop_variables.png")
 
 
 if __name__ == "__main__":
