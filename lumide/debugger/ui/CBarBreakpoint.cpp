@@ -7,11 +7,14 @@
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lummfc/controls/CMenu.h"
 #include "lummfc/dialog/DataExchange.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "platform/window/WinControls.h"
+#include "platform/window/WinMenu.h"
 #include "platform/window/WinUser.h"
 
 #include <libxml/tree.h>
@@ -481,6 +484,21 @@ const char16_t* CBarBreakpoint::EnableAllCaption()
     return u"Disable All Breakpoints";
 }
 
+HMENU CBarBreakpoint::BuildContextMenu()
+{
+    HMENU menu = ::CreatePopupMenu();
+    if (menu == nullptr)
+        return nullptr;
+    ::AppendMenuW(menu, MF_STRING, kCmdGoToBreakpointSource, u"Go To So&urce");
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING, kCmdDeleteBreakpoints, u"&Delete");
+    ::AppendMenuW(menu, MF_STRING, kCmdDeleteAllBreakpoints, u"Delete &All");
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING, kCmdEnableDisableBreakpoints, u"E&nable/Disable");
+    ::AppendMenuW(menu, MF_STRING, kCmdEnableDisableAllBreakpoints, EnableAllCaption());
+    return menu;
+}
+
 void CBarBreakpoint::RunCommand(UINT id)
 {
     if (!m_list.GetSafeHwnd())
@@ -570,6 +588,17 @@ BOOL CBarBreakpoint::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
         if (item->iItem >= 0)
             GoToSource(RowFile(item->iItem), RowLine(item->iItem), 0);
+        *pResult = 0;
+        return TRUE;
+    }
+    if (header != nullptr && header->idFrom == UINT_PTR(kIdBreakpointList) && header->code == NM_RCLICK) {
+        CMenu menu;
+        if (menu.Attach(BuildContextMenu())) {
+            POINT at{};
+            ::GetCursorPos(&at);
+            CXTPCommandBars::TrackPopupMenu(&menu, 0, at.x, at.y, this);
+            menu.DestroyMenu();
+        }
         *pResult = 0;
         return TRUE;
     }

@@ -111,6 +111,9 @@ public:
     void RunCommand(UINT id);
     // The caption of 34306 in the list's context menu.
     const char16_t* EnableAllCaption();
+    // The list's context menu ("_popup_in_breakpoint_window_"), the
+    // caller's to destroy.
+    HMENU BuildContextMenu();
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     CTiCheckListCtrl& List() { return m_list; }

@@ -16,6 +16,7 @@
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/WinControls.h"
+#include "platform/window/WinMenu.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,19 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return control->Sent().size() >= n;
     }
+    // The context menu's items: id and caption.
+    std::vector<std::string> MenuItems()
+    {
+        std::vector<std::string> items;
+        HMENU menu = pane->BuildContextMenu();
+        for (int k = 0; k < ::GetMenuItemCount(menu); ++k) {
+            char16_t caption[64] = {};
+            ::GetMenuStringW(menu, UINT(k), caption, 64, MF_BYPOSITION);
+            items.push_back(std::to_string(::GetMenuItemID(menu, k)) + " " + CString(caption).ToUtf8());
+        }
+        ::DestroyMenu(menu);
+        return items;
+    }
     void Select(std::initializer_list<int> rows)
     {
         for (int row = 0; row < pane->List().GetItemCount(); ++row)
@@ -310,11 +324,12 @@ TEST_F(BreakpointPane, EnableDisableAllEnablesTheUntickedOrDisablesAll)
 {
     for (int line : {1, 2, 3})
         pane->AddBreakpointNode(form, line, true);
-    EXPECT_EQ(std::u16string(pane->EnableAllCaption()), u"Disable All Breakpoints");
+    EXPECT_EQ(MenuItems(), (std::vector<std::string>{"34302 Go To So&urce", "0 ", "34303 &Delete", "34304 Delete &All",
+                                                     "0 ", "34305 E&nable/Disable", "34306 Disable All Breakpoints"}));
     pane->RunCommand(kCmdEnableDisableAllBreakpoints);
     for (int row = 0; row < 3; ++row)
         EXPECT_FALSE(pane->List().GetCheck(row)) << row;
-    EXPECT_EQ(std::u16string(pane->EnableAllCaption()), u"&Enable/Disable All");
+    EXPECT_EQ(MenuItems().back(), "34306 &Enable/Disable All");
 
     pane->SetRowEnabled(0, 1);
     pane->SetRowEnabled(1, 1);
