@@ -10,6 +10,9 @@
 #include "lumide/debugger/ui/CBarCallStack.h"
 #include "lumide/debugger/ui/CBarDebug.h"
 #include "lumide/debugger/ui/CBarDebugValues.h"
+#include "lumide/base/IdeState.h"
+#include "lumide/datafiles/DataFiles.h"
+#include "lumide/formdesigner/quickview/FormViewQuickView.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/CommandRouting.h"
@@ -43,6 +46,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lumide {
 namespace debugassembly {
@@ -178,6 +182,13 @@ public:
     LaunchProject Project() override { return m_launch.Project(); }
     int RunQuickView(const std::string& arguments, plat::ProcessId* started) override
     {
+        // A form's quick view hands its argument vector, each argument kept
+        // as it is; the controller's text of it is for reading only.
+        if (!m_formArguments.empty()) {
+            const std::vector<std::string> vector = std::move(m_formArguments);
+            m_formArguments.clear();
+            return lumide::RunQuickView(m_launch, vector, 1, started);
+        }
         return lumide::RunQuickView(m_launch, arguments, 1, started);
     }
     void ShowErrorBox(const std::string& title, const std::string& text, uint32_t iconFlags) override
@@ -326,7 +337,7 @@ public:
                 return false;
             view = OpenFormView(path);
         }
-        return view != nullptr && view->QuickView(1, 0) == 1;
+        return view != nullptr && RunFormQuickView(view, 1, 0) == 1;
     }
     void SaveLayout(int layout) override
     {
@@ -484,9 +495,50 @@ private:
     CBarBreakpoint* Breakpoints() { return FramePane<CBarBreakpoint>(kBreakpointsPaneId); }
 
     FrameLaunchHost m_launch;
+
+public:
+    // The form quick view's end in the frame (FrameQuickView below).
+    ILaunchHost& Launch() { return m_launch; }
+    std::vector<std::string> m_formArguments;
 };
 
 FrameDebugger g_debugger;
+
+// The frame's end of a form's quick view: the project and its generate
+// folder, the generator, the runtime's start and the debugger's.
+class FrameQuickView : public quickview::QuickViewPort {
+public:
+    explicit FrameQuickView(const std::string& form) : m_form(form) {}
+    std::string GeneratedScriptPath() override { return ToGeneratedScriptPath(g_debugger, m_form); }
+    // The application's generation generates the form with it.
+    void GenerateForm() override { (void)RouteGenerateCommand(kCmdGenerateApplication, CN_COMMAND, nullptr, nullptr); }
+    int GeneratorState() override
+    {
+        IStartedProcess* generator = FrameGenerator();
+        return generator != nullptr && generator->RunningProcessId() > 0 ? int(generator->RunningProcessId()) : -1;
+    }
+    Cy_XString EmptyApplicationDefinitionPath() override { return DataFilePath(kEmptyAdlFileName); }
+    LaunchProject Project() override { return g_debugger.Launch().Project(); }
+    ILaunchHost* LaunchHost() override { return &g_debugger.Launch(); }
+    int DebugPort() override { return m_port = CQDDebugCtrl::FindFreePort(); }
+    bool StartUnderDebugger(const std::vector<std::string>& arguments) override
+    {
+        CBarDebug* pane = g_debugger.DebugPaneWindow();
+        if (pane == nullptr || pane->IsDebugging())
+            return false;
+        std::string text;
+        for (const std::string& argument : arguments)
+            text += (text.empty() ? "" : " ") + argument;
+        g_debugger.m_formArguments = arguments;
+        pane->StartDebugging(text, m_port, 1);
+        g_debugger.m_formArguments.clear();
+        return pane->IsDebugging();
+    }
+
+private:
+    std::string m_form;
+    int m_port = 0;
+};
 
 // The frame's Debug menu to its debug pane.
 class DebugCommands : public ICommandOwnerTarget {
@@ -564,6 +616,14 @@ void InstallDebuggerCommands(CMainFrame& frame)
 {
     frame.SetCommandOwner(CommandOwner::DebugPane, &g_commands);
     frame.SetCommandOwner(CommandOwner::BreakpointPane, &g_breakpointCommands);
+}
+
+int RunFormQuickView(CFormDesignView* view, int debug, int askVariables)
+{
+    if (view == nullptr)
+        return 0;
+    debugassembly::FrameQuickView frame(view->GetFilePath().ToUtf8());
+    return quickview::QuickViewOfForm(view, &frame, debug, askVariables);
 }
 
 ScriptBreakpoints* FrameBreakpointPane()

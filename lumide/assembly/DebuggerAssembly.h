@@ -11,6 +11,7 @@
 
 #include "platform/window/WinDef.h"
 
+class CFormDesignView;
 class CMainFrame;
 
 namespace lumide {
@@ -34,6 +35,9 @@ void InstallDebuggerCommands(CMainFrame& frame);
 
 // The frame's debug pane; null before its pane is made.
 debugger::CBarDebug* FrameDebugPane(CMainFrame& frame);
+// The form's quick view through the frame (debug 1: under the debugger);
+// 1 when the runtime started. What the form views' script page answers.
+int RunFormQuickView(CFormDesignView* view, int debug, int askVariables);
 // The main frame's breakpoints pane as the form views tell it of their
 // script editors; null before it is made.
 ScriptBreakpoints* FrameBreakpointPane();

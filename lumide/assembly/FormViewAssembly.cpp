@@ -503,6 +503,10 @@ class FrameScriptPage : public lumide::ScriptPageSite {
 public:
     CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
     lumide::ScriptBreakpoints* BreakpointPane() override { return lumide::FrameBreakpointPane(); }
+    int QuickView(CFormDesignView* view, int debug, int askVariables) override
+    {
+        return lumide::RunFormQuickView(view, debug, askVariables);
+    }
     bool IsProjectPaneWindow(HWND window) override
     {
         CBarProject* pane = ProjectPane();

@@ -47,8 +47,9 @@ def environment(home):
     return env
 
 
-def runtimes(marker):
-    """The runtime processes whose command line holds marker."""
+def runtimes(marker, lines=None):
+    """The runtime processes whose command line holds marker; lines (when
+    given) takes each one's arguments."""
     found = []
     for pid in os.listdir("/proc"):
         if not pid.isdigit():
@@ -58,19 +59,22 @@ def runtimes(marker):
                 if f.read().strip() != "lumetra":
                     continue
             with open("/proc/%s/cmdline" % pid, "rb") as f:
-                if marker.encode() in f.read():
+                line = f.read()
+                if marker.encode() in line:
                     found.append(pid)
+                    if lines is not None:
+                        lines.append(line.decode(errors="replace").split("\0"))
         except OSError:
             pass
     return found
 
 
-def signal_when_the_runtime_ends(marker, signal, stop):
+def signal_when_the_runtime_ends(marker, signal, stop, lines):
     """Writes signal once a runtime of marker has run and none is left (the
     headless IDE's clock is its own, so the end is waited for as a file)."""
     seen = False
     while not stop.is_set():
-        alive = bool(runtimes(marker))
+        alive = bool(runtimes(marker, lines))
         seen = seen or alive
         if seen and not alive:
             open(signal, "w").close()
@@ -104,8 +108,9 @@ class DebugDrive(unittest.TestCase):
 
     def drive(self, steps):
         stop = threading.Event()
+        self.started = []
         watcher = threading.Thread(target=signal_when_the_runtime_ends,
-                                   args=(self.home, os.path.join(self.work, "ended"), stop))
+                                   args=(self.home, os.path.join(self.work, "ended"), stop, self.started))
         watcher.start()
         try:
             return subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env, capture_output=True, text=True,
@@ -152,6 +157,19 @@ class DebugDrive(unittest.TestCase):
         self.assertIn('filename="%s/"' % self.project, store)
         self.assertIn("total+i", store)
         self.assertNotIn("<Breakpoint ", store)
+
+    def test_f6_debugs_the_form_of_the_view(self):
+        """Start Form Debugging runs the view's form alone (its quick view)
+        under the debugger, in the debugging layout."""
+        steps = self.OPENING + ["layout", "answer", "yes", "key", "F6", "wait", "ended", "settle", "layout", "quit"]
+        run = self.drive(steps)
+        self.assertEqual(run.returncode, 0, run.stderr[-3000:])
+        forms = [line for line in self.started if "-D" in line and any(a.endswith("::calc.jfdl") for a in line)]
+        self.assertTrue(forms, self.started)
+        arguments = forms[0]
+        port = arguments[arguments.index("-D") + 1]
+        self.assertTrue(port.isdigit() and int(port) > 0, arguments)
+        self.assertIn("-i", arguments)
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
