@@ -57,6 +57,7 @@ CBarDebug::CBarDebug(DebuggerHost& host, DebugPaneSite& site, std::unique_ptr<ID
 CBarDebug::~CBarDebug()
 {
     m_closing = true;
+    m_callWindow = nullptr;
     if (m_hWnd != nullptr)
         DestroyWindow();
     EndAndJoin();
@@ -86,6 +87,13 @@ void CBarDebug::OnDebugEnd()
     m_host.EnablePane(DebugPane::Watch, true);
     m_site.SaveLayout(kDebugLayoutId);
     m_site.LoadLayout(kNormalLayoutId);
+}
+
+BOOL CBarDebug::OnInitDialog()
+{
+    const BOOL result = CBarMessage::OnInitDialog();
+    m_callWindow = m_hWnd;
+    return result;
 }
 
 bool CBarDebug::MayStep()
@@ -288,8 +296,8 @@ void CBarDebug::RunOnUiThread(const std::function<void()>& call)
         return;
     }
     // Without the window (the pane closing) nothing runs off its thread.
-    if (m_hWnd != nullptr)
-        ::SendMessageW(m_hWnd, kMsgRunCall, 0, reinterpret_cast<LPARAM>(&call));
+    if (const HWND window = m_callWindow)
+        ::SendMessageW(window, kMsgRunCall, 0, reinterpret_cast<LPARAM>(&call));
 }
 
 LRESULT CBarDebug::OnRunCall(WPARAM, LPARAM lParam)

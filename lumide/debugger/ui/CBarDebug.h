@@ -17,6 +17,7 @@
 #include "lumide/debugger/core/CQDDebugCtrl.h"
 #include "lumide/panes/output/CBarMessage.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,6 +97,8 @@ public:
     // on that thread.
     void RunOnUiThread(const std::function<void()>& call);
 
+    BOOL OnInitDialog() override;
+
     int RestartFlag() const { return m_restart; }
     const std::string& FormPath() const { return m_formPath; }
     // The runs whose end this pane has handled.
@@ -120,6 +123,8 @@ private:
     std::string m_formPath;
     int m_endedRuns = 0;
     DWORD m_uiThread = 0;
+    // The window other threads hand their calls to; null once it goes.
+    std::atomic<HWND> m_callWindow{nullptr};
     bool m_closing = false;
 };
 
