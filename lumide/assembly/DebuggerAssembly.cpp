@@ -616,6 +616,20 @@ void InstallDebuggerCommands(CMainFrame& frame)
 {
     frame.SetCommandOwner(CommandOwner::DebugPane, &g_commands);
     frame.SetCommandOwner(CommandOwner::BreakpointPane, &g_breakpointCommands);
+    frame.SetProjectPanesHook([](CMainFrame::ProjectStage stage) {
+        auto* breakpoints = debugassembly::FramePane<debugger::CBarBreakpoint>(kBreakpointsPaneId);
+        auto* watches = debugassembly::FramePane<debugger::CBarDebugWatch>(kWatchPaneId);
+        if (stage == CMainFrame::ProjectStage::Closing) {
+            if (watches != nullptr)
+                watches->SaveWatches();
+            return;
+        }
+        // The lists of the project opened, or none after it closed.
+        if (breakpoints != nullptr)
+            breakpoints->ResetProject();
+        if (watches != nullptr)
+            watches->LoadWatches();
+    });
 }
 
 int RunFormQuickView(CFormDesignView* view, int debug, int askVariables)

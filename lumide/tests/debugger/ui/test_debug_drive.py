@@ -158,6 +158,18 @@ class DebugDrive(unittest.TestCase):
         self.assertIn("total+i", store)
         self.assertNotIn("<Breakpoint ", store)
 
+    def test_the_next_session_keeps_the_breakpoint_and_the_watch(self):
+        """A breakpoint and a watch set in one session are the project's in
+        the next: F5 alone stops on the breakpoint, the watch evaluated."""
+        first = self.drive(self.OPENING + ["click", "page:Script", "settle", "click", "canvas@60,109", "key", "F9",
+                                           "settle", "command", "3909", "settle", "click", "frame@70,603", "key",
+                                           "F2", "type", "total+i", "key", "ENTER", "settle", "quit"])
+        self.assertEqual(first.returncode, 0, first.stderr[-3000:])
+        second = self.drive(["open", "prj/start.jadl", "settle", "answer", "yes", "key", "F5", "run", "3000",
+                             "settle", "command", "3909", "settle", "png", "next_session_watch.png", "quit"])
+        self.assertEqual(second.returncode, 0, second.stderr[-3000:])
+        self.picture("next_session_watch.png")
+
     def test_f6_debugs_the_form_of_the_view(self):
         """Start Form Debugging runs the view's form alone (its quick view)
         under the debugger, in the debugging layout."""
