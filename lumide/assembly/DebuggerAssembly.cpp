@@ -35,6 +35,7 @@
 #include "lumide/views/adl/CAdlSourceView.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/base/CQDView.h"
+#include "lumide/views/text/CTextView.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/object/CCmdUI.h"
@@ -320,13 +321,27 @@ public:
         path = view->GetFilePath().ToUtf8();
         return true;
     }
+    // A form's script page while it shows; a script text view's or an
+    // application definition's script view's editor.
     CLumcodeedit* ActiveScriptEditor(std::string& path) override
     {
-        CFormDesignView* view = debugassembly::ActiveFormView();
-        if (view == nullptr || view->CurrentPageTab() != kScriptPage || !view->ScriptEditor().GetSafeHwnd())
+        CMainFrame* frame = GetMainFrame();
+        CMDIChildWnd* child = frame != nullptr ? frame->MDIGetActive() : nullptr;
+        CView* active = child != nullptr ? child->GetActiveView() : nullptr;
+        if (auto* form = dynamic_cast<CFormDesignView*>(active)) {
+            if (form->CurrentPageTab() != kScriptPage || !form->ScriptEditor().GetSafeHwnd())
+                return nullptr;
+            path = form->GetFilePath().ToUtf8();
+            return &form->ScriptEditor();
+        }
+        if (dynamic_cast<CTextView*>(active) == nullptr && dynamic_cast<CAdlScriptView*>(active) == nullptr)
+            return nullptr;
+        auto* view = static_cast<CQDView*>(active);
+        CLumcodeedit* editor = view->GetEditor(0);
+        if (editor == nullptr || !editor->GetSafeHwnd())
             return nullptr;
         path = view->GetFilePath().ToUtf8();
-        return &view->ScriptEditor();
+        return editor;
     }
     bool QuickViewFormForDebugging(const std::string& path) override
     {
