@@ -10,7 +10,10 @@ steps to the loop's line, Shift+F11 steps out (and meets the breakpoint
 again), F9 clears it and F5 runs the script to its end, after which the
 normal layout is back. The pictures at the stop and after the step are
 the committed ones (drawn with lumcore/tests/fonts/fonts.conf), and the
-line-marker store keeps the watch for the project.
+line-marker store keeps the watch for the project. Besides: Restart stops
+again in a new run, the next session keeps the breakpoint and the watch,
+F6 debugs the view's form alone, and the same stop comes by real X input
+on GTK.
 
     test_debug_drive.py DRIVE LIBRARY_FOLDER
 Set LUM_WRITE_EXPECTED=1 to write the pictures anew.
@@ -69,17 +72,20 @@ def runtimes(marker, lines=None):
     return found
 
 
-def signal_when_the_runtime_ends(marker, signal, stop, lines):
-    """Writes signal once a runtime of marker has run and none is left (the
-    headless IDE's clock is its own, so the end is waited for as a file)."""
-    seen = False
+def signal_the_runtimes_ends(marker, folder, stop, lines):
+    """Writes folder/endedN as the Nth runtime of marker ends (the headless
+    IDE's clock is its own, so an end is waited for as a file)."""
+    alive = set()
+    ends = 0
     while not stop.is_set():
-        alive = bool(runtimes(marker, lines))
-        seen = seen or alive
-        if seen and not alive:
-            open(signal, "w").close()
-            return
-        time.sleep(0.05)
+        now = set(runtimes(marker, lines))
+        # By process: a restart's new runtime may start before the old one
+        # is seen gone.
+        for _ in alive - now:
+            ends += 1
+            open(os.path.join(folder, "ended%d" % ends), "w").close()
+        alive = now
+        time.sleep(0.02)
 
 
 def bottom_group(layout):
@@ -109,8 +115,7 @@ class DebugDrive(unittest.TestCase):
     def drive(self, steps):
         stop = threading.Event()
         self.started = []
-        watcher = threading.Thread(target=signal_when_the_runtime_ends,
-                                   args=(self.home, os.path.join(self.work, "ended"), stop, self.started))
+        watcher = threading.Thread(target=signal_the_runtimes_ends, args=(self.home, self.work, stop, self.started))
         watcher.start()
         try:
             return subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env, capture_output=True, text=True,
@@ -119,9 +124,9 @@ class DebugDrive(unittest.TestCase):
             stop.set()
             watcher.join()
 
-    def picture(self, name):
+    def picture(self, name, expected_name=None):
         written = os.path.join(self.work, name)
-        expected = os.path.join(EXPECTED, name)
+        expected = os.path.join(EXPECTED, expected_name or name)
         if os.environ.get("LUM_WRITE_EXPECTED"):
             shutil.copyfile(written, expected)
         with open(written, "rb") as a, open(expected, "rb") as b:
@@ -141,7 +146,7 @@ class DebugDrive(unittest.TestCase):
                  "command", "3908", "settle", "png", "stop_variables.png",
                  "key", "F10", "run", "1000", "settle", "command", "3909", "settle", "png", "step_watch.png",
                  "key", "shift+F11", "run", "1000", "settle",
-                 "key", "F9", "key", "F5", "wait", "ended", "settle", "layout", "output", "quit"]
+                 "key", "F9", "key", "F5", "wait", "ended1", "settle", "layout", "output", "quit"]
         run = self.drive(steps)
         self.assertEqual(run.returncode, 0, run.stderr[-3000:])
         layouts = [line[len("layout="):] for line in run.stdout.splitlines() if line.startswith("layout=")]
@@ -170,10 +175,28 @@ class DebugDrive(unittest.TestCase):
         self.assertEqual(second.returncode, 0, second.stderr[-3000:])
         self.picture("next_session_watch.png")
 
+    def test_restart_ends_the_run_and_stops_again_in_a_new_one(self):
+        """Restart ends the runtime, waits for the run's end and starts the
+        project again, which stops on the breakpoint as the first run did;
+        Stop Debugging then brings the normal layout back."""
+        steps = self.OPENING + ["layout", "click", "page:Script", "settle", "click", "canvas@60,109", "key", "F9",
+                                "settle", "answer", "yes", "key", "F5", "run", "3000", "settle",
+                                "command", "33021", "run", "3000", "settle", "command", "3908", "settle",
+                                "png", "restart_variables.png", "command", "33020", "wait", "ended2", "settle",
+                                "layout", "quit"]
+        run = self.drive(steps)
+        self.assertEqual(run.returncode, 0, run.stderr[-3000:])
+        ports = {line[line.index("-D") + 1] for line in self.started if "-D" in line}
+        self.assertEqual(len(ports), 2, self.started)
+        self.picture("restart_variables.png", "stop_variables.png")
+        layouts = [line[len("layout="):] for line in run.stdout.splitlines() if line.startswith("layout=")]
+        self.assertIn("3903", bottom_group(layouts[-1]))
+        self.assertNotIn("3912", bottom_group(layouts[-1]))
+
     def test_f6_debugs_the_form_of_the_view(self):
         """Start Form Debugging runs the view's form alone (its quick view)
         under the debugger, in the debugging layout."""
-        steps = self.OPENING + ["layout", "answer", "yes", "key", "F6", "wait", "ended", "settle", "layout", "quit"]
+        steps = self.OPENING + ["layout", "answer", "yes", "key", "F6", "wait", "ended1", "settle", "layout", "quit"]
         run = self.drive(steps)
         self.assertEqual(run.returncode, 0, run.stderr[-3000:])
         forms = [line for line in self.started if "-D" in line and any(a.endswith("::calc.jfdl") for a in line)]
