@@ -14,6 +14,10 @@
 //   --instructions     the same table in instructions, each engine counted
 //                      under callgrind (valgrind on the path), node left out
 //   --count=ENGINE:PROGRAM:PLACE  one run counted (what --instructions runs)
+//   --per-call         instructions per call of a two-argument function and
+//                      of a closure handed to a script helper, ours and
+//                      Duktape, each loop counted under callgrind beside the
+//                      same loop without the call
 //   --micro [...]      the small workloads below under Google Benchmark:
 //                      recursion, arithmetic loops, member get/set, array
 //                      indexing, text append, calls, regular-expression
@@ -687,6 +691,72 @@ int RunPrograms(int rounds, const std::string& chosen)
 }
 
 // --count: the program run once uninstrumented (and checked), then once with
+// ---- Instructions per call ------------------------------------------------
+
+// Call-heavy loops of n iterations ($N in the text), each beside the same
+// loop without the call: under callgrind, (loop - loop without the call) / n
+// is what one call costs an engine, the frame's set-up and release included.
+struct CallProbe {
+    const char* name;
+    const char* text;
+    const char* without;
+};
+const CallProbe kCallProbes[] = {
+    {"two-argument call",
+     "function add(a, b) { return a + b; }\n"
+     "function run(n) { var s = 0; for (var i = 0; i < n; i++) s = add(s, i); return s; }\nrun($N);\n",
+     "function run(n) { var s = 0; for (var i = 0; i < n; i++) s = s + i; return s; }\nrun($N);\n"},
+    {"closure per element",
+     "function visit(a, f) { for (var i = 0; i < a.length; i++) f(a[i], i); }\n"
+     "function run(n) { var a = new Array(); for (var i = 0; i < n; i++) a.push(i);\n"
+     "  var s = 0; visit(a, function (v) { s += v; }); return s; }\nrun($N);\n",
+     "function visit(a, f) { for (var i = 0; i < a.length; i++) a[i]; }\n"
+     "function run(n) { var a = new Array(); for (var i = 0; i < n; i++) a.push(i);\n"
+     "  var s = 0; visit(a, function (v) { s += v; }); return s; }\nrun($N);\n"},
+};
+constexpr int kCallProbeCount = 1000000;
+
+// The text of a probe request "probe<k>.<with|without>": null for another name.
+std::unique_ptr<std::string> CallProbeText(const std::string& name)
+{
+    for (size_t k = 0; k < std::size(kCallProbes); ++k) {
+        const std::string stem = "probe" + std::to_string(k) + ".";
+        if (name.rfind(stem, 0) != 0)
+            continue;
+        const std::string which = name.substr(stem.size());
+        if (which != "with" && which != "without")
+            return nullptr;
+        std::string text = which == "with" ? kCallProbes[k].text : kCallProbes[k].without;
+        text.replace(text.find("$N"), 2, std::to_string(kCallProbeCount));
+        return std::make_unique<std::string>(text);
+    }
+    return nullptr;
+}
+
+// Ours and Duktape, each probe counted with and without its call.
+int RunPerCall(const char* self)
+{
+    std::printf("\n%-22s %14s %14s %13s   (instructions per call, %d calls)\n", "probe", "ours", "duktape",
+                "ours/duktape", kCallProbeCount);
+    for (size_t k = 0; k < std::size(kCallProbes); ++k) {
+        double perCall[2] = {};
+        bool ok = true;
+        for (int e = 0; e < 2 && ok; ++e) {
+            double with = 0, without = 0;
+            const std::string request = std::string(kEngineNames[e]) + ":probe" + std::to_string(k);
+            ok = BenchCountInstructions(self, request + ".with:top", with) &&
+                 BenchCountInstructions(self, request + ".without:top", without);
+            perCall[e] = (with - without) / kCallProbeCount;
+        }
+        if (!ok)
+            std::printf("%-22s callgrind failed\n", kCallProbes[k].name);
+        else
+            std::printf("%-22s %14.0f %14.0f %13.2f\n", kCallProbes[k].name, perCall[0], perCall[1],
+                        perCall[0] / perCall[1]);
+    }
+    return 0;
+}
+
 // callgrind's instrumentation on.
 int CountOne(const std::string& request)
 {
@@ -698,11 +768,12 @@ int CountOne(const std::string& request)
     for (int e = 0; e < kInProcessEngines; ++e)
         if (parts.runner == kEngineNames[e])
             engine = e;
+    const std::unique_ptr<std::string> probe = CallProbeText(parts.program);
     for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
-        if (engine < 0 || parts.program != program.name)
+        if (engine < 0 || (!probe && parts.program != program.name))
             continue;
         std::unique_ptr<ProgramEngine> runner = MakeEngine(engine);
-        std::string answer = runner->Prepare(ScriptBenchProgramText(program, inFunction));
+        std::string answer = runner->Prepare(probe ? *probe : ScriptBenchProgramText(program, inFunction));
         if (!answer.empty() || !runner->Run(answer)) {
             std::fprintf(stderr, "%s\n", answer.c_str());
             return 1;
@@ -758,6 +829,8 @@ int main(int argc, char** argv)
             return CountOne(arg.substr(8));
         if (arg == "--instructions")
             return RunInstructions(argv[0]);
+        if (arg == "--per-call")
+            return RunPerCall(argv[0]);
         if (arg.rfind("--rounds=", 0) == 0)
             rounds = std::max(1, std::atoi(arg.c_str() + 9));
         if (arg.rfind("--programs=", 0) == 0)

@@ -1,8 +1,10 @@
 // Hunts for crashes, hangs, unbounded memory and leaks when a chart's
 // Formats text from a form file or the Source page reaches the chart
 // formats model: the first byte picks a formatid among the text's formats
-// and the second a run of commands (add, copy and add, delete, rename,
-// pick a format, add and delete series); the rest is the text. The chart
+// and the second and third a run of commands (add, copy and add, delete,
+// rename, pick a format, add and delete series, a style edit of a part of
+// the board's background value, the Source page left with the text again);
+// the rest is the text. The chart
 // library's classes live in one design-mode engine kept for the process.
 // Afterwards the written Formats text is read again by the model and
 // names the same formats.
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,26 +52,39 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2)
+    if (size < 3)
         return 0;
-    const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
     Host host;
     ChartFormatsModel model(host, ChartGlobal(), nullptr);
     if (!model.Open(text, "format0" + std::to_string(data[0] % 3)))
         return 0;
-    for (int step = 0, commands = data[1]; step < 4; ++step, commands >>= 2) {
-        switch ((commands + step) % 6) {
+    const char* const parts[] = {"style.background.imageedge", "style.background.color", "style.border.x.y", "style."};
+    for (int step = 0, commands = data[1] | (data[2] << 8); step < 5; ++step, commands >>= 3) {
+        switch ((commands + step) % 8) {
         case 0: (void)model.AddFormat(step % 2 == 1); break;
         case 1: (void)model.DeleteFormat(model.CurrentFormat()); break;
         case 2: (void)model.RenameFormat(step % 2 ? "renamed" : ""); break;
-        case 3: (void)model.SelectFormat(model.FormatIds().back()); break;
+        case 3: (void)model.SelectFormat(model.FormatIds().empty() ? "" : model.FormatIds().back()); break;
         case 4: (void)model.AddSeries(); break;
-        default: model.DeleteSeries(0); break;
+        case 5: model.DeleteSeries(0); break;
+        case 6:
+            (void)model.ApplyStyleChange(model.Control(0), model.ControlElement(0), parts[step % 4],
+                                         text.substr(0, 16), step % 2 ? "mouseover" : "");
+            break;
+        default:
+            (void)model.EnterSource();
+            (void)model.LeaveSource(text);
+            break;
         }
     }
     const std::string written = model.FormatsText();
     ChartFormatsModel again(host, ChartGlobal(), nullptr);
-    if (!again.Open(written, model.CurrentFormat()) || again.FormatIds() != model.FormatIds())
+    // A Source text without formats gets its "default" when opened again.
+    std::vector<std::string> ids = model.FormatIds();
+    if (ids.empty())
+        ids.push_back("default");
+    if (!again.Open(written, model.CurrentFormat()) || again.FormatIds() != ids)
         std::abort();
     return 0;
 }

@@ -37,9 +37,12 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     void* const pendingCall = function->GetPendingArgumentsCall();
     Cy_Object* const held = pendingCall ? nullptr : function->GetCurrentArguments();
     Cy_VariableArray& locals = frame.ownsLocals ? frame.spareLocals : function->GetLocalsOf(frame.argsWhich);
+    // A call with extra arguments left them in args (PendExtraArguments);
+    // otherwise args is empty and every argument is a parameter.
+    const int taken = frame.args.empty() ? frame.callCount : frame.argsTaken;
     frame.tablesUsed = true;
-    frame.args.assign(size_t(frame.callCount), Cy_Variant());
-    for (int k = 0; k < frame.callCount; ++k)
+    frame.args.resize(size_t(frame.callCount));
+    for (int k = 0; k < taken; ++k)
         frame.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
     BindArgumentsObject(frame);
     if (pendingCall != &frame) {
@@ -104,6 +107,22 @@ Frame* CallOfEval(const Frame& eval)
             frame.args[size_t(k)].SetValue(args[k]);
     }
     BindArgumentsObject(frame);
+}
+
+// The arguments of a call whose parameters each took their argument but
+// which passed more than it declares (a callback handed an index it does
+// not name): the extra ones are copied into their slots now, and the
+// arguments object is still made only when asked for. Out of line, as
+// BindArguments.
+[[gnu::noinline]] void PendExtraArguments(Frame& frame, const Cy_Variant* args, int count, int taken)
+{
+    frame.tablesUsed = true;
+    frame.args.resize(size_t(count));
+    for (int k = taken; k < count; ++k)
+        frame.args[size_t(k)].SetValue(args[k]);
+    frame.argsTaken = taken;
+    frame.argsPending = true;
+    frame.argsFunction->SetPendingArguments(&MakePendingArguments, &frame);
 }
 
 // A nested run's spare locals made to fit the names of a running function
@@ -346,6 +365,10 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
         // asked for, by the body or through the function.
         m_f.argsPending = true;
         m_function->SetPendingArguments(&MakePendingArguments, &m_f);
+        return 0;
+    }
+    if (taken == passed) {
+        PendExtraArguments(m_f, args, count, taken);
         return 0;
     }
     BindArguments(m_f, args, count, declared, *table, bound, paramCount);

@@ -85,6 +85,10 @@ namespace {
         function->SetPendingArguments(&MakePendingArguments, &m_f);
         return true;
     }
+    if (taken == std::min(paramCount, count)) {
+        PendExtraArguments(m_f, args, count, taken);
+        return true;
+    }
     BindArguments(m_f, args, count, declared, m_f.spareLocals, declaredCount, paramCount);
     return true;
 }

@@ -130,6 +130,10 @@ struct Frame {
     int argsWhich = 1;
     bool argsPending = false;
     bool argsBound = false;
+    // A pending call that passed more arguments than its parameters took
+    // holds copies of the extra ones in args already; the first argsTaken
+    // slots are its parameters' locals once the object is made.
+    int argsTaken = 0;
 
     Cy_JFunctionObject* running = nullptr;  // whose running flag this frame set
     // The function's own locals when this run is the function's only one and

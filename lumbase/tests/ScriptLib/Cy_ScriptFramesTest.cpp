@@ -122,6 +122,21 @@ TEST(ScriptFrames, ArgumentsAliasTheParametersOfASloppyFunction)
         {"function f(a) { function inner() { return arguments[0]; } return inner(a + 1) + arguments[0]; }\nf(1);", 0,
          "3", 0},
         {"function f(a) { return arguments.callee === f; }\nf(1);", 0, "true", 0},
+        // Arguments past the parameters are copies: a store into one leaves
+        // the local after the parameters alone, and they live as long as
+        // the call, however it reads them (from its body, through the
+        // function, in a recursion's nested runs, from a native's callback).
+        {"function f(a) { a = 5; return '' + arguments[0] + arguments[1] + arguments.length; }\nf(1, 2);", 0, "522",
+         0},
+        {"function f(a) { var b = 3; arguments[1] = 9; return '' + a + b + arguments[1]; }\nf(1, 2);", 0, "139", 0},
+        {"function f(a) { var t = ''; for (var k = 0; k < 200; k++) t += {k: k}.k; return arguments[1].v + t.length; }"
+         "\nfunction g() { return f(1, {v: 7}); }\ng();",
+         0, "497", 0},
+        {"function inner() { return f.arguments[1] + f.arguments[0]; }\nfunction f(a) { return inner(); }\nf(1, 40);", 0,
+         "41", 0},
+        {"function f(n) { if (n > 0) return f(n - 1, 'x' + n) + arguments[1]; return arguments[1]; }\nf(2, 'top');", 0,
+         "x1x2top", 0},
+        {"[3, 1, 2].sort(function (x) { return x - arguments[1]; }).join(',');", 0, "1,2,3", 0},
         // Each run of a recursion has its own.
         {"function f(n) { if (n > 0) f(n - 1); arguments[0] = n * 10; return n; }\nf(3) + ',' + f(0);", 0, "30,0", 0},
     });

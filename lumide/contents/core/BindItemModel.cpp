@@ -6,6 +6,7 @@
 #include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/project/model/names/UniqueNames.h"
 
+#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
@@ -44,6 +45,22 @@ void BindItemModel::SetCreateClasses(std::vector<std::string> classes)
     m_classes = std::move(classes);
 }
 
+Cy_ClassObjectBase* BindItemModel::ClassNamed(const std::string& id) const
+{
+    Cy_PlatformGlobal* global = m_host.DesignGlobal();
+    return global && !id.empty() ? GetClassObjectBase(id.c_str(), nullptr, global, 1) : nullptr;
+}
+
+void BindItemModel::LoadCreateClasses()
+{
+    std::vector<std::string> classes;
+    for (_xmlNode* each = xmlFirstElementChild(FirstChild(m_host.TypeDefinitionRoot(), "Components")); each;
+         each = xmlNextElementSibling(each))
+        if (const std::string id = Attr(each, "id"); IsVisibleObject(ClassNamed(id)))
+            classes.push_back(id);
+    SetCreateClasses(std::move(classes));
+}
+
 void BindItemModel::SetCreatePoint(Cy_Object* container, int x, int y)
 {
     m_container = container;
@@ -63,6 +80,8 @@ void BindItemModel::Open()
 {
     _xmlNode* bind = formbindings::BindElement(m_form, false);
     m_rows.clear();
+    if (m_mode == Create)
+        LoadCreateClasses();
     if (m_mode == Edit)
         for (_xmlNode* item = xmlFirstElementChild(bind); item; item = xmlNextElementSibling(item)) {
             BindRow row;
@@ -237,6 +256,17 @@ const std::string& BindItemModel::PropertyList(int row)
         if (const BindComponent* entry = ComponentNamed(m_rows[size_t(row)].object); entry && entry->component)
             if (std::string names = FilterProperties(entry->component, true); !names.empty())
                 m_propertyList = names;
+    if (m_mode == Create) {
+        // The class's own rows, through an instance that belongs nowhere.
+        m_propertyList.clear();
+        if (Cy_ClassObjectBase* classObject = ClassNamed(m_rows[size_t(row)].object)) {
+            Cy_ObjectPtr instance(classObject->CreateInstanceObject());
+            if (instance) {
+                m_propertyList = FilterProperties(instance.Get(), false);
+                instance->SetParentObject(nullptr);
+            }
+        }
+    }
     return m_propertyList;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CTiFDLItem;
+class Cy_ClassObjectBase;
 class Cy_Object;
 
 namespace lumide::contents {
@@ -58,8 +59,10 @@ public:
 
     void SetComponents(std::vector<BindComponent> components) { m_components = std::move(components); }
     void SetDatasets(std::vector<BindDataset> datasets) { m_datasets = std::move(datasets); }
-    // Create mode: the classes offered, the container (null: the form) and
-    // the drop point.
+    // Create mode: the classes offered (by default, on Open, the visible
+    // component classes that the project's type definition lists and the
+    // design-time engine knows), the container (null: the form) and the
+    // drop point.
     void SetCreateClasses(std::vector<std::string> classes);
     void SetCreatePoint(Cy_Object* container, int x, int y);
 
@@ -97,6 +100,8 @@ public:
 private:
     const BindComponent* ComponentNamed(const std::string& name) const;
     std::string FilterProperties(Cy_Object* component, bool boundTest) const;
+    Cy_ClassObjectBase* ClassNamed(const std::string& id) const;
+    void LoadCreateClasses();
 
     ContentsHost& m_host;
     CTiFDLItem* m_form;

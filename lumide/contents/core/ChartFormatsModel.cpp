@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumdesignmodel/util/TiNames.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 
@@ -30,6 +31,21 @@ using rows::kStyleFlag;
 const char* const kControlClasses[6] = {"ChartBoard", "ChartLegend", "ChartTitle", "ChartAxis", "ChartAxis", "ChartAxis"};
 const char* const kControlElements[6] = {"ChartBoard", "ChartLegend", "ChartTitle", "ChartAxis", "ChartAxis", "ChartAxis"};
 
+// The text comes from the form file or the Source page.
+constexpr size_t kMaxFormatsBytes = formclipboard::kMaxClipboardUnits * 3;
+
+DocPtr ParseFormats(const std::string& text)
+{
+    if (text.size() > kMaxFormatsBytes)
+        return DocPtr(nullptr, FreeDoc);
+    return DocPtr(CyXmlReadMemory(text.c_str(), int(text.size()), "noname.xml"), FreeDoc);
+}
+
+bool IsNormalState(const std::string& state)
+{
+    return state.empty() || CompareStrNoCase(state.c_str(), "enabled") == 0;
+}
+
 std::string NumberedName(const char* base, const std::vector<std::string>& taken)
 {
     for (int i = 0;; ++i) {
@@ -40,7 +56,94 @@ std::string NumberedName(const char* base, const std::vector<std::string>& taken
     }
 }
 
+// A plain property's text; none for an unset value (the engine would
+// print "undefined").
+std::string PlainText(Cy_Object* object, const char* name)
+{
+    Cy_Variant value;
+    if (object->GetProperty(Cy_XString(name), value) < 0 || value.Deref().IsEmptyOrNull())
+        return std::string();
+    return value.ToString().GetString();
+}
+
+// The value object of a style property in a state; null when none.
+Cy_Object* StyleValueObject(Cy_Object* object, const std::string& name, const std::string& pseudo)
+{
+    Cy_Variant read;
+    if (GetObjProperty(object, name.c_str(), read, pseudo.c_str()) < 0 || read.Deref().GetTag() != CY_VT_OBJECT)
+        return nullptr;
+    return read.Deref().ToObject();
+}
+
+// The style value of parts[1] in the state with the last part set on the
+// value object the path names: the value's text. A state that holds no
+// value of its own starts from the normal state's. The value object is put
+// back as it was; the object takes the new text through its style.
+bool CompoundStyleValue(Cy_Object* object, const std::vector<std::string>& parts, const std::string& pseudo,
+                        std::string& value)
+{
+    Cy_Object* top = StyleValueObject(object, parts[1], pseudo);
+    if (!top && !pseudo.empty())
+        top = StyleValueObject(object, parts[1], std::string());
+    if (!CyObjectAs<Cy_PropertyValue_Interface>(top))
+        return false;
+    Cy_XString saved;
+    (void)top->Save(saved, Cy_XString(" "));
+    Cy_Object* holder = top;
+    for (size_t i = 2; holder && i + 1 < parts.size(); ++i) {
+        Cy_Variant inner;
+        holder = holder->GetProperty(Cy_XString(parts[i].c_str()), inner) >= 0 && inner.Deref().GetTag() == CY_VT_OBJECT
+                     ? inner.Deref().ToObject()
+                     : nullptr;
+    }
+    std::string given = value;
+    // One edge size stands for both.
+    if (CompareStrNoCase(parts.back().c_str(), "imageedge") == 0 && !given.empty() &&
+        given.find(',') == std::string::npos && given.find(' ') == std::string::npos)
+        given += "," + given;
+    bool took = holder && holder->SetProperty(Cy_XString(parts.back().c_str()), Cy_Variant(Cy_XString(given.c_str()))) >= 0;
+    Cy_XString text;
+    took = took && top->Save(text, Cy_XString(" ")) >= 0;
+    (void)top->Load(saved, Cy_XString(" "));
+    if (took)
+        value = text.GetString();
+    return took;
+}
+
 }  // namespace
+
+std::vector<ChartStatusEntry> ChartStatusEntries(Cy_Object* object)
+{
+    std::vector<ChartStatusEntry> entries;
+    auto* visual = CyObjectAs<Cy_VisualObject>(object);
+    const _MAP_OBJSTATUS_INFO* table = visual ? visual->GetObjStatusMap() : nullptr;
+    for (int i = 0; table && i < visual->GetObjStatusMapCount(); ++i) {
+        ChartStatusEntry entry;
+        entry.code = table[i].statusValue == 0 ? 1 : table[i].statusValue;
+        entry.name = entry.code == 1 ? std::string() : Cy_CSSObject::GetPseudoString(entry.code).GetString();
+        if (entry.name.empty()) {
+            entry.name = "enabled";
+            entry.code = 1;
+        }
+        if (std::none_of(entries.begin(), entries.end(), [&](const ChartStatusEntry& e) { return e.code == entry.code; }))
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+int ChartCurrentStatus(Cy_Object* object)
+{
+    auto* visual = CyObjectAs<Cy_VisualObject>(object);
+    const int code = visual ? visual->GetCurPseudo() : 0;
+    return code == 0 ? 1 : code;
+}
+
+std::string ChooseChartStatus(Cy_Object* object, const ChartStatusEntry& entry)
+{
+    if (auto* visual = CyObjectAs<Cy_VisualObject>(object))
+        (void)visual->ApplyPseudoClass(entry.code);
+    return entry.name.empty() ? "enabled" : entry.name;
+}
 
 std::vector<std::string> SplitPropertyPath(const std::string& id)
 {
@@ -107,6 +210,11 @@ void WriteObjectNode(_xmlNode* element, Cy_Object* object)
 {
     if (!element || !object)
         return;
+    // What a fresh instance of the class reads is its default too: an axis
+    // reads 0 for a bound it does not have, and that text written would
+    // set the bound.
+    Cy_ClassObjectBase* classObject = object->GetClassObjectBase();
+    Cy_ObjectPtr fresh(classObject ? classObject->CreateInstanceObject() : nullptr);
     const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
     for (int i = 0; i < CyObjMapCount(map); ++i) {
         const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
@@ -114,13 +222,13 @@ void WriteObjectNode(_xmlNode* element, Cy_Object* object)
         if (!name || !isVisibleProp(&row, false) || (row->info.flags & (kStyleFlag | kReadOnlyFlag)) ||
             std::strcmp(name, "id") == 0)
             continue;
-        Cy_Variant value;
-        if (object->GetProperty(Cy_XString(name), value) < 0)
-            continue;
-        const std::string text = value.ToString().GetString();
-        if (!text.empty() && text != (row->info.defaultText ? row->info.defaultText : ""))
+        const std::string text = PlainText(object, name);
+        if (!text.empty() && text != (row->info.defaultText ? row->info.defaultText : "") &&
+            (!fresh || text != PlainText(fresh.Get(), name)))
             SetAttr(element, name, text);
     }
+    if (fresh)
+        fresh->SetParentObject(nullptr);
     if (auto* visual = CyObjectAs<Cy_VisualObject>(object); visual && visual->GetObjStatusMapCount() > 0)
         SetAttr(element, "style", MakeStyleText(object));
 }
@@ -137,10 +245,7 @@ _xmlNode* ChartFormatsModel::FormatsNode() const { return m_doc ? xmlDocGetRootE
 bool ChartFormatsModel::Open(const std::string& formatsText, const std::string& formatId)
 {
     Clear();
-    // The text comes from the form file or the Source page.
-    if (formatsText.size() > formclipboard::kMaxClipboardUnits * 3)
-        return false;
-    m_doc.reset(CyXmlReadMemory(formatsText.c_str(), int(formatsText.size()), "noname.xml"));
+    m_doc = ParseFormats(formatsText);
     _xmlNode* formats = FormatsNode();
     if (!formats)
         return false;
@@ -149,6 +254,38 @@ bool ChartFormatsModel::Open(const std::string& formatsText, const std::string& 
     m_current = formatId;
     if (!FormatNamed(m_current))
         m_current = Attr(FirstChild(formats, "Format"), "id");
+    LoadCurrentFormat();
+    return true;
+}
+
+std::string ChartFormatsModel::EnterSource()
+{
+    Clear();
+    return FormatsText();
+}
+
+bool ChartFormatsModel::LeaveSource(const std::string& text)
+{
+    DocPtr parsed = ParseFormats(text);
+    if (!parsed || !xmlDocGetRootElement(parsed.get())) {
+        std::string message = "The text is too large.";
+        if (text.size() <= kMaxFormatsBytes) {
+            Cy_XString last;
+            (void)Cy_XmlDoc::GetLastErrorMsg(last);
+            message = last.GetString();
+        }
+        m_host.ShowMessage(message, "Error", 0x10);
+        return false;
+    }
+    // Another root would take the place of the chart's Formats.
+    if (xmlStrcmp(xmlDocGetRootElement(parsed.get())->name, X("Formats")) != 0) {
+        m_host.ShowMessage("<Formats> tag does not match.", "Error", 0x10);
+        return false;
+    }
+    Clear();
+    m_doc = std::move(parsed);
+    if (!FormatNamed(m_current))
+        m_current = Attr(FirstChild(FormatsNode(), "Format"), "id");
     LoadCurrentFormat();
     return true;
 }
@@ -171,7 +308,7 @@ _xmlNode* ChartFormatsModel::FormatNamed(const std::string& id) const
 
 bool ChartFormatsModel::SelectFormat(const std::string& id)
 {
-    if (!FormatNamed(id))
+    if (m_readOnly || !FormatNamed(id))
         return false;
     m_current = id;
     LoadCurrentFormat();
@@ -261,7 +398,7 @@ _xmlNode* ChartFormatsModel::SeriesElement(int index) const
 std::string ChartFormatsModel::AddFormat(bool copyCurrent)
 {
     _xmlNode* formats = FormatsNode();
-    if (!formats)
+    if (!formats || m_readOnly)
         return std::string();
     _xmlNode* current = FormatNamed(m_current);
     _xmlNode* fresh = copyCurrent && current ? xmlDocCopyNode(current, m_doc.get(), 1)
@@ -280,7 +417,7 @@ std::string ChartFormatsModel::AddFormat(bool copyCurrent)
 
 bool ChartFormatsModel::DeleteFormat(const std::string& formatInUse)
 {
-    if (FormatIds().size() < 2)
+    if (m_readOnly || FormatIds().size() < 2)
         return false;
     if (m_current == formatInUse &&
         !m_host.AskYesNo("This format is being used. Do you want to delete?", "Confirm"))
@@ -295,6 +432,8 @@ bool ChartFormatsModel::DeleteFormat(const std::string& formatInUse)
 std::string ChartFormatsModel::RenameFormat(const std::string& name)
 {
     std::string message;
+    if (m_readOnly)
+        return "The chart contents are read-only.";
     if (name.empty()) {
         message = "ID is empty. Enter ID";
         m_host.ShowMessage(message, "Warning", 0x30);
@@ -320,7 +459,7 @@ std::string ChartFormatsModel::RenameFormat(const std::string& name)
 std::string ChartFormatsModel::AddSeries()
 {
     _xmlNode* format = FormatNamed(m_current);
-    if (!format)
+    if (!format || m_readOnly)
         return std::string();
     std::vector<std::string> taken;
     for (int i = 0; i < SeriesCount(); ++i)
@@ -344,16 +483,28 @@ std::string ChartFormatsModel::AddSeries()
 
 void ChartFormatsModel::DeleteSeries(int index)
 {
-    if (index < 0 || index >= SeriesCount())
+    if (m_readOnly || index < 0 || index >= SeriesCount())
         return;
     Drop(SeriesElement(index));
     m_series.erase(m_series.begin() + index);
 }
 
+bool ChartFormatsModel::RenameSeries(int index, const std::string& name)
+{
+    _xmlNode* element = index >= 0 && index < SeriesCount() ? SeriesElement(index) : nullptr;
+    if (m_readOnly || !element || name.empty())
+        return false;
+    for (int i = 0; i < SeriesCount(); ++i)
+        if (i != index && Attr(SeriesElement(i), "id") == name)
+            return false;
+    SetAttr(element, "id", name);
+    return true;
+}
+
 bool ChartFormatsModel::SetPlainProperty(Cy_Object* object, _xmlNode* element, const std::string& name,
                                          const std::string& value)
 {
-    if (!object || !element)
+    if (m_readOnly || !object || !element)
         return false;
     // The object first: a value it refuses never reaches the element.
     if (object->SetProperty(Cy_XString(name.c_str()), Cy_Variant(Cy_XString(value.c_str()))) < 0)
@@ -366,9 +517,13 @@ bool ChartFormatsModel::ApplyStyleChange(Cy_Object* object, _xmlNode* element, c
                                          const std::string& value, const std::string& state)
 {
     const std::vector<std::string> parts = SplitPropertyPath(id);
-    if (!object || !element || parts.size() < 2)
+    if (m_readOnly || !object || !element || parts.size() < 2)
         return false;
-    const std::string text = MakeStyleText(object, parts[1], state, value);
+    const std::string pseudo = IsNormalState(state) ? std::string() : state;
+    std::string styleValue = value;
+    if (parts.size() >= 3 && !CompoundStyleValue(object, parts, pseudo, styleValue))
+        return false;
+    const std::string text = MakeStyleText(object, parts[1], pseudo, styleValue);
     if (object->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString(text.c_str()))) < 0)
         return false;
     // The element keeps the text the object was given: the object answers

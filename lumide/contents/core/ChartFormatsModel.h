@@ -17,6 +17,11 @@
 // over all its states ("p:1; :mouseover {p:2;}"). A plain property is set
 // on the object first and written into the element only when the object
 // took it.
+//
+// The Source page edits the whole `Formats` text: entering it releases the
+// pages' objects, leaving it (or OK on it) parses the text, which then
+// becomes the working document. In read-only mode nothing is edited and
+// the format tabs do not reload the pages.
 #pragma once
 
 #include "lumide/contents/core/ContentsXml_p.h"
@@ -41,6 +46,21 @@ std::string MakeStyleText(Cy_Object* object, const std::string& overrideName = s
 // The object's property attributes and style written into the element.
 void WriteObjectNode(_xmlNode* element, Cy_Object* object);
 
+// An entry of the status combo: a state's name and code.
+struct ChartStatusEntry {
+    std::string name;
+    int code = 1;
+};
+
+// The states of a visual object's status table ("enabled" with code 1 for
+// the normal one), none for another object.
+std::vector<ChartStatusEntry> ChartStatusEntries(Cy_Object* object);
+// The state the object shows (1 when none).
+int ChartCurrentStatus(Cy_Object* object);
+// A state chosen in the combo: the object takes it; the answer is the
+// state name the grid reads its rows in ("enabled" for an empty one).
+std::string ChooseChartStatus(Cy_Object* object, const ChartStatusEntry& entry);
+
 class ChartFormatsModel {
 public:
     // The six controls of a format, in their order.
@@ -58,6 +78,11 @@ public:
     const std::string& CurrentFormat() const { return m_current; }
     bool SelectFormat(const std::string& id);
 
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool ReadOnly() const { return m_readOnly; }
+    // The format tabs' context menu opens only for an editable document.
+    bool CanOpenFormatMenu() const { return !m_readOnly && FormatsNode(); }
+
     // Format commands; the new format becomes current.
     std::string AddFormat(bool copyCurrent);
     // False when the format in use was to go and the user said Cancel, or
@@ -74,13 +99,27 @@ public:
     _xmlNode* SeriesElement(int index) const;
     std::string AddSeries();
     void DeleteSeries(int index);
+    // A series entry renamed in the list: its element's id; false for an
+    // empty name or one another series has.
+    bool RenameSeries(int index, const std::string& name);
 
     // A grid edit on an object of the current format and its element:
     // false when the object refused the value (the element unchanged).
     bool SetPlainProperty(Cy_Object* object, _xmlNode* element, const std::string& name, const std::string& value);
-    // A style property edited in a state (pseudo name, "" the normal one).
+    // A style property edited in a state (pseudo name, "" or "enabled" the
+    // normal one). A path of three or more parts edits one part of the
+    // style's value object ("style.background.imageedge").
     bool ApplyStyleChange(Cy_Object* object, _xmlNode* element, const std::string& id, const std::string& value,
                           const std::string& state);
+
+    // The Source page: entering it releases the pages' objects and gives
+    // the document's text; leaving it parses the edited text (the parser's
+    // message in an error box and false when it does not parse or its root
+    // is not `Formats`), which becomes the document, and reloads the
+    // current format, or the first when the current one went. OK on the
+    // Source page leaves it first; its result is the edited text itself.
+    std::string EnterSource();
+    bool LeaveSource(const std::string& text);
 
     // OK: the Formats text, indented, without declaration.
     std::string FormatsText() const;
@@ -97,6 +136,7 @@ private:
     Cy_Object* m_chart;
     xml::DocPtr m_doc;
     std::string m_current;
+    bool m_readOnly = false;
     std::vector<Cy_ObjectPtrT<Cy_Object>> m_controls;
     std::vector<_xmlNode*> m_controlElements;
     std::vector<Cy_ObjectPtrT<Cy_Object>> m_series;

@@ -11,6 +11,7 @@ struct _xmlNode;
 class CTiUndoItem;
 class Cy_Object;
 class Cy_PIDFormBase;
+class Cy_PlatformGlobal;
 
 namespace lumide::contents {
 
@@ -42,6 +43,9 @@ public:
     // class of the type definition; with report the reason goes to the
     // output pane.
     virtual bool ValidateComponentId(const std::string& id, bool report);
+
+    // The default screen's design-time engine instance, for class lookups.
+    virtual Cy_PlatformGlobal* DesignGlobal() { return nullptr; }
 
     // --- the form design surface (the bind item editor's create mode) ---------
     virtual Cy_PIDFormBase* DesignForm() { return nullptr; }

@@ -6,6 +6,7 @@
 #include "tests/contents/ContentsTestHost.h"
 #include "tests/formdesigner/view/FormViewTreeScene.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/contents/core/BindItemModel.h"
@@ -44,8 +45,15 @@ constexpr char kBindForm[] = R"(<?xml version="1.0" encoding="utf-8"?>
   </Form>
 </FDL>)";
 
+// Create mode offers the visible classes the engine knows: not Dataset,
+// not a class of no module.
+constexpr char kCreateTypes[] = "<TypeDefinition><Components><Component id=\"Edit\"/><Component id=\"Dataset\"/>"
+                                "<Component id=\"Missing\"/><Component id=\"Button\"/></Components></TypeDefinition>";
+
 class BindHost : public TestHost {
 public:
+    BindHost() { typeDefinition.reset(xmlReadMemory(kCreateTypes, int(sizeof kCreateTypes - 1), "td.xml", nullptr, 0)); }
+    Cy_PlatformGlobal* DesignGlobal() override { return global; }
     Cy_PIDFormBase* DesignForm() override { return designForm; }
     void CreateOrigin(Cy_Object*, int& x, int& y) override
     {
@@ -60,6 +68,7 @@ public:
     void DeleteComponent(Cy_Object* component) override { deleted.push_back(component); }
     bool FormWrites() override { return writes; }
     Cy_PIDFormBase* designForm = nullptr;
+    Cy_PlatformGlobal* global = nullptr;
     std::vector<std::pair<int, int>> points;
     std::vector<Cy_Object*> deleted;
     bool writes = true;
@@ -74,6 +83,7 @@ protected:
         if (HasFatalFailure())
             return;
         contents.designForm = form;
+        contents.global = scene->Global();
         contents.external = [this] { return canvas->GetPendingUndo(); };
         contents.closeStep = [this] { (void)form->OnUndoPoint(); };
     }
@@ -186,7 +196,6 @@ TEST_F(BindItemModelTest, CreateModeMakesComponentsTenApart)
     EXPECT_EQ(none.Accept(), -1) << "no rows: as Cancel";
 
     BindItemModel model = Model(BindItemModel::Create);
-    model.SetCreateClasses({"Edit", "Button"});
     EXPECT_EQ(model.ObjectList(), "Button,Edit");
     model.SetCreatePoint(nullptr, 100, 120);
     for (int i = 0; i < 3; ++i) {
@@ -194,6 +203,14 @@ TEST_F(BindItemModelTest, CreateModeMakesComponentsTenApart)
         (void)model.ChangeCell(row, BindItemModel::ObjectColumn, "Button", "");
         (void)model.ChangeCell(row, BindItemModel::PropertyColumn, "text", "");
     }
+    // The class's rows, with no bound test: Button00's bound "text" is
+    // offered for a new Button.
+    const std::string list = "," + model.PropertyList(0) + ",";
+    EXPECT_NE(list.find(",text,"), std::string::npos) << list;
+    for (const char* left : {",id,", ",style,"})
+        EXPECT_EQ(list.find(left), std::string::npos) << left;
+    EXPECT_EQ(model.PropertyList(model.AddRow()), "") << "a row without class clears the list";
+    model.DeleteRows({3});
     EXPECT_EQ(model.Rows()[0].id, "item1") << "the form's ITEM0 counts in create mode";
     contents.writes = false;
     EXPECT_EQ(model.Accept(), 0);

@@ -2,12 +2,58 @@
 // column properties offered, the dataset's columns, the pairs OK returns.
 #include "tests/formdesigner/view/FormViewTreeScene.h"
 
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumide/contents/core/InnerBindModel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace {
+
+// A component with column properties reading NULL, EMPTY and "", and a
+// plain one.
+class ColumnReadings : public Cy_Object {
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    int32_t get_null(Cy_Variant& out) const
+    {
+        out.SetNULL();
+        return 0;
+    }
+    int32_t get_unset(Cy_Variant& out) const
+    {
+        out = Cy_Variant();
+        return 0;
+    }
+    int32_t get_text(Cy_Variant& out) const
+    {
+        out = Cy_Variant(Cy_XString(""));
+        return 0;
+    }
+};
+
+}  // namespace
+
+namespace contents_test {
+
+constexpr _MAP_OBJPROP_INFO ColumnRow(_MAP_OBJPROP_INFO row)
+{
+    row.info.typeCode = 38;
+    return row;
+}
+
+const _MAP_OBJPROP_INFO kReadingRows[] = {
+    ColumnRow(CyPropRow<&ColumnReadings::get_null>("nullcolumn", 0)),
+    ColumnRow(CyPropRow<&ColumnReadings::get_unset>("unsetcolumn", 0)),
+    ColumnRow(CyPropRow<&ColumnReadings::get_text>("textcolumn", 0)),
+    CyPropRow<&ColumnReadings::get_text>("plain", 0),
+};
+
+}  // namespace contents_test
+
+CY_IMPLEMENT_MEMBER_MAPS(ColumnReadings, Cy_Object, contents_test::kReadingRows, std::span<const _MAP_OBJMETHOD_INFO>())
 
 namespace contents_test {
 
@@ -48,6 +94,15 @@ TEST_F(InnerBindModelTest, ColumnPropertiesPickColumns)
 
     ASSERT_TRUE(model.Open(form->GetObjectByIDList(Cy_XString("b")), dataset));
     EXPECT_TRUE(model.Accept().empty());
+}
+
+TEST_F(InnerBindModelTest, NullAndEmptyReadingsAreNotOffered)
+{
+    InnerBindModel model;
+    Cy_ObjectPtrT<ColumnReadings> component(new ColumnReadings);
+    ASSERT_TRUE(model.Open(component.Get(), form->GetInvObjByIDList(Cy_XString("ds1"))));
+    ASSERT_EQ(model.Rows().size(), 1u);
+    EXPECT_EQ(model.Rows()[0].name, "textcolumn");
 }
 
 }  // namespace contents_test
