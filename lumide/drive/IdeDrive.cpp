@@ -5,7 +5,10 @@
 // as mouse and key messages. The first step that fails ends the run with
 // its reason on standard error and exit status 1.
 //
-//   lumide_drive [--backend headless|gtk] STEP...
+//   lumide_drive [--backend headless|gtk] [--adaptors FOLDER] STEP...
+//
+// --adaptors: the source-control adaptors are found in FOLDER (a test
+// adaptor's) instead of the module folder.
 //
 //   settle               run until the IDE is idle and painted
 //   open FILE            open a project (.jadl, .jprj) or a file, as the
@@ -70,13 +73,16 @@
 // caption is the menu's own item), page:NAME (the active form view's page
 // tab: Design, Source, Script), dialog:ID (a control of the topmost modal
 // dialog), dialog:ID/CAPTION (a page tab of its tab control ID),
-// dialog:title (its caption bar).
+// dialog:title (its caption bar), object:ID (the active form view's
+// invisible object's row), animation:ID (a shown control of the
+// Animation Editor pane).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/panes/output/CBarMessage.h"
@@ -115,7 +121,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const char kUsage[] =
-    "usage: lumide_drive [--backend headless|gtk] STEP...\n"
+    "usage: lumide_drive [--backend headless|gtk] [--adaptors FOLDER] STEP...\n"
     "       lumide_drive --help\n"
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
@@ -123,7 +129,8 @@ const char kUsage[] =
     "  wait FILE, answer ANSWER, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
-    "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:title).\n"
+    "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:title,\n"
+    "object:ID, animation:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 
@@ -660,6 +667,10 @@ int main(int argc, char** argv)
             ++i;
             continue;
         }
+        if (std::strcmp(argv[i], "--adaptors") == 0 && i + 1 < argc) {
+            lumide::SetSourceControlAdaptorFolder(argv[++i]);
+            continue;
+        }
         words.emplace_back(argv[i]);
     }
     std::string why;
@@ -697,6 +708,7 @@ int main(int argc, char** argv)
     lumide::InstallFormViews();
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
+    lumide::InstallDebuggerPanes();
     lummfc::InstallMessageBoxFace();
     PrintedBoxFace boxes(plat::GetMessageBoxFace());
     plat::SetMessageBoxFace(&boxes);
@@ -707,6 +719,7 @@ int main(int argc, char** argv)
             return;
         lumide::InstallStudioDialogs(*app.MainFrame());
         lumide::InstallBuildManagers(*app.MainFrame());
+        lumide::InstallDebuggerCommands(*app.MainFrame());
     };
     ::SetTimer(nullptr, 0, kTickMs, &Tick);
     const char* program[] = {argv[0]};
