@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""The entry form's layout list in the whole IDE, headless, by the user's
+mouse and keys (lumide_drive): on a scratch copy of the sample whose
+start.jadl is given a Phone and a Tablet screen, the canvas menu's Layout
+List opens the list; Template opens the picker, where Phone's HD720_P is
+checked; its row gets a height and the Phone screen; Add Layout adds a
+second row; OK and Ctrl+S save the form with the two layouts (the
+fixture's bytes). The layout strip shows Default, the two layouts and
+"+"; the phone layout's tab is drawn at the phone's size (a reference
+picture). One Ctrl+Z takes both layouts back: the form is as opened. The project tree's Layout
+List on the entry form opens the same dialog. lumrun runs the saved
+sample and draws its entry form (a reference picture).
+
+    test_ide_layoutlist.py DRIVE LUMRUN
+
+The pictures are drawn with the bundled font set (FONTCONFIG_FILE, which
+CTest sets); LUM_UPDATE_REFERENCES=1 writes the references anew from this
+run (look at them before committing them).
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_ide_drive as designed  # noqa: E402  (the opening steps, the environment, the pictures)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+FIXTURE = os.path.join(ROOT, "lumide", "tests", "fixtures", "wizards", "entry-layouts.jfdl")
+PHONE_TAB = os.path.join(HERE, "reference", "layoutlist-phone.png")
+RUN_PICTURE = os.path.join(HERE, "reference", "layoutlist-run.png")
+DRIVE = LUMRUN = None
+
+SCREENS = ('    <ScreenInfo>\n      <Screen name="Phone" type="phone" screenwidth="720"/>\n'
+           '      <Screen name="Tablet" type="tablet" screenwidth="1280"/>\n    </ScreenInfo>\n')
+
+# The layout list's table: column 0 is the row number, then name,
+# screenid, width, height. The picker's tree: Desktop, Tablet, Phone and
+# User Template, Phone's HD720_P its sixth row once it is open.
+OPEN_LIST = ["rclick", "canvas", "settle", "click", "menu:Layout List", "settle", "rect", "dialog:title"]
+PICK = ["click", "dialog:1831", "settle", "rect", "dialog:title",
+        "click", "dialog:grid#2,0", "key", "RIGHT", "settle", "click", "dialog:grid#8,0/icon", "settle",
+        "click", "dialog:1", "settle"]
+FILL = ["click", "dialog:grid#0,4", "key", "F2", "type", "1280", "key", "ENTER", "settle",
+        # The screen is chosen from the cell's drop-down: its arrow at the
+        # cell's right end, Phone the list's first entry under the cell.
+        "click", "dialog:grid#0,2", "settle", "click", "dialog:grid#0,2@102,10", "settle",
+        "click", "dialog:grid#0,2@40,30", "settle",
+        "click", "dialog:2091", "settle", "click", "dialog:1", "settle"]
+
+
+def titles(output):
+    """The captions "rect dialog:title" printed (each before its rectangle)."""
+    return [line[len("dialog:title="):] for line in output.splitlines()
+            if line.startswith("dialog:title=") and not re.fullmatch(r"-?\d+(,-?\d+){3}", line[len("dialog:title="):])]
+
+
+class LayoutListInTheIde(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-layoutlist-")
+        shutil.copytree(os.path.join(designed.SAMPLE, "app"), os.path.join(self.scratch, "app"))
+        start = os.path.join(self.scratch, "app", "start.jadl")
+        with open(start, encoding="utf-8") as file:
+            application = file.read()
+        anchor = 'titletext="Orders desk">\n'
+        self.assertIn(anchor, application)
+        with open(start, "w", encoding="utf-8", newline="") as file:
+            file.write(application.replace(anchor, anchor + SCREENS, 1))
+        self.form = os.path.join(self.scratch, "app", "forms", "entry.jfdl")
+        with open(self.form, "rb") as file:
+            self.original = file.read()
+        self.env = designed.environment(os.path.join(self.scratch, "home"))
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def drive(self, *steps):
+        run = subprocess.run([DRIVE] + designed.OPEN + list(steps), cwd=self.scratch, env=self.env,
+                             capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return run.stdout
+
+    def saved(self):
+        with open(self.form, "rb") as file:
+            return file.read()
+
+    def test_the_list_saves_two_layouts_the_strip_shows_them_and_one_undo_takes_them_back(self):
+        picture = os.path.join(self.scratch, "phone.png")
+        output = self.drive(*OPEN_LIST, *PICK, *FILL,
+                            "rect", "layout:3", "click", "layout:1", "settle", "png", picture,
+                            "key", "ctrl+s", "settle")
+        self.assertEqual(titles(output), ["Layout List - 'entry'", "lumetra studio"])
+        rects = designed.rects(output)
+        self.assertIn("layout:3", rects)  # Default, the two layouts, "+"
+        with open(FIXTURE, "rb") as fixture:
+            self.assertEqual(self.saved(), fixture.read())
+        designed.IdeDesignsTheSample.compare_picture(self, picture, PHONE_TAB, "lumide-layoutlist-phone.png",
+                                                     "the phone layout's")
+        self.run_lumrun()
+
+        # A fresh start has no undo history: the road again, then one
+        # Ctrl+Z gives the form back as it was opened, so that closing the
+        # IDE asks nothing (a save question no step answers fails the run)
+        # and the file keeps its bytes.
+        with open(self.form, "wb") as file:
+            file.write(self.original)
+        self.drive(*OPEN_LIST, *PICK, *FILL, "key", "ctrl+z", "settle", "quit")
+        self.assertEqual(self.saved(), self.original)
+
+    def test_the_project_trees_layout_list_opens_the_same_dialog(self):
+        output = self.drive("rclick", "tree:Form/entry", "settle", "click", "menu:Layout List", "settle",
+                            "rect", "dialog:title", "click", "dialog:2", "settle")
+        self.assertEqual(titles(output), ["Layout List - 'entry'"])
+
+    def run_lumrun(self):
+        server = subprocess.Popen([sys.executable, os.path.join(designed.SAMPLE, "server.py"), "--port", "0", "--db",
+                                   os.path.join(self.scratch, "orders.db"), "--app", os.path.join(self.scratch, "app")],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            line = server.stdout.readline().strip()
+            self.assertTrue(line.startswith("READY http://127.0.0.1:"), line)
+            shots = os.path.join(self.scratch, "shots")
+            run = subprocess.run([LUMRUN, "--png", shots, "--seconds", "0", line.split(" ", 1)[1] + "app/start.jadl"],
+                                 cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=180)
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        finally:
+            server.stdout.close()
+            server.terminate()
+            try:
+                server.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                server.kill()
+                server.wait()
+        designed.IdeDesignsTheSample.compare_picture(self, os.path.join(shots, "mainframe.png"), RUN_PICTURE,
+                                                     "lumide-layoutlist-run.png", "lumrun's")
+
+
+if __name__ == "__main__":
+    DRIVE, LUMRUN = (os.path.abspath(p) for p in sys.argv[1:3])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
