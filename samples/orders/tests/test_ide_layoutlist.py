@@ -8,7 +8,8 @@ second row; OK and Ctrl+S save the form with the two layouts (the
 fixture's bytes). The layout strip shows Default, the two layouts and
 "+"; the phone layout's tab is drawn at the phone's size (a reference
 picture). One Ctrl+Z takes both layouts back: the form is as opened. The project tree's Layout
-List on the entry form opens the same dialog. lumrun runs the saved
+List on the entry form opens the same dialog. File > Screen Template
+adds a user template that the picker lists next. lumrun runs the saved
 sample and draws its entry form (a reference picture).
 
     test_ide_layoutlist.py DRIVE LUMRUN
@@ -17,6 +18,7 @@ The pictures are drawn with the bundled font set (FONTCONFIG_FILE, which
 CTest sets); LUM_UPDATE_REFERENCES=1 writes the references anew from this
 run (look at them before committing them).
 """
+import glob
 import os
 import re
 import shutil
@@ -115,6 +117,24 @@ class LayoutListInTheIde(unittest.TestCase):
         output = self.drive("rclick", "tree:Form/entry", "settle", "click", "menu:Layout List", "settle",
                             "rect", "dialog:title", "click", "dialog:2", "settle")
         self.assertEqual(titles(output), ["Layout List - 'entry'"])
+
+    def test_file_screen_template_adds_a_user_template_the_picker_then_lists(self):
+        # File > Screen Template: Add gives a row (Screen0), OK writes the
+        # user template file. The picker then has a fifth row, the
+        # template under "User Template", open; checked and taken, it is
+        # the layout list's row.
+        output = self.drive("command", "34684", "settle", "rect", "dialog:title", "click", "dialog:1077", "settle",
+                            "click", "dialog:1", "settle", *OPEN_LIST, "click", "dialog:1831", "settle",
+                            "click", "dialog:grid#4,0/icon", "settle", "click", "dialog:1", "settle",
+                            "rect", "dialog:grid#0,1", "click", "dialog:2", "settle")
+        self.assertEqual(titles(output), ["Screen Template", "Layout List - 'entry'"])
+        found = glob.glob(os.path.join(self.env["XDG_CONFIG_HOME"], "lumetra", "*", "UserTemplate",
+                                       "lumetra_usertemplate.xml"))
+        self.assertEqual(len(found), 1, output)
+        with open(found[0], encoding="utf-8-sig") as file:
+            self.assertIn('<ScreenTemplate>\n    <Screen name="Screen0" autozoom="false" zoommin="100%"/>\n',
+                          file.read())
+        self.assertIn("dialog:grid#0,1", designed.rects(output))
 
     def run_lumrun(self):
         server = subprocess.Popen([sys.executable, os.path.join(designed.SAMPLE, "server.py"), "--port", "0", "--db",
