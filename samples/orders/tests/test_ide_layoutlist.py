@@ -12,7 +12,11 @@ List on the entry form opens the same dialog. File > Screen Template
 adds a user template that the picker lists next. lumrun runs the saved
 sample and draws its entry form (a reference picture).
 
-    test_ide_layoutlist.py DRIVE LUMRUN
+On GTK under an X server (LayoutListByXInput) the same road goes by real
+X input through xdotool at the rectangles the host prints, and saves the
+same bytes.
+
+    test_ide_layoutlist.py DRIVE LUMRUN [CLASS]
 
 The pictures are drawn with the bundled font set (FONTCONFIG_FILE, which
 CTest sets); LUM_UPDATE_REFERENCES=1 writes the references anew from this
@@ -25,6 +29,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -61,7 +66,9 @@ def titles(output):
             if line.startswith("dialog:title=") and not re.fullmatch(r"-?\d+(,-?\d+){3}", line[len("dialog:title="):])]
 
 
-class LayoutListInTheIde(unittest.TestCase):
+class SampleCopy(unittest.TestCase):
+    """A scratch copy of the sample, its application given the screens."""
+
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="lumide-layoutlist-")
         shutil.copytree(os.path.join(designed.SAMPLE, "app"), os.path.join(self.scratch, "app"))
@@ -90,6 +97,30 @@ class LayoutListInTheIde(unittest.TestCase):
         with open(self.form, "rb") as file:
             return file.read()
 
+    def run_lumrun(self):
+        server = subprocess.Popen([sys.executable, os.path.join(designed.SAMPLE, "server.py"), "--port", "0", "--db",
+                                   os.path.join(self.scratch, "orders.db"), "--app", os.path.join(self.scratch, "app")],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            line = server.stdout.readline().strip()
+            self.assertTrue(line.startswith("READY http://127.0.0.1:"), line)
+            shots = os.path.join(self.scratch, "shots")
+            run = subprocess.run([LUMRUN, "--png", shots, "--seconds", "0", line.split(" ", 1)[1] + "app/start.jadl"],
+                                 cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=180)
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        finally:
+            server.stdout.close()
+            server.terminate()
+            try:
+                server.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                server.kill()
+                server.wait()
+        designed.IdeDesignsTheSample.compare_picture(self, os.path.join(shots, "mainframe.png"), RUN_PICTURE,
+                                                     "lumide-layoutlist-run.png", "lumrun's")
+
+
+class LayoutListInTheIde(SampleCopy):
     def test_the_list_saves_two_layouts_the_strip_shows_them_and_one_undo_takes_them_back(self):
         picture = os.path.join(self.scratch, "phone.png")
         output = self.drive(*OPEN_LIST, *PICK, *FILL,
@@ -136,27 +167,101 @@ class LayoutListInTheIde(unittest.TestCase):
                           file.read())
         self.assertIn("dialog:grid#0,1", designed.rects(output))
 
-    def run_lumrun(self):
-        server = subprocess.Popen([sys.executable, os.path.join(designed.SAMPLE, "server.py"), "--port", "0", "--db",
-                                   os.path.join(self.scratch, "orders.db"), "--app", os.path.join(self.scratch, "app")],
-                                  stdout=subprocess.PIPE, text=True)
+def xdotool(*arguments):
+    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, timeout=30,
+                          capture_output=True, text=True).stdout
+
+
+def click(x, y, button=1):
+    xdotool("mousemove", x, y)
+    time.sleep(0.2)
+    xdotool("click", button)
+    time.sleep(0.4)
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+class LayoutListByXInput(SampleCopy):
+    """The same road on GTK under an X server (xvfb-run): lumide_drive
+    opens the project and the form, then only prints the rectangles of
+    what to touch and runs its loop while xdotool clicks and types there
+    as a user would. The saved form is the headless run's, byte for byte."""
+
+    # The host runs its loop this long for the X input of one step.
+    WINDOW = ["run", "2500", "settle"]
+    TARGETS = ["canvas", "menu:Layout List", "dialog:1831", "dialog:grid#2,0", "dialog:grid#8,0/icon", "dialog:1",
+               "dialog:grid#0,4", "dialog:grid#0,2", "dialog:2091", "dialog:1", "canvas"]
+
+    def setUp(self):
+        super().setUp()
+        self.passed = False
+
+    def tearDown(self):
+        # A failed run's copy and screen stay for a look.
+        if self.passed:
+            super().tearDown()
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
+                         "needs an X display, xdotool and ImageMagick (scripts/test.sh runs it under xvfb-run)")
+    def test_the_road_by_x_input_saves_the_headless_bytes(self):
+        environment = dict(self.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        steps = ["--backend", "gtk"] + designed.OPEN
+        for target in self.TARGETS:
+            steps += ["rect", target] + self.WINDOW
+        host = subprocess.Popen([DRIVE] + steps + ["quit"], cwd=self.scratch, env=environment,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         try:
-            line = server.stdout.readline().strip()
-            self.assertTrue(line.startswith("READY http://127.0.0.1:"), line)
-            shots = os.path.join(self.scratch, "shots")
-            run = subprocess.run([LUMRUN, "--png", shots, "--seconds", "0", line.split(" ", 1)[1] + "app/start.jadl"],
-                                 cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=180)
-            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+            def rect(name):
+                line = host.stdout.readline().strip()
+                key, _, value = line.partition("=")
+                if key != name:
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:]))
+                return tuple(int(v) for v in value.split(","))
+
+            # Keys go to the window under the pointer (there is no window
+            # manager): each step's keys are pressed where it clicked.
+            click(*centre(rect("canvas")), button=3)
+            click(*centre(rect("menu:Layout List")))
+            click(*centre(rect("dialog:1831")))
+            click(*centre(rect("dialog:grid#2,0")))
+            xdotool("key", "Right")
+            time.sleep(0.3)
+            click(*centre(rect("dialog:grid#8,0/icon")))
+            click(*centre(rect("dialog:1")))
+            click(*centre(rect("dialog:grid#0,4")))
+            xdotool("key", "F2")
+            xdotool("type", "--delay", "30", "1280")
+            xdotool("key", "Return")
+            time.sleep(0.3)
+            screen = rect("dialog:grid#0,2")
+            click(*centre(screen))
+            click(screen[0] + 102, screen[1] + 10)
+            click(screen[0] + 40, screen[1] + 30)
+            click(*centre(rect("dialog:2091")))
+            click(*centre(rect("dialog:1")))
+            canvas = rect("canvas")
+            xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
+            time.sleep(0.2)
+            xdotool("key", "ctrl+s")
+            time.sleep(0.5)
+            subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60)
+            host.wait(120)
         finally:
-            server.stdout.close()
-            server.terminate()
-            try:
-                server.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                server.kill()
-                server.wait()
-        designed.IdeDesignsTheSample.compare_picture(self, os.path.join(shots, "mainframe.png"), RUN_PICTURE,
-                                                     "lumide-layoutlist-run.png", "lumrun's")
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        with open(FIXTURE, "rb") as fixture:
+            self.assertEqual(self.saved(), fixture.read(),
+                             "the GTK run saved other bytes (the copy and the screen are in %s)" % self.scratch)
+        self.passed = True
 
 
 if __name__ == "__main__":
