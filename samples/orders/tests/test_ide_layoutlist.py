@@ -14,7 +14,8 @@ sample and draws its entry form (a reference picture).
 
 On GTK under an X server (LayoutListByXInput) the same road goes by real
 X input through xdotool at the rectangles the host prints, and saves the
-same bytes.
+same bytes; the layout list, the picker and the Screen Template dialog
+draw there as they draw headless.
 
     test_ide_layoutlist.py DRIVE LUMRUN [CLASS]
 
@@ -261,6 +262,33 @@ class LayoutListByXInput(SampleCopy):
         with open(FIXTURE, "rb") as fixture:
             self.assertEqual(self.saved(), fixture.read(),
                              "the GTK run saved other bytes (the copy and the screen are in %s)" % self.scratch)
+        self.passed = True
+
+
+    @unittest.skipUnless(os.environ.get("DISPLAY"), "needs an X display (scripts/test.sh runs it under xvfb-run)")
+    def test_the_three_dialogs_draw_on_gtk_as_headless(self):
+        # The layout list, the picker with Phone's HD720_P checked and the
+        # Screen Template dialog, each written by the host headless and on
+        # GTK (the host's own input): the same pictures.
+        def pictures(backend):
+            names = [os.path.join(self.scratch, "%s-%s.png" % (backend, name))
+                     for name in ("layoutlist", "picker", "screentemplate")]
+            environment = dict(self.env)
+            environment.pop("LUM_WINDOW_BACKEND", None)
+            run = subprocess.run([DRIVE, "--backend", backend] + designed.OPEN + OPEN_LIST +
+                                 ["dialogpng", names[0]] + PICK[:-3] + ["dialogpng", names[1],
+                                  "click", "dialog:2", "settle", "click", "dialog:2", "settle",
+                                  "command", "34684", "settle", "dialogpng", names[2], "click", "dialog:2", "settle"],
+                                 cwd=self.scratch, env=environment, capture_output=True, text=True, timeout=240)
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+            shown = []
+            for name in names:
+                with open(name, "rb") as file:
+                    shown.append(file.read())
+            return shown
+
+        headless = pictures("headless")
+        self.assertEqual(pictures("gtk"), headless, "the GTK pictures differ (both sets are in %s)" % self.scratch)
         self.passed = True
 
 
