@@ -63,7 +63,7 @@ lum_layer(lumuikit USES lummfc)
 lum_layer(lumdesignmodel USES lumstrings lumcore lumscripttool)
 lum_layer(lumdesignkit USES lumdesignmodel lumuikit lumimagekit lumwidgets)
 lum_layer(lumsheetdesign USES lumdesignkit lumsheet)
-lum_layer(lumide USES lumdesignkit lumcodeedit lumsqlite lumdevice lumdebugctl lumsheetdesign)
+lum_layer(lumide USES lumdesignkit lumcodeedit lumsqlite lumdevice lumdebugctl lumsheetdesign vcs)
 lum_layer(lumemit USES lumdesignmodel lumjson)
 # The source-control adaptors and the interface they share with the IDE.
 lum_layer(vcs USES lumdesignkit)

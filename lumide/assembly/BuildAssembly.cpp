@@ -8,11 +8,16 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/build/core/CQDGenerateManager.h"
+#include "lumide/build/ui/CDlgCompressJsPath.h"
 #include "lumide/build/ui/CDlgDeployWizard.h"
+#include "lumide/build/ui/CDlgExportProject.h"
 #include "lumide/build/ui/CDlgHTML5LaunchUrl.h"
 #include "lumide/build/ui/CQDGenerateCommands.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/frame/FrameEngines.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/toolbars/launch/BrowserEntries.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumide/options/ConfigFile.h"
@@ -29,6 +34,10 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lummfc/docview/CDocument.h"
 
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -49,6 +58,47 @@ CBarProject* Pane()
 {
     CMainFrame* frame = GetMainFrame();
     return frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+}
+
+std::vector<HTREEITEM> Children(CQDFilterTree& tree, HTREEITEM item)
+{
+    std::vector<HTREEITEM> children;
+    for (HTREEITEM child = item != nullptr ? tree.GetChildItem(item) : nullptr; child != nullptr;
+         child = tree.GetNextSiblingItem(child))
+        children.push_back(child);
+    return children;
+}
+
+std::vector<build::ProjectTreeNode> NodesBelow(CQDFilterTree& tree, HTREEITEM item, const std::string& active)
+{
+    std::vector<build::ProjectTreeNode> nodes;
+    for (HTREEITEM child : Children(tree, item)) {
+        build::ProjectTreeNode& node = nodes.emplace_back();
+        node.type = tree.GetItemType(child);
+        node.text = Text(tree.GetItemText(child));
+        node.path = FileItemPath(dynamic_cast<CTiFileItem*>(tree.GetItemData(child)));
+        node.active = !node.path.empty() && node.path == active;
+        node.children = NodesBelow(tree, child, active);
+    }
+    return nodes;
+}
+
+HTREEITEM FindItemOf(CQDFilterTree& tree, HTREEITEM item, const std::string& path)
+{
+    for (HTREEITEM child : Children(tree, item)) {
+        if (FileItemPath(dynamic_cast<CTiFileItem*>(tree.GetItemData(child))) == path)
+            return child;
+        if (HTREEITEM found = FindItemOf(tree, child, path))
+            return found;
+    }
+    return nullptr;
+}
+
+CTiFileItem* FindFileItem(const std::string& path)
+{
+    CBarProject* pane = Pane();
+    HTREEITEM item = pane != nullptr ? FindItemOf(pane->GetTree(), pane->GetTree().GetRootItem(), path) : nullptr;
+    return item != nullptr ? dynamic_cast<CTiFileItem*>(pane->GetTree().GetItemData(item)) : nullptr;
 }
 
 // The frame's build host. A project is open while its project item has a
@@ -144,6 +194,14 @@ public:
         return pane != nullptr ? pane->SaveModified(all != 0, ask != 0, withProject != 0, flags) : 1;
     }
     uint64_t ReportNumber() override { return ReportListener::ReportNumber(); }
+    // The desktop entries of the browsers installed for this user.
+    std::vector<std::pair<std::string, std::string>> BrowserEntries() override
+    {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const BrowserEntry& entry : FindInstalledBrowsers())
+            entries.emplace_back(entry.caption.ToUtf8(), entry.desktop);
+        return entries;
+    }
     std::string ProjectLibraryPath() override
     {
         CBarProject* pane = Pane();
@@ -152,6 +210,73 @@ public:
             pane->GetModel().GetProjectLibraryPath(path, "", true);
         return Text(path);
     }
+    std::vector<build::ProjectApplication> ProjectApplications() override
+    {
+        std::vector<build::ProjectApplication> applications;
+        CBarProject* pane = Pane();
+        if (pane == nullptr)
+            return applications;
+        CQDFilterTree& tree = pane->GetTree();
+        for (HTREEITEM item : Children(tree, tree.GetRootItem())) {
+            auto* adl = tree.GetItemType(item) == project::kItemApplication
+                            ? dynamic_cast<CTiADLItem*>(tree.GetItemData(item))
+                            : nullptr;
+            if (adl == nullptr)
+                continue;
+            build::ProjectApplication& application = applications.emplace_back();
+            application.path = FileItemPath(adl);
+            auto use = [&](const std::string& id) {
+                if (!id.empty() && std::find(application.usedThemes.begin(), application.usedThemes.end(), id) ==
+                                       application.usedThemes.end())
+                    application.usedThemes.push_back(id);
+            };
+            const std::string own = project::AttributeOf(adl->GetNode(), "themeid");
+            use(own.empty() ? "default.jtheme" : own);
+            if (_xmlNode* screens = adl->GetScreenInfoNode())
+                for (_xmlNode* screen = screens->children; screen != nullptr; screen = screen->next)
+                    if (screen->type == XML_ELEMENT_NODE)
+                        use(project::AttributeOf(screen, "themeid"));
+            for (HTREEITEM folder : Children(tree, item)) {
+                if (tree.GetItemType(folder) != project::kItemThemeFolder)
+                    continue;
+                for (HTREEITEM theme : Children(tree, folder))
+                    application.themes.push_back({Text(tree.GetItemText(theme)),
+                                                  FileItemPath(dynamic_cast<CTiFileItem*>(tree.GetItemData(theme)))});
+                break;
+            }
+        }
+        return applications;
+    }
+    std::vector<build::ProjectTreeNode> ProjectTree() override
+    {
+        CBarProject* pane = Pane();
+        if (pane == nullptr)
+            return {};
+        const std::string active = ActiveApplicationPath();
+        return NodesBelow(pane->GetTree(), pane->GetTree().GetRootItem(), active);
+    }
+    bool IsUnsaved(const std::string& path) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame != nullptr && FrameProjectHooks(*frame).IsViewModified(path.c_str()))
+            return true;
+        CTiFileItem* item = FindFileItem(path);
+        return item != nullptr && item->IsModified() != 0;
+    }
+    bool SaveDocument(const std::string& path) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame != nullptr && FrameProjectHooks(*frame).IsViewModified(path.c_str()))
+            return FrameProjectHooks(*frame).SaveViewDocument(path.c_str());
+        CBarProject* pane = Pane();
+        HTREEITEM found = pane != nullptr ? FindItemOf(pane->GetTree(), pane->GetTree().GetRootItem(), path) : nullptr;
+        if (found == nullptr)
+            return false;
+        pane->SaveItem(found);
+        return !IsUnsaved(path);
+    }
+    // The JSON viewer is not part of the IDE yet: nothing is shown.
+    void ShowJson(const std::string&, const std::string&) override {}
     std::vector<std::string> ModuleList() override
     {
         CBarProject* pane = Pane();
@@ -308,11 +433,30 @@ private:
     }
 };
 
+// The project explorer's commands that open this area's windows from the
+// frame's menus: Save the Project as Compress JS (33086) and Export Project
+// (34529), handed to the project pane as its own menu items are.
+class ExplorerWindowCommands : public ICommandOwnerTarget {
+public:
+    BOOL OnOwnerCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
+    {
+        if (id != kCompressCommand && id != kExportCommand)
+            return FALSE;
+        CBarProject* pane = Pane();
+        return pane != nullptr ? pane->OnCmdMsg(id, code, extra, handlerInfo) : FALSE;
+    }
+
+private:
+    static constexpr UINT kCompressCommand = 33086;
+    static constexpr UINT kExportCommand = 34529;
+};
+
 struct BuildManagers {
     FrameBuildHost host;
     build::CQDGenerateManager manager{host};
     FrameGenerateSite site{host};
     build::CQDGenerateCommands commands{manager, host, site};
+    ExplorerWindowCommands explorerWindows;
 };
 
 std::unique_ptr<BuildManagers> g_managers;
@@ -324,8 +468,10 @@ void InstallBuildManagers(CMainFrame& frame)
     g_managers = std::make_unique<BuildManagers>();
     frame.SetGeneratePort(&g_managers->manager);
     frame.SetCommandOwner(CommandOwner::GenerateManager, &g_managers->commands);
+    frame.SetCommandOwner(CommandOwner::ProjectExplorer, &g_managers->explorerWindows);
     if (CBarProject* pane = FrameProjectPane(frame))
         pane->GetModel().SetGenerateQueue(&g_managers->manager);
+    InstallSourceControl(frame);
 }
 
 IStartedProcess* FrameGenerator()
@@ -335,12 +481,55 @@ IStartedProcess* FrameGenerator()
 
 INT_PTR RunDeployWizard(int kind)
 {
-    // Only the application's deployment has its pages yet; the themes',
-    // files' and modules' choosing page is not part of the IDE.
-    if (!g_managers || kind != 0)
+    if (!g_managers || kind < 0 || kind > 3)
         return IDCANCEL;
-    CDlgDeployWizard wizard(g_managers->host, g_managers->manager, build::DeployKind::Application, GetMainFrame());
+    CDlgDeployWizard wizard(g_managers->host, g_managers->manager, static_cast<build::DeployKind>(kind),
+                            GetMainFrame());
     return wizard.DoModal();
+}
+
+INT_PTR RunExportProject()
+{
+    if (!g_managers)
+        return IDCANCEL;
+    CDlgExportProject dialog(g_managers->host, GetMainFrame());
+    return dialog.DoModal();
+}
+
+std::string GeneratedProjectFolder()
+{
+    if (!g_managers)
+        return {};
+    const std::string output = g_managers->host.Setting("outputpath");
+    const std::string project = g_managers->host.ProjectFilePath();
+    if (output.empty() || project.empty())
+        return {};
+    return (std::filesystem::path(output) / std::filesystem::path(project).stem()).string();
+}
+
+bool GenerateApplicationAndWait()
+{
+    if (!g_managers)
+        return false;
+    const std::string application = g_managers->host.ActiveApplicationPath();
+    if (application.empty() || g_managers->manager.GenerateApplication(application) == 0)
+        return false;
+    g_managers->manager.WaitForGenerator();
+    return true;
+}
+
+bool ChooseCompressPaths(std::string& source, std::string& target, bool& shrink, bool& ignoreEval)
+{
+    if (!g_managers)
+        return false;
+    CDlgCompressJsPath dialog(g_managers->host, GetMainFrame());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    source = GeneratedProjectFolder();
+    target = dialog.GetFolder();
+    shrink = dialog.IsShrink();
+    ignoreEval = dialog.IsIgnoreEval();
+    return true;
 }
 
 bool RouteGenerateCommand(UINT id, int code, void* extra, void* handlerInfo)

@@ -6,9 +6,13 @@
 // pane's forwarding) and the generator the report receiver ends.
 #pragma once
 
+#include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 
+#include <string>
+
 class CMainFrame;
+class CMenu;
 
 namespace lumide {
 
@@ -19,11 +23,44 @@ void InstallBuildManagers(CMainFrame& frame);
 // The generator the report receiver's end record ends; null before the
 // frame's manager is made.
 IStartedProcess* FrameGenerator();
-// The deploy wizard of a kind over the open project, modal; IDCANCEL
-// without a manager or for a kind whose pages are not built.
+// The deploy wizard of a kind (0 to 3) over the open project, modal;
+// IDCANCEL without a manager.
 INT_PTR RunDeployWizard(int kind);
+// The Export Project dialog (315) over the open project, modal; IDCANCEL
+// without a manager.
+INT_PTR RunExportProject();
 // A generate command or its update as the project pane forwards it; false
 // when there is no manager or the command is not one of its own.
 bool RouteGenerateCommand(UINT id, int code, void* extra, void* handlerInfo);
+
+// The project pane's script compression over the frame's managers: the
+// generated project's folder (the output folder and the project's name;
+// "" without a manager or project), the active application generated and
+// waited for, and the compressed-scripts dialog (4102) giving the
+// generated folder, the chosen one and the two choices; false when it was
+// cancelled.
+std::string GeneratedProjectFolder();
+bool GenerateApplicationAndWait();
+bool ChooseCompressPaths(std::string& source, std::string& target, bool& shrink, bool& ignoreEval);
+
+// The frame's source-control manager (SourceControlAssembly.cpp): made,
+// started (the configured adaptor bound) and installed as the owner of
+// 39001-39020, the project tree's status icons and the menu bar's hook.
+void InstallSourceControl(CMainFrame& frame);
+// The folder the adaptors are found in instead of the module folder, for
+// the driver's runs over a test adaptor (null or empty: the module folder).
+void SetSourceControlAdaptorFolder(const char* folder);
+// What the project pane and the project's hooks hand it; each does
+// nothing while source control is not active.
+bool RouteSourceControlCommand(UINT id, int code, void* extra, void* handlerInfo);
+bool IsSourceControlActive();
+void AppendSourceControlMenu(CMenu& menu);
+// The selected item's file is about to change (FileEdit once).
+void PrepareSourceControlEdit();
+// The item's and its subtree's status read again (after a view's save).
+void RefreshSourceControlStatus(HTREEITEM item);
+void SourceControlProjectOpened();
+// Before the project closes; reopening: the explorer reloads it.
+void SourceControlProjectClosing(bool reopening);
 
 }  // namespace lumide

@@ -82,6 +82,13 @@ Cy_PlatformGlobal* FormEngineOf(const Cy_XString& screen)
 // output pane.
 class FrameOfDesignForm : public lumide::DesignFormFrameSite {
 public:
+    // A canvas with its invisible-object pane hears the form's selection of
+    // those objects (and the frame after it).
+    bool IsInvisiblePaneDialog(HWND window) override
+    {
+        auto* canvas = dynamic_cast<CQDFormCtrl*>(CWnd::FromHandlePermanent(window));
+        return canvas != nullptr && canvas->GetInvisiblePane() != nullptr;
+    }
     HWND MainWindow() override
     {
         CMainFrame* frame = GetMainFrame();

@@ -8,6 +8,8 @@
 #include "lumide/project/pane/CBarProject.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/reports/ReportListener.h"
 #include "lumide/assembly/StylePaneAssembly.h"
 
 #include "lumide/formdesigner/view/CFormDesignView.h"
@@ -24,6 +26,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace lumide {
@@ -126,6 +129,10 @@ void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
         (void)dialog.DoModal();
         return;
     }
+    if (id == kExportProjectCommand) {
+        (void)RunExportProject();
+        return;
+    }
     if (id != kLayoutListCommand) {
         ProjectPaneHost::RunItemDialog(id, item);
         return;
@@ -153,6 +160,57 @@ bool PaneViewHost::HasSourceView(CTiFileItem* fileItem)
 bool PaneViewHost::RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo)
 {
     return RouteGenerateCommand(id, code, extra, handlerInfo);
+}
+
+std::string PaneViewHost::GetGeneratePath()
+{
+    const Cy_XString& output = GetOptionItems().html5.outputpath;
+    return output.GetString() != nullptr ? output.GetString() : "";
+}
+
+std::string PaneViewHost::MakeStartPath(const char* kind)
+{
+    const std::string folder = GeneratedProjectFolder();
+    if (folder.empty() || kind == nullptr || std::string_view(kind) == "adl")
+        return folder;
+    return folder + "/" + kind;
+}
+
+bool PaneViewHost::GenerateApplication()
+{
+    return GenerateApplicationAndWait();
+}
+
+bool PaneViewHost::ChooseCompressPaths(std::string* source, std::string* target, bool* shrink, bool* ignoreEval)
+{
+    if (source == nullptr || target == nullptr || shrink == nullptr || ignoreEval == nullptr)
+        return false;
+    return lumide::ChooseCompressPaths(*source, *target, *shrink, *ignoreEval);
+}
+
+int PaneViewHost::GetReportNumber()
+{
+    return static_cast<int>(ReportListener::ReportNumber());
+}
+
+bool PaneViewHost::RouteToSourceControl(UINT id, int code, void* extra, void* handlerInfo)
+{
+    return RouteSourceControlCommand(id, code, extra, handlerInfo);
+}
+
+bool PaneViewHost::IsSourceControlActive()
+{
+    return lumide::IsSourceControlActive();
+}
+
+void PaneViewHost::AppendSourceControlMenu(CMenu& menu)
+{
+    lumide::AppendSourceControlMenu(menu);
+}
+
+void PaneViewHost::PrepareForEdit(HTREEITEM)
+{
+    PrepareSourceControlEdit();
 }
 
 }  // namespace lumide

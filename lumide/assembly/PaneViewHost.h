@@ -15,11 +15,12 @@ class PaneViewHost : public project::ProjectPaneHost {
 public:
     static constexpr UINT kLayoutListCommand = 34682;
     static constexpr UINT kScreenTemplateCommand = 34684;
+    static constexpr UINT kExportProjectCommand = 34529;
     project::OpenResult OpenView(const project::OpenRequest& request) override;
     CTiObject* GetShownObject() override;
     void ShowSelection(const project::SelectionShown& shown) override;
-    // Layout List (34682) over the selected form item and Screen Template
-    // (34684); others as by default.
+    // Layout List (34682) over the selected form item, Screen Template
+    // (34684) and Export Project (34529); others as by default.
     void RunItemDialog(UINT id, HTREEITEM item) override;
     void OpenSourceView(CTiFileItem* fileItem) override;
     bool HasSourceView(CTiFileItem* fileItem) override;
@@ -27,6 +28,20 @@ public:
     void SetFollowingPanesReadOnly(int on) override;
     // The generate commands go to the frame's generate manager.
     bool RouteToGenerateManager(UINT id, int code, void* extra, void* handlerInfo) override;
+    // 39001-39020, the context menu's adaptor popup and the edit notice
+    // go to the frame's source-control manager.
+    // Compressing the generated scripts: the output folder setting, the
+    // generated project's folder ("adl") or a file in it, the generator
+    // run and waited for, the compressed-scripts dialog, the report socket.
+    std::string GetGeneratePath() override;
+    std::string MakeStartPath(const char* kind) override;
+    bool GenerateApplication() override;
+    bool ChooseCompressPaths(std::string* source, std::string* target, bool* shrink, bool* ignoreEval) override;
+    int GetReportNumber() override;
+    bool RouteToSourceControl(UINT id, int code, void* extra, void* handlerInfo) override;
+    bool IsSourceControlActive() override;
+    void AppendSourceControlMenu(CMenu& menu) override;
+    void PrepareForEdit(HTREEITEM item) override;
 };
 
 }  // namespace lumide

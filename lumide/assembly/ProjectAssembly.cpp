@@ -1,6 +1,7 @@
 // The project pane's factory and its launch site (ProjectAssembly.h).
 #include "lumide/assembly/ProjectAssembly.h"
 
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/PaneExplorerBar.h"
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/PaneViewHost.h"
@@ -155,6 +156,12 @@ private:
         {
             FrameProjectHooks::OnProjectOpened(path);
             lumide::RefillExplorerServiceGroups(&m_pane);
+            lumide::SourceControlProjectOpened();
+        }
+        void OnProjectClosing(bool reopening) override
+        {
+            lumide::SourceControlProjectClosing(reopening);
+            FrameProjectHooks::OnProjectClosing(reopening);
         }
         void OnProjectClosed(bool reopening) override
         {

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/base/IdeState.h"
@@ -115,6 +116,8 @@ public:
             generate->GeneratePendingTargets();
     }
 
+    // A saved view's item: its source-control status read again.
+    void RefreshSourceControl(HTREEITEM item) override { lumide::RefreshSourceControlStatus(item); }
     void StyleSheetSaved(CQDView* view) override
     {
         if (CMainFrame* frame = GetMainFrame())

@@ -5,7 +5,10 @@
 // as mouse and key messages. The first step that fails ends the run with
 // its reason on standard error and exit status 1.
 //
-//   lumide_drive [--backend headless|gtk] STEP...
+//   lumide_drive [--backend headless|gtk] [--adaptors FOLDER] STEP...
+//
+// --adaptors: the source-control adaptors are found in FOLDER (a test
+// adaptor's) instead of the module folder.
 //
 //   settle               run until the IDE is idle and painted
 //   open FILE            open a project (.jadl, .jprj) or a file, as the
@@ -74,7 +77,9 @@
 // dialog's table or tree: the row shown ROW-th, from 0, open tree rows
 // counted, in the column shown COL-th), dialog:grid#ROW,COL/icon (the
 // image before that cell's caption: a tree's check image), layout:N (the
-// N-th tab of the active form view's layout strip).
+// N-th tab of the active form view's layout strip), object:ID (the active
+// form view's invisible object's row), animation:ID (a shown control of
+// the Animation Editor pane).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
@@ -119,7 +124,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const char kUsage[] =
-    "usage: lumide_drive [--backend headless|gtk] STEP...\n"
+    "usage: lumide_drive [--backend headless|gtk] [--adaptors FOLDER] STEP...\n"
     "       lumide_drive --help\n"
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
@@ -128,7 +133,7 @@ const char kUsage[] =
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:title,\n"
-    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N).\n"
+    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 
@@ -663,6 +668,10 @@ int main(int argc, char** argv)
                 return 1;
             }
             ++i;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--adaptors") == 0 && i + 1 < argc) {
+            lumide::SetSourceControlAdaptorFolder(argv[++i]);
             continue;
         }
         words.emplace_back(argv[i]);

@@ -77,6 +77,7 @@ const MENUTABLEROW kMainMenu[] = {
     {0, 3915, u"&Style Property Editor"},
     {0, 3918, u"Dataset &Contents Editor"},
     {0, 3916, u"&Image Preview"},
+    {0, 3917, u"&Animation Editor"},
     {0, 3904, u"Toolbo&x"},
     {MF_SEPARATOR, 0, nullptr},
     {0, 3903, u"&Message"},

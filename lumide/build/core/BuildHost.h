@@ -35,6 +35,28 @@ struct ThemeFolderChild {
     std::string path;  // its file's full path
 };
 
+// An application of the project tree (a child of the project item of
+// type 21) as the theme deployment lists it.
+struct ProjectApplication {
+    std::string path;
+    // Its "themeid" ("default.jtheme" when empty), then each screen's, each
+    // once.
+    std::vector<std::string> usedThemes;
+    // The children of its theme folder, in tree order.
+    std::vector<ThemeFolderChild> themes;
+};
+
+// An item below the project item as the files deployment shows it: its
+// tree type and text, its file ("" for an item without one), whether it is
+// the active application, its children in tree order.
+struct ProjectTreeNode {
+    int type = 0;
+    std::string text;
+    std::string path;
+    bool active = false;
+    std::vector<ProjectTreeNode> children;
+};
+
 class BuildHost {
 public:
     virtual ~BuildHost() = default;
@@ -73,6 +95,28 @@ public:
     virtual std::vector<std::string> ModuleList() { return {}; }
     // The IDE's theme folder.
     virtual std::string ThemeFolder() { return {}; }
+    // The project's applications, and the items below the project item,
+    // in tree order.
+    virtual std::vector<ProjectApplication> ProjectApplications() { return {}; }
+    virtual std::vector<ProjectTreeNode> ProjectTree() { return {}; }
+    // A file to deploy with changes not saved yet (a theme in its theme
+    // view, a project item), and its save (false when it failed).
+    virtual bool IsUnsaved(const std::string& path)
+    {
+        (void)path;
+        return false;
+    }
+    virtual bool SaveDocument(const std::string& path)
+    {
+        (void)path;
+        return false;
+    }
+    // The JSON viewer over a file's name and text, modal.
+    virtual void ShowJson(const std::string& name, const std::string& text)
+    {
+        (void)name;
+        (void)text;
+    }
 
     // One output-pane line.
     virtual void AddOutputLine(int kind, const std::string& text) = 0;

@@ -285,7 +285,7 @@ LUM_END_MESSAGE_MAP()
 
 CDlgDeployWizard::CDlgDeployWizard(BuildHost& host, CQDGenerateManager& generator, DeployKind kind, CWnd* pParent)
     : CQDResizeDialog(kDeployWizardDialog, pParent, 0), m_host(host), m_generator(generator), m_kind(kind),
-      m_info(host, kind)
+      m_info(host, kind), m_files(host, kind)
 {
     RegisterDeployDialogs();
     m_previous = g_current;
@@ -333,13 +333,24 @@ BOOL CDlgDeployWizard::OnInitDialog()
         SetWindowText(u"Deploy Modules");
         break;
     }
-    for (CDlgWizardPage* page : {static_cast<CDlgWizardPage*>(&m_info), static_cast<CDlgWizardPage*>(&m_result)}) {
-        page->Create(page == &m_info ? kDeployInfoDialog : kDeployResultDialog, this);
+    const bool choosing = m_kind != DeployKind::Application;
+    const struct {
+        CDlgWizardPage* page;
+        UINT dialog;
+    } pages[] = {{&m_info, kDeployInfoDialog}, {&m_files, kDeployFilesDialog}, {&m_result, kDeployResultDialog}};
+    for (const auto& [page, dialog] : pages) {
+        if (page == &m_files && !choosing)
+            continue;
+        page->Create(dialog, this);
         page->MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+        page->ShowWindow(page == &m_info ? SW_SHOW : SW_HIDE);
     }
-    m_info.SetPages(nullptr, &m_result);
-    m_result.ShowWindow(SW_HIDE);
-    m_info.ShowWindow(SW_SHOW);
+    if (choosing) {
+        m_info.SetPages(nullptr, &m_files);
+        m_files.SetPages(&m_info, &m_result);
+    } else {
+        m_info.SetPages(nullptr, &m_result);
+    }
     m_current = &m_info;
     if (HWND line = ::GetDlgItem(m_hWnd, kDeployLine))
         ResizeStaticLine(m_hWnd, line, previous);
@@ -412,7 +423,10 @@ void CDlgDeployWizard::StartRun()
     DeployRequest request;
     request.kind = m_kind;
     m_info.FillRequest(request);
-    request.applications = m_host.ActiveApplicationPath();
+    if (m_kind == DeployKind::Application)
+        request.applications = m_host.ActiveApplicationPath();
+    else
+        m_files.FillRequest(request);
     m_run = std::make_unique<DeployRun>(m_host, m_generator, request);
     // The run's waits dispatch messages: Cancel may come from inside them
     // and only cancels the run; the wizard closes once they returned.

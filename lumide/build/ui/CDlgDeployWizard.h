@@ -2,7 +2,8 @@
 // deploy folder and the merge and compressor options, stored with the
 // project) and the result page (4089: the run's lines, ending with the
 // summary). The run itself is DeployRun. Deploy Application (kind 0)
-// goes from the info page straight to the result page.
+// goes from the info page straight to the result page; the other kinds
+// choose their themes, files or modules on the files page (4093) between.
 //
 // States, and what ends them:
 //   1. choosing: Next ("Deploy") is enabled once the folder exists;
@@ -16,6 +17,7 @@
 #pragma once
 
 #include "lumide/build/core/DeployRun.h"
+#include "lumide/build/ui/CDlgDeployFiles.h"
 #include "lumide/wizards/base/DlgWizardPage.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
 #include "lummfc/gdi/GdiTypes.h"
@@ -106,6 +108,7 @@ public:
 
     bool IsRunning() const { return m_run && m_run->IsRunning(); }
     bool IsFinished() const { return m_run && m_run->IsFinished(); }
+    CDlgDeployFiles& FilesPage() { return m_files; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -127,6 +130,7 @@ private:
     lumide::build::CQDGenerateManager& m_generator;
     lumide::build::DeployKind m_kind;
     CDlgDeployInfoPage m_info;
+    CDlgDeployFiles m_files;
     CDlgDeployExcute m_result;
     CDlgWizardPage* m_current = nullptr;
     std::unique_ptr<lumide::build::DeployRun> m_run;

@@ -174,12 +174,22 @@ void CGridCtseCore::OnMergeCells()
     if (answer != IDYES && answer != IDNO)
         return;
     const int mode = answer == IDYES ? 1 : 2;
+    int area[4] = {0, 0, 0, 0};
+    if (!grid->m_areas.empty()) {
+        const auto& last = grid->m_areas.back();
+        area[0] = last.startSubRow;
+        area[1] = last.startCol;
+        area[2] = last.endSubRow;
+        area[3] = last.endCol;
+    }
     const int result =
         GridCall(&Cy_DesignGrid::method_mergeCell, {Cy_Variant(mode), Cy_Variant(Cy_XString(BandName(band)))})
             .Deref()
             .ToInt32();
-    if (result >= 0)
+    if (result >= 0) {
         RecordRows(kActMerged, BandName(band), {}, {}, 0, mode);
+        NoteGroupArea(m_pUndoItem, area);
+    }
     m_host.Invalidate();
 }
 
@@ -188,12 +198,22 @@ void CGridCtseCore::OnSplitCell()
     if (m_bReadOnly || !DesignGrid() || !CanSplitCell())
         return;
     const int32_t band = m_nSelRow == -1 ? -1 : m_nSelRow == -2 ? -2 : 0;
+    // The merged cell's extent, for merging it again on undo.
+    int area[4] = {0, 0, 0, 0};
+    if (Cy_Cell* merged = DesignGrid()->GetDesignCellObject(band, m_nSelCell)) {
+        area[0] = merged->GetRow();
+        area[1] = merged->GetCol();
+        area[2] = merged->GetRow() + merged->GetRowSpan() - 1;
+        area[3] = merged->GetCol() + merged->GetColSpan() - 1;
+    }
     const int result =
         GridCall(&Cy_DesignGrid::method_splitCell, {Cy_Variant(2), Cy_Variant(Cy_XString(BandName(band)))})
             .Deref()
             .ToInt32();
-    if (result >= 0)
+    if (result >= 0) {
         RecordRows(kActSplit, BandName(band), {}, {}, 0, 0);
+        NoteGroupArea(m_pUndoItem, area);
+    }
     m_host.Invalidate();
 }
 

@@ -10,6 +10,9 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace lumide::contents {
 
 namespace {
@@ -68,10 +71,25 @@ void CGridCtseCore::NoteGroupFormat(const CTiUndoItem* group)
 
 CQdGridCtse* CGridCtseCore::GroupEntry(const CTiUndoItem* group) const
 {
+    const GroupFormat* noted = NotedGroup(group);
+    return noted ? noted->entry.Get() : nullptr;
+}
+
+const CGridCtseCore::GroupFormat* CGridCtseCore::NotedGroup(const CTiUndoItem* group) const
+{
     for (const GroupFormat& noted : m_groupFormats)
         if (noted.group == group)
-            return noted.entry.Get();
+            return &noted;
     return nullptr;
+}
+
+void CGridCtseCore::NoteGroupArea(const CTiUndoItem* group, const int (&area)[4])
+{
+    for (GroupFormat& noted : m_groupFormats)
+        if (noted.group == group) {
+            noted.hasArea = true;
+            std::copy(std::begin(area), std::end(area), noted.area);
+        }
 }
 
 void CGridCtseCore::RecordFormat(int action, const Cy_XString& id, xmlNode* element, int position)

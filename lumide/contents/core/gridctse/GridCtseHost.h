@@ -8,10 +8,22 @@
 #include "platform/window/WinDef.h"
 
 #include <string>
+#include <vector>
 
+class Cy_Object;
 class Cy_PlatformGlobal;
 
 namespace lumide::contents {
+
+// One item of a menu the editor shows (id 0: a separator).
+struct GridCtseMenuItem {
+    int id = 0;
+    std::string text;
+    bool enabled = true;
+};
+// The menus of the design view.
+constexpr int kCellMenu = 244;
+constexpr int kAddMenu = 245;
 
 class GridCtseHost {
 public:
@@ -45,6 +57,35 @@ public:
     virtual bool AskSameSize(int current, bool& direct, std::string& typed) = 0;
     // The dialog's window painted again.
     virtual void Invalidate() {}
+
+    // The property pane: the row of the name refreshed from the shown
+    // object (compound: the row of a compound style value), then every row.
+    virtual void RefreshPropertyRow(const std::string& name, bool compound)
+    {
+        (void)name;
+        (void)compound;
+    }
+    // The pane shows the real object's properties (the design object is
+    // its counterpart in the design view); or nothing.
+    virtual void ShowObjectProperties(Cy_Object* real, Cy_Object* design)
+    {
+        (void)real;
+        (void)design;
+    }
+    virtual void ClearProperties() {}
+    // The menu shown at the point (relative to the design view for the
+    // right-button menus, of the screen for the context menu), its choice
+    // coming back as a command; false when the menu could not be loaded.
+    virtual bool ShowPopupMenu(int menu, const std::vector<GridCtseMenuItem>& items, int x, int y)
+    {
+        (void)menu;
+        (void)items;
+        (void)x;
+        (void)y;
+        return true;
+    }
+    // The image names the main frame keeps, in order.
+    virtual std::vector<std::string> FrameImageNames() { return {}; }
 };
 
 }  // namespace lumide::contents

@@ -22,8 +22,10 @@
 
 #include <libxml/tree.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Cy_Object;
@@ -69,6 +71,55 @@ enum GridCtseSelKind : int {
     kSelBodyBand = 5,
     kSelSummBand = 6,
     kSelSubCell = 7,
+};
+
+// The design grid's messages to the editor: the selection events (each
+// with the grid's select event), the buttons of the form's window.
+enum GridCtseMessage : int {
+    kMsgFormButtonDown = 2025,
+    kMsgFormButtonUp = 2027,
+    kMsgColumnSelected = 2125,
+    kMsgRowSelected = 2126,
+    kMsgCellSelected = 2127,
+    kMsgHeadSelected = 2128,
+    kMsgBodySelected = 2129,
+    kMsgSummSelected = 2130,
+    kMsgSubCellChanged = 2133,
+};
+
+// What a selection event tells: the row (band code), the cell index in
+// the band (for a sub cell: the sub cell's index) and the sub row.
+struct GridCtseSelectEvent {
+    int row = 0;
+    int cell = 0;
+    int subRow = 0;
+};
+
+// The property pane's notifications the editor acts on.
+enum GridCtsePaneCode : int {
+    kPaneValueChanged = 3,
+    kPaneButtonPressed = 5,
+    kPaneImageList = 21,
+};
+// The in-place button of a row that lists the bound dataset's columns.
+constexpr int kColumnListButton = 300;
+
+// One entry of a pane row's drop-down list.
+struct GridCtseListEntry {
+    std::string text;
+    intptr_t data = 0;
+    int image = -1;
+};
+
+// One notification of the pane: for a changed value the row's name (its
+// caption, or for a style row its path below "style") and value text; for
+// a button its id; the row's drop-down list to fill, when it has one.
+struct GridCtsePaneNote {
+    std::string name;
+    std::string value;
+    bool style = false;
+    int button = 0;
+    std::vector<GridCtseListEntry>* list = nullptr;
 };
 
 class CGridCtseCore {
@@ -177,8 +228,10 @@ public:
     void RestoreRows(const std::string& band, const std::vector<int32_t>* handles, int count, int position, int flag);
     void RemoveColumns(int count, int position, int flag);
     void RestoreColumns(const std::vector<int32_t>* handles, int count, int position, int flag);
-    void SplitCells(const std::string& id);
-    void MergeCells(const std::string& id, int mode);
+    // area: the design area of the band (first row, first column, last
+    // row, last column); the grid's selection without.
+    void SplitCells(const std::string& id, const int* area = nullptr);
+    void MergeCells(const std::string& id, int mode, const int* area = nullptr);
     void RenameFormatAt(int index, const std::string& name);
     void ReplaceFormat(int index, const std::string& id, xmlNode* element);
     void DeleteAllColumns();
@@ -201,8 +254,87 @@ public:
     void OnSameSize();
     // A property record replayed onto the object A and B address.
     void SetPropertyByKind(int a, int b, const std::string& name, const std::string& value, int subCell);
+    // The same with the style flag: a style write merges the value into
+    // the current real object's inline style text for the pseudo state
+    // chosen in the pane; 1.
+    int WriteProperty(bool style, int a, int b, const std::string& name, const std::string& value, Cy_Object* real,
+                      Cy_Object* design, CTiUndoItem* group, const std::string* oldValue, int subCell);
     // Whether the property pane shows a "size" row (the dialog tells).
     void SetSizeRowShown(bool shown) { m_bSizeRowShown = shown; }
+
+    // --- the inline style text (GridCtseStyle.cpp) ------------------------------------------------
+    // The object's style values, state by state, as its inline style text
+    // into output (empty for none), with the property name's value in the
+    // named state replaced by value when a name is given. False for an
+    // object that is not a visual object or has no pseudo states.
+    bool BuildStyleText(Cy_Object* object, Cy_Variant& output, const std::string& name, const std::string& value,
+                        const std::string& state) const;
+    // The object owning the last part of a dotted path, read in the state;
+    // null when a part is not an object.
+    Cy_Object* GetPathOwner(Cy_Object* object, const std::string& path, const std::string& state) const;
+    // The value (of a style property, or of a part of a compound style
+    // value) written into the object's inline style text for the pseudo
+    // state, on the object and the current design object, recorded as the
+    // whole text before and after. 1, or 0 when nothing was written.
+    int WriteStyleProperty(int a, int b, const std::string& path, const std::string& value, Cy_Object* object,
+                           int pseudo, CTiUndoItem* group);
+    // "a.b\.c" as "a" and "b.c"; none for an empty path.
+    static std::vector<std::string> SplitPropertyPath(const std::string& path);
+    // The pseudo state chosen in the pane (1, the base state, before any).
+    int GetSelectedPseudo() const { return m_nPseudo; }
+    void SetSelectedPseudo(int code) { m_nPseudo = code; }
+
+    // --- the property pane (GridCtsePane.cpp) -------------------------------------------------------
+    // A selection event of the design grid (or a message without one):
+    // the selection recorded and its objects shown; 0, or -1 when nothing
+    // was recorded.
+    int OnSelectionMessage(int message, const GridCtseSelectEvent* event);
+    // A mouse button pressed (down) or released in the design form's
+    // window: an invalid selection empties the pane (-1).
+    int OnFormMouseButton(bool down, bool hasEvent);
+    // The pane shows the real object and the editor keeps both as the
+    // current ones.
+    void ShowObjectProperties(Cy_Object* real, Cy_Object* design);
+    // The selected column's or row's objects shown again.
+    void RefreshSizeProperties();
+    // The pseudo states of the object for the pane's state list (text and
+    // code, in the object's order; "enabled" and 1 for the base state),
+    // none for an object without; current takes the object's state (1
+    // when it has none).
+    static std::vector<std::pair<std::string, int>> PseudoItems(Cy_Object* object, int* current = nullptr);
+    // The state of the name shown in the pane: the shown object takes its
+    // code, and later edits go to it. 1, or 0 when that state is shown
+    // already or the object shown has no states.
+    int SetPseudo(const std::string& name);
+    // A notification of the pane: 0, or -1 when an edited value was not
+    // applied.
+    int OnPropGridNotify(int code, GridCtsePaneNote& note);
+    // The value of the pane row spread over the selection, one undo group:
+    // 1 applied (or ignored while the pane refreshes), 0 nothing applied,
+    // -1 a selected column or row had no object.
+    int ApplyEditedValue(const std::string& name, const std::string& value, bool style);
+    // The selected cells of the real format and of the design view, with
+    // their indices in their bands; the band of the last one found.
+    int FindRealCells(std::vector<Cy_Object*>& cells, std::vector<int>& indices) const;
+    int FindDesignCells(std::vector<Cy_Object*>& cells, std::vector<int>& indices) const;
+    // While the pane resets its values, its notifications change nothing.
+    void SetRefreshing(bool refreshing) { m_bRefreshing = refreshing; }
+    Cy_Object* CurrentRealObject() const { return m_pRealObject.Get(); }
+    Cy_Object* CurrentDesignObject() const { return m_pDesignObject.Get(); }
+
+    // --- the menus of the design view (GridCtseMenus.cpp) -------------------------------------------
+    // The cell menu and the add menu as loaded, every item enabled.
+    static std::vector<GridCtseMenuItem> CellMenu();
+    static std::vector<GridCtseMenuItem> AddMenu();
+    // The items of the cell menu that the selection does not allow
+    // disabled; Same Width named for the selection.
+    void UpdateCellMenu(std::vector<GridCtseMenuItem>& menu);
+    // A right click in the design grid at (x, y) within it: the cell menu
+    // over a valid selection, else the add menu. 0, or -1 without an event
+    // or when the menu could not be shown.
+    int OnGridRButtonDown(const GridCtseSelectEvent* event, int x, int y);
+    // The context menu at the screen point, over the design form only.
+    void OnContextMenu(bool overDesignForm, int x, int y);
 
     // --- the source text (GridCtseFormats.cpp) -----------------------------------------------------
     // The text as the document: parsed aside and taken only when it parses,
@@ -256,6 +388,13 @@ private:
     // The band of the grid's current row: -1 head, -2 summary, else body;
     // and its name.
     int32_t CurrentBand() const;
+    static int SplitWords(const std::string& text);
+    // bands, when given, takes each cell's band.
+    int FindCells(bool design, std::vector<Cy_Object*>& cells, std::vector<int>& indices,
+                  std::vector<int>* bands = nullptr) const;
+    // Whether design columns first..last may take the column band value;
+    // a refusal is reported and the column shown again.
+    bool CanMoveColumnBand(int first, int last, const std::string& value);
     static const char* BandName(int32_t band);
     // The first selected area, or none.
     const Cy_GridSelectState::Area* FirstArea() const;
@@ -300,8 +439,13 @@ private:
     // which keeps nothing.
     bool m_bReplaying = false;
     bool m_bSizeRowShown = false;
-    Cy_Object* m_pRealObject = nullptr;
-    Cy_Object* m_pDesignObject = nullptr;
+    int m_nPseudo = 1;
+    std::string m_strShownPseudo;
+    bool m_bRefreshing = false;
+    // Held, so that a format reloaded under the pane leaves no dangling
+    // object behind.
+    Cy_ObjectPtr m_pRealObject;
+    Cy_ObjectPtr m_pDesignObject;
     CTiUndoItem m_replayGroup;
 
     // What a row or column record keeps: the records the grid filled, lent
@@ -310,10 +454,17 @@ private:
     std::vector<std::unique_ptr<CellInfoRecord>> m_cellInfoRecords;
     // The format each group was made on (its entry), so that a replay acts
     // on that format whichever is shown.
+    // A merge or split group also keeps the design area it covered (first
+    // row, first column, last row, last column in the band), so that its
+    // replay acts on those cells whatever is selected then.
     struct GroupFormat {
         const CTiUndoItem* group;
         Cy_ObjectPtrT<CQdGridCtse> entry;
+        bool hasArea = false;
+        int area[4] = {0, 0, 0, 0};
     };
+    const GroupFormat* NotedGroup(const CTiUndoItem* group) const;
+    void NoteGroupArea(const CTiUndoItem* group, const int (&area)[4]);
     std::vector<GroupFormat> m_groupFormats;
     CQdGridCtse* GroupEntry(const CTiUndoItem* group) const;
     void NoteGroupFormat(const CTiUndoItem* group);

@@ -20,7 +20,7 @@ constexpr int32_t kNoSuchProperty = -5;
 std::string PropertyText(Cy_Object* object, const char* name)
 {
     Cy_Variant value;
-    if (!object || object->GetProperty(Cy_XString(name), value) != 0)
+    if (!object || object->GetProperty(Cy_XString(name), value) != 0 || value.Deref().IsEmptyOrNull())
         return std::string();
     return Utf8(value.Deref().ToString());
 }
@@ -37,7 +37,7 @@ int CGridCtseCore::WriteProperty(int a, int b, const std::string& name, const st
     if (!m_pRealObject)
         return 0;
     const std::string before =
-        oldValue && !oldValue->empty() ? *oldValue : PropertyText(m_pRealObject, name.c_str());
+        oldValue && !oldValue->empty() ? *oldValue : PropertyText(m_pRealObject.Get(), name.c_str());
     const Cy_XString encoded = CyEncodeXml(Cy_XString(value.c_str()));
     // A name the object has no row for would become a variable of its own
     // on a format object, written into the saved format: it is refused as
@@ -63,6 +63,20 @@ int CGridCtseCore::WriteProperty(int a, int b, const std::string& name, const st
     return 1;
 }
 
+int CGridCtseCore::WriteProperty(bool style, int a, int b, const std::string& name, const std::string& value,
+                                 Cy_Object* real, Cy_Object* design, CTiUndoItem* group, const std::string* oldValue,
+                                 int subCell)
+{
+    if (!style)
+        return WriteProperty(a, b, name, value, real, design, group, oldValue, subCell);
+    if (real)
+        m_pRealObject = real;
+    if (design)
+        m_pDesignObject = design;
+    (void)WriteStyleProperty(a, b, name, value, m_pRealObject.Get(), GetSelectedPseudo(), group);
+    return 1;
+}
+
 int CGridCtseCore::OnColResizing(int index, int before, int after)
 {
     Cy_DesignGrid* grid = DesignGrid();
@@ -76,10 +90,17 @@ int CGridCtseCore::OnColResizing(int index, int before, int after)
         (void)SelectFormat(m_formatTabs.current < 0 ? 0 : m_formatTabs.current);
         return 0;
     }
+    // The width is written whatever the pane shows: a drag over a selected
+    // cell would otherwise change the design view only, leave an empty
+    // group and be lost on OK.
+    Cy_CellSize* real = grid->GetRealCol(index);
+    if (!real)
+        return 0;
     CTiUndoItem* group = NewUndoGroup();
+    (void)WriteProperty(kSelColumn, index, "size", size, real, grid->GetDesignCol(index + 1), group, &old, -1);
     if (m_bSizeRowShown)
-        (void)WriteProperty(kSelColumn, index, "size", size, grid->GetRealCol(index), grid->GetDesignCol(index + 1),
-                            group, &old, -1);
+        m_host.RefreshPropertyRow("size", false);
+    m_host.Invalidate();
     return 0;
 }
 
@@ -99,8 +120,10 @@ int CGridCtseCore::OnRowResizing(int index, int before, int after)
         return 0;
     }
     CTiUndoItem* group = NewUndoGroup();
+    (void)WriteProperty(kSelRow, index, "size", size, real, design, group, &old, -1);
     if (m_bSizeRowShown)
-        (void)WriteProperty(kSelRow, index, "size", size, real, design, group, &old, -1);
+        m_host.RefreshPropertyRow("size", false);
+    m_host.Invalidate();
     return 0;
 }
 
@@ -152,6 +175,8 @@ void CGridCtseCore::OnSameSize()
     (void)m_undoList.AddUndoItem(m_pUndoItem, 1);
     PruneCellInfos();
     NoteGroupFormat(m_pUndoItem);
+    m_host.Invalidate();
+    m_host.RefreshPropertyRow("size", false);
 }
 
 void CGridCtseCore::SetPropertyByKind(int a, int b, const std::string& name, const std::string& value, int subCell)

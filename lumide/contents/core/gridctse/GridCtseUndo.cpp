@@ -143,17 +143,15 @@ void CGridCtseCore::ReplayRecord(CTiUndoItem& group, int index, int undo)
         break;
     }
     case kActMerged:
-        if (undo)
-            SplitCells(id);
+    case kActSplit: {
+        const GroupFormat* noted = NotedGroup(&group);
+        const int* area = noted && noted->hasArea ? noted->area : nullptr;
+        if ((action == kActMerged) == (undo != 0))
+            SplitCells(id, area);
         else
-            MergeCells(id, group.GetMergeMode(index));
+            MergeCells(id, group.GetMergeMode(index), area);
         break;
-    case kActSplit:
-        if (undo)
-            MergeCells(id, group.GetMergeMode(index));
-        else
-            SplitCells(id);
-        break;
+    }
     case kActAllColumnsDeleted:
         if (!undo)
             DeleteAllColumns();
@@ -249,14 +247,27 @@ void CGridCtseCore::RestoreColumns(const std::vector<int32_t>* handles, int coun
         (void)GridCall(&Cy_DesignGrid::method_appendCol, {});
 }
 
-void CGridCtseCore::SplitCells(const std::string& id)
+namespace {
+
+std::vector<Cy_Variant> MergeArguments(int mode, const std::string& id, const int* area)
 {
-    (void)GridCall(&Cy_DesignGrid::method_splitCell, {Cy_Variant(2), Cy_Variant(Cy_XString(id.c_str()))});
+    std::vector<Cy_Variant> args{Cy_Variant(mode), Cy_Variant(Cy_XString(id.c_str()))};
+    if (area)
+        for (int i = 0; i < 4; ++i)
+            args.push_back(Cy_Variant(area[i]));
+    return args;
 }
 
-void CGridCtseCore::MergeCells(const std::string& id, int mode)
+}  // namespace
+
+void CGridCtseCore::SplitCells(const std::string& id, const int* area)
 {
-    (void)GridCall(&Cy_DesignGrid::method_mergeCell, {Cy_Variant(mode), Cy_Variant(Cy_XString(id.c_str()))});
+    (void)GridCall(&Cy_DesignGrid::method_splitCell, MergeArguments(2, id, area));
+}
+
+void CGridCtseCore::MergeCells(const std::string& id, int mode, const int* area)
+{
+    (void)GridCall(&Cy_DesignGrid::method_mergeCell, MergeArguments(mode, id, area));
 }
 
 void CGridCtseCore::RenameFormatAt(int index, const std::string& name)

@@ -1,8 +1,9 @@
 """Build > Deploy Application (32940) in the IDE: the wizard opens on its
 info page (caption with the active application, no Previous, Next reads
 "Deploy" and stays off until the folder exists), Deploy runs the real
-generator and compressor into the folder, and Finish closes it. The info
-page's picture equals the committed one.
+generator and compressor into the folder, and Finish closes it; Deploy
+Files and Deploy Themes show their choosing page. The pages' pictures
+equal the committed ones.
 
     test_deploy_wizard.py LUMIDE_DRIVE SAMPLE_APP EXPECTED_FOLDER [--update]
 """
@@ -68,6 +69,23 @@ class DeployApplication(unittest.TestCase):
                              env=self.env, capture_output=True, text=True, timeout=240)
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertEqual(os.listdir(self.target), [])
+
+    def test_choosing_pages_of_files_and_themes(self):
+        # Deploy Files and Deploy Themes choose on a page between the
+        # options and the run; its pictures equal the committed ones.
+        os.makedirs(self.target)
+        for command, name, caption in (("32942", "deploy_files.png", "Deploy Files"),
+                                       ("32941", "deploy_themes.png", "Deploy Themes")):
+            picture = os.path.join(self.folder, name)
+            run = subprocess.run([DRIVE, "open", os.path.join(self.app, "start.jadl"), "settle", "command", command,
+                                  "settle", "rect", "dialog:title", "click", "dialog:2121", "type", self.target,
+                                  "settle", "click", "dialog:1232", "settle", "dialogpng", picture,
+                                  "click", "dialog:2319", "settle"],
+                                 env=self.env, capture_output=True, text=True, timeout=240)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            self.assertIn("dialog:title=%s\n" % caption, run.stdout)
+            self.assertEqual(os.listdir(self.target), [])
+            same_picture(self, picture, os.path.join(EXPECTED, name), UPDATE)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 // accepts; undoing every step gives F back and redoing them F2 again.
 #include "GridCtseScene.h"
 
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -46,13 +48,29 @@ TEST_F(GridCtseEndToEnd, ASessionOnFGivesF2AndBack)
 
     core->OnAddColumn();
     core->OnAddBodyRow();
+    // Head cells (1, 0) and (1, 1) merged, keeping their properties.
+    SelectArea(kSelCell, -1, 2, 1, 2, 2);
+    Grid().m_nSelectAnchorCell = CellIndex(-1, 2, 1);
+    core->SetSelection(kSelCell, -1, CellIndex(-1, 2, 2));
+    host.answers = {IDYES};
+    core->OnMergeCells();
+    // Body cell (0, 2) blue when focused, through the pane.
+    SelectArea(kSelCell, 0, 0, 3, 0, 3);
+    const GridCtseSelectEvent cell{0, CellIndex(0, 0, 3), 0};
+    ASSERT_EQ(core->OnSelectionMessage(kMsgCellSelected, &cell), 0);
+    core->SetSelectedPseudo(Cy_CSSObject::GetPseudoCode("focused"));
+    GridCtsePaneNote note;
+    note.name = "color";
+    note.value = "blue";
+    note.style = true;
+    ASSERT_EQ(core->OnPropGridNotify(kPaneValueChanged, note), 0);
     host.names = {"narrow"};
     core->SelectTab(1);
     core->OnRenameFormat();
     core->SelectTab(0);
     core->OnCopyAndAddFormat();
     const int steps = core->UndoList().Count();
-    ASSERT_EQ(steps, 4);
+    ASSERT_EQ(steps, 6);
     core->SelectTab(0);
     const std::string edited = Real();
 

@@ -39,9 +39,20 @@ TEST_F(GridCtseProps, AnUnknownPropertyIsReportedAndChangesNothing)
 
 TEST_F(GridCtseProps, ADraggedWidthIsRecordedAndUndone)
 {
+    // A cell selected (no "size" row in the pane): the width is kept all
+    // the same, and undone.
+    ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
+    ASSERT_EQ(core->OnColResizing(1, 40, 52), 0);
+    EXPECT_EQ(RealWidths(), "40,52,40,40");
+    EXPECT_TRUE(host.refreshed.empty());
+    ASSERT_EQ(core->UndoList().Count(), 1);
+    core->UndoStep();
+    EXPECT_EQ(RealWidths(), "40,40,40,40");
+
     ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
     core->SetSizeRowShown(true);
     ASSERT_EQ(core->OnColResizing(2, 40, 64), 0);
+    EXPECT_EQ(host.refreshed, std::vector<std::string>{"size"});
     EXPECT_EQ(RealWidths(), "40,40,64,40");
     EXPECT_EQ(Size(Grid().GetDesignCol(3)), "64");
     CTiUndoItem* last = core->LastUndoItem();
@@ -88,10 +99,13 @@ TEST_F(GridCtseProps, SameSizeOverTheSelectedAreas)
         Grid().m_realAreas.push_back(second);
         Grid().m_current.m_nCol = 1;
         host.sizes.assign(c.answers.begin(), c.answers.end());
+        host.refreshed.clear();
         core->OnSameSize();
         EXPECT_EQ(host.asked, std::vector<std::string>{"samesize:40"}) << c.what;
         EXPECT_EQ(RealWidths(), c.widths) << c.what;
         EXPECT_EQ(core->UndoList().Count(), c.groups) << c.what;
+        // The pane's "size" row shows the new width.
+        EXPECT_EQ(host.refreshed, c.groups ? std::vector<std::string>{"size"} : std::vector<std::string>{}) << c.what;
         if (c.groups == 0)
             continue;
         core->UndoStep();

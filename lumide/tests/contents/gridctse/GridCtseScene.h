@@ -22,6 +22,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gridctse_test {
@@ -126,8 +127,34 @@ public:
         return Next(0);
     }
 
+    void ShowObjectProperties(Cy_Object* real, Cy_Object* design) override { shown.push_back({real, design}); }
+    void ClearProperties() override { shown.push_back({nullptr, nullptr}); }
+    void RefreshPropertyRow(const std::string& name, bool) override { refreshed.push_back(name); }
+    std::vector<std::string> FrameImageNames() override { return images; }
+    bool ShowPopupMenu(int menu, const std::vector<lumide::contents::GridCtseMenuItem>& items, int x,
+                       int y) override
+    {
+        if (!menusLoad)
+            return false;
+        menus.push_back({menu, items, x, y});
+        return true;
+    }
+    struct ShownMenu {
+        int menu;
+        std::vector<lumide::contents::GridCtseMenuItem> items;
+        int x, y;
+    };
+    std::vector<ShownMenu> menus;
+    bool menusLoad = true;
+
     Cy_PlatformGlobal* engine = nullptr;
     HWND window = nullptr;
+    // What the pane was given to show, in order; a pair of nulls when it
+    // was emptied.
+    std::vector<std::pair<Cy_Object*, Cy_Object*>> shown;
+    std::vector<std::string> images;
+    // The pane rows refreshed, in order ("" for every row).
+    std::vector<std::string> refreshed;
     bool hasApplication = true;
     std::deque<int> answers;
     std::deque<std::string> names;

@@ -185,6 +185,27 @@ TEST_F(GridCtseUndo, MergeAndSplitUndoneAndRedone)
     EXPECT_EQ(Grid().GetRealCellObject(-1, CellIndex(-1, 1, 1))->GetColSpan(), 2);
 }
 
+// A merge or split group replays on the cells it covered, whatever is
+// selected when it is undone or redone.
+TEST_F(GridCtseUndo, MergeReplaysOnItsOwnCells)
+{
+    ASSERT_EQ(Open(Fixture("f.xml")), IDOK);
+    const std::string before = Real();
+    SelectArea(kSelCell, 0, 1, 1, 1, 2);
+    Grid().m_nSelectAnchorCell = CellIndex(0, 1, 1);
+    core->SetSelection(kSelCell, 0, CellIndex(0, 1, 2));
+    host.answers = {IDYES};
+    core->OnMergeCells();
+    ASSERT_EQ(core->UndoList().Count(), 1);
+    const std::string merged = Real();
+    SelectArea(kSelCell, -2, 0, 3, 0, 4);
+    core->UndoStep();
+    EXPECT_EQ(Real(), before);
+    SelectArea(kSelCell, -1, 1, 3, 1, 4);
+    core->RedoStep();
+    EXPECT_EQ(Real(), merged);
+}
+
 TEST_F(GridCtseUndo, AMergeAcrossColumnBandsIsRefused)
 {
     // A body cell over the left band's edge.
