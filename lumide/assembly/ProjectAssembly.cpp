@@ -40,7 +40,8 @@ std::string ThemeFolder()
 // project is closed while the frame's engines still stand, and the frame
 // takes its stand-ins back.
 // The frame's commands of the explorer (the File menu's Screen Template,
-// ...) reach the pane's command map. The pane hands the clipboard
+// Save the Project as Compress JS, Export Project, ...) reach the pane's
+// command map. The pane hands the clipboard
 // commands back to the frame, which would send them here again: inside
 // one command the frame's second ask is not the explorer's.
 class ExplorerCommandOwner : public lumide::ICommandOwnerTarget {
