@@ -35,6 +35,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the opening steps, the environment, the pictures)
+from test_ide_gtk import centre, click, xdotool  # noqa: E402  (X input)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
@@ -70,6 +71,10 @@ def titles(output):
 class SampleCopy(unittest.TestCase):
     """A scratch copy of the sample, its application given the screens."""
 
+    # lumrun on the copy, and the pictures, as the designed sample's test has them.
+    run_lumrun = designed.IdeDesignsTheSample.run_lumrun
+    compare_picture = designed.IdeDesignsTheSample.compare_picture
+
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="lumide-layoutlist-")
         shutil.copytree(os.path.join(designed.SAMPLE, "app"), os.path.join(self.scratch, "app"))
@@ -98,29 +103,6 @@ class SampleCopy(unittest.TestCase):
         with open(self.form, "rb") as file:
             return file.read()
 
-    def run_lumrun(self):
-        server = subprocess.Popen([sys.executable, os.path.join(designed.SAMPLE, "server.py"), "--port", "0", "--db",
-                                   os.path.join(self.scratch, "orders.db"), "--app", os.path.join(self.scratch, "app")],
-                                  stdout=subprocess.PIPE, text=True)
-        try:
-            line = server.stdout.readline().strip()
-            self.assertTrue(line.startswith("READY http://127.0.0.1:"), line)
-            shots = os.path.join(self.scratch, "shots")
-            run = subprocess.run([LUMRUN, "--png", shots, "--seconds", "0", line.split(" ", 1)[1] + "app/start.jadl"],
-                                 cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=180)
-            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
-        finally:
-            server.stdout.close()
-            server.terminate()
-            try:
-                server.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                server.kill()
-                server.wait()
-        designed.IdeDesignsTheSample.compare_picture(self, os.path.join(shots, "mainframe.png"), RUN_PICTURE,
-                                                     "lumide-layoutlist-run.png", "lumrun's")
-
-
 class LayoutListInTheIde(SampleCopy):
     def test_the_list_saves_two_layouts_the_strip_shows_them_and_one_undo_takes_them_back(self):
         picture = os.path.join(self.scratch, "phone.png")
@@ -132,9 +114,8 @@ class LayoutListInTheIde(SampleCopy):
         self.assertIn("layout:3", rects)  # Default, the two layouts, "+"
         with open(FIXTURE, "rb") as fixture:
             self.assertEqual(self.saved(), fixture.read())
-        designed.IdeDesignsTheSample.compare_picture(self, picture, PHONE_TAB, "lumide-layoutlist-phone.png",
-                                                     "the phone layout's")
-        self.run_lumrun()
+        self.compare_picture(picture, PHONE_TAB, "lumide-layoutlist-phone.png", "the phone layout's")
+        self.run_lumrun(RUN_PICTURE, "lumide-layoutlist-run.png")
 
         # A fresh start has no undo history: the road again, then one
         # Ctrl+Z gives the form back as it was opened, so that closing the
@@ -167,22 +148,6 @@ class LayoutListInTheIde(SampleCopy):
             self.assertIn('<ScreenTemplate>\n    <Screen name="Screen0" autozoom="false" zoommin="100%"/>\n',
                           file.read())
         self.assertIn("dialog:grid#0,1", designed.rects(output))
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, timeout=30,
-                          capture_output=True, text=True).stdout
-
-
-def click(x, y, button=1):
-    xdotool("mousemove", x, y)
-    time.sleep(0.2)
-    xdotool("click", button)
-    time.sleep(0.4)
-
-
-def centre(rect):
-    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
-
 
 class LayoutListByXInput(SampleCopy):
     """The same road on GTK under an X server (xvfb-run): lumide_drive
@@ -225,7 +190,11 @@ class LayoutListByXInput(SampleCopy):
 
             # Keys go to the window under the pointer (there is no window
             # manager): each step's keys are pressed where it clicked.
-            click(*centre(rect("canvas")), button=3)
+            x, y = centre(rect("canvas"))
+            xdotool("mousemove", x, y)
+            time.sleep(0.2)
+            xdotool("click", 3)
+            time.sleep(0.4)
             click(*centre(rect("menu:Layout List")))
             click(*centre(rect("dialog:1831")))
             click(*centre(rect("dialog:grid#2,0")))
@@ -294,4 +263,5 @@ class LayoutListByXInput(SampleCopy):
 
 if __name__ == "__main__":
     DRIVE, LUMRUN = (os.path.abspath(p) for p in sys.argv[1:3])
+    designed.LUMRUN = LUMRUN
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
