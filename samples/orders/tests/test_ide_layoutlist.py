@@ -35,7 +35,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the opening steps, the environment, the pictures)
-from test_ide_gtk import centre, click, xdotool  # noqa: E402  (X input)
+from test_ide_gtk import centre, click, ended, save_over, xdotool  # noqa: E402  (X input)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
@@ -213,21 +213,11 @@ class LayoutListByXInput(SampleCopy):
             click(screen[0] + 40, screen[1] + 30)
             click(*centre(rect("dialog:2091")))
             click(*centre(rect("dialog:1")))
-            canvas = rect("canvas")
-            xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
-            time.sleep(0.2)
-            xdotool("key", "ctrl+s")
-            time.sleep(0.5)
-            subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60)
+            save_over(rect("canvas"), os.path.join(self.scratch, "gtk.png"))
             host.wait(120)
         finally:
-            if host.poll() is None:
-                host.kill()
-                host.wait()
-        errors = host.stderr.read()
-        host.stdout.close()
-        host.stderr.close()
-        self.assertEqual(host.returncode, 0, errors[-2000:])
+            code, errors = ended(host)
+        self.assertEqual(code, 0, errors)
         with open(FIXTURE, "rb") as fixture:
             self.assertEqual(self.saved(), fixture.read(),
                              "the GTK run saved other bytes (the copy and the screen are in %s)" % self.scratch)
