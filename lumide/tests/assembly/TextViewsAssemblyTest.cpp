@@ -18,6 +18,7 @@
 #include "tests/TiBoxAnswer.h"
 #include "tests/controls/ControlScenes.h"
 
+#include "lumcodeedit/assist/MemberList.h"
 #include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +168,40 @@ TEST_F(TextViewsAssembly, TheApplicationScriptOpensFromItsItems)
     EXPECT_TRUE(source->SaveToFile(source->GetFilePath(), TRUE));
     EXPECT_FALSE(source->IsModified());
     EXPECT_NE(Read(path).find("<![CDATA[\nfunction added() {}\n]]>"), std::string::npos) << Read(path);
+}
+
+// Ctrl+Space in a script file and in the application's script lists the
+// script's names with the project's: "application" and the global
+// datasets; "this" alone lists nothing; under a global dataset its user
+// attributes show as properties.
+TEST_F(TextViewsAssembly, ScriptViewsListTheScriptsAndTheProjectsNames)
+{
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder,
+                                 [](const std::string& at) {
+                                     const std::string path = at + "/globalvars.xml";
+                                     std::string text = Read(path);
+                                     const size_t id = text.find("id=\"dsSample\"");
+                                     ASSERT_NE(id, std::string::npos);
+                                     text.insert(id, "remark=\"kept\" ");
+                                     std::ofstream(path, std::ios::binary) << text;
+                                 }),
+              nullptr);
+    const std::string script = folder + "/util.js";
+    std::ofstream(script, std::ios::binary) << "var apple;\n";
+    ASSERT_TRUE(Frame()->OpenFile(Cy_XString(script.c_str()), nullptr));
+    auto* view = ViewOf<CTextView>(script);
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    const auto rowsAfter = [&](const char* typed) {
+        edit.SetTextUtf8((std::string("var apple;\n") + typed).c_str());
+        edit.SetSel(edit.GetLength(), edit.GetLength());
+        EXPECT_TRUE(view->OnCmdMsg(32915, CN_COMMAND, nullptr, nullptr));
+        const codeedit::MemberListView list = codeedit::DescribeMemberList(edit);
+        return list.shown ? list.rows : std::vector<std::u16string>{};
+    };
+    EXPECT_EQ(rowsAfter("ap"), (std::vector<std::u16string>{u"apple", u"application"}));
+    EXPECT_EQ(rowsAfter("dsS"), (std::vector<std::u16string>{u"dsSample"}));
+    EXPECT_TRUE(rowsAfter("this.").empty());
+    EXPECT_EQ(rowsAfter("application.dsSample.rem"), (std::vector<std::u16string>{u"remark"}));
 }
