@@ -213,6 +213,21 @@ public:
         lumide::formscript::CodeEditMemberListEditor edit(editor);
         return lumide::formscript::BuildMemberList(edit, port) != 0;
     }
+    int WordAvailability(CQDView& view, CLumcodeedit& editor, int position, const char16_t* member) override
+    {
+        CString word, qualifier;
+        if (!editor.GetAutoCompleteWord(position, word, qualifier))
+            return 1;
+        ScriptFileMemberPort port(view);
+        CQDPlatformScriptModule& module = *port.ScriptModule();
+        if (module.ParseVariables(Cy_XString(editor.GetText().ToUtf8().c_str())) < 0)
+            return 1;
+        Cy_Object* application = port.ApplicationObject();
+        if (member == nullptr || *member == 0)
+            return module.IsPathAvailable(application, Cy_XString(word.ToUtf8().c_str()));
+        return module.IsNameAvailable(application, Cy_XString(qualifier.ToUtf8().c_str()), position,
+                                      Cy_XString(CString(member).ToUtf8().c_str()));
+    }
 };
 
 FrameTextViewSite g_site;

@@ -25,6 +25,7 @@
 
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -204,4 +205,35 @@ TEST_F(TextViewsAssembly, ScriptViewsListTheScriptsAndTheProjectsNames)
     EXPECT_EQ(rowsAfter("dsS"), (std::vector<std::u16string>{u"dsSample"}));
     EXPECT_TRUE(rowsAfter("this.").empty());
     EXPECT_EQ(rowsAfter("application.dsSample.rem"), (std::vector<std::u16string>{u"remark"}));
+
+    // The application's script: its own names, and those under
+    // "application." after it.
+    const std::string application = folder + "/sample.jadl";
+    HTREEITEM item =
+        Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(application.c_str()), lumide::kItemApplication);
+    ASSERT_NE(item, nullptr);
+    lumide::PaneViewHost host;
+    lumide::project::OpenRequest request{lumide::project::OpenKind::ApplicationScript, application, item, nullptr, "", 0};
+    EXPECT_EQ(host.OpenView(request), lumide::project::OpenResult::OpenedOtherView);
+    Pump();
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(application), 0, 43);
+    auto* scriptView = frame != nullptr ? dynamic_cast<CAdlScriptView*>(frame->GetActiveView()) : nullptr;
+    ASSERT_NE(scriptView, nullptr);
+    CLumcodeedit& appEdit = *scriptView->GetEditor(0);
+    const auto scriptRows = [&](const char* text) {
+        appEdit.SetTextUtf8(text);
+        appEdit.SetSel(appEdit.GetLength(), appEdit.GetLength());
+        EXPECT_TRUE(scriptView->OnCmdMsg(32915, CN_COMMAND, nullptr, nullptr));
+        const codeedit::MemberListView list = codeedit::DescribeMemberList(appEdit);
+        return list.shown ? list.rows : std::vector<std::u16string>{};
+    };
+    EXPECT_EQ(scriptRows("var appCount;\nappC"), (std::vector<std::u16string>{u"appCount"}));
+    const std::vector<std::u16string> under = scriptRows("var appCount;\napplication.");
+    const auto listed = [&under](const char16_t* name) {
+        return std::find(under.begin(), under.end(), std::u16string(name)) != under.end();
+    };
+    EXPECT_TRUE(listed(u"alert"));
+    EXPECT_TRUE(listed(u"addVariable"));
+    EXPECT_FALSE(listed(u"appCount"));
+    EXPECT_TRUE(scriptRows("this.").empty());
 }

@@ -245,6 +245,9 @@ BOOL CAdlScriptView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     case codeedit::kNotifyBraceFollowUp:
         m_edit.OnEditorNotify(wParam, lParam);
         break;
+    case codeedit::kNotifyAvailabilityQuery:
+        notify->answer = site.WordAvailability(*this, m_edit, notify->position, notify->text);
+        break;
     default:
         break;
     }

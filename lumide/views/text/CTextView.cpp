@@ -364,6 +364,10 @@ BOOL CTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     case codeedit::kNotifyBraceFollowUp:
         m_edit.OnEditorNotify(wParam, lParam);
         break;
+    case codeedit::kNotifyAvailabilityQuery:
+        if (IsScript())
+            notify->answer = site.WordAvailability(*this, m_edit, notify->position, notify->text);
+        break;
     default:
         break;
     }
