@@ -387,13 +387,17 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
         return result;
     }
 
+    // The attribute the element holds the value in: a style edit, however
+    // its name is spelled, goes to "style".
+    const Cy_XString attribute = style ? Cy_XString("style") : first;
+
     // 7. The undo record, before the element changes so the dependents
     // compare against what the element held.
     const Cy_XString recorded = ownInnerDataset ? Cy_XString("@innerdataset") : written;
     if (undoItem) {
         const __qd_action_design designAction{IsVisibleObject(object) ? 3 : 23};
         if (area == 1 && style)
-            undoItem->Add(1, __qd_action_design{3}, object, first, oldText, styleNew, pseudoText);
+            undoItem->Add(1, __qd_action_design{3}, object, attribute, oldText, styleNew, pseudoText);
         else if (area == 1 && IsGrid(object) && !positionId)
             undoItem->Add(1, __qd_action_design{5}, object, Cy_XString(name), oldText, recorded,
                           Cy_XmlNode(m_node).GetFirstChild(), pseudoText);
@@ -422,7 +426,7 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
             } else
                 undoItem->Add(1, designAction, object, Cy_XString(name), oldText, recorded, pseudoText);
         } else
-            undoItem->Add(area, __qd_action_basic{3}, object, first, oldText, written, -1);
+            undoItem->Add(area, __qd_action_basic{3}, object, attribute, oldText, written, -1);
     }
 
     // 9-10. The element.
@@ -447,7 +451,7 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
     } else if (ownInnerDataset || (object->IsInstanceOf("ApplicationMenu") && written.Compare("innerdataset") == 0))
         DelAttrStr(first);
     else if (!(style && parts.size() > 1 && written.IsEmpty()))
-        SetAttrStr(style ? Cy_XString("style") : first, written);
+        SetAttrStr(attribute, written);
 
     // 11. Identity and labels.
     const char* identity = m_itemType == 90 ? "name" : "id";
