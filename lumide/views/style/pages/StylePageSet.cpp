@@ -1,35 +1,83 @@
 // The style pane's page set; see the header.
 #include "lumide/views/style/pages/StylePageSet.h"
 
+#include "lumuikit/docking/CXTPTaskPanel.h"
+
 namespace lumide::style {
 
-void StylePageSet::ResetParts() { m_appearance.ResetOpacity(); }
+void StylePageSet::ResetParts()
+{
+    m_text.ResetColor();
+    m_text.ResetFont();
+    m_text.ResetAlign();
+    m_appearance.ResetOpacity();
+}
 
 void StylePageSet::EnablePart(const std::string& key, bool enable)
 {
-    if (key == "opacity")
+    if (key == "font")
+        m_text.EnableFont(enable);
+    else if (key == "color")
+        m_text.EnableColor(enable);
+    else if (key == "align")
+        m_text.EnableAlign(enable);
+    else if (key == "opacity")
         m_appearance.EnableOpacity(enable);
 }
 
-void StylePageSet::EnableAllControls(bool enable) { m_appearance.EnableOpacity(enable); }
+void StylePageSet::EnableAllControls(bool enable)
+{
+    m_text.EnableFont(enable);
+    m_text.EnableColor(enable);
+    m_text.EnableAlign(enable);
+    m_appearance.EnableOpacity(enable);
+}
 
 void StylePageSet::EnablePageWindows(bool enable)
 {
-    if (m_appearance.GetSafeHwnd())
-        m_appearance.EnableWindow(enable ? TRUE : FALSE);
+    for (CWnd* page : {static_cast<CWnd*>(&m_text), static_cast<CWnd*>(&m_appearance)})
+        if (page->GetSafeHwnd())
+            page->EnableWindow(enable ? TRUE : FALSE);
 }
 
 void StylePageSet::LoadPart(const std::string& part, Cy_PropertyValue_Interface& value)
 {
-    if (part == "opacity")
+    if (part == "color")
+        m_text.LoadColor(value);
+    else if (part == "font")
+        m_text.LoadFont(value);
+    else if (part == "align")
+        m_text.LoadAlign(value);
+    else if (part == "opacity")
         m_appearance.LoadOpacity(value);
 }
 
 CWnd* StylePageSet::CreatePage(int index, CWnd* parent)
 {
-    if (index == 3 && m_appearance.Create(kAppearancePageId, parent))
-        return &m_appearance;
-    return nullptr;
+    if (auto* panel = dynamic_cast<CXTPTaskPanel*>(parent))
+        m_pTaskPanel = panel;
+    switch (index) {
+    case 0:
+        if (!m_text.Create(kTextPageId, parent))
+            return nullptr;
+        m_text.SetTabOut([this] { EnterPage(m_appearance, kOpacitySliderId, kAppearanceGroupId); });
+        return &m_text;
+    case 3:
+        return m_appearance.Create(kAppearancePageId, parent) ? &m_appearance : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void StylePageSet::SetColourPicker(ColourPicker* picker) { m_text.SetColourPicker(picker); }
+
+void StylePageSet::EnterPage(CWnd& page, int focusId, UINT groupId)
+{
+    if (m_pTaskPanel != nullptr)
+        if (CXTPTaskPanelGroup* group = m_pTaskPanel->FindGroup(groupId); group != nullptr && !group->IsExpanded())
+            group->SetExpanded(TRUE);
+    if (CWnd* target = page.GetSafeHwnd() ? page.GetDlgItem(focusId) : nullptr)
+        target->SetFocus();
 }
 
 }  // namespace lumide::style
