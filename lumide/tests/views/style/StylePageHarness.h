@@ -3,6 +3,7 @@
 // inside a holder window.
 #pragma once
 
+#include "lumide/views/style/StyleValueText.h"
 #include "lumide/views/style/pages/StylePageSet.h"
 
 #include "lumide/resources/IdeResources.h"

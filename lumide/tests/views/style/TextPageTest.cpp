@@ -184,9 +184,9 @@ TEST_F(TextPageSuite, LoadsAndResetsWithoutWriting)
     EXPECT_FALSE(page().IsItemEnabled(kFaceComboId));
 }
 
-TEST_F(TextPageSuite, EnterAppliesATypedColourAndTabLeavesTheLastButton)
+TEST_F(TextPageSuite, EnterAppliesATypedColourAndTabGoesToTheBorderPage)
 {
-    ASSERT_NE(nullptr, Make(3, 60));
+    ASSERT_NE(nullptr, Make(1, 250));
     CWnd* edit = page().GetDlgItem(kTextColourEditId);
     edit->SetFocus();
     page().SetItemText(kTextColourEditId, "#abcdef");
@@ -197,12 +197,12 @@ TEST_F(TextPageSuite, EnterAppliesATypedColourAndTabLeavesTheLastButton)
     right->SetFocus();
     MSG tab{right->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
     EXPECT_TRUE(page().PreTranslateMessage(&tab));
-    EXPECT_EQ(pages->Appearance().m_slider.GetSafeHwnd(), ::GetFocus());
-    // Tab elsewhere on the page is the dialog's own.
+    EXPECT_EQ(pages->Border().GetDlgItem(kBorderColourEditId)->GetSafeHwnd(), ::GetFocus());
+    // Tab elsewhere on the page moves within it, as the dialog's own.
     MSG inner{edit->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
     edit->SetFocus();
     (void)page().PreTranslateMessage(&inner);
-    EXPECT_NE(pages->Appearance().m_slider.GetSafeHwnd(), ::GetFocus());
+    EXPECT_TRUE(::IsChild(page().GetSafeHwnd(), ::GetFocus()));
 }
 
 TEST_F(TextPageSuite, ThePicture)

@@ -75,7 +75,7 @@ struct ColourGroup {
 // A combo's row text; empty for no such row.
 std::string ComboRowText(HWND combo, int row);
 
-// The pieces of the pages' dialog templates (dialog units): a label, a
+// The items of the pages' dialog templates (dialog units): a label, a
 // flat button 17 x 13, an edit 12 high, a bold section caption, a
 // separator line, and a colour group's six items in one row at y.
 DialogItemTemplate StyleLabel(const char16_t* text, short x, short y, short cx);

@@ -10,6 +10,9 @@ void StylePageSet::ResetParts()
     m_text.ResetColor();
     m_text.ResetFont();
     m_text.ResetAlign();
+    m_border.ResetBorder();
+    m_border.ResetBorderType();
+    m_border.ResetFocusBorder();
     m_appearance.ResetOpacity();
 }
 
@@ -21,6 +24,10 @@ void StylePageSet::EnablePart(const std::string& key, bool enable)
         m_text.EnableColor(enable);
     else if (key == "align")
         m_text.EnableAlign(enable);
+    else if (key == "border")
+        m_border.EnableBorder(enable);
+    else if (key == "bordertype")
+        m_border.EnableBorderType(enable);
     else if (key == "opacity")
         m_appearance.EnableOpacity(enable);
 }
@@ -30,12 +37,14 @@ void StylePageSet::EnableAllControls(bool enable)
     m_text.EnableFont(enable);
     m_text.EnableColor(enable);
     m_text.EnableAlign(enable);
+    m_border.EnableBorder(enable);
+    m_border.EnableBorderType(enable);
     m_appearance.EnableOpacity(enable);
 }
 
 void StylePageSet::EnablePageWindows(bool enable)
 {
-    for (CWnd* page : {static_cast<CWnd*>(&m_text), static_cast<CWnd*>(&m_appearance)})
+    for (CWnd* page : {static_cast<CWnd*>(&m_text), static_cast<CWnd*>(&m_border), static_cast<CWnd*>(&m_appearance)})
         if (page->GetSafeHwnd())
             page->EnableWindow(enable ? TRUE : FALSE);
 }
@@ -48,6 +57,12 @@ void StylePageSet::LoadPart(const std::string& part, Cy_PropertyValue_Interface&
         m_text.LoadFont(value);
     else if (part == "align")
         m_text.LoadAlign(value);
+    else if (part == "border")
+        m_border.LoadBorder(value);
+    else if (part == "bordertype")
+        m_border.LoadBorderType(value);
+    else if (part == "focusborder")
+        m_border.LoadFocusBorder(value);
     else if (part == "opacity")
         m_appearance.LoadOpacity(value);
 }
@@ -60,8 +75,13 @@ CWnd* StylePageSet::CreatePage(int index, CWnd* parent)
     case 0:
         if (!m_text.Create(kTextPageId, parent))
             return nullptr;
-        m_text.SetTabOut([this] { EnterPage(m_appearance, kOpacitySliderId, kAppearanceGroupId); });
+        m_text.SetTabOut([this] { EnterPage(m_border, kBorderColourEditId, kBorderGroupId); });
         return &m_text;
+    case 1:
+        if (!m_border.Create(kBorderPageId, parent))
+            return nullptr;
+        m_border.SetTabOut([this] { EnterPage(m_appearance, kOpacitySliderId, kAppearanceGroupId); });
+        return &m_border;
     case 3:
         return m_appearance.Create(kAppearancePageId, parent) ? &m_appearance : nullptr;
     default:
@@ -69,7 +89,11 @@ CWnd* StylePageSet::CreatePage(int index, CWnd* parent)
     }
 }
 
-void StylePageSet::SetColourPicker(ColourPicker* picker) { m_text.SetColourPicker(picker); }
+void StylePageSet::SetColourPicker(ColourPicker* picker)
+{
+    m_text.SetColourPicker(picker);
+    m_border.SetColourPicker(picker);
+}
 
 void StylePageSet::EnterPage(CWnd& page, int focusId, UINT groupId)
 {

@@ -5,6 +5,7 @@
 
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/pages/CDlgSPEAppearance.h"
+#include "lumide/views/style/pages/CDlgSPEBorder.h"
 #include "lumide/views/style/pages/CDlgSPEText.h"
 
 class CXTPTaskPanel;
@@ -13,7 +14,7 @@ namespace lumide::style {
 
 class StylePageSet : public StylePages {
 public:
-    explicit StylePageSet(StylePropertyRows& rows) : m_text(rows), m_appearance(rows) {}
+    explicit StylePageSet(StylePropertyRows& rows) : m_text(rows), m_border(rows), m_appearance(rows) {}
 
     void ResetParts() override;
     void EnablePart(const std::string& key, bool enable) override;
@@ -26,6 +27,7 @@ public:
     void SetColourPicker(ColourPicker* picker);
 
     CDlgSPEText& Text() { return m_text; }
+    CDlgSPEBorder& Border() { return m_border; }
     CDlgSPEAppearance& Appearance() { return m_appearance; }
 
 private:
@@ -34,6 +36,7 @@ private:
     void EnterPage(CWnd& page, int focusId, UINT groupId);
 
     CDlgSPEText m_text;
+    CDlgSPEBorder m_border;
     CDlgSPEAppearance m_appearance;
     CXTPTaskPanel* m_pTaskPanel = nullptr;
 };
