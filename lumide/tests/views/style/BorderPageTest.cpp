@@ -99,7 +99,7 @@ TEST_F(BorderPageSuite, TypeCornerAndStyleChoices)
 
 TEST_F(BorderPageSuite, WidthsAndRadiiAreWrittenOnKillFocusAndTabLeaves)
 {
-    ASSERT_NE(nullptr, Make(3, 60));
+    ASSERT_NE(nullptr, Make(2, 250));
     CWnd* width = page().GetDlgItem(kBorderWidthEditId);
     width->SetFocus();
     page().SetItemText(kBorderWidthEditId, "3");
@@ -115,7 +115,7 @@ TEST_F(BorderPageSuite, WidthsAndRadiiAreWrittenOnKillFocusAndTabLeaves)
     page().SetItemText(kFocusWidthEditId, "2");
     MSG tab{focusWidth->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
     EXPECT_TRUE(page().PreTranslateMessage(&tab));
-    EXPECT_NE(focusWidth->GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(pages->Background().GetDlgItem(kBackColourEditId)->GetSafeHwnd(), ::GetFocus());
     // (the width edit wrote again when it gave the focus up)
     EXPECT_EQ((Written{"border/width=3", "bordertype/radiusx=", "border/width=3", "focusborder/width=2"}),
               rows.written);

@@ -122,8 +122,6 @@ protected:
     virtual bool OnPageCommand(UINT id, UINT code) { (void)id, (void)code; return false; }
     // The control whose Tab leaves the page (0: none).
     virtual int LastControlId() const { return 0; }
-    // Whether keys other than Tab and Enter go on to the frame.
-    virtual bool PassesOtherKeys() const { return true; }
 
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

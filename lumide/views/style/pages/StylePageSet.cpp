@@ -13,6 +13,9 @@ void StylePageSet::ResetParts()
     m_border.ResetBorder();
     m_border.ResetBorderType();
     m_border.ResetFocusBorder();
+    m_background.ResetColor();
+    m_background.ResetBackground();
+    m_background.ResetGradation();
     m_appearance.ResetOpacity();
 }
 
@@ -28,6 +31,11 @@ void StylePageSet::EnablePart(const std::string& key, bool enable)
         m_border.EnableBorder(enable);
     else if (key == "bordertype")
         m_border.EnableBorderType(enable);
+    else if (key == "background") {
+        m_background.EnableColor(enable);
+        m_background.EnableBackground(enable);
+    } else if (key == "gradation")
+        m_background.EnableGradation(enable);
     else if (key == "opacity")
         m_appearance.EnableOpacity(enable);
 }
@@ -39,12 +47,16 @@ void StylePageSet::EnableAllControls(bool enable)
     m_text.EnableAlign(enable);
     m_border.EnableBorder(enable);
     m_border.EnableBorderType(enable);
+    m_background.EnableColor(enable);
+    m_background.EnableBackground(enable);
+    m_background.EnableGradation(enable);
     m_appearance.EnableOpacity(enable);
 }
 
 void StylePageSet::EnablePageWindows(bool enable)
 {
-    for (CWnd* page : {static_cast<CWnd*>(&m_text), static_cast<CWnd*>(&m_border), static_cast<CWnd*>(&m_appearance)})
+    for (CWnd* page : {static_cast<CWnd*>(&m_text), static_cast<CWnd*>(&m_border), static_cast<CWnd*>(&m_background),
+                        static_cast<CWnd*>(&m_appearance)})
         if (page->GetSafeHwnd())
             page->EnableWindow(enable ? TRUE : FALSE);
 }
@@ -63,6 +75,10 @@ void StylePageSet::LoadPart(const std::string& part, Cy_PropertyValue_Interface&
         m_border.LoadBorderType(value);
     else if (part == "focusborder")
         m_border.LoadFocusBorder(value);
+    else if (part == "background")
+        m_background.LoadBackground(value);
+    else if (part == "gradation")
+        m_background.LoadGradation(value);
     else if (part == "opacity")
         m_appearance.LoadOpacity(value);
 }
@@ -80,8 +96,13 @@ CWnd* StylePageSet::CreatePage(int index, CWnd* parent)
     case 1:
         if (!m_border.Create(kBorderPageId, parent))
             return nullptr;
-        m_border.SetTabOut([this] { EnterPage(m_appearance, kOpacitySliderId, kAppearanceGroupId); });
+        m_border.SetTabOut([this] { EnterPage(m_background, kBackColourEditId, kBackgroundGroupId); });
         return &m_border;
+    case 2:
+        if (!m_background.Create(kBackgroundPageId, parent))
+            return nullptr;
+        m_background.SetTabOut([this] { EnterPage(m_appearance, kOpacitySliderId, kAppearanceGroupId); });
+        return &m_background;
     case 3:
         return m_appearance.Create(kAppearancePageId, parent) ? &m_appearance : nullptr;
     default:
@@ -93,6 +114,7 @@ void StylePageSet::SetColourPicker(ColourPicker* picker)
 {
     m_text.SetColourPicker(picker);
     m_border.SetColourPicker(picker);
+    m_background.SetColourPicker(picker);
 }
 
 void StylePageSet::EnterPage(CWnd& page, int focusId, UINT groupId)

@@ -5,6 +5,7 @@
 
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/pages/CDlgSPEAppearance.h"
+#include "lumide/views/style/pages/CDlgSPEBackground.h"
 #include "lumide/views/style/pages/CDlgSPEBorder.h"
 #include "lumide/views/style/pages/CDlgSPEText.h"
 
@@ -14,7 +15,7 @@ namespace lumide::style {
 
 class StylePageSet : public StylePages {
 public:
-    explicit StylePageSet(StylePropertyRows& rows) : m_text(rows), m_border(rows), m_appearance(rows) {}
+    explicit StylePageSet(StylePropertyRows& rows) : m_text(rows), m_border(rows), m_background(rows), m_appearance(rows) {}
 
     void ResetParts() override;
     void EnablePart(const std::string& key, bool enable) override;
@@ -28,6 +29,7 @@ public:
 
     CDlgSPEText& Text() { return m_text; }
     CDlgSPEBorder& Border() { return m_border; }
+    CDlgSPEBackground& Background() { return m_background; }
     CDlgSPEAppearance& Appearance() { return m_appearance; }
 
 private:
@@ -37,6 +39,7 @@ private:
 
     CDlgSPEText m_text;
     CDlgSPEBorder m_border;
+    CDlgSPEBackground m_background;
     CDlgSPEAppearance m_appearance;
     CXTPTaskPanel* m_pTaskPanel = nullptr;
 };
