@@ -2,6 +2,7 @@
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/formdesigner/view/FormViewLayoutList.h"
@@ -508,6 +509,11 @@ public:
 class FrameScriptPage : public lumide::ScriptPageSite {
 public:
     CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
+    lumide::ScriptBreakpoints* BreakpointPane() override { return lumide::FrameBreakpointPane(); }
+    int QuickView(CFormDesignView* view, int debug, int askVariables) override
+    {
+        return lumide::RunFormQuickView(view, debug, askVariables);
+    }
     bool IsProjectPaneWindow(HWND window) override
     {
         CBarProject* pane = ProjectPane();

@@ -82,6 +82,7 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/panes/output/CBarMessage.h"
@@ -707,6 +708,7 @@ int main(int argc, char** argv)
     lumide::InstallFormViews();
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
+    lumide::InstallDebuggerPanes();
     lummfc::InstallMessageBoxFace();
     PrintedBoxFace boxes(plat::GetMessageBoxFace());
     plat::SetMessageBoxFace(&boxes);
@@ -717,6 +719,7 @@ int main(int argc, char** argv)
             return;
         lumide::InstallStudioDialogs(*app.MainFrame());
         lumide::InstallBuildManagers(*app.MainFrame());
+        lumide::InstallDebuggerCommands(*app.MainFrame());
     };
     ::SetTimer(nullptr, 0, kTickMs, &Tick);
     const char* program[] = {argv[0]};
