@@ -9,6 +9,7 @@
 #include "lummfc/controls/CComboBox.h"
 #include "lummfc/dialog/DataExchange.h"
 #include "lummfc/resource/DialogTemplate.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
