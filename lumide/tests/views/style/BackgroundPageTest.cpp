@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         PageFixture::SetUp();
-        ASSERT_NE(nullptr, Make(2, 260));
+        ASSERT_NE(nullptr, Make(2, 290));
     }
     CDlgSPEBackground& page() { return pages->Background(); }
     std::vector<bool> Styles()
@@ -127,14 +127,47 @@ TEST_F(BackgroundPageSuite, TheImageComboListsTheIdsOnceAndWritesTheChoice)
     EXPECT_EQ(Written{"background/image=imgLogo"}, rows.written);
 }
 
+TEST_F(BackgroundPageSuite, GradientPegsAreWrittenAsTheirList)
+{
+    PegCreateNMHDR create{{page().m_gradient.GetSafeHwnd(), UINT_PTR(kGradientCtrlId), CGradientCtrl::kCreatePeg},
+                          0.25f, RGB(255, 0, 0)};
+    page().SendMessage(WM_NOTIFY, kGradientCtrlId, reinterpret_cast<LPARAM>(&create));
+    create.position = 0.75f;
+    create.colour = RGB(0, 0, 255);
+    page().SendMessage(WM_NOTIFY, kGradientCtrlId, reinterpret_cast<LPARAM>(&create));
+    EXPECT_EQ("gradation/peglist=[25%, #ff0000][75%, #0000ff]", rows.written.back());
+    // The end point edited: its colour with the picked alpha.
+    rows.written.clear();
+    picker.script = PickedColour{0x11, 0x22, 0x33, 0x80};
+    PegNMHDR edit{{page().m_gradient.GetSafeHwnd(), UINT_PTR(kGradientCtrlId), CGradientCtrl::kEditPeg}, CPeg(), -2};
+    page().SendMessage(WM_NOTIFY, kGradientCtrlId, reinterpret_cast<LPARAM>(&edit));
+    EXPECT_EQ(Written{"gradation/end/color=#11223380"}, rows.written);
+    EXPECT_EQ(RGB(0x11, 0x22, 0x33), page().m_gradient.Gradient().GetEndPegColour());
+    // An inner peg takes the colour without its alpha.
+    rows.written.clear();
+    edit.index = 0;
+    page().SendMessage(WM_NOTIFY, kGradientCtrlId, reinterpret_cast<LPARAM>(&edit));
+    EXPECT_EQ(Written{"gradation/peglist=[25%, #112233][75%, #0000ff]"}, rows.written);
+    // A load brings the pegs; a reset clears them.
+    Cy_ObjectPtrT<Cy_Gradations> gradation(new Cy_Gradations());
+    gradation->Init(Cy_XString("linear 0,0 white 100,100 black [50 red]"));
+    pages->LoadPart("gradation", *gradation);
+    ASSERT_EQ(1, page().m_gradient.Gradient().PegCount());
+    EXPECT_FLOAT_EQ(0.5f, page().m_gradient.Gradient().PegAt(0).position);
+    pages->ResetParts();
+    EXPECT_EQ(0, page().m_gradient.Gradient().PegCount());
+    EXPECT_EQ(RGB(255, 255, 255), page().m_gradient.Gradient().GetStartPegColour());
+}
+
 TEST_F(BackgroundPageSuite, ThePicture)
 {
     Cy_ObjectPtrT<Cy_BackGround> background(new Cy_BackGround());
     background->Init(Cy_XString("#66aa33 repeat-x 50 0"));
     pages->LoadPart("background", *background);
     Cy_ObjectPtrT<Cy_Gradations> gradation(new Cy_Gradations());
-    gradation->Init(Cy_XString("linear 50,0 red 50,100 blue"));
+    gradation->Init(Cy_XString("linear 50,0 red 50,100 blue [40 yellow]"));
     pages->LoadPart("gradation", *gradation);
+    EXPECT_EQ(1, page().m_gradient.Gradient().PegCount());
     wizardharness::Pump();
     plat::headless::Image image;
     ASSERT_TRUE(plat::headless::GetComposedImage(page().GetSafeHwnd(), &image));

@@ -61,7 +61,7 @@ void RegisterBackgroundPage()
         t.fontName = u"MS Shell Dlg";
         t.pointSize = 8;
         t.cx = 190;
-        t.cy = 150;
+        t.cy = 172;
         t.items = {StyleCaption(kBackColourCaptionId, u"Color", 2), StyleSeparator(kSeparatorIds[0], 12)};
         AddColourGroupItems(t.items, kBackColourGroup, 16);
         t.items.push_back(CheckBox(kSetGradationId, u"Set Gradation", 42, 32, 90));
@@ -84,6 +84,8 @@ void RegisterBackgroundPage()
         t.items.push_back(StyleLabel(u"Style :", 7, 130, 32));
         for (int i = 0; i < 6; ++i)
             t.items.push_back(StyleFlatButton(kGradationStyleIds[i], kGradationFaces[i], short(42 + 18 * i), 128));
+        t.items.push_back(DialogItemTemplate{CGradientCtrl::kClassName, kGradientCtrlId, u"", 42, 146, 141, 20,
+                                             WS_VISIBLE | WS_TABSTOP, 0});
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kBackgroundPageId, t);
         return true;
     }();
@@ -127,6 +129,7 @@ void CDlgSPEBackground::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, kBackColourCaptionId, m_captions[0]);
     DDX_Control(pDX, kImageCaptionId, m_captions[1]);
     DDX_Control(pDX, kGradationCaptionId, m_captions[2]);
+    DDX_Control(pDX, kGradientCtrlId, m_gradient);
 }
 
 BOOL CDlgSPEBackground::OnInitDialog()
@@ -144,6 +147,83 @@ BOOL CDlgSPEBackground::OnInitDialog()
         edge->ModifyStyle(0, ES_NUMBER);
     if (CWnd* edge = GetDlgItem(kEdgeYEditId))
         edge->ModifyStyle(0, ES_NUMBER);
+    m_gradient.ShowSide(0, 0);
+    ResetGradient();
+    return TRUE;
+}
+
+void CDlgSPEBackground::ResetGradient()
+{
+    CGradient& gradient = m_gradient.Gradient();
+    gradient.SetStartPegColour(RGB(255, 255, 255));
+    gradient.SetEndPegColour(RGB(0, 0, 0));
+    gradient.DeleteAllPegs();
+    if (m_gradient.GetSafeHwnd())
+        m_gradient.Invalidate(TRUE);
+}
+
+void CDlgSPEBackground::WritePegList()
+{
+    std::vector<Peg> pegs;
+    const CGradient& gradient = m_gradient.Gradient();
+    for (int i = 0; i < gradient.PegCount(); ++i) {
+        const CPeg peg = gradient.PegAt(i);
+        pegs.push_back(Peg{peg.position, GetRValue(peg.colour), GetGValue(peg.colour), GetBValue(peg.colour)});
+    }
+    (void)m_rows.SetPropValue("gradation", "peglist", PegListText(pegs));
+}
+
+// The gradient control's pegs: a new one added where it asks, a moved or
+// removed one written, an edited one recoloured by the picker.
+BOOL CDlgSPEBackground::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header == nullptr || int(header->idFrom) != kGradientCtrlId)
+        return CDlgStylePage::OnNotify(wParam, lParam, pResult);
+    CGradient& gradient = m_gradient.Gradient();
+    switch (header->code) {
+    case CGradientCtrl::kCreatePeg: {
+        const auto* create = reinterpret_cast<const PegCreateNMHDR*>(lParam);
+        (void)gradient.InsertPeg(create->colour, create->position);
+        m_gradient.Invalidate(TRUE);
+        WritePegList();
+        break;
+    }
+    case CGradientCtrl::kPegMoved:
+    case CGradientCtrl::kPegRemoved:
+        WritePegList();
+        break;
+    case CGradientCtrl::kEditPeg: {
+        const auto* edit = reinterpret_cast<const PegNMHDR*>(lParam);
+        const COLORREF current = edit->index == -3   ? gradient.GetStartPegColour()
+                                 : edit->index == -2 ? gradient.GetEndPegColour()
+                                                     : edit->peg.colour;
+        const int32_t start =
+            ParseColor(ColorTextWithAlpha(GetRValue(current), GetGValue(current), GetBValue(current), 255));
+        const std::optional<PickedColour> picked = Picker().Pick(start);
+        if (!picked)
+            break;
+        const COLORREF colour = RGB(picked->red, picked->green, picked->blue);
+        const std::string text = ColorTextWithAlpha(picked->red, picked->green, picked->blue, picked->alpha);
+        if (edit->index == -3) {
+            gradient.SetStartPegColour(colour);
+            m_gradient.Invalidate(TRUE);
+            (void)m_rows.SetSubPropValue("gradation", "start", "color", text);
+        } else if (edit->index == -2) {
+            gradient.SetEndPegColour(colour);
+            m_gradient.Invalidate(TRUE);
+            (void)m_rows.SetSubPropValue("gradation", "end", "color", text);
+        } else if (edit->index >= 0 && edit->index < gradient.PegCount()) {
+            (void)gradient.ChangePeg(edit->index, colour, gradient.PegAt(edit->index).position);
+            m_gradient.Invalidate(TRUE);
+            WritePegList();
+        }
+        break;
+    }
+    default:
+        return CDlgStylePage::OnNotify(wParam, lParam, pResult);
+    }
+    *pResult = 0;
     return TRUE;
 }
 
@@ -300,6 +380,7 @@ void CDlgSPEBackground::ResetGradation()
 {
     for (int id : kGradationStyleIds)
         CheckButton(id, false);
+    ResetGradient();
 }
 
 void CDlgSPEBackground::EnableColor(bool enable)
@@ -320,6 +401,7 @@ void CDlgSPEBackground::EnableGradation(bool enable)
 {
     for (int id : kGradationStyleIds)
         EnableItems({id}, enable);
+    EnableItems({kGradientCtrlId}, enable);
 }
 
 void CDlgSPEBackground::LoadBackground(Cy_PropertyValue_Interface& value)
@@ -385,8 +467,22 @@ void CDlgSPEBackground::LoadGradation(Cy_PropertyValue_Interface& value)
     const auto& g = kGradationStyleIds;
     if (style == "none") {
         CheckOnly(g[0], {g[0], g[1], g[2], g[3], g[4], g[5]});
+        ResetGradient();
         return;
     }
+    CGradient& colours = m_gradient.Gradient();
+    const auto colourOf = [](const Cy_Colorref& c) { return RGB(c.r, c.g, c.b); };
+    colours.DeleteAllPegs();
+    if (gradation->GetStart() != nullptr)
+        colours.SetStartPegColour(colourOf(gradation->GetStart()->GetValueColor()));
+    if (gradation->GetEnd() != nullptr)
+        colours.SetEndPegColour(colourOf(gradation->GetEnd()->GetValueColor()));
+    if (const Cy_PointColorList* pegs = gradation->GetPegList())
+        for (int i = 0; i < pegs->GetCount(); ++i)
+            if (const Cy_PointColor* peg = pegs->GetAt(i); peg != nullptr && peg->GetValuePoint() != nullptr)
+                (void)colours.InsertPeg(colourOf(peg->GetValueColor()),
+                                        float(PointPercent(peg->GetValuePoint()->GetFirst())) / 100.0f);
+    m_gradient.Invalidate(TRUE);
     if (style == "radial") {
         CheckOnly(g[5], {g[0], g[1], g[2], g[3], g[4], g[5]});
         return;

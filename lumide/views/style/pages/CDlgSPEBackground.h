@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lumide/controls/edit/QDCaptions.h"
+#include "lumide/controls/gradient/CGradientCtrl.h"
 #include "lumide/views/style/pages/StylePage.h"
 
 #include <functional>
@@ -32,6 +33,7 @@ inline constexpr int kPositionXComboId = 1805;
 inline constexpr int kPositionYComboId = 1806;
 // none, linear left, right, top, bottom, radial
 inline constexpr int kGradationStyleIds[] = {1696, 1682, 1679, 1681, 1683, 1680};
+inline constexpr int kGradientCtrlId = 1713;
 
 }  // namespace lumide::style
 
@@ -54,11 +56,15 @@ public:
     void LoadGradation(Cy_PropertyValue_Interface& value);
     const std::string& RememberedColour() const { return m_remembered; }
 
+    // The gradation's start and end colours with its inner pegs.
+    CGradientCtrl m_gradient;
+
     int FirstColourEditId() const override { return lumide::style::kBackColourEditId; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     bool OnPageCommand(UINT id, UINT code) override;
     int LastControlId() const override { return lumide::style::kGradationStyleIds[5]; }
 
@@ -67,6 +73,8 @@ private:
     void OnGradationStyle(int index);
     void WriteGradation(const char* style, const char* start, const char* end);
     void FillImageList();
+    void WritePegList();
+    void ResetGradient();
     std::string ComboText(int id) const;
 
     std::function<std::vector<std::string>()> m_imageIds;
