@@ -360,7 +360,9 @@ public:
         CBarProject* pane = Pane();
         return pane != nullptr ? pane->SaveModified(true, false, true, 0) : 1;
     }
-    // The Generate Themes dialog is not part of the IDE yet: cancelled.
+    // The Generate Themes dialog (the themes and the application to
+    // generate them for) comes with issue 244; until then the choice
+    // answers as cancelled and nothing is generated.
     INT_PTR ChooseThemes(std::string&, std::string&) override { return IDCANCEL; }
     INT_PTR AskLaunchAddress(int mode, std::string& url) override
     {
