@@ -60,6 +60,10 @@ void PrepareSourceControlEdit();
 // The item's and its subtree's status read again (after a view's save).
 void RefreshSourceControlStatus(HTREEITEM item);
 void SourceControlProjectOpened();
+// A file of the project renamed or deleted in the explorer; the rename
+// answers false while source control is not active.
+bool NotifySourceControlRename(const char* oldPath, const char* newPath);
+void NotifySourceControlDelete(const char* path);
 // Before the project closes; reopening: the explorer reloads it.
 void SourceControlProjectClosing(bool reopening);
 

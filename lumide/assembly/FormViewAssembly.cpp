@@ -1,5 +1,6 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
@@ -497,7 +498,8 @@ public:
     }
 };
 
-// The project pane: its window and what is inside it, its commands.
+// The project pane: its window and what is inside it, its commands, and
+// source control's notice of an edit.
 class FrameScriptPage : public lumide::ScriptPageSite {
 public:
     CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
@@ -512,6 +514,10 @@ public:
         CBarProject* pane = ProjectPane();
         return pane != nullptr && static_cast<CCmdTarget*>(pane)->OnCmdMsg(id, code, extra, info);
     }
+    // A script edit tells the source-control adaptor that the selected
+    // item's file is being edited, once per file.
+    bool IsSourceControlOn() override { return lumide::IsSourceControlActive(); }
+    void RefreshSourceControlItem() override { lumide::PrepareSourceControlEdit(); }
 
 private:
     static CBarProject* ProjectPane()
