@@ -1,0 +1,78 @@
+"""A form's quick view in the IDE: the headless driver opens a copy of the
+orders sample that was never generated and runs "&QuickView" on its entry
+form. The form is generated first (its script missing); the project's start
+file is missing too, so the IDE asks to generate the project, and Yes runs
+Generate Application through the generate manager and waits for it. Then
+the runtime starts with the quick view's arguments; the test reads them from
+the running child and ends it.
+
+    test_quick_view_launch.py LUMIDE_DRIVE SAMPLE_APP
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ide_scratch import Scratch, children  # noqa: E402
+
+DRIVE = SAMPLE = None
+
+
+def runtime_below(pid):
+    """The argument vector of a runtime child of pid, or None."""
+    for child in children(pid):
+        try:
+            with open("/proc/%s/cmdline" % child, "rb") as listed:
+                args = listed.read().split(b"\0")[:-1]
+        except OSError:
+            continue
+        if args and os.path.basename(args[0].decode()) == "lumetra":
+            return int(child), [a.decode() for a in args]
+    return None
+
+
+class QuickViewLaunch(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Scratch(SAMPLE, "lum-quick-view-")
+
+    def tearDown(self):
+        self.scratch.remove()
+
+    def test_the_form_and_project_are_generated_then_the_runtime_starts(self):
+        app, output = self.scratch.app, self.scratch.output
+        done = os.path.join(self.scratch.folder, "seen")
+        run = subprocess.Popen(
+            [DRIVE, "open", self.scratch.project, "settle", "click", "tree:Project 'start'/Form", "key", "RIGHT",
+             "settle", "dblclick", "tree:Project 'start'/Form/entry", "settle", "answer", "yes",
+             "command", "25047", "settle", "wait", done, "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        found = None
+        deadline = time.monotonic() + 120
+        while found is None and time.monotonic() < deadline and run.poll() is None:
+            found = runtime_below(run.pid)
+            time.sleep(0.05)
+        if found is not None:
+            os.kill(found[0], 9)
+        with open(done, "w"):
+            pass
+        out, err = run.communicate(timeout=120)
+        self.assertEqual(run.returncode, 0, err[-3000:])
+        self.assertIsNotNone(found, out)
+        self.assertIn("box: Confirm: Generate Project not found. Generate?", out)
+        # Generated before the start: the form's script and the project's;
+        # the form by its service ("forms", shown as "Form") and file.
+        self.assertTrue(os.path.exists(os.path.join(output, "forms", "entry.jfdl.js")))
+        self.assertTrue(os.path.exists(os.path.join(output, "start.jadl.js")))
+        args = found[1][1:]
+        self.assertEqual(args[:6], ["-VQ", "true", "-S", "file://%s/start.json" % output, "-i", "forms::entry.jfdl"])
+        self.assertEqual(args[6], "-SCR")
+        self.assertEqual(args[8:12], ["-q", args[9], "-k", "srb"])
+        self.assertEqual(args[12:14], ["-C", os.path.dirname(DRIVE)])
+
+
+if __name__ == "__main__":
+    DRIVE, SAMPLE = (os.path.abspath(a) for a in sys.argv[1:3])
+    del sys.argv[1:3]
+    unittest.main()
