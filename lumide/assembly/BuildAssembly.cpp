@@ -436,22 +436,18 @@ private:
     }
 };
 
-// The project explorer's commands that open this area's windows from the
-// frame's menus: Save the Project as Compress JS (33086) and Export Project
-// (34529), handed to the project pane as its own menu items are.
+// The project explorer's commands from the frame's menus and bars (Save
+// the Project as Compress JS, Export Project, Launch Project, the tree's
+// edit, rename, refresh, expand and collapse, ...; the clipboard while the
+// tree has the focus): handed to the project pane as its own menu items
+// are. The frame routes only the explorer's commands here.
 class ExplorerWindowCommands : public ICommandOwnerTarget {
 public:
     BOOL OnOwnerCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
     {
-        if (id != kCompressCommand && id != kExportCommand)
-            return FALSE;
         CBarProject* pane = Pane();
         return pane != nullptr ? pane->OnCmdMsg(id, code, extra, handlerInfo) : FALSE;
     }
-
-private:
-    static constexpr UINT kCompressCommand = 33086;
-    static constexpr UINT kExportCommand = 34529;
 };
 
 LaunchProject ProjectToLaunch(build::BuildHost& host)

@@ -1,10 +1,10 @@
-"""A form's quick view in the IDE: the headless driver opens a copy of the
-orders sample that was never generated and runs "&QuickView" on its entry
-form. The form is generated first (its script missing); the project's start
+"""The runtime's start from the IDE: the headless driver opens a copy of
+the orders sample that was never generated and runs "&QuickView" on its
+entry form, or Launch Project from the menu. The form is generated first (its script missing); the project's start
 file is missing too, so the IDE asks to generate the project, and Yes runs
 Generate Application through the generate manager and waits for it. Then
-the runtime starts with the quick view's arguments; the test reads them from
-the running child and ends it.
+the runtime starts with the quick view's (or the launch's) arguments; the
+test reads them from the running child and ends it.
 
     test_quick_view_launch.py LUMIDE_DRIVE SAMPLE_APP
 """
@@ -40,13 +40,12 @@ class QuickViewLaunch(unittest.TestCase):
     def tearDown(self):
         self.scratch.remove()
 
-    def test_the_form_and_project_are_generated_then_the_runtime_starts(self):
-        app, output = self.scratch.app, self.scratch.output
+    def start(self, steps):
+        """The driver run over the project with steps, the runtime child's
+        arguments (after its name) and the driver's output."""
         done = os.path.join(self.scratch.folder, "seen")
         run = subprocess.Popen(
-            [DRIVE, "open", self.scratch.project, "settle", "click", "tree:Project 'start'/Form", "key", "RIGHT",
-             "settle", "dblclick", "tree:Project 'start'/Form/entry", "settle", "answer", "yes",
-             "command", "25047", "settle", "wait", done, "quit"],
+            [DRIVE, "open", self.scratch.project, "settle"] + steps + ["settle", "wait", done, "quit"],
             env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         found = None
         deadline = time.monotonic() + 120
@@ -60,16 +59,30 @@ class QuickViewLaunch(unittest.TestCase):
         out, err = run.communicate(timeout=120)
         self.assertEqual(run.returncode, 0, err[-3000:])
         self.assertIsNotNone(found, out)
+        return found[1][1:], out
+
+    def test_the_form_and_project_are_generated_then_the_runtime_starts(self):
+        output = self.scratch.output
+        args, out = self.start(["click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
+                                "dblclick", "tree:Project 'start'/Form/entry", "settle", "answer", "yes",
+                                "command", "25047"])
         self.assertIn("box: Confirm: Generate Project not found. Generate?", out)
         # Generated before the start: the form's script and the project's;
         # the form by its service ("forms", shown as "Form") and file.
         self.assertTrue(os.path.exists(os.path.join(output, "forms", "entry.jfdl.js")))
         self.assertTrue(os.path.exists(os.path.join(output, "start.jadl.js")))
-        args = found[1][1:]
         self.assertEqual(args[:6], ["-VQ", "true", "-S", "file://%s/start.json" % output, "-i", "forms::entry.jfdl"])
         self.assertEqual(args[6], "-SCR")
         self.assertEqual(args[8:12], ["-q", args[9], "-k", "srb"])
         self.assertEqual(args[12:14], ["-C", os.path.dirname(DRIVE)])
+
+    def test_launch_project_from_the_menu(self):
+        output = self.scratch.output
+        args, out = self.start(["answer", "yes", "command", "33081"])
+        self.assertIn("box: Confirm: Generate Project not found. Generate?", out)
+        self.assertTrue(os.path.exists(os.path.join(output, "start.jadl.js")))
+        self.assertEqual(args[:5], ["-VQ", "true", "-S", "file://%s/start.json" % output, "-q"])
+        self.assertEqual(args[6:10], ["-k", "srb", "-C", os.path.dirname(DRIVE)])
 
 
 if __name__ == "__main__":
