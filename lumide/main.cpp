@@ -24,6 +24,7 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv)
     lumide::InstallFormViews();
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
+    lumide::InstallDebuggerPanes();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.
     lummfc::InstallMessageBoxFace();
@@ -158,6 +160,7 @@ int main(int argc, char** argv)
             return;
         lumide::InstallStudioDialogs(*app.MainFrame());
         lumide::InstallBuildManagers(*app.MainFrame());
+        lumide::InstallDebuggerCommands(*app.MainFrame());
     };
     app.m_hooks.moreStats = [] {
         std::vector<std::string> lines;

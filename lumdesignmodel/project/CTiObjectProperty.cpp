@@ -330,8 +330,13 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
             styleNew = subText;
     }
 
-    // 8. Written text.
+    // 8. Written text. The component's own inner dataset is its `Dataset`
+    // child, which the loaders attach by its id: the element keeps no
+    // attribute for it (an empty one would clear what the child set), and
+    // the design record names it "@innerdataset", which the form's replay
+    // turns back into the object.
     Cy_XString written;
+    bool ownInnerDataset = false;
     if (style)
         written = styleNew;
     else {
@@ -348,7 +353,7 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
             if (backObject->IsInstanceOf(Cy_FunctionObject::_TypeCode()))
                 written = TextOfValue(value);
             else if (backObject == GetInnerDataset(object, first))
-                written = Cy_XString();
+                ownInnerDataset = true;
             else if (editType == 117)
                 written = TextOfValue(back);
             else
@@ -382,14 +387,19 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
         return result;
     }
 
+    // The attribute the element holds the value in: a style edit, however
+    // its name is spelled, goes to "style".
+    const Cy_XString attribute = style ? Cy_XString("style") : first;
+
     // 7. The undo record, before the element changes so the dependents
     // compare against what the element held.
+    const Cy_XString recorded = ownInnerDataset ? Cy_XString("@innerdataset") : written;
     if (undoItem) {
         const __qd_action_design designAction{IsVisibleObject(object) ? 3 : 23};
         if (area == 1 && style)
-            undoItem->Add(1, __qd_action_design{3}, object, first, oldText, styleNew, pseudoText);
+            undoItem->Add(1, __qd_action_design{3}, object, attribute, oldText, styleNew, pseudoText);
         else if (area == 1 && IsGrid(object) && !positionId)
-            undoItem->Add(1, __qd_action_design{5}, object, Cy_XString(name), oldText, written,
+            undoItem->Add(1, __qd_action_design{5}, object, Cy_XString(name), oldText, recorded,
                           Cy_XmlNode(m_node).GetFirstChild(), pseudoText);
         else if (area == 1) {
             Cy_ObjectMapPtr map = object->GetObjPropertyMap();
@@ -414,9 +424,9 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
                 CTiPositionUtil::MakePositionStringByPositionProperty(m_node, position, 1);
                 undoItem->Add(1, designAction, object, Cy_XString("position2"), oldText, position, pseudoText);
             } else
-                undoItem->Add(1, designAction, object, Cy_XString(name), oldText, written, pseudoText);
+                undoItem->Add(1, designAction, object, Cy_XString(name), oldText, recorded, pseudoText);
         } else
-            undoItem->Add(area, __qd_action_basic{3}, object, first, oldText, written, -1);
+            undoItem->Add(area, __qd_action_basic{3}, object, attribute, oldText, written, -1);
     }
 
     // 9-10. The element.
@@ -438,10 +448,10 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
                 xmlAddChild(child, xmlDocCopyNode(root, m_node->doc, 1));
             xmlFreeDoc(parsed);
         }
-    } else if (object->IsInstanceOf("ApplicationMenu") && written.Compare("innerdataset") == 0)
+    } else if (ownInnerDataset || (object->IsInstanceOf("ApplicationMenu") && written.Compare("innerdataset") == 0))
         DelAttrStr(first);
     else if (!(style && parts.size() > 1 && written.IsEmpty()))
-        SetAttrStr(style ? Cy_XString("style") : first, written);
+        SetAttrStr(attribute, written);
 
     // 11. Identity and labels.
     const char* identity = m_itemType == 90 ? "name" : "id";

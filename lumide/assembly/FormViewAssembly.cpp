@@ -3,6 +3,7 @@
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/formdesigner/view/FormViewLayoutList.h"
@@ -87,6 +88,13 @@ Cy_PlatformGlobal* FormEngineOf(const Cy_XString& screen)
 // output pane.
 class FrameOfDesignForm : public lumide::DesignFormFrameSite {
 public:
+    // A canvas with its invisible-object pane hears the form's selection of
+    // those objects (and the frame after it).
+    bool IsInvisiblePaneDialog(HWND window) override
+    {
+        auto* canvas = dynamic_cast<CQDFormCtrl*>(CWnd::FromHandlePermanent(window));
+        return canvas != nullptr && canvas->GetInvisiblePane() != nullptr;
+    }
     HWND MainWindow() override
     {
         CMainFrame* frame = GetMainFrame();
@@ -569,6 +577,11 @@ public:
         return lumide::quickview::QuickViewOfForm(view, &frame, debug, askVariables);
     }
     CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
+    lumide::ScriptBreakpoints* BreakpointPane() override { return lumide::FrameBreakpointPane(); }
+    int QuickView(CFormDesignView* view, int debug, int askVariables) override
+    {
+        return lumide::RunFormQuickView(view, debug, askVariables);
+    }
     bool IsProjectPaneWindow(HWND window) override
     {
         CBarProject* pane = ProjectPane();

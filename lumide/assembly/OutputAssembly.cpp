@@ -3,6 +3,8 @@
 #include "lumide/assembly/OutputAssembly.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
+#include "lumide/debugger/ui/CBarDebug.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/build/ui/CDlgDeployWizard.h"
 #include "lumide/frame/CMainFrame.h"
@@ -27,6 +29,17 @@ class FrameRoutes : public IReportRoutes {
 public:
     explicit FrameRoutes(CMainFrame& frame) : m_frame(frame) {}
     CBarMessage* OutputPane() override { return FrameOutputPane(m_frame); }
+    CBarMessage* DebugPane() override { return FrameDebugPane(m_frame); }
+    bool IsTerminate() override
+    {
+        debugger::CBarDebug* pane = FrameDebugPane(m_frame);
+        return pane == nullptr || !pane->IsDebugging();
+    }
+    bool IsDebuggedProcess(plat::ProcessId peer) override
+    {
+        debugger::CBarDebug* pane = FrameDebugPane(m_frame);
+        return pane != nullptr && peer > 0 && pane->GetRuntimeProcessId() == peer;
+    }
     bool ShowErrors() override { return GetOptionItems().debuggingOutput.showerror != 0; }
     bool ShowWarnings() override { return GetOptionItems().debuggingOutput.showwaring != 0; }
     IStartedProcess* Generator() override { return FrameGenerator(); }

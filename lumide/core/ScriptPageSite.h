@@ -11,8 +11,8 @@
 #include "platform/window/WinDef.h"
 
 class CBarBookmark;
-class CBarBreakpoint;
 class CFormDesignView;
+class CLumcodeedit;
 struct AFX_CMDHANDLERINFO;
 
 namespace lumide::formscript {
@@ -21,13 +21,23 @@ struct MemberListSwitches;
 
 namespace lumide {
 
+// The breakpoints pane as a form view tells it of its script editor: the
+// file's breakpoints put on the editor as the form opens, and their lines
+// taken back from the markers after the text changed.
+class ScriptBreakpoints {
+public:
+    virtual ~ScriptBreakpoints() = default;
+    virtual void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor) = 0;
+    virtual void UpdateContents(const Cy_XString& path, CLumcodeedit* editor) = 0;
+};
+
 class ScriptPageSite {
 public:
     virtual ~ScriptPageSite() = default;
     // The panes the view tells of its editors' bookmarks and breakpoints;
     // null without.
     virtual CBarBookmark* BookmarkPane() { return nullptr; }
-    virtual CBarBreakpoint* BreakpointPane() { return nullptr; }
+    virtual ScriptBreakpoints* BreakpointPane() { return nullptr; }
     // The breakpoint pane hears F9 and Ctrl+F9 after the editor.
     virtual void BreakpointPaneCommand(UINT /*id*/, int /*code*/) {}
     // The launch toolbar shows its "[Runtime]" entry.

@@ -4,7 +4,9 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/panes/output/CBarMessage.h"
@@ -28,12 +30,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <vector>
 
 namespace lumide::drive {
 namespace {
+
+// The Animation Editor's docking pane.
+constexpr UINT kAnimationEditorPane = 3917;
 
 bool WindowRect(CWnd* wnd, RECT& out)
 {
@@ -140,6 +146,25 @@ bool ComponentRect(CMainFrame* frame, const std::string& id, RECT& out)
     form->ConvertToBaseRect(rect, 0, 1);
     const RECT client{LONG(rect.left), LONG(rect.top), LONG(rect.right), LONG(rect.bottom)};
     return client.right > client.left && client.bottom > client.top && ClientToScreenRect(window, client, out);
+}
+
+// The row of the invisible-object pane of the active form view that
+// shows the object's id.
+bool InvisibleObjectRect(CMainFrame* frame, const std::string& id, RECT& out)
+{
+    CFormDesignView* view = ActiveFormView(frame);
+    CQDFormCtrl* canvas = view != nullptr ? view->GetCanvasHost() : nullptr;
+    CBarInvisibleObject* pane = canvas != nullptr ? canvas->GetInvisiblePane() : nullptr;
+    if (pane == nullptr || !::IsWindowVisible(pane->List().GetSafeHwnd()))
+        return false;
+    CListCtrl& list = pane->List();
+    const CString wanted = CString::FromUtf8(id);
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        RECT rect{};
+        if (list.GetItemText(row, 0) == wanted && list.GetItemRect(row, &rect, LVIR_BOUNDS))
+            return ClientToScreenRect(list.GetSafeHwnd(), rect, out);
+    }
+    return false;
 }
 
 bool CaptionIs(CQDFilterTree& tree, HTREEITEM item, const std::string& caption)
@@ -430,6 +455,15 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return MenuItemRect(frame, name.substr(5), out);
     if (name.rfind("dialog:", 0) == 0 && name.size() > 7)
         return DialogTargetRect(frame, name.substr(7), out);
+    if (name.rfind("object:", 0) == 0 && name.size() > 7)
+        return InvisibleObjectRect(frame, name.substr(7), out);
+    if (name.rfind("animation:", 0) == 0 && name.size() > 10) {
+        // A shown control of the Animation Editor pane, by its id.
+        CWnd* pane = frame->m_paneManager.GetPaneWindow(kAnimationEditorPane);
+        const int id = std::atoi(name.c_str() + 10);
+        const HWND control = pane != nullptr && id > 0 ? FindDialogControl(pane->GetSafeHwnd(), id, 0) : nullptr;
+        return control != nullptr && ::GetWindowRect(control, &out) != FALSE;
+    }
     if (name.rfind("page:", 0) == 0)
         return PageTabRect(frame, name.substr(5), out);
     return ComponentRect(frame, name, out);

@@ -73,13 +73,16 @@
 // caption is the menu's own item), page:NAME (the active form view's page
 // tab: Design, Source, Script), dialog:ID (a control of the topmost modal
 // dialog), dialog:ID/CAPTION (a page tab of its tab control ID),
-// dialog:title (its caption bar).
+// dialog:title (its caption bar), object:ID (the active form view's
+// invisible object's row), animation:ID (a shown control of the
+// Animation Editor pane).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/panes/output/CBarMessage.h"
@@ -126,7 +129,8 @@ const char kUsage[] =
     "  wait FILE, answer ANSWER, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
-    "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:title).\n"
+    "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:title,\n"
+    "object:ID, animation:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 
@@ -704,6 +708,7 @@ int main(int argc, char** argv)
     lumide::InstallFormViews();
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
+    lumide::InstallDebuggerPanes();
     lummfc::InstallMessageBoxFace();
     PrintedBoxFace boxes(plat::GetMessageBoxFace());
     plat::SetMessageBoxFace(&boxes);
@@ -714,6 +719,7 @@ int main(int argc, char** argv)
             return;
         lumide::InstallStudioDialogs(*app.MainFrame());
         lumide::InstallBuildManagers(*app.MainFrame());
+        lumide::InstallDebuggerCommands(*app.MainFrame());
     };
     ::SetTimer(nullptr, 0, kTickMs, &Tick);
     const char* program[] = {argv[0]};

@@ -200,6 +200,15 @@ public:
     // option-dependent settings), run before the panes and views apply
     // the options.
     void SetOptionsAppliedHook(std::function<void()> hook) { m_onOptionsApplied = std::move(hook); }
+    // The panes that keep lists per project (the breakpoints, the
+    // watches), told after a project opened, before one closes and after.
+    enum class ProjectStage { Opened, Closing, Closed };
+    void SetProjectPanesHook(std::function<void(ProjectStage)> hook) { m_onProjectStage = std::move(hook); }
+    void TellProjectPanes(ProjectStage stage)
+    {
+        if (m_onProjectStage)
+            m_onProjectStage(stage);
+    }
     // The menu bar's "&Design" shows only for a form design (template
     // 129), "&Window" hides for a document of template 128; run on the
     // frame's idle update.
@@ -326,6 +335,7 @@ protected:
 
 private:
     std::function<void()> m_onOptionsApplied;
+    std::function<void(ProjectStage)> m_onProjectStage;
     // The toolbox pane's factory is this frame's while it lives.
     void RegisterToolBoxPane();
     bool m_toolBoxRegistered = false;

@@ -53,6 +53,7 @@ const struct {
     UINT command;
     const char16_t* shortcut;
 } kDefaultShortcuts[] = {
+    {32107, u"F9"},
     {32815, u"F5"},       {34300, u"F6"},      {33020, u"Shift+F5"}, {33023, u"F10"},
     {33022, u"F11"},      {33024, u"Shift+F11"}, {33081, u"Ctrl+F5"}, {25047, u"Ctrl+F6"},
     {32919, u"/"},        {32920, u"Alt+/"},

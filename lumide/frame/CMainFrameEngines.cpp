@@ -204,6 +204,7 @@ void FrameProjectHooks::OnProjectOpened(const char*)
     m_frame.ConfigureDesignEngines();
     m_frame.RefillObjectsBar();
     m_frame.RebuildComponentToolBox();
+    m_frame.TellProjectPanes(CMainFrame::ProjectStage::Opened);
 }
 
 // The engine the open is about to make is made once, from the project's
@@ -215,7 +216,11 @@ void FrameProjectHooks::OnProjectFilesKnown(const char* applicationPath)
 
 // Every view goes before the project's engines and tree items do; the
 // save question was asked before the close began.
-void FrameProjectHooks::OnProjectClosing(bool) { m_frame.m_viewManager.CloseAllViews(); }
+void FrameProjectHooks::OnProjectClosing(bool)
+{
+    m_frame.TellProjectPanes(CMainFrame::ProjectStage::Closing);
+    m_frame.m_viewManager.CloseAllViews();
+}
 
 void FrameProjectHooks::OnProjectClosed(bool)
 {
@@ -223,6 +228,7 @@ void FrameProjectHooks::OnProjectClosed(bool)
     m_frame.GetPlatformGlobalTools().SetBasicCompList(nullptr);
     m_frame.RefillObjectsBar();
     m_frame.RebuildComponentToolBox();
+    m_frame.TellProjectPanes(CMainFrame::ProjectStage::Closed);
 }
 
 bool FrameProjectHooks::OpenTextView(const char* path, const char* kind)

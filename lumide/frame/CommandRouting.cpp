@@ -15,8 +15,7 @@ struct IdRange {
 
 // Ranges and single ids (first == last), by owner as the menus group them.
 const IdRange kOwnerRanges[] = {
-    {3901, 3916, CommandOwner::PaneManager},
-    {3918, 3920, CommandOwner::PaneManager},
+    {3901, 3920, CommandOwner::PaneManager},
     {34575, 34575, CommandOwner::PaneManager},
     {25047, 25048, CommandOwner::ProjectExplorer},
     {32899, 32900, CommandOwner::ProjectExplorer},

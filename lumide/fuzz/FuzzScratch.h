@@ -18,6 +18,9 @@
 namespace lumide_fuzz {
 
 // The folder's name outlives every destructor: the exit handler reads it.
+// It lies in memory where the machine has a shared-memory folder: the
+// inputs write files and profile keys by the thousand a second, and on a
+// disk each key written is a file made and synced.
 inline char g_scratch[64] = "/tmp/lumidefuzz-XXXXXX";
 
 inline void RemoveScratch()
@@ -29,6 +32,8 @@ inline void RemoveScratch()
 inline const std::string& ScratchFolder()
 {
     static const std::string folder = [] {
+        if (::access("/dev/shm", W_OK | X_OK) == 0)
+            std::snprintf(g_scratch, sizeof g_scratch, "/dev/shm/lumidefuzz-XXXXXX");
         if (!::mkdtemp(g_scratch))
             return std::string("/tmp");
         std::atexit(RemoveScratch);

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <libxml/tree.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -229,6 +230,71 @@ struct Rows {
     CTiPropGridItem* last = nullptr;
 };
 
+// The pane's mode and every question's answer, as an input sets them.
+struct PaneAnswers : lumide::PropertyPaneSite {
+    bool InitValueMode() override { return initValues; }
+    std::optional<int> Ask(const Cy_XString&, const Cy_XString&, UINT) override { return answer; }
+    bool initValues = false;
+    int answer = IDOK;
+};
+
+// The form open on its canvas, kept from one input to the next: every
+// edit an input records is undone (and checked to give the document
+// back), so the next input starts where the first one did. A document
+// that came back only up to stated values is opened afresh.
+struct Scene {
+    explicit Scene(Process& process) : frameSites(process.sites.Sites())
+    {
+        formTree = model.GetTree().InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
+        item = dynamic_cast<CTiFDLItem*>(model.GetTree().GetItemData(formTree));
+        if (!item || item->Open(Cy_XString(process.path.c_str()), 127) != 1)
+            __builtin_trap();
+        if (!frame.CreateEx(0, nullptr, u"fuzz", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0))
+            return;
+        canvas = std::make_unique<CQDFormCtrl>(
+            &frame, lumide::CanvasSites{frameSites.shell, frameSites.images, frameSites.engine, frameSites.project, pane});
+        if (!canvas->Create(QDFORMCTRL_DIALOG, &frame))
+            return;
+        canvas->SetView(&view);
+        if (canvas->LoadForm(item, nullptr) != 1 || model.LoadFormTree(item, formTree) != 1)
+            __builtin_trap();
+        first = DocumentText(*canvas);
+        if (Cy_XmlDoc* document = canvas->GetFormDoc())
+            firstCopy.reset(xmlCopyNode(document->GetRootNode(), 1));
+    }
+    ~Scene()
+    {
+        if (canvas) {
+            (void)canvas->ClearForm();
+            canvas->DestroyWindow();
+        }
+        canvas.reset();
+        frame.DestroyWindow();
+    }
+    bool Ready() const { return canvas && canvas->GetDesignForm(); }
+    // Back to an empty undo list and no selection; whether the document,
+    // as last read, is the first one again.
+    bool Reset(const std::string& document)
+    {
+        view.design.Clear();
+        view.subEdit.Clear();
+        (void)canvas->GetDesignForm()->ClearTracker();
+        (void)canvas->GetDesignForm()->OnUpdateSelection();
+        return document == first;
+    }
+
+    lumide::project::CBarProjectModel model;
+    HTREEITEM formTree = nullptr;
+    CTiFDLItem* item = nullptr;
+    CWnd frame;
+    lumide_fuzz::UndoListsView view;
+    PaneAnswers pane;
+    lumide::CanvasSites frameSites;
+    std::unique_ptr<CQDFormCtrl> canvas;
+    std::string first;
+    std::unique_ptr<_xmlNode, void (*)(_xmlNode*)> firstCopy{nullptr, xmlFreeNode};
+};
+
 }  // namespace
 
 LUMIDE_FUZZ_DEFAULT_FLAGS
@@ -240,107 +306,96 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static Process* process = plat::KeptForever(new Process());
     if (process->path.empty())
         return 0;
-
-    lumide::project::CBarProjectModel model;
-    const HTREEITEM formTree = model.GetTree().InsertItem("design.jfdl", 38, nullptr, 0, TVI_ROOT, TVI_LAST, 0);
-    auto* item = dynamic_cast<CTiFDLItem*>(model.GetTree().GetItemData(formTree));
-    if (!item || item->Open(Cy_XString(process->path.c_str()), 127) != 1)
-        __builtin_trap();
-    CWnd frame;
-    if (!frame.CreateEx(0, nullptr, u"fuzz", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0))
+    static Scene* scene = nullptr;
+    if (!scene) {
+        // The scene lives until an input leaves a document it cannot
+        // give back; what it keeps is not an input's leak.
+        __lsan::ScopedDisabler lifetime;
+        scene = new Scene(*process);
+    }
+    if (!scene->Ready())
         return 0;
-    lumide_fuzz::UndoListsView view;
-    // The pane's mode and every question's answer, as an input sets them.
-    struct PaneAnswers : lumide::PropertyPaneSite {
-        bool InitValueMode() override { return initValues; }
-        std::optional<int> Ask(const Cy_XString&, const Cy_XString&, UINT) override { return answer; }
-        bool initValues = false;
-        int answer = IDOK;
-    } pane;
-    const lumide::CanvasSites frameSites = process->sites.Sites();
-    {
-        CQDFormCtrl canvas(&frame, {frameSites.shell, frameSites.images, frameSites.engine, frameSites.project, pane});
-        if (canvas.Create(QDFORMCTRL_DIALOG, &frame)) {
-            canvas.SetView(&view);
-            if (canvas.LoadForm(item, nullptr) != 1 || model.LoadFormTree(item, formTree) != 1)
-                __builtin_trap();
-            CQDPIDFormBase* form = canvas.GetDesignForm();
-            bool& initValues = pane.initValues;
-            int& answer = pane.answer;
-            const std::string base = DocumentText(canvas);
-            std::unique_ptr<_xmlNode, void (*)(_xmlNode*)> baseCopy(
-                canvas.GetFormDoc() ? xmlCopyNode(canvas.GetFormDoc()->GetRootNode(), 1) : nullptr, xmlFreeNode);
+    CQDFormCtrl& canvas = *scene->canvas;
+    lumide_fuzz::UndoListsView& view = scene->view;
+    CQDPIDFormBase* form = canvas.GetDesignForm();
+    bool& initValues = scene->pane.initValues;
+    int& answer = scene->pane.answer;
+    const std::string& base = scene->first;
+    // The document as the last check read it: the next edit starts there.
+    std::string current = base;
 
-            const uint8_t* at = data;
-            const uint8_t* end = data + size;
-            for (size_t edit = 0; edit < kMostEdits && at < end; ++edit) {
-                const uint8_t flags = *at++;
-                const std::string id = Line(at, end);
-                std::string value = Line(at, end);
-                answer = (flags & 16) ? IDOK : IDCANCEL;
-                initValues = (flags & 32) != 0;
+    const uint8_t* at = data;
+    const uint8_t* end = data + size;
+    for (size_t edit = 0; edit < kMostEdits && at < end; ++edit) {
+        const uint8_t flags = *at++;
+        const std::string id = Line(at, end);
+        std::string value = Line(at, end);
+        answer = (flags & 16) ? IDOK : IDCANCEL;
+        initValues = (flags & 32) != 0;
 
-                (void)form->ClearTracker();
-                Cy_Object* first = nullptr;
-                for (int pick = 0; pick < 3; ++pick) {
-                    if (!(flags & (1 << pick)))
-                        continue;
-                    Cy_Object* object = form->GetObjectByIDList(Cy_XString(kSelectable[pick]));
-                    if (object && form->AddTracker(CYTRCK_COMPONENT, nullptr, object, first ? 1 : 0) == 1 && !first)
-                        first = object;
-                }
-                (void)form->OnUpdateSelection();
-                // A style property's row is a style row, as the pane shows it.
-                const std::string top = id.substr(0, id.find('.'));
-                const _MAP_OBJPROP_INFO* property = first ? CTiObject::FindPropInfo(first, top.c_str()) : nullptr;
-                const bool style = (flags & 8) != 0 || (property && (TiRowKinds(property, false) & TI_ROW_STYLE));
-                // The pane takes every ";" out of a style value first.
-                if (style || id.rfind("style", 0) == 0)
-                    value.erase(std::remove(value.begin(), value.end(), ';'), value.end());
-                Rows rows(id, value, style);
-                // The undone group before stays in the list for Redo until this
-                // one replaces it: only the cursor tells whether a group came.
-                const int cursor = view.design.GetCurrentPos();
-                const std::string before = DocumentText(canvas);
-                const LRESULT result = canvas.SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(first),
-                                                          reinterpret_cast<LPARAM>(rows.last));
-                if (result != 0 && result != -1)
-                    __builtin_trap();
-                // An edit that recorded nothing changed nothing.
-                if (view.design.GetCurrentPos() == cursor) {
-                    if (DocumentText(canvas) != before) {
-                        if (std::getenv("LUM_FUZZ_SHOW"))
-                            std::fprintf(stderr, "%s\n----\n%s\n", before.c_str(), DocumentText(canvas).c_str());
-                        __builtin_trap();
-                    }
-                    continue;
-                }
+        (void)form->ClearTracker();
+        Cy_Object* first = nullptr;
+        for (int pick = 0; pick < 3; ++pick) {
+            if (!(flags & (1 << pick)))
+                continue;
+            Cy_Object* object = form->GetObjectByIDList(Cy_XString(kSelectable[pick]));
+            if (object && form->AddTracker(CYTRCK_COMPONENT, nullptr, object, first ? 1 : 0) == 1 && !first)
+                first = object;
+        }
+        (void)form->OnUpdateSelection();
+        // A style property's row is a style row, as the pane shows it.
+        const std::string top = id.substr(0, id.find('.'));
+        const _MAP_OBJPROP_INFO* property = first ? CTiObject::FindPropInfo(first, top.c_str()) : nullptr;
+        const bool style = (flags & 8) != 0 || (property && (TiRowKinds(property, false) & TI_ROW_STYLE));
+        // The pane takes every ";" out of a style value first.
+        if (style || id.rfind("style", 0) == 0)
+            value.erase(std::remove(value.begin(), value.end(), ';'), value.end());
+        Rows rows(id, value, style);
+        // The undone group before stays in the list for Redo until this
+        // one replaces it: only the cursor tells whether a group came.
+        const int cursor = view.design.GetCurrentPos();
+        const std::string before = std::move(current);
+        const LRESULT result = canvas.SendMessage(kMsgPropertyChanged, reinterpret_cast<WPARAM>(first),
+                                                  reinterpret_cast<LPARAM>(rows.last));
+        if (result != 0 && result != -1)
+            __builtin_trap();
+        // An edit that recorded nothing changed nothing.
+        if (view.design.GetCurrentPos() == cursor) {
+            current = DocumentText(canvas);
+            if (current != before) {
                 if (std::getenv("LUM_FUZZ_SHOW"))
-                    for (CTiUndoItem* group = view.design.GetUndoItem(); group && group == view.design.GetUndoItem();
-                         group = nullptr)
-                        for (int i = 0; i < group->Count(); ++i)
-                            std::fprintf(stderr, "record %d %s %s>%s\n", group->GetAction(i),
-                                         group->GetXmlAttrID(i, 1).GetString(), group->GetXmlAttrVal(i, 1).GetString(),
-                                         group->GetXmlAttrVal(i, 0).GetString());
-                // One Undo takes the whole edit back.
-                CTiUndoItem* pending = canvas.GetPendingUndo();
-                if (!pending)
-                    __builtin_trap();
-                (void)lumide::formundo::RunFormUndoCommand(
-                    form, view.design, view.subEdit, *pending, 1,
-                    [&canvas](CTiUndoItem& group, int index, int how) { canvas.ApplyUndoRecord(group, index, how); },
-                    nullptr);
-                if (DocumentText(canvas) != base && !SameButStatedValues(baseCopy.get(), canvas, form)) {
-                    if (std::getenv("LUM_FUZZ_SHOW"))
-                        std::fprintf(stderr, "%s\n----\n%s\n", base.c_str(), DocumentText(canvas).c_str());
-                    __builtin_trap();
-                }
+                    std::fprintf(stderr, "%s\n----\n%s\n", before.c_str(), current.c_str());
+                __builtin_trap();
             }
-            (void)canvas.ClearForm();
-            canvas.DestroyWindow();
+            continue;
+        }
+        if (std::getenv("LUM_FUZZ_SHOW"))
+            for (CTiUndoItem* group = view.design.GetUndoItem(); group && group == view.design.GetUndoItem();
+                 group = nullptr)
+                for (int i = 0; i < group->Count(); ++i)
+                    std::fprintf(stderr, "record %d %s %s>%s\n", group->GetAction(i),
+                                 group->GetXmlAttrID(i, 1).GetString(), group->GetXmlAttrVal(i, 1).GetString(),
+                                 group->GetXmlAttrVal(i, 0).GetString());
+        // One Undo takes the whole edit back.
+        CTiUndoItem* pending = canvas.GetPendingUndo();
+        if (!pending)
+            __builtin_trap();
+        (void)lumide::formundo::RunFormUndoCommand(
+            form, view.design, view.subEdit, *pending, 1,
+            [&canvas](CTiUndoItem& group, int index, int how) { canvas.ApplyUndoRecord(group, index, how); },
+            nullptr);
+        current = DocumentText(canvas);
+        if (current != base && !SameButStatedValues(scene->firstCopy.get(), canvas, form)) {
+            if (std::getenv("LUM_FUZZ_SHOW"))
+                std::fprintf(stderr, "%s\n----\n%s\n", base.c_str(), current.c_str());
+            __builtin_trap();
         }
     }
-    frame.DestroyWindow();
+    if (!scene->Reset(current)) {
+        __lsan::ScopedDisabler lifetime;
+        delete scene;
+        scene = new Scene(*process);
+    }
     lumide_fuzz::RunIdleCleanup();
     return 0;
 }

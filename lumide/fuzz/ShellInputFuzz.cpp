@@ -53,6 +53,10 @@ void TryCommand(CQdStudioApp& app, const std::string& text)
     const BOOL answer = app.OnDDECommand(const_cast<LPWSTR>(command.GetString()));
     Check(answer == TRUE || answer == FALSE);
     app.MainFrame()->m_viewManager.CloseAllViews();
+    // The lines an open said are the output pane's to show; kept from one
+    // input to the next they would make every input look like a leak.
+    if (lumide::FrameOpenPort* port = app.MainFrame()->GetOpenPort())
+        port->ClearOutputLines();
     plat::headless::ResetServices();
 }
 

@@ -254,6 +254,11 @@ void CQDPaneManager::ToggleAllPanesHidden()
 
 void CQDPaneManager::OnShowPane(UINT id)
 {
+    // The animation editor is in no arrangement: asked for, it is made
+    // again on the right, its window kept from the first set-up.
+    if (id == kAnimationEditor && FindPane(static_cast<int>(id)) == nullptr &&
+        CreatePaneIfMissing(static_cast<int>(id), xtpPaneDockRight, 0))
+        AttachPaneWindow(static_cast<int>(id));
     ShowPane(static_cast<int>(id), TRUE);
     CXTPDockingPane* toolbox = id == 3904 && m_toolBoxState ? FindPane(3904) : nullptr;
     if (toolbox == nullptr)

@@ -69,6 +69,7 @@ public:
     static constexpr int kNormalLayout = 1;
     static constexpr int kDebugLayout = 16;
     static constexpr UINT kToggleAllPanesCommand = 34575;
+    static constexpr UINT kAnimationEditor = 3917;
 
     CQDPaneManager();
     ~CQDPaneManager() override;

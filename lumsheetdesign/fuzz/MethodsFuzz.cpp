@@ -94,15 +94,20 @@ Cy_Variant Argument(Input& in, int32_t handle)
     }
 }
 
-void CheckParses(Cy_DesignGrid& grid)
+// Loads the grid's real contents into `again`, one grid for the input's
+// checks, as a load replaces whatever the text before left (making a grid
+// costs more than most loads). A text the call left as it was has passed
+// already.
+void CheckParses(Cy_DesignGrid& grid, Cy_DesignGrid& again, Cy_XString& checked)
 {
     const Cy_XString text = grid.getRealContents();
-    Cy_ObjectPtrT<Cy_DesignGrid> again(new Cy_DesignGrid);
-    if (again->LoadDesignContents(text, Cy_XString()) != 0) {
+    if (text == checked)
+        return;
+    if (again.LoadDesignContents(text, Cy_XString()) != 0) {
         std::fprintf(stderr, "the real contents do not load back:\n%s\n", text.GetString());
         std::abort();
     }
-    again->OnDestroy();
+    checked = text;
 }
 
 }  // namespace
@@ -134,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Cy_DesignCellInfo record;
     record.Init(grid.Get());
     const int32_t handle = grid->RegisterCellInfo(&record);
+    Cy_ObjectPtrT<Cy_DesignGrid> again(new Cy_DesignGrid);
+    Cy_XString checked;
     for (int call = 0; call < 16 && in.More(); ++call) {
         const _MAP_OBJMETHOD_INFO* row = grid->GetObjMethodInfo(in.Pick(38));
         std::vector<Cy_Variant> args;
@@ -141,10 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             args.push_back(Argument(in, handle));
         Cy_Variant result;
         (void)grid->CallMethod(Cy_XString(row->item.name), args.data(), static_cast<int>(args.size()), result);
-        CheckParses(*grid);
+        CheckParses(*grid, *again, checked);
     }
     (void)grid->UnregisterCellInfo(handle);
     record.Destroy();
+    again->OnDestroy();
     grid->OnDestroy();
     return 0;
 }

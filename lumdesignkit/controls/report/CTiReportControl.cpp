@@ -523,13 +523,23 @@ BOOL CTiReportControl::DeleteRow(int nIndex)
     CXTPReportRow* row = GetRows()->GetAt(nIndex);
     if (!row)
         return FALSE;
-    if (m_nReportType == TIR_CONTROL_GRID || m_nReportType == TIR_CONTROL_READONLYLIST) {
-        if (CXTPReportRecord* record = row->GetRecord())
-            for (int i = 0; i < record->GetItemCount(); ++i)
-                if (record->GetItem(i)->IsItemSelected())
-                    RemoveSelectedItem(record->GetItem(i));
-        if (m_pSelectItem && m_pSelectItem->GetRecord() == row->GetRecord())
-            m_pSelectItem = nullptr;
+    // The row's items go with it: no selection may keep them, whatever
+    // the report's type.
+    if (CXTPReportRecord* record = row->GetRecord())
+        for (int i = 0; i < record->GetItemCount(); ++i)
+            if (record->GetItem(i)->IsItemSelected())
+                RemoveSelectedItem(record->GetItem(i));
+    if (m_pSelectItem && m_pSelectItem->GetRecord() == row->GetRecord())
+        m_pSelectItem = nullptr;
+    // Selected row numbers after it move up with their rows.
+    for (auto at = m_selectedRows.begin(); at != m_selectedRows.end();) {
+        if (*at == nIndex) {
+            at = m_selectedRows.erase(at);
+            continue;
+        }
+        if (*at > nIndex)
+            --*at;
+        ++at;
     }
     const BOOL removed = RemoveRowEx(row, TRUE);
     if (removed)

@@ -82,6 +82,8 @@ BOOL CTiTreeCtrl::EnsureWindow()
 {
     if (GetSafeHwnd())
         return TRUE;
+    // The handles of a window that went are no items of the next one.
+    m_recordsOfItems.Clear();
     // A hidden top-level window (Create would make a child, which needs a parent).
     return CreateEx(0, DWORD(WS_POPUP) | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                     CRect(0, 0, 200, 300), nullptr, 0);
@@ -123,6 +125,7 @@ void CTiTreeCtrl::NoteUndoReplayed(const intptr_t values[4])
 void CTiTreeCtrl::OnDestroy()
 {
     DeleteAllItems();
+    m_recordsOfItems.Clear();
     CTiTreeCtrlBase::OnDestroy();
 }
 
@@ -133,18 +136,23 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
 {
     if (!parent || !after || !EnsureWindow())
         return nullptr;
-    HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
-    if (!item)
-        return nullptr;
     if (m_bPlainItemData) {
-        OnItemPlaced(NumberItem(item), parent);
+        HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
+        if (item)
+            OnItemPlaced(NumberItem(item), parent);
         return item;
     }
+    // The record goes in with the item, as its data: one message, not two.
     TiTreeItemData* record = m_records.Allocate();
-    if (!record) {
-        CTreeCtrl::DeleteItem(item);
+    if (!record)
+        return nullptr;
+    HTREEITEM item = CTreeCtrl::InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text ? text : u"",
+                                           type, type, 0, 0, reinterpret_cast<LPARAM>(record), parent, after);
+    if (!item) {
+        m_records.Release(record);
         return nullptr;
     }
+    m_recordsOfItems.Set(reinterpret_cast<uintptr_t>(item), reinterpret_cast<uintptr_t>(record));
     record->nImage = type;
     record->nType = type;
     record->nIndex = index;
@@ -154,12 +162,6 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
     record->dwData = reinterpret_cast<DWORD_PTR>(object);
     if (type == 0)
         SetItemBold(item, TRUE);
-    if (!CTreeCtrl::SetItemData(item, reinterpret_cast<DWORD_PTR>(record))) {
-        ReleaseObject(record);
-        m_records.Release(record);
-        CTreeCtrl::DeleteItem(item);
-        return nullptr;
-    }
     OnItemPlaced(NumberItem(item), parent);
     return item;
 }
@@ -227,7 +229,7 @@ void CTiTreeCtrl::FreeRecord(HTREEITEM item)
     TiTreeItemData* record = RecordOf(item);
     if (!record)
         return;
-    CTreeCtrl::SetItemData(item, 0);
+    AttachRecord(item, 0);
     ReleaseObject(record);
     m_records.Release(record);
 }
@@ -274,8 +276,19 @@ TiTreeItemData* CTiTreeCtrl::RecordOf(HTREEITEM item) const
 {
     if (!item || m_bPlainItemData || !GetSafeHwnd())
         return nullptr;
-    auto* record = reinterpret_cast<TiTreeItemData*>(CTreeCtrl::GetItemData(item));
+    auto* record = reinterpret_cast<TiTreeItemData*>(m_recordsOfItems.Find(reinterpret_cast<uintptr_t>(item)));
     return record && m_records.Owns(record) ? record : nullptr;
+}
+
+BOOL CTiTreeCtrl::AttachRecord(HTREEITEM item, DWORD_PTR data)
+{
+    if (!CTreeCtrl::SetItemData(item, data))
+        return FALSE;
+    if (data)
+        m_recordsOfItems.Set(reinterpret_cast<uintptr_t>(item), data);
+    else
+        m_recordsOfItems.Erase(reinterpret_cast<uintptr_t>(item));
+    return TRUE;
 }
 
 CTiObject* CTiTreeCtrl::GetItemData(HTREEITEM item) const
@@ -297,7 +310,8 @@ DWORD_PTR CTiTreeCtrl::GetItemData_RealTree(HTREEITEM item) const
 {
     if (!item || !GetSafeHwnd())
         return 0;
-    auto* record = reinterpret_cast<TiTreeItemData*>(CTreeCtrl::GetItemData(item));
+    auto* record = reinterpret_cast<TiTreeItemData*>(m_bPlainItemData ? CTreeCtrl::GetItemData(item)
+                                                                       : m_recordsOfItems.Find(reinterpret_cast<uintptr_t>(item)));
     return record && m_records.Owns(record) ? record->dwData : 0;
 }
 
@@ -710,9 +724,9 @@ BOOL CTiTreeCtrl::ChangeItemParent_Helper(HTREEITEM oldItem, HTREEITEM newItem)
     // The record moves only once the new item exists, and the old item lets
     // it go only when the new one holds it: never two owners.
     const DWORD_PTR data = CTreeCtrl::GetItemData(oldItem);
-    if (!CTreeCtrl::SetItemData(newItem, data))
+    if (!AttachRecord(newItem, data))
         return FALSE;
-    CTreeCtrl::SetItemData(oldItem, 0);
+    AttachRecord(oldItem, 0);
     OnItemPlaced(newItem, CTreeCtrl::GetParentItem(newItem));
     const int type = GetItemType(newItem);
     CTreeCtrl::SetItemImage(newItem, type, type);
@@ -731,8 +745,8 @@ BOOL CTiTreeCtrl::ChangeItemParent_Helper(HTREEITEM oldItem, HTREEITEM newItem)
 void CTiTreeCtrl::RestoreRecords(HTREEITEM oldItem, HTREEITEM newItem)
 {
     if (const DWORD_PTR data = CTreeCtrl::GetItemData(newItem)) {
-        CTreeCtrl::SetItemData(oldItem, data);
-        CTreeCtrl::SetItemData(newItem, 0);
+        AttachRecord(oldItem, data);
+        AttachRecord(newItem, 0);
     }
     // The new children are the first of the old ones, in order.
     HTREEITEM oldChild = CTreeCtrl::GetChildItem(oldItem);

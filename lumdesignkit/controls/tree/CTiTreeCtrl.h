@@ -212,6 +212,9 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 
     TiTreeItemData* RecordOf(HTREEITEM item) const;
+    // Writes an item's data in the window and in the record table (0: the
+    // item holds no record); every record is attached and detached here.
+    BOOL AttachRecord(HTREEITEM item, DWORD_PTR data);
     // Detaches and frees the record of an item (and destroys its object).
     void FreeRecord(HTREEITEM item);
     void ReleaseObject(TiTreeItemData* record);
@@ -230,6 +233,10 @@ private:
     HWND m_parent = nullptr;
     // Every record this tree made and has not freed.
     CTiTreeCtrlParts::TiRecordPool<TiTreeItemData> m_records;
+    // The record of each item that holds one: the window's item data as
+    // this tree wrote it, read without asking the window (every record
+    // read would otherwise be a message to it).
+    CTiTreeCtrlParts::TiItemTable m_recordsOfItems;
     // The numbers of the live items, both ways.
     CTiTreeCtrlParts::TiItemTable m_itemsByNumber;
     CTiTreeCtrlParts::TiItemTable m_numbersOfItems;

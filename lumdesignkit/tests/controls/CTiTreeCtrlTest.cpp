@@ -263,6 +263,29 @@ TEST_F(CTiProjectTreeSuite, PlainDataTreesHaveNoRecords)
     EXPECT_EQ(0u, tree.GetItemData_RealTree(item));
 }
 
+// Records are read from the tree's own table, not the window: an item the
+// tree did not make holds none, even on the handle of a deleted record
+// item, and a second window's items hold none of the first window's.
+TEST_F(CTiProjectTreeSuite, OnlyTheItemsTheTreeMadeHoldRecords)
+{
+    Make(tree);
+    HTREEITEM first = Add(tree, u"x", 38, TVI_ROOT);
+    ASSERT_TRUE(tree.DeleteItem(first));
+    HTREEITEM plain = tree.CTreeCtrl::InsertItem(u"plain", TVI_ROOT, TVI_LAST);
+    ASSERT_NE(nullptr, plain);
+    EXPECT_EQ(-1, tree.GetItemType(plain));
+    EXPECT_EQ(nullptr, tree.GetItemData(plain));
+    EXPECT_EQ(0u, tree.GetItemData_RealTree(plain));
+    EXPECT_EQ(21, tree.GetItemType(Add(tree, u"kept", 21, TVI_ROOT)));
+
+    tree.DestroyWindow();
+    Make(tree);
+    HTREEITEM again = tree.CTreeCtrl::InsertItem(u"again", TVI_ROOT, TVI_LAST);
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(-1, tree.GetItemType(again));
+    EXPECT_EQ(21, tree.GetItemType(Add(tree, u"new", 21, TVI_ROOT)));
+}
+
 TEST_F(CTiProjectTreeSuite, MovingKeepsRecordsAndObjectsAndTheExpandedState)
 {
     Fixture(tree);

@@ -1,7 +1,8 @@
 // Property access on real design objects: an id change carried into the
 // element, the label, the bind items and the script as whole identifiers;
-// dependent rows recorded first; a form's position; a dataset reference;
-// dotted reads; the unbound object refused.
+// dependent rows recorded first; a form's position; a dataset reference
+// and the component's own inner dataset; dotted reads; the unbound object
+// refused.
 #include "lumdesignmodel/project/CTiFDLItem.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -11,11 +12,13 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignmodel/project/TiProjectFormats.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "tests/TiDesignForm.h"
 #include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 #include <string>
 
@@ -102,6 +105,25 @@ TEST(CTiObjectProperty, ValuesAndTheirElements)
     reference.SetObject(dataset, 0);
     ASSERT_GE(combo->SetProperty("innerdataset", reference, nullptr, 1, "", nullptr), 0);
     EXPECT_STREQ("@ds_list", AttrOf(combo->GetNode(), "innerdataset"));
+
+    // The combo's own inner dataset is its `Dataset` child: the attribute
+    // goes, and the record names the dataset for the replay to find again.
+    _xmlNode* child = xmlNewChild(combo->GetNode(), nullptr, reinterpret_cast<const xmlChar*>("Dataset"), nullptr);
+    xmlSetProp(child, reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>("innerdataset"));
+    Cy_XmlNode childNode(child);
+    Cy_Object* inner = CreateInnerDataset(combo->GetObject(), &childNode, nullptr);
+    ASSERT_NE(inner, nullptr);
+    Cy_Variant own;
+    own.SetObject(inner, 0);
+    CTiUndoItem ownUndo;
+    ASSERT_GE(combo->SetProperty("innerdataset", own, &ownUndo, 1, "", nullptr), 0);
+    EXPECT_EQ(GetInnerDataset(combo->GetObject(), "innerdataset"), inner);
+    EXPECT_EQ(nullptr, xmlHasProp(combo->GetNode(), reinterpret_cast<const xmlChar*>("innerdataset")));
+    ASSERT_GE(ownUndo.Count(), 1);
+    const int last = ownUndo.Count() - 1;
+    EXPECT_STREQ("innerdataset", ownUndo.GetXmlAttrID(last, 1));
+    EXPECT_STREQ("@ds_list", ownUndo.GetXmlAttrVal(last, 1));
+    EXPECT_STREQ("@innerdataset", ownUndo.GetXmlAttrVal(last, 0));
 
     // The form's first position form sets its size.
     CTiObject* formItem = form.Item("");

@@ -135,6 +135,8 @@ TEST(CTiObjectStyle, AOnePartStyleNameSetsThatPartOnly)
         {"color", "#00ff00", "color:#00ff00; :focused {color:#0000ff;}"},
         {"style.color", "#00ff00", "color:#00ff00; :focused {color:#0000ff;}"},
         {"style", "color:#00ff00;", "color:#00ff00;"},
+        // Undo puts back the attribute the edit wrote, however it was named.
+        {"stYle.color", "#00ff00", "color:#00ff00; :focused {color:#0000ff;}"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -152,6 +154,7 @@ TEST(CTiObjectStyle, AOnePartStyleNameSetsThatPartOnly)
         EXPECT_STREQ(attribute ? attribute : "(none)", row.attribute);
         EXPECT_EQ(std::string(button->GetComposedStyle().GetString()), row.attribute);
         ASSERT_EQ(undo.Count(), 1);
+        EXPECT_STREQ(undo.GetXmlAttrID(0, 1).GetString(), "style");
         EXPECT_STREQ(undo.GetXmlAttrVal(0, 1), "color:#ff0000; :focused {color:#0000ff;}");
         EXPECT_STREQ(undo.GetXmlAttrVal(0, 0), row.attribute);
     }

@@ -264,6 +264,31 @@ TEST_F(TiReportTest, RowsAreNumberedAndKeepTheirItems)
     EXPECT_EQ(report.GetHeaderInfo(1)->type, TIG_CELL_NUMBER);
 }
 
+TEST_F(TiReportTest, AnEditListsDeletedRowLeavesNoSelectionBehind)
+{
+    Scene scene(TIR_CONTROL_EDITLIST);
+    CTiReportControl& report = scene.Report();
+    report.AddColumn(u"propid", 60, TIG_CELL_TEXT, 0);
+    for (const char16_t* name : {u"a", u"b", u"c", u"d"})
+        report.SetCellData(report.AddRow(), 0, name);
+    report.Populate();
+    report.SetSelectItem(report.GetCellItem(3, 0));
+    report.SetSelectedRowItems(1, FALSE);
+    report.SetSelectedRowItems(3, TRUE);
+    ASSERT_TRUE(report.IsCellSelected(3, 0));
+    EXPECT_TRUE(report.DeleteRow(3));
+    EXPECT_TRUE(report.DeleteRow(1));
+    // The remaining rows "a" and "c" are not selected, and nothing points
+    // at the deleted items (the control's end would use them).
+    ASSERT_EQ(report.GetRowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_FALSE(report.IsRowSelected(row)) << row;
+        EXPECT_FALSE(report.IsCellSelected(row, 0)) << row;
+    }
+    EXPECT_TRUE(report.GetSelectedItems().empty());
+    report.ResetContent(FALSE);
+}
+
 TEST_F(TiReportTest, TheCheckTreeGivesParentsTheStateOfTheirChildren)
 {
     Scene scene(TIR_CONTROL_READONLYLIST);

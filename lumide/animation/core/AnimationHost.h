@@ -46,6 +46,9 @@ public:
     // The IDE's install folder without a trailing separator, and the
     // number the started runtime sends its process reports to (-q).
     virtual Cy_XString InstallFolder() { return Cy_XString(); }
+    // Whether the active type definition declares its components (the
+    // composite editor adds members only then).
+    virtual bool TypeDefinitionHasComponents() { return false; }
     // The project's library folder, ending with "/".
     virtual Cy_XString LibraryFolder() { return Cy_XString(); }
     virtual int64_t ReportNumber() { return 0; }

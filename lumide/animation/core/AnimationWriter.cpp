@@ -85,6 +85,14 @@ AnimationWriter::AnimationWriter(AnimationHost& host)
 {
 }
 
+void AnimationWriter::StopPreview()
+{
+    if (m_stopPreview)
+        m_stopPreview();
+    else
+        m_host.StopPreview();
+}
+
 void AnimationWriter::SetItem(CTiObject* item)
 {
     m_item = item;
@@ -95,7 +103,7 @@ void AnimationWriter::SetItem(CTiObject* item)
 
 int AnimationWriter::SetAnimationProperty(const Cy_XString& name, const Cy_XString& value, bool compositeSender)
 {
-    m_host.StopPreview();
+    StopPreview();
     if (!m_item)
         return 0;
     int result = 1;
@@ -121,7 +129,7 @@ int AnimationWriter::SetAnimationProperty(const Cy_XString& name, const Cy_XStri
 
 int AnimationWriter::RenameAnimation(const Cy_XString& value, bool compositeSender)
 {
-    m_host.StopPreview();
+    StopPreview();
     if (!m_item || value.IsEmpty())
         return 0;
     if (EditsSubItem(compositeSender)) {

@@ -12,6 +12,9 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <functional>
+#include <utility>
+
 struct _xmlNode;
 class CTiObject;
 class Cy_Object;
@@ -44,6 +47,10 @@ public:
     void SetSubItem(Cy_Object* subItem) { m_subItem = subItem; }
     Cy_Object* GetSubItem() const { return m_subItem; }
 
+    // What ends a running preview before each edit; the host's StopPreview
+    // without one.
+    void SetStopPreview(std::function<void()> stop) { m_stopPreview = std::move(stop); }
+
     // One property of the animation (or the member): 1, 0 when the project
     // item refused the value (the undo record is added all the same).
     int SetAnimationProperty(const Cy_XString& name, const Cy_XString& value, bool compositeSender);
@@ -58,11 +65,13 @@ public:
 
 private:
     bool EditsSubItem(bool compositeSender) const { return m_subItem && !compositeSender; }
+    void StopPreview();
 
     AnimationHost& m_host;
     CTiObject* m_item = nullptr;
     Cy_Object* m_subItem = nullptr;
     int m_ownerKind = kOwnerNone;
+    std::function<void()> m_stopPreview;
 };
 
 }  // namespace lumide::animation

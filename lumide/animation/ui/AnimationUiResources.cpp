@@ -1,7 +1,10 @@
 // The animation editor's dialog tables (AnimationUiResources.h).
 #include "lumide/animation/ui/AnimationUiResources.h"
 
+#include "lumide/animation/ui/AniPropPages.h"
 #include "lumide/animation/ui/BarAnimation.h"
+#include "lumide/animation/ui/DlgAniCompositeItems.h"
+#include "lumide/animation/ui/DlgAniPreview.h"
 #include "lumide/animation/ui/DlgAniInterpolation.h"
 #include "lumide/animation/ui/DlgAniTrigger.h"
 #include "lumide/animation/ui/EffectEditorIds.h"
@@ -160,6 +163,85 @@ DialogTemplate TriggerDialog()
     return t;
 }
 
+// ---- the animation pane's pages ----
+
+constexpr DWORD kCombo = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN | CBS_SORT;
+
+DialogTemplate PreviewGroup()
+{
+    DialogTemplate t = ChildPage(186, 14);
+    t.items.push_back({u"ComboBox", CDlgAniPreview::kIdTarget, u"", 4, 1, 120, 60,
+                       WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_VSCROLL | CBS_DROPDOWNLIST, 0});
+    t.items.push_back({u"Button", CDlgAniPreview::kIdPreview, u"Preview", 130, 0, 52, 14, kButton, 0});
+    return t;
+}
+
+void AddPaneRow(DialogTemplate& t, int labelId, const char16_t* label, const char16_t* fieldClass, int fieldId,
+                DWORD fieldStyle, short y, short height = 12)
+{
+    t.items.push_back({u"Static", labelId, label, 4, short(y + 2), 56, 8, kLabel, 0});
+    t.items.push_back({fieldClass, fieldId, u"", 62, y, 120, height, fieldStyle, 0});
+}
+
+DialogTemplate CommonPropertiesPage()
+{
+    DialogTemplate t = ChildPage(186, 74);
+    AddPaneRow(t, 1853, u"ID :", u"Edit", CDlgAniPropCommon::kIdId, kEdit, 2);
+    AddPaneRow(t, 1854, u"Duration :", u"ComboBox", CDlgAniPropCommon::kIdDuration, kCombo, 16, 80);
+    AddPaneRow(t, 1855, u"Start Time :", u"ComboBox", CDlgAniPropCommon::kIdStartTime, kCombo, 30, 80);
+    AddPaneRow(t, 1856, u"Target Comp :", u"ComboBox", CDlgAniPropCommon::kIdTarget, kCombo | CBS_AUTOHSCROLL, 44,
+               100);
+    AddPaneRow(t, 1857, u"Interpolation :", u"ComboBox", CDlgAniPropCommon::kIdInterpolation,
+               kCombo | CBS_AUTOHSCROLL, 58, 120);
+    return t;
+}
+
+DialogTemplate PropertyAnimationPage()
+{
+    DialogTemplate t = ChildPage(186, 74);
+    AddPaneRow(t, 1853, u"Target prop :", u"ComboBox", CDlgAniPropProperty::kIdTargetProp,
+               WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_SIMPLE | CBS_SORT | CBS_AUTOHSCROLL, 2);
+    AddPaneRow(t, 1854, u"From value :", u"Edit", CDlgAniPropProperty::kIdFromValue, kEdit, 16);
+    AddPaneRow(t, 1855, u"To value :", u"Edit", CDlgAniPropProperty::kIdToValue, kEdit, 30);
+    AddPaneRow(t, 1856, u"By value :", u"Edit", CDlgAniPropProperty::kIdByValue, kEdit, 44);
+    AddPaneRow(t, 1857, u"Ending mode :", u"ComboBox", CDlgAniPropProperty::kIdEndingMode, kList | CBS_AUTOHSCROLL,
+               58, 60);
+    return t;
+}
+
+DialogTemplate TransitionAnimationPage()
+{
+    DialogTemplate t = ChildPage(186, 100);
+    AddPaneRow(t, 1853, u"Type :", u"ComboBox", CDlgAniPropTransition::kIdType, kCombo, 2, 80);
+    AddPaneRow(t, 1854, u"Direction :", u"ComboBox", CDlgAniPropTransition::kIdDirection, kCombo, 16, 80);
+    t.items.push_back({u"Static", 1855, u"Change Prop List :", 4, 32, 120, 8, kLabel, 0});
+    t.items.push_back({u"Static", CDlgAniPropTransition::kIdChanges, u"Grid", 4, 42, 146, 54, WS_CHILD | SS_LEFT, 0});
+    t.items.push_back({u"Button", CDlgAniPropTransition::kIdAdd, u"+", 154, 42, 28, 14, kButton, 0});
+    t.items.push_back({u"Button", CDlgAniPropTransition::kIdRemove, u"-", 154, 60, 28, 14, kButton, 0});
+    return t;
+}
+
+DialogTemplate CompositeItemsPage()
+{
+    DialogTemplate t = ChildPage(186, 60);
+    t.items.push_back({u"SysListView32", CDlgAniCompositeItems::kIdList, u"", 4, 2, 146, 56,
+                       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_LIST | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                           LVS_AUTOARRANGE,
+                       0});
+    t.items.push_back({u"Button", CDlgAniCompositeItems::kIdAdd, u"+", 154, 2, 28, 14, kButton, 0});
+    t.items.push_back({u"Button", CDlgAniCompositeItems::kIdRemove, u"-", 154, 20, 28, 14, kButton, 0});
+    return t;
+}
+
+DialogTemplate TemplatesPage()
+{
+    DialogTemplate t = ChildPage(186, 40);
+    t.items.push_back({u"SysListView32", CDlgAniTemplates::kIdList, u"", 4, 2, 178, 36,
+                       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_ICON | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE,
+                       0});
+    return t;
+}
+
 // The animation pane: the task panel takes the hidden "Main Body" place.
 DialogTemplate AnimationPane()
 {
@@ -185,6 +267,12 @@ void RegisterAnimationUiResources()
         lummfc::RegisterDialogTemplate(module, kIdSyntaxPage, SyntaxPage());
         lummfc::RegisterDialogTemplate(module, kIdTriggerDialog, TriggerDialog());
         lummfc::RegisterDialogTemplate(module, CBarAnimation::IDD, AnimationPane());
+        lummfc::RegisterDialogTemplate(module, CDlgAniPreview::IDD, PreviewGroup());
+        lummfc::RegisterDialogTemplate(module, CDlgAniPropCommon::IDD, CommonPropertiesPage());
+        lummfc::RegisterDialogTemplate(module, CDlgAniPropProperty::IDD, PropertyAnimationPage());
+        lummfc::RegisterDialogTemplate(module, CDlgAniPropTransition::IDD, TransitionAnimationPage());
+        lummfc::RegisterDialogTemplate(module, CDlgAniCompositeItems::IDD, CompositeItemsPage());
+        lummfc::RegisterDialogTemplate(module, CDlgAniTemplates::IDD, TemplatesPage());
     });
 }
 

@@ -2,6 +2,7 @@
 #include "lumide/animation/ui/BarAnimation.h"
 
 #include "lumide/animation/core/AnimationHost.h"
+#include "lumide/animation/core/RuntimePreview.h"
 #include "lumide/animation/ui/AnimationUiResources.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
@@ -9,6 +10,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumuikit/report/CXTPReportControl.h"
 #include "platform/window/WinMessages.h"
@@ -45,34 +47,53 @@ bool HasClass(HWND window, std::u16string_view wanted)
            std::u16string_view(name) == wanted;
 }
 
+constexpr char kNothingToPreview[] =
+    "Cannot preview animation. There are no attached target component or no selected valid components.(The "
+    "User-Object does not support Animation)";
+
 }  // namespace
 
 LUM_IMPLEMENT_DYNAMIC(CBarAnimation, CQDPane)
 
 LUM_BEGIN_MESSAGE_MAP(CBarAnimation, CQDPane)
     LUM_ON_MESSAGE(CBarAnimation::kSelectionChanged, OnSelectionChanged)
+    LUM_ON_MESSAGE(WM_ANIPREVIEW_START, OnPreviewStart)
+    LUM_ON_WM_TIMER()
 LUM_END_MESSAGE_MAP()
 
 CBarAnimation::CBarAnimation(AnimationHost& host, CWnd* parent)
     : CQDPane(IDD, parent)
     , m_host(host)
     , m_writer(host)
+    , m_preview(this)
+    , m_compositeCommon(this)
     , m_compositeInterpolation(this, this)
+    , m_compositeItems(this)
+    , m_templates(this)
+    , m_common(this)
     , m_interpolation(this, this)
+    , m_transition(this)
+    , m_property(this)
+    , m_previewState(host)
 {
     RegisterAnimationUiResources();
+    m_compositeCommon.m_bComposite = 1;
     m_compositeInterpolation.m_bComposite = 1;
-    m_pages[kGroupCompositeInterpolation] = &m_compositeInterpolation;
-    m_pages[kGroupInterpolation] = &m_interpolation;
+    m_pages = {&m_preview,   &m_compositeCommon, &m_compositeInterpolation, &m_compositeItems, &m_templates,
+               &m_common,    &m_interpolation,   &m_transition,             &m_property};
+    // Every edit ends a running preview first.
+    m_writer.SetStopPreview([this] { StopPreview(1); });
 }
 
 CBarAnimation::~CBarAnimation()
 {
+    StopPreview(1);
     for (int i = kGroupCount - 1; i >= 0; --i)
         if (m_pages[i] && m_pages[i]->GetSafeHwnd())
             m_pages[i]->DestroyWindow();
     if (m_taskPanel.GetSafeHwnd())
         m_taskPanel.DestroyWindow();
+    m_previewState.Clear();
 }
 
 BOOL CBarAnimation::OnInitDialog()
@@ -93,16 +114,16 @@ BOOL CBarAnimation::OnInitDialog()
     SetResize(kTaskPanelId, CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
 
     m_taskPanel.SetLockRedraw(TRUE);
-    AddGroup(kGroupPreview, u"Preview", nullptr, 0);
-    AddGroup(kGroupCompositeCommon, u"Composite Animation Properties", nullptr, 0);
+    AddGroup(kGroupPreview, u"Preview", &m_preview, CDlgAniPreview::IDD);
+    AddGroup(kGroupCompositeCommon, u"Composite Animation Properties", &m_compositeCommon, CDlgAniPropCommon::IDD);
     AddGroup(kGroupCompositeInterpolation, u"Interpolation Graph (Composite Animation)", &m_compositeInterpolation,
              CDlgAniInterpolation::IDD);
-    AddGroup(kGroupCompositeItems, u"Composite Animation Items", nullptr, 0);
-    AddGroup(kGroupTemplates, u"Templates", nullptr, 0);
-    AddGroup(kGroupCommon, u"Common Properties", nullptr, 0);
+    AddGroup(kGroupCompositeItems, u"Composite Animation Items", &m_compositeItems, CDlgAniCompositeItems::IDD);
+    AddGroup(kGroupTemplates, u"Templates", &m_templates, CDlgAniTemplates::IDD);
+    AddGroup(kGroupCommon, u"Common Properties", &m_common, CDlgAniPropCommon::IDD);
     AddGroup(kGroupInterpolation, u"Interpolation Graph", &m_interpolation, CDlgAniInterpolation::IDD);
-    AddGroup(kGroupTransition, u"Transition Animation Properties", nullptr, 0);
-    AddGroup(kGroupProperty, u"Property Animation Properties", nullptr, 0);
+    AddGroup(kGroupTransition, u"Transition Animation Properties", &m_transition, CDlgAniPropTransition::IDD);
+    AddGroup(kGroupProperty, u"Property Animation Properties", &m_property, CDlgAniPropProperty::IDD);
     if (m_groups[kGroupTemplates])
         m_groups[kGroupTemplates]->SetExpanded(FALSE);
     m_taskPanel.SetLockRedraw(FALSE);
@@ -167,12 +188,18 @@ void CBarAnimation::Bind(Cy_Object* object, int asItem)
         m_writer.SetSubItem(object);
         m_compositeInterpolation.SetAnimation(m_animation);
     } else {
+        m_compositeCommon.Load(object);
         m_compositeInterpolation.SetAnimation(object);
+        m_compositeItems.Fill(object);
         m_animation = object;
         m_writer.SetSubItem(nullptr);
     }
-    m_interpolation.SetAnimation(object);
     m_editingSubItem = asItem;
+    m_templates.Load(object);
+    m_common.Load(object);
+    m_interpolation.SetAnimation(object);
+    m_transition.Load(object);
+    m_property.Load(object);
 }
 
 void CBarAnimation::Unbind()
@@ -241,22 +268,97 @@ int CBarAnimation::WriteItems(CWnd*)
     return m_writer.WriteItems();
 }
 
-void CBarAnimation::StopPreview(int)
+void CBarAnimation::ShowComposite()
 {
-    m_host.StopPreview();
+    ShowPages(2);
+    m_editingSubItem = 0;
+    if (CTiObject* item = GetCurrentItem())
+        m_animation = item->GetObject();
+    m_writer.SetSubItem(nullptr);
+}
+
+Cy_PIDFormBase* CBarAnimation::DesignForm() const
+{
+    CTiObject* item = m_previewState.GetItem() ? m_previewState.GetItem() : GetCurrentItem();
+    CTiObject* form = item ? item->GetFDLItem() : nullptr;
+    return form ? m_host.DesignFormOf(form) : nullptr;
+}
+
+LRESULT CBarAnimation::OnPreviewStart(WPARAM wParam, LPARAM lParam)
+{
+    auto* item = reinterpret_cast<CTiObject*>(wParam);
+    if (!item)
+        return -1;
+    if (m_previewState.IsRunning())
+        StopPreview(1);
+    Cy_PIDFormBase* surface = nullptr;
+    if (GetOwnerKind() == kOwnerForm && item->GetFDLItem()) {
+        surface = m_host.DesignFormOf(item->GetFDLItem());
+        if (surface) {
+            surface->SetAnimationLock(1);
+            surface->InvalidateForm();
+        }
+    }
+    if (!m_previewState.Begin(item, int(lParam))) {
+        if (surface)
+            surface->SetAnimationLock(0);
+        m_host.AddOutputLine(0, Cy_XString(kNothingToPreview));
+        return -1;
+    }
+    SetTimer(kPreviewStopTimer, StopTimerMs(m_previewState.GetMode(), m_previewState.GetLongestDuration()), nullptr);
+    m_previewState.SetRunning(1);
+    return 0;
+}
+
+int CBarAnimation::StopPreview(int callStop)
+{
+    if (!m_previewState.IsRunning())
+        return 0;
+    // Cleared first: the stop and the restore may send edits back here.
+    m_previewState.SetRunning(0);
+    const int mode = m_previewState.GetMode();
+    Cy_PIDFormBase* surface = mode == kPreviewForm ? DesignForm() : nullptr;
+    if (mode == kPreviewForm && callStop) {
+        CTiObject* item = m_previewState.GetItem();
+        if (Cy_Object* animation = item ? item->GetObject() : nullptr) {
+            Cy_Variant result;
+            animation->CallMethod(Cy_XString("stop"), nullptr, 0, result);
+        }
+    } else if (mode == kPreviewGlobal) {
+        m_preview.Shutdown();
+    }
+    m_previewState.Restore();
+    if (surface)
+        surface->SetAnimationLock(0);
+    if (m_hWnd)
+        KillTimer(kPreviewStopTimer);
+    if (m_preview.GetSafeHwnd())
+        m_preview.SetPreviewCaption();
+    return 0;
+}
+
+void CBarAnimation::OnTimer(UINT_PTR id)
+{
+    if (id == kPreviewStopTimer)
+        StopPreview(0);
+    Default();
 }
 
 void CBarAnimation::EnablePages(bool enable)
 {
-    for (int group = 0; group < kGroupCount; ++group) {
+    for (int group = 0; group < kGroupCount; ++group)
         if (m_groups[group])
             m_groups[group]->SetEnabled(enable);
-        CWnd* page = m_pages[group];
-        if (!page || !page->GetSafeHwnd())
-            continue;
-        for (CWnd* child = page->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-            child->EnableWindow(enable);
-    }
+    if (m_preview.GetSafeHwnd())
+        m_preview.EnableControls(enable);
+    for (CDlgAniPropPage* page : std::initializer_list<CDlgAniPropPage*>{&m_compositeCommon, &m_common, &m_transition,
+                                                                         &m_property})
+        if (page->GetSafeHwnd())
+            page->EnableControls(enable);
+    if (m_compositeItems.GetSafeHwnd())
+        m_compositeItems.EnableControls(enable);
+    if (m_templates.GetSafeHwnd())
+        m_templates.EnableControls(enable);
     m_compositeInterpolation.SetGraphEnabled(enable);
     m_interpolation.SetGraphEnabled(enable);
     if (m_hWnd)
@@ -299,11 +401,25 @@ bool CBarAnimation::FilterKey(CWnd*, MSG* msg)
                 ::SendMessageW(parent, msg->message, msg->wParam, msg->lParam);
                 return true;
             }
+            if (parent && parent == m_transition.GetSafeHwnd()) {
+                // Rows with a selected cell go; without one the report
+                // empties its focused cell itself.
+                if (m_transition.HasSelectedChanges())
+                    m_transition.DeleteChanges();
+                else
+                    ::SendMessageW(focus, msg->message, msg->wParam, msg->lParam);
+                return true;
+            }
         } else if (msg->wParam == VK_F2) {
             CWnd* window = CWnd::FromHandlePermanent(focus);
             if (HasClass(focus, u"ListBox") || LUM_DYNAMIC_DOWNCAST(CXTPReportControl, window))
                 ::SendMessageW(focus, msg->message, msg->wParam, msg->lParam);
             return true;
+        } else if (msg->wParam == VK_RETURN) {
+            // Enter commits the ID and goes on to the page.
+            for (CDlgAniPropCommon* page : {&m_common, &m_compositeCommon})
+                if (parent && parent == page->GetSafeHwnd())
+                    page->CommitId();
         }
     }
     return TranslateFrameAccelerator(msg) != FALSE;

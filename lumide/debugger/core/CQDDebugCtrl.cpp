@@ -51,6 +51,11 @@ CQDDebugCtrl::CQDDebugCtrl(DebuggerHost& host, std::unique_ptr<IDebugControl> co
 
 CQDDebugCtrl::~CQDDebugCtrl()
 {
+    EndAndJoin();
+}
+
+void CQDDebugCtrl::EndAndJoin()
+{
     if (m_reader.joinable() || m_sender.joinable()) {
         Stop(1);
         JoinThreads();

@@ -85,6 +85,9 @@ public:
     void RequestTypeName(const std::string& kind, const std::string& path);
     void RefreshNext();
     void Stop(int terminate);
+    // Ends the runtime and waits for the sender and the reader to finish
+    // (what the destructor does; an owner going first calls it itself).
+    void EndAndJoin();
     void ShowBreakLocation(const ST_BREAKPOINT* record);
     // The debug pane's handling of 5029: the run-to-cursor stop shown, its
     // breakpoint deleted.
@@ -101,6 +104,8 @@ public:
     // Whether the runtime is executing (not stopped at a break).
     bool IsRuntimeRunning() { return m_control->IsRunning(); }
     int GetStepMode() const { return m_stepMode; }
+    // Whether the panes' refresh after a stop is still under way.
+    bool IsRefreshPending() const { return m_refreshVariables || m_refreshWatches || m_refreshCallStack; }
     plat::ProcessId GetRuntimeProcessId() const { return m_runtimeProcess; }
     // The acknowledged breakpoints and the run-to-cursor record (UI thread).
     const std::vector<ST_BREAKPOINT>& GetBreakpoints() const { return m_breakpoints; }

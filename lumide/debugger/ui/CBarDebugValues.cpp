@@ -303,6 +303,10 @@ BOOL CBarDebugWatch::PreTranslateMessage(MSG* pMsg)
             break;
         }
     }
+    // Inside the edit box Enter and Escape end the edit: they go to the box
+    // rather than to the pane, which eats them.
+    if (pMsg->message == WM_KEYDOWN && IsEditing() && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
+        return FALSE;
     return CBarDebugValues::PreTranslateMessage(pMsg);
 }
 

@@ -376,6 +376,9 @@ public:
     int ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row);
     // Message 2025 of the design form: the selection's place shown.
     LRESULT OnSelectionPositionChanged(WPARAM wParam, LPARAM lParam);
+    // The invisible-object pane's selection, told on to the main frame
+    // (the animation editor hears it there).
+    LRESULT OnInvSelectionChanged(WPARAM wParam, LPARAM lParam);
     // The position of the sub-edited container written to its element.
     void CommitSubEditPosition();
     LRESULT OnSubEditPositionChanged(WPARAM wParam, LPARAM lParam);

@@ -178,6 +178,14 @@ void CQDFormCtrl::ShowMainSelectionPlace()
         ShowSelectionPlace(item);
 }
 
+LRESULT CQDFormCtrl::OnInvSelectionChanged(WPARAM wParam, LPARAM lParam)
+{
+    CWnd* frame = GetTopLevelParent();
+    if (frame == nullptr || frame == this)
+        return 0;
+    return frame->SendMessage(QDFORM_MSG_INVSELECTION, wParam, lParam);
+}
+
 LRESULT CQDFormCtrl::OnSelectionPositionChanged(WPARAM wParam, LPARAM)
 {
     auto* list = reinterpret_cast<const CTiObjectList*>(wParam);

@@ -72,7 +72,7 @@ int CFormDesignView::OpenItem(HTREEITEM item)
         bookmarks->CheckBookmarks(path, SourceEditor(), "");
         bookmarks->CheckBookmarks(path, ScriptEditor(), kScriptPageName);
     }
-    if (CBarBreakpoint* breakpoints = m_scriptSite.BreakpointPane())
+    if (lumide::ScriptBreakpoints* breakpoints = m_scriptSite.BreakpointPane())
         breakpoints->MarkBreakpoints(path, ScriptEditor());
     if (m_pScriptPanel && m_pScriptPanel->GetSafeHwnd()) {
         m_pScriptPanel->SetScriptName(path);

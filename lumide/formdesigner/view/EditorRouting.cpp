@@ -195,7 +195,7 @@ void CFormDesignView::OnEditorNotify(CLumcodeedit& editor, WPARAM wParam, LPARAM
         if (CBarBookmark* bookmarks = m_scriptSite.BookmarkPane(); bookmarks != nullptr && !m_pages.ReplacingText())
             bookmarks->UpdateFromEditor(path, editor, script ? lumide::formview::kScriptPageName : "");
         if (script)
-            if (CBarBreakpoint* breakpoints = m_scriptSite.BreakpointPane())
+            if (lumide::ScriptBreakpoints* breakpoints = m_scriptSite.BreakpointPane())
                 breakpoints->UpdateContents(path, &editor);
         break;
     }

@@ -57,45 +57,4 @@ void CBarBookmark::UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor
     m_sync.SyncFromEditor(PathText(path), editor, CString::FromUtf8(page ? page : ""));
 }
 
-void CBarBreakpoint::Store(const Cy_XString& path, std::vector<int> lines)
-{
-    m_lines[path.GetString()] = std::move(lines);
-}
-
-void CBarBreakpoint::MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor)
-{
-    auto at = m_lines.find(path.GetString());
-    if (at == m_lines.end() || !editor.GetSafeHwnd())
-        return;
-    const int count = editor.GetLineCount();
-    for (int line : at->second)
-        if (line >= 0 && line < count && !editor.HasBreakpoint(line))
-            editor.AddBreakpoint(line);
-}
-
-namespace {
-
-std::vector<int> MarkedLines(CLumcodeedit& editor, int mask)
-{
-    std::vector<int> lines;
-    if (!editor.GetSafeHwnd())
-        return lines;
-    for (int line = editor.FindMarker(0, mask, 1); line >= 0; line = editor.FindMarker(line + 1, mask, 1))
-        lines.push_back(line);
-    return lines;
-}
-
-}  // namespace
-
-void CBarBreakpoint::UpdateContents(const Cy_XString& path, CLumcodeedit* editor)
-{
-    if (editor)
-        m_lines[path.GetString()] = MarkedLines(*editor, int(codeedit::kBreakpointMask));
-}
-
-std::vector<int> CBarBreakpoint::Lines(const Cy_XString& path) const
-{
-    auto at = m_lines.find(path.GetString());
-    return at == m_lines.end() ? std::vector<int>() : at->second;
-}
 

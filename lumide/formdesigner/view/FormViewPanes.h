@@ -1,11 +1,11 @@
-// The three panes beyond the form view that it tells of its files and
-// pages, as far as the view uses them: the dataset pane (which hears of
-// every page change through 3027, wParam the view and lParam the page,
-// and forgets a form file as its view closes), the bookmark pane and the
-// breakpoint pane (which put their lines back on an editor when a form
-// opens). Their windows,
-// lists and commands come with the panes themselves; these classes keep
-// the state the view reads and writes.
+// Two panes beyond the form view that it tells of its files and pages, as
+// far as the view uses them: the dataset pane (which hears of every page
+// change through 3027, wParam the view and lParam the page, and forgets a
+// form file as its view closes) and the bookmark pane (which puts its
+// lines back on an editor when a form opens). Their windows, lists and
+// commands come with the panes themselves; these classes keep the state
+// the view reads and writes. The breakpoints pane is the debugger's,
+// reached through the script page site (lumide::ScriptBreakpoints).
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -65,15 +65,3 @@ private:
     int m_checks = 0;
 };
 
-class CBarBreakpoint {
-public:
-    void Store(const Cy_XString& path, std::vector<int> lines);
-    // Puts the file's breakpoints on the editor (lines it has only).
-    void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor);
-    // The file's entries rebuilt from the editor's breakpoint markers.
-    void UpdateContents(const Cy_XString& path, CLumcodeedit* editor);
-    std::vector<int> Lines(const Cy_XString& path) const;
-
-private:
-    std::map<std::string, std::vector<int>> m_lines;
-};

@@ -14,7 +14,6 @@
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
-#include "lumide/formdesigner/bindings/InnerDatasets.h"
 #include "lumide/contents/core/BindItemModel.h"
 #include "lumide/contents/core/ChartFormatsModel.h"
 #include "lumide/contents/core/DatasetClipboard.h"
@@ -208,10 +207,11 @@ TEST_F(ContentsEndToEnd, DatasetEditsUndoAndTheSavedFormGenerates)
 }
 
 // The entry form: the combo's inner dataset written by the generic
-// contents model through the form's inner-dataset edit, a bind item taken
-// out by the bind item model; both undone back to the opened bytes, then
-// made again, saved, generated and opened in the engine with the sample's
-// orders, where the product no longer follows the order.
+// contents model through the canvas's inner-dataset edit, a bind item
+// taken out by the bind item model; both undone back to the opened bytes,
+// then made again, saved, generated and opened in the engine with the
+// sample's orders, where the combo lists its new rows and the product no
+// longer follows the order.
 class ContentsEndToEndEntry : public ContentsEndToEnd {
 protected:
     std::string FormText() const override { return Sample("forms/entry.jfdl"); }
@@ -223,11 +223,13 @@ protected:
         contents.external = [this] { return canvas->GetPendingUndo(); };
         contents.closeStep = [this] { (void)form->OnUndoPoint(); };
     }
-    // The contents editor answered by the generic contents model.
-    struct Port : lumide::formbindings::InnerDatasetPort {
-        bool EditContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override
-        {
-            editor.emplace(*host);
+    void Edit()
+    {
+        // The canvas's own road, its contents editor answered by the
+        // generic contents model.
+        bindingSite.editDatasetContents = [this](Cy_Object* component, _xmlNode* element, _xmlNode* dataset,
+                                              _xmlNode*& result) {
+            editor.emplace(contents);
             editor->SetTarget(component, element);
             editor->SetContentsNode(dataset);
             editor->Open();
@@ -240,23 +242,10 @@ protected:
                 return false;
             result = editor->Result();
             return true;
-        }
-        CTiUndoItem* UndoGroup() override { return canvas->GetPendingUndo(); }
-        void CommitUndoGroup() override { (void)form->OnUndoPoint(); }
-        TestHost* host = nullptr;
-        CQDFormCtrl* canvas = nullptr;
-        CQDPIDFormBase* form = nullptr;
-        std::optional<InnerContentsModel> editor;
-    };
-    void Edit()
-    {
-        Port port;
-        port.host = &contents;
-        port.canvas = canvas;
-        port.form = form;
+        };
         Cy_Object* combo = form->GetObjectByIDList(Cy_XString("divOrder.cboCategory"));
         ASSERT_NE(combo, nullptr);
-        ASSERT_EQ(lumide::formbindings::EditInnerDataset(item.Get(), combo, Cy_XString("innerdataset"), port), 1);
+        ASSERT_EQ(canvas->EditInnerDataset(combo, Cy_XString("innerdataset")), 1);
         auto* inner = CyObjectAs<Cy_Dataset>(GetInnerDataset(combo, nullptr));
         ASSERT_NE(inner, nullptr);
         EXPECT_EQ(inner->GetRowCount(), 2) << "the design surface's combo holds the items";
@@ -272,6 +261,7 @@ protected:
         binds.DeleteRows({product});
         ASSERT_EQ(binds.Accept(), 1);
     }
+    std::optional<InnerContentsModel> editor;
     std::string afterInner;
 };
 
@@ -287,12 +277,11 @@ TEST_F(ContentsEndToEndEntry, InnerDatasetAndBindItemsUndoAndGenerate)
     ASSERT_EQ(view->Undo(), 1);
     EXPECT_EQ(DocumentText(*view), afterInner) << "the bind items come back byte for byte";
     ASSERT_EQ(view->Undo(), 1);
-    EXPECT_EQ(DocumentText(*view).find("HW items"), std::string::npos) << "the combo's contents go";
-    EXPECT_NE(DocumentText(*view).find("bProduct"), std::string::npos);
+    EXPECT_EQ(DocumentText(*view), opened) << "the combo comes back byte for byte";
     ASSERT_EQ(view->Redo(), 1);
+    EXPECT_EQ(DocumentText(*view), afterInner);
     ASSERT_EQ(view->Redo(), 1);
-    EXPECT_NE(DocumentText(*view).find("<Col id=\"datacolumn\">HW items</Col>"), std::string::npos);
-    EXPECT_EQ(DocumentText(*view).find("bProduct"), std::string::npos);
+    EXPECT_EQ(DocumentText(*view), edited);
 
     const fs::path project = fs::path(formPath).parent_path() / "orders";
     fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
@@ -300,18 +289,33 @@ TEST_F(ContentsEndToEndEntry, InnerDatasetAndBindItemsUndoAndGenerate)
     const std::string generated =
         Generate(project, (fs::path(formPath).parent_path() / "generated").string(), "entry.jfdl");
     EXPECT_NE(generated.find("HW items"), std::string::npos);
+    // The combo takes the dataset its own lines make, and no empty text
+    // after it.
+    EXPECT_NE(generated.find("obj.set_innerdataset(cboCategory_innerdataset);"), std::string::npos) << generated;
+    EXPECT_EQ(generated.find("obj.set_innerdataset(\"\");"), std::string::npos) << generated;
     EXPECT_EQ(generated.find("bProduct"), std::string::npos);
 
     int32_t code = -1;
     const std::string read =
         RunSaved(project, {"read", "entry.form.loaded", "read", "entry.form.divOrder.edtCustomer.value", "read",
-                           "entry.form.divOrder.edtProduct.value", "png", (project / "shots").string()},
+                           "entry.form.divOrder.edtProduct.value", "read", "entry.form.divOrder.cboCategory.value",
+                           "read", "entry.form.divOrder.cboCategory.text", "read",
+                           "entry.form.divOrder.cboCategory.innerdataset.rowcount", "write",
+                           "entry.form.divOrder.cboCategory.index=1", "read", "entry.form.divOrder.cboCategory.text",
+                           "png", (project / "shots").string()},
                  code, true);
     EXPECT_EQ(code, 0) << read;
     EXPECT_NE(read.find("entry.form.loaded=1\n"), std::string::npos) << read;
     EXPECT_NE(read.find("entry.form.divOrder.edtCustomer.value=Northwind Traders\n"), std::string::npos) << read;
     EXPECT_NE(read.find("entry.form.divOrder.edtProduct.value=undefined\n"), std::string::npos)
         << "the product's bind item went: " << read;
+    // The combo shows the rows of its inner dataset: the order's category,
+    // then the second row when it is picked.
+    for (const char* line : {"entry.form.divOrder.cboCategory.innerdataset.rowcount=2\n",
+                             "entry.form.divOrder.cboCategory.value=HW\n"
+                             "entry.form.divOrder.cboCategory.text=HW items\n",
+                             "entry.form.divOrder.cboCategory.text=SW items\n"})
+        EXPECT_NE(read.find(line), std::string::npos) << line << read;
 }
 
 }  // namespace contents_test

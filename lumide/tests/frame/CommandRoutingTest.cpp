@@ -18,7 +18,7 @@ TEST(CommandRoutingTable, EachIdRangeHasItsOwnerAndItsNeighboursNone)
 {
     const std::pair<UINT, CommandOwner> rows[] = {
         {3901, CommandOwner::PaneManager},     {3916, CommandOwner::PaneManager},
-        {3917, CommandOwner::None},            {3918, CommandOwner::PaneManager},
+        {3917, CommandOwner::PaneManager},     {3918, CommandOwner::PaneManager},
         {3920, CommandOwner::PaneManager},     {3921, CommandOwner::None},
         {34575, CommandOwner::PaneManager},    {25047, CommandOwner::ProjectExplorer},
         {25048, CommandOwner::ProjectExplorer}, {32901, CommandOwner::None},

@@ -73,6 +73,8 @@ TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
     EXPECT_EQ(CString(u"F5"), key);
     ASSERT_TRUE(shortcuts->FindDefaultAccelerator(32108, key));
     EXPECT_EQ(CString(u"Ctrl+F9"), key);
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(32107, key));
+    EXPECT_EQ(CString(u"F9"), key);
     // The keys the File, Edit and Design menus show beside their entries.
     for (const auto& [command, shown] : {std::pair<UINT, const char16_t*>{57600, u"Ctrl+N"},
                                          {32949, u"Ctrl+Shift+N"},

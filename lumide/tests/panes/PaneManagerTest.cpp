@@ -68,6 +68,23 @@ TEST_F(PaneManager, AFirstStartShowsTheExplorerPropertiesAndOutputOnly)
         EXPECT_NE(nullptr, Panes().GetPaneWindow(info.id)) << info.id;
 }
 
+TEST_F(PaneManager, TheAnimationEditorIsMadeAgainWhenAskedFor)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(nullptr, Panes().FindPane(3917));
+    CWnd* window = Panes().GetPaneWindow(3917);
+    ASSERT_NE(nullptr, window) << "its window outlives the pane";
+    Frame()->SendMessage(WM_COMMAND, 3917);
+    CXTPDockingPane* pane = Panes().FindPane(3917);
+    ASSERT_NE(nullptr, pane);
+    EXPECT_FALSE(Panes().IsPaneClosed(3917));
+    EXPECT_EQ(CString(u"Animation Editor"), pane->GetTitle());
+    EXPECT_EQ(window, pane->GetChild());
+    // Asked again, the same pane shows.
+    Panes().OnShowPane(3917);
+    EXPECT_EQ(pane, Panes().FindPane(3917));
+}
+
 TEST_F(PaneManager, ARegisteredFactoryMakesThePanesWindow)
 {
     CStatic* made = nullptr;

@@ -211,12 +211,12 @@ HTREEITEM CQDFilterTreeModel::FindChildWhere(HTREEITEM parent, const char* text,
     // Each item the index names is checked against the tree (a handle it
     // still holds for an item gone past it sends the search to the
     // siblings); when one at most of them is taken, the tree's order has
-    // nothing to decide.
-    const std::vector<HTREEITEM> known = *indexed;
+    // nothing to decide. The index's own list is read in place: neither
+    // the checks nor accepts change the tree.
     HTREEITEM taken = nullptr;
     int takers = 0;
     bool checked = true;
-    for (HTREEITEM item : known) {
+    for (HTREEITEM item : *indexed) {
         if (!GetItemRecord(item) || GetParentItem(item) != under || !labelled(item)) {
             checked = false;
             break;

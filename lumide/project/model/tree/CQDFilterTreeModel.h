@@ -82,6 +82,7 @@ public:
     // so only the children it holds under the label are asked; the
     // siblings are walked in order only when several of those are taken
     // (the first decides) or one is no longer what the index says.
+    // accepts only reads: it must not change the tree.
     HTREEITEM FindChildWhere(HTREEITEM parent, const char* text,
                              const std::function<bool(HTREEITEM)>& accepts) const;
 

@@ -4,84 +4,29 @@
 // the lock and bound bits on the groups and graphs, a duration edit
 // written with its undo record, and the keyboard filter's Delete in a
 // combo box's edit.
-#include "lumide/animation/core/AnimationHost.h"
-#include "lumide/animation/ui/BarAnimation.h"
+#include "tests/animation/ui/PaneFixture.h"
+
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/panes/CQDPaneManager.h"
 
-#include "tests/ModelTestSupport.h"
-#include "tests/formdesigner/bindings/FormTreeViewScene.h"
 #include "tests/formdesigner/XmlNodeText.h"
+#include "tests/wizards/base/WizardHarness.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
-#include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace AnimationPaneTest {
 
-using namespace form_tree_view_test;
-using namespace lumide::animation;
+using namespace animation_pane_test;
 using formdesigner_test::NodeText;
-
-struct PaneHost : AnimationHost {
-    CTiUndoItem undo;
-    int stops = 0;
-    CTiUndoItem* UndoGroupOf(CTiObject*) override { return &undo; }
-    void StopPreview() override { ++stops; }
-};
-
-class PaneFixture : public FormTreeViewFixture {
-protected:
-    std::string FormText() const override { return ModelTest::Fixture("animation/animations.jfdl"); }
-    void SetUp() override
-    {
-        FormTreeViewFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        view = OpenThroughTree("animations");
-        ASSERT_NE(view, nullptr);
-        pane.emplace(host, mainFrame);
-        ASSERT_TRUE(pane->Create(CBarAnimation::IDD, mainFrame));
-        pane->ShowWindow(SW_SHOW);
-    }
-    void TearDown() override
-    {
-        if (pane && pane->GetSafeHwnd())
-            pane->DestroyWindow();
-        pane.reset();
-        FormTreeViewFixture::TearDown();
-    }
-    CTiObject* Item(const char* id) { return view->GetFDLItem()->FindObjectItem(id); }
-    LRESULT Select(std::initializer_list<CTiObject*> items)
-    {
-        CTiObjectList list;
-        for (CTiObject* item : items)
-            (void)list.Add(item);
-        return pane->SendMessage(CBarAnimation::kSelectionChanged, WPARAM(&list), 40);
-    }
-    std::string Shown()
-    {
-        std::string groups;
-        for (int i = 0; i < CBarAnimation::kGroupCount; ++i)
-            if (pane->GroupAt(i)->IsVisible())
-                groups += std::to_string(i + 1);
-        return groups;
-    }
-    bool Enabled() const { return pane->GroupAt(CBarAnimation::kGroupCommon)->GetEnabled(); }
-
-    CFormDesignView* view = nullptr;
-    PaneHost host;
-    std::optional<CBarAnimation> pane;
-};
 
 TEST_F(PaneFixture, GroupsAtCreation)
 {
@@ -137,13 +82,10 @@ TEST_F(PaneFixture, SelectionBindsOneAnimationOnly)
     EXPECT_EQ(Shown(), "15678");
     EXPECT_TRUE(Enabled());
     EXPECT_TRUE(pane->InterpolationPage().Graph().GetGraphEnabled());
-    // The picture of a bound transition animation, for a look.
+    // The picture of a bound transition animation.
     pane->SetWindowPos(nullptr, 0, 0, 320, 560, SWP_NOZORDER | SWP_NOACTIVATE);
     pane->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    plat::headless::Image shown;
-    ASSERT_TRUE(plat::headless::GetComposedImage(pane->GetSafeHwnd(), &shown));
-    EXPECT_TRUE(plat::headless::SaveImagePng(
-        shown, (std::filesystem::temp_directory_path() / "animation_pane_transition.png").string()));
+    wizardharness::ExpectReferencePicture(pane->GetSafeHwnd(), "../animation/ui/expected/animation-pane-transition");
 
     // Two animations: nothing can be edited.
     EXPECT_EQ(Select({Item("ani1"), Item("ani2")}), 0);
@@ -211,7 +153,6 @@ TEST_F(PaneFixture, PropertyEditWritesWithUndo)
 {
     ASSERT_EQ(Select({Item("ani1")}), 0);
     EXPECT_EQ(pane->SetAnimationProperty("duration", "700", nullptr), 1);
-    EXPECT_EQ(host.stops, 1);
     EXPECT_EQ(NodeText(Item("ani1")->GetNode()),
               "<MoveAnimation id=\"ani1\" duration=\"700\" targetcomp=\"b\" interpolation=\"Interpolation.linear\"/>");
     Cy_XString undo;
@@ -219,7 +160,8 @@ TEST_F(PaneFixture, PropertyEditWritesWithUndo)
     EXPECT_NE(std::string(undo.GetString()).find("1000"), std::string::npos) << undo.GetString();
     EXPECT_EQ(pane->GetUndoManager(), &host.undo);
     EXPECT_EQ(pane->RenameAnimation("id", "moved", nullptr), 1);
-    EXPECT_EQ(host.stops, 2);
+    // The pane ends its own preview; the host's is never asked.
+    EXPECT_EQ(host.stops, 0);
 }
 
 TEST_F(PaneFixture, DeleteInAComboEditStaysThere)

@@ -166,7 +166,15 @@ TEST_F(DebugValuePanes, KeysOfTheWatchPane)
     Select({0});
     Key(VK_F2);
     ASSERT_NE(nullptr, watch->Report().GetInplaceEdit());
-    EXPECT_NE(nullptr, watch->Report().GetInplaceEdit()->GetSafeHwnd());
+    const HWND edit = watch->Report().GetInplaceEdit()->GetSafeHwnd();
+    ASSERT_NE(nullptr, edit);
+
+    // Inside the edit box Enter ends the edit with its text.
+    ::SetWindowTextW(edit, u"total");
+    ::PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    wizardharness::PumpPreTranslated();
+    EXPECT_FALSE(::IsWindow(edit) && ::IsWindowVisible(edit));
+    EXPECT_EQ((std::vector<std::string>{"total", ""}), Expressions());
 }
 
 TEST_F(DebugValuePanes, DroppedTextBecomesOneExpression)

@@ -5,6 +5,7 @@
 #include "tests/formdesigner/bindings/FormTreeViewScene.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
@@ -260,9 +261,10 @@ TEST_F(InnerDatasets, TheCanvasOpensTheDatasetEditorForAnInnerDatasetProperty)
     EXPECT_NE(after.find("<Column id=\"datacolumn\" type=\"STRING\"/>"), std::string::npos) << after;
     EXPECT_EQ(Property("Combo01", "codecolumn"), "codecolumn");
     EXPECT_EQ(Property("Combo01", "datacolumn"), "datacolumn");
-    // The property holds the combo's own inner dataset (no text of an
-    // object value such as "true").
-    EXPECT_NE(after.find("<Combo id=\"Combo01\" left=\"10\" top=\"40\" width=\"100\" height=\"24\" innerdataset=\"\" "
+    // The property holds the combo's own inner dataset, which the element
+    // states by its `Dataset` child alone (no text of an object value such
+    // as "true", no empty attribute).
+    EXPECT_NE(after.find("<Combo id=\"Combo01\" left=\"10\" top=\"40\" width=\"100\" height=\"24\" "
                          "codecolumn=\"codecolumn\" datacolumn=\"datacolumn\">"),
               std::string::npos)
         << after;
@@ -329,6 +331,77 @@ TEST_F(InnerDatasets, AnInnerDatasetEditUndoesToTheBytesBefore)
         EXPECT_EQ(DocumentText(*view), b1);
         ASSERT_EQ(view->Redo(), 1);
         EXPECT_EQ(DocumentText(*view), b2);
+    }
+}
+
+// A combo's inner dataset edited through the canvas, over a combo that
+// named a form dataset and over one that named none: the element holds
+// the `Dataset` child and no `innerdataset` attribute, so the saved form
+// opened again gives the combo its rows; Undo gives back the bytes before,
+// Redo the bytes after, with the combo holding its rows again.
+TEST_F(InnerDatasets, AnEditedInnerDatasetIsWhatTheSavedFormLoads)
+{
+    const std::string text = FormWith("FDL", "1.5",
+                                      "    <Layout>\n"
+                                      "      <Combo id=\"Named\" left=\"10\" top=\"10\" width=\"100\" height=\"24\" "
+                                      "innerdataset=\"ds1\"/>\n"
+                                      "      <Combo id=\"Bare\" left=\"10\" top=\"40\" width=\"100\" height=\"24\"/>\n"
+                                      "    </Layout>\n"
+                                      "    <Objects>\n"
+                                      "      <Dataset id=\"ds1\"/>\n"
+                                      "    </Objects>\n");
+    const std::string content = "<Dataset id=\"innerdataset\"><ColumnInfo><Column id=\"codecolumn\" type=\"STRING\"/>"
+                                "<Column id=\"datacolumn\" type=\"STRING\"/></ColumnInfo><Rows>"
+                                "<Row><Col id=\"codecolumn\">HW</Col><Col id=\"datacolumn\">HW items</Col></Row>"
+                                "<Row><Col id=\"codecolumn\">SW</Col><Col id=\"datacolumn\">SW items</Col></Row>"
+                                "</Rows></Dataset>";
+    const std::string dataset = "<Dataset id=\"innerdataset\"><ColumnInfo><Column id=\"codecolumn\" type=\"STRING\"/>"
+                                "<Column id=\"datacolumn\" type=\"STRING\"/></ColumnInfo><Rows><Row>"
+                                "<Col id=\"codecolumn\">HW</Col><Col id=\"datacolumn\">HW items</Col></Row><Row>"
+                                "<Col id=\"codecolumn\">SW</Col><Col id=\"datacolumn\">SW items</Col></Row></Rows>"
+                                "</Dataset>";
+    struct Case {
+        const char* id;
+        const char* element;
+    } cases[] = {
+        {"Named", "<Combo id=\"Named\" left=\"10\" top=\"10\" width=\"100\" height=\"24\" codecolumn=\"codecolumn\" "
+                  "datacolumn=\"datacolumn\">"},
+        {"Bare", "<Combo id=\"Bare\" left=\"10\" top=\"40\" width=\"100\" height=\"24\" codecolumn=\"codecolumn\" "
+                 "datacolumn=\"datacolumn\">"},
+    };
+    Cy_ObjectPtrT<Cy_XmlDoc> answer{new Cy_XmlDoc()};
+    ASSERT_TRUE(answer->LoadXML(content.c_str(), int(content.size())));
+    bindingSite.editDatasetContents = [&](Cy_Object*, _xmlNode*, _xmlNode*, _xmlNode*& result) {
+        result = answer->GetRootNode();
+        return true;
+    };
+    auto rows = [](auto* in, const char* id) {
+        auto* inner = CyObjectAs<Cy_Dataset>(
+            GetInnerDataset(in->GetDesignForm()->GetObjectByIDList(Cy_XString(id)), "innerdataset"));
+        return inner ? inner->GetRowCount() : -1;
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.id);
+        view = OpenThroughTree((std::string("saved") + row.id).c_str(), text);
+        ASSERT_NE(view, nullptr);
+        form = view->GetDesignForm();
+        const std::string b0 = DocumentText(*view);
+        ASSERT_EQ(view->GetCanvasHost()->OpenContentsEditor(Cy_XString(), Object(row.id), Cy_XString("innerdataset")),
+                  1);
+        EXPECT_EQ(NodeText(view->GetFDLItem()->FindObjectItem(row.id)->GetNode()),
+                  std::string(row.element) + dataset + "</Combo>");
+        EXPECT_EQ(rows(view, row.id), 2);
+        const std::string b1 = DocumentText(*view);
+
+        auto* reopened = OpenThroughTree((std::string("reopened") + row.id).c_str(), b1);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(rows(reopened, row.id), 2) << "the saved form's combo has the rows";
+
+        ASSERT_EQ(view->Undo(), 1);
+        EXPECT_EQ(DocumentText(*view), b0);
+        ASSERT_EQ(view->Redo(), 1);
+        EXPECT_EQ(DocumentText(*view), b1);
+        EXPECT_EQ(rows(view, row.id), 2) << "Redo gives the combo its inner dataset again";
     }
 }
 

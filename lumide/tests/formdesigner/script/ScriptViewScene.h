@@ -9,6 +9,7 @@
 #include "tests/wizards/base/WizardHarness.h"
 
 #include "lumcodeedit/assist/MemberList.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumcodeedit/view/CodeEditRecords.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/base/IdeState.h"
@@ -26,6 +27,40 @@
 #include <vector>
 
 namespace script_view_test {
+
+// The breakpoints pane as the view tells it: the lines (0-based) of each
+// file, put on an editor as a form opens and taken back from its markers.
+class RecordingBreakpoints : public lumide::ScriptBreakpoints {
+public:
+    void Store(const Cy_XString& path, std::vector<int> lines) { m_lines[path.GetString()] = std::move(lines); }
+    void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor) override
+    {
+        auto at = m_lines.find(path.GetString());
+        if (at == m_lines.end() || !editor.GetSafeHwnd())
+            return;
+        for (int line : at->second)
+            if (line >= 0 && line < editor.GetLineCount() && !editor.HasBreakpoint(line))
+                editor.AddBreakpoint(line);
+    }
+    void UpdateContents(const Cy_XString& path, CLumcodeedit* editor) override
+    {
+        if (editor == nullptr || !editor->GetSafeHwnd())
+            return;
+        std::vector<int>& lines = m_lines[path.GetString()];
+        lines.clear();
+        for (int line = 0; line < editor->GetLineCount(); ++line)
+            if (editor->HasBreakpoint(line))
+                lines.push_back(line);
+    }
+    std::vector<int> Lines(const Cy_XString& path) const
+    {
+        auto at = m_lines.find(path.GetString());
+        return at == m_lines.end() ? std::vector<int>() : at->second;
+    }
+
+private:
+    std::map<std::string, std::vector<int>> m_lines;
+};
 
 using namespace form_design_view_test;
 
@@ -148,7 +183,7 @@ protected:
     lumide::IdeOutputLines* keptOutput = nullptr;
     bookmark_test::BookmarkFixture bookmarkStore;
     CBarBookmark& bookmarks = bookmarkStore.pane;
-    CBarBreakpoint breakpoints;
+    RecordingBreakpoints breakpoints;
 };
 
 }  // namespace script_view_test

@@ -440,7 +440,7 @@ public:
     }
     // --- ScriptPageSite ---
     CBarBookmark* BookmarkPane() override { return bookmarkPane ? bookmarkPane() : nullptr; }
-    CBarBreakpoint* BreakpointPane() override { return breakpointPane ? breakpointPane() : nullptr; }
+    lumide::ScriptBreakpoints* BreakpointPane() override { return breakpointPane ? breakpointPane() : nullptr; }
     bool IsRuntimeSelected() override { return !isRuntimeSelected || isRuntimeSelected(); }
     int QuickView(CFormDesignView* view, int debug, int askVariables) override
     {
@@ -486,7 +486,7 @@ public:
     std::function<ItemObjects(HTREEITEM item)> componentItemsBelow;
     std::function<std::vector<Cy_Object*>(HTREEITEM item)> containerObjectsOf;
     std::function<CBarBookmark*()> bookmarkPane;
-    std::function<CBarBreakpoint*()> breakpointPane;
+    std::function<lumide::ScriptBreakpoints*()> breakpointPane;
     std::function<bool()> isRuntimeSelected;
     std::function<int(CFormDesignView* view, int debug, int askVariables)> quickView;
     std::function<bool()> isSourceControlOn;

@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""The Animation Editor pane in the whole IDE, headless, as a user works
+with it: on a scratch copy of the orders sample with a form of
+animations, View > Animation Editor brings the pane up; a click on ani1
+in the form's invisible-object pane shows it there; a duration typed into
+the pane's common page and Ctrl+S write it into the form, and after a
+second one a click on the form, Edit > Undo and Ctrl+S put the first
+back; the Preview button moves
+the button b on the design surface, and the stop timer (500 ms past the
+animation's 1000) puts it back where it was.
+
+    test_ide_animation.py DRIVE
+
+On GTK by real X input (xdotool at the rectangles lumide_drive prints,
+under xvfb-run): View > Animation Editor from the menu bar, the click on
+ani1, the duration typed and Ctrl+S, then the Preview button; the saved
+form is the headless run's bytes and b is back where it was.
+
+    test_ide_animation.py DRIVE [AnimationPaneInTheIde|AnimationPaneOnGtk]
+
+The fonts are the bundled set (FONTCONFIG_FILE, which CTest sets).
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.dirname(HERE)
+ROOT = os.path.dirname(os.path.dirname(SAMPLE))
+FORM = os.path.join(ROOT, "lumide", "tests", "fixtures", "animation", "animations.jfdl")
+DRIVE = None
+
+sys.path.insert(0, HERE)
+import test_ide_drive as headless  # noqa: E402  (the sample's environment)
+import test_ide_gtk as gtk  # noqa: E402  (X input at the printed rectangles)
+
+OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+        "open", "app/forms/animations.jfdl", "settle", "command", "3917", "settle",
+        "click", "object:ani1", "settle"]
+# The common page's Duration box (1781) and the preview group's button (1090).
+def duration_typed(text):
+    return ["click", "animation:1781", "settle", "key", "ctrl+a", "type", text, "key", "TAB", "settle"]
+
+
+class AnimationPaneInTheIde(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-animation-")
+        shutil.copytree(os.path.join(SAMPLE, "app"), os.path.join(self.scratch, "app"))
+        self.form = os.path.join(self.scratch, "app", "forms", "animations.jfdl")
+        shutil.copyfile(FORM, self.form)
+        self.env = headless.environment(os.path.join(self.scratch, "home"))
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def drive(self, steps):
+        run = subprocess.run([DRIVE] + steps + ["quit"], cwd=self.scratch, env=self.env, capture_output=True,
+                             text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return run.stdout
+
+    def duration(self):
+        with open(self.form, encoding="utf-8-sig") as saved:
+            found = re.search(r'<MoveAnimation id="ani1" duration="(\d+)"', saved.read())
+        self.assertIsNotNone(found)
+        return found.group(1)
+
+    def test_edit_undo_and_preview(self):
+        output = self.drive(OPEN + ["rect", "animation:1781"] + duration_typed("1200") + ["key", "ctrl+s", "settle"])
+        self.assertIn("animation:1781=", output, "the pane shows ani1's common page")
+        self.assertEqual(self.duration(), "1200")
+
+        # Saved, then, the focus back on the form, undone from the Edit
+        # menu and saved again: the duration of before.
+        self.drive(OPEN + duration_typed("1500") + ["key", "ctrl+s", "settle", "click", "form", "settle", "command", "57643", "settle",
+                                                    "key", "ctrl+s", "settle"])
+        self.assertEqual(self.duration(), "1200")
+
+        lines = self.drive_rects(OPEN + ["rect", "b", "click", "animation:1090", "run", "500", "rect", "b",
+                                         "run", "1500", "settle", "rect", "b"], "b")
+        self.assertEqual(len(lines), 3, lines)
+        start, moving, after = lines
+        self.assertNotEqual(moving, start, "the preview moves b")
+        self.assertEqual(after, start, "the stop timer puts b back")
+
+    def drive_rects(self, steps, name):
+        output = self.drive(steps)
+        return [line for line in output.splitlines() if line.startswith(name + "=")]
+
+
+class AnimationPaneOnGtk(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-animation-gtk-")
+        self.passed = False
+
+    def tearDown(self):
+        # A failed run's copies and screen stay for a look.
+        if self.passed:
+            shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def copy(self, name):
+        folder = os.path.join(self.scratch, name)
+        shutil.copytree(os.path.join(SAMPLE, "app"), os.path.join(folder, "app"))
+        shutil.copyfile(FORM, os.path.join(folder, "app", "forms", "animations.jfdl"))
+        return folder, headless.environment(os.path.join(folder, "home"))
+
+    def saved(self, folder):
+        with open(os.path.join(folder, "app", "forms", "animations.jfdl"), "rb") as file:
+            return file.read()
+
+    def edit_headless(self):
+        folder, environment = self.copy("headless")
+        run = subprocess.run([DRIVE] + OPEN + duration_typed("1200") + ["key", "ctrl+s", "settle", "quit"],
+                             cwd=folder, env=environment, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return self.saved(folder)
+
+    def edit_on_gtk(self):
+        folder, environment = self.copy("gtk")
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        opening = OPEN[:OPEN.index("command")]
+        steps = (["--backend", "gtk"] + opening + ["rect", "menu:View"] + gtk.WINDOW +
+                 ["rect", "menu:View/Animation Editor"] + gtk.WINDOW + ["rect", "object:ani1"] + gtk.WINDOW +
+                 ["rect", "animation:1781"] + gtk.WINDOW + ["rect", "canvas"] + gtk.WINDOW +
+                 ["rect", "b", "rect", "animation:1090"] + gtk.WINDOW + ["run", "2000", "settle", "rect", "b", "quit"])
+        host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=environment, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                key, _, value = line.partition("=")
+                if key != name:
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:]))
+                return tuple(int(v) for v in value.split(","))
+
+            gtk.click(*gtk.centre(rect("menu:View")))
+            gtk.click(*gtk.centre(rect("menu:View/Animation Editor")))
+            gtk.click(*gtk.centre(rect("object:ani1")))
+            gtk.click(*gtk.centre(rect("animation:1781")))
+            gtk.xdotool("key", "ctrl+a")
+            gtk.xdotool("type", "--delay", "30", "1200")
+            gtk.xdotool("key", "Tab")
+            time.sleep(0.3)
+            canvas = rect("canvas")
+            gtk.xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
+            time.sleep(0.2)
+            gtk.xdotool("key", "ctrl+s")
+            time.sleep(0.5)
+            start = rect("b")
+            gtk.click(*gtk.centre(rect("animation:1090")))
+            after = rect("b")
+            subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60)
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertEqual(after, start, "the preview put b back")
+        return self.saved(folder)
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
+                         "needs an X display, xdotool and ImageMagick (run it under xvfb-run)")
+    def test_the_edit_by_x_input_saves_the_headless_bytes(self):
+        expected = self.edit_headless()
+        self.assertIn(b'<MoveAnimation id="ani1" duration="1200"', expected)
+        edited = self.edit_on_gtk()
+        self.assertEqual(edited, expected,
+                         "the GTK run saved other bytes (both copies and the screen are in %s)" % self.scratch)
+        self.passed = True
+
+
+if __name__ == "__main__":
+    DRIVE = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
