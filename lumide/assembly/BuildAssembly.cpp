@@ -526,21 +526,6 @@ ILaunchHost* FrameLaunchHost()
     return g_managers ? &g_managers->launch : nullptr;
 }
 
-LaunchProject FrameLaunchProject()
-{
-    return g_managers ? ProjectToLaunch(g_managers->host) : LaunchProject{};
-}
-
-int GenerateFileOnItsOwn(const std::string& path)
-{
-    return g_managers && !path.empty() ? g_managers->manager.GenerateFile(path) : 0;
-}
-
-plat::ProcessId FrameGeneratorProcessId()
-{
-    return g_managers ? g_managers->manager.GetGeneratorProcessId() : -1;
-}
-
 INT_PTR RunDeployWizard(int kind)
 {
     if (!g_managers || kind < 0 || kind > 3)

@@ -6,8 +6,6 @@
 // pane's forwarding) and the generator the report receiver ends.
 #pragma once
 
-#include "lumide/launch/LaunchStartPath.h"
-#include "platform/process/Process.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 
@@ -30,13 +28,6 @@ IStartedProcess* FrameGenerator();
 // open project and its library folder, the report number, Generate
 // Application and the running generator; null before the manager is made.
 ILaunchHost* FrameLaunchHost();
-// The open project as the start paths take it (the output folder, the
-// project file's name, the active application).
-LaunchProject FrameLaunchProject();
-// A file generated on its own (as Generate File does, without its
-// question); 0 when nothing started. The running generator, -1 when none.
-int GenerateFileOnItsOwn(const std::string& path);
-plat::ProcessId FrameGeneratorProcessId();
 // The deploy wizard of a kind (0 to 3) over the open project, modal;
 // IDCANCEL without a manager.
 INT_PTR RunDeployWizard(int kind);

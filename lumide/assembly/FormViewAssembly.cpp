@@ -7,9 +7,6 @@
 #include "lumide/assembly/FormLayoutStripSite.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/formdesigner/view/FormViewLayoutList.h"
-#include "lumide/base/IdeState.h"
-#include "lumide/formdesigner/quickview/FormViewQuickView.h"
-#include "lumide/launch/RunQuickView.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -510,54 +507,6 @@ public:
     }
 };
 
-// The frame's half of a form view's quick view: the property pane's edit
-// committed, the form's generated script and its generation through the
-// generate manager, the empty application definition, the launch option
-// and the runtime's start. The execute-variables dialog and the debugger
-// are not joined here: asking for variables answers as cancelled, and a
-// debugged quick view starts nothing.
-class FrameQuickView : public lumide::quickview::QuickViewPort {
-public:
-    explicit FrameQuickView(CFormDesignView& view) : m_view(view) {}
-
-    void CommitPropertyEdit() override
-    {
-        if (CBarProperty* pane = FormPropertyPane())
-            pane->CommitInplaceEdit();
-    }
-    // The form's path below the active application's folder, in the
-    // generated project's folder, with ".js" after it.
-    std::string GeneratedScriptPath() override
-    {
-        const lumide::LaunchProject project = lumide::FrameLaunchProject();
-        const std::string form = m_view.GetFilePath().ToUtf8();
-        const std::string adl = project.activeAdlPath.GetString() != nullptr ? project.activeAdlPath.GetString() : "";
-        if (form.empty() || adl.empty() || project.generatePath.IsEmpty())
-            return {};
-        Cy_XString base;
-        lumide::MakeLaunchStartPath(project, base, Cy_XString());
-        const std::filesystem::path relative = std::filesystem::path(form).lexically_normal().lexically_relative(
-            std::filesystem::path(adl).parent_path());
-        return (std::filesystem::path(base.GetString()) / relative).lexically_normal().string() + ".js";
-    }
-    void GenerateForm() override { (void)lumide::GenerateFileOnItsOwn(m_view.GetFilePath().ToUtf8()); }
-    int GeneratorState() override { return static_cast<int>(lumide::FrameGeneratorProcessId()); }
-    Cy_XString EmptyApplicationDefinitionPath() override { return lumide::IdeState::Get().emptyAdlPath; }
-    lumide::LaunchProject Project() override { return lumide::FrameLaunchProject(); }
-    bool SuppressLaunchPopup() override { return GetOptionItems().launch.nonequickviewpopup != 0; }
-    lumide::ILaunchHost* LaunchHost() override { return lumide::FrameLaunchHost(); }
-    void RefreshItem() override
-    {
-        CMainFrame* frame = GetMainFrame();
-        CBarProject* pane = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
-        if (pane != nullptr && m_view.GetTreeItem() != nullptr)
-            pane->RefreshItem(m_view.GetTreeItem());
-    }
-
-private:
-    CFormDesignView& m_view;
-};
-
 // The project pane: its window and what is inside it, its commands, the
 // launch toolbar's choice and the quick view, and source control's notice
 // of an edit.
@@ -568,13 +517,6 @@ public:
         CMainFrame* frame = GetMainFrame();
         CQDLaunchToolbar* launch = frame != nullptr ? frame->GetLaunchToolbar() : nullptr;
         return launch == nullptr || launch->IsRuntimeSelected() != FALSE;
-    }
-    int QuickView(CFormDesignView* view, int debug, int askVariables) override
-    {
-        if (view == nullptr)
-            return 0;
-        FrameQuickView frame(*view);
-        return lumide::quickview::QuickViewOfForm(view, &frame, debug, askVariables);
     }
     CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
     lumide::ScriptBreakpoints* BreakpointPane() override { return lumide::FrameBreakpointPane(); }

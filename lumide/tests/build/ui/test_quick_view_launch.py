@@ -1,10 +1,10 @@
 """The runtime's start from the IDE: the headless driver opens a copy of
-the orders sample that was never generated and runs "&QuickView" on its
-entry form, or Launch Project from the menu. The form is generated first (its script missing); the project's start
-file is missing too, so the IDE asks to generate the project, and Yes runs
-Generate Application through the generate manager and waits for it. Then
-the runtime starts with the quick view's (or the launch's) arguments; the
-test reads them from the running child and ends it.
+the orders sample that was never generated. "&QuickView" on its entry
+form generates what the form needs, waits for the generator and starts
+the runtime on the form; Launch Project from the menu finds the project's
+start file missing, asks to generate it, and Yes runs Generate Application
+through the generate manager and waits for it before the runtime starts.
+The test reads the runtime's arguments from the running child and ends it.
 
     test_quick_view_launch.py LUMIDE_DRIVE SAMPLE_APP
 """
@@ -64,9 +64,7 @@ class QuickViewLaunch(unittest.TestCase):
     def test_the_form_and_project_are_generated_then_the_runtime_starts(self):
         output = self.scratch.output
         args, out = self.start(["click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
-                                "dblclick", "tree:Project 'start'/Form/entry", "settle", "answer", "yes",
-                                "command", "25047"])
-        self.assertIn("box: Confirm: Generate Project not found. Generate?", out)
+                                "dblclick", "tree:Project 'start'/Form/entry", "settle", "command", "25047"])
         # Generated before the start: the form's script and the project's;
         # the form by its service ("forms", shown as "Form") and file.
         self.assertTrue(os.path.exists(os.path.join(output, "forms", "entry.jfdl.js")))
