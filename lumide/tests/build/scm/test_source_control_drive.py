@@ -122,12 +122,15 @@ class SourceControlInTheIde(unittest.TestCase):
         self.assertFalse(os.path.exists(listed))
 
         # A form's script typed into twice tells the adaptor of the edit
-        # once; its save reads the file's status again.
+        # once; its save reads the file's status again. The form is opened
+        # as a file and its item only selected (opening the item from the
+        # tree would tell the adaptor itself).
         os.remove(os.path.join(self.adaptors, "LUMVCSTest.record"))
         entry = forms + "/entry"
         run = subprocess.run(
             [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
-             "click", forms, "key", "RIGHT", "settle", "dblclick", entry, "settle", "click", "page:Script", "settle",
+             "open", os.path.join(app, "forms", "entry.jfdl"), "settle",
+             "click", forms, "key", "RIGHT", "settle", "click", entry, "settle", "click", "page:Script", "settle",
              "click", "canvas", "settle", "key", "ctrl+END", "type", "// one", "settle", "type", " two", "settle",
              "key", "ctrl+s", "settle", "quit"],
             env=self.scratch.env, capture_output=True, text=True, timeout=180)
