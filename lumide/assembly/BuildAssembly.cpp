@@ -436,20 +436,6 @@ private:
     }
 };
 
-// The project explorer's commands from the frame's menus and bars (Save
-// the Project as Compress JS, Export Project, Launch Project, the tree's
-// edit, rename, refresh, expand and collapse, ...; the clipboard while the
-// tree has the focus): handed to the project pane as its own menu items
-// are. The frame routes only the explorer's commands here.
-class ExplorerWindowCommands : public ICommandOwnerTarget {
-public:
-    BOOL OnOwnerCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
-    {
-        CBarProject* pane = Pane();
-        return pane != nullptr ? pane->OnCmdMsg(id, code, extra, handlerInfo) : FALSE;
-    }
-};
-
 LaunchProject ProjectToLaunch(build::BuildHost& host)
 {
     LaunchProject project;
@@ -497,7 +483,6 @@ struct BuildManagers {
     build::CQDGenerateManager manager{host};
     FrameGenerateSite site{host};
     build::CQDGenerateCommands commands{manager, host, site};
-    ExplorerWindowCommands explorerWindows;
     FrameLaunch launch{host, manager};
 };
 
@@ -510,7 +495,6 @@ void InstallBuildManagers(CMainFrame& frame)
     g_managers = std::make_unique<BuildManagers>();
     frame.SetGeneratePort(&g_managers->manager);
     frame.SetCommandOwner(CommandOwner::GenerateManager, &g_managers->commands);
-    frame.SetCommandOwner(CommandOwner::ProjectExplorer, &g_managers->explorerWindows);
     if (CBarProject* pane = FrameProjectPane(frame))
         pane->GetModel().SetGenerateQueue(&g_managers->manager);
     InstallSourceControl(frame);
