@@ -16,6 +16,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FrameEngines.h"
+#include "lumide/launch/RunQuickView.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/toolbars/launch/BrowserEntries.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
@@ -360,7 +361,9 @@ public:
         CBarProject* pane = Pane();
         return pane != nullptr ? pane->SaveModified(true, false, true, 0) : 1;
     }
-    // The Generate Themes dialog is not part of the IDE yet: cancelled.
+    // The Generate Themes dialog (the themes and the application to
+    // generate them for) comes with issue 244; until then the choice
+    // answers as cancelled and nothing is generated.
     INT_PTR ChooseThemes(std::string&, std::string&) override { return IDCANCEL; }
     INT_PTR AskLaunchAddress(int mode, std::string& url) override
     {
@@ -433,11 +436,54 @@ private:
     }
 };
 
+LaunchProject ProjectToLaunch(build::BuildHost& host)
+{
+    LaunchProject project;
+    project.generatePath = host.Setting("outputpath").c_str();
+    const std::string file = host.ProjectFilePath();
+    if (!file.empty())
+        project.projectFileName = std::filesystem::path(file).filename().string().c_str();
+    project.activeAdlPath = host.ActiveApplicationPath().c_str();
+    return project;
+}
+
+// The runtime's start: what it needs of the application, the project
+// pane and the generate manager. A debugged start is the debugger's to
+// take; here the child is only started.
+class FrameLaunch : public ILaunchHost {
+public:
+    FrameLaunch(build::BuildHost& host, build::CQDGenerateManager& manager) : m_host(host), m_manager(manager) {}
+
+    Cy_XString InstallFolder() override { return Cy_XString(m_host.InstallFolder().c_str()); }
+    LaunchProject Project() override { return ProjectToLaunch(m_host); }
+    Cy_XString GetProjectLibraryPath() override
+    {
+        std::string path = m_host.ProjectLibraryPath();
+        if (!path.empty() && path.back() != '/')
+            path += '/';
+        return Cy_XString(path.c_str());
+    }
+    HWND MainFrame() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
+    }
+    uint64_t ReportNumber() override { return m_host.ReportNumber(); }
+    void RouteToGenerateManager(UINT command) override { (void)m_manager.OnCommand(command); }
+    plat::ProcessId GeneratorProcessId() override { return m_manager.GetGeneratorProcessId(); }
+    void DebugProcess(plat::ProcessId) override {}
+
+private:
+    build::BuildHost& m_host;
+    build::CQDGenerateManager& m_manager;
+};
+
 struct BuildManagers {
     FrameBuildHost host;
     build::CQDGenerateManager manager{host};
     FrameGenerateSite site{host};
     build::CQDGenerateCommands commands{manager, host, site};
+    FrameLaunch launch{host, manager};
 };
 
 std::unique_ptr<BuildManagers> g_managers;
@@ -457,6 +503,11 @@ void InstallBuildManagers(CMainFrame& frame)
 IStartedProcess* FrameGenerator()
 {
     return g_managers ? &g_managers->manager : nullptr;
+}
+
+ILaunchHost* FrameLaunchHost()
+{
+    return g_managers ? &g_managers->launch : nullptr;
 }
 
 INT_PTR RunDeployWizard(int kind)

@@ -16,6 +16,7 @@ class CMenu;
 
 namespace lumide {
 
+class ILaunchHost;
 class IStartedProcess;
 
 // Makes the frame's manager and wires it in (again for a new frame).
@@ -23,6 +24,10 @@ void InstallBuildManagers(CMainFrame& frame);
 // The generator the report receiver's end record ends; null before the
 // frame's manager is made.
 IStartedProcess* FrameGenerator();
+// The runtime's start over the frame's manager: the install folder, the
+// open project and its library folder, the report number, Generate
+// Application and the running generator; null before the manager is made.
+ILaunchHost* FrameLaunchHost();
 // The deploy wizard of a kind (0 to 3) over the open project, modal;
 // IDCANCEL without a manager.
 INT_PTR RunDeployWizard(int kind);
@@ -60,6 +65,10 @@ void PrepareSourceControlEdit();
 // The item's and its subtree's status read again (after a view's save).
 void RefreshSourceControlStatus(HTREEITEM item);
 void SourceControlProjectOpened();
+// A file of the project renamed or deleted in the explorer; the rename
+// answers false while source control is not active.
+bool NotifySourceControlRename(const char* oldPath, const char* newPath);
+void NotifySourceControlDelete(const char* path);
 // Before the project closes; reopening: the explorer reloads it.
 void SourceControlProjectClosing(bool reopening);
 

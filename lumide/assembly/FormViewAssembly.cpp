@@ -1,11 +1,13 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/formdesigner/view/FormViewLayoutList.h"
+#include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
@@ -505,9 +507,17 @@ public:
     }
 };
 
-// The project pane: its window and what is inside it, its commands.
+// The project pane: its window and what is inside it, its commands, the
+// launch toolbar's choice and the quick view, and source control's notice
+// of an edit.
 class FrameScriptPage : public lumide::ScriptPageSite {
 public:
+    bool IsRuntimeSelected() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        CQDLaunchToolbar* launch = frame != nullptr ? frame->GetLaunchToolbar() : nullptr;
+        return launch == nullptr || launch->IsRuntimeSelected() != FALSE;
+    }
     CBarBookmark* BookmarkPane() override { return lumide::ProcessBookmarkPane(); }
     lumide::ScriptBreakpoints* BreakpointPane() override { return lumide::FrameBreakpointPane(); }
     int QuickView(CFormDesignView* view, int debug, int askVariables) override
@@ -525,6 +535,10 @@ public:
         CBarProject* pane = ProjectPane();
         return pane != nullptr && static_cast<CCmdTarget*>(pane)->OnCmdMsg(id, code, extra, info);
     }
+    // A script edit tells the source-control adaptor that the selected
+    // item's file is being edited, once per file.
+    bool IsSourceControlOn() override { return lumide::IsSourceControlActive(); }
+    void RefreshSourceControlItem() override { lumide::PrepareSourceControlEdit(); }
 
 private:
     static CBarProject* ProjectPane()

@@ -16,6 +16,8 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/frame/open/OpenTexts.h"
+#include "lumide/launch/RunQuickView.h"
+#include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
@@ -191,6 +193,27 @@ bool PaneViewHost::ChooseCompressPaths(std::string* source, std::string* target,
 int PaneViewHost::GetReportNumber()
 {
     return static_cast<int>(ReportListener::ReportNumber());
+}
+
+bool PaneViewHost::IsPopupMenuSuppressed()
+{
+    return GetOptionItems().launch.nonequickviewpopup != 0;
+}
+
+std::string PaneViewHost::GetSelectedScreen()
+{
+    CMainFrame* frame = GetMainFrame();
+    CQDLaunchToolbar* launch = frame != nullptr ? frame->GetLaunchToolbar() : nullptr;
+    if (launch == nullptr)
+        return {};
+    const Cy_XString screen = launch->GetSelectedScreen();
+    return screen.GetString() != nullptr ? screen.GetString() : "";
+}
+
+void PaneViewHost::RunQuickView(const std::vector<std::string>& arguments)
+{
+    if (ILaunchHost* launch = FrameLaunchHost())
+        (void)lumide::RunQuickView(*launch, arguments, 0);
 }
 
 bool PaneViewHost::RouteToSourceControl(UINT id, int code, void* extra, void* handlerInfo)

@@ -38,6 +38,11 @@ public:
     bool GenerateApplication() override;
     bool ChooseCompressPaths(std::string* source, std::string* target, bool* shrink, bool* ignoreEval) override;
     int GetReportNumber() override;
+    // Launch Project: the launch option, the launch toolbar's screen and
+    // the runtime's start over the frame's launch host.
+    bool IsPopupMenuSuppressed() override;
+    std::string GetSelectedScreen() override;
+    void RunQuickView(const std::vector<std::string>& arguments) override;
     bool RouteToSourceControl(UINT id, int code, void* extra, void* handlerInfo) override;
     bool IsSourceControlActive() override;
     void AppendSourceControlMenu(CMenu& menu) override;

@@ -2,6 +2,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/ExplorerObjectPanes.h"
 #include "lumide/assembly/PaneExplorerBar.h"
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/PaneViewHost.h"
@@ -100,6 +101,7 @@ protected:
             frame->SetOpenPort(&m_open);
             m_hooks = std::make_unique<ExplorerFrameHooks>(*frame, *this);
             GetModel().SetFrame(m_hooks.get());
+            GetModel().SetObjectPanes(&m_panes);
             m_savePrompts = std::make_unique<lumide::FrameSavePrompts>(*frame, *this);
             GetModel().SetSavePromptHost(m_savePrompts.get());
             frame->SetProjectPort(&m_port);
@@ -126,11 +128,13 @@ private:
         m_frame = nullptr;
         m_recoverList.SetParent(nullptr);
         if (frame == nullptr) {
+            GetModel().SetObjectPanes(nullptr);
             GetModel().SetSavePromptHost(nullptr);
             GetModel().SetFrame(nullptr);
             return;
         }
         GetModel().CloseProject(false);
+        GetModel().SetObjectPanes(nullptr);
         GetModel().SetSavePromptHost(nullptr);
         GetModel().SetFrame(nullptr);
         frame->SetLaunchToolbarSite(nullptr);
@@ -148,6 +152,7 @@ private:
     ExplorerCommandOwner m_commands{*this};
     HWND m_frame = nullptr;
     lumide::AutoRecoverList m_recoverList;
+    lumide::ExplorerObjectPanes m_panes;
     // The frame's project hooks, and the explorer toolbar's service
     // groups made again as a project opens or closes.
     class ExplorerFrameHooks : public lumide::FrameProjectHooks {

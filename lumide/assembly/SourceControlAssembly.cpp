@@ -312,6 +312,21 @@ void RefreshSourceControlStatus(HTREEITEM item)
         manager->RefreshStatus(item);
 }
 
+bool NotifySourceControlRename(const char* oldPath, const char* newPath)
+{
+    scm::CQDSourceControlManager* manager = ActiveManager();
+    if (manager == nullptr)
+        return false;
+    manager->NotifyFileRename(CString::FromUtf8(oldPath), CString::FromUtf8(newPath));
+    return true;
+}
+
+void NotifySourceControlDelete(const char* path)
+{
+    if (scm::CQDSourceControlManager* manager = ActiveManager())
+        manager->NotifyFileDelete(CString::FromUtf8(path));
+}
+
 void SourceControlProjectOpened()
 {
     if (scm::CQDSourceControlManager* manager = ActiveManager()) {

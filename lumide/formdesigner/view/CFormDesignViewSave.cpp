@@ -133,6 +133,9 @@ BOOL CFormDesignView::SaveToFile(const CString& path, BOOL)
         // The deploy wizard generates what it needs itself.
         if (!GetViewHost().IsGenerating())
             GetViewHost().AddPendingTarget(path, 0, 0);
+        // The saved file's source-control status is read again.
+        if (HTREEITEM tree = GetTreeItem())
+            GetViewHost().RefreshSourceControl(tree);
     }
     UpdateTitle();
     return TRUE;

@@ -103,6 +103,48 @@ class SourceControlInTheIde(unittest.TestCase):
         self.assertIn((0, 160, 0), colours_left_of(rect_of(run.stdout, "tree:Project 'start'")))
         self.assertIn((200, 0, 0), colours_left_of(rect_of(run.stdout, entry)))
 
+    def test_the_explorer_and_the_designer_tell_the_adaptor(self):
+        app = self.scratch.app
+        forms = "tree:Project 'start'/Form"
+        # A form renamed with F2 and another deleted with Delete.
+        run = subprocess.run(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", forms, "key", "RIGHT", "settle", "click", forms + "/help", "key", "F2", "settle",
+             "key", "ctrl+a", "type", "about", "key", "ENTER", "settle",
+             "click", forms + "/list", "answer", "ok", "key", "DELETE", "settle", "quit"],
+            env=self.scratch.env, capture_output=True, text=True, timeout=180)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        record = self.record()
+        help_form, about, listed = (os.path.join(app, "forms", name + ".jfdl") for name in ("help", "about", "list"))
+        told = [line for line in record if line.startswith(("FileRename", "FileDelete"))]
+        self.assertEqual(told, ['FileRename("%s", "%s") -> 1' % (help_form, about),
+                                'FileDelete("%s") -> 1' % listed])
+        self.assertFalse(os.path.exists(listed))
+
+        # A form's script typed into twice tells the adaptor of the edit
+        # once; its save reads the file's status again. The form is opened
+        # as a file and its item only selected (opening the item from the
+        # tree would tell the adaptor itself).
+        os.remove(os.path.join(self.adaptors, "LUMVCSTest.record"))
+        entry = forms + "/entry"
+        run = subprocess.run(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "open", os.path.join(app, "forms", "entry.jfdl"), "settle",
+             "click", forms, "key", "RIGHT", "settle", "click", entry, "settle", "click", "page:Script", "settle",
+             "click", "canvas", "settle", "key", "ctrl+END", "type", "// one", "settle", "type", " two", "settle",
+             "key", "ctrl+s", "settle", "quit"],
+            env=self.scratch.env, capture_output=True, text=True, timeout=180)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        record = self.record()
+        form = os.path.join(app, "forms", "entry.jfdl")
+        edits = [i for i, line in enumerate(record) if line.startswith('FileEdit("%s", ' % form)]
+        self.assertEqual(len(edits), 1, [line for line in record if line.startswith("File")])
+        with open(form) as file:
+            self.assertIn("// one two", file.read())
+        # One read after the edit's notice, one after the save.
+        refreshed = [i for i, line in enumerate(record) if line == 'RefreshStatus("%s", 0) -> 1' % form]
+        self.assertEqual(len([i for i in refreshed if i > edits[0]]), 2, refreshed)
+
 
 if __name__ == "__main__":
     DRIVE, SAMPLE, ADAPTOR = (os.path.abspath(a) for a in sys.argv[1:4])

@@ -2,12 +2,15 @@
 deploy wizard and the HTML5 launch address dialog, their pictures as they
 open equal to the headless references; the folder typed and Deploy
 clicked deploy the application, Finish closes the wizard; the address
-typed and OK clicked open index.html below it in the desktop's browser.
-A display test (scripts/test.sh runs it under xvfb-run).
+typed and OK clicked open index.html below it in the desktop's browser;
+Export Project's name typed and Export clicked write a package the
+engine's reader takes. A display test (scripts/test.sh runs it under
+xvfb-run).
 
-    test_main_road_gtk.py LUMIDE_DRIVE SAMPLE_APP EXPECTED_FOLDER
+    test_main_road_gtk.py LUMIDE_DRIVE SAMPLE_APP EXPECTED_FOLDER THEME_EXTRACT
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -17,7 +20,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ide_scratch import Scratch, children, same_picture  # noqa: E402
 
-DRIVE = SAMPLE = EXPECTED = None
+DRIVE = SAMPLE = EXPECTED = EXTRACT = None
 
 
 def xdotool(*arguments):
@@ -121,8 +124,41 @@ class MainRoadOnGtk(unittest.TestCase):
         with open(self.opened) as lines:
             self.assertEqual(lines.read().splitlines(), ["http://127.0.0.1:8000/start/index.html"])
 
+    def test_export_by_hand(self):
+        name = "orders_gtk_%d" % os.getpid()
+        typed = os.path.join(self.scratch.folder, "typed")
+        host = subprocess.Popen(
+            [DRIVE, "--backend", "gtk", "open", self.scratch.project, "settle", "command", "34529", "settle",
+             "rect", "dialog:34329", "rect", "dialog:1", "wait", typed, "settle", "output", "quit"],
+            env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        package = None
+        try:
+            rects = self.read_rects(host, 2)
+            click(rects["dialog:34329"])
+            xdotool("type", "--delay", "30", name)
+            time.sleep(0.3)
+            click(rects["dialog:1"])
+            open(typed, "w").close()
+            out, err = host.communicate(timeout=120)
+            found = re.search(r'^output: Successfully created file : "(.*)"$', out, re.M)
+            self.assertIsNotNone(found, out)
+            package = found.group(1)
+            self.assertEqual(host.returncode, 0, err)
+            self.assertEqual(os.path.basename(package), name + ".jPrj_Export")
+            extracted = os.path.join(self.scratch.folder, "extracted")
+            read = subprocess.run([EXTRACT, package, extracted], capture_output=True, text=True, timeout=60)
+            self.assertEqual(read.returncode, 0, read.stderr)
+            with open(os.path.join(extracted, "forms", "entry.jfdl"), "rb") as got, \
+                    open(os.path.join(self.scratch.app, "forms", "entry.jfdl"), "rb") as want:
+                self.assertEqual(got.read(), want.read())
+        finally:
+            if host.poll() is None:
+                host.kill()
+            if package and os.path.exists(package):
+                os.remove(package)
+
 
 if __name__ == "__main__":
-    DRIVE, SAMPLE, EXPECTED = (os.path.abspath(a) for a in sys.argv[1:4])
-    del sys.argv[1:4]
+    DRIVE, SAMPLE, EXPECTED, EXTRACT = (os.path.abspath(a) for a in sys.argv[1:5])
+    del sys.argv[1:5]
     unittest.main()

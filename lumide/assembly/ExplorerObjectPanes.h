@@ -1,0 +1,28 @@
+// What the project explorer's model tells the frame as it renames and
+// removes items: the views that follow a renamed file and the
+// source-control manager's rename and delete. The property pane, the
+// owner views, the screen list and the image pane follow the tree through
+// their own roads, so those calls answer as with no panes.
+#pragma once
+
+#include "lumide/project/model/ports/ObjectPanes.h"
+
+namespace lumide {
+
+class ExplorerObjectPanes : public project::ObjectPanes {
+public:
+    CTiObject* GetShownObject() override { return nullptr; }
+    void ClearProperties() override {}
+    void ReloadProperties() override {}
+    void ShowSelectedItem(HTREEITEM) override {}
+    int TellView(const char*, int, int, CTiObject*, int) override { return 0; }
+    // Every open document of the old file takes the new path.
+    void MoveViews(const char* oldPath, const char* newPath) override;
+    void SaveViewAs(const char*) override {}
+    bool RenameInSourceControl(const char* oldPath, const char* newPath) override;
+    void DeleteInSourceControl(const char* path) override;
+    bool IsTitleTextShown() override { return false; }
+    void RefillScreenList() override {}
+};
+
+}  // namespace lumide
