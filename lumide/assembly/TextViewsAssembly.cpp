@@ -4,6 +4,8 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/BookmarkAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
+#include "lumide/core/ScriptPageSite.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
 #include "lumide/frame/CMainFrame.h"
@@ -52,6 +54,16 @@ public:
     {
         if (CBarBookmark* bookmarks = lumide::ProcessBookmarkPane())
             bookmarks->UpdateFromEditor(path, editor, kind);
+    }
+    void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor) override
+    {
+        if (lumide::ScriptBreakpoints* breakpoints = lumide::FrameBreakpointPane())
+            breakpoints->MarkBreakpoints(path, editor);
+    }
+    void UpdateBreakpoints(const Cy_XString& path, CLumcodeedit& editor) override
+    {
+        if (lumide::ScriptBreakpoints* breakpoints = lumide::FrameBreakpointPane())
+            breakpoints->UpdateContents(path, &editor);
     }
     void ModifyComponent(const Cy_XString& id) override
     {
