@@ -142,6 +142,8 @@ int cssAttribute::ParseAttribute(int& pos, const CString& text)
 {
     const std::u16string& source = text.str();
     int previous = 0;
+    // A short declaration ("b:1;") fits without growing the list.
+    m_tokens.reserve(m_tokens.size() + 4);
     for (;;) {
         cssNode node;
         int kind = TokenizeAttribute(pos, source, previous, node);

@@ -35,12 +35,13 @@ int cssLoader::Parse_CSS(const CString& text)
         m_rules.push_back(std::make_unique<cssObject>());
         cssObject& rule = *m_rules.back();
         int start = pos;
-        if (rule.ParseCSS(pos, text) != 0) {
+        const int parsed = rule.ParseCSS(pos, text, kMaxTokens - tokens);
+        if (parsed != 0 && parsed != -2) {
             rule.GetLastError(m_lastError);
             return -1;
         }
         tokens += rule.GetTokenCount();
-        if (tokens > kMaxTokens) {
+        if (parsed == -2 || tokens > kMaxTokens) {
             m_lastError = TooLarge(pos);
             return -1;
         }

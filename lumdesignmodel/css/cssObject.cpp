@@ -44,7 +44,7 @@ void cssObject::SetLineError(int pos, const std::u16string& text)
     m_lastError = CString(Number(pos) + u" : Fail to parse css(" + text.substr(from, to - from) + u")");
 }
 
-int cssObject::ParseCSS(int& pos, const CString& text)
+int cssObject::ParseCSS(int& pos, const CString& text, size_t maxTokens)
 {
     const std::u16string& source = text.str();
     const int len = static_cast<int>(source.size());
@@ -59,9 +59,17 @@ int cssObject::ParseCSS(int& pos, const CString& text)
         SetLineError(pos, source);
         return -1;
     }
+    // Counted as the declarations come, so a huge rule is refused at the
+    // ceiling instead of after it was read whole.
+    size_t tokens = 0;
+    for (const auto& selector : m_selectors)
+        tokens += selector->GetTokens().size();
     do {
         m_attributes.push_back(std::make_unique<cssAttribute>());
         result = m_attributes.back()->ParseAttribute(pos, text);
+        tokens += m_attributes.back()->GetTokenCount();
+        if (tokens > maxTokens)
+            return -2;
     } while (result == CSS_ATTR_SEMICOLON);
     if (result != CSS_CLOSE_BRACE) {
         m_lastError = CString(Number(pos) + u" : Fail to parse css('}' or ';' is not exist)");

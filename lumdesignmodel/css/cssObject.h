@@ -7,6 +7,7 @@
 #include "lumdesignmodel/css/cssAttribute.h"
 #include "lumdesignmodel/css/cssSelector.h"
 
+#include <cstdint>
 #include <memory>
 
 class cssObject {
@@ -15,8 +16,9 @@ public:
     cssObject(const cssObject& other);
     cssObject& operator=(const cssObject& other);
 
-    // 0, or -1 with the last error set.
-    int ParseCSS(int& pos, const CString& text);
+    // 0, or -1 with the last error set; -2 once the rule holds more than
+    // maxTokens tokens (read no further, pos where it stopped).
+    int ParseCSS(int& pos, const CString& text, size_t maxTokens = SIZE_MAX);
 
     int GetSelectorCount() const { return static_cast<int>(m_selectors.size()); }
     // Null for an index out of range, negative ones included.

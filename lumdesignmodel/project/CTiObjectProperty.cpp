@@ -108,8 +108,11 @@ Cy_Object* CTiObject::GetPropertyObj(const char* name, const char* pseudo) const
 {
     if (!m_object || !IsTrue(name))
         return nullptr;
+    const std::vector<Cy_XString> parts = TiSplitPropName(name);
+    if (parts.empty())
+        return nullptr;
     Cy_Object* start = IsVisual(m_object.Get()) ? m_object.Get() : PropertyStart(m_object.Get());
-    return WalkHolder(start, TiSplitPropName(name), IsTrue(pseudo) ? pseudo : "enabled");
+    return WalkHolder(start, parts, IsTrue(pseudo) ? pseudo : "enabled");
 }
 
 _MAP_OBJPROP_INFO* CTiObject::FindPropInfo(Cy_Object* object, const char* name)

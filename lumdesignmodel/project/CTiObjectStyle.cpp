@@ -314,6 +314,8 @@ int CTiObject::SetStyleProperty(const char* name, const Cy_Variant& value, CTiUn
     if (!m_object)
         return -1;
     std::vector<Cy_XString> parts = TiSplitPropName(name);
+    if (parts.empty())
+        return -1;
     const Cy_XString styleName = parts.size() >= 2 ? parts[1] : Cy_XString();
     const Cy_XString text = value.Deref().IsEmptyOrNull() ? Cy_XString() : value.Deref().ToString();
     const Cy_XString stored = GetStyleValue(name, text, pseudo);

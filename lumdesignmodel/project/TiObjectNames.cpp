@@ -24,11 +24,15 @@ std::vector<Cy_XString> TiSplitPropName(const char* name)
             part += '.';
             ++at;
         } else if (*at == '.') {
+            if (part.empty())
+                return {};
             parts.emplace_back(part.c_str());
             part.clear();
         } else
             part += *at;
     }
+    if (part.empty())
+        return {};
     parts.emplace_back(part.c_str());
     return parts;
 }

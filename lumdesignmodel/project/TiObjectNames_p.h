@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// Parts of a dotted name; "\." is a dot inside a part.
+// Parts of a dotted name; "\." is a dot inside a part. A name with an
+// empty part (".a", "a.", "a..b") names nothing: no parts.
 std::vector<Cy_XString> TiSplitPropName(const char* name);
 // Replaces every whole occurrence of from (not inside a longer identifier
 // of letters, digits, "_" or "$"); the number replaced.

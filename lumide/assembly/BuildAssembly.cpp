@@ -433,30 +433,11 @@ private:
     }
 };
 
-// The project explorer's commands that open this area's windows from the
-// frame's menus: Save the Project as Compress JS (33086) and Export Project
-// (34529), handed to the project pane as its own menu items are.
-class ExplorerWindowCommands : public ICommandOwnerTarget {
-public:
-    BOOL OnOwnerCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
-    {
-        if (id != kCompressCommand && id != kExportCommand)
-            return FALSE;
-        CBarProject* pane = Pane();
-        return pane != nullptr ? pane->OnCmdMsg(id, code, extra, handlerInfo) : FALSE;
-    }
-
-private:
-    static constexpr UINT kCompressCommand = 33086;
-    static constexpr UINT kExportCommand = 34529;
-};
-
 struct BuildManagers {
     FrameBuildHost host;
     build::CQDGenerateManager manager{host};
     FrameGenerateSite site{host};
     build::CQDGenerateCommands commands{manager, host, site};
-    ExplorerWindowCommands explorerWindows;
 };
 
 std::unique_ptr<BuildManagers> g_managers;
@@ -468,7 +449,6 @@ void InstallBuildManagers(CMainFrame& frame)
     g_managers = std::make_unique<BuildManagers>();
     frame.SetGeneratePort(&g_managers->manager);
     frame.SetCommandOwner(CommandOwner::GenerateManager, &g_managers->commands);
-    frame.SetCommandOwner(CommandOwner::ProjectExplorer, &g_managers->explorerWindows);
     if (CBarProject* pane = FrameProjectPane(frame))
         pane->GetModel().SetGenerateQueue(&g_managers->manager);
     InstallSourceControl(frame);

@@ -39,6 +39,29 @@ std::string ThemeFolder()
 // before the pane manager's objects, the frame's engines with them) the
 // project is closed while the frame's engines still stand, and the frame
 // takes its stand-ins back.
+// The frame's commands of the explorer (the File menu's Screen Template,
+// Save the Project as Compress JS, Export Project, ...) reach the pane's
+// command map. The pane hands the clipboard
+// commands back to the frame, which would send them here again: inside
+// one command the frame's second ask is not the explorer's.
+class ExplorerCommandOwner : public lumide::ICommandOwnerTarget {
+public:
+    explicit ExplorerCommandOwner(CBarProject& pane) : m_pane(pane) {}
+    BOOL OnOwnerCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
+    {
+        if (m_inside || !::IsWindow(m_pane.GetSafeHwnd()))
+            return FALSE;
+        m_inside = true;
+        const BOOL handled = m_pane.OnCmdMsg(id, code, extra, handlerInfo);
+        m_inside = false;
+        return handled;
+    }
+
+private:
+    CBarProject& m_pane;
+    bool m_inside = false;
+};
+
 class AssembledProjectPane : public CBarProject {
 public:
     AssembledProjectPane()
@@ -80,6 +103,7 @@ protected:
             m_savePrompts = std::make_unique<lumide::FrameSavePrompts>(*frame, *this);
             GetModel().SetSavePromptHost(m_savePrompts.get());
             frame->SetProjectPort(&m_port);
+            frame->SetCommandOwner(lumide::CommandOwner::ProjectExplorer, &m_commands);
             m_recoverList.SetParent(frame);
         }
         return made;
@@ -110,6 +134,7 @@ private:
         GetModel().SetSavePromptHost(nullptr);
         GetModel().SetFrame(nullptr);
         frame->SetLaunchToolbarSite(nullptr);
+        frame->SetCommandOwner(lumide::CommandOwner::ProjectExplorer, nullptr);
         if (frame->GetProjectPort() == &m_port)
             frame->SetProjectPort(nullptr);
         frame->SetOpenPort(nullptr);
@@ -120,6 +145,7 @@ private:
     ProjectLaunchSite m_site;
     lumide::PaneProjectPort m_port;
     lumide::PaneOpenPort m_open;
+    ExplorerCommandOwner m_commands{*this};
     HWND m_frame = nullptr;
     lumide::AutoRecoverList m_recoverList;
     // The frame's project hooks, and the explorer toolbar's service

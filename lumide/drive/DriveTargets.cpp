@@ -23,6 +23,11 @@
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/docking/CXTPDockingPaneContainers.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "lumuikit/report/CXTPReportColumn.h"
+#include "lumuikit/report/CXTPReportControl.h"
+#include "lumuikit/report/CXTPReportRecord.h"
+#include "lumuikit/report/CXTPReportRecordItem.h"
+#include "lumuikit/report/CXTPReportRow.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -320,6 +325,20 @@ bool PageTabRect(CMainFrame* frame, const std::string& page, RECT& out)
            ClientToScreenRect(tabs, item, out);
 }
 
+// layout:N is the N-th tab (from 0) of the active form view's layout strip.
+bool LayoutTabRect(CMainFrame* frame, const std::string& index, RECT& out)
+{
+    CFormDesignView* view = ActiveFormView(frame);
+    char* end = nullptr;
+    const long tab = std::strtol(index.c_str(), &end, 10);
+    if (view == nullptr || index.empty() || *end != '\0' || tab < 0 || tab >= view->GetLayoutBar().GetTabCount())
+        return false;
+    const HWND tabs = view->GetLayoutBar().GetTabCtrl().GetSafeHwnd();
+    RECT item{};
+    return ::IsWindowVisible(tabs) && ::SendMessageW(tabs, TCM_GETITEMRECT, WPARAM(tab), LPARAM(&item)) != 0 &&
+           ClientToScreenRect(tabs, item, out);
+}
+
 // pane:Properties is the pane's tab in a group that shows tabs, else its
 // group's caption.
 bool PaneGripRect(CMainFrame* frame, const CString& caption, RECT& out)
@@ -382,6 +401,62 @@ HWND FindDialogControl(HWND parent, int id, int depth)
     return nullptr;
 }
 
+// The first shown report control (a table or a tree) in the dialog or
+// one of its pages.
+CXTPReportControl* FindReport(HWND parent, int depth)
+{
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr && depth < 8;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child))
+            continue;
+        if (auto* report = dynamic_cast<CXTPReportControl*>(CWnd::FromHandlePermanent(child)))
+            return report;
+        if (CXTPReportControl* found = FindReport(child, depth + 1))
+            return found;
+    }
+    return nullptr;
+}
+
+// grid#ROW,COL is the cell of the row shown ROW-th (from 0, a tree's open
+// rows counted) in the column shown COL-th; grid#ROW,COL/icon the image
+// at the cell's caption (a tree's check image), as the control's own hit
+// press takes it.
+bool ReportCellRect(HWND dialog, const std::string& cell, RECT& out)
+{
+    CXTPReportControl* report = FindReport(dialog, 0);
+    int row = -1, column = -1, used = 0;
+    if (report == nullptr || std::sscanf(cell.c_str(), "%d,%d%n", &row, &column, &used) != 2 || row < 0 ||
+        column < 0)
+        return false;
+    const std::string part = cell.substr(size_t(used));
+    if (!part.empty() && part != "/icon")
+        return false;
+    CXTPReportRows* rows = report->GetRows();
+    if (row >= rows->GetCount())
+        return false;
+    CXTPReportColumn* shown = nullptr;
+    for (int k = 0, seen = 0; k < report->GetColumns()->GetCount() && shown == nullptr; ++k)
+        if (report->GetColumns()->GetAt(k)->IsVisible() && seen++ == column)
+            shown = report->GetColumns()->GetAt(k);
+    if (shown == nullptr)
+        return false;
+    CXTPReportRow* target = rows->GetAt(row);
+    CRect rect = report->GetCellRect(target, shown);
+    if (rect.IsRectEmpty())
+        return false;
+    if (!part.empty()) {
+        // The image sits just before the caption, after the tree's indent
+        // and button.
+        CXTPReportRecord* record = target->GetRecord();
+        CXTPReportRecordItem* item = record != nullptr ? record->GetItem(shown) : nullptr;
+        if (item == nullptr || item->GetIconIndex() < 0)
+            return false;
+        rect.right = report->GetCaptionLeft(target, shown, item, rect);
+        rect.left = rect.right - CXTPReportControl::kIconSize;
+    }
+    return ClientToScreenRect(report->GetSafeHwnd(), rect, out);
+}
+
 // dialog:title is the top dialog's caption bar (its whole window when it
 // draws none), dialog:ID its shown control of that id (in a page too), dialog:ID/CAPTION the
 // page tab of that caption in the tab control ID.
@@ -396,6 +471,8 @@ bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
             out.bottom = client.y;
         return true;
     }
+    if (name.rfind("grid#", 0) == 0)
+        return ReportCellRect(dialog, name.substr(5), out);
     const size_t slash = name.find('/');
     char* end = nullptr;
     const std::string number = name.substr(0, slash);
@@ -466,6 +543,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
     }
     if (name.rfind("page:", 0) == 0)
         return PageTabRect(frame, name.substr(5), out);
+    if (name.rfind("layout:", 0) == 0)
+        return LayoutTabRect(frame, name.substr(7), out);
     return ComponentRect(frame, name, out);
 }
 

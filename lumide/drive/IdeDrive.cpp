@@ -73,9 +73,13 @@
 // caption is the menu's own item), page:NAME (the active form view's page
 // tab: Design, Source, Script), dialog:ID (a control of the topmost modal
 // dialog), dialog:ID/CAPTION (a page tab of its tab control ID),
-// dialog:title (its caption bar), object:ID (the active form view's
-// invisible object's row), animation:ID (a shown control of the
-// Animation Editor pane).
+// dialog:title (its caption bar), dialog:grid#ROW,COL (a cell of the
+// dialog's table or tree: the row shown ROW-th, from 0, open tree rows
+// counted, in the column shown COL-th), dialog:grid#ROW,COL/icon (the
+// image before that cell's caption: a tree's check image), layout:N (the
+// N-th tab of the active form view's layout strip), object:ID (the active
+// form view's invisible object's row), animation:ID (a shown control of
+// the Animation Editor pane).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
@@ -130,7 +134,7 @@ const char kUsage[] =
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:title,\n"
-    "object:ID, animation:ID).\n"
+    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 

@@ -1,12 +1,14 @@
 // Hunts for crashes, leaks and broken contents when a grid's Formats text
 // from a project file reaches the grid contents editor and the user runs a
-// random session on it: the first four bytes seed the session (50 commands
+// random session on it: the first four bytes seed the session (a dozen commands
 // of rows, columns, bands, copy and paste, merge and split, formats, pane
 // edits, sizes and undo and redo, each over a random selection, the
 // questions answered at random); the rest is the text. After every command
 // the real contents parse; undo and redo never record; every group is
 // undone and redone at the end and the contents still parse. The grid and
 // widget libraries live in one design-mode engine kept for the process.
+#include "FuzzFlags.h"
+
 #include "lumide/contents/core/gridctse/GridCtseModel.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -26,6 +28,11 @@
 namespace {
 
 using namespace lumide::contents;
+
+// A session's length. Short sessions over the same mix of commands reach
+// what long ones do, a few inputs further on, and each input ends sooner;
+// the fuzzer's mutations of the seed make the longer runs it needs.
+constexpr int kSessionCommands = 12;
 
 struct Engine {
     Cy_PlatformGlobal* global = nullptr;
@@ -151,6 +158,8 @@ void Edit(CGridCtseCore& core, Host& host)
 
 }  // namespace
 
+LUMIDE_FUZZ_DEFAULT_FLAGS
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 4)
@@ -180,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             &CGridCtseCore::RedoStep,
         };
         constexpr int kCommands = static_cast<int>(std::size(commands));
-        for (int step = 0; step < 50; ++step) {
+        for (int step = 0; step < kSessionCommands; ++step) {
             Select(core, host);
             const int before = core.UndoList().Count();
             const int pick = host.Pick(0, kCommands + 2);

@@ -343,7 +343,8 @@ private:
     Cy_XString WriteRealFormat() const;
     // The design band and real band of a band code, or none.
     Cy_CellBand* DesignBand(int32_t band) const;
-    // A reset request with its reason, once created.
+    // A reset request with its reason, once created; none while the view
+    // is being rebuilt (the rebuild resets once at its end).
     int32_t PostReset(uint16_t reason, int depth);
     // The selection event of a design cell (none for a corner label).
     Cy_EventObject* SelectEventFor(int32_t band, const Cy_Cell& cell, int32_t& selectBand, int32_t& first,
@@ -379,6 +380,9 @@ private:
     // The contents last left waiting on this grid (held, so that the grid
     // can release them from the wait even after it let them go).
     Cy_ObjectPtrT<Cy_Contents> m_deferredContents;
+    // Set while a rebuild or an in-place band edit runs: the band edits it
+    // makes post no reset of their own.
+    bool m_bResetsHeld = false;
     Cy_ObjectPtrT<Cy_EventObject> m_evtColSelect;
     Cy_ObjectPtrT<Cy_EventObject> m_evtRowSelect;
     Cy_ObjectPtrT<Cy_EventObject> m_evtCellSelect;

@@ -173,9 +173,12 @@ bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t
     }
 
     const int32_t designRow = bandType == kRowHead ? realRow + 1 : realRow;
+    // Laid out once, below, with the labels in.
+    m_bResetsHeld = true;
     const int32_t designPosition = edit == RowEdit::Delete   ? Cy_Grid::DeleteContentsRow(1, bandType, designRow, 0, 0)
                                    : edit == RowEdit::Append ? Cy_Grid::AppendContentsRow(1, bandType, 0, 0)
                                                              : Cy_Grid::InsertContentsRow(1, bandType, designRow, 0, 0);
+    m_bResetsHeld = false;
     // The label row comes first in the view's list.
     if (designPosition != position + 1 || m_pRows->Count() != rowsAfter + 1) {
         (void)ReloadFromRealContents();
@@ -208,8 +211,8 @@ bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t
     if (edit == RowEdit::Delete)
         (void)real->MakeMaxRowCol();
     LabelDesignCells(design, freshRow);
+    // The format reset resolves the styles too: no second pass for them.
     (void)RequestReset4(1);
-    (void)RequestReset64(10);
     return true;
 }
 

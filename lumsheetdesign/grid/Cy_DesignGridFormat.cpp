@@ -188,12 +188,17 @@ int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XStri
     Cy_ObjectPtrT<Cy_Contents> trial;
     if (const int32_t refused = ParseFormats(text, trial))
         return refused;
+    // The load and the label row and columns are one change of the view:
+    // it is laid out once, when they are all in.
+    m_bResetsHeld = true;
     (void)LoadBothCopies(text, formatId, trial);
-    (void)RequestReset4(1);
-    (void)RequestReset64(10);
     const auto empty = [](const Cy_CellBand* band) { return !band || band->Count() == 0; };
-    if (empty(m_pHead) && empty(m_pBody) && empty(m_pSumm))
+    if (empty(m_pHead) && empty(m_pBody) && empty(m_pSumm)) {
+        m_bResetsHeld = false;
+        (void)RequestReset4(1);
+        (void)RequestReset64(10);
         return 0;
+    }
     return DecorateDesignView();
 }
 
@@ -226,6 +231,7 @@ int32_t Cy_DesignGrid::LoadBothCopies(const Cy_XString& text, const Cy_XString& 
 
 int32_t Cy_DesignGrid::DecorateDesignView()
 {
+    m_bResetsHeld = true;
     (void)InsertContentsRow(1, kRowHead, 0, 0, 0);
     // A band may end before the format's last column (a summary with one
     // cell): the cells appended to it go after the format's last column,
@@ -246,8 +252,11 @@ int32_t Cy_DesignGrid::DecorateDesignView()
         (void)band->MakeMaxRowCol();
     }
     (void)InsertContentsCol(1, kBandLeft, 0, 0, 0);
+    m_bResetsHeld = false;
     (void)RequestReset4(1);
-    (void)RequestReset64(1);
+    // The rows and the tree again, without the styles the format reset
+    // has just resolved.
+    (void)RequestReset64(2);
     DecorateDesignCells();
     return 0;
 }

@@ -239,7 +239,7 @@ void Cy_DesignGrid::OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 
 int32_t Cy_DesignGrid::PostReset(uint16_t reason, int depth)
 {
-    if (!(statusFlags & CY_COMPONENT_CREATED))
+    if (!(statusFlags & CY_COMPONENT_CREATED) || m_bResetsHeld)
         return 0;
     m_wResetStatus.Change(reason);
     return onchange_reset(reinterpret_cast<void*>(static_cast<intptr_t>(depth)));

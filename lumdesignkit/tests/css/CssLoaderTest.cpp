@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace csstest;
 
 namespace {
@@ -110,13 +112,28 @@ TEST(CssLoader, SheetsPastTheCeilingAreRefused)
     EXPECT_EQ(loader.LoadCSS(CString(huge)), -1);
     EXPECT_EQ(loader.GetCount(), 0);
     EXPECT_EQ(Error(loader), "0 : Fail to parse css(the sheet is too large)");
-    // Tokens are counted as well: a sheet of tiny declarations.
+    // Tokens are counted as well: a sheet of tiny declarations, four
+    // tokens each, just past the ceiling.
     std::u16string many = u"a{";
-    for (size_t i = 0; i < cssLoader::kMaxTokens / 2 + 16; ++i)
+    for (size_t i = 0; i < cssLoader::kMaxTokens / 4 + 16; ++i)
         many += u"b:1;";
     many += u"}";
     EXPECT_EQ(loader.LoadCSS(CString(many)), -1);
-    EXPECT_NE(Error(loader).find("too large"), std::string::npos);
+    const std::string error = Error(loader);
+    EXPECT_NE(error.find("too large"), std::string::npos);
+    // Refused where the ceiling was passed, before the rule's end.
+    EXPECT_LT(std::stoul(error), many.size() - 32) << error;
+
+    // A rule at its ceiling reads; one token less and it stops.
+    cssObject whole;
+    int pos = 0;
+    ASSERT_EQ(whole.ParseCSS(pos, CString(u"a, b{c:1; d : 2;}")), 0);
+    for (size_t ceiling : {whole.GetTokenCount(), whole.GetTokenCount() - 1}) {
+        cssObject rule;
+        pos = 0;
+        EXPECT_EQ(rule.ParseCSS(pos, CString(u"a, b{c:1; d : 2;}"), ceiling), ceiling == whole.GetTokenCount() ? 0 : -2)
+            << ceiling;
+    }
 }
 
 }  // namespace

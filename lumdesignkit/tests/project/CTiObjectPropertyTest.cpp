@@ -246,6 +246,26 @@ CY_IMPLEMENT_MEMBER_MAPS(TiDependentObject, Cy_Object, kDependentRows, std::span
 
 namespace {
 
+// A path with an empty part names nothing: once "SSSSSSo." wrote an empty
+// attribute of that name which its undo record could not take back.
+TEST(CTiObjectProperty, PathsWithAnEmptyPartAreRefused)
+{
+    TiDesignForm form;
+    ASSERT_TRUE(form.Open(kForm));
+    CTiObject* button = form.Item("btn00");
+    ASSERT_NE(button, nullptr);
+    const std::string saved = form.Saved();
+    for (const char* name : {"text.", ".text", "text..x", "", "SSSSSSo.", "style..color", "style.color."}) {
+        CTiUndoItem undo;
+        EXPECT_EQ(-1, button->SetProperty(name, Cy_Variant(Cy_XString("v")), &undo, 1, "", nullptr)) << name;
+        EXPECT_EQ(0, undo.Count()) << name;
+        EXPECT_EQ(saved, form.Saved()) << name;
+    }
+    Cy_Variant text;
+    (void)button->GetProperty("text", text, "");
+    EXPECT_STREQ("OK", text.ToString().GetString()) << "the engine object kept its value";
+}
+
 TEST(CTiObjectProperty, DependentsAreRecordedFirst)
 {
     TiTestDoc doc("<Thing size=\"1\" area=\"1\" label=\"SAME\"/>");

@@ -293,14 +293,14 @@ bool ChartFormatsModel::LeaveSource(const std::string& text)
 std::vector<std::string> ChartFormatsModel::FormatIds() const
 {
     std::vector<std::string> ids;
-    for (_xmlNode* each = FirstChild(FormatsNode(), "Format"); each; each = xmlNextElementSibling(each))
+    for (_xmlNode* each = FirstChild(FormatsNode(), "Format"); each; each = NextNamed(each, "Format"))
         ids.push_back(Attr(each, "id"));
     return ids;
 }
 
 _xmlNode* ChartFormatsModel::FormatNamed(const std::string& id) const
 {
-    for (_xmlNode* each = FirstChild(FormatsNode(), "Format"); each; each = xmlNextElementSibling(each))
+    for (_xmlNode* each = FirstChild(FormatsNode(), "Format"); each; each = NextNamed(each, "Format"))
         if (Attr(each, "id") == id)
             return each;
     return nullptr;

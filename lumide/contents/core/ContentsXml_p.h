@@ -33,6 +33,15 @@ inline _xmlNode* FirstChild(_xmlNode* parent, const char* name)
     return nullptr;
 }
 
+// The next sibling element of that name.
+inline _xmlNode* NextNamed(_xmlNode* element, const char* name)
+{
+    for (_xmlNode* at = element ? xmlNextElementSibling(element) : nullptr; at; at = xmlNextElementSibling(at))
+        if (NameIs(at, name))
+            return at;
+    return nullptr;
+}
+
 inline std::string Attr(_xmlNode* element, const char* name)
 {
     if (!element)

@@ -325,6 +325,19 @@ bool IsAttributePath(const std::string& id)
     return true;
 }
 
+// Every row from the edited one up to its top has a caption, and none ends
+// in a backslash: the id joins the captions with dots, and such a caption
+// would escape the joining dot, hiding the empty or further part after it.
+bool IsWholeRowPath(const CTiPropGridItem* row)
+{
+    for (const CXTPPropertyGridItem* at = row; at && !at->IsCategory(); at = at->GetParentItem()) {
+        const std::string caption = Utf8(at->GetCaption());
+        if (caption.empty() || caption.back() == '\\')
+            return false;
+    }
+    return true;
+}
+
 bool NoCaseEqual(const std::string& a, const char* b) { return Cy_XString(a.c_str()).CompareNoCase(b) == 0; }
 
 // Whether another object of the item's container bears the id.
@@ -431,7 +444,7 @@ LRESULT CQDFormCtrl::OnPropertyValueChanged(WPARAM wParam, LPARAM lParam)
             continue;
         const std::string name = Utf8(row->GetPropID(1));
         std::string value = Utf8(row->GetValue());
-        if (!IsAttributePath(name)) {
+        if (!IsWholeRowPath(row) || !IsAttributePath(name)) {
             AddInvalidValueLine(m_sites.shell, name, item->GetDottedID().GetString(), value);
             ++failed;
             continue;
@@ -554,7 +567,7 @@ int CQDFormCtrl::ApplyPropertyEdit(CTiObject* item, CTiPropGridItem* row)
         edit.id = "id";
     edit.plainId = Utf8(row->GetPropID(0));
     edit.value = Utf8(row->GetValue());
-    if (!IsAttributePath(edit.id))
+    if (!IsWholeRowPath(row) || !IsAttributePath(edit.id))
         return 0;
     edit.pseudo = m_sites.pane.PseudoState();
     edit.editType = row->GetEditType();

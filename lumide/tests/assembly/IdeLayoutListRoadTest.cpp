@@ -257,7 +257,7 @@ TEST_F(IdeLayoutListRoad, TheViewsAndTheExplorersLayoutListRunTheDialog)
     host.RunItemDialog(lumide::PaneViewHost::kLayoutListCommand, item);
     EXPECT_TRUE(opened);
 
-    // File > Screen Template goes through the explorer too.
+    // File > Screen Template: the frame hands it to the explorer.
     bool screenTemplate = false;
     plat::headless::ScriptWhenBlocked([&] {
         auto* dialog = dynamic_cast<CDlgScreenTemp*>(CWnd::FromHandlePermanent(GetActiveWindow()));
@@ -265,7 +265,7 @@ TEST_F(IdeLayoutListRoad, TheViewsAndTheExplorersLayoutListRunTheDialog)
         screenTemplate = true;
         dialog->EndDialog(IDCANCEL);
     });
-    pane->SendMessage(WM_COMMAND, lumide::PaneViewHost::kScreenTemplateCommand, 0);
+    Frame()->SendMessage(WM_COMMAND, lumide::PaneViewHost::kScreenTemplateCommand, 0);
     EXPECT_TRUE(screenTemplate);
 }
 

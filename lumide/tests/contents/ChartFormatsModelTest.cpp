@@ -117,6 +117,24 @@ TEST_F(ChartFormatsModelTest, FormatAndSeriesIds)
     EXPECT_FALSE(model.DeleteFormat("")) << "the last format stays";
 }
 
+TEST_F(ChartFormatsModelTest, OnlyFormatElementsAreFormats)
+{
+    // A stray element after the formats is neither a tab nor a format that
+    // a delete may leave as the last one.
+    ChartFormatsModel model = Model();
+    ASSERT_TRUE(model.Open("<Formats><Format id=\"default\"/><ForFrddddmat id=\"format01\"/></Formats>", "format01"));
+    EXPECT_EQ(model.FormatIds(), (std::vector<std::string>{"default"}));
+    EXPECT_EQ(model.CurrentFormat(), "default");
+    EXPECT_FALSE(model.SelectFormat("format01"));
+    EXPECT_FALSE(model.DeleteFormat("")) << "the only real format stays";
+    EXPECT_EQ(model.RenameFormat("default"), "ID 'default' is already exist.");
+    EXPECT_EQ(model.RenameFormat("format01"), "") << "the stray element holds no format id";
+    EXPECT_EQ(model.AddFormat(false), "format00");
+    EXPECT_TRUE(model.DeleteFormat(""));
+    EXPECT_EQ(model.FormatIds(), (std::vector<std::string>{"format01"}));
+    EXPECT_EQ(Children(model.FormatsNode()).back(), "ForFrddddmat#format01") << "the stray element is kept as written";
+}
+
 TEST_F(ChartFormatsModelTest, StyleTextOverStatesAndPlainProperties)
 {
     EXPECT_EQ(lumide::contents::SplitPropertyPath("a\\.b.c"), (std::vector<std::string>{"a.b", "c"}));

@@ -47,6 +47,10 @@ class DialogTargets(unittest.TestCase):
             (["command", "57664", "settle", "rect", "dialog:x1"], "rect dialog:x1: nothing at dialog:x1\n"),
             (["command", "57664", "settle", "click", "dialog:1/General"],
              "click dialog:1/General: nothing at dialog:1/General\n"),
+            # The About box has no table; no form view, no layout strip.
+            (["command", "57664", "settle", "rect", "dialog:grid#0,0"],
+             "rect dialog:grid#0,0: nothing at dialog:grid#0,0\n"),
+            (["rect", "layout:0"], "rect layout:0: nothing at layout:0\n"),
         ]
         for steps, reason in rows:
             with self.subTest(steps=steps):

@@ -162,7 +162,9 @@ class IdeDesignsTheSample(unittest.TestCase):
         # window as it does headless.
         self.generate_and_load()
 
-    def run_lumrun(self):
+    def run_lumrun(self, reference=REFERENCE, kept_name="lumide-designed-mainframe.png"):
+        """lumrun runs the copy in self.scratch against the sample's server;
+        its main window's picture against reference."""
         server = subprocess.Popen([sys.executable, os.path.join(SAMPLE, "server.py"), "--port", "0", "--db",
                                    os.path.join(self.scratch, "orders.db"), "--app", os.path.join(self.scratch, "app")],
                                   stdout=subprocess.PIPE, text=True)
@@ -182,8 +184,7 @@ class IdeDesignsTheSample(unittest.TestCase):
             except subprocess.TimeoutExpired:
                 server.kill()
                 server.wait()
-        self.compare_picture(os.path.join(shots, "mainframe.png"), REFERENCE, "lumide-designed-mainframe.png",
-                             "lumrun's")
+        self.compare_picture(os.path.join(shots, "mainframe.png"), reference, kept_name, "lumrun's")
 
     def generate_and_load(self):
         output = os.path.join(self.scratch, "output")

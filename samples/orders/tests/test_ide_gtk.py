@@ -74,6 +74,28 @@ def drag(start, end):
     time.sleep(0.3)
 
 
+def save_over(canvas, screen):
+    """Ctrl+S with the pointer over the canvas (keys go to the window under
+    it), then the screen's picture into the file screen."""
+    xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
+    time.sleep(0.2)
+    xdotool("key", "ctrl+s")
+    time.sleep(0.5)
+    subprocess.run(["import", "-window", "root", screen], timeout=60)
+
+
+def ended(host):
+    """The host's exit status and the end of its standard error, once it
+    has ended (killed when it still runs)."""
+    if host.poll() is None:
+        host.kill()
+        host.wait()
+    errors = host.stderr.read()
+    host.stdout.close()
+    host.stderr.close()
+    return host.returncode, errors[-2000:]
+
+
 class IdeDesignsTheSampleOnGtk(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="lumide-designed-gtk-")
@@ -141,21 +163,11 @@ class IdeDesignsTheSampleOnGtk(unittest.TestCase):
             static = centre(rect("toolbox:Static"))
             form = rect("form")
             drag(static, (form[0] + DROP[0], form[1] + DROP[1]))
-            canvas = rect("canvas")
-            xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
-            time.sleep(0.2)
-            xdotool("key", "ctrl+s")
-            time.sleep(0.5)
-            subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60)
+            save_over(rect("canvas"), os.path.join(self.scratch, "gtk.png"))
             host.wait(120)
         finally:
-            if host.poll() is None:
-                host.kill()
-                host.wait()
-        errors = host.stderr.read()
-        host.stdout.close()
-        host.stderr.close()
-        self.assertEqual(host.returncode, 0, errors[-2000:])
+            code, errors = ended(host)
+        self.assertEqual(code, 0, errors)
         return self.saved(folder)
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),

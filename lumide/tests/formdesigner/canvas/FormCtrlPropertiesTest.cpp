@@ -717,6 +717,26 @@ TEST_F(FormProperties, IdsThatAreNoAttributeNamesAreRefused)
     EXPECT_EQ(DocumentText(*view), before);
 }
 
+// A row path with an empty part is refused whole: a caption ending in a
+// backslash once swallowed the dot before an empty child row, and the
+// edit wrote an attribute "SSSSSSo." that Undo left behind.
+TEST_F(FormProperties, RowPathsWithAnEmptyPartAreRefused)
+{
+    Select("A");
+    Select("B", 1);
+    const std::vector<std::vector<const char*>> chains = {
+        {"text", ""}, {"", "text"}, {"text", "", "x"}, {""}, {"SSSSSSo\\", ""}, {"style", "color\\", ""}};
+    for (const std::vector<const char*>& chain : chains) {
+        CTiPropGridItem* row = nullptr;
+        for (const char* caption : chain)
+            row = Row(caption, "v", row);
+        const std::string id = row->GetPropID(1).ToUtf8();
+        EXPECT_EQ(Send(Get("A"), row), -1) << id;
+        EXPECT_EQ(DocumentText(*view), before) << id;
+        EXPECT_EQ(Groups(), 0) << id;
+    }
+}
+
 // While "phone" is shown a move onto another step page changes the
 // component's step in "phone", not its own.
 TEST_F(FormProperties, StepPageInTheShownLayout)
