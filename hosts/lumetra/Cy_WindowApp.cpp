@@ -14,6 +14,7 @@
 #include "platform/ipc/SingleInstance.h"
 #include "platform/window/MessageBox.h"
 
+#include <cstdio>
 #include <new>
 
 namespace lumrt {
@@ -85,7 +86,8 @@ int Cy_WindowApp::StartApp(const std::vector<Cy_XString>& items)
         (void)profile.Save();
         (void)profile.Close();
     }
-    if (StartEngine(cmd) != 0 && m_engine->PrepareExecutionEnvironment(Cy_XString()) == 0) {
+    m_startFailed = StartEngine(cmd) == 0;
+    if (!m_startFailed && m_engine->PrepareExecutionEnvironment(Cy_XString()) == 0) {
         (void)m_engine->LoadGlobalValueFile();
         (void)m_engine->LoadApplication(cmd.m_key, cmd.m_appDefUrl, Cy_XString(), 0);
     }
@@ -108,6 +110,10 @@ int Cy_WindowApp::StartEngine(Cy_ParsedCmd& cmd)
     if (!m_engine->HasBootstrap())
         return 0;
     const int downloaded = m_engine->Download(cmd.m_bootstrapUrl);
+    // The notice window says so on a desktop; a terminal is told too.
+    if (!downloaded)
+        std::fprintf(stderr, "lumetra: the start file did not load or read: %s\n",
+                     cmd.m_bootstrapUrl.ToUtf8String().c_str());
     cmd.m_appDefUrl = m_engine->GetJADL();
     return downloaded;
 }
@@ -135,14 +141,14 @@ int Cy_WindowApp::RunSingleInstanceStep(Cy_ParsedCmd& cmd, Cy_ProfileXml& profil
     return 1;
 }
 
-int LumetraMain(const std::vector<Cy_XString>& items, std::unique_ptr<Cy_EngineCalls> engine)
+int LumetraMain(const std::vector<Cy_XString>& items, std::unique_ptr<Cy_EngineCalls> engine, bool endOnFailedStart)
 {
     auto* app = new (std::nothrow) Cy_WindowApp(std::move(engine));
     if (!app)
         return kExitNoApplication;
     int code = kExitStartRefused;
     if (app->StartApp(items) != 0)
-        code = app->Run();
+        code = endOnFailedStart && app->StartFailed() ? kExitStartFailed : app->Run();
     delete app;
     return code;
 }

@@ -26,6 +26,9 @@ class Cy_ProfileXml;
 // instance took over), and when the application object could not be made.
 inline constexpr int kExitStartRefused = -2;
 inline constexpr int kExitNoApplication = -1;
+// The exit code of a start whose engine did not start or whose start file
+// did not load, when the caller asked not to wait on its notice.
+inline constexpr int kExitStartFailed = 3;
 
 class Cy_WindowApp {
 public:
@@ -43,6 +46,9 @@ public:
     // key or the bootstrap address (after the usage box) or another
     // instance took over.
     int StartApp(const std::vector<Cy_XString>& items);
+    // After StartApp: true when the engine did not start or the start file
+    // did not load (the loop would only show the notice saying so).
+    bool StartFailed() const { return m_startFailed; }
     // The message loop; the quit code.
     int Run();
 
@@ -60,13 +66,17 @@ private:
     bool PreTranslate(MSG& msg);
 
     UINT m_singleInstanceMessage = 0;
+    bool m_startFailed = false;
     std::unique_ptr<Cy_EngineCalls> m_engine;
     std::unique_ptr<plat::SingleInstance> m_instance;
 };
 
 // The program: the start step on the arguments after the program's name,
-// then the loop; the process's exit code.
-int LumetraMain(const std::vector<Cy_XString>& items, std::unique_ptr<Cy_EngineCalls> engine);
+// then the loop; the process's exit code. With endOnFailedStart, a failed
+// start (StartFailed) ends at once with kExitStartFailed instead of
+// running the loop for its notice: where no one can click it away.
+int LumetraMain(const std::vector<Cy_XString>& items, std::unique_ptr<Cy_EngineCalls> engine,
+                bool endOnFailedStart = false);
 
 // The usage box's caption and text.
 extern const char16_t kUsageCaption[];

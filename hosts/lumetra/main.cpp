@@ -20,9 +20,11 @@
 #include "platform/window/WindowBackend.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ namespace {
 constexpr int kExitUsage = 2;
 constexpr int kExitBackend = 1;
 constexpr int kExitNothingToWaitFor = 3;
+constexpr uint32_t kGraceAfterClosing = 500;
 
 const char kUsage[] =
     "usage: lumetra [--backend headless|gtk] -K KEY -S BOOTSTRAP [OPTION VALUE]...\n"
@@ -73,6 +76,11 @@ void EndWhenNothingCanCome(const char*)
                              "thread); closing\n");
         std::fflush(stderr);
         EnumWindows(&CloseShown, 0);
+        // Closing runs in the application's own order; once that has left
+        // the loop waiting again, nothing else can come, so the second wait
+        // is short. A failed start keeps its notice window, which only a
+        // click closes: it ends here too.
+        plat::headless::SetBlockGrace(kGraceAfterClosing);
         return;
     }
     PostQuitMessage(kExitNothingToWaitFor);
@@ -104,7 +112,13 @@ int main(int argc, char** argv)
         }
         arguments.emplace_back(argv[i]);
     }
-    const std::vector<lumrt::Cy_XString> items = lumrt::CommandItems(arguments);
+    std::vector<lumrt::Cy_XString> items;
+    try {
+        items = lumrt::CommandItems(arguments);
+    } catch (const std::invalid_argument& bad) {
+        std::fprintf(stderr, "lumetra: a bad file address: %s\n", bad.what());
+        return kExitUsage;
+    }
     // The window layer picks its back end at its first use, from the
     // environment.
     if (!backend && !std::getenv("LUM_WINDOW_BACKEND"))
@@ -126,8 +140,11 @@ int main(int argc, char** argv)
         if (!cmd.IsValid())
             std::fprintf(stderr, "lumetra: the start needs -K KEY and -S BOOTSTRAP\n%s", kUsage);
     }
-    if (SameText(chosen, "headless"))
+    // Headless, no one can click a failed start's notice away: it ends at
+    // once, after the line saying what failed.
+    const bool headless = SameText(chosen, "headless");
+    if (headless)
         plat::headless::SetFailureHook(&EndWhenNothingCanCome);
-    const int code = lumrt::LumetraMain(items, lumrt::MakePlatformEngine());
+    const int code = lumrt::LumetraMain(items, lumrt::MakePlatformEngine(), headless);
     return g_endedHeadless.load() ? kExitNothingToWaitFor : code;
 }

@@ -204,6 +204,8 @@ var application = __least({
             frame.frame._open(w, frame._width, frame._height);
         lumetra.__refreshDirtyRect(w);
         lumetra.__initApplication();
+        // The shown main frame is the active window.
+        frame._fire('onactivate', {eventid: 'onactivate', fromobject: frame, fromreferenceobject: frame});
     },
     exit: function () {
         this._fire('onexit', {eventid: 'onexit', fromobject: this, fromreferenceobject: this});
@@ -227,9 +229,12 @@ function MainFrame(name, position, left, top, width, height, right, bottom, pare
     this._titlebar = false;
     this._statusbar = false;
     this._statustext = '';
+    this._events = {};
     return __least(this, 'MainFrame');
 }
 __mix(MainFrame.prototype, {
+    addEventHandler: __EventTarget.addEventHandler,
+    _fire: __EventTarget._fire,
     set_titletext: function (text) { this.titletext = text; },
     // The title and status bars are drawn only when asked for.
     set_showtitlebar: function (value) { this._titlebar = String(value) === 'true'; },
@@ -291,6 +296,9 @@ __mix(ChildFrame.prototype, {
     set_showtitlebar: function (value) { this.showtitlebar = String(value) === 'true'; },
     _open: function (window, width, height) { this._openAt(window, 0, 0, width, height); },
     _openAt: function (window, left, top, width, height) {
+        // A frame without a form shows the main frame's own ground.
+        if (!this.formurl)
+            return;
         var build = __runScript(application._formScriptUrl(this.formurl));
         var form = new Form();
         form._window = window;

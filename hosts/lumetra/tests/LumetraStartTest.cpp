@@ -7,8 +7,12 @@
 
 #include "platform/window/MessageBox.h"
 
+#include <sys/wait.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -36,9 +40,20 @@ TEST(LumetraCommandItems, RelativePathsAreTakenFromTheCurrentFolder)
         {"C:\\app\\boot.json", "C:\\app\\boot.json"},
         {"http://h/app/start.json", "http://h/app/start.json"},
         {"", ""},
+        // A file address's path is percent-decoded; a plain path is not.
+        {"file:///srv/my%20app/start.json", "file:///srv/my app/start.json"},
+        {"file:///srv/my app/start.json", "file:///srv/my app/start.json"},
+        {"file://my%20app/start.json", "file://" + here + "/my app/start.json"},
+        {"file:///x/%41%2f%25%c3%a9", "file:///x/A/%\xc3\xa9"},
+        {"file://localhost/a%20b", "file://localhost/a b"},
+        {"/srv/my%20app/start.json", "/srv/my%20app/start.json"},
+        {"http://h/my%20app/start.json", "http://h/my%20app/start.json"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(FromCurrentFolder(row.value), row.expected) << row.value;
+    for (const char* bad : {"file:///a%2", "file:///a%", "file:///a%zz/b", "file:///a%g0", "file:///a%00b"})
+        EXPECT_THROW(FromCurrentFolder(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(CommandItems({"-K", "k", "-S", "file:///a%2x/start.json"}), std::invalid_argument);
 
     const std::vector<Cy_XString> items =
         CommandItems({"-K", "key/part", "-s", "gen/start.json", "-FJ", "fw/", "-V", "a/b", "-OO", "1"});
@@ -125,9 +140,72 @@ TEST_F(LumetraTest, TheEngineStartsInItsOrderAndEachFailureStopsItThere)
         auto app = App(c.script);
         EXPECT_EQ(1, app->StartApp(Items({"-K", "demo", "-S", "http://h/boot/start.json"}))) << c.name;
         EXPECT_EQ(c.calls, log->calls) << c.name;
+        // The engine or the start file failing; the environment's failure
+        // is the engine's to show.
+        const std::string name = c.name;
+        EXPECT_EQ(name != "all" && name != "prepare", app->StartFailed()) << c.name;
     }
     // The profile was merged and saved before the engine started.
     EXPECT_NE(std::string::npos, ReadText(ProfilePath()).find("demo"));
+}
+
+// Where no one can click the failure's notice away, a failed start ends
+// at once instead of running a loop that only the notice's click ends.
+TEST_F(LumetraTest, AFailedStartEndsAtOnceWhenAsked)
+{
+    EngineScript download;
+    download.download = 0;
+    EXPECT_EQ(kExitStartFailed,
+              LumetraMain(Items({"-K", "demo", "-S", "http://h/boot/start.json"}),
+                          std::make_unique<RecordingEngine>(log, download), true));
+    EXPECT_EQ(Until("GetJADL"), log->calls);
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+    double seconds = 0;
+};
+
+// The program headless with its output and stderr, its status and time.
+ProgramRun RunHeadless(const std::string& bootstrap)
+{
+    const std::string command = std::string("timeout 60 '") + LUMETRA_PROGRAM +
+                                "' --backend headless -K start-test -S '" + bootstrap + "' 2>&1";
+    const auto begun = std::chrono::steady_clock::now();
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    return run;
+}
+
+// A start file named with an escaped blank is the file with the blank; one
+// that is not there says so and ends well within the layer's wait for
+// other threads (10 s); a bad escape is a usage error.
+TEST_F(LumetraTest, TheProgramDecodesFileAddressesAndEndsAFailedStartAtOnce)
+{
+    const fs::path folder = TestHome() / "no such folder";
+    const std::string missing = "file://" + (TestHome() / "no%20such%20folder/start.json").string();
+    const ProgramRun gone = RunHeadless(missing);
+    EXPECT_EQ(kExitStartFailed, gone.status) << gone.output;
+    EXPECT_NE(std::string::npos,
+              gone.output.find("lumetra: the start file did not load or read: file://" +
+                               (folder / "start.json").string() + "\n"))
+        << gone.output;
+    EXPECT_LT(gone.seconds, 8.0);
+
+    const ProgramRun bad = RunHeadless("file:///srv/a%2g/start.json");
+    EXPECT_EQ(2, bad.status);
+    EXPECT_EQ("lumetra: a bad file address: a \"%\" not followed by two hexadecimal digits in "
+              "\"/srv/a%2g/start.json\"\n",
+              bad.output);
 }
 
 // Items arrive split: a value keeps its blanks and its quotes, and is

@@ -140,8 +140,10 @@ void CSerializeApplication::SerializeMainFrameAttributes(const Cy_XmlNode& mainF
         if (IsSkippedAttribute(name))
             continue;
         const int kind = FlaggedPropertyState(kinds, name);
+        // The handler is registered on the main frame the text above has
+        // just made: the init text runs before it exists.
         if (kind == 1) {
-            WriteHandler(m_init, variable, name, value);
+            WriteHandler(m_mainFrame, variable, name, value);
             continue;
         }
         if (kind != 0)

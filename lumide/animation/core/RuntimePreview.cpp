@@ -21,6 +21,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +40,21 @@ constexpr int kMaxPreviewNumber = 10000;
 
 // How often the watch looks whether the runtime still runs.
 constexpr auto kWatchPeriod = std::chrono::milliseconds(20);
+// The generator's run on the small preview definition takes well under a
+// second; one that has not ended by then is ended.
+constexpr auto kGenerateLimit = std::chrono::seconds(60);
+// The project name the generator writes the preview under.
+constexpr const char* kGeneratedProject = "preview";
+
+// The runtime decodes a file address's escapes: a "%" of the path itself
+// goes as "%25".
+std::string PercentEscaped(const std::string& path)
+{
+    std::string escaped;
+    for (const char c : path)
+        escaped += c == '%' ? std::string("%25") : std::string(1, c);
+    return escaped;
+}
 
 bool NameIs(const _xmlNode* node, const char* name)
 {
@@ -259,6 +277,47 @@ int RuntimePreview::WritePreviewFile(const Cy_XString& activePath, const Cy_XStr
     return 0;
 }
 
+int RuntimePreview::GeneratePreview(Cy_XString& startFile)
+{
+    if (m_previewPath.IsEmpty())
+        return 0;
+    std::error_code failed;
+    std::string pattern = (std::filesystem::temp_directory_path(failed) / "lumide-preview-XXXXXX").string();
+    if (failed || !::mkdtemp(pattern.data()))
+        return 0;
+    m_generatedFolder = pattern;
+    std::vector<std::string> arguments{"-A", m_previewPath.GetString(), "-O", m_generatedFolder, "-P",
+                                       kGeneratedProject};
+    const std::string library = m_host.LibraryFolder().GetString();
+    if (!library.empty()) {
+        arguments.push_back("-B");
+        arguments.push_back(library);
+    }
+    const std::string program = JoinLaunchPath(m_host.InstallFolder().GetString(), "lumemit");
+    plat::ProcessId id = 0;
+    int32_t exitCode = -1;
+    bool ended = false;
+    if (plat::StartProcess(program, arguments, nullptr, id)) {
+        const auto deadline = std::chrono::steady_clock::now() + kGenerateLimit;
+        while (plat::IsProcessRunning(id) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(kWatchPeriod);
+        ended = !plat::IsProcessRunning(id);
+        if (!ended)
+            (void)plat::EndProcess(id, 0);
+        if (!plat::WaitProcess(id, exitCode))
+            ended = false;
+    }
+    const std::string start = JoinLaunchPath(JoinLaunchPath(m_generatedFolder, kGeneratedProject), "start.json");
+    if (!ended || exitCode != 0 || !std::filesystem::is_regular_file(start, failed)) {
+        m_host.AddOutputLine(0, Cy_XString(("The animation preview could not be generated: " + program).c_str()));
+        std::filesystem::remove_all(m_generatedFolder, failed);
+        m_generatedFolder.clear();
+        return 0;
+    }
+    startFile = start.c_str();
+    return 1;
+}
+
 std::vector<std::string> RuntimePreview::MakeArguments(const Cy_XString& fileUrl)
 {
     return MakeRuntimeArguments(std::vector<std::string>{"-S", fileUrl.GetString()},
@@ -295,6 +354,11 @@ void RuntimePreview::Shutdown()
         ::unlink(m_previewPath.GetString());
         m_previewPath = Cy_XString();
     }
+    if (!m_generatedFolder.empty()) {
+        std::error_code failed;
+        std::filesystem::remove_all(m_generatedFolder, failed);
+        m_generatedFolder.clear();
+    }
 }
 
 int RuntimePreview::RunInRuntime(Cy_Object* animation, HWND notify)
@@ -323,8 +387,8 @@ int RuntimePreview::RunInRuntime(Cy_Object* animation, HWND notify)
         return 0;
     if (!WritePreviewFile(m_host.ActiveApplicationPath(), text))
         return 0;
-    Cy_XString url;
-    if (!project::MakeFileUrl(m_previewPath.GetString(), url, 1))
+    Cy_XString startFile, url;
+    if (!GeneratePreview(startFile) || !project::MakeFileUrl(PercentEscaped(startFile.GetString()).c_str(), url, 1))
         return 0;
     return LaunchRuntime(MakeArguments(url), notify);
 }

@@ -10,6 +10,9 @@
 // (another preview's, or one a crash left) only moves the file to the next
 // number.
 //
+// The runtime starts on a start file: the definition is first generated
+// into a folder of the preview's own, removed with the file.
+//
 // The runtime's end is seen by a watch thread that posts
 // WM_ANIPREVIEW_ENDED to the preview's window once; the window layer
 // delivers it on the user-interface thread.
@@ -95,6 +98,12 @@ public:
     // Creates the temporary file beside the active definition under the
     // first free number and writes the text: 1, and the path kept.
     int WritePreviewFile(const Cy_XString& activePath, const Cy_XString& text);
+    // The runtime reads start files, not definitions: generates the
+    // written definition into a new folder of its own (the generator
+    // beside the runtime, on the project's library) and gives the start
+    // file's path. 1, or 0 when the generator did not start, failed or
+    // wrote no start file (the folder is then gone again).
+    int GeneratePreview(Cy_XString& startFile);
     // The runtime's arguments for a start file.
     std::vector<std::string> MakeArguments(const Cy_XString& fileUrl);
     // Starts <install>/lumetra with the arguments: 1, or 0.
@@ -103,6 +112,8 @@ public:
     void Shutdown();
 
     const Cy_XString& GetPreviewPath() const { return m_previewPath; }
+    // The folder GeneratePreview made, empty when none.
+    const std::string& GetGeneratedFolder() const { return m_generatedFolder; }
     plat::ProcessId GetProcessId() const { return m_process; }
     bool IsRunning() const { return m_process != 0; }
     // The command line as a text, for the log only; the start never
@@ -112,6 +123,7 @@ public:
 private:
     AnimationHost& m_host;
     Cy_XString m_previewPath;
+    std::string m_generatedFolder;
     plat::ProcessId m_process = 0;
     ProcessEndWatch m_watch;
     Cy_XString m_commandText;

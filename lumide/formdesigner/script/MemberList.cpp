@@ -133,11 +133,41 @@ struct TreeNodes {
     Cy_ObjectPtrT<CQDPlatformScriptModule> application;
 };
 
+// The first dotted part of a qualifier.
+Cy_XString FirstPart(const Cy_XString& qualifier)
+{
+    Cy_XStrArray parts;
+    const int count = parts.Parse(qualifier.GetString(), qualifier.GetLength(), ".", 0x5C, 1, 1, 1, 1, 0);
+    return count > 0 ? parts.GetAt(0) : Cy_XString();
+}
+
+// The tree's names for a script file's view; false where the build ends.
+bool GatherScriptFileNodes(Builder& b, CQDPlatformScriptModule& module, const Cy_XString& qualifier, int position,
+                           TreeNodes& tree)
+{
+    if (qualifier.Compare("this") == 0)
+        return false;
+    const Cy_XString path = b.m_port.DocumentPath();
+    Cy_Object* application = b.m_port.ApplicationObject();
+    const auto ask = [&](Cy_Object* context, const Cy_XString& expression) {
+        tree.held.push_back(module.GetRootNode().GetAccessibleList(context, expression, path, position));
+        Append(tree.nodes, tree.held.back(), false);
+    };
+    ask(nullptr, qualifier);
+    if (application && (tree.nodes.empty() || FirstPart(qualifier).Compare("application") == 0))
+        ask(application, qualifier);
+    if (application && qualifier.IsEmpty())
+        ask(application, Cy_XString("application"));
+    return true;
+}
+
 // False where the build ends.
 bool GatherTreeNodes(Builder& b, CQDPlatformScriptModule& module, Cy_Object* form, const Cy_XString& qualifier,
                      int position, TreeNodes& tree)
 {
     const Cy_XString path = b.m_port.DocumentPath();
+    if (b.m_switches.scriptFileRules)
+        return GatherScriptFileNodes(b, module, qualifier, position, tree);
     tree.held.push_back(module.GetRootNode().GetAccessibleList(form, qualifier, path, position));
     Append(tree.nodes, tree.held.back(), false);
     if (qualifier.IsEmpty()) {
@@ -266,7 +296,8 @@ bool AddTreeEntries(Builder& b, const TreeNodes& tree, const Cy_UserInstanceObje
         }
         if (b.Hidden(code))
             continue;
-        if (node->m_kind == kMemberHiddenTreeKind && b.m_switches.hideUnavailable && b.m_switches.mark2)
+        if (node->m_kind == kMemberHiddenTreeKind && (b.m_switches.hideUnavailable || b.m_switches.scriptFileRules) &&
+            b.m_switches.mark2)
             continue;
         if (instance && instance->GetClassObjectBase() &&
             instance->GetClassObjectBase()->CanAccess(node->m_name, 0) == 0)
@@ -530,11 +561,12 @@ std::optional<MemberList> CollectMemberList(MemberListEditor& editor, MemberList
         port.Output(0, kIdsFailToParseScript, Cy_XString("Fail to parse script."));
         return std::nullopt;
     }
+    Builder b(port, port.Switches());
+    const bool scriptFile = b.m_switches.scriptFileRules;
     Cy_Object* form = port.DesignForm();
-    if (!port.ApplicationObject() || !form)
+    if (!scriptFile && (!port.ApplicationObject() || !form))
         return std::nullopt;
 
-    Builder b(port, port.Switches());
     TreeNodes tree;
     if (!GatherTreeNodes(b, *module, form, qualifier, position, tree))
         return std::nullopt;
@@ -568,17 +600,21 @@ std::optional<MemberList> CollectMemberList(MemberListEditor& editor, MemberList
         for (const MemberCandidate& global : *globals)
             b.AddUnlessHidden(global.name, global.code, kMemberObject);
     }
-    if (itemObject) {
+    if (itemObject || (scriptFile && !qualifier.IsEmpty())) {
         for (const MemberAttribute& attribute : port.QualifierAttributes(qualifier)) {
             if (attribute.name.CompareNoCase("id") == 0)
                 continue;
+            // A script file's user property has no availability row to
+            // judge it by: it stays.
             const int code = attribute.code.value_or(0);
-            if (b.Hidden(code))
+            if (b.Hidden(code) && !(scriptFile && !attribute.code))
                 continue;
             b.Add(attribute.name, code, kMemberProperty, attribute.code ? CString() : CString(u"User Property"));
         }
     }
-    if (qualifier.IsEmpty()) {
+    if (qualifier.IsEmpty() && scriptFile) {
+        b.Add(Cy_XString("application"), 1, kMemberObject);
+    } else if (qualifier.IsEmpty()) {
         // A script function named by an event attribute shows as a method
         // of that event's availability, or goes when the event is hidden.
         for (const MemberEventHandler& handler : port.EventHandlers()) {

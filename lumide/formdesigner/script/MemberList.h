@@ -91,6 +91,18 @@ struct MemberListSwitches {
     int mark1 = 0, mark2 = 1, mark3 = 0;  // the availability-marking switches
     bool hideUnavailable = true;
     int popupSize = 10;                   // "items shown in popup list (5~30)"
+    // The rules of the views that edit a script file (the text view and
+    // the application script view), which have no form: no design form is
+    // needed and no application either; a qualifier of exactly "this"
+    // gives no list; the tree is asked without an object first, then with
+    // the application object when that gave nothing or the qualifier
+    // starts with "application", and with no qualifier also for the names
+    // under "application"; a tree without names still makes a list;
+    // entries of kind 20 go whenever the second mark is on; the element
+    // attributes are asked for any qualifier and a user property among
+    // them is never hidden; the empty qualifier adds
+    // "application" as an object, and neither "this" nor event handlers.
+    bool scriptFileRules = false;
 };
 
 // What the editor is asked; CLumcodeedit's members of those names.

@@ -4,6 +4,8 @@
 // the application's) whose functions are marked as handlers.
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
+#include "lumide/formdesigner/script/GlobalMembers.h"
+
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
@@ -164,40 +166,7 @@ std::vector<MemberEventHandler> CFormDesignView::MemberListAnswers::EventHandler
     return handlers;
 }
 
-// The project's globals as the design-time engine of the default screen
-// holds them: its normal datasets, its variables (a variable named like a
-// class takes that class's availability) and its invisible objects.
 std::optional<std::vector<MemberCandidate>> CFormDesignView::MemberListAnswers::ApplicationGlobals()
 {
-    Cy_PlatformGlobal* global = m_view.m_canvasSites.engine.PlatformGlobal(Cy_XString());
-    Cy_GlobalVariableContext* context = global ? global->GetGlobalVariableContext() : nullptr;
-    if (!context)
-        return std::nullopt;
-    std::vector<MemberCandidate> globals;
-    const Cy_DatasetArray& datasets = context->GetDatasetList();
-    for (int i = 0; datasets.Get() && i < datasets->GetCount(); ++i) {
-        Cy_Dataset* dataset = datasets.GetDataset(i);
-        const char* name = datasets.GetNameAt(i);
-        if (name && *name && CyObjectAs<Cy_NormalDataset>(dataset))
-            globals.push_back({Cy_XString(name), IsObjectType(dataset)});
-    }
-    {
-        plat::CriticalSectionLock locked(context->GetLock());
-        const Cy_VariableArray& variables = context->GetGlobalVariable();
-        for (int i = 0; variables.Get() && i < variables->GetCount(); ++i) {
-            const Cy_XString& name = variables->GetAt(i).name;
-            if (name.IsEmpty())
-                continue;
-            Cy_ClassObjectBase* classObject = global->GetClassObjectManager().Find(name.GetString());
-            globals.push_back({name, classObject ? IsObjectType(classObject) : 1});
-        }
-    }
-    const Cy_ObjectHashArray& objects = context->GetInVisibleObjectList();
-    for (int i = 0; objects.Get() && i < objects->GetCount(); ++i) {
-        Cy_Object* object = objects.GetAt(i);
-        const char* name = objects->GetKeyAt(i);
-        if (object && name && *name)
-            globals.push_back({Cy_XString(name), IsObjectType(object)});
-    }
-    return globals;
+    return GlobalMemberCandidates(m_view.m_canvasSites.engine.PlatformGlobal(Cy_XString()));
 }

@@ -194,10 +194,28 @@ bool PumpUntil(const std::function<bool()>& done)
     return true;
 }
 
+// A generator stand-in: records its arguments, keeps a copy of the
+// definition it was given and writes the start file where the generator
+// does (-O folder, -P project), exiting with the given status.
+void WriteGenerator(const fs::path& install, int status)
+{
+    const fs::path program = install / "lumemit";
+    fs::remove(program);
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/lumemit.args\"\n"
+                  "cp \"$2\" \"$(dirname \"$0\")/given.jadl\"\n"
+                  "mkdir -p \"$4/$6\" && echo '{}' > \"$4/$6/start.json\"\nexit "
+               << status << "\n";
+    }
+    fs::permissions(program, fs::perms::owner_all);
+}
+
 TEST_F(RuntimePreviewFiles, LaunchAndItsEnd)
 {
     fs::create_directories(folder / "install");
     fs::copy_file(LUM_ARGV_RECORDER, folder / "install" / "lumetra");
+    WriteGenerator(folder / "install", 0);
     Active active;
     fs::copy_file(fs::path(LUM_IDE_FIXTURES) / "animation" / "preview.jadl", At("w/default.jadl"));
     CTiObject item(active.doc->GetRootNode(), nullptr, nullptr, "default.jadl", 21, nullptr, 0);
@@ -226,8 +244,16 @@ TEST_F(RuntimePreviewFiles, LaunchAndItsEnd)
         args.push_back(recorded.substr(at, end - at));
         at = end + 1;
     }
-    EXPECT_EQ(args, (std::vector<std::string>{"-S", "file://" + written, "-q", "4242", "-k", "srb", "-C", At("install"),
-                                              "-FJ", "/lib/framework/", "-CJ", "/lib/component/"}));
+    // The runtime reads start files: the written definition was generated
+    // first into the preview's own folder, and the runtime started on it.
+    const std::string generated = preview.GetGeneratedFolder();
+    ASSERT_FALSE(generated.empty());
+    EXPECT_EQ(Read(At("install/lumemit.args")),
+              "-A\n" + written + "\n-O\n" + generated + "\n-P\npreview\n-B\n/lib/\n");
+    EXPECT_EQ(Read(At("install/given.jadl")), Read(written));
+    EXPECT_EQ(args, (std::vector<std::string>{"-S", "file://" + generated + "/preview/start.json", "-q", "4242", "-k",
+                                              "srb", "-C", At("install"), "-FJ", "/lib/framework/", "-CJ",
+                                              "/lib/component/"}));
     EXPECT_EQ(std::string(preview.GetCommandText().GetString()).rfind(At("install/lumetra") + " -S file://", 0), 0u);
     // The end is posted once.
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
@@ -235,6 +261,7 @@ TEST_F(RuntimePreviewFiles, LaunchAndItsEnd)
     EXPECT_EQ(owner.Sequence(), "5027");
     preview.Shutdown();
     EXPECT_FALSE(fs::exists(written));
+    EXPECT_FALSE(fs::exists(generated));
     EXPECT_FALSE(preview.IsRunning());
 
     // A runtime that has not ended by itself is ended by the stop, and
@@ -255,6 +282,15 @@ TEST_F(RuntimePreviewFiles, LaunchAndItsEnd)
     EXPECT_FALSE(fs::exists(written));
     ASSERT_TRUE(PumpUntil([] { return true; }));
     EXPECT_TRUE(owner.m_log.empty());
+
+    // A generator that fails: nothing starts and its folder is gone.
+    WriteGenerator(folder / "install", 1);
+    EXPECT_EQ(preview.RunInRuntime(move.Get(), owner.Handle()), 0);
+    EXPECT_FALSE(preview.IsRunning());
+    EXPECT_TRUE(preview.GetGeneratedFolder().empty());
+    preview.Shutdown();
+    EXPECT_FALSE(fs::exists(written));
+    WriteGenerator(folder / "install", 0);
 
     // No runtime beside the IDE: nothing runs, the file goes at the stop.
     fs::remove(folder / "install" / "lumetra");

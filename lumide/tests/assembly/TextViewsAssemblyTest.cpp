@@ -7,9 +7,9 @@
 
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/assembly/TextViewsAssembly.h"
-#include "lumide/assembly/DebuggerAssembly.h"
-#include "lumide/debugger/ui/CBarBreakpoint.h"
 #include "lumide/panes/CQDPaneManager.h"
+#include "lumide/debugger/ui/CBarBreakpoint.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/CQDViewManager.h"
@@ -21,12 +21,14 @@
 #include "tests/TiBoxAnswer.h"
 #include "tests/controls/ControlScenes.h"
 
+#include "lumcodeedit/assist/MemberList.h"
 #include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
 
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -170,6 +172,73 @@ TEST_F(TextViewsAssembly, TheApplicationScriptOpensFromItsItems)
     EXPECT_TRUE(source->SaveToFile(source->GetFilePath(), TRUE));
     EXPECT_FALSE(source->IsModified());
     EXPECT_NE(Read(path).find("<![CDATA[\nfunction added() {}\n]]>"), std::string::npos) << Read(path);
+}
+
+// Ctrl+Space in a script file and in the application's script lists the
+// script's names with the project's: "application" and the global
+// datasets; "this" alone lists nothing; under a global dataset its user
+// attributes show as properties.
+TEST_F(TextViewsAssembly, ScriptViewsListTheScriptsAndTheProjectsNames)
+{
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder,
+                                 [](const std::string& at) {
+                                     const std::string path = at + "/globalvars.xml";
+                                     std::string text = Read(path);
+                                     const size_t id = text.find("id=\"dsSample\"");
+                                     ASSERT_NE(id, std::string::npos);
+                                     text.insert(id, "remark=\"kept\" ");
+                                     std::ofstream(path, std::ios::binary) << text;
+                                 }),
+              nullptr);
+    const std::string script = folder + "/util.js";
+    std::ofstream(script, std::ios::binary) << "var apple;\n";
+    ASSERT_TRUE(Frame()->OpenFile(Cy_XString(script.c_str()), nullptr));
+    auto* view = ViewOf<CTextView>(script);
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    const auto rowsAfter = [&](const char* typed) {
+        edit.SetTextUtf8((std::string("var apple;\n") + typed).c_str());
+        edit.SetSel(edit.GetLength(), edit.GetLength());
+        EXPECT_TRUE(view->OnCmdMsg(32915, CN_COMMAND, nullptr, nullptr));
+        const codeedit::MemberListView list = codeedit::DescribeMemberList(edit);
+        return list.shown ? list.rows : std::vector<std::u16string>{};
+    };
+    EXPECT_EQ(rowsAfter("ap"), (std::vector<std::u16string>{u"apple", u"application"}));
+    EXPECT_EQ(rowsAfter("dsS"), (std::vector<std::u16string>{u"dsSample"}));
+    EXPECT_TRUE(rowsAfter("this.").empty());
+    EXPECT_EQ(rowsAfter("application.dsSample.rem"), (std::vector<std::u16string>{u"remark"}));
+
+    // The application's script: its own names, and those under
+    // "application." after it.
+    const std::string application = folder + "/sample.jadl";
+    HTREEITEM item =
+        Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(application.c_str()), lumide::kItemApplication);
+    ASSERT_NE(item, nullptr);
+    lumide::PaneViewHost host;
+    lumide::project::OpenRequest request{lumide::project::OpenKind::ApplicationScript, application, item, nullptr, "", 0};
+    EXPECT_EQ(host.OpenView(request), lumide::project::OpenResult::OpenedOtherView);
+    Pump();
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(application), 0, 43);
+    auto* scriptView = frame != nullptr ? dynamic_cast<CAdlScriptView*>(frame->GetActiveView()) : nullptr;
+    ASSERT_NE(scriptView, nullptr);
+    CLumcodeedit& appEdit = *scriptView->GetEditor(0);
+    const auto scriptRows = [&](const char* text) {
+        appEdit.SetTextUtf8(text);
+        appEdit.SetSel(appEdit.GetLength(), appEdit.GetLength());
+        EXPECT_TRUE(scriptView->OnCmdMsg(32915, CN_COMMAND, nullptr, nullptr));
+        const codeedit::MemberListView list = codeedit::DescribeMemberList(appEdit);
+        return list.shown ? list.rows : std::vector<std::u16string>{};
+    };
+    EXPECT_EQ(scriptRows("var appCount;\nappC"), (std::vector<std::u16string>{u"appCount"}));
+    const std::vector<std::u16string> under = scriptRows("var appCount;\napplication.");
+    const auto listed = [&under](const char16_t* name) {
+        return std::find(under.begin(), under.end(), std::u16string(name)) != under.end();
+    };
+    EXPECT_TRUE(listed(u"alert"));
+    EXPECT_TRUE(listed(u"addVariable"));
+    EXPECT_FALSE(listed(u"appCount"));
+    EXPECT_TRUE(scriptRows("this.").empty());
 }
 
 // A script's text view and the breakpoints pane: the editor's margin toggle

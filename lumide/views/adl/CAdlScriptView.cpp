@@ -203,6 +203,11 @@ CString CAdlScriptView::PrintTitle() const
 BOOL CAdlScriptView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (m_edit.GetSafeHwnd() != nullptr) {
+        if (nID == lumide::views::kCmdListMembers && nCode == CN_COMMAND) {
+            if (!IsReadOnly())
+                lumide::views::ListMembers(lumide::views::TextViewSiteOf(this), *this, m_edit, false);
+            return TRUE;
+        }
         if (const std::optional<BOOL> answer = lumide::views::AnswerEditorViewCommand(
                 lumide::views::TextViewSiteOf(this), m_edit, IsReadOnly() != FALSE, nID, nCode, pExtra, PrintTitle()))
             return *answer;
@@ -221,6 +226,10 @@ BOOL CAdlScriptView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     *pResult = 1;
     switch (notify->hdr.code) {
+    case codeedit::kNotifyCharAdded:
+        if (notify->ch == '.' && !IsReadOnly())
+            lumide::views::ListMembers(site, *this, m_edit, true);
+        break;
     case codeedit::kNotifyUpdateUi:
         lumide::views::ShowCaretPosition(m_edit, lumide::views::TextViewSiteOf(this));
         break;
@@ -235,6 +244,9 @@ BOOL CAdlScriptView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         break;
     case codeedit::kNotifyBraceFollowUp:
         m_edit.OnEditorNotify(wParam, lParam);
+        break;
+    case codeedit::kNotifyAvailabilityQuery:
+        notify->answer = site.WordAvailability(*this, m_edit, notify->position, notify->text);
         break;
     default:
         break;

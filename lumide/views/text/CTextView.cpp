@@ -322,29 +322,12 @@ BOOL CTextView::FindClassDeclaration(const Cy_XString& name)
     return TRUE;
 }
 
-bool CTextView::InCommentOrString(int position)
-{
-    if (int(m_edit.SendMessage(codeedit::kMsgGetLexer, 0, 0)) != kScriptLexer)
-        return false;
-    switch (int(m_edit.SendMessage(codeedit::kMsgGetStyleAt, WPARAM(position), 0))) {
-    case 1: case 2: case 3: case 6: case 7: case 12:
-        return true;
-    default:
-        return false;
-    }
-}
-
 BOOL CTextView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (m_edit.GetSafeHwnd() != nullptr) {
         if (nID == kCmdListMembers && nCode == CN_COMMAND) {
-            int position = m_edit.GetCurrentPos();
-            if (!m_edit.HasSelection() && position > 0 && position == m_edit.GetLength())
-                --position;
-            if (!IsScript() || IsReadOnly() || InCommentOrString(position))
-                return TRUE;
-            if (lumide::views::TextViewSiteOf(this).ShowMemberList(*this, m_edit))
-                m_edit.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdListMembers, 0), 0);
+            if (IsScript() && !IsReadOnly())
+                lumide::views::ListMembers(lumide::views::TextViewSiteOf(this), *this, m_edit, false);
             return TRUE;
         }
         if (const std::optional<BOOL> answer = lumide::views::AnswerEditorViewCommand(
@@ -366,9 +349,8 @@ BOOL CTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     *pResult = 1;
     switch (notify->hdr.code) {
     case codeedit::kNotifyCharAdded:
-        if (notify->ch == '.' && IsScript() && !IsReadOnly() && !InCommentOrString(m_edit.GetCurrentPos()) &&
-            site.ShowMemberList(*this, m_edit))
-            m_edit.SendMessage(WM_COMMAND, MAKEWPARAM(kCmdListMembers, 0), 0);
+        if (notify->ch == '.' && IsScript() && !IsReadOnly())
+            lumide::views::ListMembers(site, *this, m_edit, true);
         break;
     case codeedit::kNotifyUpdateUi:
         lumide::views::ShowCaretPosition(m_edit, lumide::views::TextViewSiteOf(this));
@@ -385,6 +367,10 @@ BOOL CTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         break;
     case codeedit::kNotifyBraceFollowUp:
         m_edit.OnEditorNotify(wParam, lParam);
+        break;
+    case codeedit::kNotifyAvailabilityQuery:
+        if (IsScript())
+            notify->answer = site.WordAvailability(*this, m_edit, notify->position, notify->text);
         break;
     default:
         break;

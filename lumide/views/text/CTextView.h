@@ -72,7 +72,6 @@ protected:
 
 private:
     bool IsJfdl() const;
-    bool InCommentOrString(int position);
     void ShowFormError(const std::string& text, int formError);
     void MarkLine(int line);
     void Output(const std::string& line);

@@ -3,6 +3,7 @@
 
 #include "lumide/views/text/TextViewSite.h"
 
+#include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/object/CCmdUI.h"
 
@@ -42,6 +43,30 @@ void ShowCaretPosition(CLumcodeedit& edit, TextViewSite& site)
     site.SetStatusPaneText(3, position);
     site.SetStatusPaneText(4, CString());
     site.UpdateInsertModePane(edit);
+}
+
+bool InCommentOrString(CLumcodeedit& edit, int position)
+{
+    constexpr int kScriptLexer = 3;
+    if (int(edit.SendMessage(codeedit::kMsgGetLexer, 0, 0)) != kScriptLexer)
+        return false;
+    switch (int(edit.SendMessage(codeedit::kMsgGetStyleAt, WPARAM(position), 0))) {
+    case 1: case 2: case 3: case 6: case 7: case 12:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ListMembers(TextViewSite& site, CQDView& view, CLumcodeedit& edit, bool afterDot)
+{
+    int position = edit.GetCurrentPos();
+    if (!afterDot && !edit.HasSelection() && position > 0 && position == edit.GetLength())
+        --position;
+    if (InCommentOrString(edit, position))
+        return;
+    if (site.ShowMemberList(view, edit))
+        edit.SendMessage(WM_COMMAND, WPARAM(codeedit::kCommandShowMemberList), 0);
 }
 
 }  // namespace lumide::views

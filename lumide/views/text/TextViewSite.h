@@ -51,6 +51,10 @@ public:
     // The member list at the editor's caret for a script of the view:
     // true when a list was handed to the editor.
     virtual bool ShowMemberList(CQDView&, CLumcodeedit&) { return false; }
+    // The editor asks whether the word before position is available on
+    // every target: with no member text the dotted word itself, else that
+    // member under the word. 0 not available, else 1.
+    virtual int WordAvailability(CQDView&, CLumcodeedit&, int /*position*/, const char16_t* /*member*/) { return 1; }
     // What the script panel of a text view reaches.
     virtual ScriptEditorHost& PanelHost();
 };

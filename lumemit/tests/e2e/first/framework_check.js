@@ -54,4 +54,20 @@ vm.runInContext(`
 check(vm.runInContext('ds.getRowCount() === 1 && form.ed.value === "A & B"', context), 'bound value');
 vm.runInContext('form.ed.set_value("C")', context);
 check(vm.runInContext('ds.getColumn(0, "name") === "C"', context), 'written column');
+// The main frame takes handlers; shown, it is activated.
+vm.runInContext(`
+    var activated = [];
+    var mainframe = application.createMainFrame("mf", "absolute", "0", "0", "100", "80", null, null, application);
+    mainframe.addEventHandler("onactivate", function (obj, e) { activated.push(obj.name + " " + e.eventid); },
+                              application);
+    application._showMainFrame();
+`, context);
+check(vm.runInContext('activated.join() === "mf onactivate"', context), 'the main frame activated once');
+// A frame without a form loads nothing and opens no form.
+vm.runInContext(`
+    var empty = new ChildFrame("cf", "absolute", "0", "0", "100", "80", null, null, "", mainframe);
+    lumetra.__executeScript = function () { throw new Error("a script was loaded"); };
+    empty._open(1, 100, 80);
+`, context);
+check(vm.runInContext('empty.form === null', context), 'the frame without a form');
 process.stdout.write('ok\n');

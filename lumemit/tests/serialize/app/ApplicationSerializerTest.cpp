@@ -284,10 +284,12 @@ TEST_F(EmitApplicationSerializer, MainFrameAndFrameTree)
     EXPECT_EQ(texts.at("mainframe"),
               "var mainframe = this.createMainFrame(\"mainframe\", \"absolute\", \"0\", \"0\", \"1024\", \"768\", null, "
               "null, this);\nmainframe.set_titletext(\"Orders\");\nmainframe.style.set_background(\"#ffffff\");\n"
+              "this.mainframe.addEventHandler(\"onactivate\", this.mf_onactivate, this);\n"
               "mainframe.on_createBodyFrame = this.mainframe_createBodyFrame;\n");
     EXPECT_EQ(texts.at("title"), "Orders");
-    EXPECT_EQ(texts.at("init"), "this.mainframe.addEventHandler(\"onactivate\", this.mf_onactivate, this);\n"
-                                "this.mainframe.vfs.cfEntry.addEventHandler(\"onactivate\", this.cf_onactivate, this);\n");
+    // The main frame's handler follows its creation; a frame's stays in the
+    // init text.
+    EXPECT_EQ(texts.at("init"), "this.mainframe.vfs.cfEntry.addEventHandler(\"onactivate\", this.cf_onactivate, this);\n");
     EXPECT_EQ(texts.at("frametree"),
               WithNulls("var frame0 = new VFrameSet(\"vfs\", ", ", this);\nthis.addChild(frame0.name, frame0);\n"
                                                                "this.frame = frame0;\nframe0.set_separatesize(\"*,200\");\n\n") +

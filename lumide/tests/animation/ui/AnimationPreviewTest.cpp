@@ -220,6 +220,13 @@ protected:
         host.application = &*active;
         host.applicationPath = (folder / "w" / "default.jadl").string();
         host.install = (folder / "install").string();
+        // The generator stand-in writes the start file where the generator
+        // does (-O folder, -P project).
+        {
+            std::ofstream generator(folder / "install" / "lumemit");
+            generator << "#!/bin/sh\nmkdir -p \"$4/$6\" && echo '{}' > \"$4/$6/start.json\"\n";
+        }
+        fs::permissions(folder / "install" / "lumemit", fs::perms::owner_all);
 
         move = new Cy_MoveAnimation;
         move->SetName("gmove");

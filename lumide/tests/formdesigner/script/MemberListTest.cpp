@@ -539,4 +539,57 @@ TEST(FormMemberList, TheCodeEditorShowsTheHandedOverList)
     ::DestroyWindow(parent);
 }
 
+// The views that edit a script file have no form: their port turns the
+// script-file rules on.
+TEST(ScriptFileMemberList, ABareWordOffersTheScriptTheApplicationAndTheGlobals)
+{
+    for (bool withApplication : {true, false}) {
+        FakeEditor editor;
+        editor.text = "var a;\nfunction f() {}\n";
+        FakePort port;
+        port.form.Release();
+        if (!withApplication)
+            port.application.Release();
+        port.switches.scriptFileRules = true;
+        port.globals = std::vector<MemberCandidate>{{Cy_XString("gds"), 1}, {Cy_XString("ghidden"), 8}};
+        port.handlers = {{Cy_XString("f"), 8}};
+        ASSERT_EQ(BuildMemberList(editor, port), 1) << withApplication;
+        // "application" is an object; no "this"; the event marks are the
+        // form's and change nothing here.
+        EXPECT_EQ(editor.names, u"a?0 application?1 f?2 gds?1") << withApplication;
+        EXPECT_EQ(editor.tips, u"HTML5 : O, Hybrid : O;HTML5 : O, Hybrid : O;HTML5 : O, Hybrid : O;"
+                               u"HTML5 : O, Hybrid : O")
+            << withApplication;
+    }
+}
+
+TEST(ScriptFileMemberList, ThisAloneGivesNoListAndAGlobalDatasetItsAttributes)
+{
+    FakeEditor editor;
+    FakePort port;
+    port.form.Release();
+    port.switches.scriptFileRules = true;
+    editor.qualifier = "this";
+    EXPECT_EQ(BuildMemberList(editor, port), 0);
+    EXPECT_TRUE(editor.names.empty());
+    EXPECT_EQ(editor.clears, 1);
+
+    // Under "application.<dataset>" the port answers the dataset's element
+    // attributes: "id" left out, one the engine does not know a user
+    // property, kept although the hide switch is on.
+    editor.qualifier = "application.gds";
+    port.attributes = {{Cy_XString("userprop"), std::nullopt}, {Cy_XString("id"), 1}, {Cy_XString("useclientlayout"), 1}};
+    const std::optional<MemberList> list = CollectMemberList(editor, port);
+    ASSERT_TRUE(list);
+    auto values = Values(*list);
+    EXPECT_EQ(values.count("id"), 0u);
+    EXPECT_EQ(values["userprop"].rfind("6;User Property", 0), 0u) << values["userprop"];
+    EXPECT_EQ(values["useclientlayout"], "0;HTML5 : O, Hybrid : O");
+    EXPECT_EQ(values.count("application"), 0u);
+
+    // The form's page with the same port asks a design form.
+    port.switches.scriptFileRules = false;
+    EXPECT_FALSE(CollectMemberList(editor, port));
+}
+
 }  // namespace member_list_test

@@ -47,7 +47,12 @@ public:
         ++memberLists;
         return false;
     }
-    std::vector<std::string> output, calls, panes;
+    int WordAvailability(CQDView&, CLumcodeedit&, int position, const char16_t* member) override
+    {
+        asked.push_back(std::to_string(position) + ":" + (member ? CString(member).ToUtf8() : std::string("-")));
+        return 0;
+    }
+    std::vector<std::string> output, calls, panes, asked;
     int memberLists = 0;
 };
 
@@ -382,6 +387,57 @@ TEST_F(TextViewSuite, CompletionStaysOutOfStringsAndComments)
         EXPECT_TRUE(view->OnCmdMsg(32915, CN_COMMAND, nullptr, nullptr));
         EXPECT_EQ(site.memberLists, row.asked) << row.text;
     }
+}
+
+// The editor's availability question and a typed "." reach the site for
+// a script only; a "." in a string asks for no list.
+TEST_F(TextViewSuite, ScriptsAnswerTheEditorsCompletionNotices)
+{
+    struct Row {
+        const char* file;
+        const char* format;
+        bool script;
+    };
+    for (const Row row : {Row{"n.js", "js", true}, Row{"n.txt", "txt", false}}) {
+        CTextView* view = Open(Write(row.file, "var a = b.c"), row.format);
+        ASSERT_NE(view, nullptr);
+        CLumcodeedit& edit = *view->GetEditor(0);
+        site.asked.clear();
+        site.memberLists = 0;
+        const auto notice = [&](UINT code, int ch, const char16_t* text) {
+            codeedit::CodeEditNotify notify;
+            notify.hdr.hwndFrom = edit.GetSafeHwnd();
+            notify.hdr.idFrom = 1133;
+            notify.hdr.code = code;
+            notify.position = 10;
+            notify.ch = ch;
+            notify.text = text;
+            LRESULT result = 0;
+            EXPECT_TRUE(view->OnNotify(1133, reinterpret_cast<LPARAM>(&notify), &result));
+            EXPECT_EQ(result, 1);
+            return notify.answer;
+        };
+        EXPECT_EQ(notice(codeedit::kNotifyAvailabilityQuery, 0, u"c"), row.script ? 0 : 1) << row.file;
+        EXPECT_EQ(notice(codeedit::kNotifyAvailabilityQuery, 0, nullptr), row.script ? 0 : 1) << row.file;
+        EXPECT_EQ(site.asked, row.script ? (std::vector<std::string>{"10:c", "10:-"}) : std::vector<std::string>{})
+            << row.file;
+        edit.SetSel(edit.GetLength(), edit.GetLength());
+        (void)notice(codeedit::kNotifyCharAdded, '.', nullptr);
+        EXPECT_EQ(site.memberLists, row.script ? 1 : 0) << row.file;
+    }
+    CTextView* view = Open(Write("s.js", "var s = \"a.\";"), "js");
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    edit.SetSel(11, 11);
+    site.memberLists = 0;
+    codeedit::CodeEditNotify notify;
+    notify.hdr.hwndFrom = edit.GetSafeHwnd();
+    notify.hdr.idFrom = 1133;
+    notify.hdr.code = codeedit::kNotifyCharAdded;
+    notify.ch = '.';
+    LRESULT result = 0;
+    EXPECT_TRUE(view->OnNotify(1133, reinterpret_cast<LPARAM>(&notify), &result));
+    EXPECT_EQ(site.memberLists, 0);
 }
 
 TEST_F(TextViewSuite, AClassDeclarationIsFoundAsAWholeName)
