@@ -8,10 +8,15 @@
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/pages/StylePageSet.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,10 +75,32 @@ FrameStyleSite& Site()
     return site;
 }
 
+// The image ids of the application's globals, as the design-time engine
+// of the active form view holds them.
+std::vector<std::string> ApplicationImageIds()
+{
+    std::vector<std::string> ids;
+    CMainFrame* frame = GetMainFrame();
+    auto* view = frame != nullptr ? dynamic_cast<CFormDesignView*>(frame->m_viewManager.GetActiveView()) : nullptr;
+    Cy_PlatformGlobal* global = view != nullptr ? view->GetCanvasSites().engine.PlatformGlobal(Cy_XString()) : nullptr;
+    Cy_GlobalVariableContext* context = global != nullptr ? global->GetGlobalVariableContext() : nullptr;
+    if (context == nullptr)
+        return ids;
+    const Cy_ImageUrl& images = context->GetImageUrlList();
+    for (int i = 0; images.Get() && i < images->GetCount(); ++i)
+        if (const char* name = images->GetKeyAt(i); name != nullptr && *name)
+            ids.emplace_back(name);
+    return ids;
+}
+
 // The frame's pane with its pages.
 class AssembledStylePane : public CBarStyleProperty {
 public:
-    AssembledStylePane() : CBarStyleProperty(Site()), m_pages(Rows()) { SetPages(&m_pages); }
+    AssembledStylePane() : CBarStyleProperty(Site()), m_pages(Rows())
+    {
+        m_pages.Background().SetImageIds(ApplicationImageIds);
+        SetPages(&m_pages);
+    }
 
 private:
     lumide::style::StylePageSet m_pages;

@@ -46,16 +46,6 @@ constexpr auto kGenerateLimit = std::chrono::seconds(60);
 // The project name the generator writes the preview under.
 constexpr const char* kGeneratedProject = "preview";
 
-// The runtime decodes a file address's escapes: a "%" of the path itself
-// goes as "%25".
-std::string PercentEscaped(const std::string& path)
-{
-    std::string escaped;
-    for (const char c : path)
-        escaped += c == '%' ? std::string("%25") : std::string(1, c);
-    return escaped;
-}
-
 bool NameIs(const _xmlNode* node, const char* name)
 {
     return node && node->type == XML_ELEMENT_NODE &&
@@ -388,7 +378,7 @@ int RuntimePreview::RunInRuntime(Cy_Object* animation, HWND notify)
     if (!WritePreviewFile(m_host.ActiveApplicationPath(), text))
         return 0;
     Cy_XString startFile, url;
-    if (!GeneratePreview(startFile) || !project::MakeFileUrl(PercentEscaped(startFile.GetString()).c_str(), url, 1))
+    if (!GeneratePreview(startFile) || !project::MakeRuntimeStartUrl(startFile.GetString(), url))
         return 0;
     return LaunchRuntime(MakeArguments(url), notify);
 }

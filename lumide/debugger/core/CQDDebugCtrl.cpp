@@ -1,6 +1,7 @@
 // The script debugger's controller (CQDDebugCtrl.h).
 #include "lumide/debugger/core/CQDDebugCtrl.h"
 
+#include "lumide/project/model/paths/FileUrls.h"
 #include "lumdebugctl/CTiDebugControl.h"
 #include "lumdebugctl/DebugControlOptions.h"
 
@@ -90,7 +91,9 @@ void CQDDebugCtrl::StartProjectDebugging()
     Cy_XString start;
     MakeLaunchStartPath(project, start, Cy_XString("start.json"));
     // The runtime reads its start file by the file's own name, blanks kept.
-    const std::string url = ToRuntimeScriptUrl(start.GetString());
+    Cy_XString startUrl;
+    (void)project::MakeRuntimeStartUrl(start.GetString(), startUrl);
+    const std::string url = startUrl.GetString();
     const int port = FindFreePort();
     StartDebugging("-S \"" + url + "\" -D " + std::to_string(port), port, 0);
 }

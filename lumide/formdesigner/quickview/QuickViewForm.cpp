@@ -147,7 +147,7 @@ int QuickViewForm(QuickViewPort& port, const QuickViewRequest& request)
     fields.suppressPopup = port.SuppressLaunchPopup();
     Cy_XString start, url;
     MakeLaunchStartPath(project, start, Cy_XString("start.json"));
-    project::MakeFileUrl(start.GetString(), url, 3);
+    project::MakeRuntimeStartUrl(start.GetString(), url);
     fields.startUrl = url.GetString();
     fields.groupName = item.groupName.GetString();
     fields.formFileName = FileNameOf(item.filePath.GetString());

@@ -215,6 +215,6 @@ void CBarProject::LaunchProject()
     }
     const std::string start = host.MakeStartPath("start.json");
     Cy_XString url;
-    MakeFileUrl(start.c_str(), url, 3);
+    MakeRuntimeStartUrl(start.c_str(), url);
     host.RunQuickView(MakeLaunchArguments(host.IsPopupMenuSuppressed(), url.GetString(), host.GetSelectedScreen()));
 }

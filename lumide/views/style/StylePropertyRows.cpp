@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 
@@ -100,6 +101,21 @@ int StylePropertyRows::SetSubPropValue(const std::string& property, const std::s
     if (!m_host.HasActiveView())
         return kNotWritten;
     return Apply(FindSubPropItem(property, caption, subCaption), text);
+}
+
+int StylePropertyRows::SetAlphaSliderValue(const std::string& property, const std::string& caption,
+                                           const std::string& text)
+{
+    if (!m_host.HasActiveView() || m_host.PropertyPane() == nullptr)
+        return kNotWritten;
+    CTiPropGridItem* row = FindPropItem(property, caption);
+    CTiPropGridItem* alpha = row != nullptr ? CBarProperty::FindChildRowByCaption(row, CString(u"alpha")) : nullptr;
+    auto* slider = dynamic_cast<CTiPropGridItemSlider*>(alpha);
+    if (slider == nullptr)
+        return kNotWritten;
+    slider->OnValueChanged(Wide(text));
+    m_host.RowApplied();
+    return kWritten;
 }
 
 int StylePropertyRows::Apply(CTiPropGridItem* row, const std::string& text)

@@ -62,12 +62,16 @@ public:
     CTiPropGridItem* FindSubPropItem(const std::string& property, const std::string& caption,
                                      const std::string& subCaption) const;
     // The row's text; empty without an active view or such a row.
-    std::string GetPropValue(const std::string& property, const std::string& caption) const;
+    virtual std::string GetPropValue(const std::string& property, const std::string& caption) const;
 
     // The writes (virtual: a page's tests record them).
     virtual int SetPropValue(const std::string& property, const std::string& caption, const std::string& text);
     virtual int SetSubPropValue(const std::string& property, const std::string& caption,
                                 const std::string& subCaption, const std::string& text);
+    // The "alpha" slider sub-row of a colour row (the property's row, or
+    // its sub-row by caption) takes the byte text through its own
+    // value-changed road; nothing when that row is not a slider.
+    virtual int SetAlphaSliderValue(const std::string& property, const std::string& caption, const std::string& text);
 
     // The name of the pseudo state chosen on the property pane's toolbar
     // (that of the normal state, code 1, when none is chosen or a CSS view
@@ -76,7 +80,7 @@ public:
 
     // Whether a choice of the style item code is set on the shown object:
     // 1 unknown (no view, no object, no readable value), 2 set, 3 not set.
-    int GetStyleItemState(int code) const;
+    virtual int GetStyleItemState(int code) const;
 
 private:
     int Apply(CTiPropGridItem* row, const std::string& text);

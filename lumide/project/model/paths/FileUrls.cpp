@@ -89,6 +89,22 @@ int MakeFileUrl(const char* path, Cy_XString& out, int slashes)
     return 1;
 }
 
+int MakeRuntimeStartUrl(const char* path, Cy_XString& out)
+{
+    const std::string text = path ? path : "";
+    if (text.find(kFileScheme) != std::string::npos)
+        return MakeFileUrl(text.c_str(), out, 1);
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '%')
+            escaped += "%25";
+        else
+            escaped += c;
+    }
+    return MakeFileUrl(escaped.c_str(), out, 1);
+}
+
 int StripFileUrl(const char* url, Cy_XString& out)
 {
     std::string text = url ? url : "";

@@ -35,6 +35,10 @@ inline constexpr const char* kFailToDeleteFolderText = "Fail to delete directory
 // every "\" becomes "/". 1 and out set when the result is not empty, else
 // 0 with out unchanged.
 int MakeFileUrl(const char* path, Cy_XString& out, int slashes);
+// The address the runtime is started on: the file URL of a local path with
+// every "%" of the path written "%25", as the runtime decodes the escapes
+// of a file address. A text already holding "file://" is taken as it is.
+int MakeRuntimeStartUrl(const char* path, Cy_XString& out);
 // Drops a leading "file://" (at the start only) and turns every "\" into
 // "/". 1 and out set when the result is not empty, else 0.
 int StripFileUrl(const char* url, Cy_XString& out);

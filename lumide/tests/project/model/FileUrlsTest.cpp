@@ -41,6 +41,20 @@ TEST(ProjectFileUrls, MakeAndStrip)
         EXPECT_STREQ(out.GetString(), c.made) << c.in;
     }
 
+    // The runtime decodes a file address's escapes: a "%" of a start
+    // path must reach it as itself.
+    const Case kStart[] = {
+        {"/p/100% done/start.json", 1, "file:///p/100%25 done/start.json"},
+        {"/p/%41/start.json", 1, "file:///p/%2541/start.json"},
+        {"/p/a b/start.json", 1, "file:///p/a b/start.json"},
+        {"file:///p/%20/start.json", 1, "file:///p/%20/start.json"},
+    };
+    for (const Case& c : kStart) {
+        Cy_XString out("untouched");
+        EXPECT_EQ(MakeRuntimeStartUrl(c.in, out), 1) << c.in;
+        EXPECT_STREQ(out.GetString(), c.made) << c.in;
+    }
+
     struct StripCase {
         const char* in;
         int result;
