@@ -157,7 +157,7 @@ void CQdStudioApp::FindFolders()
     m_installFolder = state.programFolder;
     m_defaultProjectFolder = state.defaultProjectFolder;
     m_defaultOutputFolder = state.defaultOutputFolder;
-    m_engineLibraryFolder = (std::string(m_installFolder.GetString()) + "/lumetra14lib").c_str();
+    m_engineLibraryFolder = lumide::EngineLibraryFolder();
     m_countryCode = state.countryCode;
     m_localeCodePage = CyGetLocaleCP();
     Step("folders");

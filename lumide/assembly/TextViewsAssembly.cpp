@@ -4,8 +4,10 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/BookmarkAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/core/ScriptPageSite.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/script/CQDPlatformScriptModule.h"
 #include "lumide/formdesigner/script/GlobalMembers.h"
@@ -186,6 +188,16 @@ public:
     {
         if (CBarBookmark* bookmarks = lumide::ProcessBookmarkPane())
             bookmarks->UpdateFromEditor(path, editor, kind);
+    }
+    void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor) override
+    {
+        if (lumide::ScriptBreakpoints* breakpoints = lumide::FrameBreakpointPane())
+            breakpoints->MarkBreakpoints(path, editor);
+    }
+    void UpdateBreakpoints(const Cy_XString& path, CLumcodeedit& editor) override
+    {
+        if (lumide::ScriptBreakpoints* breakpoints = lumide::FrameBreakpointPane())
+            breakpoints->UpdateContents(path, &editor);
     }
     void ModifyComponent(const Cy_XString& id) override
     {

@@ -6,6 +6,8 @@
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
+#include "lumide/core/ScriptPageSite.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/base/IdeState.h"
@@ -114,6 +116,19 @@ public:
     {
         if (lumide::ShellGeneratePort* generate = GeneratePort())
             generate->GeneratePendingTargets();
+    }
+
+    // A text view's editor: the margin's toggle and a deleted line's
+    // breakpoint (the editor's 0-based line) go to the breakpoints pane.
+    bool ToggleBreakpoint() override
+    {
+        lumide::ScriptBreakpoints* breakpoints = lumide::FrameBreakpointPane();
+        return breakpoints != nullptr && breakpoints->ToggleAtCaret();
+    }
+    void RemoveBreakpoint(const CString& path, int line) override
+    {
+        if (lumide::ScriptBreakpoints* breakpoints = lumide::FrameBreakpointPane())
+            breakpoints->RemoveBreakpoint(Narrow(path), line + 1);
     }
 
     // A saved view's item: its source-control status read again.

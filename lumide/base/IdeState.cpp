@@ -83,6 +83,21 @@ Cy_XString FindShippedFile(const char* name)
     return Cy_XString();
 }
 
+Cy_XString EngineLibraryFolder()
+{
+    std::string folder = IdeState::Get().programFolder.GetString() ? IdeState::Get().programFolder.GetString() : "";
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const std::string beside = folder + "/lumetra14lib";
+    const size_t cut = folder.rfind('/');
+    if (!Cy_Dir::IsExist(beside.c_str()) && cut != std::string::npos) {
+        const std::string shared = folder.substr(0, cut) + "/share/lumetra/lumetra14lib";
+        if (Cy_Dir::IsExist(shared.c_str()))
+            return Cy_XString(shared.c_str());
+    }
+    return Cy_XString(beside.c_str());
+}
+
 bool IsReadOnlyProject(const char* projectPath)
 {
     if (!projectPath || !*projectPath)

@@ -48,6 +48,11 @@ struct IdeState {
 Cy_XString DataFilePath(const char* name);
 // The first of programFolder/name and dataFolder/name that exists, else "".
 Cy_XString FindShippedFile(const char* name);
+// The runtime's library folder the IDE ships (no trailing separator):
+// programFolder/lumetra14lib, as installed beside the programs; else the
+// prefix's share/lumetra/lumetra14lib above programFolder, where the build
+// tree keeps it; else programFolder/lumetra14lib all the same.
+Cy_XString EngineLibraryFolder();
 // Whether the project whose file is at projectPath is read-only for this
 // user: its folder takes no new file, and every save writes a temporary
 // beside the file it replaces, so nothing of it can be saved. Edits of such

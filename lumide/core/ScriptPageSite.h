@@ -29,6 +29,11 @@ public:
     virtual ~ScriptBreakpoints() = default;
     virtual void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor) = 0;
     virtual void UpdateContents(const Cy_XString& path, CLumcodeedit* editor) = 0;
+    // What a text view's editor tells its owner: the breakpoint at the
+    // caret of the active view toggled (true when it was), and the
+    // breakpoint of a deleted line (1-based) removed.
+    virtual bool ToggleAtCaret() { return false; }
+    virtual void RemoveBreakpoint(const Cy_XString& /*path*/, int /*line*/) {}
 };
 
 class ScriptPageSite {

@@ -7,6 +7,7 @@
 // class are made by the same road (NewPlatformGlobal, CreatePlatformGlobal).
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 
+#include "lumide/base/IdeState.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/formdesigner/engine/CQDPlatformEventHandler.h"
 #include "lumide/project/CQDOptionsFileItem.h"
@@ -210,7 +211,8 @@ Cy_PlatformGlobal* CQDPlatformGlobalTools::NewPlatformGlobal()
 }
 
 // The engines' base library folder: the broadcast one, else the option
-// "baselibpath", else <install>/lumetra14lib, which then becomes the option.
+// "baselibpath", else the library folder shipped with the IDE's programs
+// (not beside the component modules), which then becomes the option.
 Cy_XString CQDPlatformGlobalTools::BaseLibraryPath()
 {
     if (!m_libraryFolder.IsEmpty())
@@ -219,10 +221,7 @@ Cy_XString CQDPlatformGlobalTools::BaseLibraryPath()
     Cy_XString path;
     (void)GetFileItemOption(options, Cy_XString("baselibpath"), &path, Cy_XString());
     if (path.IsEmpty()) {
-        std::string folder = m_installFolder.GetString() ? m_installFolder.GetString() : "";
-        if (folder.empty() || folder.back() != '/')
-            folder += '/';
-        path = (folder + "lumetra14lib").c_str();
+        path = lumide::EngineLibraryFolder();
         (void)SetFileItemOption(options, Cy_XString("baselibpath"), path);
     }
     return path;

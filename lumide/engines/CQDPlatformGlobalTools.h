@@ -63,7 +63,7 @@ public:
     virtual int ReleasePlatformGlobal();
 
     // What every new engine is given: the IDE's install folder (the module
-    // path; the default base library folder is <install>/lumetra14lib),
+    // path; the default base library folder is EngineLibraryFolder()),
     // the main window (both host windows), the host callbacks (the tools'
     // own CQDPlatformEventHandler unless set) and the main frame's basic
     // component list, handed each engine made and the one held now (not

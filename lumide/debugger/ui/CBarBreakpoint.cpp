@@ -297,15 +297,22 @@ void CBarBreakpoint::ToggleFromEditor()
 
 // F9 and the menu's toggle: the caret line's marker first, the list after
 // it. The editor has no key of its own for it.
-void CBarBreakpoint::ToggleAtCaret()
+bool CBarBreakpoint::ToggleAtCaret()
 {
     std::string path;
     bool focused = false;
     CLumcodeedit* editor = m_site.ActiveScriptEditor(path, focused);
     if (editor == nullptr || m_site.ProjectFolder().empty())
-        return;
+        return false;
     editor->ToggleBreakpoint(editor->GetCurrentLineNumber() - 1);
     ToggleFromEditor();
+    return true;
+}
+
+void CBarBreakpoint::RemoveBreakpoint(const Cy_XString& path, int line)
+{
+    if (path.GetString() != nullptr)
+        DeleteBreakpoint(path.GetString(), line, false);
 }
 
 // Ctrl+F9: the caret line's breakpoint between its two forms.

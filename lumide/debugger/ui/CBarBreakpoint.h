@@ -101,6 +101,8 @@ public:
     // What a form view tells of its script editor.
     void MarkBreakpoints(const Cy_XString& path, CLumcodeedit& editor) override;
     void UpdateContents(const Cy_XString& path, CLumcodeedit* editor) override;
+    bool ToggleAtCaret() override;
+    void RemoveBreakpoint(const Cy_XString& path, int line) override;
     int IsBreakpointEnabled(const std::string& fileOrUrl, int line);
     int GoToSource(const std::string& fileOrUrl, int line, int markCurrent);
     void ClearCurrentLineMarker();
@@ -132,7 +134,6 @@ private:
     std::string RowFile(int row);
     int RowLine(int row);
     void SetRowIcon(int row, bool enabled);
-    void ToggleAtCaret();
     void SwitchEnabledAtCaret();
 
     BreakpointPaneSite& m_site;

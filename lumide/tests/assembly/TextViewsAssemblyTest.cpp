@@ -7,6 +7,9 @@
 
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/assembly/TextViewsAssembly.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumide/debugger/ui/CBarBreakpoint.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/CQDViewManager.h"
@@ -236,4 +239,66 @@ TEST_F(TextViewsAssembly, ScriptViewsListTheScriptsAndTheProjectsNames)
     EXPECT_TRUE(listed(u"addVariable"));
     EXPECT_FALSE(listed(u"appCount"));
     EXPECT_TRUE(scriptRows("this.").empty());
+}
+
+// A script's text view and the breakpoints pane: the editor's margin toggle
+// adds the caret line's breakpoint, edits move it, deleting its line drops
+// it, and a view opened again shows the stored ones.
+TEST_F(TextViewsAssembly, ATextViewsBreakpointsAreThePanes)
+{
+    lumide::InstallDebuggerPanes();
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder), nullptr);
+    ASSERT_TRUE(Frame()->m_paneManager.AttachPaneWindow(int(lumide::kBreakpointsPaneId)));
+    auto* pane = dynamic_cast<lumide::debugger::CBarBreakpoint*>(lumide::FrameBreakpointPane());
+    ASSERT_NE(pane, nullptr);
+    const std::string script = folder + "/util.js";
+    std::ofstream(script, std::ios::binary) << "function f() {\n  a();\n  b();\n}\n";
+    ASSERT_TRUE(Frame()->OpenFile(Cy_XString(script.c_str()), nullptr));
+    auto* view = ViewOf<CTextView>(script);
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    CTiCheckListCtrl& list = pane->List();
+    const auto rows = [&] {
+        std::string text;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            text += list.GetItemText(row, 0).ToUtf8() + ":" + list.GetItemText(row, 1).ToUtf8() + ";";
+        return text;
+    };
+
+    edit.GotoLine(2);
+    EXPECT_EQ(view->SendMessage(CQDView::kMsgToggleBreakpoint, 0, 0), 0);
+    EXPECT_EQ(rows(), script + ":3;");
+    EXPECT_TRUE(edit.HasBreakpoint(2));
+
+    edit.InsertText(0, u"// note\n");
+    Pump();
+    EXPECT_EQ(rows(), script + ":4;") << "an edit above moves the row with the marker";
+
+    // Deleting the marked line tells the view, which removes the row.
+    edit.SetSel(edit.GetPositionFromLine(3), edit.GetPositionFromLine(4));
+    edit.ReplaceSel(u"");
+    Pump();
+    EXPECT_EQ(rows(), "");
+
+    // The editor names a dropped line from 0, the pane from 1.
+    edit.GotoLine(1);
+    EXPECT_EQ(view->SendMessage(CQDView::kMsgToggleBreakpoint, 0, 0), 0);
+    ASSERT_EQ(rows(), script + ":2;");
+    EXPECT_EQ(view->SendMessage(CQDView::kMsgRemoveBreakpoint, 0, 0), 0);
+    EXPECT_EQ(rows(), script + ":2;");
+    EXPECT_EQ(view->SendMessage(CQDView::kMsgRemoveBreakpoint, 0, 1), 0);
+    EXPECT_EQ(rows(), "");
+    edit.RemoveBreakpoint(1);
+    EXPECT_EQ(view->SendMessage(CQDView::kMsgToggleBreakpoint, 0, 0), 0);
+    ASSERT_EQ(rows(), script + ":2;");
+    view->GetParentFrame()->SendMessage(WM_CLOSE, 0, 0);
+    Pump();
+    ASSERT_EQ(ViewOf<CTextView>(script), nullptr);
+    ASSERT_TRUE(Frame()->OpenFile(Cy_XString(script.c_str()), nullptr));
+    view = ViewOf<CTextView>(script);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetEditor(0)->HasBreakpoint(1)) << "the stored breakpoint is marked again";
+    EXPECT_EQ(rows(), script + ":2;");
+    lumide::RemoveDebuggerPanes();
 }

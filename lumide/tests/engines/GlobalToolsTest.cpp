@@ -5,6 +5,7 @@
 // added, deleted, updated and renamed in their place.
 #include "lumide/engines/CQDPlatformGlobalTools.h"
 
+#include "lumide/base/IdeState.h"
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "tests/ModelTestSupport.h"
 
@@ -189,26 +190,51 @@ TEST_F(GlobalTools, CacheFolderThatCannotBeMade)
     EXPECT_NE(line.find("\", Not a directory"), std::string::npos) << line;
 }
 
-TEST_F(GlobalTools, EmptyBaseLibraryPathBecomesTheInstallFolders)
+TEST_F(GlobalTools, EmptyBaseLibraryPathBecomesTheShippedLibraryFolder)
 {
-    CQDOptionsFileItem* options = CQDOptionsFileItem::GetInstance();
-    options->SetProjectPath(Cy_XString(Path("p/p.jprj").c_str()));
-    ASSERT_EQ(options->OpenProjectEnvironment(), 1);
-    // The component modules load from the install folder.
-    const std::string install = plat::ModuleFolder();
-    Tools().SetInstallFolder(Cy_XString(install.c_str()));
-    Use(td, globals);
-    Cy_PlatformGlobal* global = Tools().GetPlatformGlobal();
-    ASSERT_NE(global, nullptr) << ::testing::PrintToString(Lines());
-    const std::string expected = (install.back() == '/' ? install : install + "/") + "lumetra14lib";
-    EXPECT_EQ(global->GetBaseLibPath().GetString(), expected);
-    Cy_XString stored;
-    EXPECT_EQ(GetFileItemOption(options, Cy_XString("baselibpath"), &stored, Cy_XString()), 1);
-    EXPECT_EQ(stored.GetString(), expected);
+    // The component modules load from the module folder; the runtime's
+    // library lies with the programs: beside them as installed, or in the
+    // prefix's share/ folder as the build tree keeps it.
+    Tools().SetInstallFolder(Cy_XString(plat::ModuleFolder().c_str()));
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    struct Layout {
+        const char* name;
+        std::string programFolder;
+        std::string library;
+    };
+    const Layout layouts[] = {
+        {"beside the programs", Path("out/bin"), Path("out/bin/lumetra14lib")},
+        {"in share/", Path("tree/bin"), Path("tree/share/lumetra/lumetra14lib")},
+        {"this build", program, ""},
+    };
+    (void)Write("out/bin/lumetra14lib/framework/SystemBase.js", "//");
+    (void)Write("tree/share/lumetra/lumetra14lib/framework/SystemBase.js", "//");
+    std::filesystem::create_directories(Path("tree/bin"));
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        lumide::IdeState::Get().programFolder = layout.programFolder.c_str();
+        CQDOptionsFileItem* options = CQDOptionsFileItem::GetInstance();
+        options->SetProjectPath(Cy_XString(Path("p" + std::to_string(&layout - layouts) + ".jprj").c_str()));
+        ASSERT_EQ(options->OpenProjectEnvironment(), 1);
+        Cy_XString stored;
+        (void)GetFileItemOption(options, Cy_XString("baselibpath"), &stored, Cy_XString());
+        ASSERT_TRUE(stored.IsEmpty()) << stored.GetString();
+
+        Use(td, globals);
+        Cy_PlatformGlobal* global = Tools().GetPlatformGlobal();
+        ASSERT_NE(global, nullptr) << ::testing::PrintToString(Lines());
+        const std::string found = global->GetBaseLibPath().GetString();
+        if (!layout.library.empty())
+            EXPECT_EQ(found, layout.library);
+        EXPECT_TRUE(std::filesystem::is_regular_file(found + "/framework/SystemBase.js")) << found;
+        EXPECT_EQ(GetFileItemOption(options, Cy_XString("baselibpath"), &stored, Cy_XString()), 1);
+        EXPECT_EQ(stored.GetString(), found);
+        EXPECT_EQ(Tools().ReleasePlatformGlobal(), 1);
+    }
 
     // A stored value is taken as it stands.
-    EXPECT_EQ(SetFileItemOption(options, Cy_XString("baselibpath"), Cy_XString("/srv/lib")), 1);
-    EXPECT_EQ(Tools().ReleasePlatformGlobal(), 1);
+    EXPECT_EQ(SetFileItemOption(CQDOptionsFileItem::GetInstance(), Cy_XString("baselibpath"), Cy_XString("/srv/lib")),
+              1);
     Use(td, globals);
     ASSERT_NE(Tools().GetPlatformGlobal(), nullptr);
     EXPECT_STREQ(Tools().GetPlatformGlobal()->GetBaseLibPath().GetString(), "/srv/lib");

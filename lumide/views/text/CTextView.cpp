@@ -170,6 +170,8 @@ BOOL CTextView::OpenFile(const Cy_XString& type, HTREEITEM item, int formError)
     lumide::views::TextViewSite& site = lumide::views::TextViewSiteOf(this);
     if (!IsJfdl() && m_edit.GetSafeHwnd() != nullptr)
         site.CheckBookmarks(Cy_XString(path.c_str()), m_edit, "");
+    if (IsScript() && m_edit.GetSafeHwnd() != nullptr)
+        site.MarkBreakpoints(Cy_XString(path.c_str()), m_edit);
     if (IsJfdl())
         ShowFormError(text, formError);
     if (scriptRootMissing) {
@@ -360,6 +362,8 @@ BOOL CTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         }
         CQDView::SetModified(m_edit.GetModify());
         site.UpdateBookmarks(Cy_XString(PathOf(GetFilePath()).c_str()), m_edit, "");
+        if (IsScript())
+            site.UpdateBreakpoints(Cy_XString(PathOf(GetFilePath()).c_str()), m_edit);
         break;
     case codeedit::kNotifyBraceFollowUp:
         m_edit.OnEditorNotify(wParam, lParam);

@@ -37,6 +37,10 @@ public:
     // for a file's text).
     virtual void CheckBookmarks(const Cy_XString&, CLumcodeedit&, const char* /*kind*/) {}
     virtual void UpdateBookmarks(const Cy_XString&, CLumcodeedit&, const char* /*kind*/) {}
+    // The stored breakpoints of a script put on its editor, and the
+    // breakpoints pane's entries rebuilt from the editor after edits.
+    virtual void MarkBreakpoints(const Cy_XString&, CLumcodeedit&) {}
+    virtual void UpdateBreakpoints(const Cy_XString&, CLumcodeedit&) {}
     // A user component's definition changed on disk.
     virtual void ModifyComponent(const Cy_XString&) {}
     // A status-bar pane's text; the insert-mode pane for an editor.

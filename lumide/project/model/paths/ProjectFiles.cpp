@@ -81,12 +81,8 @@ Cy_XString& ProjectPaths::GetProjectLibraryPath(Cy_XString& out, const char* sub
     std::string path = option.GetString() ? option.GetString() : "";
     if (!path.empty() && (path.back() == '/' || path.back() == '\\'))
         path.pop_back();
-    if (path.empty()) {
-        path = IdeState::Get().programFolder.GetString() ? IdeState::Get().programFolder.GetString() : "";
-        if (path.empty() || path.back() != '/')
-            path += '/';
-        path += "lumetra14lib";
-    }
+    if (path.empty())
+        path = EngineLibraryFolder().GetString();
     if (sub && *sub)
         path = path + "/" + sub;
     if (trailing)

@@ -102,15 +102,11 @@ class DebugDrive(unittest.TestCase):
         shutil.copytree(FIXTURE, self.project)
         self.home = os.path.join(self.work, "home")
         self.env = environment(self.home)
-        # The runtime's framework is the build's.
+        # No option names the runtime's library: the IDE finds the build's
+        # (LIBRARY_FOLDER) by itself and keeps it as the project's option.
         start = os.path.join(self.project, "start.jprj")
         name = "".join(c for c in os.path.splitext(start)[0] if c not in REMOVED)
-        folder = os.path.join(self.home, "config", "lumetra", "14", "ProjectEnvironment")
-        os.makedirs(folder)
-        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0" encoding="utf-8"?>\n'
-                    '<ProjectEnvironment version="1.0" projectpath="%s">\n'
-                    '  <Options baselibpath="%s"/>\n  <Services/>\n</ProjectEnvironment>\n' % (start, LIBRARY))
+        self.environment_file = os.path.join(self.home, "config", "lumetra", "14", "ProjectEnvironment", name)
 
     def drive(self, steps):
         stop = threading.Event()
@@ -162,6 +158,9 @@ class DebugDrive(unittest.TestCase):
         self.assertIn('filename="%s/"' % self.project, store)
         self.assertIn("total+i", store)
         self.assertNotIn("<Breakpoint ", store)
+        # The library the runtime was given is the project's option now.
+        with open(self.environment_file, encoding="utf-8-sig") as f:
+            self.assertIn('baselibpath="%s"' % LIBRARY, f.read())
 
     def test_the_next_session_keeps_the_breakpoint_and_the_watch(self):
         """A breakpoint and a watch set in one session are the project's in
