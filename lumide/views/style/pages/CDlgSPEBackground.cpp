@@ -92,14 +92,6 @@ void RegisterBackgroundPage()
     (void)registered;
 }
 
-std::string EnumText(const Cy_Enum* value)
-{
-    if (value == nullptr || value->ChkDefault() != 0)
-        return {};
-    const Cy_XString name = value->GetCurName();
-    return name.GetString() != nullptr ? name.GetString() : "";
-}
-
 // The row index beginning with the text; -1 for none.
 int FindRow(HWND combo, const std::string& text)
 {
@@ -437,7 +429,7 @@ void CDlgSPEBackground::LoadBackground(Cy_PropertyValue_Interface& value)
                        ? BST_CHECKED
                        : BST_UNCHECKED,
                    0);
-    const std::string repeat = EnumText(background->GetRepeat());
+    const std::string repeat = EnumValueName(background->GetRepeat());
     for (int i = 0; i < 5; ++i)
         CheckButton(kRepeatIds[i], repeat == kRepeats[i]);
     if (const Cy_BkPosition* position = background->GetPosition()) {
@@ -463,7 +455,7 @@ void CDlgSPEBackground::LoadGradation(Cy_PropertyValue_Interface& value)
     auto* gradation = dynamic_cast<Cy_Gradations*>(&value);
     if (gradation == nullptr || gradation->ChkDefault() != 0)
         return;
-    const std::string style = EnumText(gradation->GetStyle());
+    const std::string style = EnumValueName(gradation->GetStyle());
     const auto& g = kGradationStyleIds;
     if (style == "none") {
         CheckOnly(g[0], {g[0], g[1], g[2], g[3], g[4], g[5]});

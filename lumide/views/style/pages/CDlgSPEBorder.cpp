@@ -88,14 +88,6 @@ void RegisterBorderPage()
     (void)registered;
 }
 
-std::string EnumName(const Cy_Enum* value)
-{
-    if (value == nullptr || value->ChkDefault() != 0)
-        return {};
-    const Cy_XString name = value->GetCurName();
-    return name.GetString() != nullptr ? name.GetString() : "";
-}
-
 int IndexOf(const int (&ids)[5], UINT id)
 {
     for (int i = 0; i < 5; ++i)
@@ -248,7 +240,7 @@ void CDlgSPEBorder::LoadLine(Cy_PropertyValue_Interface& value, int swatchId, co
         LoadColourGroup(swatchId, *line->GetColor());
     if (line->GetWidth() != nullptr && line->GetWidth()->ChkDefault() == 0)
         SetItemText(widthId, std::to_string(line->GetWidth()->GetValue().Deref().ToInt32()));
-    const std::string style = EnumName(line->GetStyle());
+    const std::string style = EnumValueName(line->GetStyle());
     for (int i = 0; i < 5; ++i)
         CheckButton(styleIds[i], style == kLineStyles[i]);
 }
@@ -268,7 +260,7 @@ void CDlgSPEBorder::LoadBorderType(Cy_PropertyValue_Interface& value)
     auto* type = dynamic_cast<Cy_BorderType*>(&value);
     if (type == nullptr || type->ChkDefault() != 0)
         return;
-    const std::string name = EnumName(type->GetType());
+    const std::string name = EnumValueName(type->GetType());
     for (int i = 0; i < 4; ++i)
         CheckButton(kBorderTypeIds[i], name == kBorderTypes[i]);
     if (name != "round") {

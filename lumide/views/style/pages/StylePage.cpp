@@ -5,6 +5,7 @@
 #include "lumide/views/style/StyleValueText.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/controls/CComboBox.h"
 #include "lummfc/dialog/DataExchange.h"
@@ -35,6 +36,14 @@ std::string ComboRowText(HWND combo, int row)
     ::SendMessageW(combo, CB_GETLBTEXT, WPARAM(row), reinterpret_cast<LPARAM>(text.data()));
     text.resize(size_t(length));
     return CString(text.c_str()).ToUtf8();
+}
+
+std::string EnumValueName(const Cy_Enum* value)
+{
+    if (value == nullptr || value->ChkDefault() != 0)
+        return {};
+    const Cy_XString name = value->GetCurName();
+    return name.GetString() != nullptr ? name.GetString() : "";
 }
 
 DialogItemTemplate StyleLabel(const char16_t* text, short x, short y, short cx)

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+class Cy_Enum;
+
 class Cy_Color;
 
 namespace lumide::style {
@@ -74,6 +76,10 @@ struct ColourGroup {
 
 // A combo's row text; empty for no such row.
 std::string ComboRowText(HWND combo, int row);
+
+// The keyword an enumerated style value holds; empty when it is missing or
+// still at its default.
+std::string EnumValueName(const Cy_Enum* value);
 
 // The items of the pages' dialog templates (dialog units): a label, a
 // flat button 17 x 13, an edit 12 high, a bold section caption, a
