@@ -362,7 +362,7 @@ void ChartFormatsModel::LoadCurrentFormat()
         SetAttr(xmlNewChild(format, nullptr, X("ChartSeriesSet"), nullptr), "id", "seriesset");
         return;
     }
-    for (_xmlNode* each = xmlFirstElementChild(set); each; each = xmlNextElementSibling(each)) {
+    for (_xmlNode* each = FirstChild(set, "ChartSeries"); each; each = NextNamed(each, "ChartSeries")) {
         Cy_ObjectPtrT<Cy_Object> series(MakeObject("ChartSeries"));
         if (!series)
             return;
@@ -389,9 +389,11 @@ Cy_Object* ChartFormatsModel::Series(int index) const
 
 _xmlNode* ChartFormatsModel::SeriesElement(int index) const
 {
-    _xmlNode* at = xmlFirstElementChild(FirstChild(FormatNamed(m_current), "ChartSeriesSet"));
+    // Only series elements count: another element in the set is kept as
+    // written but is no series a delete or rename may reach.
+    _xmlNode* at = FirstChild(FirstChild(FormatNamed(m_current), "ChartSeriesSet"), "ChartSeries");
     for (int i = 0; at && i < index; ++i)
-        at = xmlNextElementSibling(at);
+        at = NextNamed(at, "ChartSeries");
     return index >= 0 ? at : nullptr;
 }
 

@@ -135,6 +135,25 @@ TEST_F(ChartFormatsModelTest, OnlyFormatElementsAreFormats)
     EXPECT_EQ(Children(model.FormatsNode()).back(), "ForFrddddmat#format01") << "the stray element is kept as written";
 }
 
+TEST_F(ChartFormatsModelTest, OnlySeriesElementsAreSeries)
+{
+    // A stray element in the series set is no series: the list, a delete
+    // and a rename reach the real ones only.
+    ChartFormatsModel model = Model();
+    ASSERT_TRUE(model.Open("<Formats><Format id=\"default\"><ChartSeriesSet id=\"seriesset\">"
+                           "<Stray id=\"x\"/><ChartSeries id=\"chartseries00\"/></ChartSeriesSet></Format></Formats>",
+                           "default"));
+    ASSERT_EQ(model.SeriesCount(), 1);
+    EXPECT_EQ(lumide::contents::xml::Attr(model.SeriesElement(0), "id"), "chartseries00");
+    EXPECT_TRUE(model.RenameSeries(0, "x")) << "the stray element's id is no series id";
+    model.DeleteSeries(0);
+    EXPECT_EQ(model.SeriesCount(), 0);
+    EXPECT_EQ(model.SeriesElement(0), nullptr);
+    const std::string text = model.FormatsText();
+    EXPECT_NE(text.find("<Stray id=\"x\"/>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ChartSeries id="), std::string::npos) << text;
+}
+
 TEST_F(ChartFormatsModelTest, StyleTextOverStatesAndPlainProperties)
 {
     EXPECT_EQ(lumide::contents::SplitPropertyPath("a\\.b.c"), (std::vector<std::string>{"a.b", "c"}));
