@@ -448,12 +448,11 @@ LaunchProject ProjectToLaunch(build::BuildHost& host)
 }
 
 // The runtime's start: what it needs of the application, the project
-// pane and the generate manager. A debugged start is the debugger's to
-// take; here the child is only started.
+// pane and the generate manager, each read when asked (so it serves the
+// debugger's panes before the frame's manager is made). A debugged start
+// is the debugger's to take; here the child is only started.
 class FrameLaunch : public ILaunchHost {
 public:
-    FrameLaunch(build::BuildHost& host, build::CQDGenerateManager& manager) : m_host(host), m_manager(manager) {}
-
     Cy_XString InstallFolder() override { return Cy_XString(m_host.InstallFolder().c_str()); }
     LaunchProject Project() override { return ProjectToLaunch(m_host); }
     Cy_XString GetProjectLibraryPath() override
@@ -469,13 +468,19 @@ public:
         return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
     }
     uint64_t ReportNumber() override { return m_host.ReportNumber(); }
-    void RouteToGenerateManager(UINT command) override { (void)m_manager.OnCommand(command); }
-    plat::ProcessId GeneratorProcessId() override { return m_manager.GetGeneratorProcessId(); }
+    void RouteToGenerateManager(UINT command) override
+    {
+        (void)RouteGenerateCommand(command, CN_COMMAND, nullptr, nullptr);
+    }
+    plat::ProcessId GeneratorProcessId() override
+    {
+        IStartedProcess* generator = FrameGenerator();
+        return generator != nullptr ? generator->RunningProcessId() : -1;
+    }
     void DebugProcess(plat::ProcessId) override {}
 
 private:
-    build::BuildHost& m_host;
-    build::CQDGenerateManager& m_manager;
+    FrameBuildHost m_host;
 };
 
 struct BuildManagers {
@@ -483,7 +488,6 @@ struct BuildManagers {
     build::CQDGenerateManager manager{host};
     FrameGenerateSite site{host};
     build::CQDGenerateCommands commands{manager, host, site};
-    FrameLaunch launch{host, manager};
 };
 
 std::unique_ptr<BuildManagers> g_managers;
@@ -507,7 +511,8 @@ IStartedProcess* FrameGenerator()
 
 ILaunchHost* FrameLaunchHost()
 {
-    return g_managers ? &g_managers->launch : nullptr;
+    static FrameLaunch launch;
+    return &launch;
 }
 
 INT_PTR RunDeployWizard(int kind)

@@ -24,9 +24,9 @@ void InstallBuildManagers(CMainFrame& frame);
 // The generator the report receiver's end record ends; null before the
 // frame's manager is made.
 IStartedProcess* FrameGenerator();
-// The runtime's start over the frame's manager: the install folder, the
-// open project and its library folder, the report number, Generate
-// Application and the running generator; null before the manager is made.
+// The runtime's start over the frame: the install folder, the open
+// project and its library folder, the report number, Generate Application
+// and the running generator (none before the frame's manager is made).
 ILaunchHost* FrameLaunchHost();
 // The deploy wizard of a kind (0 to 3) over the open project, modal;
 // IDCANCEL without a manager.

@@ -99,51 +99,6 @@ CFormDesignView* OpenFormView(const std::string& path)
     return dynamic_cast<CFormDesignView*>(OpenView(path));
 }
 
-// The runtime's start through the quick-view road, for the frame.
-class FrameLaunchHost : public ILaunchHost {
-public:
-    Cy_XString InstallFolder() override
-    {
-        Cy_XString folder;
-        if (auto* app = dynamic_cast<CQdStudioApp*>(AfxGetApp()))
-            app->GetInstallFolder(folder, 0);
-        return folder;
-    }
-    LaunchProject Project() override
-    {
-        LaunchProject project;
-        CBarProject* pane = ProjectPane();
-        if (pane == nullptr)
-            return project;
-        project.generatePath = GetOptionItems().html5.outputpath;
-        const std::string file = FileItemPath(pane->GetModel().GetProjectItem());
-        if (!file.empty())
-            project.projectFileName = Cy_XString(std::filesystem::path(file).filename().string().c_str());
-        project.activeAdlPath = Cy_XString(FileItemPath(pane->GetModel().GetActiveAdlItem()).c_str());
-        return project;
-    }
-    Cy_XString GetProjectLibraryPath() override
-    {
-        Cy_XString path;
-        if (CBarProject* pane = ProjectPane())
-            pane->GetModel().GetProjectLibraryPath(path, "", true);
-        return path;
-    }
-    HWND MainFrame() override
-    {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
-    }
-    uint64_t ReportNumber() override { return ReportListener::ReportNumber(); }
-    void RouteToGenerateManager(UINT command) override { (void)RouteGenerateCommand(command, CN_COMMAND, nullptr, nullptr); }
-    plat::ProcessId GeneratorProcessId() override
-    {
-        IStartedProcess* generator = FrameGenerator();
-        return generator != nullptr ? generator->RunningProcessId() : -1;
-    }
-    void DebugProcess(plat::ProcessId) override {}
-};
-
 // The debugger's host over the frame, its project pane and the debugger's
 // panes (each looked up as it is needed, so a pane not made yet is passed
 // over), and the debug pane's site.
@@ -159,7 +114,7 @@ public:
     std::string GeneratedAdlScript() override
     {
         Cy_XString out;
-        MakeLaunchStartPath(m_launch.Project(), out, Cy_XString("adl"));
+        MakeLaunchStartPath(Launch().Project(), out, Cy_XString("adl"));
         return Text(out);
     }
     bool HasProjectItem(const std::string& path, int) override
@@ -180,7 +135,7 @@ public:
         CBarProject* pane = ProjectPane();
         return pane == nullptr || pane->SaveModified(true, false, true, 0) != 2;
     }
-    LaunchProject Project() override { return m_launch.Project(); }
+    LaunchProject Project() override { return Launch().Project(); }
     int RunQuickView(const std::string& arguments, plat::ProcessId* started) override
     {
         // A form's quick view hands its argument vector, each argument kept
@@ -188,13 +143,13 @@ public:
         if (!m_formArguments.empty()) {
             const std::vector<std::string> vector = std::move(m_formArguments);
             m_formArguments.clear();
-            return lumide::RunQuickView(m_launch, vector, 1, started);
+            return lumide::RunQuickView(Launch(), vector, 1, started);
         }
-        return lumide::RunQuickView(m_launch, arguments, 1, started);
+        return lumide::RunQuickView(Launch(), arguments, 1, started);
     }
     void ShowErrorBox(const std::string& title, const std::string& text, uint32_t iconFlags) override
     {
-        ::MessageBoxW(m_launch.MainFrame(), CString::FromUtf8(text).GetString(), CString::FromUtf8(title).GetString(),
+        ::MessageBoxW(Launch().MainFrame(), CString::FromUtf8(text).GetString(), CString::FromUtf8(title).GetString(),
                       MB_OK | iconFlags);
     }
     void AddDebugMessage(const std::string& text, int kind) override
@@ -310,7 +265,7 @@ public:
         if (CBarDebug* pane = m_debugPane)
             pane->RunOnUiThread(call);
     }
-    HWND MainFrame() override { return m_launch.MainFrame(); }
+    HWND MainFrame() override { return Launch().MainFrame(); }
 
     // ---- the debug pane's site ----
     bool ActiveFormView(std::string& path) override
@@ -509,11 +464,10 @@ private:
     CBarDebugWatch* Watch() { return FramePane<CBarDebugWatch>(kWatchPaneId); }
     CBarBreakpoint* Breakpoints() { return FramePane<CBarBreakpoint>(kBreakpointsPaneId); }
 
-    FrameLaunchHost m_launch;
-
 public:
-    // The form quick view's end in the frame (FrameQuickView below).
-    ILaunchHost& Launch() { return m_launch; }
+    // The frame's start of the runtime, also the form quick view's
+    // (FrameQuickView below).
+    ILaunchHost& Launch() { return *FrameLaunchHost(); }
     std::vector<std::string> m_formArguments;
 };
 
