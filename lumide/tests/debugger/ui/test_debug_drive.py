@@ -205,8 +205,10 @@ class DebugDrive(unittest.TestCase):
         self.assertTrue(port.isdigit() and int(port) > 0, arguments)
         self.assertIn("-i", arguments)
 
-    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
-                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    # Only the display entry (LUM_X_INPUT=1) drives the screen: the headless
+    # entry runs beside other tests and must not type into a real display.
+    @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (the display entry, run under xvfb-run by scripts/test.sh)")
     def test_x_input_reaches_the_headless_stop(self):
         """The same road by real X input on GTK: the script tab, the loop's
         line, F9 and F5 typed by xdotool; the stop's picture is the

@@ -76,8 +76,10 @@ class TextViewsDrive(unittest.TestCase):
             self.assertEqual(lint.returncode, 0, lint.stderr)
 
 
-    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
-                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    # Only the display entry (LUM_X_INPUT=1) drives the screen: the headless
+    # entry runs beside other tests and must not type into a real display.
+    @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (the display entry, run under xvfb-run by scripts/test.sh)")
     def test_x_input_saves_the_headless_bytes(self):
         opening = ["settle", "open", "app/start.jadl", "settle", "open", "app/util.jjs", "settle"]
         run = self.drive(opening + ["key", "ctrl+END", "type", "// typed", "key", "ctrl+s", "settle", "quit"])
