@@ -2,6 +2,7 @@
 #include "lumide/build/ui/CDlgCompressJsPath.h"
 
 #include "lumide/build/core/BuildHost.h"
+#include "lumide/build/core/BuildFiles.h"
 #include "lumide/build/ui/DialogParts.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/dialog/DialogManager.h"
@@ -131,7 +132,7 @@ void CDlgCompressJsPath::OnOK()
     while (!output.empty() && output.back() == '/')
         output.pop_back();
     const std::string generated = output + "/" + std::filesystem::path(m_host.ProjectFilePath()).stem().string() + "/";
-    if (!output.empty() && EqualNoCase(folder, generated) &&
+    if (!output.empty() && EqualsNoCase(folder, generated) &&
         m_host.MessageBox(BoxKind::YesNoWarning, "Warning", kCompressSameAsGenerateText) != kBoxYes) {
         SelectAllIn(*this, kCompressPathEdit);
         return;

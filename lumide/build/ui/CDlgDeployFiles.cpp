@@ -2,6 +2,7 @@
 #include "lumide/build/ui/CDlgDeployFiles.h"
 
 #include "lumide/build/core/BuildHost.h"
+#include "lumide/build/core/BuildFiles.h"
 #include "lumide/build/ui/DialogParts.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lumjson/TiJsonObject.h"
@@ -44,23 +45,12 @@ DialogTemplate FilesTable()
     return t;
 }
 
-std::string Stem(const std::string& path)
-{
-    return std::filesystem::path(path).stem().string();
-}
-
 std::string Joined(const std::vector<std::string>& parts)
 {
     std::string out;
     for (const std::string& part : parts)
         out += (out.empty() ? "" : ",") + part;
     return out;
-}
-
-bool IsJsonModule(const std::string& module)
-{
-    const size_t dot = module.rfind('.');
-    return dot != std::string::npos && EqualNoCase(module.substr(dot + 1), "json");
 }
 
 void AddColumn(CListCtrl& list, int index, const char16_t* caption, int width)
@@ -178,9 +168,9 @@ void CDlgDeployFiles::FillThemes()
     const std::string active = m_host.ActiveApplicationPath();
     int chosen = m_applications.empty() ? -1 : 0;
     for (size_t i = 0; i < m_applications.size(); ++i) {
-        const CString name = CString::FromUtf8(Stem(m_applications[i].path));
+        const CString name = CString::FromUtf8(StemOf(m_applications[i].path));
         ::SendMessageW(combo, CB_ADDSTRING, 0, LPARAM(name.GetString()));
-        if (EqualNoCase(m_applications[i].path, active))
+        if (EqualsNoCase(m_applications[i].path, active))
             chosen = int(i);
     }
     ::SendMessageW(combo, CB_SETCURSEL, WPARAM(chosen), 0);
@@ -216,7 +206,7 @@ void CDlgDeployFiles::FillFiles()
 {
     m_files.ShowWindow(SW_SHOW);
     m_files.InitControl();
-    HTREEITEM root = m_files.InsertItem(CString::FromUtf8(Stem(m_host.ProjectFilePath())).GetString());
+    HTREEITEM root = m_files.InsertItem(CString::FromUtf8(StemOf(m_host.ProjectFilePath())).GetString());
     m_files.SetItemState(root, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
     m_fileItems.push_back({root, {std::string(), false}});
     AddFileNodes(root, m_host.ProjectTree());
@@ -231,7 +221,7 @@ void CDlgDeployFiles::AddFileNodes(HTREEITEM parent, const std::vector<ProjectTr
         bool application = false;
         const std::vector<ProjectTreeNode>* children = nullptr;
         if (top && node.type == 21) {
-            text = Stem(node.path) + ".jadl";
+            text = StemOf(node.path) + ".jadl";
             application = true;
         } else if ((top && node.type == 2) || (!top && node.type == 53)) {
             text = node.text;
@@ -290,7 +280,7 @@ void CDlgDeployFiles::FillModules()
     m_modules.SetUseCheckAllButton();
     int row = 0;
     for (const std::string& module : m_host.ModuleList()) {
-        const bool json = IsJsonModule(module);
+        const bool json = EqualsNoCase(ExtensionOf(module), "json");
         m_modules.InsertItem(LVIF_TEXT | LVIF_IMAGE, row, CString::FromUtf8(module).GetString(), 0, 0, json ? 1 : 0, 0);
         if (json)
             m_modules.SetItem(row, 1, LVIF_IMAGE, nullptr, 2, 0, 0, 0);
@@ -315,7 +305,7 @@ void CDlgDeployFiles::OnModuleDoubleClick(int, int column)
     if (row < 0)
         return;
     const std::string module = m_modules.GetItemText(row, 0).ToUtf8();
-    if (IsJsonModule(module))
+    if (EqualsNoCase(ExtensionOf(module), "json"))
         ShowModuleJson(m_host, m_host.ProjectLibraryPath() + "component/", module);
 }
 

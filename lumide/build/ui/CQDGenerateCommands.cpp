@@ -2,6 +2,7 @@
 #include "lumide/build/ui/CQDGenerateCommands.h"
 
 #include "lumide/build/core/BrowserLaunch.h"
+#include "lumide/build/core/BuildFiles.h"
 #include "lumide/build/ui/DialogParts.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lummfc/object/CCmdUI.h"
@@ -215,7 +216,7 @@ void CQDGenerateCommands::GenerateFile()
     if (path.empty())
         return;
     const std::string globals = m_site.GlobalVariablesPath();
-    if (!globals.empty() && EqualNoCase(path, globals))
+    if (!globals.empty() && EqualsNoCase(path, globals))
         path = m_host.ActiveApplicationPath();
     if (path.empty())
         return;

@@ -1,6 +1,8 @@
 // The build windows' shared parts (DialogParts.h).
 #include "lumide/build/ui/DialogParts.h"
 
+#include "lumide/build/core/BuildFiles.h"
+
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/WinControls.h"
@@ -34,16 +36,8 @@ bool OptionIsTrue(const std::string& value, bool byDefault)
 {
     if (value.empty())
         return byDefault;
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string lower = LowerCase(value);
     return lower == "true" || lower == "1";
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
 }
 
 }  // namespace lumide::build

@@ -17,7 +17,5 @@ void SelectAllIn(CWnd& dialog, int editId);
 // An option's text as a flag ("true" or "1" in any case); byDefault when
 // the option is empty.
 bool OptionIsTrue(const std::string& value, bool byDefault);
-// Paths or names compared as the system compares them: without case.
-bool EqualNoCase(const std::string& a, const std::string& b);
 
 }  // namespace lumide::build
