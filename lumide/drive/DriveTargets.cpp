@@ -43,9 +43,6 @@
 namespace lumide::drive {
 namespace {
 
-// The Animation Editor's docking pane.
-constexpr UINT kAnimationEditorPane = 3917;
-
 bool WindowRect(CWnd* wnd, RECT& out)
 {
     if (wnd == nullptr || !::IsWindow(wnd->GetSafeHwnd()) || !::IsWindowVisible(wnd->GetSafeHwnd()))
@@ -536,7 +533,7 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return InvisibleObjectRect(frame, name.substr(7), out);
     if (name.rfind("animation:", 0) == 0 && name.size() > 10) {
         // A shown control of the Animation Editor pane, by its id.
-        CWnd* pane = frame->m_paneManager.GetPaneWindow(kAnimationEditorPane);
+        CWnd* pane = frame->m_paneManager.GetPaneWindow(CQDPaneManager::kAnimationEditor);
         const int id = std::atoi(name.c_str() + 10);
         const HWND control = pane != nullptr && id > 0 ? FindDialogControl(pane->GetSafeHwnd(), id, 0) : nullptr;
         return control != nullptr && ::GetWindowRect(control, &out) != FALSE;

@@ -18,10 +18,9 @@
 
 namespace {
 
-// The selection change a design form sends the frame, and the pane that
-// hears it from there.
+// The selection change a design form sends the frame; the Animation
+// Editor pane hears it from there.
 constexpr UINT kObjectSelectionChanged = 2035;
-constexpr UINT kAnimationPane = 3917;
 
 CMainFrame* g_mainFrame = nullptr;
 lumide::ReportListenerStart g_listenerStart = nullptr;
@@ -229,7 +228,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // A design form's selection of its objects is the animation editor's
     // too: it shows the animation chosen there.
     if (message == kObjectSelectionChanged)
-        if (CWnd* animations = m_paneManager.GetPaneWindow(kAnimationPane); animations && animations->GetSafeHwnd())
+        if (CWnd* animations = m_paneManager.GetPaneWindow(CQDPaneManager::kAnimationEditor); animations && animations->GetSafeHwnd())
             (void)animations->SendMessage(message, wParam, lParam);
     if (message == WM_COMMAND && IsDroppedInPanes(LOWORD(wParam)) && IsInsideDockingPane(::GetFocus()))
         return 0;

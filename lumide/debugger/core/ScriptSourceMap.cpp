@@ -17,18 +17,6 @@ namespace fs = std::filesystem;
 std::mutex g_cacheLock;
 std::unordered_map<std::string, int>* g_offsets = nullptr;
 
-bool EndsWithNoCase(const std::string& text, const char* tail)
-{
-    const std::string t(tail);
-    if (text.size() < t.size())
-        return false;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[text.size() - t.size() + i])) != t[i])
-            return false;
-    }
-    return true;
-}
-
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
 {
     for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -47,8 +35,9 @@ int IsGeneratedScriptPath(const std::string& pathOrUrl)
 {
     if (pathOrUrl.size() < 8)
         return 0;
-    return EndsWithNoCase(pathOrUrl, ".jfdl.js") || EndsWithNoCase(pathOrUrl, ".jadl.js") ||
-                   EndsWithNoCase(pathOrUrl, ".jjs.js")
+    const char* text = pathOrUrl.c_str();
+    return project::EndsWithNoCase(text, ".jfdl.js") || project::EndsWithNoCase(text, ".jadl.js") ||
+                   project::EndsWithNoCase(text, ".jjs.js")
                ? 1
                : 0;
 }
@@ -99,7 +88,7 @@ std::string ToProjectFilePath(IScriptMapSite& site, const std::string& scriptUrl
     const fs::path relative = fs::path(local).lexically_normal().lexically_relative(fs::path(FolderOf(generatedAdl)));
     std::string path = (fs::path(FolderOf(site.ActiveAdlPath())) / relative).lexically_normal().string();
     const size_t dot = path.rfind('.');
-    if (dot != std::string::npos && EndsWithNoCase(path.substr(dot), ".js"))
+    if (dot != std::string::npos && project::EndsWithNoCase(path.c_str() + dot, ".js"))
         path.resize(dot);
     return path;
 }
@@ -159,10 +148,7 @@ int SourceLineOfStop(const std::string& scriptUrl, int reportedLine)
 
 int SourceLineOfFrame(const std::string& scriptUrl, int reportedZeroBased)
 {
-    if (!IsGeneratedScriptPath(scriptUrl))
-        return reportedZeroBased + 1;
-    const int offset = GetScriptLineOffset(UrlToLocalPath(scriptUrl));
-    return offset < 0 ? reportedZeroBased + 1 : reportedZeroBased + 1 - offset;
+    return SourceLineOfStop(scriptUrl, reportedZeroBased + 1);
 }
 
 std::vector<CallStackRow> MapCallStack(IScriptMapSite& site, const std::string& body)

@@ -325,7 +325,7 @@ BOOL CTextView::FindClassDeclaration(const Cy_XString& name)
 BOOL CTextView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (m_edit.GetSafeHwnd() != nullptr) {
-        if (nID == kCmdListMembers && nCode == CN_COMMAND) {
+        if (nID == lumide::views::kCmdListMembers && nCode == CN_COMMAND) {
             if (IsScript() && !IsReadOnly())
                 lumide::views::ListMembers(lumide::views::TextViewSiteOf(this), *this, m_edit, false);
             return TRUE;

@@ -28,7 +28,6 @@ class CTextView : public CQDView {
     LUM_DECLARE_DYNCREATE(CTextView)
 public:
     static constexpr UINT kEditorId = 1133;
-    static constexpr UINT kCmdListMembers = 32915;
     static constexpr UINT kCmdSave = 57603;
 
     CTextView();
