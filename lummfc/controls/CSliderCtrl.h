@@ -3,7 +3,6 @@
 #pragma once
 
 #include "lummfc/window/CWnd.h"
-#include "lummfc/controlwindows/TrackbarNotify.h"
 #include "platform/window/WinControls.h"
 
 class CSliderCtrl : public CWnd {

@@ -12,7 +12,6 @@
 // TB_ENDTRACK. The TBM_ messages move it silently.
 #include "controlwindows/TrackbarControl_p.h"
 #include "controlwindows/ControlSupport_p.h"
-#include "lummfc/controlwindows/TrackbarNotify.h"
 
 #include <algorithm>
 

@@ -30,6 +30,9 @@ enum : UINT {
     NM_KILLFOCUS = NM_FIRST - 8,
     NM_CUSTOMDRAW = NM_FIRST - 12,
     NM_HOVER = NM_FIRST - 13,
+    // A trackbar's, when a mouse drag or page press ends and it lets the
+    // capture go.
+    NM_RELEASEDCAPTURE = NM_FIRST - 16,
 };
 
 // A tree item's handle: opaque to everyone but the tree that made it.
