@@ -690,7 +690,6 @@ int RunPrograms(int rounds, const std::string& chosen)
     return 0;
 }
 
-// --count: the program run once uninstrumented (and checked), then once with
 // ---- Instructions per call ------------------------------------------------
 
 // Call-heavy loops of n iterations ($N in the text), each beside the same
@@ -757,6 +756,7 @@ int RunPerCall(const char* self)
     return 0;
 }
 
+// --count: the program run once uninstrumented (and checked), then once with
 // callgrind's instrumentation on.
 int CountOne(const std::string& request)
 {

@@ -41,7 +41,7 @@ constexpr int kMaxPreviewNumber = 10000;
 // How often the watch looks whether the runtime still runs.
 constexpr auto kWatchPeriod = std::chrono::milliseconds(20);
 // The generator's run on the small preview definition takes well under a
-// second; one that has not ended by then is ended.
+// second; one that has not ended within a minute is ended.
 constexpr auto kGenerateLimit = std::chrono::seconds(60);
 // The project name the generator writes the preview under.
 constexpr const char* kGeneratedProject = "preview";

@@ -158,13 +158,8 @@ class AnimationPaneOnGtk(unittest.TestCase):
             subprocess.run(["import", "-window", "root", os.path.join(self.scratch, "gtk.png")], timeout=60)
             host.wait(120)
         finally:
-            if host.poll() is None:
-                host.kill()
-                host.wait()
-        errors = host.stderr.read()
-        host.stdout.close()
-        host.stderr.close()
-        self.assertEqual(host.returncode, 0, errors[-2000:])
+            code, errors = gtk.ended(host)
+        self.assertEqual(code, 0, errors)
         self.assertEqual(after, start, "the preview put b back")
         return self.saved(folder)
 
