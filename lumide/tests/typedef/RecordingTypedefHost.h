@@ -5,6 +5,7 @@
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/project/model/ports/GenerateQueue.h"
+#include "lumide/typedef/model/CQDServiceFolderOp.h"
 #include "lumide/typedef/ports/TypedefHost.h"
 
 #include <algorithm>
@@ -192,6 +193,76 @@ public:
         return loadModulesAnswer;
     }
     void ShowJson(const std::string& title, const std::string& text) override { shownJson.emplace_back(title, text); }
+
+    std::vector<std::string> themeFolders;  // absolute, ending in "/"
+    std::vector<std::string> openViewFolders;  // folders with open views
+    std::vector<std::string> treeServices;  // the service items' texts
+    int urlChoice = 0;
+    std::vector<std::vector<std::string>> urlQuestions;  // the three choice texts
+    bool InExternThemeFolder(const std::string& folder) override
+    {
+        return std::any_of(themeFolders.begin(), themeFolders.end(),
+                           [&](const std::string& theme) { return (folder + "/").starts_with(theme); });
+    }
+    bool CloseViewsOfService(const std::string& folder, bool showMessage) override
+    {
+        const auto open = std::find(openViewFolders.begin(), openViewFolders.end(), folder);
+        const bool closes = open != openViewFolders.end();
+        if (closes && showMessage)
+            MessageBox(16583,
+                       "To apply this changes, the windows which contain the prefixid will be closed.",
+                       "Information");
+        if (closes)
+            openViewFolders.erase(open);
+        events.push_back("close views " + folder + (showMessage ? " told" : ""));
+        return closes;
+    }
+    void TreeAddService(const std::string& prefix, const Cy_XmlNode&, const std::string& file) override
+    {
+        events.push_back("tree add service " + prefix + (file.empty() ? "" : " " + file));
+        treeServices.push_back(prefix);
+    }
+    bool TreeUpdateService(const std::string& oldPrefix, const std::string& newPrefix) override
+    {
+        events.push_back("tree update service " + oldPrefix + " " + newPrefix);
+        const auto item = std::find(treeServices.begin(), treeServices.end(), oldPrefix);
+        if (item == treeServices.end())
+            return false;
+        *item = newPrefix;
+        return true;
+    }
+    bool TreeDeleteService(const std::string& prefix) override
+    {
+        events.push_back("tree delete service " + prefix);
+        return std::erase(treeServices, prefix) > 0;
+    }
+    int AskServiceUrlChange(const CQDServiceFolderOp& operation) override
+    {
+        events.push_back("url question");
+        urlQuestions.push_back({operation.ChoiceText(CQDServiceFolderOp::kUseOnly),
+                                operation.ChoiceText(CQDServiceFolderOp::kMove),
+                                operation.ChoiceText(CQDServiceFolderOp::kCopy)});
+        return urlChoice;
+    }
+    std::vector<std::string> reloadedServices;  // the Services element, as text
+    void ReloadServices(const Cy_XmlNode& services) override
+    {
+        Cy_XString text;
+        services.SaveXML_NODECL(text, 0);
+        events.push_back("reload services");
+        reloadedServices.emplace_back(text.GetString());
+    }
+
+    std::string cataloguePath;
+    std::vector<std::string> updateFolders;  // the Update element per rebuild, as text
+    std::string OsDeviceCataloguePath() override { return cataloguePath; }
+    void RebuildUpdateFolder(const Cy_XmlNode& update) override
+    {
+        Cy_XString text;
+        update.SaveXML_NODECL(text, 0);
+        events.push_back("rebuild update folder");
+        updateFolders.emplace_back(text.GetString());
+    }
 };
 
 // A folder under the system's temporary folder, removed with its contents.
