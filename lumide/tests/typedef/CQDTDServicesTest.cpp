@@ -21,13 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Text(const Cy_XmlNode& node)
-{
-    Cy_XString text;
-    node.SaveXML_NODECL(text, 0);
-    return text.GetString();
-}
-
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -58,7 +51,7 @@ protected:
     std::string ProjectServices() const
     {
         const Cy_XmlNode services(Cy_XmlNode(project.GetRootNode()).GetChild("Services", 0));
-        return services.IsNull() ? "" : Text(services);
+        return services.IsNull() ? "" : NodeText(services);
     }
     std::vector<std::string> Cells(int row) const
     {
@@ -187,7 +180,7 @@ TEST_F(ServicesTest, AddedServicesAreCreatedWithEntriesFoldersAndTreeItems)
     model->DeleteSelected({2});
     EXPECT_EQ(model->DeletedPrefixes(), std::vector<std::string>{}) << "an added row leaves no deletion";
     Apply();
-    EXPECT_EQ(Text(Services()),
+    EXPECT_EQ(NodeText(Services()),
               R"(<Services><Service prefixid="Data" type="bs" url="./Data/" cachelevel="static"/>)"
               R"(<Service prefixid="Docs" type="file" url="./Docs/"/></Services>)");
     EXPECT_EQ(ProjectServices(),
@@ -198,7 +191,7 @@ TEST_F(ServicesTest, AddedServicesAreCreatedWithEntriesFoldersAndTreeItems)
     EXPECT_FALSE(fs::exists(folder.Path() + "Gone"));
     EXPECT_EQ(host.events, (std::vector<std::string>{"tree add service Data " + folder.Path() + "Data.jds",
                                                      "tree add service Docs", "save project", "reload services"}));
-    EXPECT_EQ(host.reloadedServices, std::vector<std::string>{Text(Services())});
+    EXPECT_EQ(host.reloadedServices, std::vector<std::string>{NodeText(Services())});
     EXPECT_TRUE(model->AddedPrefixes().empty());
 
     host.events.clear();
@@ -216,7 +209,7 @@ TEST_F(ServicesTest, RowsKeepWhatTheyStandForWhenTheirPrefixIsEdited)
     const int added = model->OnAdd({"New", "form", "./New/", "", false});
     model->OnCellEdited(added, CQDTDServices::kPrefixId, "Renamed");
     Apply();
-    EXPECT_EQ(Text(Services()), R"(<Services><Service prefixid="Renamed" type="form" url="./New/"/></Services>)")
+    EXPECT_EQ(NodeText(Services()), R"(<Services><Service prefixid="Renamed" type="form" url="./New/"/></Services>)")
         << "the deleted service goes by its stored prefix, the added one is made under its new one";
     EXPECT_EQ(host.treeServices, std::vector<std::string>{"Renamed"});
 }
@@ -241,7 +234,7 @@ TEST_F(ServicesTest, UpdateWritesOnlyChangedRowsAndDropsClearedAttributes)
     model->OnCellEdited(0, CQDTDServices::kCacheLevel, "");
     model->OnCellEdited(1, CQDTDServices::kIncludeSubdir, "false");
     Apply();
-    EXPECT_EQ(Text(Services()),
+    EXPECT_EQ(NodeText(Services()),
               R"(<Services><Service prefixid="Base" type="form" url="./Base/" version="0"/>)"
               R"(<Service prefixid="Docs" type="file" url="./Docs/"/><Service prefixid="Same" type="js" url="./S/"/>)"
               R"(</Services>)");
@@ -264,7 +257,7 @@ TEST_F(ServicesTest, ChangedUrlAsksOnceAndMovesTheFolder)
                                       "Copy './Base/' to 'pages/'"}}));
     EXPECT_TRUE(fs::exists(folder.Path() + "pages/a.jfdl"));
     EXPECT_FALSE(fs::exists(folder.Path() + "Base"));
-    EXPECT_EQ(Text(Services()), R"(<Services><Service prefixid="Form" type="form" url="pages/"/></Services>)");
+    EXPECT_EQ(NodeText(Services()), R"(<Services><Service prefixid="Form" type="form" url="pages/"/></Services>)");
 }
 
 TEST_F(ServicesTest, RenamedBsServiceTakesItsEntryAndTreeItemAlong)
@@ -295,7 +288,7 @@ TEST_F(ServicesTest, DeletedServicesGoWithTheirEntriesAndViewsAfterOneMessage)
                                                     "To apply this changes, the windows which contain the prefixid "
                                                     "will be closed.",
                                                     "Information"}}));
-    EXPECT_EQ(Text(Services()), R"(<Services><Service prefixid="Keep" type="js" url="./K/"/></Services>)");
+    EXPECT_EQ(NodeText(Services()), R"(<Services><Service prefixid="Keep" type="js" url="./K/"/></Services>)");
     EXPECT_EQ(ProjectServices(), R"(<Services><Service id="Keep"/></Services>)");
     EXPECT_EQ(host.treeServices, std::vector<std::string>{"Keep"});
     EXPECT_TRUE(host.openViewFolders.empty());
@@ -314,7 +307,7 @@ TEST_F(ServicesTest, DeletedThenAddedAgainReplacesTheServiceQuietly)
     Apply();
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.openViewFolders.empty());
-    EXPECT_EQ(Text(Services()), R"(<Services><Service prefixid="Docs" type="file" url="./Files/"/></Services>)");
+    EXPECT_EQ(NodeText(Services()), R"(<Services><Service prefixid="Docs" type="file" url="./Files/"/></Services>)");
     EXPECT_EQ(ProjectServices(), R"(<Services><Service id="Docs" file_ext="txt" include_subdir="false"/></Services>)");
     EXPECT_EQ(host.events, (std::vector<std::string>{"close views " + folder.Path() + "Docs",
                                                      "tree delete service Docs", "tree add service Docs",

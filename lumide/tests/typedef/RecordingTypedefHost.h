@@ -19,6 +19,14 @@
 
 namespace typedef_test {
 
+// An element's text without a declaration, as the tests compare it.
+inline std::string NodeText(const Cy_XmlNode& node)
+{
+    Cy_XString text;
+    node.SaveXML_NODECL(text, 0);
+    return text.GetString();
+}
+
 struct Message {
     int stringId;
     std::string text;
@@ -186,10 +194,8 @@ public:
     }
     int LoadModules(const Cy_XmlNode& modules) override
     {
-        Cy_XString text;
-        modules.SaveXML_NODECL(text, 0);
         events.push_back("load modules");
-        loadedModules.emplace_back(text.GetString());
+        loadedModules.push_back(NodeText(modules));
         return loadModulesAnswer;
     }
     void ShowJson(const std::string& title, const std::string& text) override { shownJson.emplace_back(title, text); }
@@ -247,10 +253,8 @@ public:
     std::vector<std::string> reloadedServices;  // the Services element, as text
     void ReloadServices(const Cy_XmlNode& services) override
     {
-        Cy_XString text;
-        services.SaveXML_NODECL(text, 0);
         events.push_back("reload services");
-        reloadedServices.emplace_back(text.GetString());
+        reloadedServices.push_back(NodeText(services));
     }
 
     std::string cataloguePath;
@@ -258,10 +262,8 @@ public:
     std::string OsDeviceCataloguePath() override { return cataloguePath; }
     void RebuildUpdateFolder(const Cy_XmlNode& update) override
     {
-        Cy_XString text;
-        update.SaveXML_NODECL(text, 0);
         events.push_back("rebuild update folder");
-        updateFolders.emplace_back(text.GetString());
+        updateFolders.push_back(NodeText(update));
     }
 };
 
