@@ -105,28 +105,39 @@ bool CQDTDUpdate::ReadCatalogue(const std::string& path)
         return false;
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
+    if (in.bad())
         return false;
-    if (bytes.empty() || !m_catalogue.LoadXML(bytes.c_str(), static_cast<int>(bytes.size())) ||
-        !m_catalogue.GetRootNode())
-        return false;
-    Cy_XmlNode root(m_catalogue.GetRootNode());
-    if (std::strtod(TDAttribute(root.GetNode(), "version").c_str(), nullptr) < kCatalogueVersion &&
-        Validate_Os_Device_VersionUP_1_3(root)) {
+    const int read = ReadCatalogueText(bytes);
+    if (read == kCatalogueUpgraded) {
         Cy_XString text;
         if (SaveDOM(&m_catalogue, text))
             std::ofstream(path, std::ios::binary | std::ios::trunc) << text.GetString();
     }
+    return read != kCatalogueUnread;
+}
+
+int CQDTDUpdate::ReadCatalogueText(const std::string& bytes)
+{
+    m_systemTypes.clear();
+    m_devices.clear();
+    m_resources.clear();
+    if (bytes.empty() || !m_catalogue.LoadXML(bytes.c_str(), static_cast<int>(bytes.size())) ||
+        !m_catalogue.GetRootNode()) {
+        m_catalogue.FreeDoc();
+        return kCatalogueUnread;
+    }
+    Cy_XmlNode root(m_catalogue.GetRootNode());
+    const bool upgraded = std::strtod(TDAttribute(root.GetNode(), "version").c_str(), nullptr) < kCatalogueVersion &&
+                          Validate_Os_Device_VersionUP_1_3(root);
 
     const Cy_XmlNode systemTypes(root.GetChild("Systemtype", 0));
-    m_systemTypes.clear();
     for (int i = 0; i < systemTypes.GetChildCount(); ++i)
         m_systemTypes += (i ? "," : "") + std::string(Cy_XmlNode(systemTypes.GetChild(i)).GetName());
     m_devices = "all" + TypeIds(Cy_XmlNode(root.GetChild("Device", 0)));
     m_resources = TypeIds(Cy_XmlNode(root.GetChild("Resource", 0)));
     if (!m_resources.empty())
         m_resources.erase(0, 1);
-    return true;
+    return upgraded ? kCatalogueUpgraded : kCatalogueRead;
 }
 
 Cy_XmlNode CQDTDUpdate::Parent(Level level) const

@@ -45,6 +45,10 @@ public:
     // missing and upgraded (and written back) when older than 1.3; false
     // without lists.
     bool ReadCatalogue(const std::string& path);
+    // The catalogue's text read into the lists; kCatalogueUpgraded when it
+    // was older than 1.3 and is now upgraded (for the caller to write).
+    enum : int { kCatalogueUnread = 0, kCatalogueRead, kCatalogueUpgraded };
+    int ReadCatalogueText(const std::string& bytes);
     // The drop-down lists: system types, the OS column's (that of the
     // current system type), devices, resource types, fail-pass.
     const std::string& SystemTypeChoices() const { return m_systemTypes; }
