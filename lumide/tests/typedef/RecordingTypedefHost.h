@@ -257,6 +257,30 @@ public:
         reloadedServices.push_back(NodeText(services));
     }
 
+    // Icon files: a file's icons are the number its text starts with.
+    std::string defaultIconFile;
+    int imageCount = 63;
+    std::vector<std::pair<std::string, int>> userIcons;  // path, index; image 63 on
+    std::string DefaultIconFile() override { return defaultIconFile; }
+    int CountFileIcons(const std::string& path) override
+    {
+        std::ifstream in(path);
+        int count = 0;
+        in >> count;
+        return count;
+    }
+    int AddUserIcon(const std::string& path, int index) override
+    {
+        if (path.empty())
+            return -1;
+        const auto found = std::find(userIcons.begin(), userIcons.end(), std::make_pair(path, index));
+        if (found != userIcons.end())
+            return 63 + static_cast<int>(found - userIcons.begin());
+        userIcons.emplace_back(path, index);
+        return imageCount++;
+    }
+    int ComponentImageCount() override { return imageCount; }
+
     std::string cataloguePath;
     std::vector<std::string> updateFolders;  // the Update element per rebuild, as text
     std::string OsDeviceCataloguePath() override { return cataloguePath; }

@@ -183,6 +183,22 @@ bool CQDTDObjects::OnCellEdited(int index, int column, const std::string& text)
     return false;
 }
 
+int CQDTDObjects::OnImageChosen(int index, const std::string& path, int iconIndex, bool* grown)
+{
+    if (grown)
+        *grown = false;
+    if (!m_editable || index < 0 || index >= static_cast<int>(m_rows.size()))
+        return -1;
+    const int before = m_host.ComponentImageCount();
+    const int image = m_host.AddUserIcon(path, iconIndex);
+    if (image < 0)
+        return -1;
+    if (grown)
+        *grown = image == before;
+    m_rows[index].cells[kImage] = std::to_string(image);
+    return image;
+}
+
 // The image of a new toolbox entry.
 int CQDTDObjects::ToolboxImage(const std::string& id, const std::string& type)
 {

@@ -131,6 +131,15 @@ public:
     // Every design-time engine reloads its services from the element.
     virtual void ReloadServices(const Cy_XmlNode& services) = 0;
 
+    // The icon chooser's first file, the number of icons a file holds, and
+    // an icon of a file made one of the project's user icons: its image
+    // number in the component images (-1 on failure). ComponentImageCount
+    // is the number of those images.
+    virtual std::string DefaultIconFile() = 0;
+    virtual int CountFileIcons(const std::string& path) = 0;
+    virtual int AddUserIcon(const std::string& path, int index) = 0;
+    virtual int ComponentImageCount() = 0;
+
     // Where the IDE keeps its OS and device catalogue.
     virtual std::string OsDeviceCataloguePath() = 0;
     // The project tree's "Update" folder under the type definition built
