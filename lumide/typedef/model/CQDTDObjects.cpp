@@ -274,8 +274,10 @@ int CQDTDObjects::ApplyObjects(Cy_XmlNode components,
     }
     if (!uses.empty()) {
         std::vector<std::string> kept;
+        // Cancel keeps the deletions for the next OK; the renames and new
+        // rows above are made already, so the bars must still follow them.
         if (!m_host.ConfirmDeletedIds(uses, kept))
-            return 0;
+            return result;
         std::erase_if(m_deleted, [&kept](const std::string& id) {
             return std::find(kept.begin(), kept.end(), id) != kept.end();
         });
