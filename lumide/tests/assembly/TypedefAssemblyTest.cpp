@@ -1,0 +1,104 @@
+// The type-definition editor over the IDE's own frame and project pane,
+// on a copy of the orders sample opened as File > Open Project opens it:
+// OK writes the file, releases the lock, shows the new service in the
+// tree, keeps its project entry, and the default engine finds it; a
+// renamed component is renamed in the tree and the toolbox's list; a
+// deleted component used by a form stays while the confirmation has no
+// window to say yes.
+#include "lumide/assembly/TypedefAssembly.h"
+
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/project/CQDFileLockManager.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/rename/model/CQDRenameLists.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "tests/assembly/IdeProjectScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class TypedefAssemblyTest : public ide_project_scene::IdeProjectScene {
+protected:
+    void TearDown() override
+    {
+        lumide::rename::CQDRenameLists::Instance().ClearRenames();
+        IdeProjectScene::TearDown();
+    }
+};
+
+TEST_F(TypedefAssemblyTest, OkReachesTheFileTheTreeAndTheEngine)
+{
+    const std::string project = Folder("orders");
+    fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
+    ASSERT_NE(OpenApplication(project + "/start.jadl"), nullptr);
+    lumide::TypedefDialogs dialogs;
+    std::unique_ptr<lumide::FrameTypedefHost> host = lumide::MakeFrameTypedefHost(dialogs);
+    ASSERT_NE(host, nullptr);
+    std::unique_ptr<CQDTypedefEdit> edit = host->OpenEditor();
+    ASSERT_NE(edit, nullptr);
+    const std::string path = project + "/td.xml";
+    EXPECT_FALSE(edit->IsReadOnly());
+    EXPECT_EQ(CQDFileLockManager::GetInstance()->IsLocked(Cy_XString(path.c_str())), 1);
+
+    ASSERT_GE(edit->Services().OnAdd({"Docs", "file", "./docs/", "txt", true}), 0);
+    int chart = -1;
+    for (size_t i = 0; i < edit->Objects().Rows().size(); ++i)
+        if (edit->Objects().Rows()[i].cells[CQDTDObjects::kId] == "Chart")
+            chart = static_cast<int>(i);
+    ASSERT_GE(chart, 0);
+    edit->Objects().DeleteSelected({chart});
+    int tab = -1;
+    for (size_t i = 0; i < edit->Objects().Rows().size(); ++i)
+        if (edit->Objects().Rows()[i].cells[CQDTDObjects::kId] == "Tab")
+            tab = static_cast<int>(i);
+    ASSERT_TRUE(edit->Objects().OnCellEdited(tab, CQDTDObjects::kId, "MyTab"));
+    EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kClosedOk);
+
+    const std::string written = Bytes(path);
+    EXPECT_NE(written.find(R"(<Service prefixid="Docs" type="file" url="./docs/"/>)"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"(id="Chart")"), std::string::npos) << "no window said yes to deleting a used id";
+    EXPECT_NE(written.find("<Update/>"), std::string::npos);
+    EXPECT_EQ(CQDFileLockManager::GetInstance()->IsLocked(Cy_XString(path.c_str())), 0);
+    EXPECT_TRUE(fs::is_directory(project + "/docs"));
+
+    lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_NE(model->FindTopItemByText("Docs"), nullptr);
+    EXPECT_NE(model->FindProjectServiceElement("Docs", false), nullptr);
+    auto& tree = model->GetTree();
+    HTREEITEM folder = nullptr;
+    for (HTREEITEM child = tree.GetChildItem(model->GetTypedefItem()->GetTreeItem()); child;
+         child = tree.GetNextSiblingItem(child))
+        if (tree.GetItemType(child) == lumide::project::kItemComponentFolder)
+            folder = child;
+    ASSERT_NE(folder, nullptr);
+    EXPECT_NE(tree.FindChildByLabel(folder, "MyTab"), nullptr);
+    EXPECT_EQ(tree.FindChildByLabel(folder, "Tab"), nullptr) << "renamed, not added beside";
+    bool listed = false;
+    for (int i = 0; i < model->GetComponentList().GetCount(); ++i)
+        listed = listed || std::string(model->GetComponentList().Items(i)->id.GetString()) == "MyTab";
+    EXPECT_TRUE(listed) << "the toolbox's list follows the edited components";
+    Cy_TypeDefinitionContext* context = Frame()->GetPlatformGlobalTools().GetTypeDefinitionContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_NE(context->GetService(Cy_XString("Docs")), nullptr);
+}
+
+}  // namespace
