@@ -10,6 +10,7 @@
 
 #include "lumide/typedef/model/CQDTypedefEdit.h"
 #include "lumide/typedef/ports/TypedefHost.h"
+#include "platform/window/WinControls.h"
 
 #include <memory>
 #include <string>
