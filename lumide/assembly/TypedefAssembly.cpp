@@ -6,6 +6,7 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/base/IdeState.h"
+#include "lumide/core/FormViewsSite.h"
 #include "lumide/datafiles/DataFiles.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/CMainFrame.h"
@@ -19,9 +20,12 @@
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/ports/GenerateQueue.h"
+#include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/themes/CQDThemeManager.h"
+#include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
@@ -160,7 +164,10 @@ bool FrameTypedefHost::SourceControlActive()
     return IsSourceControlActive();
 }
 
-void FrameTypedefHost::RefreshSourceControl() {}
+void FrameTypedefHost::RefreshSourceControl()
+{
+    RefreshSourceControlStatus(m_model.GetTree().GetRootItem());
+}
 
 void FrameTypedefHost::RunRename()
 {
@@ -169,10 +176,14 @@ void FrameTypedefHost::RunRename()
 
 bool FrameTypedefHost::AutoRecoverOn()
 {
-    return false;
+    return GetOptionItems().autoRecover.useautorecovery != 0;
 }
 
-void FrameTypedefHost::SaveRecoveryCopy() {}
+void FrameTypedefHost::SaveRecoveryCopy()
+{
+    if (CTiTypedefItem* item = m_model.GetTypedefItem(); item != nullptr && item->GetFile() != nullptr)
+        (void)project::SaveAutoRecoveryCopyOfItem(item);
+}
 
 bool FrameTypedefHost::DeployRunning()
 {
@@ -326,7 +337,14 @@ bool FrameTypedefHost::ConfirmDeletedIds(const std::vector<std::pair<std::string
     return m_dialogs.ConfirmDeletedIds(uses, kept);
 }
 
-void FrameTypedefHost::ReloadFormsUsing(const std::vector<std::string>&) {}
+void FrameTypedefHost::ReloadFormsUsing(const std::vector<std::string>& ids)
+{
+    std::vector<Cy_XString> components;
+    for (const std::string& id : ids)
+        components.emplace_back(id.c_str());
+    if (FormViewsSite* site = m_frame.GetFormViewsSite())
+        (void)site->RefreshViewsForComponents(components);
+}
 
 void FrameTypedefHost::UnregisterModuleFile(const std::string&) {}
 
@@ -341,9 +359,13 @@ void FrameTypedefHost::ShowJson(const std::string& title, const std::string& tex
     m_dialogs.ShowJson(title, text);
 }
 
-bool FrameTypedefHost::InExternThemeFolder(const std::string&)
+bool FrameTypedefHost::InExternThemeFolder(const std::string& folder)
 {
-    return false;
+    themes::PaneThemeManager* themes = ProjectPaneThemes(m_frame);
+    Cy_XString typedefPath;
+    m_model.GetTypeDefinitionPath(typedefPath);
+    return themes != nullptr && themes->Manager().IsInsideRecentThemeFolder(folder, typedefPath.GetString(),
+                                                                           ActiveApplicationFile());
 }
 
 bool FrameTypedefHost::CloseViewsOfService(const std::string& folder, bool showMessage)
