@@ -38,6 +38,7 @@
 #include "platform/window/MessageBox.h"
 
 #include <fstream>
+#include <strings.h>
 #include <functional>
 #include <iterator>
 
@@ -89,6 +90,11 @@ UINT IconOf(const std::string& caption)
     if (caption == "Confirm")
         return MB_ICONQUESTION | MB_YESNO;
     return MB_ICONINFORMATION;
+}
+
+bool SameTextNoCase(const char* a, const char* b)
+{
+    return a != nullptr && b != nullptr && ::strcasecmp(a, b) == 0;
 }
 
 std::string FileBytes(const std::string& path)
@@ -346,7 +352,37 @@ void FrameTypedefHost::ReloadFormsUsing(const std::vector<std::string>& ids)
         (void)site->RefreshViewsForComponents(components);
 }
 
-void FrameTypedefHost::UnregisterModuleFile(const std::string&) {}
+void FrameTypedefHost::UnregisterModuleFile(const std::string& module)
+{
+    Cy_XString full;
+    if (!m_model.ResolveServiceUrl(module.c_str(), &full, nullptr))
+        return;
+    auto& tree = m_model.GetTree();
+    // The first registered user-object file of that path among the
+    // services' items becomes a plain project file again.
+    for (HTREEITEM group = tree.GetChildItem(tree.GetRootItem()); group; group = tree.GetNextSiblingItem(group)) {
+        if (tree.GetItemType(group) != project::kItemService)
+            continue;
+        for (HTREEITEM item = tree.GetChildItem(group); item; item = tree.GetNextSiblingItem(item)) {
+            auto* file = dynamic_cast<CTiFileItem*>(tree.GetItemData(item));
+            if (tree.GetItemType(item) != project::kItemScriptComponent || file == nullptr ||
+                file->GetFile() == nullptr || !SameTextNoCase(file->GetFile()->GetFileFullPath().GetString(), full.GetString()))
+                continue;
+            const CString text = CString::FromUtf8(tree.GetItemText(item).GetString());
+            (void)tree.SetItemType(item, project::kItemScript);
+            (void)tree.SetItemImage(item, project::kItemScript, project::kItemScript);
+            CTiObject* plain = tree.CreateTiItem(project::kItemScript, nullptr, item, text.GetString());
+            if (auto* plainFile = dynamic_cast<CTiFileItem*>(plain)) {
+                auto* path = new CTiFile;
+                path->SetPath(full.GetString());
+                plainFile->SetFile(path);
+                plainFile->set_lastmodified(Cy_XString());
+            }
+            (void)tree.SetItemData(item, plain);
+            return;
+        }
+    }
+}
 
 void FrameTypedefHost::OutputLine(const std::string& line)
 {

@@ -17,6 +17,7 @@
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/rename/model/CQDRenameLists.h"
 #include "lumide/typedef/model/CQDServiceFolderOp.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "tests/assembly/IdeProjectScene.h"
@@ -182,6 +183,43 @@ TEST_F(TypedefAssemblyTest, OrdersEditedThroughTheIdeEndAsTheModelSays)
             updates = child;
     ASSERT_NE(updates, nullptr);
     EXPECT_NE(tree.FindChildByLabel(updates, "Windows"), nullptr);
+}
+
+// A deleted user component's registered file goes back to a plain file
+// of its service.
+TEST_F(TypedefAssemblyTest, DeletedUserComponentLeavesAPlainFile)
+{
+    const std::string project = Folder("orders");
+    fs::copy(std::string(LUM_IDE_FIXTURES) + "/../../../samples/orders/app", project, fs::copy_options::recursive);
+    std::string td = Bytes(project + "/td.xml");
+    td.replace(td.find("  </Components>"), 0,
+               "    <Component id=\"Mine\" type=\"Script\" classname=\"Mine\" module=\"Form::mine.jjs\"/>\n");
+    std::ofstream(project + "/td.xml", std::ios::binary | std::ios::trunc) << td;
+    std::ofstream(project + "/forms/mine.jjs") << "<Script type=\"vexlang5.0\"><![CDATA[]]></Script>";
+    ASSERT_NE(OpenApplication(project + "/start.jadl"), nullptr);
+    lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+    ASSERT_NE(model, nullptr);
+    auto& tree = model->GetTree();
+    auto fileItem = [&]() -> HTREEITEM {
+        HTREEITEM form = model->FindTopItemByText("Form");
+        return form != nullptr ? tree.FindChildByLabel(form, "mine") : nullptr;
+    };
+    ASSERT_NE(fileItem(), nullptr);
+    EXPECT_EQ(tree.GetItemType(fileItem()), lumide::project::kItemScriptComponent);
+
+    lumide::TypedefDialogs dialogs;
+    std::unique_ptr<lumide::FrameTypedefHost> host = lumide::MakeFrameTypedefHost(dialogs);
+    ASSERT_NE(host, nullptr);
+    std::unique_ptr<CQDTypedefEdit> edit = host->OpenEditor();
+    ASSERT_NE(edit, nullptr);
+    edit->Objects().DeleteSelected({RowOf(edit->Objects(), "Mine")});
+    EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kClosedOk);
+    ASSERT_NE(fileItem(), nullptr);
+    EXPECT_EQ(tree.GetItemType(fileItem()), lumide::project::kItemScript);
+    auto* file = dynamic_cast<CTiFileItem*>(tree.GetItemData(fileItem()));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(file->GetFile(), nullptr);
+    EXPECT_EQ(std::string(file->GetFile()->GetFileFullPath().GetString()), project + "/forms/mine.jjs");
 }
 
 }  // namespace
