@@ -409,14 +409,23 @@ bool FrameTypedefHost::CloseViewsOfService(const std::string& folder, bool showM
     return m_frame.m_viewManager.CloseViewsInFolder(CString::FromUtf8(folder), showMessage ? TRUE : FALSE) != FALSE;
 }
 
-void FrameTypedefHost::TreeAddService(const std::string& prefix, const Cy_XmlNode& service, const std::string&)
+void FrameTypedefHost::TreeAddService(const std::string& prefix, const Cy_XmlNode& service, const std::string& file)
 {
     CTiProjectItem* project = m_model.GetProjectItem();
     HTREEITEM parent = project != nullptr ? project->GetTreeItem() : nullptr;
     if (parent == nullptr)
         parent = m_model.GetTree().GetRootItem();
-    if (HTREEITEM item = m_model.AddFileItem(prefix.c_str(), service.GetNode(), project::kItemService, parent))
-        m_model.RefreshItem(item);
+    HTREEITEM item = m_model.AddFileItem(prefix.c_str(), service.GetNode(), project::kItemService, parent);
+    if (item == nullptr)
+        return;
+    // A "bs" service's item stands for its ".jds" file.
+    if (auto* serviceItem = dynamic_cast<CTiFileItem*>(m_model.GetTree().GetItemData(item));
+        serviceItem != nullptr && !file.empty()) {
+        auto* jds = new CTiFile;
+        jds->SetPath(file.c_str());
+        serviceItem->SetFile(jds);
+    }
+    m_model.RefreshItem(item);
 }
 
 bool FrameTypedefHost::TreeUpdateService(const std::string& oldPrefix, const std::string& newPrefix)
@@ -446,6 +455,8 @@ void FrameTypedefHost::ReloadServices(const Cy_XmlNode& services)
     (void)m_frame.GetPlatformGlobalTools().ReloadServices(services.GetNode());
 }
 
+// No system icon library here: the chooser starts empty until a file is
+// chosen.
 std::string FrameTypedefHost::DefaultIconFile()
 {
     return "";

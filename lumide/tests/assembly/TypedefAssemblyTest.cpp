@@ -65,6 +65,7 @@ TEST_F(TypedefAssemblyTest, OkReachesTheFileTheTreeAndTheEngine)
     EXPECT_EQ(CQDFileLockManager::GetInstance()->IsLocked(Cy_XString(path.c_str())), 1);
 
     ASSERT_GE(edit->Services().OnAdd({"Docs", "file", "./docs/", "txt", true}), 0);
+    ASSERT_GE(edit->Services().OnAdd({"Data", "bs", "./data/", "", false}), 0);
     int chart = -1;
     for (size_t i = 0; i < edit->Objects().Rows().size(); ++i)
         if (edit->Objects().Rows()[i].cells[CQDTDObjects::kId] == "Chart")
@@ -90,6 +91,13 @@ TEST_F(TypedefAssemblyTest, OkReachesTheFileTheTreeAndTheEngine)
     EXPECT_NE(model->FindTopItemByText("Docs"), nullptr);
     EXPECT_NE(model->FindProjectServiceElement("Docs", false), nullptr);
     auto& tree = model->GetTree();
+    HTREEITEM data = model->FindTopItemByText("Data");
+    ASSERT_NE(data, nullptr);
+    auto* dataItem = dynamic_cast<CTiFileItem*>(tree.GetItemData(data));
+    ASSERT_NE(dataItem, nullptr);
+    ASSERT_NE(dataItem->GetFile(), nullptr);
+    EXPECT_EQ(std::string(dataItem->GetFile()->GetFileFullPath().GetString()), project + "/Data.jds")
+        << "a bs service's item stands for its file";
     HTREEITEM folder = nullptr;
     for (HTREEITEM child = tree.GetChildItem(model->GetTypedefItem()->GetTreeItem()); child;
          child = tree.GetNextSiblingItem(child))

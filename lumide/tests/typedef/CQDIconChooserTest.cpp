@@ -61,6 +61,13 @@ TEST(IconChooserTest, LoadsPicksAndRefusesWithItsMessages)
     chooser.Select(1);
     EXPECT_TRUE(chooser.OnOk(false, ""));
     EXPECT_EQ(chooser.Index(), 1);
+
+    host.messages.clear();
+    host.defaultIconFile.clear();
+    CQDIconChooser bare(host);
+    bare.LoadIcons();
+    EXPECT_EQ(bare.IconCount(), 0);
+    EXPECT_TRUE(host.messages.empty()) << "no default file is not a missing one";
 }
 
 TEST(IconChooserTest, ObjectsTabTakesThePickAsAUserIcon)

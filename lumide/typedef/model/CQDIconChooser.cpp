@@ -11,8 +11,14 @@ CQDIconChooser::CQDIconChooser(TypedefHost& host) : m_host(host), m_path(host.De
 void CQDIconChooser::LoadIcons()
 {
     m_count = 0;
+    // Without a default icon library there is nothing to show yet, and
+    // nothing the user chose that could be missing.
+    if (m_path.empty()) {
+        m_index = -1;
+        return;
+    }
     std::error_code error;
-    if (m_path.empty() || !std::filesystem::exists(m_path, error)) {
+    if (!std::filesystem::exists(m_path, error)) {
         m_index = -1;
         m_host.MessageBox(0, "Cannot find the file. Select the other file!\n\"" + m_path + "\"", "Error");
         return;

@@ -10,7 +10,8 @@ class TypedefHost;
 
 class CQDIconChooser {
 public:
-    // Starts on the host's default icon file with icon 0.
+    // Starts on the host's default icon file (none on a system without
+    // one) with icon 0.
     explicit CQDIconChooser(TypedefHost& host);
 
     const std::string& Path() const { return m_path; }
