@@ -22,14 +22,14 @@ void COptionsFileEnvironment::SetOption(const char* name, const Cy_XString& valu
     SetFileItemOption(m_item, Cy_XString(name), value);
 }
 
-Cy_XString COptionsFileEnvironment::SpecifiedServicesText()
+Cy_XString COptionsFileEnvironment::MarkedServicesText()
 {
     Cy_XString text;
     m_item->GetSpecifiedServicesText(&text);
     return text;
 }
 
-void COptionsFileEnvironment::SetSpecifiedServices(const Cy_XString& text)
+void COptionsFileEnvironment::MarkServices(const Cy_XString& text)
 {
     m_item->SetSpecifiedServices(text);
 }

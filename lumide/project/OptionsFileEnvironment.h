@@ -12,8 +12,8 @@ public:
     explicit COptionsFileEnvironment(CQDOptionsFileItem* item) : m_item(item) {}
     Cy_XString GetOption(const char* name, const Cy_XString& byDefault) override;
     void SetOption(const char* name, const Cy_XString& value) override;
-    Cy_XString SpecifiedServicesText() override;
-    void SetSpecifiedServices(const Cy_XString& text) override;
+    Cy_XString MarkedServicesText() override;
+    void MarkServices(const Cy_XString& text) override;
     // Each attribute of the Options element: a missing or empty one gives
     // the item's kept flag, "%" gives 0 and any other text 1; all kept
     // flags when the element is missing.

@@ -1,5 +1,5 @@
 // The page models of "Debugging" and "Form Design": the debugging output
-// filter, the form designer's general settings, paste special, the
+// filter, the form designer's general settings, the paste options, the
 // layout manager and the project's default position units.
 #pragma once
 

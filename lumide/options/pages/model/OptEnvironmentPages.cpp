@@ -138,7 +138,7 @@ void OptProjectExplorerPage::Load()
     radio = RadioOf(explorer.projectloadtype);
     services.clear();
     if (ProjectEnvironmentPort* environment = m_site.ProjectEnvironment())
-        services = TextOf(environment->SpecifiedServicesText());
+        services = TextOf(environment->MarkedServicesText());
     showTreeTitle = explorer.showtreetitle != 0;
     showTabTitle = explorer.showtabtitle != 0;
     ApplyRules();
@@ -157,7 +157,7 @@ int OptProjectExplorerPage::SaveOptions()
     if (ProjectEnvironmentPort* environment = m_site.ProjectEnvironment()) {
         std::string names = services;
         names.erase(std::remove(names.begin(), names.end(), ' '), names.end());
-        environment->SetSpecifiedServices(Cy_XString(names.c_str()));
+        environment->MarkServices(Cy_XString(names.c_str()));
     }
     explorer.showtabtitle = showTabTitle ? 1 : 0;
     explorer.showtreetitle = showTreeTitle ? 1 : 0;

@@ -41,11 +41,11 @@ public:
     // empty.
     virtual Cy_XString GetOption(const char* name, const Cy_XString& byDefault) = 0;
     virtual void SetOption(const char* name, const Cy_XString& value) = 0;
-    // The ids of the services marked "specifiedservice", joined by ";".
-    virtual Cy_XString SpecifiedServicesText() = 0;
+    // The ids of the services marked for parsing at opening, joined by ";".
+    virtual Cy_XString MarkedServicesText() = 0;
     // Marks exactly the services named in text (ids separated by ";"),
     // making a Service element for an id that has none.
-    virtual void SetSpecifiedServices(const Cy_XString& text) = 0;
+    virtual void MarkServices(const Cy_XString& text) = 0;
     // The six default unit flags (left, top, width, height, right, bottom;
     // 1 pixels, 0 percent) and their store.
     virtual std::array<int, 6> ReadPositionUnits() = 0;
