@@ -152,15 +152,11 @@ OptionsPageModel* CQDOptionsTree::ShownPage() const
     return info.showShared && info.sharedPage ? info.sharedPage : info.page;
 }
 
-int CQDOptionsTree::Dispatch(const _PageInfo& info, bool& stored)
+int CQDOptionsTree::Dispatch(const _PageInfo& info)
 {
-    stored = false;
-    for (const DispatchRow& row : kDispatch) {
-        if (info.caption != row.caption || (row.parent && info.parentCaption != row.parent))
-            continue;
-        stored = true;
-        return info.page->SaveOptions();
-    }
+    for (const DispatchRow& row : kDispatch)
+        if (info.caption == row.caption && (!row.parent || info.parentCaption == row.parent))
+            return info.page->SaveOptions();
     return 0;
 }
 
@@ -170,8 +166,7 @@ bool CQDOptionsTree::OnOK()
     for (const _PageInfo& info : m_entries) {
         if (!info.page || !HasWindow(info.page))
             continue;
-        bool stored = false;
-        if (Dispatch(info, stored) != 0)
+        if (Dispatch(info) != 0)
             rebuild = true;
     }
     m_site.SaveConfiguration();

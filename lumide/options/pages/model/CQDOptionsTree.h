@@ -92,7 +92,8 @@ public:
 private:
     OptionsPageModel* Append(_PageInfo info, std::unique_ptr<OptionsPageModel> made);
     int FindItem(const std::vector<int>& level, const Cy_XString& caption) const;
-    int Dispatch(const _PageInfo& info, bool& stored);
+    // The page's SaveOptions when the entry is in the dispatch table.
+    int Dispatch(const _PageInfo& info);
 
     OptionsPagesSite& m_site;
     std::vector<_PageInfo> m_entries;
@@ -104,9 +105,12 @@ private:
     int m_selected = -1;
 };
 
+class FontCatalogue;
+
 // The main frame's tree for "&Options...": the pages over the site, the
 // "Position Unit" entry only while a project is open and "Source Control"
 // only when makeScm is given (at least one adaptor was found).
-void BuildMainOptionsTree(CQDOptionsTree& tree, OptionsPagesSite& site, const PageFactory& makeScm);
+void BuildMainOptionsTree(CQDOptionsTree& tree, OptionsPagesSite& site, FontCatalogue& fonts,
+                          const PageFactory& makeScm);
 
 }  // namespace lumide::optpages

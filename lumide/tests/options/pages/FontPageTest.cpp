@@ -233,3 +233,23 @@ TEST_F(FontPageTest, OkCopiesTheEntriesOverTheConfigurationsOwn)
 }
 
 }  // namespace font_page_test
+
+namespace font_page_test {
+
+// The installed fonts as fontconfig lists them (the bundled DejaVu set).
+TEST(SystemFontCatalogueTest, ListsEachFamilyOnceWithItsScripts)
+{
+    auto fonts = MakeSystemFontCatalogue();
+    const std::vector<std::string> families = fonts->Families();
+    EXPECT_EQ(1, std::count(families.begin(), families.end(), "DejaVu Sans"));
+    EXPECT_EQ(1, std::count(families.begin(), families.end(), "DejaVu Sans Mono"));
+    EXPECT_TRUE(fonts->IsScalable("DejaVu Sans"));
+    std::vector<std::string> scripts;
+    for (const FontScript& script : fonts->Scripts("DejaVu Sans"))
+        scripts.push_back(script.name + " " + std::to_string(script.charset));
+    for (const char* expected : {"Western 0", "Greek 161", "Cyrillic 204"})
+        EXPECT_EQ(1, std::count(scripts.begin(), scripts.end(), expected)) << expected;
+    EXPECT_TRUE(fonts->Scripts("No Such Face").empty());
+}
+
+}  // namespace font_page_test

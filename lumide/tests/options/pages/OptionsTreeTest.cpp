@@ -3,6 +3,8 @@
 // captions with one configuration write and the menu rebuilt only when a
 // page asks.
 #include "lumide/options/pages/model/CQDOptionsTree.h"
+#include "lumide/options/pages/model/FontCatalogue.h"
+#include "lumide/options/pages/model/OptEnvironmentPages.h"
 #include "tests/options/pages/PagesScene.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,89 @@ TEST_F(OptionsTreeTest, CancelStoresNothing)
     EXPECT_EQ(0, page->saves);
     EXPECT_EQ(0, m_site.configurationSaves);
     EXPECT_EQ(0, m_site.menuRebuilds);
+}
+
+class NoFonts : public FontCatalogue {
+public:
+    std::vector<std::string> Families() override { return {}; }
+    std::vector<FontScript> Scripts(const std::string&) override { return {}; }
+    bool IsScalable(const std::string&) override { return true; }
+    std::vector<int> PixelHeights(const std::string&) override { return {}; }
+};
+
+// Each entry as "parent/caption".
+std::vector<std::string> Captions(const CQDOptionsTree& tree)
+{
+    std::vector<std::string> captions;
+    for (const _PageInfo& info : tree.Entries())
+        captions.push_back(std::string(info.parentCaption.GetString()) + "/" + info.caption.GetString());
+    return captions;
+}
+
+TEST_F(OptionsTreeTest, MainTreeListsThePagesInOrderWithTheConditionalOnes)
+{
+    const std::vector<std::string> always = {
+        "/Environment",         "Environment/General",     "Environment/Startup",  "Environment/Auto Recover",
+        "Environment/Font and Color", "Environment/Project Explorer", "Environment/Script", "Environment/Launch",
+        "/Debugging",           "Debugging/General",       "/Form Design",         "Form Design/General",
+        "Form Design/Paste Special", "Form Design/Layout Manager"};
+    struct Row {
+        bool project;
+        bool adaptors;
+        std::vector<std::string> tail;
+        int menuRebuilds;
+    };
+    const Row rows[] = {
+        {false, false, {"/External Tools"}, 0},
+        {true, false, {"Form Design/Position Unit", "/External Tools"}, 1},
+        {false, true, {"/External Tools", "/Source Control"}, 0},
+        {true, true, {"Form Design/Position Unit", "/External Tools", "/Source Control"}, 1},
+    };
+    NoFonts fonts;
+    for (const Row& row : rows) {
+        if (row.project && !m_site.environment)
+            OpenProject();
+        m_site.projectOpen = row.project;
+        m_site.menuRebuilds = m_site.configurationSaves = 0;
+        CQDOptionsTree tree(m_site);
+        BuildMainOptionsTree(tree, m_site, fonts, row.adaptors ? Fake() : PageFactory());
+        std::vector<std::string> expected = always;
+        expected.insert(expected.end(), row.tail.begin(), row.tail.end());
+        EXPECT_EQ(expected, Captions(tree));
+        tree.Initialize();
+        EXPECT_EQ("Environment(General, Startup, Auto Recover, Font and Color, Project Explorer, Script, Launch), "
+                  "Debugging(General), Form Design(General, Paste Special, Layout Manager" +
+                      std::string(row.project ? ", Position Unit" : "") + "), External Tools" +
+                      (row.adaptors ? ", Source Control" : ""),
+                  Describe(tree, tree.TopItems()));
+        // Each category shows its "General" child's page.
+        for (int category : {0, 8, 10}) {
+            tree.Select(category);
+            EXPECT_EQ(tree.Entries()[category + 1].page, tree.ShownPage()) << category;
+        }
+        tree.OnOK();
+        EXPECT_EQ(1, m_site.configurationSaves);
+        EXPECT_EQ(row.menuRebuilds, m_site.menuRebuilds);
+    }
+}
+
+TEST_F(OptionsTreeTest, SharedGeneralPageIsStoredOnce)
+{
+    NoFonts fonts;
+    CQDOptionsTree tree(m_site);
+    BuildMainOptionsTree(tree, m_site, fonts, PageFactory());
+    tree.Initialize();
+    auto* general = tree.PageOf<OptGeneralPage>("Environment", "General");
+    ASSERT_NE(nullptr, general);
+    EXPECT_EQ(general, tree.Entries()[0].sharedPage);
+    general->recentFile = "12";
+    // The category's own page object is never stored over it.
+    auto* own = dynamic_cast<OptGeneralPage*>(tree.Entries()[0].page);
+    ASSERT_NE(nullptr, own);
+    ASSERT_NE(general, own);
+    own->recentFile = "2";
+    tree.OnOK();
+    EXPECT_EQ(12, m_site.items.envGeneral.recentfile);
 }
 
 }  // namespace options_tree_test
