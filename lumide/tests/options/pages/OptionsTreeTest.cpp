@@ -227,3 +227,25 @@ TEST_F(OptionsTreeTest, SharedGeneralPageIsStoredOnce)
 }
 
 }  // namespace options_tree_test
+
+namespace options_tree_test {
+
+TEST_F(OptionsTreeTest, FailedWriteKeepsTheOldFileAndTellsTheOutputPane)
+{
+    const std::string before = ConfigurationText();
+    NoFonts fonts;
+    CQDOptionsTree tree(m_site);
+    BuildMainOptionsTree(tree, m_site, fonts, PageFactory());
+    tree.Initialize();
+    tree.PageOf<OptGeneralPage>("Environment", "General")->recentFile = "3";
+    model_test_support::WithWritesCapped(64, [&] { tree.OnOK(); });
+    EXPECT_EQ(before, ConfigurationText());
+    ASSERT_EQ(1u, m_output.lines.size());
+    EXPECT_EQ(0, m_output.lines[0].kind);
+    // The line may go on with the system's reason.
+    EXPECT_EQ(0u, m_output.lines[0].text.find("Fail to save file : \"" + Path("lumetra_configure.xml") + "\""))
+        << m_output.lines[0].text;
+    EXPECT_EQ(16557u, m_output.lines[0].id);
+}
+
+}  // namespace options_tree_test
