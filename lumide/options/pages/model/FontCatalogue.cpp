@@ -1,6 +1,9 @@
 // The system font catalogue over fontconfig (FontCatalogue.h).
 #include "lumide/options/pages/model/FontCatalogue.h"
 
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -95,6 +98,8 @@ public:
         });
         return heights;
     }
+    uint32_t WindowTextColour() override { return ::GetSysColor(COLOR_WINDOWTEXT); }
+    uint32_t WindowColour() override { return ::GetSysColor(COLOR_WINDOW); }
 };
 
 }  // namespace

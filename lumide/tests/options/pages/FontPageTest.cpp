@@ -250,6 +250,9 @@ TEST(SystemFontCatalogueTest, ListsEachFamilyOnceWithItsScripts)
     for (const char* expected : {"Western 0", "Greek 161", "Cyrillic 204"})
         EXPECT_EQ(1, std::count(scripts.begin(), scripts.end(), expected)) << expected;
     EXPECT_TRUE(fonts->Scripts("No Such Face").empty());
+    // The framework's system colours, headless.
+    EXPECT_EQ(0x000000u, fonts->WindowTextColour());
+    EXPECT_EQ(0xffffffu, fonts->WindowColour());
 }
 
 }  // namespace font_page_test
