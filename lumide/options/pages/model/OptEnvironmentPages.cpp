@@ -115,14 +115,16 @@ int OptAutoRecoverPage::SaveOptions()
 
 // ---- Project Explorer ----
 
+// The value means what the project explorer reads it as (0 file names only,
+// 1 every form, 2 the listed services' forms), the radios' own order.
 int OptProjectExplorerPage::LoadTypeOf(int radio)
 {
-    return radio == kAll ? 0 : radio == kServices ? 1 : 2;
+    return std::clamp(radio, static_cast<int>(kNone), static_cast<int>(kServices));
 }
 
 int OptProjectExplorerPage::RadioOf(int loadType)
 {
-    return loadType == 0 ? kAll : loadType == 1 ? kServices : kNone;
+    return loadType == 0 ? kNone : loadType == 1 ? kAll : kServices;
 }
 
 void OptProjectExplorerPage::ApplyRules()

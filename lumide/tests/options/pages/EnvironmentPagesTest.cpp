@@ -119,9 +119,11 @@ TEST_F(EnvironmentPagesTest, ProjectExplorerRadiosMapToTheLoadType)
         bool treeTitleEnabled;
         bool noteVisible;
     };
-    const Row rows[] = {{2, OptProjectExplorerPage::kNone, false, true},
-                        {0, OptProjectExplorerPage::kAll, true, false},
-                        {1, OptProjectExplorerPage::kServices, true, false}};
+    // As the project explorer reads the value: 0 file names only, 1 all,
+    // 2 the listed services.
+    const Row rows[] = {{0, OptProjectExplorerPage::kNone, false, true},
+                        {1, OptProjectExplorerPage::kAll, true, false},
+                        {2, OptProjectExplorerPage::kServices, true, false}};
     for (const Row& row : rows) {
         m_site.items.projectExplorer.projectloadtype = row.loadType;
         OptProjectExplorerPage page(m_site);
@@ -154,7 +156,7 @@ TEST_F(EnvironmentPagesTest, ServicesTextMarksExactlyTheNamedServices)
               EnvironmentText().find("<Services><Service id=\"Base\" specifiedservice=\"true\"/><Service id=\"Old\"/>"
                                      "<Service id=\"Svc2\" specifiedservice=\"true\"/></Services>"))
         << EnvironmentText();
-    EXPECT_EQ(1, m_site.items.projectExplorer.projectloadtype);
+    EXPECT_EQ(2, m_site.items.projectExplorer.projectloadtype);
 }
 
 TEST_F(EnvironmentPagesTest, ScriptCountIsHeldToFiveToThirty)
