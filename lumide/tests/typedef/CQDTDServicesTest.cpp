@@ -214,6 +214,21 @@ TEST_F(ServicesTest, RowsKeepWhatTheyStandForWhenTheirPrefixIsEdited)
     EXPECT_EQ(host.treeServices, std::vector<std::string>{"Renamed"});
 }
 
+// A service on a server has no folder here: none is made for it, and a
+// changed server URL asks nothing about folders.
+TEST_F(ServicesTest, ServerUrlsMakeAndMoveNoFolder)
+{
+    Load(R"(<Service prefixid="Web" type="JSP" url="http://old.example/svc/"/>)");
+    host.treeServices = {"Web"};
+    model->OnAdd({"Api", "js", "https://api.example/v1/", "", false});
+    model->OnCellEdited(0, CQDTDServices::kUrl, "http://new.example/svc/");
+    Apply();
+    EXPECT_TRUE(host.urlQuestions.empty());
+    EXPECT_TRUE(fs::is_empty(folder.Path())) << "no folder named after a URL";
+    EXPECT_TRUE(host.output.empty());
+    EXPECT_EQ(host.treeServices, (std::vector<std::string>{"Web", "Api"}));
+}
+
 TEST_F(ServicesTest, FolderThatCannotBeMadeIsReportedAndTheServiceStillMade)
 {
     Load("");

@@ -47,6 +47,15 @@ std::string BsFileName(const std::string& prefix)
     return prefix + ".jds";
 }
 
+// A service reached by a scheme ("http://...") lives on a server: it has
+// no folder here to make, move or copy.
+bool IsRemoteUrl(const std::string& url)
+{
+    const size_t colon = url.find("://");
+    return colon != std::string::npos && colon > 0 &&
+           url.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") == colon;
+}
+
 void SetOrRemove(Cy_XmlNode element, const char* name, const std::string& value)
 {
     if (value.empty())
@@ -307,7 +316,7 @@ _xmlNode* CQDTDServices::Create(Cy_XmlNode services, const Row& row)
     std::string file;
     if (IsBsService(type)) {
         file = Resolve(BsFileName(prefix));
-    } else {
+    } else if (!IsRemoteUrl(row.cells[kUrl])) {
         const std::string folder = Resolve(row.cells[kUrl]);
         std::error_code error;
         if (!std::filesystem::is_directory(folder, error) &&
@@ -348,7 +357,7 @@ void CQDTDServices::Update(Row& row,
     element.SetAttrStr("prefixid", prefix.c_str());
     element.SetAttrStr("type", type.c_str());
     element.SetAttrStr("url", row.cells[kUrl].c_str());
-    if (storedUrl != row.cells[kUrl]) {
+    if (storedUrl != row.cells[kUrl] && !IsRemoteUrl(storedUrl) && !IsRemoteUrl(row.cells[kUrl])) {
         CQDServiceFolderOp operation(m_host, storedUrl, row.cells[kUrl], prefix);
         const int choice = m_host.AskServiceUrlChange(operation);
         if (choice == CQDServiceFolderOp::kMove || choice == CQDServiceFolderOp::kCopy)
