@@ -165,7 +165,7 @@ TEST_F(TypedefEditTest, RefusedOkKeepsTheEditorOpenAndLocksAgain)
          kDocument,
          false,
          true,
-         {"unlock", "redraw off", "load modules", "reload services", "message 0", "lock", "redraw on"},
+         {"unlock", "redraw off", "message 0", "lock", "redraw on"},
          {{0, "Ressource file name is empty. Enter 'File'.", "Warning"}}},
         {"write fails",
          kDocument,
@@ -187,6 +187,26 @@ TEST_F(TypedefEditTest, RefusedOkKeepsTheEditorOpenAndLocksAgain)
         EXPECT_EQ(host.events, c.events) << c.label;
         EXPECT_EQ(host.messages, c.messages) << c.label;
     }
+}
+
+// A resource without a file is refused before any tab is applied: the
+// document and the IDE stay as they were, and the next OK applies once.
+TEST_F(TypedefEditTest, RefusedResourcesLeaveEverythingAsItWas)
+{
+    Load(kDocument);
+    Cy_XString before;
+    Cy_XmlNode(document.GetRootNode()).SaveXML_NODECL(before, 0);
+    edit->Services().OnAdd({"Docs", "form", "./Docs/", "", false});
+    edit->Update().Add(CQDTDUpdate::kSystemTypes, {"Windows", ""});
+    edit->Update().Add(CQDTDUpdate::kResources, {"Object", ""});
+    EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kStaysOpen);
+    EXPECT_EQ(NodeText(Cy_XmlNode(document.GetRootNode())), std::string(before.GetString()));
+    EXPECT_TRUE(host.treeServices.empty());
+
+    ASSERT_TRUE(edit->Update().OnCellEdited(CQDTDUpdate::kResources, 0, CQDTDUpdate::kResFile, "a.zip"));
+    host.events.clear();
+    EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kClosedOk);
+    EXPECT_EQ(host.treeServices, std::vector<std::string>{"Docs"});
 }
 
 TEST_F(TypedefEditTest, DocumentWithoutUpdateGainsOne)

@@ -106,6 +106,12 @@ int CQDTypedefEdit::RunOk()
     Cy_XmlNode services(root.GetChild("Services", 0));
     if (components.IsNull() || services.IsNull())
         return StayOpen();
+    // Checked before any tab is applied: a refusal must leave the
+    // document, the engines, the tree and the project file as they were.
+    if (!m_update.CheckResources()) {
+        m_host.MessageBox(0, "Ressource file name is empty. Enter 'File'.", "Warning");
+        return StayOpen();
+    }
     Cy_XmlNode update(root.GetChild("Update", 0));
     if (update.IsNull()) {
         update = root;
@@ -121,10 +127,6 @@ int CQDTypedefEdit::RunOk()
         m_host.RebuildComponentBars();
     m_services.ApplyServices(
         services, [this](const std::string& oldId, const std::string& newId) { AddPrefixRename(oldId, newId); });
-    if (!m_update.CheckResources()) {
-        m_host.MessageBox(0, "Ressource file name is empty. Enter 'File'.", "Warning");
-        return StayOpen();
-    }
     m_update.ApplyUpdate(update);
 
     const std::string after = DocumentText(m_document);

@@ -7,15 +7,16 @@
 //   1. the recorded renames cleared;
 //   2. the lock released; read-only: closed, nothing applied;
 //   3. the tree's redraw off (back on, whatever follows);
-//   4. Components and Services required, Update added when missing; the
-//      document's text before;
+//   4. Components and Services required, every resource with a file,
+//      Update added when missing; the document's text before;
 //   5. modules, objects and component info (a changed list rebuilds the
-//      toolbar and toolbox), services, the resources check, update;
+//      toolbar and toolbox), services, update;
 //   6. the file written in UTF-8;
 //   7. source control refreshed, renames run, the recovery copy written;
 //   8. generation queued and run when the text changed.
-// Whenever the editor stays open after the second stage the lock is taken again, so
-// the file stays guarded for as long as the editor may still write it.
+// Whenever the editor stays open after the second stage the lock is taken
+// again, so the file stays guarded for as long as the editor may still
+// write it. The refusals of stage 4 come before anything is applied.
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
