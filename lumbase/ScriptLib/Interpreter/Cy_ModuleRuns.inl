@@ -222,6 +222,32 @@ bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
     return known != 0;
 }
 
+bool Cy_ScriptModule::WorkOutLocalsFitFrame() const
+{
+    // Nothing outside the body's own operations may reach its locals while
+    // it runs: no call (a function it calls could be eval, or read
+    // `arguments` through the function), no function made, no `with`, no
+    // eval and no `arguments`.
+    bool fits = !UsesEval() && !UsesArguments() && GetLocalVariableCount() <= Frame::kFrameSlots;
+    for (int k = 0; fits && k < m_ops.GetCount(); ++k) {
+        switch (m_ops[k].code) {
+        case CYEXPR_OP_FUNCCALL:
+        case CYEXPR_OP_METHODCALL:
+        case CYEXPR_OP_NEW:
+        case CYEXPR_RV_FUNCTION:
+        case CYEXPR_RV_WITH:
+            fits = false;
+            break;
+        default:
+            break;
+        }
+    }
+    int8_t known = -1;
+    if (m_localsFitFrame.compare_exchange_strong(known, fits ? 1 : 0, std::memory_order_relaxed))
+        return fits;
+    return known != 0;
+}
+
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
                                        const Cy_Variant* args, int argc, Cy_Variant& result, _CYEXPR_EXECTYPE type)
 {

@@ -168,6 +168,14 @@ struct Frame {
         spareNames = SpareNames();
         spareAlsoNames = SpareNames();
     }
+    // The locals of a run that keeps them in the frame itself (a body whose
+    // locals fit, Cy_ScriptModule::LocalsFitFrame): slots 0 to slotCount - 1,
+    // its parameters first, read by index with no table between. Every
+    // slot is empty, with no attribute, between runs.
+    static constexpr int kFrameSlots = 16;
+    Cy_Variable slots[kFrameSlots];
+    int slotCount = 0;
+    bool localsInSlots = false;
     // This run is a nested activation whose locals nothing outside the run
     // reads (no function made inside, no eval): it runs on spareLocals in
     // place, and the function keeps the outer activation's table.

@@ -187,6 +187,24 @@ TEST(ScriptFrames, EachCallStartsOnLocalsOfItsOwn)
          0, "13", CY_E_SCRIPT_THROWN},
         {"function outer() { var v = 7; function leaf(k) { var w = k * 2; return w; } return leaf(v) + v; }\nouter();", 0,
          "21", 0},
+        // A body that calls nothing is still reached from the middle of its
+        // own frame by the getters it reads: they run it again, `new` it,
+        // read its arguments through the function or throw past it.
+        {"var d = 0; var o = {get v() { d++; return d < 3 ? leaf(o, d) : 100; }};\n"
+         "function leaf(x, n) { var t = n * 10; var r = x.v + 1; return r + t; }\nleaf(o, 0);",
+         0, "133", 0},
+        {"var o = {get v() { return new leaf(o, 5).t; }};\n"
+         "function leaf(x, n) { var t = n * 10; if (n == 5) return; var r = x.v; return r + t; }\nleaf(o, 1);",
+         0, "60", 0},
+        {"var o = {get v() { return leaf.arguments[1] + leaf.arguments.length; }};\n"
+         "function leaf(x, y) { var r = x.v; return r; }\nleaf(o, 'second');",
+         0, "second2", 0},
+        {"var o = {get v() { return leaf.arguments; }};\nfunction leaf(x, y) { var r = x.v; return r; }\n"
+         "var a = leaf(o, 'second'); '' + a[1] + a.length;",
+         0, "undefined0", 0},
+        {"var o = {get v() { throw 'bad'; }};\nfunction leaf(x) { var s = 'held' + 1; var r = x.v; return r; }\n"
+         "var out; try { leaf(o); } catch (e) { out = e; }\nout + leaf({v: 3});",
+         0, "bad3", CY_E_SCRIPT_THROWN},
     });
 }
 
@@ -214,6 +232,22 @@ TEST(ScriptFrames, EvalReadsAndWritesTheLocalsOfTheRunItIsCalledIn)
         // eval under another name runs its text in the same run too.
         {"function f() { var x = 1; var e = eval; e('x = 2'); return x; }\nvar x = 0;\nf() + ',' + x;", 0, "2,0", 0},
         {"function f(n) { var v = n; if (n > 0) f(n - 1); return eval('v'); }\nf(3);", 0, "3", 0},
+        // eval reached by a name kept outside the body, which the body's
+        // text gives no sign of: it reads and writes the call's variables
+        // and their values waiting in the expression around it, declares
+        // into them, and a function it makes keeps them.
+        {"var e = eval;\nfunction f() { var x = 1; e('x = x + 41'); return x; }\nf();", 0, "42", 0},
+        {"var e = eval;\nfunction f(a) { var b = a + 1; var r = b + e('a * 10 + b'); return r + ',' + arguments.length; }"
+         "\nf(2);",
+         0, "26,1", 0},
+        {"var e = eval;\nfunction f(a) { var b = [a]; var t = b[0] + e('b[0] = 7; a = 9; 1'); return t + ',' + a + b[0]; }"
+         "\nf(2);",
+         0, "3,97", 0},
+        {"var e = eval;\nfunction f(a) { var s = 'x'; s += e('s + a'); return s; }\nf(2);", 0, "xx2", 0},
+        {"var e = eval;\nfunction f(a) { var b = a; e('var c = b + 1'); return typeof c; }\nf(2);", 0, "number", 0},
+        {"var e = eval;\nfunction f(v) { var w = v * 2; var g = e('(function () { return w; })'); w = w + 1; return g; }\n"
+         "var g1 = f(1), g2 = f(5);\n'' + g1() + g2();",
+         0, "311", 0},
     });
 }
 
