@@ -246,11 +246,17 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
 
 // Bind for a run that keeps its locals in its frame's slots: each parameter
 // takes its argument; the other slots are empty already, as the last run's
-// release left them. Neither the function's table nor its running flag is
-// touched, so every run of the body, nested or not, has locals of its own.
+// release left them. The function's table is not touched, so every run of
+// the body, nested or not, has locals of its own; the outermost still sets
+// the function's running flag, so that a `new` of it in the run is a nested
+// one and the function's arguments are let go as the outermost run ends.
 [[gnu::always_inline]] inline int32_t Machine::BindSlots(const Cy_Variant* args, int count, bool spent,
                                                          int localCount, int paramCount)
 {
+    if (!m_function->GetRunning()) {
+        m_function->SetRunning(1);
+        m_f.running = m_function;
+    }
     m_f.localsInSlots = true;
     m_f.slotCount = localCount;
     if (!args)

@@ -906,6 +906,11 @@ private:
                           Cy_XString* failName, int32_t& code);
     int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
     int32_t Eval(CallParts call, Cy_Variant& out);
+    // A run in its frame's slots reaching eval: its locals move into a
+    // table the function holds for the rest of the run, and every entry
+    // that referred to a slot refers to its variable there. False when
+    // memory runs out (nothing moved).
+    [[gnu::noinline]] bool MoveSlotsToTable();
     int32_t BuildArray(Pending& literal, Cy_Variant& out);
     int32_t ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out);
     // Before a getter answers for the entry getter: the entries below it

@@ -224,24 +224,13 @@ bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
 
 bool Cy_ScriptModule::WorkOutLocalsFitFrame() const
 {
-    // Nothing outside the body's own operations may reach its locals while
-    // it runs: no call (a function it calls could be eval, or read
-    // `arguments` through the function), no function made, no `with`, no
-    // eval and no `arguments`.
+    // Nothing may keep a reference into the slots past the run or reach
+    // them by name while it runs: no function made, no `with`, no eval and
+    // no `arguments` in the text (eval reached by another name moves the
+    // locals into a table first, Machine::MoveSlotsToTable).
     bool fits = !UsesEval() && !UsesArguments() && GetLocalVariableCount() <= Frame::kFrameSlots;
-    for (int k = 0; fits && k < m_ops.GetCount(); ++k) {
-        switch (m_ops[k].code) {
-        case CYEXPR_OP_FUNCCALL:
-        case CYEXPR_OP_METHODCALL:
-        case CYEXPR_OP_NEW:
-        case CYEXPR_RV_FUNCTION:
-        case CYEXPR_RV_WITH:
-            fits = false;
-            break;
-        default:
-            break;
-        }
-    }
+    for (int k = 0; fits && k < m_ops.GetCount(); ++k)
+        fits = m_ops[k].code != CYEXPR_RV_FUNCTION && m_ops[k].code != CYEXPR_RV_WITH;
     int8_t known = -1;
     if (m_localsFitFrame.compare_exchange_strong(known, fits ? 1 : 0, std::memory_order_relaxed))
         return fits;

@@ -120,15 +120,11 @@ int32_t Machine::Finish()
 }
 
 // The part of a frame's release for a run that kept its locals in the
-// frame's slots: the function's current arguments, when they are this
-// call's, go as an outermost run's do, and every slot is left empty, with
-// no attribute, for the next run.
-[[gnu::always_inline]] inline void LetGoOfSlots(Frame& frame, Cy_JFunctionObject* function)
+// frame's slots: every slot is left empty, with no attribute, for the next
+// run.
+[[gnu::always_inline]] inline void LetGoOfSlots(Frame& frame)
 {
     frame.localsInSlots = false;
-    if (function && !function->GetPendingArgumentsCall() && function->HasCurrentArguments() &&
-        function->GetCurrentArguments() == frame.arguments.Get())
-        function->SetCurrentArguments(nullptr);
     for (int k = 0; k < frame.slotCount; ++k) {
         Cy_Variant& value = frame.slots[k].value;
         if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
@@ -179,7 +175,7 @@ int32_t Machine::Finish()
     if (frame->tablesUsed)
         EmptyFrameTables(*frame);
     if (frame->localsInSlots)
-        LetGoOfSlots(*frame, frame->argsFunction);
+        LetGoOfSlots(*frame);
     frame->callCount = 0;
     frame->argsFunction = nullptr;
     frame->returning = false;

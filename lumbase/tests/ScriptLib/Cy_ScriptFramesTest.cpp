@@ -248,6 +248,14 @@ TEST(ScriptFrames, EvalReadsAndWritesTheLocalsOfTheRunItIsCalledIn)
         {"var e = eval;\nfunction f(v) { var w = v * 2; var g = e('(function () { return w; })'); w = w + 1; return g; }\n"
          "var g1 = f(1), g2 = f(5);\n'' + g1() + g2();",
          0, "311", 0},
+        {"function f(ev) { var x = 1; ev('x = 5'); return x; }\nf(eval);", 0, "5", 0},
+        {"function f(h) { var x = 1; h.e('x = 3'); return x; }\nf({e: eval});", 0, "3", 0},
+        // The runs nested in the one eval was reached in, and the later
+        // ones, each have their own.
+        {"var e = eval;\n"
+         "function f(n) { var v = n; if (n == 2) e('v = v * 100'); var r = n > 0 ? f(n - 1) : ''; return v + ':' + r; }\n"
+         "f(3) + '|' + f(2);",
+         0, "3:200:1:0:|200:1:0:", 0},
     });
 }
 
