@@ -43,7 +43,7 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     frame.tablesUsed = true;
     frame.args.resize(size_t(frame.callCount));
     for (int k = 0; k < taken; ++k)
-        frame.args[size_t(k)].SetReference(frame.localsInSlots ? &frame.slots[k].value : &locals.GetAt(k)->value);
+        frame.args[size_t(k)].SetReference(frame.localsInSlots ? &frame.SlotValue(k) : &locals.GetAt(k)->value);
     BindArgumentsObject(frame);
     if (pendingCall != &frame) {
         if (pendingCall)
@@ -266,7 +266,7 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
     m_f.argsWhich = 1;
     const int taken = std::min(paramCount, count);
     for (int k = 0; k < taken; ++k) {
-        Cy_Variant& local = m_f.slots[k].value;
+        Cy_Variant& local = m_f.SlotValue(k);
         Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
         if (!(arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && arg.GetTag() != CY_VT_BYREF) {
             local.SetPlainWord(arg);

@@ -7,6 +7,7 @@ namespace {
 {
     if (m_f.localsInSlots) {
         m_view.slots = m_f.slots;
+        m_view.slotNodes = m_f.slotNodes;
         m_view.slotCount = uint32_t(m_f.slotCount);
     } else {
         m_view.table = RunningLocals();

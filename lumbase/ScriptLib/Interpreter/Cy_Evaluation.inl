@@ -412,17 +412,17 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
 // Points every entry that refers to one of a frame's slots (from its first
 // slot, count of them) at the variable of the same index in the table, the
 // packed records of calls and literals included.
-void PointEntriesAtTable(Cy_Variant* values, Info* infos, int count, const Cy_Variable* slots, int slotCount,
+void PointEntriesAtTable(Cy_Variant* values, Info* infos, int count, Frame& frame, int slotCount,
                          Cy_VariableArrayObject& table)
 {
     for (int k = 0; k < count; ++k) {
         if (Pending* pending = infos ? infos[k].pending.get() : nullptr)
             if (!(infos[k].flags & E_DETACHED))
-                PointEntriesAtTable(pending->values.data(), pending->infos.data(), int(pending->values.size()), slots,
+                PointEntriesAtTable(pending->values.data(), pending->infos.data(), int(pending->values.size()), frame,
                                     slotCount, table);
         const Cy_Variant* const target = values[k].GetReferenceRaw();
         for (int s = 0; target && s < slotCount; ++s) {
-            if (target == &slots[s].value) {
+            if (target == &frame.SlotValue(s)) {
                 values[k].SetReference(&table.ElementAt(s).value);
                 break;
             }
@@ -444,12 +444,12 @@ bool Machine::MoveSlotsToTable()
         return false;
     Cy_VariableArrayObject& table = *fresh.Get();
     for (int k = 0; k < count; ++k) {
-        Cy_Variant& slot = m_f.slots[k].value;
+        Cy_Variant& slot = m_f.SlotValue(k);
         table.ElementAt(k).value = std::move(slot);
         slot = Cy_Variant();
     }
-    PointEntriesAtTable(m_f.values.data(), m_f.infos.data(), m_f.top, m_f.slots, count, table);
-    PointEntriesAtTable(m_f.args.data(), nullptr, int(m_f.args.size()), m_f.slots, count, table);
+    PointEntriesAtTable(m_f.values.data(), m_f.infos.data(), m_f.top, m_f, count, table);
+    PointEntriesAtTable(m_f.args.data(), nullptr, int(m_f.args.size()), m_f, count, table);
     // The function holds the table for the rest of the run, its own table
     // parked in the frame until the run hands it back (as a nested run's).
     Cy_VariableArray& locals = m_function->GetLocalsOf(1);

@@ -126,7 +126,7 @@ int32_t Machine::Finish()
 {
     frame.localsInSlots = false;
     for (int k = 0; k < frame.slotCount; ++k) {
-        Cy_Variant& value = frame.slots[k].value;
+        Cy_Variant& value = frame.SlotValue(k);
         if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
             value = Cy_Variant();
     }

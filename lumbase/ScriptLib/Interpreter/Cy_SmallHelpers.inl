@@ -59,7 +59,8 @@ const char* DecimalDigits(int32_t index, char* digits)
 // them there), or the function's table, read through its handle on every
 // use since eval text may lend the run another table while it runs.
 struct LocalView {
-    Cy_Variable* slots = nullptr;
+    Frame::SlotNode* slots = nullptr;
+    Frame::SlotNode* const* slotNodes = nullptr;
     uint32_t slotCount = 0;
     Cy_VariableArray* table = nullptr;
 
@@ -71,7 +72,7 @@ struct LocalView {
 [[gnu::always_inline]] inline Cy_Variable* LocalIn(const LocalView& locals, int index)
 {
     if (locals.slots)
-        return uint32_t(index) < locals.slotCount ? locals.slots + index : nullptr;
+        return uint32_t(index) < locals.slotCount ? &locals.slots[index].item : nullptr;
     Cy_VariableArrayObject* const table = locals.table ? locals.table->Get() : nullptr;
     return table ? LocalIn(*table, index) : nullptr;
 }
@@ -85,22 +86,16 @@ struct ClosedSlots {
     explicit ClosedSlots(const LocalView& locals)
     {
         if (locals.slots) {
-            slots = locals.slots;
+            nodes = locals.slotNodes;
             count = locals.slotCount;
         } else if (const Cy_VariableArrayObject* table = locals.table ? locals.table->Get() : nullptr) {
             nodes = table->ClosedNodes();
             count = nodes ? uint32_t(table->Cy_VariableArrayBase::GetCount()) : 0;
         }
     }
-    Cy_Variable* At(int index) const
-    {
-        if (uint32_t(index) >= count)
-            return nullptr;
-        return slots ? slots + index : &nodes[index]->item;
-    }
+    Cy_Variable* At(int index) const { return uint32_t(index) < count ? &nodes[index]->item : nullptr; }
 
     Cy_VariableArrayObject::Node* const* nodes = nullptr;
-    Cy_Variable* slots = nullptr;
     uint32_t count = 0;
 };
 
