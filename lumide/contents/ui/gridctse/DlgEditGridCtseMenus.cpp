@@ -173,5 +173,10 @@ BOOL CDlgEditGridCtse::PreTranslateMessage(MSG* pMsg)
         if (CWnd* close = GetDlgItem(IDCANCEL))
             close->EnableWindow(TRUE);
     }
+    // Enter and Escape in the pane's in-place edit end the edit there,
+    // never press OK or Close.
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) &&
+        m_wndPropGrid.GetSafeHwnd() && pMsg->hwnd && ::IsChild(m_wndPropGrid.GetSafeHwnd(), pMsg->hwnd))
+        return FALSE;
     return CQDResizeDialog::PreTranslateMessage(pMsg);
 }

@@ -11,6 +11,7 @@
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "platform/window/WinControls.h"
 
 #include <map>
@@ -290,6 +291,18 @@ TEST_F(EditorMenus, OkWaitsForAChangeAndStaysOnAfterItIsUndone)
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(h, IDCANCEL)));
     SendMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(ok));
     EXPECT_EQ(editor->GetContents(), start);
+}
+
+TEST_F(EditorMenus, EnterInThePaneEndsTheEditNotTheDialog)
+{
+    const HWND h = OpenEditor(Sized(1, 1, 0, 2));
+    const HWND view = editor->PropertyGrid().GetGridView().GetSafeHwnd();
+    ASSERT_TRUE(IsChild(editor->PropertyGrid().GetSafeHwnd(), view));
+    for (const UINT key : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+        MSG press = KeyMessage(view, key);
+        EXPECT_FALSE(editor->PreTranslateMessage(&press)) << key;
+        EXPECT_TRUE(IsWindowVisible(h));
+    }
 }
 
 }  // namespace gridctse_ui_test
