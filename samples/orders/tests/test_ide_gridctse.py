@@ -196,11 +196,12 @@ class GridContentsOnGtk(SampleCopy):
             time.sleep(0.5)
             merge = centre(rect("menu:Merge Cells"))
             click(*merge)
-            # The question's default button is Yes: Return over the box.
-            time.sleep(0.5)
-            xdotool("mousemove", title[0] + 380, title[1] + 270)
-            xdotool("key", "Return")
-            time.sleep(0.5)
+            # The question's Yes, the first of its three buttons at the
+            # bottom right of the box, whose rectangle the host prints as it
+            # shows.
+            box = rect("box")
+            click(box[2] - 201, box[3] - 22)
+            time.sleep(0.3)
             click(*centre(rect("dialog:1")))
             canvas = rect("canvas")
             xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
