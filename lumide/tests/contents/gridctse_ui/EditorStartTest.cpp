@@ -4,7 +4,11 @@
 #include "EditorScene.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lummfc/frame/CAppLink.h"
 #include "platform/window/WinControls.h"
+
+#include <map>
+#include <utility>
 
 namespace gridctse_ui_test {
 
@@ -12,6 +16,54 @@ using namespace lumide;
 using gridctse_test::Sized;
 
 using EditorStart = EditorScene;
+
+namespace {
+
+// The application's profile, kept in memory.
+class ProfileInMemory : public CAppLink {
+public:
+    CCmdTarget* GetAppCmdTarget() override { return nullptr; }
+    CWnd* GetMainWnd() override { return nullptr; }
+    void OnMainWndDestroyed(CWnd*) override {}
+    BOOL SaveAllModified() override { return TRUE; }
+    void CloseAllDocuments(BOOL) override {}
+    void AddToRecentFileList(const char16_t*) override {}
+    BOOL DoPromptFileName(CString&, UINT, DWORD, BOOL, CDocTemplate*) override { return FALSE; }
+    CString GetAppName() override { return CString(u"GridCtseTests"); }
+    BOOL GetProfileBinary(const char16_t* section, const char16_t* entry, std::vector<BYTE>& data) override
+    {
+        const auto at = stored.find({section, entry});
+        if (at == stored.end())
+            return FALSE;
+        data = at->second;
+        return TRUE;
+    }
+    BOOL WriteProfileBinary(const char16_t* section, const char16_t* entry, const BYTE* data, UINT bytes) override
+    {
+        stored[{section, entry}] = std::vector<BYTE>(data, data + bytes);
+        return TRUE;
+    }
+    std::map<std::pair<std::u16string, std::u16string>, std::vector<BYTE>> stored;
+};
+
+}  // namespace
+
+TEST_F(EditorStart, ItReopensWhereItWasLastClosed)
+{
+    ProfileInMemory profile;
+    CAppLink* previous = CAppLink::Set(&profile);
+    HWND h = OpenEditor(Sized(1, 1, 0, 2));
+    SetWindowPos(h, nullptr, 40, 30, 900, 640, SWP_NOZORDER);
+    wizardharness::Pump();
+    editor->DestroyWindow();
+    EXPECT_EQ(profile.stored.count({u"DailogLayouts\\GridContentsEdit", u"Placement"}), 1u);
+    h = OpenEditor(Sized(1, 1, 0, 2));
+    CRect again;
+    GetWindowRect(h, &again);
+    EXPECT_EQ(again, CRect(40, 30, 940, 670));
+    editor->DestroyWindow();
+    CAppLink::Set(previous);
+}
 
 TEST_F(EditorStart, AFailingStepEndsTheStartAsCancelled)
 {

@@ -96,6 +96,24 @@ TEST_F(EditorViews, OkWithBrokenSourceKeepsTheDialogAndTheFormats)
     EXPECT_EQ(editor->FormatTabs()->GetTabText(0), u"default");
 }
 
+TEST_F(EditorViews, SavingOnCloseTakesTheSourceTextFirst)
+{
+    const HWND h = OpenEditor(Sized(1, 1, 0, 2));
+    const std::string real = Editing().RealContents();
+    ShowView(*editor, 1);
+    std::string edited = real;
+    edited.replace(edited.find("b00"), 3, "zz");
+    editor->SourceEditor().SetSel(0, editor->SourceEditor().GetLength());
+    editor->SourceEditor().ReplaceSel(CString::FromUtf8(edited).GetString());
+    TiBoxAnswer::AnswerBox(u"&Yes");
+    SendMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), LPARAM(GetDlgItem(h, IDCANCEL)));
+    const auto boxes = TiBoxAnswer::BoxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Save changes?");
+    EXPECT_EQ(boxes[0].caption, u"Confirm");
+    EXPECT_NE(editor->GetContents().find("text=\"zz\""), std::string::npos) << editor->GetContents();
+}
+
 TEST_F(EditorViews, SlashTypesItselfWithoutASelection)
 {
     const HWND h = OpenEditor(Sized(1, 1, 0, 2));
