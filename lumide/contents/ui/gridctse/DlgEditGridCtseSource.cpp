@@ -13,6 +13,7 @@ using namespace lumide;
 
 namespace {
 
+constexpr int kXmlLexer = 5;
 // The main frame's "Comment Selection", bound to "/".
 constexpr UINT kCmdCommentSelection = 32919;
 // The framework's edit commands, which the source editor takes.
@@ -36,6 +37,8 @@ int CDlgEditGridCtse::CreateSourceEditor()
                             CRect(from.left, from.top, to.right, to.bottom), this, kIdGridCtseSource))
         return 0;
     m_wndSource.SetCodePage(65001);
+    // The XML lexer, as every XML editor of the IDE has it.
+    m_wndSource.SetLexer(kXmlLexer);
     m_wndSource.SetCurrentPos(0);
     m_wndSource.SetAutoIndent(TRUE);
     (void)GetOptionItems().font.ApplyXmlEditorStyle(&m_wndSource);

@@ -305,4 +305,22 @@ TEST_F(EditorMenus, EnterInThePaneEndsTheEditNotTheDialog)
     }
 }
 
+TEST_F(EditorMenus, RenameTakesAnyTextTheFormatsStayWellFormed)
+{
+    const HWND h = OpenEditor(Sized(1, 1, 0, 2));
+    plat::headless::ScriptWhenBlocked([] {
+        const HWND rename = ::FindWindowW(nullptr, u"Rename Format");
+        ASSERT_NE(rename, nullptr);
+        SetWindowTextW(GetDlgItem(rename, kIdRenameEdit), u"a<b");
+        SendMessageW(rename, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(rename, IDOK)));
+    });
+    SendMessageW(h, WM_COMMAND, 33126, 0);
+    EXPECT_EQ(editor->FormatTabs()->GetTabText(0), u"a<b");
+    const std::string real = Editing().RealContents();
+    EXPECT_NE(real.find("id=\"a&lt;b\""), std::string::npos) << real;
+    xmlDoc* parsed = CyXmlReadMemory(real.data(), int(real.size()), "noname.xml");
+    ASSERT_NE(parsed, nullptr);
+    xmlFreeDoc(parsed);
+}
+
 }  // namespace gridctse_ui_test
