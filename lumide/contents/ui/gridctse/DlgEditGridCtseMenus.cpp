@@ -18,6 +18,7 @@
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinUser.h"
 
+namespace lc = lumide::contents;
 using namespace lumide;
 
 namespace {

@@ -10,6 +10,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "platform/window/WinControls.h"
 
+namespace lc = lumide::contents;
 using namespace lumide;
 
 namespace {

@@ -6,9 +6,11 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/resources/GridCtseResources.h"
 
+#include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
+namespace lc = lumide::contents;
 using namespace lumide;
 
 namespace {
