@@ -215,7 +215,9 @@ TEST_F(EditorMenus, EachAcceleratorReachesItsCommand)
         wizardharness::Pump();
     }
     plat::headless::KeyUp(VK_CONTROL);
-    (void)h;
+    // A minimise goes on to the framework untouched.
+    MSG minimise{h, WM_SYSCOMMAND, SC_MINIMIZE, 0, 0, {0, 0}};
+    EXPECT_FALSE(editor->PreTranslateMessage(&minimise));
 }
 
 TEST_F(EditorMenus, TheSourceViewTranslatesWithTheMainFramesKeys)

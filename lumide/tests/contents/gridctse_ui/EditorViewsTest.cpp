@@ -123,6 +123,13 @@ TEST_F(EditorViews, SlashTypesItselfWithoutASelection)
     SendMessageW(h, WM_COMMAND, MAKEWPARAM(32919, 0), 0);
     EXPECT_EQ(source.GetTextUtf8().substr(0, 2), "/<");
     EXPECT_EQ(source.GetCurrentPos(), 1);
+    // With a selection the command is the editor's own (it comments
+    // nothing here): no "/" is typed over the selection.
+    const std::string typed = source.GetTextUtf8();
+    source.SetSel(1, 4);
+    SendMessageW(h, WM_COMMAND, MAKEWPARAM(32919, 0), 0);
+    EXPECT_EQ(source.GetTextUtf8(), typed);
+    source.SetSel(1, 1);
     // The editor's undo through the frame's command while the source shows.
     SendMessageW(h, WM_COMMAND, MAKEWPARAM(57643, 0), 0);
     EXPECT_EQ(source.GetTextUtf8().substr(0, 1), "<");
@@ -169,6 +176,13 @@ TEST_F(EditorViews, ThePaneShowsTheRealObjectAndItsStates)
         EXPECT_EQ(pane.m_strPseudo, states->GetLBText(other));
     }
     EXPECT_EQ(pane.GetBuildCount(), builds);
+
+    // A column's size object has no states: the list is empty and off.
+    ASSERT_EQ(Select(lumide::contents::kMsgColumnSelected, -1, 1), 0);
+    EXPECT_EQ(states->GetCount(), 0);
+    EXPECT_FALSE(states->IsWindowEnabled());
+    ASSERT_EQ(Select(lumide::contents::kMsgCellSelected, -1, index), 0);
+    EXPECT_GT(states->GetCount(), 0);
 
     // The label row's top-left corner: the pane is emptied (-1).
     SetArea(-1, 0, 0, 0, 0);
