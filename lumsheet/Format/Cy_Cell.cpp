@@ -426,7 +426,12 @@ constexpr int kSaveOrder[] = {
     kCelltype, kDisplaytype, kEdittype, kEditfilter, kStyle, kCssclass, kText, kExpr, kSubsumtext, kWordwrap, kMask, kMaskchar, kDisplayexpdec, kLocale, kEditlimit, kEditlimitdec, kEditclipmode, kEdittrimtype, kEdituseime, kEditimemode, kEditscrollbar, kEditautoselect, kEditautoskip, kEditdisplay, kEditacceptsenter, kEditlimitbymask, kEditlengthunit, kEditacceptstab, kExpandshow, kExpandsize, kExpandimage, kExpandchar, kSuppress, kSuppressalign, kSuppressedit, kTreestartlevel, kTreelevel, kTreecheck, kTreestate, kTreeexpandimage, kTreecollapseimage, kTreeitemimage, kCombodataset, kCombocodecol, kCombodatacol, kCombodisplayrowcount, kCombodisplaynulltext, kCombodisplaynulltype, kCombofilter, kCombodisplay, kCombotype, kCalendardisplay, kCalendardisplaynulltext, kCalendardisplaynulltype, kTooltiptype, kTooltiptext, kAutosizerow, kAutosizecol, kChecktruevalue, kCheckfalsevalue,
 };
 
-// Each property's place in kSaveOrder, -1 for those never written.
+// Each property's place among the written attributes, -1 for those never
+// written. After kSaveOrder come the style attributes that were set by name,
+// in member order, so that a format read with align="right middle" writes
+// it back: the reader takes them, and dropping them on the way out lost
+// them on every save. treelinesize keeps no text to write, and
+// buttonimagealign has no member a reader would give it to.
 struct SaveRanks {
     int8_t rank[kCellPropCount];
 };
@@ -435,8 +440,11 @@ constexpr SaveRanks MakeSaveRanks()
     SaveRanks ranks{};
     for (int8_t& rank : ranks.rank)
         rank = -1;
-    for (int i = 0; i < int(std::size(kSaveOrder)); ++i)
-        ranks.rank[kSaveOrder[i]] = static_cast<int8_t>(i);
+    int next = 0;
+    for (const int prop : kSaveOrder)
+        ranks.rank[prop] = static_cast<int8_t>(next++);
+    for (int prop = kFirstStyleProp; prop < kTreelinesize; ++prop)
+        ranks.rank[prop] = static_cast<int8_t>(next++);
     return ranks;
 }
 constexpr SaveRanks kSaveRanks = MakeSaveRanks();
