@@ -40,8 +40,8 @@ constexpr _MAP_OBJPROP_INFO kCellRows[] = {
                                                                 "rowspan Property", 3, 1),
     CyGridPropRow<&Cy_Cell::get_colspan, &Cy_Cell::set_colspan>("colspan", 0x40, 0, "", nullptr, "1",
                                                                 "colspan Property", 3, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kStyle>, &Cy_Cell::SetSource<kStyle>>("style", 0, 100, "", nullptr, "",
-                                                                            "style Property", 19, 1),
+    CyGridPropRow<&Cy_Cell::GetSource<kStyle>, &Cy_Cell::SetInlineStyle>("style", 0, 100, "", nullptr, "",
+                                                                         "style Property", 19, 1),
     CyGridPropRow<&Cy_Cell::GetSource<kCssclass>, &Cy_Cell::SetSource<kCssclass>>("cssclass", 0, 26, "", nullptr, "",
                                                                                   "class Property", 19, 1),
     CyGridPropRow<&Cy_Cell::get_align, &Cy_Cell::set_align>("align", 0xE, 100, "Align", nullptr, "",
@@ -449,15 +449,21 @@ constexpr SaveRanks MakeSaveRanks()
 }
 constexpr SaveRanks kSaveRanks = MakeSaveRanks();
 
+static_assert(kCellStyleCount <= 64, "a bit for each style attribute");
+
 // The properties with a text to write, in the order they are written, into
-// props; their count. The made holders are few, the properties many.
-int SavedProps(const Cy_CellHolders& holders, int (&props)[kCellPropCount])
+// props; their count. The made holders are few, the properties many. The
+// style attributes of fromStyleText (a bit each from kFirstStyleProp) are
+// written by the style text.
+int SavedProps(const Cy_CellHolders& holders, uint64_t fromStyleText, int (&props)[kCellPropCount])
 {
     int count = 0;
     for (int i = 0; i < holders.MadeCount(); ++i) {
         const int prop = holders.MadeProp(i);
         const int rank = kSaveRanks.rank[prop];
         if (rank < 0 || holders.Find(prop)->GetSetValue().IsEmpty())
+            continue;
+        if (prop >= kFirstStyleProp && (fromStyleText >> (prop - kFirstStyleProp) & 1))
             continue;
         int at = count++;
         for (; at > 0 && kSaveRanks.rank[props[at - 1]] > rank; --at)
@@ -720,6 +726,18 @@ int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
     return result;
 }
 
+int32_t Cy_Cell::SetInlineStyle(const Cy_Variant& value)
+{
+    if (value.IsNull())
+        m_props[kStyle].SetNull();
+    else
+        (void)SetSource<kStyle>(value);
+    m_applyingInline = true;
+    (void)set_style(Cy_Variant(m_props[kStyle].GetSetValue()));
+    m_applyingInline = false;
+    return 0;
+}
+
 void Cy_Cell::OnDestroy()
 {
     m_props.ForEachMade([](Cy_BindExprProperty& holder) { holder.Destroy(); });
@@ -753,7 +771,7 @@ void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int d
         if (p.value > p.from)
             CyGridWriteNumberAttr(out, p.name, p.value);
     int saved[kCellPropCount];
-    const int savedCount = SavedProps(m_props, saved);
+    const int savedCount = SavedProps(m_props, m_styleFromInline, saved);
     for (int i = 0; i < savedCount; ++i) {
         const int prop = saved[i];
         const Cy_XString& text = m_props.Find(prop)->GetSetValue();

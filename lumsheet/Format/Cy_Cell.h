@@ -213,6 +213,10 @@ public:
     int32_t set_colspan(const Cy_Variant& value);
     int32_t get_subcell(Cy_Variant& out) const;
     int32_t get_displaytext(Cy_Variant& out) const;
+    // The style text: kept as set for the writer and loaded as the cell's
+    // inline style, which the style lookups read after the cell's own
+    // attributes. NULL unsets both.
+    int32_t SetInlineStyle(const Cy_Variant& value);
 
 protected:
     void OnDestroy() override;
@@ -243,6 +247,11 @@ private:
     uint16_t m_styleState = 0;
     uint16_t m_previousStyleState = 0;
     int m_hasPseudoStyle = 0;
+    // The style attributes the style text gave their values, a bit for
+    // each from kFirstStyleProp: the writer leaves them to the style text.
+    // A later setting by name clears the bit.
+    uint64_t m_styleFromInline = 0;
+    bool m_applyingInline = false;
     // The alignment a button or bar control is answered when the cell sets
     // none: the control reads the answer after the call, so the cell keeps
     // it (a Cy_Align).

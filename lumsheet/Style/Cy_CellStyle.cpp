@@ -272,6 +272,8 @@ int32_t Cy_Cell::SetStyleAttr(int prop, const Cy_Variant& value)
         (void)HeldStyleValue(prop);
         (void)holder.SetValue(value);
     }
+    const uint64_t bit = uint64_t(1) << (prop - kFirstStyleProp);
+    m_styleFromInline = m_applyingInline ? m_styleFromInline | bit : m_styleFromInline & ~bit;
     (void)OnChangeStyleValue(Cy_XString(g_CellProps[prop].name), value, 0);
     if (HasStatus(Created)) {
         holder.InitBindExpr(m_owner);
