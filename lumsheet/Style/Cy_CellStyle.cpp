@@ -282,6 +282,17 @@ int32_t Cy_Cell::SetStyleAttr(int prop, const Cy_Variant& value)
     return 0;
 }
 
+void Cy_Cell::ClearStyleProperty()
+{
+    const uint64_t fromText = m_styleFromInline;
+    Cy_Variant null;
+    (void)null.SetNULL();
+    for (int prop = kFirstStyleProp; prop < kCellPropCount; ++prop)
+        if (fromText >> (prop - kFirstStyleProp) & 1)
+            (void)SetStyleAttr(prop, null);
+    m_styleFromInline &= ~fromText;
+}
+
 int32_t Cy_Cell::GetStyleAttr(int prop, Cy_Variant& out)
 {
     if (!IsStyleProp(prop))

@@ -149,7 +149,7 @@ TEST(CyCellStyle, RecordsAreRebuiltOnlyAfterAChange)
 // The cell's style text is its inline style: a format read with
 // style="color:red;" draws the cell red, its own attribute still comes
 // first, the text is written back as it was set, and a new text (or NULL)
-// replaces the old one for a created cell too.
+// replaces what the old one set, for a created cell too, and nothing else.
 TEST(CyCellStyle, TheStyleTextIsTheInlineStyle)
 {
     Cy_ObjectPtrT<Cy_Color> red(new Cy_Color()), green(new Cy_Color()), blue(new Cy_Color());
@@ -174,6 +174,7 @@ TEST(CyCellStyle, TheStyleTextIsTheInlineStyle)
 
     Cy_ObjectPtrT<Cy_Cell> created(new Cy_Cell());
     created->AddStatusFlags(Cy_VisualObject::Created);
+    ASSERT_EQ(Set(*created, "align", "center"), 0);
     ASSERT_EQ(Set(*created, "style", "color:green"), 0);
     ASSERT_EQ(created->GetCellStyle(), 0);
     EXPECT_EQ(Saved(created->GetStyleRecords()->normal.color.source.GetObject()), Saved(green.Get()));
@@ -186,8 +187,9 @@ TEST(CyCellStyle, TheStyleTextIsTheInlineStyle)
     ASSERT_EQ(created->SetProperty(Cy_XString("style"), null), 0);
     ASSERT_EQ(created->GetCellStyle(), 0);
     EXPECT_EQ(created->GetStyleRecords()->normal.color.source.GetObject(), nullptr);
+    // The attribute set by name stays through every new style text.
     ASSERT_EQ(created->Save(saved, Cy_XString("Cell"), 0), 0);
-    EXPECT_STREQ(saved.GetString(), "    <Cell/>\n");
+    EXPECT_STREQ(saved.GetString(), "    <Cell align=\"center\"/>\n");
 }
 
 TEST(CyCellStyle, FontAndLineSpaceAskAnAutosizingGridForALayoutReset)
