@@ -430,8 +430,8 @@ constexpr int kSaveOrder[] = {
 // written. After kSaveOrder come the style attributes that were set by name,
 // in member order, so that a format read with align="right middle" writes
 // it back: the reader takes them, and dropping them on the way out lost
-// them on every save. treelinesize keeps no text to write, and
-// buttonimagealign has no member a reader would give it to.
+// them on every save. treelinesize keeps no text (SaveTo writes its
+// value), and buttonimagealign has no member a reader would give it to.
 struct SaveRanks {
     int8_t rank[kCellPropCount];
 };
@@ -781,6 +781,14 @@ void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int d
             CyGridWriteStyleAttr(out, "cssclass", text);
         else
             CyGridWriteEncodedAttr(out, g_CellProps[prop].name, text);
+    }
+    // treelinesize keeps its value only, and is written from it, last.
+    const Cy_BindExprProperty* lineSize = m_props.Find(kTreelinesize);
+    if (lineSize && lineSize->IsNotNull() && !(m_styleFromInline >> (kTreelinesize - kFirstStyleProp) & 1)) {
+        Cy_XString text;
+        lineSize->GetObject()->ConvToString(text);
+        if (!text.IsEmpty())
+            CyGridWriteEncodedAttr(out, "treelinesize", text);
     }
     if (!SubCount() || depth + 1 >= kMaxDepth) {
         out += "/>\n";

@@ -236,6 +236,9 @@ private:
     // sub-cells): then the cell stays and the answer is CY_NOT_FOUND.
     int32_t MoveUnlessOverlapping(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan);
     bool OverlapsSibling(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan) const;
+    // Marks the style attribute as set by the style text while one is
+    // applied, and as set by name otherwise.
+    void NoteStyleSource(int prop);
     // The style holder's value object, made with the cell as owner when
     // the holder has none; null when memory runs out.
     Cy_Object* HeldStyleValue(int prop);

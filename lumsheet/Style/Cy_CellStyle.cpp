@@ -272,14 +272,19 @@ int32_t Cy_Cell::SetStyleAttr(int prop, const Cy_Variant& value)
         (void)HeldStyleValue(prop);
         (void)holder.SetValue(value);
     }
-    const uint64_t bit = uint64_t(1) << (prop - kFirstStyleProp);
-    m_styleFromInline = m_applyingInline ? m_styleFromInline | bit : m_styleFromInline & ~bit;
+    NoteStyleSource(prop);
     (void)OnChangeStyleValue(Cy_XString(g_CellProps[prop].name), value, 0);
     if (HasStatus(Created)) {
         holder.InitBindExpr(m_owner);
         Redraw(4);
     }
     return 0;
+}
+
+void Cy_Cell::NoteStyleSource(int prop)
+{
+    const uint64_t bit = uint64_t(1) << (prop - kFirstStyleProp);
+    m_styleFromInline = m_applyingInline ? m_styleFromInline | bit : m_styleFromInline & ~bit;
 }
 
 void Cy_Cell::ClearStyleProperty()
@@ -289,7 +294,7 @@ void Cy_Cell::ClearStyleProperty()
     (void)null.SetNULL();
     for (int prop = kFirstStyleProp; prop < kCellPropCount; ++prop)
         if (fromText >> (prop - kFirstStyleProp) & 1)
-            (void)SetStyleAttr(prop, null);
+            (void)(prop == kTreelinesize ? set_treelinesize(null) : SetStyleAttr(prop, null));
     m_styleFromInline &= ~fromText;
 }
 
@@ -337,6 +342,7 @@ int32_t Cy_Cell::set_treelinesize(const Cy_Variant& value)
         // The plain holder's load: the text is not kept, so it never binds.
         (void)holder.Cy_StyleProperty::SetValue(value);
     }
+    NoteStyleSource(kTreelinesize);
     if (m_owner)
         m_owner->Redraw(4);
     return 0;

@@ -224,6 +224,7 @@ TEST(DesignGridModel, CellAttributesComeBackAsTheyWereRead)
         {"controlalign=\"center\"", ""},
         {"linespace=\"3\"", ""},
         {"editcaretcolor=\"green\"", ""},
+        {"treelinesize=\"2\"", ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.attribute);
