@@ -151,11 +151,14 @@ void CQDFilterTreeModel::OnDeletingItem(HTREEITEM item)
     CQDTreeModel::OnDeletingItem(item);
 }
 
-void CQDFilterTreeModel::OnItemPlaced(HTREEITEM item, HTREEITEM parent)
+void CQDFilterTreeModel::OnItemPlaced(HTREEITEM item, HTREEITEM parent, const char* label)
 {
     // Keyed by the label the tree gives back, the one a sibling walk reads.
-    m_labels.Add(parent, item, GetItemText(item).GetString());
-    CQDTreeModel::OnItemPlaced(item, parent);
+    if (label)
+        m_labels.Add(parent, item, label);
+    else
+        m_labels.Add(parent, item, GetItemText(item).GetString());
+    CQDTreeModel::OnItemPlaced(item, parent, label);
 }
 
 void CQDFilterTreeModel::OnItemMoved(HTREEITEM from, HTREEITEM item)

@@ -88,7 +88,7 @@ public:
 
 protected:
     void OnDeletingItem(HTREEITEM item) override;
-    void OnItemPlaced(HTREEITEM item, HTREEITEM parent) override;
+    void OnItemPlaced(HTREEITEM item, HTREEITEM parent, const char* label) override;
     // A moved item's copy follows it: under its new parent's copy, or out
     // of the copy when that parent has none (as an insert there would).
     void OnItemMoved(HTREEITEM from, HTREEITEM item) override;
