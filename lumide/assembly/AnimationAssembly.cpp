@@ -176,6 +176,18 @@ public:
         return false;
     }
     void AddOutputLine(int, const Cy_XString& text) override { FrameCanvasSites().shell.AddMessage(text); }
+    // The form's invisible-object list follows the new id.
+    void FormObjectRenamed(CTiObject* item) override
+    {
+        CFormDesignView* view = item != nullptr ? ViewOfForm(item->GetFDLItem()) : nullptr;
+        if (view != nullptr && view->GetCanvasHost() != nullptr && item->GetObject() != nullptr)
+            (void)view->GetCanvasHost()->SendMessage(QDFORM_MSG_INVID, reinterpret_cast<WPARAM>(item->GetObject()));
+    }
+    int FilterInputWhileDatasetEditing(HWND window, unsigned message) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->FilterInputWhileDatasetEditing(window, message) : 0;
+    }
 };
 
 }  // namespace
