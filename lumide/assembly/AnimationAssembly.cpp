@@ -35,6 +35,8 @@
 
 #include <libxml/tree.h>
 
+#include <cstring>
+
 namespace lumide {
 
 namespace {
@@ -48,6 +50,10 @@ public:
         const CBasicCompList* list =
             m_frame.GetProjectPort() != nullptr ? m_frame.GetProjectPort()->GetComponentList() : nullptr;
         const _BASIC_COMP_INFO_* entry = list != nullptr ? list->FindComponentByName(typeName) : nullptr;
+        // The type definition names the class by its script name, the
+        // engine's type name without its "Cy_".
+        if (entry == nullptr && list != nullptr && std::strncmp(typeName, "Cy_", 3) == 0)
+            entry = list->FindComponentByName(typeName + 3);
         CQDCompToolBar* bar = m_frame.GetObjectsBar();
         if (entry == nullptr || bar == nullptr || bar->GetControls() == nullptr)
             return false;

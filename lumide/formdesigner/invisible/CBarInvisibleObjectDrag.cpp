@@ -9,11 +9,12 @@
 //      with no object, so nothing is marked, and the pane keeps the object;
 //   3. release: over the form window, the component under the point takes
 //      the object (a dataset through the form's dataset drop, an animation
-//      as 2040 to the form window's parent, a gesture set through the
-//      canvas's gesture-set drop) when its binding type allows; outside it
-//      nothing is bound. In every case the marks are cleared, the arrow
-//      comes back, the capture is released and the drag ends. A capture
-//      taken by another window ends the drag the same way, binding nothing.
+//      as 2040 (component, animation) to the form window's parent, a
+//      gesture set through the canvas's gesture-set drop) when its binding
+//      type allows; outside it nothing is bound. In every case the marks
+//      are cleared, the arrow comes back, the capture is released and the
+//      drag ends. A capture taken by another window ends the drag the same
+//      way, binding nothing.
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
@@ -164,8 +165,10 @@ void CBarInvisibleObject::EndObjectDrag(CPoint screenPoint, bool drop)
     if (CyObjectAs<Cy_Dataset>(object))
         (void)form->OnDropDataset(component, object);
     else if (CyObjectAs<Cy_Animation>(object))
-        ::SendMessageW(::GetParent(form->GetWindowHandle()), kMsgInvisibleDrop, reinterpret_cast<WPARAM>(object),
-                       reinterpret_cast<LPARAM>(component));
+        // The component first, then the animation, as the canvas host reads
+        // the message (and as the design form's own notice sends it).
+        ::SendMessageW(::GetParent(form->GetWindowHandle()), kMsgInvisibleDrop, reinterpret_cast<WPARAM>(component),
+                       reinterpret_cast<LPARAM>(object));
     else if (CyObjectAs<Cy_GestureSet>(object))
         (void)m_pOwner->DropGestureSet(component, object);
 }

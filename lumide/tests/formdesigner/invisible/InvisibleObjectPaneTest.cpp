@@ -610,7 +610,8 @@ TEST_F(InvisibleObjectDragSuite, ADatasetOrAnAnimationDroppedOnAComponentIsBound
         intptr_t lParam;
     } rows[] = {
         {0, false, 2039, uintptr_t(scene.Get("A")), intptr_t(Object("ds1"))},
-        {3, false, 2040, uintptr_t(Object("an1")), intptr_t(scene.Get("A"))},
+        // The component first, as the canvas host reads it.
+        {3, false, 2040, uintptr_t(scene.Get("A")), intptr_t(Object("an1"))},
         {0, true, 0, 0, 0},
     };
     for (const auto& row : rows) {
