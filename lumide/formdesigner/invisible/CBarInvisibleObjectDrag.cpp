@@ -56,12 +56,34 @@ void CBarInvisibleObject::OnListBeginDrag(NMHDR* pNMHDR, LRESULT* pResult)
     (void)BeginObjectDrag(reinterpret_cast<const NMLISTVIEW*>(pNMHDR)->iItem);
 }
 
-HCURSOR CBarInvisibleObject::MakeDragCursor(Cy_Object* object, bool& made) const
+HCURSOR CBarInvisibleObject::MakeDragCursor(Cy_Object* object, int item, bool& made) const
 {
     made = false;
     HICON icon = m_pOwner ? m_pOwner->GetComponentIcon(object) : nullptr;
+    // Else the class's icon the row shows, from the pane's small images.
+    HICON rowIcon = nullptr;
+    if (!icon) {
+        LVITEMW row{};
+        row.mask = LVIF_IMAGE;
+        row.iItem = item;
+        CImageList* images = m_list.GetSafeHwnd() ? m_list.GetImageList(LVSIL_SMALL) : nullptr;
+        if (images && ::SendMessageW(m_list.GetSafeHwnd(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&row)) &&
+            row.iImage >= 0)
+            icon = rowIcon = images->ExtractIcon(row.iImage);
+    }
     if (!icon)
         return nullptr;
+    HCURSOR cursor = MakeDragCursorFrom(icon, made);
+    if (rowIcon && (made || reinterpret_cast<HICON>(cursor) != rowIcon))
+        (void)::DestroyIcon(rowIcon);
+    else if (rowIcon)
+        made = true;
+    return cursor;
+}
+
+HCURSOR CBarInvisibleObject::MakeDragCursorFrom(HICON icon, bool& made) const
+{
+    made = false;
     plat::IconPixels pixels;
     if (!plat::GetIconPixels(icon, pixels))
         return reinterpret_cast<HCURSOR>(icon);
@@ -82,7 +104,7 @@ bool CBarInvisibleObject::BeginObjectDrag(int item)
     if (!IsLoaded() || m_bDragging || !form || !object || IsInsertMode())
         return false;
     bool made = false;
-    HCURSOR cursor = MakeDragCursor(object, made);
+    HCURSOR cursor = MakeDragCursor(object, item, made);
     if (!cursor)
         return false;
     m_hDragCursor = cursor;
