@@ -23,6 +23,8 @@
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/CQDView.h"
+#include "lumide/views/adl/CAdlScriptView.h"
+#include "lumide/views/script/CScriptEditor.h"
 #include "lumide/views/text/CTextView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 
@@ -110,10 +112,23 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
         while (port != nullptr && at != nullptr && port->GetItemType(at) != kItemApplication)
             at = port->GetParentItem(at);
         CTiFileItem* file = port != nullptr && at != nullptr ? port->GetItemFile(at) : nullptr;
-        return file != nullptr && frame->OpenAdlScriptView(file) != nullptr ? OpenResult::OpenedOtherView
-                                                                              : OpenResult::Failed;
+        CQDView* view = file != nullptr ? frame->OpenAdlScriptView(file) : nullptr;
+        if (view == nullptr)
+            return OpenResult::Failed;
+        // A function's item puts the caret into its body.
+        if (auto* script = dynamic_cast<CAdlScriptView*>(view); script != nullptr && script->GetPanel() != nullptr)
+            (void)script->GetPanel()->JumpToFunction(CString::FromUtf8(request.part));
+        return OpenResult::OpenedOtherView;
     }
-    case OpenKind::TextView:
+    case OpenKind::TextView: {
+        if (!frame->OpenFile(path, request.item))
+            return OpenResult::Failed;
+        CQDFrameWnd* shown = frame->m_viewManager.FindViewByPath(CString::FromUtf8(request.path), 0, -1);
+        auto* text = shown != nullptr ? dynamic_cast<CTextView*>(shown->GetActiveView()) : nullptr;
+        if (text != nullptr && text->GetPanel() != nullptr)
+            (void)text->GetPanel()->JumpToFunction(CString::FromUtf8(request.part));
+        return OpenResult::OpenedOtherView;
+    }
     case OpenKind::CssView:
     case OpenKind::File:
         // By the file's extension, as File > Open opens it.

@@ -174,6 +174,54 @@ TEST_F(TextViewsAssembly, TheApplicationScriptOpensFromItsItems)
     EXPECT_NE(Read(path).find("<![CDATA[\nfunction added() {}\n]]>"), std::string::npos) << Read(path);
 }
 
+// A function's item opens its script with the caret in the function's
+// body: a script file's in the text view (a method of a class too), the
+// application's in the application script view.
+TEST_F(TextViewsAssembly, AFunctionsItemOpensItsScriptAtTheBody)
+{
+    const std::string script = "function first() {\n  one();\n}\nclass Box {\n  function second() {\n    two();\n  }\n}\n";
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder,
+                                 [&](const std::string& at) {
+                                     std::ofstream(at + "/sample.jadl", std::ios::binary)
+                                         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADL version=\"1.2\">\n"
+                                            "  <TypeDefinition url=\"typedefinition.xml\"/>\n"
+                                            "  <GlobalVariables url=\"globalvars.xml\"/>\n"
+                                            "  <Application id=\"sample\"/>\n  <Script type=\"vexlang5.0\"><![CDATA["
+                                         << script << "]]></Script>\n</ADL>\n";
+                                 }),
+              nullptr);
+    const std::string file = folder + "/util.js";
+    std::ofstream(file, std::ios::binary) << script;
+    lumide::PaneViewHost host;
+    struct Row {
+        const char* function;
+        const char* body;
+    };
+    for (const Row& row : {Row{"second", "two();"}, Row{"first", "one();"}}) {
+        SCOPED_TRACE(row.function);
+        lumide::project::OpenRequest request{lumide::project::OpenKind::TextView, file, nullptr, nullptr, row.function,
+                                             0};
+        EXPECT_EQ(host.OpenView(request), lumide::project::OpenResult::OpenedOtherView);
+        auto* view = ViewOf<CTextView>(file);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetEditor(0)->GetCurrentPos(), int(script.find(row.body)));
+    }
+
+    const std::string path = folder + "/sample.jadl";
+    HTREEITEM item =
+        Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::kItemApplication);
+    ASSERT_NE(item, nullptr);
+    lumide::project::OpenRequest request{lumide::project::OpenKind::ApplicationScript, path, item, nullptr, "second",
+                                         0};
+    EXPECT_EQ(host.OpenView(request), lumide::project::OpenResult::OpenedOtherView);
+    CQDFrameWnd* frame = Frame()->m_viewManager.FindViewByPath(CString::FromUtf8(path), 0, 43);
+    auto* view = frame != nullptr ? dynamic_cast<CAdlScriptView*>(frame->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetEditor(0)->GetTextUtf8(), script);
+    EXPECT_EQ(view->GetEditor(0)->GetCurrentPos(), int(script.find("two();")));
+}
+
 // Ctrl+Space in a script file and in the application's script lists the
 // script's names with the project's: "application" and the global
 // datasets; "this" alone lists nothing; under a global dataset its user

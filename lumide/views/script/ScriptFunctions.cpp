@@ -235,6 +235,29 @@ void CScriptEditor::JumpToEntry(int index)
     m_editor->SetSearchFlags(flags);
 }
 
+BOOL CScriptEditor::JumpToFunction(const CString& name)
+{
+    if (name.IsEmpty())
+        return FALSE;
+    RebuildFunctionList();
+    for (int i = 0; i < m_combo.GetCount(); ++i) {
+        // An entry reads "name(params)" or "Object.name(params)".
+        CString entry = m_combo.GetLBText(i);
+        const int open = entry.Find(u'(');
+        if (open < 0)
+            continue;
+        entry = entry.Left(open);
+        const int dot = entry.ReverseFind(u'.');
+        if (dot >= 0)
+            entry = entry.Mid(dot + 1);
+        if (entry == name) {
+            JumpToEntry(i);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 // ---- the check --------------------------------------------------------------
 
 void CScriptEditor::CheckScript(BOOL report)
