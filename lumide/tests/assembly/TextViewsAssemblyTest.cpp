@@ -5,7 +5,9 @@
 // saved as UTF-8 with the mark.
 #include "tests/assembly/IdeProjectScene.h"
 
+#include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/debugger/ui/CBarBreakpoint.h"
@@ -106,6 +108,54 @@ TEST_F(TextViewsAssembly, EditOnTheApplicationOpensItsSource)
     EXPECT_TRUE(view->SaveToFile(view->GetFilePath(), TRUE));
     EXPECT_NE(Read(path).find("note=\"edited\""), std::string::npos);
     EXPECT_FALSE(view->IsModified());
+}
+
+// An application id with characters an id cannot hold, saved from the
+// source, is told when the view closes and the item is rebuilt: a warning
+// in the output pane, the item checked invalid; the tree comes back.
+TEST_F(TextViewsAssembly, ClosingTheSourceWarnsOfAnIdWithOtherCharacters)
+{
+    class Lines : public lumide::IdeOutputLines {
+    public:
+        void AddMessage(int, uint32_t, const Cy_XString& text) override
+        {
+            lines.emplace_back(text.GetString() != nullptr ? text.GetString() : "");
+        }
+        std::vector<std::string> lines;
+    } output;
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder), nullptr);
+    lumide::IdeOutputLines* previous = lumide::IdeState::Get().output;
+    lumide::IdeState::Get().output = &output;
+    const std::string path = folder + "/sample.jadl";
+    HTREEITEM item =
+        Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::kItemApplication);
+    ASSERT_NE(item, nullptr);
+    auto* file = dynamic_cast<CTiADLItem*>(Frame()->GetOpenPort()->GetItemFile(item));
+    ASSERT_NE(file, nullptr);
+    auto* view = dynamic_cast<CAdlSourceView*>(Frame()->OpenAdlSourceView(file));
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    const std::string text = edit.GetTextUtf8();
+    const size_t at = text.find("id=\"sample\"");
+    ASSERT_NE(at, std::string::npos);
+    edit.SetSel(int(at), int(at + 11));
+    edit.ReplaceSel(u"id=\"bad id\"");
+    EXPECT_TRUE(view->SaveToFile(view->GetFilePath(), TRUE));
+    EXPECT_EQ(std::count(output.lines.begin(), output.lines.end(),
+                         "ADL ID include special character : \"" + path + "\""), 0);
+    view->GetParentFrame()->SendMessage(WM_CLOSE, 0, 0);
+    Pump();
+    lumide::IdeState::Get().output = previous;
+    EXPECT_EQ(ViewOf<CAdlSourceView>(path), nullptr);
+    EXPECT_EQ(std::count(output.lines.begin(), output.lines.end(),
+                         "ADL ID include special character : \"" + path + "\""), 1);
+    file = dynamic_cast<CTiADLItem*>(Frame()->GetOpenPort()->GetItemFile(item));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetCheckState(), 1);
+    CQDFilterTree& tree = lumide::FrameProjectPane(*Frame())->GetTree();
+    HTREEITEM child = tree.GetChildItem(item);
+    EXPECT_TRUE(child == nullptr || std::string(tree.GetItemText(child).GetString()) != "Source editor opened");
 }
 
 TEST_F(TextViewsAssembly, FileOpenReadsAndSavesTextAsUtf8)
