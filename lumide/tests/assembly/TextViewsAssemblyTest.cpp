@@ -262,6 +262,29 @@ TEST_F(TextViewsAssembly, AFunctionsItemOpensItsScriptAtTheBody)
     HTREEITEM item =
         Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::kItemApplication);
     ASSERT_NE(item, nullptr);
+    // The root's script gives the application's function items, on open
+    // and again when the source view's close rebuilds the item.
+    CQDFilterTree& tree = lumide::FrameProjectPane(*Frame())->GetTree();
+    const auto functions = [&] {
+        std::string names;
+        for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child)) {
+            if (tree.GetItemType(child) != lumide::project::kItemFormScriptFolder)
+                continue;
+            for (HTREEITEM f = tree.GetChildItem(child); f != nullptr; f = tree.GetNextSiblingItem(f))
+                names += std::string(tree.GetItemText(f).GetString()) + ";";
+        }
+        return names;
+    };
+    EXPECT_EQ(functions(), "first;Box;");
+    CTiFileItem* application = Frame()->GetOpenPort()->GetItemFile(item);
+    ASSERT_NE(application, nullptr);
+    CQDView* source = Frame()->OpenAdlSourceView(application);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(functions(), "");
+    source->GetParentFrame()->SendMessage(WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(functions(), "first;Box;");
+
     lumide::project::OpenRequest request{lumide::project::OpenKind::ApplicationScript, path, item, nullptr, "second",
                                          0};
     EXPECT_EQ(host.OpenView(request), lumide::project::OpenResult::OpenedOtherView);
