@@ -224,6 +224,52 @@ TEST_F(TextViewsAssembly, TheApplicationScriptOpensFromItsItems)
     EXPECT_NE(Read(path).find("<![CDATA[\nfunction added() {}\n]]>"), std::string::npos) << Read(path);
 }
 
+// A script file of a script service, opened from its tree item and saved
+// there: the view stays open on its file and the item lists the saved
+// functions, as it was expanded.
+TEST_F(TextViewsAssembly, SavingAScriptItemKeepsItsViewAndListsItsFunctions)
+{
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder,
+                                 [](const std::string& at) {
+                                     const std::string path = at + "/typedefinition.xml";
+                                     std::string text = Read(path);
+                                     const size_t services = text.find("</Services>");
+                                     ASSERT_NE(services, std::string::npos);
+                                     text.insert(services, "  <Service prefixid=\"Lib\" type=\"js\" url=\"./Lib/\"/>\n  ");
+                                     std::ofstream(path, std::ios::binary) << text;
+                                     std::filesystem::create_directories(at + "/Lib");
+                                     std::ofstream(at + "/Lib/util.jjs", std::ios::binary)
+                                         << "<Script type=\"vexlang5.0\"><![CDATA[function util() {}]]></Script>";
+                                 }),
+              nullptr);
+    const std::string path = folder + "/Lib/util.jjs";
+    HTREEITEM item = Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::project::kItemScript);
+    ASSERT_NE(item, nullptr);
+    CQDFilterTree& tree = lumide::FrameProjectPane(*Frame())->GetTree();
+    const auto children = [&] {
+        std::string names;
+        for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
+            names += std::string(tree.GetItemText(child).GetString()) + ";";
+        return names;
+    };
+    EXPECT_EQ(children(), "util;");
+    tree.Expand(item, TVE_EXPAND);
+    lumide::PaneViewHost host;
+    lumide::project::OpenRequest request{lumide::project::OpenKind::TextView, path, item, nullptr, "", 0};
+    ASSERT_EQ(host.OpenView(request), lumide::project::OpenResult::OpenedOtherView);
+    auto* view = ViewOf<CTextView>(path);
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    edit.InsertText(edit.GetLength(), u"\nfunction added() {}");
+    EXPECT_TRUE(view->SaveToFile(view->GetFilePath(), TRUE));
+    Pump();
+    EXPECT_EQ(ViewOf<CTextView>(path), view);
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(children(), "added;util;");  // a script file lists its functions last first
+    EXPECT_NE(tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
+}
+
 // A function's item opens its script with the caret in the function's
 // body: a script file's in the text view (a method of a class too), the
 // application's in the application script view.
