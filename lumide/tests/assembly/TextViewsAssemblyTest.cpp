@@ -339,6 +339,9 @@ TEST_F(TextViewsAssembly, AFunctionsItemOpensItsScriptAtTheBody)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetEditor(0)->GetTextUtf8(), script);
     EXPECT_EQ(view->GetEditor(0)->GetCurrentPos(), int(script.find("two();")));
+    // Listing the functions made no second script inside Application.
+    for (_xmlNode* child = view->GetFileItem()->GetNode()->children; child != nullptr; child = child->next)
+        EXPECT_FALSE(child->type == XML_ELEMENT_NODE && xmlStrcmp(child->name, BAD_CAST "Script") == 0);
 }
 
 // Ctrl+Space in a script file and in the application's script lists the

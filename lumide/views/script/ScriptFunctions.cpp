@@ -93,9 +93,15 @@ HTREEITEM CScriptEditor::ScriptTreeItem()
         return m_scriptTreeItem;
     _xmlNode* element = nullptr;
     if (_xmlNode* node = m_owner->GetNode()) {
-        element = lumide::project::FirstChildNamed(node, "Script");
+        // An application's script is the root's, beside Application; a
+        // form's is inside Form.
+        const bool application = lumide::project::IsElementNamedNoCase(node, "Application") &&
+                                 node->parent != nullptr && node->parent->type == XML_ELEMENT_NODE;
+        element = application ? lumide::project::ApplicationScriptOf(node)
+                              : lumide::project::FirstChildNamed(node, "Script");
         if (element == nullptr) {
-            element = xmlNewChild(node, nullptr, reinterpret_cast<const xmlChar*>("Script"), nullptr);
+            element = xmlNewChild(application ? node->parent : node, nullptr,
+                                  reinterpret_cast<const xmlChar*>("Script"), nullptr);
             if (element != nullptr)
                 lumide::project::SetAttributeText(element, "type", "vexlang5.0");
         }
