@@ -22,6 +22,9 @@
 #include "lumide/views/text/CTextView.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/controls/ControlScenes.h"
+#include "lumide/tests/views/doubles/ScriptRoad.h"
+#include "tests/wizards/base/WizardHarness.h"
+#include "lummfc/dialog/MessageBoxFace.h"
 
 #include "lumcodeedit/assist/MemberList.h"
 #include "platform/window/Headless.h"
@@ -471,4 +474,83 @@ TEST_F(TextViewsAssembly, ATextViewsBreakpointsAreThePanes)
     EXPECT_TRUE(view->GetEditor(0)->HasBreakpoint(1)) << "the stored breakpoint is marked again";
     EXPECT_EQ(rows(), script + ":2;");
     lumide::RemoveDebuggerPanes();
+}
+
+// The script panel's road in the IDE on a script file of the project's
+// folder, in the real text view: type a function, pick it from the
+// list, Ctrl+S, type, close with Yes. Headless by injected input; on GTK
+// by real X input, the presented pictures held to the headless ones.
+class TextViewsRoad : public TextViewsAssembly {
+protected:
+    void SetUp() override
+    {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_display = name.find("ByXInput") != std::string::npos;
+        if (controlscenes::OnDisplay() != m_display)
+            GTEST_SKIP() << (m_display ? "needs the GTK back end on a display" : "the headless road");
+        if (m_display && !controlscenes::CanDriveXInput())
+            GTEST_SKIP() << "needs xdotool";
+        TextViewsAssembly::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            TextViewsAssembly::TearDown();
+    }
+    void TheRoad(lumide::views::tests::RoadDriver& input, UINT tick)
+    {
+        const std::string folder = Folder("project");
+        std::filesystem::copy(LUM_IDE_FIXTURES "/canvas", folder, std::filesystem::copy_options::recursive);
+        const std::string script = folder + "/util.js";
+        std::ofstream(script, std::ios::binary) << "var a = 1;\n";
+        ASSERT_NE(OpenRecentProject(folder + "/sample.jadl", wizardharness::ServeUntil), nullptr);
+        CMainFrame* frame = Frame();
+        frame->MoveWindow(0, 0, 1280, 800);
+        frame->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(frame->OpenFile(Cy_XString(script.c_str()), nullptr));
+        auto* view = ViewOf<CTextView>(script);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->GetPanel(), nullptr);
+        ASSERT_TRUE(wizardharness::ServeUntil([&] { return view->IsWindowVisible() != FALSE; }));
+        if (m_display) {
+            // Keys go to the window under the pointer (no window manager).
+            RECT r{};
+            view->GetEditor(0)->GetWindowRect(&r);
+            controlscenes::XInputRunner pointer;
+            pointer.Run("mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+                        std::to_string((r.top + r.bottom) / 2));
+            ASSERT_TRUE(wizardharness::ServeUntil([&] { return !pointer.Busy(); }));
+        }
+        lumide::views::tests::ScriptRoadPlace place;
+        place.view = view;
+        place.editor = view->GetEditor(0);
+        place.panel = view->GetPanel();
+        CString title;
+        view->GetWindowText(title);
+        place.title = title.ToUtf8();
+        place.timerWindow = frame->GetSafeHwnd();
+        place.file = script;
+        place.pictures = "../views/text/ide-road";
+        place.presented = true;
+        place.frameCount = [frame] { return frame->m_viewManager.GetFrameCount(); };
+        RunScriptRoad(input, place, tick);
+    }
+
+    bool m_display = false;
+};
+
+TEST_F(TextViewsRoad, TypePickSaveAndCloseByInjectedInput)
+{
+    lumide::views::tests::HeadlessRoadDriver input;
+    TheRoad(input, 40);
+}
+
+TEST_F(TextViewsRoad, TheSameRoadByXInput)
+{
+    lummfc::InstallMessageBoxFace();
+    struct FaceGoes {
+        ~FaceGoes() { lummfc::RemoveMessageBoxFace(); }
+    } faceGoes;
+    lumide::views::tests::XRoadDriver input;
+    TheRoad(input, 150);
 }
