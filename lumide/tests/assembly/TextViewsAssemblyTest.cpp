@@ -161,6 +161,28 @@ TEST_F(TextViewsAssembly, ClosingTheSourceWarnsOfAnIdWithOtherCharacters)
     EXPECT_TRUE(child == nullptr || std::string(tree.GetItemText(child).GetString()) != "Source editor opened");
 }
 
+// Save All saves what a source view holds: the global datasets' edited
+// text is parsed back and written, not the document as it was.
+TEST_F(TextViewsAssembly, SaveAllWritesTheGlobalsSourceViewsText)
+{
+    const std::string folder = Folder("project");
+    ASSERT_NE(OpenFixtureProject(folder), nullptr);
+    const std::string path = folder + "/globalvars.xml";
+    HTREEITEM item = Frame()->GetOpenPort()->FindProjectTreeItemByPath(Cy_XString(path.c_str()), lumide::project::kItemGlobals);
+    ASSERT_NE(item, nullptr);
+    auto* view = dynamic_cast<CAdlSourceView*>(Frame()->OpenAdlSourceView(Frame()->GetOpenPort()->GetItemFile(item)));
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    const size_t at = edit.GetTextUtf8().find("id=\"dsSample\"");
+    ASSERT_NE(at, std::string::npos);
+    edit.InsertText(int(at), u"remark=\"saved\" ");
+    EXPECT_TRUE(view->IsModified());
+    Frame()->SendMessage(WM_COMMAND, 32774);
+    Pump();
+    EXPECT_NE(Read(path).find("remark=\"saved\" id=\"dsSample\""), std::string::npos) << Read(path);
+    EXPECT_FALSE(view->IsModified());
+}
+
 TEST_F(TextViewsAssembly, FileOpenReadsAndSavesTextAsUtf8)
 {
     const std::string folder = Folder("project");
