@@ -1,6 +1,8 @@
 // Pane 3915 over the main frame: the property pane it writes through, the
 // active view, the frame's dataset editing lock.
 #include "lumide/assembly/StylePaneAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
+#include "lumide/core/ViewHost.h"
 
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
@@ -66,6 +68,7 @@ public:
         CMainFrame* frame = GetMainFrame();
         return frame != nullptr && frame->FilterInputWhileDatasetEditing(msg->hwnd, msg->message) != 0;
     }
+    bool TranslateFrameAccelerator(MSG* msg) override { return lumide::AssembledViewHost().TranslateMainAccelerator(msg); }
 };
 
 // The site keeps no state of its own: one serves the frame's pane.
@@ -99,6 +102,7 @@ public:
     AssembledStylePane() : CBarStyleProperty(Site()), m_pages(Rows())
     {
         m_pages.Background().SetImageIds(ApplicationImageIds);
+        m_pages.SetFrameAccelerators([](MSG* msg) { return Site().TranslateFrameAccelerator(msg); });
         SetPages(&m_pages);
     }
 

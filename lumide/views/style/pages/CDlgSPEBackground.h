@@ -66,6 +66,8 @@ protected:
     BOOL OnInitDialog() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     bool OnPageCommand(UINT id, UINT code) override;
+    // The page keeps every key from the frame's accelerators.
+    bool OffersKeyToFrame(UINT) const override { return false; }
     int LastControlId() const override { return lumide::style::kGradationStyleIds[5]; }
 
 private:
