@@ -19,6 +19,7 @@
 #include "lumide/launch/RunQuickView.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/panes/CQDPaneManager.h"
+#include "lumide/controls/pane/QDPane.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/views/base/CQDFrameWnd.h"
@@ -39,6 +40,8 @@ using project::OpenKind;
 using project::OpenResult;
 
 namespace {
+
+constexpr UINT kQueryPaneId = 3919;
 
 CBarProperty* FramePropertyPane()
 {
@@ -69,6 +72,11 @@ void PaneViewHost::SetFollowingPanesReadOnly(int on)
 {
     if (CBarStyleProperty* style = FrameStylePane())
         style->SetStatusBit100(on);
+    // The query pane (docking pane 3919), whichever window stands for it.
+    CMainFrame* frame = GetMainFrame();
+    if (auto* query = frame != nullptr ? dynamic_cast<CQDPane*>(frame->m_paneManager.GetPaneWindow(kQueryPaneId))
+                                       : nullptr)
+        query->SetStatusBit100(on);
 }
 
 OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
