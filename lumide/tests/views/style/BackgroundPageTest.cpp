@@ -85,12 +85,15 @@ TEST_F(BackgroundPageSuite, BackgroundTextsAndLoading)
     EXPECT_EQ("", page().ItemText(kBackColourEditId));
     Cy_ObjectPtrT<Cy_BackGround> positioned(new Cy_BackGround());
     positioned->Init(Cy_XString("#102030 no-repeat 30 100"));
+    ASSERT_EQ(0, positioned->set_imageedge(Cy_Variant(Cy_XString("3,12"))));
     pages->ResetParts();
     pages->LoadPart("background", *positioned);
     EXPECT_FALSE(Checked(kSetGradationId));
     EXPECT_EQ("#102030", page().ItemText(kBackColourEditId));
     EXPECT_TRUE(page().IsButtonChecked(kRepeatIds[3]));
     EXPECT_EQ("30", page().ItemText(kPositionXComboId));
+    EXPECT_EQ("3", page().ItemText(kEdgeXEditId));
+    EXPECT_EQ("12", page().ItemText(kEdgeYEditId));
     EXPECT_TRUE(rows.written.empty());
     // Choosing "top" writes both texts; an empty edge edit writes 0.
     ::SendMessageW(page().GetDlgItem(kPositionYComboId)->GetSafeHwnd(), CB_SETCURSEL, 0, 0);

@@ -448,6 +448,13 @@ void CDlgSPEBackground::LoadBackground(Cy_PropertyValue_Interface& value)
         show(kPositionXComboId, position->GetHValue(-1));
         show(kPositionYComboId, position->GetVValue(-1));
     }
+    if (const Cy_Scalar2* edge = background->GetImageEdge(); edge != nullptr && edge->ChkDefault() == 0) {
+        const auto number = [](const Cy_Variant& value) {
+            return value.GetTag() == CY_VT_EMPTY ? 0 : int(value.ToDouble());
+        };
+        SetItemText(kEdgeXEditId, std::to_string(number(edge->GetFirst())));
+        SetItemText(kEdgeYEditId, std::to_string(number(edge->GetSecond())));
+    }
 }
 
 void CDlgSPEBackground::LoadGradation(Cy_PropertyValue_Interface& value)
