@@ -5,6 +5,7 @@
 #include "lumide/tests/views/style/StylePageHarness.h"
 
 #include "lumide/tests/controls/ControlScenes.h"
+#include "platform/window/HeadlessScript.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 
@@ -128,6 +129,32 @@ TEST_F(BackgroundPageSuite, TheImageComboListsTheIdsOnceAndWritesTheChoice)
     ::SendMessageW(combo, CB_SETCURSEL, 1, 0);
     Notify(page(), kImageComboId, CBN_SELCHANGE);
     EXPECT_EQ(Written{"background/image=imgLogo"}, rows.written);
+}
+
+// The browse button's file: the value the page is given for it (a
+// service URL, a path relative to the form), else the full path; the
+// combo keeps its text; a cancelled dialog writes nothing.
+TEST_F(BackgroundPageSuite, TheBrowseButtonWritesTheChosenFilesValue)
+{
+    page().SetImageValueOf([](const std::string& path) {
+        return path.rfind("/project/theme/", 0) == 0 ? "Theme::" + path.substr(15) : std::string();
+    });
+    page().SetItemText(kImageComboId, "kept");
+    for (const char16_t* chosen : {u"/project/theme/logo.png", u"/elsewhere/photo.jpg"}) {
+        plat::headless::AnswerFileDialog({chosen});
+        Click(page(), kImageBrowseId);
+    }
+    plat::headless::CancelFileDialog();
+    Click(page(), kImageBrowseId);
+    EXPECT_EQ((Written{"background/image=Theme::logo.png", "background/image=/elsewhere/photo.jpg"}), rows.written);
+    EXPECT_EQ("kept", page().ItemText(kImageComboId));
+    const std::vector<plat::headless::FileDialogShown> shown = plat::headless::FileDialogsShown();
+    ASSERT_EQ(3u, shown.size());
+    EXPECT_EQ(u"Choose a image file:", shown[0].title);
+    ASSERT_EQ(6u, shown[0].filters.size());
+    EXPECT_EQ(u"All image files(*.bmp;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png)", shown[0].filters[0].first);
+    EXPECT_EQ(u"*.bmp;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png", shown[0].filters[0].second);
+    EXPECT_EQ(u"*.*", shown[0].filters[5].second);
 }
 
 TEST_F(BackgroundPageSuite, GradientPegsAreWrittenAsTheirList)
