@@ -95,6 +95,7 @@ public:
 
     // The pages (not owned); set before the window is created.
     void SetPages(lumide::style::StylePages* pages) { m_pPages = pages; }
+    lumide::style::StylePages* GetPages() const { return m_pPages; }
     lumide::style::StylePropertyRows& Rows() { return m_rows; }
 
     // The pages reset and loaded from the object's style values in the
