@@ -145,14 +145,20 @@ TEST_F(TextViewsAssembly, ClosingTheSourceWarnsOfAnIdWithOtherCharacters)
     edit.SetSel(int(at), int(at + 11));
     edit.ReplaceSel(u"id=\"bad id\"");
     EXPECT_TRUE(view->SaveToFile(view->GetFilePath(), TRUE));
-    EXPECT_EQ(std::count(output.lines.begin(), output.lines.end(),
-                         "ADL ID include special character : \"" + path + "\""), 0);
+    // The project's warning: "ADL ID include " ... " character : "<path>"".
+    const auto warnings = [&] {
+        const std::string tail = " character : \"" + path + "\"";
+        return std::count_if(output.lines.begin(), output.lines.end(), [&](const std::string& line) {
+            return line.rfind("ADL ID include ", 0) == 0 && line.size() > tail.size() &&
+                   line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+        });
+    };
+    EXPECT_EQ(warnings(), 0);
     view->GetParentFrame()->SendMessage(WM_CLOSE, 0, 0);
     Pump();
     lumide::IdeState::Get().output = previous;
     EXPECT_EQ(ViewOf<CAdlSourceView>(path), nullptr);
-    EXPECT_EQ(std::count(output.lines.begin(), output.lines.end(),
-                         "ADL ID include special character : \"" + path + "\""), 1);
+    EXPECT_EQ(warnings(), 1);
     file = dynamic_cast<CTiADLItem*>(Frame()->GetOpenPort()->GetItemFile(item));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->GetCheckState(), 1);
