@@ -20,6 +20,7 @@
 #include "lumide/views/adl/CAdlSourceView.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/text/CTextView.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/controls/ControlScenes.h"
 #include "lumide/tests/views/doubles/ScriptRoad.h"
