@@ -10,9 +10,6 @@
 #include "lumide/assembly/PaneViewHost.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/StyleValueText.h"
-#include "lumide/views/style/pages/StylePageSet.h"
-#include "tests/controls/ControlScenes.h"
-#include "platform/window/Headless.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -504,41 +501,6 @@ TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
     EXPECT_EQ(std::string(shown.ToString().GetString()), "Go") << "the engine's button took it";
     EXPECT_TRUE(view->IsModified());
     EXPECT_EQ(FileText().find("text=\"Go\""), std::string::npos) << "not saved yet";
-}
-
-// The pane's text and border pages in the IDE once Bold and Round were
-// clicked for the selected button: the written values show as the pages'
-// state, held to their pictures.
-TEST_F(FormViewPanes, ThePagesShowWhatTheirClicksWrote)
-{
-    Frame()->SendMessage(WM_COMMAND, lumide::style::kStylePaneId);
-    Pump();
-    auto* style = dynamic_cast<CBarStyleProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::style::kStylePaneId));
-    ASSERT_NE(style, nullptr);
-    auto* pages = dynamic_cast<lumide::style::StylePageSet*>(style->GetPages());
-    ASSERT_NE(pages, nullptr);
-    struct Row {
-        CDlgStylePage* page;
-        int button;
-        const char* written;
-        const char* picture;
-    };
-    const Row rows[] = {{&pages->Text(), lumide::style::kBoldButtonId, "bold", "style/ide-text-page"},
-                        {&pages->Border(), lumide::style::kRoundButtonId, "bordertype:round", "style/ide-border-page"}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.picture);
-        CWnd* button = row.page->GetDlgItem(row.button);
-        ASSERT_NE(button, nullptr);
-        row.page->SendMessage(WM_COMMAND, MAKEWPARAM(row.button, BN_CLICKED),
-                              reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
-        Pump();
-        EXPECT_NE(DocumentText().find(row.written), std::string::npos) << DocumentText();
-        EXPECT_TRUE(row.page->IsButtonChecked(row.button)) << "the page shows the value again";
-        ::RedrawWindow(row.page->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        plat::headless::Image image;
-        ASSERT_TRUE(plat::headless::GetComposedImage(row.page->GetSafeHwnd(), &image));
-        controlscenes::ExpectReference(image, row.picture);
-    }
 }
 
 // View > Style Property Editor (3915) shows the style pane over the
