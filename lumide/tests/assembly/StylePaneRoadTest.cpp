@@ -1,10 +1,11 @@
 // The Style Property Editor's road in the whole IDE: the orders sample
 // opened as a recent project, its entry form in the designer, the pane
-// shown (View > Style Property Editor) over btnSave, Bold clicked on the
-// text page and Round on the border page. Each click is written to the
-// button's style; the two pages are held to their pictures. Headless by
-// injected input, and on GTK by real X input (xdotool), the presented
-// pixels held to the headless pictures.
+// shown (View > Style Property Editor), btnSave selected (the open pane
+// follows the selection), Bold clicked on the text page and Round on the
+// border page. Each click is written to the button's style; the two pages
+// are held to their pictures. Headless by injected input, and on GTK by
+// real X input (xdotool), the presented pixels held to the headless
+// pictures.
 #include "tests/assembly/IdeProjectScene.h"
 #include "tests/controls/ControlScenes.h"
 #include "tests/controls/XInputRunner.h"
@@ -83,23 +84,23 @@ protected:
         }));
         auto* view = dynamic_cast<CFormDesignView*>(frame->GetActiveView());
         ASSERT_NE(view, nullptr);
-        // btnSave selected as a click on the surface selects it, then View >
-        // Style Property Editor.
-        CQDPIDFormBase* design = view->GetDesignForm();
-        Cy_Object* button = design->GetObjectByIDList(Cy_XString("btnSave"));
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(design->AddTracker(CYTRCK_COMPONENT, nullptr, button, 0), 1);
-        (void)design->OnUpdateSelection();
-        view->GetPanesSite().ShowTreeObject(view, button);
+        // View > Style Property Editor, then btnSave selected as a click on
+        // the surface selects it: the open pane follows the selection.
         Frame()->SendMessage(WM_COMMAND, lumide::style::kStylePaneId);
         auto* pane = dynamic_cast<CBarStyleProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::style::kStylePaneId));
         ASSERT_NE(pane, nullptr);
         auto* pages = dynamic_cast<lumide::style::StylePageSet*>(pane->GetPages());
         ASSERT_NE(pages, nullptr);
         ASSERT_TRUE(ServeUntil([&] {
-            return pane->GetCurrentObject() == button && pages->Text().IsWindowVisible() != FALSE &&
-                   pages->Border().IsWindowVisible() != FALSE;
+            return pages->Text().IsWindowVisible() != FALSE && pages->Border().IsWindowVisible() != FALSE;
         }));
+        CQDPIDFormBase* design = view->GetDesignForm();
+        Cy_Object* button = design->GetObjectByIDList(Cy_XString("btnSave"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(design->AddTracker(CYTRCK_COMPONENT, nullptr, button, 0), 1);
+        (void)design->OnUpdateSelection();
+        view->GetPanesSite().ShowTreeObject(view, button);
+        ASSERT_TRUE(ServeUntil([&] { return pane->GetCurrentObject() == button; })) << "the pane follows";
         if (m_display)
             Frame()->SetForegroundWindow();
 
