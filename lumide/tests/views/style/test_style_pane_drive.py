@@ -3,9 +3,10 @@
 copy of the orders sample: the entry form open, View > Style Property
 Editor (3915) shown, btnSave clicked on the surface, Bold clicked on the
 text page and Round on the border page (stylepane:PAGE/ID). Each click is
-one edit of the form: two undos over the canvas take both away (the form
-is left as it was, nothing to save), two redos bring them back, and the
-saved style attribute of btnSave is exactly the two written values. On the
+one edit of the form: one undo over the canvas takes the last away, two
+take both (the form is left as it was, nothing to save), two redos bring
+them back, and the saved style attribute of btnSave is exactly the two
+written values. On the
 GTK back end under an X server the same clicks go in by real X input
 (xdotool, at the rectangles the host prints) and the saved bytes are the
 headless run's.
@@ -69,19 +70,28 @@ class StylePaneDrive(unittest.TestCase):
             return f.read()
 
     def test_clicks_write_undo_redo_and_save(self):
-        folder = self.copy("headless")
-        original = self.form(folder)
+        original = self.form(self.copy("original"))
         self.assertNotIn(b"style=", button_of(original))
-        written = ["click", "btnSave", "settle", "click", BOLD, "settle", "click", ROUND, "settle"]
-        # Both undone over the canvas: the form is as it was and the close
-        # is asked nothing about it that writes.
-        run = self.drive(folder, OPEN + written + ["click", "btnSave", "settle", "key", "ctrl+z", "settle",
-                                                   "key", "ctrl+z", "settle", "answer", "no", "quit"])
+        # The canvas takes the keys after a click on the form's free corner
+        # (a second click on the selected button would edit its text).
+        written = ["click", "btnSave", "settle", "click", BOLD, "settle", "click", ROUND, "settle",
+                   "click", "form@5,5", "settle"]
+        # One undo takes the last click's value away, and only it.
+        folder = self.copy("one")
+        run = self.drive(folder, OPEN + written + ["key", "ctrl+z", "settle", "command", "57603", "settle", "quit"])
         self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
+        self.assertIn(b'style="font:antialias 9 DejaVu Sans bold;"', button_of(self.form(folder)))
+        # Two undos leave the form as it was: nothing to save, nothing
+        # asked at the close. Two redos bring both back, and Save writes
+        # exactly the two values.
+        folder = self.copy("both")
+        run = self.drive(folder, OPEN + written + ["key", "ctrl+z", "settle", "key", "ctrl+z", "settle",
+                                                   "command", "57603", "settle", "quit"])
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
+        self.assertNotIn("box:", run.stdout)
         self.assertEqual(self.form(folder), original)
-        # Undone and redone, then saved: exactly the two values.
-        run = self.drive(folder, OPEN + written + ["click", "btnSave", "settle", "key", "ctrl+z", "settle",
-                                                   "key", "ctrl+z", "settle", "key", "ctrl+y", "settle",
+        run = self.drive(folder, OPEN + written + ["key", "ctrl+z", "settle", "key", "ctrl+z", "settle",
+                                                   "command", "57603", "settle", "key", "ctrl+y", "settle",
                                                    "key", "ctrl+y", "settle", "command", "57603", "settle", "quit"])
         self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
         saved = self.form(folder)
