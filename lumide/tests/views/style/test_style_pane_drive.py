@@ -6,10 +6,9 @@ text page and Round on the border page (stylepane:PAGE/ID). Each click is
 one edit of the form: one undo over the canvas takes the last away, two
 take both (the form is left as it was, nothing to save), two redos bring
 them back, and the saved style attribute of btnSave is exactly the two
-written values. On the
-GTK back end under an X server the same clicks go in by real X input
-(xdotool, at the rectangles the host prints) and the saved bytes are the
-headless run's.
+written values. On the GTK back end under an X server the same clicks go
+in by real X input (xdotool, at the rectangles the host prints) and the
+saved bytes are the headless run's.
 
     test_style_pane_drive.py DRIVE
 """
