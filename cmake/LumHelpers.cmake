@@ -189,6 +189,14 @@ endfunction()
 # tests LUM_TEST_REGEX names. A library whose tests change process-wide
 # state links a listener that puts it back (lumcore: lumcore_testsupport).
 set(LUM_TEST_RESULTS ${CMAKE_BINARY_DIR}/test-results)
+# What the leak-checked runs (the test shards, the fuzz replays) give the
+# address sanitizer. The compiler's runtime takes a dynamic TLS block that
+# happens to start 16 bytes into a page for one laid out as glibc 2.19 did,
+# and reads the two words before it as the block's place and size; the leak
+# check at exit then scans that made-up range and dies ("Tracer caught
+# signal 11"), now and then, with every test passed. Not intercepting
+# __tls_get_addr leaves those blocks unrecorded instead.
+set(LUM_LEAK_CHECK_ASAN_OPTIONS detect_leaks=1:intercept_tls_get_addr=0)
 function(lum_test name)
   if(NOT LUM_TESTS)
     return()
@@ -228,7 +236,7 @@ function(lum_test_shards program prefix shards)
     set(test ${prefix}.shard${number})
     add_test(NAME ${test} COMMAND ${program} ${ARG_ARGS})
     set(environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index}
-      GTEST_OUTPUT=xml:${LUM_TEST_RESULTS}/${test}.xml ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1
+      GTEST_OUTPUT=xml:${LUM_TEST_RESULTS}/${test}.xml ASAN_OPTIONS=allocator_may_return_null=1:${LUM_LEAK_CHECK_ASAN_OPTIONS}
       ${ARG_ENVIRONMENT})
     set_tests_properties(${test} PROPERTIES TIMEOUT 1800 ENVIRONMENT "${environment}")
   endforeach()
@@ -315,7 +323,7 @@ function(lum_fuzz name)
   # never in the corpus of the source tree.
   set(work ${CMAKE_BINARY_DIR}/fuzz-work/replay/${name})
   add_test(NAME fuzz.${name}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=${LUM_LEAK_CHECK_ASAN_OPTIONS}
       $<TARGET_FILE:${name}> -seed=1 -runs=${LUM_FUZZ_RUNS} -reload=0 -timeout=30
       -rss_limit_mb=2048 -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-work/replay/${name}- ${work} ${ARG_CORPUS})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz

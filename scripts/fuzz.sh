@@ -57,7 +57,8 @@ else
 fi
 cmake --build "$fuzz" -j "$jobs" --target "${targets[@]}"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# intercept_tls_get_addr=0: see LUM_LEAK_CHECK_ASAN_OPTIONS in cmake/LumHelpers.cmake.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}
 # The system libraries' own leaks (fontconfig's), as the test suite has them.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

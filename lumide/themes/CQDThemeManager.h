@@ -53,7 +53,7 @@ public:
     void Clear();
     // Clears the lists, rescans the folder when asked, then loads the
     // recent themes (their count, -1 without a record).
-    int Reload(bool rescan);
+    int Reload(bool rescan) override;
     int ScanThemeFolder();
     int LoadRecentThemes();
 

@@ -41,8 +41,9 @@ TEST_P(ConnectTest, WithoutArgumentsTheSettingsAreTheCredentialsAndSuccessStarts
     // The keep-alive is the seven bytes of the empty frame.
     EXPECT_EQ(server.Received("").at(0), std::string("000001\xFF"));
     EXPECT_EQ(object->GetTransport()->GetAddressInUse()->port, server.Port());
-    // The trace shows the frames sent, never the credentials.
-    EXPECT_NE(Debug().find("SendData"), std::string::npos);
+    // The trace shows the frames sent, never the credentials; the sending
+    // thread writes its line after the frame has gone.
+    EXPECT_TRUE(PumpUntil([&] { return Debug().find("SendData") != std::string::npos; }));
     EXPECT_EQ(Debug().find("u\x11s"), std::string::npos);
 }
 

@@ -42,6 +42,7 @@ CTiReportControl::CTiReportControl() = default;
 CTiReportControl::~CTiReportControl()
 {
     m_headerInfo.clear();
+    m_headerCaptions.clear();
     ResetContent(TRUE);
     if (m_hWnd)
         DestroyWindow();
@@ -239,7 +240,8 @@ BOOL CTiReportControl::AddColumn(LPCWSTR caption, int nWidth, int nCellType, int
     if (!column)
         return FALSE;
     column->SetHeaderAlignment(xtpReportAlignVCenter);
-    m_headerInfo.push_back(tig_header_info_{caption, nCellType, nWidth, nData});
+    m_headerCaptions.push_back(std::make_unique<const std::u16string>(caption ? caption : u""));
+    m_headerInfo.push_back(tig_header_info_{m_headerCaptions.back()->c_str(), nCellType, nWidth, nData});
     CXTPReportRecords* records = GetRecords();
     if (!records)
         return FALSE;
@@ -259,11 +261,15 @@ int CTiReportControl::InsertColumn(LPCWSTR caption, int nColumn, int nWidth, int
     const int index = nColumn + m_nFixedColumns;
     CXTPReportColumn* column = MakeColumn(index, caption, nWidth);
     columns->InsertAt(index, column);
-    const tig_header_info_ info{caption, nCellType, nWidth, nData};
-    if (index < 0 || index > static_cast<int>(m_headerInfo.size()))
+    auto copy = std::make_unique<const std::u16string>(caption ? caption : u"");
+    const tig_header_info_ info{copy->c_str(), nCellType, nWidth, nData};
+    if (index < 0 || index > static_cast<int>(m_headerInfo.size())) {
         m_headerInfo.push_back(info);
-    else
+        m_headerCaptions.push_back(std::move(copy));
+    } else {
         m_headerInfo.insert(m_headerInfo.begin() + index, info);
+        m_headerCaptions.insert(m_headerCaptions.begin() + index, std::move(copy));
+    }
     for (int r = 0; r < records->GetCount(); ++r)
         records->GetAt(r)->InsertItem(index, MakeItem(nCellType));
     if (nCellType == TIG_CELL_BUTTON && !AddExpandButtonFor(column))
@@ -591,6 +597,7 @@ void CTiReportControl::Clear(BOOL bColumns)
         return;
     GetColumns()->Clear();
     m_headerInfo.clear();
+    m_headerCaptions.clear();
     AddColumn(u"No", 25, TIG_CELL_ROWNUMBER, 0);
 }
 

@@ -19,6 +19,8 @@
 #include "lummfc/gdi/CImageList.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 class COleDataObject;
@@ -326,6 +328,9 @@ private:
 
     CImageList m_checkImages;
     std::vector<tig_header_info_> m_headerInfo;
+    // The captions m_headerInfo points at, copied: a caller's text may go
+    // as soon as the column is added.
+    std::vector<std::unique_ptr<const std::u16string>> m_headerCaptions;
     int m_nFixedColumns = 0;
     int m_nReportType = TIR_CONTROL_GRID;
     BOOL m_bPopulating = FALSE;

@@ -7,6 +7,8 @@
 #include "lumdesignkit/controls/report/CTiReportItems.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 using ti_report_scene::Scene;
 using ti_report_scene::TiReportTest;
@@ -262,6 +264,20 @@ TEST_F(TiReportTest, RowsAreNumberedAndKeepTheirItems)
     EXPECT_EQ(report.GetRecords()->GetAt(0)->GetItemCount(), 4);
     EXPECT_NE(dynamic_cast<CXTPReportRecordItemNumber*>(report.GetRecords()->GetAt(0)->GetItem(1)), nullptr);
     EXPECT_EQ(report.GetHeaderInfo(1)->type, TIG_CELL_NUMBER);
+}
+
+TEST_F(TiReportTest, TheHeaderKeepsItsOwnCaptions)
+{
+    Scene scene(TIR_CONTROL_GRID);
+    CTiReportControl& report = scene.Report();
+    {
+        const auto added = std::make_unique<std::u16string>(u"Added caption, long enough to live on the heap");
+        report.AddColumn(added->c_str(), 60, TIG_CELL_TEXT, 0);
+        const auto inserted = std::make_unique<std::u16string>(u"Inserted caption, long enough for the heap too");
+        report.InsertColumn(inserted->c_str(), 0, 40, TIG_CELL_NUMBER, 0);
+    }
+    EXPECT_EQ(std::u16string(report.GetHeaderInfo(1)->caption), u"Inserted caption, long enough for the heap too");
+    EXPECT_EQ(std::u16string(report.GetHeaderInfo(2)->caption), u"Added caption, long enough to live on the heap");
 }
 
 TEST_F(TiReportTest, AnEditListsDeletedRowLeavesNoSelectionBehind)

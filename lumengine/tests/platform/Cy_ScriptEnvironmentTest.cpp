@@ -12,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace lumrt {
 namespace {
@@ -180,7 +183,9 @@ TEST_F(ScriptEnvironmentTest, TheGlobalValueFileJoinsTheSetting)
 {
     Cy_XString cache;
     ASSERT_EQ(0, Cy_SystemUtil::ConvertRealPath(Cy_XString(u"%CACHE%"), Cy_XString(), cache));
-    const std::filesystem::path file = std::filesystem::path(cache.ToUtf8String()) / "lumrt-global-value.txt";
+    // A name of this process's own: two runs at once share the cache folder.
+    const std::string name = "lumrt-global-value-" + std::to_string(::getpid()) + ".txt";
+    const std::filesystem::path file = std::filesystem::path(cache.ToUtf8String()) / name;
     const struct {
         const char* content;  // null: no file
         int result;
@@ -192,7 +197,7 @@ TEST_F(ScriptEnvironmentTest, TheGlobalValueFileJoinsTheSetting)
             std::ofstream(file, std::ios::binary) << row.content;
         Start({{"http://h/fw/two.js", kLoadScript}});
         pg->m_globalValue.Set(u"a=1");
-        pg->m_globalValueFile.Set(u"lumrt-global-value.txt");
+        pg->m_globalValueFile.SetUtf8(name.c_str());
         ASSERT_EQ(0, pg->PrepareExecutionEnvironment(Cy_XString()));
         EXPECT_EQ(row.result, pg->LoadGlobalValueFile());
         EXPECT_EQ(row.value, pg->m_globalValue.ToUtf8String());

@@ -98,8 +98,8 @@ TEST_F(ProjectAssembly, TheBuildBarListsTheOpenProjectsChoices)
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(0, bar->GetApplicationCombo()->GetCount()) << "no project yet";
 
+    // The open itself fills the theme lists from the theme folder.
     ASSERT_EQ(1, pane->OpenProject(path.c_str()));
-    themes->Manager().Reload(true);
     Frame()->RefreshLaunchToolbar();
     ASSERT_EQ(1, bar->GetApplicationCombo()->GetCount());
     EXPECT_EQ(0, bar->GetApplicationCombo()->GetCurSel());
@@ -137,6 +137,11 @@ TEST_F(ProjectAssembly, FileOpenProjectOpensIntoThePaneAndCloseReleasesTheEngine
     const std::filesystem::path fixture = Folder("project");
     std::filesystem::copy(LUM_EMIT_FIXTURES "/project", fixture, std::filesystem::copy_options::recursive);
     std::string adl = ReadAll((fixture / "app.jadl").string());
+    // On the data folder's default theme: a theme that is not there would
+    // be replaced as the project opens, an edit the close then asks about.
+    const size_t theme = adl.find("missing.jtheme");
+    ASSERT_NE(std::string::npos, theme);
+    adl.replace(theme, 14, "default.jtheme");
     adl.insert(adl.find("</Application>"), "<ScreenInfo><Screen name=\"phone\" themeid=\"blue\"/>"
                                            "<Screen name=\"tablet\" themeid=\"red\"/></ScreenInfo>");
     WriteFile("project/app.jadl", adl);

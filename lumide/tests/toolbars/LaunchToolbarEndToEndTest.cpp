@@ -63,7 +63,6 @@ TEST_F(LaunchToolbarEndToEnd, TheProjectsChoicesReachTheQuickView)
 {
     lumide::themes::PaneThemeManager themes(model, Path("themes"));
     ASSERT_TRUE(Open());
-    themes.Manager().Reload(true);
     ASSERT_TRUE(themes.Manager().AddTheme(folder + "/Base/blue.jtheme"));
 
     ProjectLaunchSite site(model, &themes.Manager());

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -189,6 +190,16 @@ std::vector<std::vector<std::vector<double>>> Exact(int first, int last, int wid
         for (double v = 0; fields >> v;)
             exact[size_t(r)][size_t(row)].push_back(v);
     }
+    // A short answer (no oracle, a broken line) leaves nothing to compare
+    // with rather than rows the checks would read past.
+    for (int r = first; r <= last; ++r) {
+        const auto& rows = exact[size_t(r)];
+        if (rows.size() != size_t(r) ||
+            std::any_of(rows.begin(), rows.end(), [r](const auto& row) { return row.size() != size_t(r); })) {
+            ADD_FAILURE() << "the corner coverage oracle gave no full map for radius " << r;
+            return {};
+        }
+    }
     return exact;
 }
 
@@ -201,6 +212,7 @@ TEST(CornerMaps, FillMapsLieJustBelowExactCoverage)
     // further below (up to 12 levels at the arc's shallow end): they are
     // held only to never lying above.
     const auto exact = Exact(5, 72, 0);
+    ASSERT_FALSE(exact.empty());
     int compared = 0;
     for (int r = 5; r <= 72; ++r) {
         const Cy_VGCMap* map = CyVGFillMap(r);
@@ -229,6 +241,7 @@ TEST(CornerMaps, FrameMapsBelowTheBorderLieJustBelowTheExactRing)
     // never lying above.
     for (int w : {2, 9}) {
         const auto exact = Exact(5, 72, w);
+        ASSERT_FALSE(exact.empty());
         for (int r = 5; r <= 72; ++r) {
             const Cy_VGCMap* map = CyVGFrameMap(r, w);
             for (int k = w; k < r; ++k) {

@@ -195,6 +195,10 @@ int ProjectOpener::OpenProject(const char* path, const Cy_XString* inMemory)
         return FailOpen(file.c_str());
     }
     m_model.m_projectItem = project;
+    // The theme lists come before the applications, whose theme folders
+    // show them.
+    if (m_model.m_themes)
+        m_model.m_themes->Reload(true);
     CQDOptionsFileItem* environment = CQDOptionsFileItem::GetInstance();
     environment->SetProjectPath(Cy_XString(file.c_str()));
     environment->OpenProjectEnvironment();

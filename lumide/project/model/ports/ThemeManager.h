@@ -46,6 +46,9 @@ public:
     virtual void SetExtracted(const char*, bool) {}
     virtual std::string GetThemeName(const char*, const char* themePath) { return themePath ? themePath : ""; }
     virtual void LoadTheme(const char*) {}
+    // A project opened (its file read, its applications not yet loaded):
+    // the lists are made again, the theme folder scanned when asked.
+    virtual int Reload(bool) { return 0; }
 };
 
 } // namespace lumide::project

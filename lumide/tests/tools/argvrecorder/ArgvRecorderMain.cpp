@@ -8,8 +8,8 @@
 // started it would otherwise never end) and ".env" "NAME=value" (NUL-ended) of
 // each variable named in $ARGV_RECORD_ENV (names separated by ":"), "NAME"
 // alone for one that is unset. Each file is written whole to a temporary
-// name and renamed, so a reader never sees a part of it. Exit code 0 when
-// written, 1 otherwise.
+// name and renamed, so a reader never sees a part of it; ".argv" comes
+// last. Exit code 0 when written, 1 otherwise.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,10 +44,8 @@ int main(int argc, char** argv)
         args += argv[i];
         args += '\0';
     }
-    bool written = WriteWhole(self + ".argv", args);
-
     char folder[4096];
-    written = WriteWhole(self + ".cwd", getcwd(folder, sizeof folder) ? folder : "") && written;
+    bool written = WriteWhole(self + ".cwd", getcwd(folder, sizeof folder) ? folder : "");
 
     std::string input;
     const char* readInput = std::getenv("ARGV_RECORD_STDIN");
@@ -74,5 +72,8 @@ int main(int argc, char** argv)
         environment += '\0';
     }
     written = WriteWhole(self + ".env", environment) && written;
+    // The arguments last: a test that waits for them finds the other files
+    // written and the recorder done with its folder.
+    written = WriteWhole(self + ".argv", args) && written;
     return written ? 0 : 1;
 }
