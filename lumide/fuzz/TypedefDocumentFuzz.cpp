@@ -1,13 +1,16 @@
 // Hunts for crashes, leaks and rows that fall out of step with their
-// elements when the type-definition editor's Modules and Objects tabs meet
-// any document and any module path. The first byte picks the edits (a
-// move, a delete, an add), the second the length of a module path (at most
-// 63) that follows; the rest is the document. Both tabs load it, make the
-// edits and apply into it; after every step each row must still point at
-// an element of its list, in the same order.
+// elements when the type-definition editor's tabs meet any document and
+// any module path. The first byte picks the edits (a move, a delete, an
+// add), the second the length of a module path (at most 63) that follows;
+// the rest is the document. Each tab loads it, makes the edits and applies
+// into it; the modules' and update tree's rows must keep standing for
+// their elements' children, in the same order. No service is added, so no
+// input makes a folder.
 #include "lumide/tests/typedef/RecordingTypedefHost.h"
 #include "lumide/typedef/model/CQDTDModules.h"
 #include "lumide/typedef/model/CQDTDObjects.h"
+#include "lumide/typedef/model/CQDTDServices.h"
+#include "lumide/typedef/model/CQDTDUpdate.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +38,12 @@ void CheckModules(const CQDTDModules& modules)
     for (int i = 0; i < copy.GetChildCount(); ++i)
         if (copy.GetChild(i) != modules.Rows()[i].element)
             std::abort();
+}
+
+void CheckUpdate(const CQDTDUpdate& update, const Cy_XmlNode& element)
+{
+    if (static_cast<int>(update.Rows(CQDTDUpdate::kSystemTypes).size()) != element.GetChildCount())
+        std::abort();
 }
 
 }  // namespace
@@ -88,5 +97,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Cy_XmlNode components(root.GetChild("Components", 0));
     objects.ApplyObjects(components, nullptr);
     objects.ApplyComponentInfo();
+
+    Cy_XmlDoc project;
+    project.LoadXML("<Project/>", 10);
+    host.projectRoot = Cy_XmlNode(project.GetRootNode());
+    CQDTDServices services(host, Cy_XmlNode(scratch.GetRootNode()), LibraryFolder() + "td.xml");
+    services.LoadServices(root);
+    if (edits & 1)
+        services.DeleteSelected({0});
+    if (services.Rows().size() > 1)
+        services.OnCellEdited(1, edits % CQDTDServices::kColumnCount, path);
+    if (Cy_XmlNode element(root.GetChild("Services", 0)); !element.IsNull())
+        services.ApplyServices(element, nullptr);
+
+    CQDTDUpdate update(host);
+    update.LoadUpdate(root);
+    const int level = edits % CQDTDUpdate::kLevelCount;
+    const auto at = static_cast<CQDTDUpdate::Level>(level);
+    if (edits & 2)
+        update.Add(at, {path, path});
+    if (edits & 4)
+        update.DeleteSelected(at, {0, 1});
+    update.OnCellEdited(at, 0, (edits >> 4) % 6, path);
+    update.Select(CQDTDUpdate::kSystemTypes, (edits >> 3) & 1);
+    update.CheckResources();
+    if (Cy_XmlNode element(root.GetChild("Update", 0)); !element.IsNull()) {
+        update.ApplyUpdate(element);
+        CheckUpdate(update, element);
+    }
     return 0;
 }

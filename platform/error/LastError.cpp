@@ -64,6 +64,7 @@ constexpr TextRow kTextTable[] = {
     {ERROR_PROC_NOT_FOUND, "The module does not export the requested function."},
     {ERROR_ALREADY_EXISTS, "The object already exists; the existing one was opened."},
     {258, "The wait timed out."},
+    {ERROR_DIRECTORY, "The directory name is invalid."},
     {ERROR_NO_UNICODE_TRANSLATION, "The text holds characters with no Unicode mapping."},
     {ERROR_TIMEOUT, "The operation timed out."},
     {10004, "A blocking socket call was interrupted."},

@@ -445,6 +445,21 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
     return StartProcessWith(program, args, options, id, unused);
 }
 
+bool StartProcessIn(const std::string& folder, const std::string& program, const std::vector<std::string>& args,
+                    const std::string* searchPath, ProcessId& id)
+{
+    struct stat status {};
+    if (!folder.empty() && (HoldsNul(folder) || ::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))) {
+        SetLastError(ERROR_DIRECTORY);
+        return false;
+    }
+    StartOptions options;
+    options.workingFolder = folder;
+    options.searchPath = searchPath;
+    int unused = -1;
+    return StartProcessWith(program, args, options, id, unused);
+}
+
 bool IsProcessRunning(ProcessId id)
 {
     unsigned long long start = 0;

@@ -86,6 +86,12 @@ struct StartOptions {
 bool StartProcessWith(const std::string& program, const std::vector<std::string>& args, const StartOptions& options,
                       ProcessId& id, int& outputRead);
 
+// StartProcess with folder as the child's working folder: a folder that is
+// not an existing directory fails with ERROR_DIRECTORY and starts nothing;
+// an empty folder keeps the caller's.
+bool StartProcessIn(const std::string& folder, const std::string& program, const std::vector<std::string>& args,
+                    const std::string* searchPath, ProcessId& id);
+
 // Blocks until the started process ends and sets its exit code: what the
 // child passed to exit, as the signed byte the system keeps of it (exit(-5)
 // gives -5, exit(3) gives 3); a child ended by signal n gives 0xC0000000 + n,

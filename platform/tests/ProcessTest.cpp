@@ -148,6 +148,32 @@ TEST_F(ProcessTest, ProgramIsLookedForInAbsoluteFoldersOfTheSearchPath)
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 
+TEST_F(ProcessTest, StartInRunsInTheFolderOrStartsNothing)
+{
+    // The probe writes its relative out file into its working folder.
+    const std::string work = m_root + "/work folder";
+    std::filesystem::create_directory(work);
+    setenv("LUM_PROBE_OUT", "probe-out", 1);
+    ProcessId id = 0;
+    ASSERT_TRUE(StartProcessIn(work, m_probe, {"a b"}, nullptr, id)) << GetLastError();
+    int32_t code = -1;
+    EXPECT_TRUE(WaitProcess(id, code));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadAll(work + "/probe-out").substr(0, 6), "1\na b\n");
+
+    std::ofstream(m_root + "/plain") << "x";
+    for (const std::string& folder : {m_root + "/missing", m_root + "/plain"}) {
+        SetLastError(0);
+        id = 0;
+        EXPECT_FALSE(StartProcessIn(folder, m_probe, {}, nullptr, id)) << folder;
+        EXPECT_EQ(GetLastError(), uint32_t(ERROR_DIRECTORY)) << folder;
+        EXPECT_EQ(id, 0);
+    }
+    // A missing program in a good folder is still a missing file.
+    EXPECT_FALSE(StartProcessIn(work, m_root + "/no-such-program", {}, nullptr, id));
+    EXPECT_EQ(GetLastError(), uint32_t(ERROR_FILE_NOT_FOUND));
+}
+
 TEST_F(ProcessTest, BadTextsAreRefused)
 {
     const std::string nul("a\0b", 3);

@@ -276,6 +276,22 @@ TEST_F(ApplyObjectsTest, AddedRowSurvivesACancelledConfirmationOnce)
               R"(<Components><Component type="JavaScript" id="Component0" classname="ClassName0"/></Components>)");
 }
 
+// A rename made before a cancelled confirmation still asks for the bars
+// to be rebuilt, or the toolbox would keep the old id.
+TEST_F(ApplyObjectsTest, RenameBeforeACancelledConfirmationStillCounts)
+{
+    Load(R"(<Component type="JavaScript" id="Tab" classname="T"/><Component type="JavaScript" id="Chart" )"
+         R"(classname="C"/>)");
+    host.toolbox = {"Tab", "Chart"};
+    host.formUses = {{"Chart", {"/p/forms/list.jfdl"}}};
+    ASSERT_TRUE(objects->OnCellEdited(0, CQDTDObjects::kId, "MyTab"));
+    objects->DeleteSelected({1});
+    host.confirmAnswer = false;
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(objects->DeletedIds(), std::vector<std::string>{"Chart"});
+    EXPECT_EQ(host.toolbox, (std::vector<std::string>{"MyTab", "Chart"}));
+}
+
 TEST_F(ApplyObjectsTest, ComponentInfoGoesToTheProjectFileOnlyWhereItDiffers)
 {
     Cy_XmlDoc project;

@@ -18,40 +18,6 @@
 namespace typedef_test {
 namespace {
 
-// The Services and Update tabs: each apply is an event; the services tab
-// records a prefix rename when asked to.
-class RecordingTabs : public TypedefTabs {
-public:
-    explicit RecordingTabs(RecordingTypedefHost& host) : m_host(host) {}
-    CQDTypedefEdit* edit = nullptr;
-    bool resourcesOk = true;
-    bool renames = false;
-    bool editable = true;
-    std::string newServicePrefix;  // set: ApplyServices changes the document
-
-    void EnableEdit(bool on) override { editable = on; }
-    int ApplyServices(Cy_XmlNode services) override
-    {
-        m_host.events.push_back("services");
-        if (renames)
-            edit->AddPrefixRename("Base", "Main");
-        if (!newServicePrefix.empty()) {
-            services.AddAndMoveToChild("Service");
-            services.SetAttrStr("prefixid", newServicePrefix.c_str());
-        }
-        return 1;
-    }
-    bool CheckResources() override
-    {
-        m_host.events.push_back("check resources");
-        return resourcesOk;
-    }
-    void ApplyUpdate(Cy_XmlNode) override { m_host.events.push_back("update"); }
-
-private:
-    RecordingTypedefHost& m_host;
-};
-
 class TypedefEditTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -66,8 +32,7 @@ protected:
     void Load(const std::string& text)
     {
         ASSERT_TRUE(document.LoadXML(text.c_str(), static_cast<int>(text.size())));
-        edit = std::make_unique<CQDTypedefEdit>(host, tabs, &document, path);
-        tabs.edit = edit.get();
+        edit = std::make_unique<CQDTypedefEdit>(host, &document, path);
         edit->Open();
         host.events.clear();
     }
@@ -77,7 +42,6 @@ protected:
 
     ScratchFolder folder;
     RecordingTypedefHost host;
-    RecordingTabs tabs{host};
     Cy_XmlDoc document;
     std::string path;
     std::unique_ptr<CQDTypedefEdit> edit;
@@ -91,11 +55,11 @@ TEST_F(TypedefEditTest, LockResultDecidesReadOnly)
     };
     for (const Case& c : std::vector<Case>{{0, false}, {1, false}, {2, true}, {3, true}, {4, true}}) {
         host.lockAnswer = c.lock;
-        tabs.editable = true;
         Load(kDocument);
         EXPECT_EQ(edit->IsReadOnly(), c.readOnly) << c.lock;
         EXPECT_EQ(edit->Title(), c.readOnly ? "TypeDefinition (Read Only)" : "Edit TypeDefinition") << c.lock;
-        EXPECT_EQ(tabs.editable, !c.readOnly) << c.lock;
+        EXPECT_EQ(edit->Services().IsEditable(), !c.readOnly) << c.lock;
+        EXPECT_EQ(edit->Update().IsEditable(), !c.readOnly) << c.lock;
         EXPECT_EQ(edit->Modules().IsEditable(), !c.readOnly) << c.lock;
         EXPECT_EQ(edit->Objects().IsEditable(), !c.readOnly) << c.lock;
         if (c.readOnly) {
@@ -109,16 +73,19 @@ TEST_F(TypedefEditTest, LockResultDecidesReadOnly)
 TEST_F(TypedefEditTest, OkAppliesWritesAndGeneratesInOrder)
 {
     Load(R"(<TypeDefinition version="1.1"><Modules/><Components><Component type="JavaScript" id="Tab" )"
-         R"(classname="lumetra.Tab"/></Components><Services/><Update/></TypeDefinition>)");
+         R"(classname="lumetra.Tab"/></Components><Services><Service prefixid="Base" type="form" url="./Base/"/>)"
+         R"(</Services><Update/></TypeDefinition>)");
     host.toolbox = {"Tab"};
+    host.treeServices = {"Base"};
     ASSERT_TRUE(edit->Objects().OnCellEdited(0, CQDTDObjects::kId, "MyTab"));
-    tabs.renames = true;
-    tabs.newServicePrefix = "Docs";
+    ASSERT_TRUE(edit->Services().OnCellEdited(0, CQDTDServices::kPrefixId, "Main"));
+    ASSERT_EQ(edit->Services().OnAdd({"Docs", "form", "./Docs/", "", false}), 1);
     EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kClosedOk);
     EXPECT_EQ(host.events, (std::vector<std::string>{
                                "unlock", "redraw off", "load modules", "engine delete Tab", "engine add MyTab",
                                "toolbox rename Tab MyTab", "tree rename Tab MyTab", "reload forms Tab",
-                               "rebuild bars", "services", "check resources", "update", "write", "rename",
+                               "rebuild bars", "tree update service Base Main", "tree add service Docs",
+                               "reload services", "rebuild update folder", "write", "rename",
                                "recovery", "queue " + host.applicationFile + " 0 0", "generate", "redraw on"}));
     // Both renames are pending when the rename runs, after the write.
     EXPECT_EQ(lumide::rename::CQDRenameLists::Instance().GetRenameCount(), 2);
@@ -132,7 +99,8 @@ TEST_F(TypedefEditTest, OkAppliesWritesAndGeneratesInOrder)
               "    <Component type=\"JavaScript\" id=\"MyTab\" classname=\"lumetra.Tab\"/>\n"
               "  </Components>\n"
               "  <Services>\n"
-              "    <Service prefixid=\"Docs\"/>\n"
+              "    <Service prefixid=\"Main\" type=\"form\" url=\"./Base/\"/>\n"
+              "    <Service prefixid=\"Docs\" type=\"form\" url=\"./Docs/\"/>\n"
               "  </Services>\n"
               "  <Update/>\n"
               "</TypeDefinition>\n");
@@ -160,8 +128,9 @@ TEST_F(TypedefEditTest, OkWithoutChangeWritesButQueuesNothing)
         host.sourceControl = c.sourceControl;
         host.deployRunning = c.deployRunning;
         host.applicationFile = c.application;
-        tabs.newServicePrefix = c.change;
         Load(kDocument);
+        if (!c.change.empty())
+            edit->Services().OnAdd({c.change, "form", "./" + c.change + "/", "", false});
         EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kClosedOk) << c.label;
         std::vector<std::string> tail(std::find(host.events.begin(), host.events.end(), "write") + 1,
                                       host.events.end());
@@ -196,25 +165,48 @@ TEST_F(TypedefEditTest, RefusedOkKeepsTheEditorOpenAndLocksAgain)
          kDocument,
          false,
          true,
-         {"unlock", "redraw off", "load modules", "services", "check resources", "message 0", "lock", "redraw on"},
+         {"unlock", "redraw off", "message 0", "lock", "redraw on"},
          {{0, "Ressource file name is empty. Enter 'File'.", "Warning"}}},
         {"write fails",
          kDocument,
          true,
          false,
-         {"unlock", "redraw off", "load modules", "services", "check resources", "update", "write",
+         {"unlock", "redraw off", "load modules", "reload services", "rebuild update folder", "write",
           "message 16556", "lock", "redraw on"},
          {{16556, "Fail to save xml.\n\"" + path + "\"", "Error"}}},
     };
     for (const Case& c : cases) {
-        tabs.resourcesOk = c.resourcesOk;
         host.writeSucceeds = c.writeSucceeds;
         host.messages.clear();
         Load(c.document);
+        if (!c.resourcesOk) {
+            edit->Update().Add(CQDTDUpdate::kSystemTypes, {"Windows", ""});
+            edit->Update().Add(CQDTDUpdate::kResources, {"Object", ""});
+        }
         EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kStaysOpen) << c.label;
         EXPECT_EQ(host.events, c.events) << c.label;
         EXPECT_EQ(host.messages, c.messages) << c.label;
     }
+}
+
+// A resource without a file is refused before any tab is applied: the
+// document and the IDE stay as they were, and the next OK applies once.
+TEST_F(TypedefEditTest, RefusedResourcesLeaveEverythingAsItWas)
+{
+    Load(kDocument);
+    Cy_XString before;
+    Cy_XmlNode(document.GetRootNode()).SaveXML_NODECL(before, 0);
+    edit->Services().OnAdd({"Docs", "form", "./Docs/", "", false});
+    edit->Update().Add(CQDTDUpdate::kSystemTypes, {"Windows", ""});
+    edit->Update().Add(CQDTDUpdate::kResources, {"Object", ""});
+    EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kStaysOpen);
+    EXPECT_EQ(NodeText(Cy_XmlNode(document.GetRootNode())), std::string(before.GetString()));
+    EXPECT_TRUE(host.treeServices.empty());
+
+    ASSERT_TRUE(edit->Update().OnCellEdited(CQDTDUpdate::kResources, 0, CQDTDUpdate::kResFile, "a.zip"));
+    host.events.clear();
+    EXPECT_EQ(edit->OnOk(), CQDTypedefEdit::kClosedOk);
+    EXPECT_EQ(host.treeServices, std::vector<std::string>{"Docs"});
 }
 
 TEST_F(TypedefEditTest, DocumentWithoutUpdateGainsOne)

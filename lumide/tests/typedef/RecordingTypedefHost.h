@@ -5,6 +5,7 @@
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/project/model/ports/GenerateQueue.h"
+#include "lumide/typedef/model/CQDServiceFolderOp.h"
 #include "lumide/typedef/ports/TypedefHost.h"
 
 #include <algorithm>
@@ -17,6 +18,14 @@
 #include <vector>
 
 namespace typedef_test {
+
+// An element's text without a declaration, as the tests compare it.
+inline std::string NodeText(const Cy_XmlNode& node)
+{
+    Cy_XString text;
+    node.SaveXML_NODECL(text, 0);
+    return text.GetString();
+}
 
 struct Message {
     int stringId;
@@ -185,13 +194,101 @@ public:
     }
     int LoadModules(const Cy_XmlNode& modules) override
     {
-        Cy_XString text;
-        modules.SaveXML_NODECL(text, 0);
         events.push_back("load modules");
-        loadedModules.emplace_back(text.GetString());
+        loadedModules.push_back(NodeText(modules));
         return loadModulesAnswer;
     }
     void ShowJson(const std::string& title, const std::string& text) override { shownJson.emplace_back(title, text); }
+
+    std::vector<std::string> themeFolders;  // absolute, ending in "/"
+    std::vector<std::string> openViewFolders;  // folders with open views
+    std::vector<std::string> treeServices;  // the service items' texts
+    int urlChoice = 0;
+    std::vector<std::vector<std::string>> urlQuestions;  // the three choice texts
+    bool InExternThemeFolder(const std::string& folder) override
+    {
+        return std::any_of(themeFolders.begin(), themeFolders.end(),
+                           [&](const std::string& theme) { return (folder + "/").starts_with(theme); });
+    }
+    bool CloseViewsOfService(const std::string& folder, bool showMessage) override
+    {
+        const auto open = std::find(openViewFolders.begin(), openViewFolders.end(), folder);
+        const bool closes = open != openViewFolders.end();
+        if (closes && showMessage)
+            MessageBox(16583,
+                       "To apply this changes, the windows which contain the prefixid will be closed.",
+                       "Information");
+        if (closes)
+            openViewFolders.erase(open);
+        events.push_back("close views " + folder + (showMessage ? " told" : ""));
+        return closes;
+    }
+    void TreeAddService(const std::string& prefix, const Cy_XmlNode&, const std::string& file) override
+    {
+        events.push_back("tree add service " + prefix + (file.empty() ? "" : " " + file));
+        treeServices.push_back(prefix);
+    }
+    bool TreeUpdateService(const std::string& oldPrefix, const std::string& newPrefix) override
+    {
+        events.push_back("tree update service " + oldPrefix + " " + newPrefix);
+        const auto item = std::find(treeServices.begin(), treeServices.end(), oldPrefix);
+        if (item == treeServices.end())
+            return false;
+        *item = newPrefix;
+        return true;
+    }
+    bool TreeDeleteService(const std::string& prefix) override
+    {
+        events.push_back("tree delete service " + prefix);
+        return std::erase(treeServices, prefix) > 0;
+    }
+    int AskServiceUrlChange(const CQDServiceFolderOp& operation) override
+    {
+        events.push_back("url question");
+        urlQuestions.push_back({operation.ChoiceText(CQDServiceFolderOp::kUseOnly),
+                                operation.ChoiceText(CQDServiceFolderOp::kMove),
+                                operation.ChoiceText(CQDServiceFolderOp::kCopy)});
+        return urlChoice;
+    }
+    std::vector<std::string> reloadedServices;  // the Services element, as text
+    void ReloadServices(const Cy_XmlNode& services) override
+    {
+        events.push_back("reload services");
+        reloadedServices.push_back(NodeText(services));
+    }
+
+    // Icon files: a file's icons are the number its text starts with.
+    std::string defaultIconFile;
+    int imageCount = 63;
+    std::vector<std::pair<std::string, int>> userIcons;  // path, index; image 63 on
+    std::string DefaultIconFile() override { return defaultIconFile; }
+    int CountFileIcons(const std::string& path) override
+    {
+        std::ifstream in(path);
+        int count = 0;
+        in >> count;
+        return count;
+    }
+    int AddUserIcon(const std::string& path, int index) override
+    {
+        if (path.empty())
+            return -1;
+        const auto found = std::find(userIcons.begin(), userIcons.end(), std::make_pair(path, index));
+        if (found != userIcons.end())
+            return 63 + static_cast<int>(found - userIcons.begin());
+        userIcons.emplace_back(path, index);
+        return imageCount++;
+    }
+    int ComponentImageCount() override { return imageCount; }
+
+    std::string cataloguePath;
+    std::vector<std::string> updateFolders;  // the Update element per rebuild, as text
+    std::string OsDeviceCataloguePath() override { return cataloguePath; }
+    void RebuildUpdateFolder(const Cy_XmlNode& update) override
+    {
+        events.push_back("rebuild update folder");
+        updateFolders.push_back(NodeText(update));
+    }
 };
 
 // A folder under the system's temporary folder, removed with its contents.

@@ -16,20 +16,6 @@ constexpr const char* kDefaultImage = "18";
 // The longest width or height text read.
 constexpr size_t kSizeTextLimit = 19;
 
-std::string Attribute(_xmlNode* element, const char* name)
-{
-    const char* value = element ? Cy_XmlNode(element).GetAttrStr(name) : nullptr;
-    return value ? value : "";
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 }  // namespace
 
 CQDTDObjects::CQDTDObjects(TypedefHost& host, Cy_XmlNode scratchRoot) : m_host(host), m_scratchRoot(scratchRoot) {}
@@ -78,9 +64,9 @@ void CQDTDObjects::LoadObjects(const Cy_XmlNode& root)
     for (int i = 0; i < components.GetChildCount(); ++i) {
         Row row;
         row.element = components.GetChild(i);
-        row.cells[kType] = Attribute(row.element, "type");
-        row.cells[kId] = Attribute(row.element, "id");
-        row.cells[kClassName] = Attribute(row.element, "classname");
+        row.cells[kType] = TDAttribute(row.element, "type");
+        row.cells[kId] = TDAttribute(row.element, "id");
+        row.cells[kClassName] = TDAttribute(row.element, "classname");
         TDComponentInfo info;
         if (m_host.FindComponentInfo(row.cells[kId], info)) {
             row.cells[kImage] = info.image;
@@ -151,7 +137,7 @@ bool CQDTDObjects::Refuse(Row& row, int column, const char* attribute, int strin
                           const char* caption)
 {
     m_host.MessageBox(stringId, text, caption);
-    row.cells[column] = Attribute(row.element, attribute);
+    row.cells[column] = TDAttribute(row.element, attribute);
     return false;
 }
 
@@ -164,7 +150,7 @@ bool CQDTDObjects::OnCellEdited(int index, int column, const std::string& text)
         const bool id = column == kId;
         const char* attribute = id ? "id" : "classname";
         if (!m_editable) {
-            row.cells[column] = Attribute(row.element, attribute);
+            row.cells[column] = TDAttribute(row.element, attribute);
             return false;
         }
         for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
@@ -173,7 +159,7 @@ bool CQDTDObjects::OnCellEdited(int index, int column, const std::string& text)
                               std::string(id ? "This object ID" : "This object ClassName") + " is already exist.\n\"" +
                                   text + "\"",
                               "Error");
-        if (Trimmed(text).empty())
+        if (TDTrimmed(text).empty())
             return Refuse(row, column, attribute, 16509,
                           id ? "Object ID is empty. Enter ID." : "Object ClassName is empty. Enter ClassName.",
                           "Warning");
@@ -195,6 +181,22 @@ bool CQDTDObjects::OnCellEdited(int index, int column, const std::string& text)
         return true;
     }
     return false;
+}
+
+int CQDTDObjects::OnImageChosen(int index, const std::string& path, int iconIndex, bool* grown)
+{
+    if (grown)
+        *grown = false;
+    if (!m_editable || index < 0 || index >= static_cast<int>(m_rows.size()))
+        return -1;
+    const int before = m_host.ComponentImageCount();
+    const int image = m_host.AddUserIcon(path, iconIndex);
+    if (image < 0)
+        return -1;
+    if (grown)
+        *grown = image == before;
+    m_rows[index].cells[kImage] = std::to_string(image);
+    return image;
 }
 
 // The image of a new toolbox entry.
@@ -235,9 +237,9 @@ int CQDTDObjects::ApplyObjects(Cy_XmlNode components,
         if (!row.element)
             continue;
         Cy_XmlNode element(row.element);
-        const std::string formerType = Attribute(row.element, "type");
-        const std::string formerId = Attribute(row.element, "id");
-        if (formerType == type && formerId == id && Attribute(row.element, "classname") == className)
+        const std::string formerType = TDAttribute(row.element, "type");
+        const std::string formerId = TDAttribute(row.element, "id");
+        if (formerType == type && formerId == id && TDAttribute(row.element, "classname") == className)
             continue;
         element.SetAttrStr("type", type.c_str());
         element.SetAttrStr("id", id.c_str());
@@ -272,8 +274,10 @@ int CQDTDObjects::ApplyObjects(Cy_XmlNode components,
     }
     if (!uses.empty()) {
         std::vector<std::string> kept;
+        // Cancel keeps the deletions for the next OK; the renames and new
+        // rows above are made already, so the bars must still follow them.
         if (!m_host.ConfirmDeletedIds(uses, kept))
-            return 0;
+            return result;
         std::erase_if(m_deleted, [&kept](const std::string& id) {
             return std::find(kept.begin(), kept.end(), id) != kept.end();
         });
@@ -281,9 +285,9 @@ int CQDTDObjects::ApplyObjects(Cy_XmlNode components,
     for (const std::string& id : m_deleted) {
         for (int i = 0; i < components.GetChildCount(); ++i) {
             _xmlNode* child = components.GetChild(i);
-            if (Attribute(child, "id") != id)
+            if (TDAttribute(child, "id") != id)
                 continue;
-            const std::string module = Attribute(child, "module");
+            const std::string module = TDAttribute(child, "module");
             if (!module.empty())
                 m_host.UnregisterModuleFile(module);
             components.RemoveChild(child);
@@ -319,14 +323,14 @@ int CQDTDObjects::ApplyComponentInfo()
         Cy_XmlNode group(root.GetChild("ComponentInfoGroup", 0));
         _xmlNode* stored = nullptr;
         for (int i = 0; !stored && i < group.GetChildCount(); ++i)
-            if (TDSameNoCase(Attribute(group.GetChild(i), "name"), id))
+            if (TDSameNoCase(TDAttribute(group.GetChild(i), "name"), id))
                 stored = group.GetChild(i);
         // The image the toolbox showed until now.
         std::string former = kDefaultImage;
         TDComponentInfo config;
         const bool inConfig = m_host.FindConfigComponentInfo(id, config);
         if (stored) {
-            former = Attribute(stored, "image");
+            former = TDAttribute(stored, "image");
             Cy_XmlNode info(stored);
             info.SetAttrStr("defaultwidth", width.c_str());
             info.SetAttrStr("defaultheight", height.c_str());

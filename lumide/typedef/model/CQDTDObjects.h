@@ -42,6 +42,11 @@ public:
     // false when refused (the cell shows the element's value again).
     bool OnCellEdited(int row, int column, const std::string& text);
 
+    // The icon chooser's pick made the row's toolbox image; the image
+    // number, or -1 (cell unchanged). grown: the number is a new image, so
+    // the grid's image list and the column's choices grow by one.
+    int OnImageChosen(int row, const std::string& path, int index, bool* grown);
+
     // Writes the rows into the document's Components and tells the engine,
     // toolbox, tree and open designers; ids that changed are recorded with
     // recordTagRename (old, new). 1 when a toolbox entry was renamed,

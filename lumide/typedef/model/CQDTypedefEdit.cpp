@@ -33,27 +33,34 @@ std::string DocumentText(Cy_XmlDoc* document)
 
 }  // namespace
 
-CQDTypedefEdit::CQDTypedefEdit(TypedefHost& host, TypedefTabs& tabs, Cy_XmlDoc* document, std::string path)
+CQDTypedefEdit::CQDTypedefEdit(TypedefHost& host, Cy_XmlDoc* document, std::string path)
     : m_host(host),
-      m_tabs(tabs),
       m_document(document),
       m_path(std::move(path)),
       m_modules(host),
-      m_objects(host, NewScratchRoot(m_scratch))
+      m_objects(host, NewScratchRoot(m_scratch)),
+      m_services(host, ScratchRoot(), m_path),
+      m_update(host)
 {
 }
 
 void CQDTypedefEdit::Open()
 {
     const Cy_XmlNode root = m_document ? Cy_XmlNode(m_document->GetRootNode()) : Cy_XmlNode();
+    const std::string catalogue = m_host.OsDeviceCataloguePath();
+    if (!catalogue.empty())
+        m_update.ReadCatalogue(catalogue);
     m_modules.LoadModules(root);
     m_objects.LoadObjects(root);
+    m_services.LoadServices(root);
+    m_update.LoadUpdate(root);
     const int state = m_host.LockFile(m_path, kLock);
     m_readOnly = state != kLockFree && state != kLockLocked;
     if (m_readOnly) {
         m_modules.EnableEdit(false);
         m_objects.EnableEdit(false);
-        m_tabs.EnableEdit(false);
+        m_services.EnableEdit(false);
+        m_update.EnableEdit(false);
     }
 }
 
@@ -99,6 +106,12 @@ int CQDTypedefEdit::RunOk()
     Cy_XmlNode services(root.GetChild("Services", 0));
     if (components.IsNull() || services.IsNull())
         return StayOpen();
+    // Checked before any tab is applied: a refusal must leave the
+    // document, the engines, the tree and the project file as they were.
+    if (!m_update.CheckResources()) {
+        m_host.MessageBox(0, "Ressource file name is empty. Enter 'File'.", "Warning");
+        return StayOpen();
+    }
     Cy_XmlNode update(root.GetChild("Update", 0));
     if (update.IsNull()) {
         update = root;
@@ -112,12 +125,9 @@ int CQDTypedefEdit::RunOk()
     const int infoChanged = m_objects.ApplyComponentInfo();
     if (objectsChanged || infoChanged)
         m_host.RebuildComponentBars();
-    m_tabs.ApplyServices(services);
-    if (!m_tabs.CheckResources()) {
-        m_host.MessageBox(0, "Ressource file name is empty. Enter 'File'.", "Warning");
-        return StayOpen();
-    }
-    m_tabs.ApplyUpdate(update);
+    m_services.ApplyServices(
+        services, [this](const std::string& oldId, const std::string& newId) { AddPrefixRename(oldId, newId); });
+    m_update.ApplyUpdate(update);
 
     const std::string after = DocumentText(m_document);
     if (!after.empty() && !m_host.WriteFile(m_path, after)) {

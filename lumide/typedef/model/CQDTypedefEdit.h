@@ -7,36 +7,28 @@
 //   1. the recorded renames cleared;
 //   2. the lock released; read-only: closed, nothing applied;
 //   3. the tree's redraw off (back on, whatever follows);
-//   4. Components and Services required, Update added when missing; the
-//      document's text before;
+//   4. Components and Services required, every resource with a file,
+//      Update added when missing; the document's text before;
 //   5. modules, objects and component info (a changed list rebuilds the
-//      toolbar and toolbox), services, the resources check, update;
+//      toolbar and toolbox), services, update;
 //   6. the file written in UTF-8;
 //   7. source control refreshed, renames run, the recovery copy written;
 //   8. generation queued and run when the text changed.
-// Whenever the editor stays open after the second stage the lock is taken again, so
-// the file stays guarded for as long as the editor may still write it.
+// Whenever the editor stays open after the second stage the lock is taken
+// again, so the file stays guarded for as long as the editor may still
+// write it. The refusals of stage 4 come before anything is applied.
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/typedef/model/CQDTDModules.h"
 #include "lumide/typedef/model/CQDTDObjects.h"
+#include "lumide/typedef/model/CQDTDServices.h"
+#include "lumide/typedef/model/CQDTDUpdate.h"
 
 #include <string>
 
 class TypedefHost;
-
-// The Services and Update tabs as the OK road applies them.
-class TypedefTabs {
-public:
-    virtual ~TypedefTabs() = default;
-    virtual void EnableEdit(bool editable) = 0;
-    virtual int ApplyServices(Cy_XmlNode services) = 0;
-    // False when a resource has no file.
-    virtual bool CheckResources() = 0;
-    virtual void ApplyUpdate(Cy_XmlNode update) = 0;
-};
 
 class CQDTypedefEdit {
 public:
@@ -44,9 +36,10 @@ public:
 
     // document: the type-definition file item's document, at path; either
     // may be missing (OK then does nothing).
-    CQDTypedefEdit(TypedefHost& host, TypedefTabs& tabs, Cy_XmlDoc* document, std::string path);
+    CQDTypedefEdit(TypedefHost& host, Cy_XmlDoc* document, std::string path);
 
-    // Loads the Modules and Objects tabs and takes the lock.
+    // Reads the OS and device catalogue, loads the four tabs and takes the
+    // lock.
     void Open();
     bool IsReadOnly() const { return m_readOnly; }
     // The window's caption.
@@ -54,6 +47,8 @@ public:
 
     CQDTDModules& Modules() { return m_modules; }
     CQDTDObjects& Objects() { return m_objects; }
+    CQDTDServices& Services() { return m_services; }
+    CQDTDUpdate& Update() { return m_update; }
     // Where the tabs keep the elements of rows added before OK.
     Cy_XmlNode ScratchRoot() const { return Cy_XmlNode(m_scratch.GetRootNode()); }
 
@@ -69,11 +64,12 @@ private:
     int RunOk();
 
     TypedefHost& m_host;
-    TypedefTabs& m_tabs;
     Cy_XmlDoc* m_document;
     std::string m_path;
     CQDTDModules m_modules;
     Cy_XmlDoc m_scratch;
     CQDTDObjects m_objects;
+    CQDTDServices m_services;
+    CQDTDUpdate m_update;
     bool m_readOnly = false;
 };

@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumide/typedef/model/TDText_p.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -79,21 +80,26 @@ TDRefusal TDCheckServiceGroup(const TDServiceGroupFields& fields, const std::vec
     return {};
 }
 
+std::vector<std::string> TDServiceKeywords(const char* property, bool withHidden)
+{
+    std::vector<std::string> names;
+    const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(Cy_Service::GetPropertyMapList(), property);
+    if (!row || CyValueTableKindOf(row->info.valueTable) != CyValueTableKind::Keyword)
+        return names;
+    const auto* items = static_cast<const Cy_EnumInfo*>(row->info.valueTable)->GetItems();
+    for (int i = 0; items && i < items->GetCount(); ++i)
+        if (withHidden || items->GetAt(i).extra != kHiddenTypeFlag)
+            names.emplace_back(items->GetAt(i).name.GetString());
+    return names;
+}
+
 TDServiceTypeChoices TDServiceTypeList()
 {
     TDServiceTypeChoices choices;
-    const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(Cy_Service::GetPropertyMapList(), "type");
-    if (!row || CyValueTableKindOf(row->info.valueTable) != CyValueTableKind::Keyword)
-        return choices;
-    const auto* items = static_cast<const Cy_EnumInfo*>(row->info.valueTable)->GetItems();
-    for (int i = 0; items && i < items->GetCount(); ++i) {
-        if (items->GetAt(i).extra == kHiddenTypeFlag)
-            continue;
-        const std::string name = items->GetAt(i).name.GetString();
-        if (name == "form")
-            choices.selected = static_cast<int>(choices.types.size());
-        choices.types.push_back(name);
-    }
+    choices.types = TDServiceKeywords("type", false);
+    const auto form = std::find(choices.types.begin(), choices.types.end(), "form");
+    if (form != choices.types.end())
+        choices.selected = static_cast<int>(form - choices.types.begin());
     return choices;
 }
 

@@ -57,6 +57,9 @@ struct TDServiceTypeChoices {
     int selected = -1;
 };
 TDServiceTypeChoices TDServiceTypeList();
+// The names of the engine service object's keyword property (type or
+// cachelevel) in their order; withHidden keeps those flagged 1.
+std::vector<std::string> TDServiceKeywords(const char* property, bool withHidden);
 
 // The file extension and sub-folder cells take input only for a "file"
 // service (any case).

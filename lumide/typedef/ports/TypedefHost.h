@@ -2,8 +2,10 @@
 // them: the file lock, the project tree's redraw, the component toolbar and
 // toolbox, the file write, source control, the rename run, the recovery
 // copy, the generator, the project's folders, the file chooser, the
-// design-time engine, the module viewer and the message boxes. The IDE answers with its own
-// windows and engines; the tests answer with a recording host.
+// design-time engine, the module viewer, the message boxes, the views
+// and tree items of services, the OS and device catalogue and the tree's
+// update folder. The IDE answers with its own windows and engines; the
+// tests answer with a recording host.
 #pragma once
 
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -11,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+class CQDServiceFolderOp;
 
 namespace lumide::project {
 class GenerateQueue;
@@ -107,4 +111,38 @@ public:
 
     // The read-only viewer of a module file's text.
     virtual void ShowJson(const std::string& title, const std::string& text) = 0;
+
+    // Whether the absolute folder lies inside the folder of one of the
+    // active application's extern themes.
+    virtual bool InExternThemeFolder(const std::string& folder) = 0;
+    // The views of files under the service folder closed; with showMessage
+    // the user is told first. True when a window was closed.
+    virtual bool CloseViewsOfService(const std::string& folder, bool showMessage) = 0;
+    // The project tree's service items (kind 2, found by their text): one
+    // appended under the project's item and refreshed (file: the item's
+    // ".jds" file of a "bs" service, else empty); one renamed in place and
+    // refreshed; one deleted. False when the item is not found.
+    virtual void TreeAddService(const std::string& prefix, const Cy_XmlNode& service, const std::string& file) = 0;
+    virtual bool TreeUpdateService(const std::string& oldPrefix, const std::string& newPrefix) = 0;
+    virtual bool TreeDeleteService(const std::string& prefix) = 0;
+    // The "Service URL Changed" question over the folder operation's three
+    // choices; the choice taken (CQDServiceFolderOp::Choice).
+    virtual int AskServiceUrlChange(const CQDServiceFolderOp& operation) = 0;
+    // Every design-time engine reloads its services from the element.
+    virtual void ReloadServices(const Cy_XmlNode& services) = 0;
+
+    // The icon chooser's first file, the number of icons a file holds, and
+    // an icon of a file made one of the project's user icons: its image
+    // number in the component images (-1 on failure). ComponentImageCount
+    // is the number of those images.
+    virtual std::string DefaultIconFile() = 0;
+    virtual int CountFileIcons(const std::string& path) = 0;
+    virtual int AddUserIcon(const std::string& path, int index) = 0;
+    virtual int ComponentImageCount() = 0;
+
+    // Where the IDE keeps its OS and device catalogue.
+    virtual std::string OsDeviceCataloguePath() = 0;
+    // The project tree's "Update" folder under the type definition built
+    // again: one item per Item of the element.
+    virtual void RebuildUpdateFolder(const Cy_XmlNode& update) = 0;
 };

@@ -5,6 +5,9 @@
 // test loads a copy of a variant from a scratch module folder and reads
 // back the adaptor's record of every call.
 #include "lumide/build/scm/CQDSourceControlManager.h"
+#include "lumide/build/scm/ScmChoiceOverManager.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/options/pages/model/OptSCMPage.h"
 
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lummfc/object/CCmdUI.h"
@@ -737,6 +740,42 @@ TEST_F(SourceControlTest, NothingIsForwardedWithoutABoundAdaptor)
     EXPECT_EQ(menu.GetMenuItemCount(), 0u);
     menu.DestroyMenu();
     EXPECT_TRUE(site->statusTexts.empty());
+}
+
+// The options page over this manager: the adaptor's rows by type, a
+// browsed program as its command template, every row handed on at OK.
+TEST_F(SourceControlTest, OptionsPageChoosesTheAdaptorAndHandsItsRowsOn)
+{
+    modules.Add("full");
+    ASSERT_EQ(manager->DiscoverAdaptors(), 1);
+    class PageSite : public optpages::OptionsPagesSite {
+    public:
+        CQdOptionItems& Items() override { return items; }
+        CQdOptionItems items;
+    } pageSite;
+    ScmChoiceOverManager choice(*manager);
+    optpages::OptSCMPage page(pageSite, choice);
+    page.Load();
+    EXPECT_EQ(page.tools, (std::vector<std::string>{"Not Used.", "LUMVCSTest"}));
+    EXPECT_EQ(page.selectedTool, 0);
+    page.SelectTool(1);
+    EXPECT_TRUE(manager->IsActiveAdaptor());
+    std::vector<std::string> captions;
+    for (const optpages::ScmOptionRow& row : page.rows)
+        captions.push_back(row.caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Check LUMVCSTest status when opened project",
+                                                  "Update file(s) when opening the project",
+                                                  "Commit file(s) when closing the project", "Diff program"}));
+    EXPECT_EQ(page.rows[3].kind, optpages::ScmOptionRow::Kind::File);
+    page.BrowseFile(3, "/opt/my tool/meld");
+    modules.ClearRecord();
+    EXPECT_EQ(page.SaveOptions(), 1);
+    EXPECT_EQ(modules.Calls("SetOption"),
+              Lines({"SetOption(\"Update file(s) when opening the project\", \"False\") -> 1",
+                     "SetOption(\"Commit file(s) when closing the project\", \"False\") -> 1",
+                     "SetOption(\"Diff program\", \"\"/opt/my tool/meld\" \"%s\" \"%s\"\") -> 1"}));
+    EXPECT_NE(manager->GetToolBar(), nullptr);
+    EXPECT_STREQ(pageSite.items.scm.type, "LUMVCSTest");
 }
 
 }  // namespace
