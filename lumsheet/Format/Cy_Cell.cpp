@@ -40,8 +40,8 @@ constexpr _MAP_OBJPROP_INFO kCellRows[] = {
                                                                 "rowspan Property", 3, 1),
     CyGridPropRow<&Cy_Cell::get_colspan, &Cy_Cell::set_colspan>("colspan", 0x40, 0, "", nullptr, "1",
                                                                 "colspan Property", 3, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kStyle>, &Cy_Cell::SetSource<kStyle>>("style", 0, 100, "", nullptr, "",
-                                                                            "style Property", 19, 1),
+    CyGridPropRow<&Cy_Cell::GetSource<kStyle>, &Cy_Cell::SetInlineStyle>("style", 0, 100, "", nullptr, "",
+                                                                         "style Property", 19, 1),
     CyGridPropRow<&Cy_Cell::GetSource<kCssclass>, &Cy_Cell::SetSource<kCssclass>>("cssclass", 0, 26, "", nullptr, "",
                                                                                   "class Property", 19, 1),
     CyGridPropRow<&Cy_Cell::get_align, &Cy_Cell::set_align>("align", 0xE, 100, "Align", nullptr, "",
@@ -426,7 +426,12 @@ constexpr int kSaveOrder[] = {
     kCelltype, kDisplaytype, kEdittype, kEditfilter, kStyle, kCssclass, kText, kExpr, kSubsumtext, kWordwrap, kMask, kMaskchar, kDisplayexpdec, kLocale, kEditlimit, kEditlimitdec, kEditclipmode, kEdittrimtype, kEdituseime, kEditimemode, kEditscrollbar, kEditautoselect, kEditautoskip, kEditdisplay, kEditacceptsenter, kEditlimitbymask, kEditlengthunit, kEditacceptstab, kExpandshow, kExpandsize, kExpandimage, kExpandchar, kSuppress, kSuppressalign, kSuppressedit, kTreestartlevel, kTreelevel, kTreecheck, kTreestate, kTreeexpandimage, kTreecollapseimage, kTreeitemimage, kCombodataset, kCombocodecol, kCombodatacol, kCombodisplayrowcount, kCombodisplaynulltext, kCombodisplaynulltype, kCombofilter, kCombodisplay, kCombotype, kCalendardisplay, kCalendardisplaynulltext, kCalendardisplaynulltype, kTooltiptype, kTooltiptext, kAutosizerow, kAutosizecol, kChecktruevalue, kCheckfalsevalue,
 };
 
-// Each property's place in kSaveOrder, -1 for those never written.
+// Each property's place among the written attributes, -1 for those never
+// written. After kSaveOrder come the style attributes that were set by name,
+// in member order, so that a format read with align="right middle" writes
+// it back: the reader takes them, and dropping them on the way out lost
+// them on every save. treelinesize keeps no text (SaveTo writes its
+// value), and buttonimagealign has no member a reader would give it to.
 struct SaveRanks {
     int8_t rank[kCellPropCount];
 };
@@ -435,21 +440,30 @@ constexpr SaveRanks MakeSaveRanks()
     SaveRanks ranks{};
     for (int8_t& rank : ranks.rank)
         rank = -1;
-    for (int i = 0; i < int(std::size(kSaveOrder)); ++i)
-        ranks.rank[kSaveOrder[i]] = static_cast<int8_t>(i);
+    int next = 0;
+    for (const int prop : kSaveOrder)
+        ranks.rank[prop] = static_cast<int8_t>(next++);
+    for (int prop = kFirstStyleProp; prop < kTreelinesize; ++prop)
+        ranks.rank[prop] = static_cast<int8_t>(next++);
     return ranks;
 }
 constexpr SaveRanks kSaveRanks = MakeSaveRanks();
 
+static_assert(kCellStyleCount <= 64, "a bit for each style attribute");
+
 // The properties with a text to write, in the order they are written, into
-// props; their count. The made holders are few, the properties many.
-int SavedProps(const Cy_CellHolders& holders, int (&props)[kCellPropCount])
+// props; their count. The made holders are few, the properties many. The
+// style attributes of fromStyleText (a bit each from kFirstStyleProp) are
+// written by the style text.
+int SavedProps(const Cy_CellHolders& holders, uint64_t fromStyleText, int (&props)[kCellPropCount])
 {
     int count = 0;
     for (int i = 0; i < holders.MadeCount(); ++i) {
         const int prop = holders.MadeProp(i);
         const int rank = kSaveRanks.rank[prop];
         if (rank < 0 || holders.Find(prop)->GetSetValue().IsEmpty())
+            continue;
+        if (prop >= kFirstStyleProp && (fromStyleText >> (prop - kFirstStyleProp) & 1))
             continue;
         int at = count++;
         for (; at > 0 && kSaveRanks.rank[props[at - 1]] > rank; --at)
@@ -712,6 +726,18 @@ int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
     return result;
 }
 
+int32_t Cy_Cell::SetInlineStyle(const Cy_Variant& value)
+{
+    if (value.IsNull())
+        m_props[kStyle].SetNull();
+    else
+        (void)SetSource<kStyle>(value);
+    m_applyingInline = true;
+    (void)set_style(Cy_Variant(m_props[kStyle].GetSetValue()));
+    m_applyingInline = false;
+    return 0;
+}
+
 void Cy_Cell::OnDestroy()
 {
     m_props.ForEachMade([](Cy_BindExprProperty& holder) { holder.Destroy(); });
@@ -745,7 +771,7 @@ void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int d
         if (p.value > p.from)
             CyGridWriteNumberAttr(out, p.name, p.value);
     int saved[kCellPropCount];
-    const int savedCount = SavedProps(m_props, saved);
+    const int savedCount = SavedProps(m_props, m_styleFromInline, saved);
     for (int i = 0; i < savedCount; ++i) {
         const int prop = saved[i];
         const Cy_XString& text = m_props.Find(prop)->GetSetValue();
@@ -755,6 +781,14 @@ void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int d
             CyGridWriteStyleAttr(out, "cssclass", text);
         else
             CyGridWriteEncodedAttr(out, g_CellProps[prop].name, text);
+    }
+    // treelinesize keeps its value only, and is written from it, last.
+    const Cy_BindExprProperty* lineSize = m_props.Find(kTreelinesize);
+    if (lineSize && lineSize->IsNotNull() && !(m_styleFromInline >> (kTreelinesize - kFirstStyleProp) & 1)) {
+        Cy_XString text;
+        lineSize->GetObject()->ConvToString(text);
+        if (!text.IsEmpty())
+            CyGridWriteEncodedAttr(out, "treelinesize", text);
     }
     if (!SubCount() || depth + 1 >= kMaxDepth) {
         out += "/>\n";

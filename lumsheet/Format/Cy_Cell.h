@@ -213,6 +213,13 @@ public:
     int32_t set_colspan(const Cy_Variant& value);
     int32_t get_subcell(Cy_Variant& out) const;
     int32_t get_displaytext(Cy_Variant& out) const;
+    // The style text: kept as set for the writer and loaded as the cell's
+    // inline style, which the style lookups read after the cell's own
+    // attributes. NULL unsets both.
+    int32_t SetInlineStyle(const Cy_Variant& value);
+    // Unsets the style attributes the style text set; those set by name
+    // stay (a new style text must not take a cell's alignment with it).
+    void ClearStyleProperty() override;
 
 protected:
     void OnDestroy() override;
@@ -229,6 +236,9 @@ private:
     // sub-cells): then the cell stays and the answer is CY_NOT_FOUND.
     int32_t MoveUnlessOverlapping(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan);
     bool OverlapsSibling(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan) const;
+    // Marks the style attribute as set by the style text while one is
+    // applied, and as set by name otherwise.
+    void NoteStyleSource(int prop);
     // The style holder's value object, made with the cell as owner when
     // the holder has none; null when memory runs out.
     Cy_Object* HeldStyleValue(int prop);
@@ -243,6 +253,11 @@ private:
     uint16_t m_styleState = 0;
     uint16_t m_previousStyleState = 0;
     int m_hasPseudoStyle = 0;
+    // The style attributes the style text gave their values, a bit for
+    // each from kFirstStyleProp: the writer leaves them to the style text.
+    // A later setting by name clears the bit.
+    uint64_t m_styleFromInline = 0;
+    bool m_applyingInline = false;
     // The alignment a button or bar control is answered when the cell sets
     // none: the control reads the answer after the call, so the cell keeps
     // it (a Cy_Align).

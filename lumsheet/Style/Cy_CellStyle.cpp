@@ -272,12 +272,30 @@ int32_t Cy_Cell::SetStyleAttr(int prop, const Cy_Variant& value)
         (void)HeldStyleValue(prop);
         (void)holder.SetValue(value);
     }
+    NoteStyleSource(prop);
     (void)OnChangeStyleValue(Cy_XString(g_CellProps[prop].name), value, 0);
     if (HasStatus(Created)) {
         holder.InitBindExpr(m_owner);
         Redraw(4);
     }
     return 0;
+}
+
+void Cy_Cell::NoteStyleSource(int prop)
+{
+    const uint64_t bit = uint64_t(1) << (prop - kFirstStyleProp);
+    m_styleFromInline = m_applyingInline ? m_styleFromInline | bit : m_styleFromInline & ~bit;
+}
+
+void Cy_Cell::ClearStyleProperty()
+{
+    const uint64_t fromText = m_styleFromInline;
+    Cy_Variant null;
+    (void)null.SetNULL();
+    for (int prop = kFirstStyleProp; prop < kCellPropCount; ++prop)
+        if (fromText >> (prop - kFirstStyleProp) & 1)
+            (void)(prop == kTreelinesize ? set_treelinesize(null) : SetStyleAttr(prop, null));
+    m_styleFromInline &= ~fromText;
 }
 
 int32_t Cy_Cell::GetStyleAttr(int prop, Cy_Variant& out)
@@ -324,6 +342,7 @@ int32_t Cy_Cell::set_treelinesize(const Cy_Variant& value)
         // The plain holder's load: the text is not kept, so it never binds.
         (void)holder.Cy_StyleProperty::SetValue(value);
     }
+    NoteStyleSource(kTreelinesize);
     if (m_owner)
         m_owner->Redraw(4);
     return 0;

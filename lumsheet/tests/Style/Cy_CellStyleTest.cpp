@@ -146,6 +146,52 @@ TEST(CyCellStyle, RecordsAreRebuiltOnlyAfterAChange)
     EXPECT_FALSE(cell->GetStyleState() & Cy_Cell::kStyleResolved);
 }
 
+// The cell's style text is its inline style: a format read with
+// style="color:red;" draws the cell red, its own attribute still comes
+// first, the text is written back as it was set, and a new text (or NULL)
+// replaces what the old one set, for a created cell too, and nothing else.
+TEST(CyCellStyle, TheStyleTextIsTheInlineStyle)
+{
+    Cy_ObjectPtrT<Cy_Color> red(new Cy_Color()), green(new Cy_Color()), blue(new Cy_Color());
+    (void)red->Load(Cy_XString("red"));
+    (void)green->Load(Cy_XString("green"));
+    (void)blue->Load(Cy_XString("blue"));
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
+    ASSERT_EQ(cell->Load(Cy_XString("<Cell col=\"1\" style=\"color:red;selectcolor:green;\"/>")), 0);
+    ASSERT_EQ(cell->GetCellStyle(), 0);
+    const Cy_CellStyleRecords& records = *cell->GetStyleRecords();
+    EXPECT_EQ(Saved(records.normal.color.source.GetObject()), Saved(red.Get()));
+    EXPECT_EQ(Saved(records.selection.color.source.GetObject()), Saved(green.Get()));
+    Cy_XString saved;
+    ASSERT_EQ(cell->Save(saved, Cy_XString("Cell"), 0), 0);
+    EXPECT_STREQ(saved.GetString(), "    <Cell col=\"1\" style=\"color:red;selectcolor:green;\"/>\n");
+
+    ASSERT_EQ(Set(*cell, "color", "blue"), 0);
+    ASSERT_EQ(cell->GetCellStyle(), 0);
+    EXPECT_EQ(Saved(records.normal.color.source.GetObject()), Saved(blue.Get()));
+    ASSERT_EQ(cell->Save(saved, Cy_XString("Cell"), 0), 0);
+    EXPECT_STREQ(saved.GetString(), "    <Cell col=\"1\" style=\"color:red;selectcolor:green;\" color=\"blue\"/>\n");
+
+    Cy_ObjectPtrT<Cy_Cell> created(new Cy_Cell());
+    created->AddStatusFlags(Cy_VisualObject::Created);
+    ASSERT_EQ(Set(*created, "align", "center"), 0);
+    ASSERT_EQ(Set(*created, "style", "color:green"), 0);
+    ASSERT_EQ(created->GetCellStyle(), 0);
+    EXPECT_EQ(Saved(created->GetStyleRecords()->normal.color.source.GetObject()), Saved(green.Get()));
+    ASSERT_EQ(Set(*created, "style", "color:red"), 0);
+    EXPECT_FALSE(created->GetStyleState() & Cy_Cell::kStyleResolved);
+    ASSERT_EQ(created->GetCellStyle(), 0);
+    EXPECT_EQ(Saved(created->GetStyleRecords()->normal.color.source.GetObject()), Saved(red.Get()));
+    Cy_Variant null;
+    (void)null.SetNULL();
+    ASSERT_EQ(created->SetProperty(Cy_XString("style"), null), 0);
+    ASSERT_EQ(created->GetCellStyle(), 0);
+    EXPECT_EQ(created->GetStyleRecords()->normal.color.source.GetObject(), nullptr);
+    // The attribute set by name stays through every new style text.
+    ASSERT_EQ(created->Save(saved, Cy_XString("Cell"), 0), 0);
+    EXPECT_STREQ(saved.GetString(), "    <Cell align=\"center\"/>\n");
+}
+
 TEST(CyCellStyle, FontAndLineSpaceAskAnAutosizingGridForALayoutReset)
 {
     Cy_ObjectPtrT<Cy_ResetGrid> grid(new Cy_ResetGrid());

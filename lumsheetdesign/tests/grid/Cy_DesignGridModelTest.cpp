@@ -188,6 +188,67 @@ TEST(DesignGridModel, TheRealFormatIsWrittenAsTheRecordHoldsIt)
     }
 }
 
+// Every cell attribute a format may carry comes back from getRealContents
+// as it was read: the style ones too (a list whose numbers are aligned
+// right keeps its alignment over an OK of the contents editor), a bound or
+// computed one in the form it was set, a text with its blanks escaped.
+TEST(DesignGridModel, CellAttributesComeBackAsTheyWereRead)
+{
+    const struct {
+        const char* attribute;  // as read: name="value"
+        const char* written;    // as written, "" when it is the same
+    } rows[] = {
+        {"row=\"1\"", ""},
+        {"colspan=\"2\"", ""},
+        {"celltype=\"head\"", ""},
+        {"displaytype=\"number\"", ""},
+        {"text=\"bind:amount\"", ""},
+        {"text=\"a b\"", "text=\"a&#32;b\""},
+        {"mask=\"#,##0.00\"", ""},
+        {"combodataset=\"dsCategory\"", ""},
+        {"checktruevalue=\"1\"", ""},
+        {"editlimitdec=\"2\"", ""},
+        {"style=\"color:red;\"", ""},
+        {"cssclass=\"total\"", ""},
+        {"align=\"right middle\"", "align=\"right&#32;middle\""},
+        {"align=\"center middle\"", "align=\"center&#32;middle\""},
+        {"align=\"expr:quantity > 9 ? 'left' : 'right'\"",
+         "align=\"expr:quantity&#32;&gt;&#32;9&#32;?&#32;&apos;left&apos;&#32;:&#32;&apos;right&apos;\""},
+        {"color=\"red\"", ""},
+        {"font=\"Arial,9,bold\"", ""},
+        {"background=\"#FFEEDD\"", ""},
+        {"padding=\"2\"", ""},
+        {"line=\"1px solid #BBBBBB\"", "line=\"1px&#32;solid&#32;#BBBBBB\""},
+        {"cursor=\"hand\"", ""},
+        {"selectcolor=\"blue\"", ""},
+        {"controlalign=\"center\"", ""},
+        {"linespace=\"3\"", ""},
+        {"editcaretcolor=\"green\"", ""},
+        {"treelinesize=\"2\"", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.attribute);
+        const std::string text = std::string("<Formats><Format id=\"f\"><Band id=\"body\"><Cell col=\"1\" ") +
+                                 r.attribute + "/></Band></Format></Formats>";
+        const auto first = Loaded(text);
+        const std::string saved = Str(first->getRealContents());
+        const std::string written = *r.written ? r.written : r.attribute;
+        EXPECT_NE(saved.find(" " + written), std::string::npos) << saved;
+        // Read again, the same text: nothing more is lost on a second OK.
+        EXPECT_EQ(Str(Loaded(saved)->getRealContents()), saved);
+    }
+    // Several at once are written in their fixed order, the style ones
+    // after the others.
+    const auto grid = Loaded("<Formats><Format id=\"f\"><Band id=\"body\"><Cell col=\"1\" align=\"right\" "
+                             "text=\"bind:amount\" color=\"red\" displaytype=\"number\"/></Band></Format>"
+                             "</Formats>");
+    EXPECT_NE(Str(grid->getRealContents())
+                  .find("<Cell col=\"1\" displaytype=\"number\" text=\"bind:amount\" align=\"right\" "
+                        "color=\"red\"/>\n"),
+              std::string::npos)
+        << Str(grid->getRealContents());
+}
+
 // A caller that saves what getRealContents gives must keep every format,
 // also when no format carries the current id any more.
 TEST(DesignGridModel, ContentsWithoutTheCurrentIdKeepEveryFormat)
