@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -180,6 +181,96 @@ TEST_F(PreviewForm, DisabledFlagFollowsTheCheckBox)
     EXPECT_EQ(0, display->IsEnabled());
     form->SetDisplayDisabled(0);
     EXPECT_EQ(1, display->IsEnabled());
+}
+
+// The preview's pixels after the queue is served: BGRA at (x, y).
+struct Pixel {
+    int b, g, r;
+};
+
+static void Pump()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+static Pixel PixelAt(HWND window, int x, int y)
+{
+    Pump();
+    plat::headless::Image image;
+    if (!plat::headless::GetWindowImage(window, &image) || x >= image.width || y >= image.height)
+        return {-1, -1, -1};
+    const uint8_t* at = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
+    return {at[0], at[1], at[2]};
+}
+
+static bool Near(Pixel a, Pixel b, int tolerance = 0)
+{
+    return std::abs(a.b - b.b) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.r - b.r) <= tolerance;
+}
+
+TEST_F(PreviewForm, StyleReachesThePixels)
+{
+    const HWND window = form->GetFormWindow()->GetWindowHandle();
+    const Pixel formDefault = PixelAt(window, 20, 20);
+    Show("Button");
+    ASSERT_EQ(0, form->GetDisplayInstance()->SetProperty(Cy_XString("style"),
+                                                          Cy_Variant(Cy_XString("background:#ff0000;"))));
+    Pixel p = PixelAt(window, 84, 70);
+    EXPECT_TRUE(Near({0, 0, 255}, p)) << p.b << "," << p.g << "," << p.r;
+    EXPECT_TRUE(Near(formDefault, PixelAt(window, 20, 20)));
+    ASSERT_EQ(0, form->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString("background:#00ff00;"))));
+    EXPECT_TRUE(Near({0, 255, 0}, PixelAt(window, 20, 20)));
+    p = PixelAt(window, 84, 70);
+    EXPECT_TRUE(Near({0, 0, 255}, p)) << p.b << "," << p.g << "," << p.r;
+}
+
+TEST_F(PreviewForm, TextColourDrawsInsideTheButtonOnly)
+{
+    const HWND window = form->GetFormWindow()->GetWindowHandle();
+    Show("Button");
+    // Without a theme the engine has no default font: the sheet names one.
+    ASSERT_EQ(0, form->GetDisplayInstance()->SetProperty(
+                     Cy_XString("style"), Cy_Variant(Cy_XString("color:#ff00ff;font:10 DejaVu Sans;"))));
+    Pump();
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(window, &image));
+    int inside = 0, outside = 0;
+    const Cy_Rect button = form->GetInstanceRect();
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* at = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
+            if (at[0] == 255 && at[1] == 0 && at[2] == 255)
+                ++(x >= button.left && x < button.right && y >= button.top && y < button.bottom ? inside : outside);
+        }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(0, outside);
+}
+
+TEST_F(PreviewForm, ClickOutsideTheButtonFocusesThePreview)
+{
+    const HWND window = form->GetFormWindow()->GetWindowHandle();
+    Show("Button");
+    auto* display = CyObjectAs<Cy_Component>(form->GetDisplayInstance());
+    ASSERT_TRUE(display);
+    Pump();
+    // x = 213 is the right edge, outside; the state comes back as it was.
+    for (int x : {20, 213}) {
+        SetFocus(nullptr);
+        ASSERT_TRUE(plat::headless::Click(x, 70));
+        Pump();
+        EXPECT_EQ(window, GetFocus()) << x;
+        EXPECT_EQ(1, display->IsEnabled()) << x;
+    }
+    form->SetDisplayDisabled(1);
+    SetFocus(nullptr);
+    ASSERT_TRUE(plat::headless::Click(100, 90));
+    Pump();
+    EXPECT_EQ(window, GetFocus());
+    EXPECT_EQ(0, display->IsEnabled());
 }
 
 }  // namespace PreviewFormTest_ns
