@@ -100,4 +100,14 @@ cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObjec
     return fresh;
 }
 
+cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
+                          const std::u16string& editorText, int pos, const OperatorStyleAt& isOperator,
+                          CString& error)
+{
+    int from = 0, to = 0;
+    if (!oldRule || !RuleTextRange(editorText, pos, isOperator, from, to))
+        return nullptr;
+    return ReplaceRuleFromText(sheet, tree, oldRule, editorText, from, to, error);
+}
+
 }  // namespace lumide::css

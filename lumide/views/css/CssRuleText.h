@@ -35,4 +35,11 @@ bool RuleTextRange(const std::u16string& text, int pos, const OperatorStyleAt& i
 cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
                                const std::u16string& editorText, int from, int to, CString& error);
 
+// The whole commit of an edit at `pos`: the rule text around it, parsed
+// into `oldRule`'s place. Null when there is no rule text there (nothing
+// changes) or on a parse error (`error` set, nothing changes).
+cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
+                          const std::u16string& editorText, int pos, const OperatorStyleAt& isOperator,
+                          CString& error);
+
 }  // namespace lumide::css
