@@ -447,8 +447,21 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
                 xmlUnlinkNode(gone);
                 xmlFreeNode(gone);
             }
-            if (xmlNode* root = xmlDocGetRootElement(parsed))
+            // A text whose root is the element itself ("<Formats>" for
+            // "formats") gives the element its attributes and children; any
+            // other root goes inside it.
+            xmlNode* root = xmlDocGetRootElement(parsed);
+            if (root && xmlStrcasecmp(root->name, child->name) == 0) {
+                for (xmlAttr* attr = root->properties; attr; attr = attr->next) {
+                    xmlChar* attrValue = xmlNodeGetContent(reinterpret_cast<xmlNode*>(attr));
+                    (void)xmlSetProp(child, attr->name, attrValue);
+                    xmlFree(attrValue);
+                }
+                for (xmlNode* inner = root->children; inner; inner = inner->next)
+                    (void)xmlAddChild(child, xmlDocCopyNode(inner, m_node->doc, 1));
+            } else if (root) {
                 xmlAddChild(child, xmlDocCopyNode(root, m_node->doc, 1));
+            }
             xmlFreeDoc(parsed);
         }
     } else if (ownInnerDataset || (object->IsInstanceOf("ApplicationMenu") && written.Compare("innerdataset") == 0))
