@@ -38,10 +38,12 @@ void* ItemObject(const CssTreeItem* item, void* propertyInstance, PreviewObjects
     return current;
 }
 
-void ApplyMatchingRules(const CssTreeItem* parent, void* object, const CString& name, PreviewObjects& objects)
+namespace {
+
+// The style text of `object` from the children of `parent` named `name`;
+// inner objects named by "#id" grandchildren get theirs on the way.
+CString MatchingStyle(const CssTreeItem* parent, void* object, const CString& name, PreviewObjects& objects)
 {
-    if (!parent || !object)
-        return;
     CString style;
     std::set<std::u16string> seen;
     for (int i = 0; i < parent->GetChildCount(); ++i) {
@@ -56,6 +58,25 @@ void ApplyMatchingRules(const CssTreeItem* parent, void* object, const CString& 
                 ApplyMatchingRules(child, inner, text, objects);
         }
     }
+    return style;
+}
+
+}  // namespace
+
+void ApplyMatchingRules(const CssTreeItem* parent, void* object, const CString& name, PreviewObjects& objects)
+{
+    ApplyMatchingRules(std::vector<const CssTreeItem*>{parent}, object, name, objects);
+}
+
+void ApplyMatchingRules(const std::vector<const CssTreeItem*>& parents, void* object, const CString& name,
+                        PreviewObjects& objects)
+{
+    if (!object)
+        return;
+    CString style;
+    for (const CssTreeItem* parent : parents)
+        if (parent)
+            style += MatchingStyle(parent, object, name, objects);
     if (!style.IsEmpty())
         objects.SetStyle(object, style);
 }

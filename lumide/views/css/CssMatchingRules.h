@@ -11,6 +11,8 @@
 
 #include "lumstrings/strings/CString.h"
 
+#include <vector>
+
 namespace lumide::css {
 
 class CssTreeItem;
@@ -34,5 +36,10 @@ void* ItemObject(const CssTreeItem* item, void* propertyInstance, PreviewObjects
 // equals `name`, each rule in pseudo form, set as `object`'s "style";
 // then the same for each "#name" grandchild naming an inner object.
 void ApplyMatchingRules(const CssTreeItem* parent, void* object, const CString& name, PreviewObjects& objects);
+// The same over several levels of the tree, joined in their order into one
+// "style": the top level and the level of a segment reached through a
+// descendant or adjacent combinator ("Div Button" styles a Button too).
+void ApplyMatchingRules(const std::vector<const CssTreeItem*>& parents, void* object, const CString& name,
+                        PreviewObjects& objects);
 
 }  // namespace lumide::css

@@ -157,7 +157,10 @@ void CKestrelixPreviewForm::ShowComponent(const Cy_XString& typeName, int disabl
     if (auto* form = CyObjectAs<Cy_FormBase>(m_property.Get()))
         form->SetPlatformGlobal(GetPlatformGlobal());
     else if (auto* component = CyObjectAs<Cy_Component>(m_property.Get())) {
+        // Design mode draws components whose "visible" is false; the
+        // canvas is hidden too so that only the display instance shows.
         (void)component->SetProperty(Cy_XString("visible"), Cy_Variant(false));
+        (void)component->SetVisible(0);
         component->Redraw(kRedrawAll);
     }
     if (designGlobal)
@@ -226,8 +229,10 @@ void CKestrelixPreviewForm::ResizeTo(int width, int height)
 
 void CKestrelixPreviewForm::SetDisplayDisabled(int disabled)
 {
-    if (auto* component = CyObjectAs<Cy_Component>(m_display.Get()))
+    if (auto* component = CyObjectAs<Cy_Component>(m_display.Get())) {
         (void)component->SetEnable(disabled ? 0 : 1);
+        component->Redraw(kRedrawAll);
+    }
 }
 
 int CKestrelixPreviewForm::OnPreviewLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
