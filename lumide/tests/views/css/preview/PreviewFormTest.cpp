@@ -131,4 +131,25 @@ TEST_F(PreviewForm, ClickOutsideTheButtonFocusesThePreview)
     EXPECT_EQ(0, display->IsEnabled());
 }
 
+// The template's datasets exist before any component, and the list
+// components show their rows.
+TEST_F(PreviewForm, TemplateDatasetsFeedTheLists)
+{
+    const auto rows = [](Cy_Object* dataset) {
+        Cy_Variant value;
+        if (!dataset || dataset->GetProperty(Cy_XString("rowcount"), value) != 0)
+            return -1;
+        return static_cast<int>(value.Deref().ToInt32());
+    };
+    EXPECT_EQ(9, rows(form->GetInvisibleObject(Cy_XString("Dataset0"), 0)));
+    EXPECT_EQ(3, rows(form->GetInvisibleObject(Cy_XString("Dataset1"), 0)));
+    for (const char* type : {"ListBox", "Combo"}) {
+        Show(type);
+        ASSERT_TRUE(form->GetDisplayInstance()) << type;
+        Cy_Variant inner;
+        ASSERT_EQ(0, form->GetDisplayInstance()->GetProperty(Cy_XString("innerdataset"), inner)) << type;
+        EXPECT_EQ(std::string(type) == "ListBox" ? 9 : 3, rows(inner.Deref().GetObjectRaw())) << type;
+    }
+}
+
 }  // namespace PreviewFormTest_ns
