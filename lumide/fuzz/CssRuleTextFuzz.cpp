@@ -16,6 +16,15 @@
 
 namespace {
 
+// ASCII letters folded, the whole text (a NUL included) compared.
+std::u16string Folded(std::u16string text)
+{
+    for (char16_t& unit : text)
+        if (unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit + 32);
+    return text;
+}
+
 void CheckTree(const lumide::css::CssTreeItem* item, const cssLoader& sheet)
 {
     if (cssObject* rule = item->GetRule()) {
@@ -48,6 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // every shape are tried.
     auto isOperator = [&](int i) { return i >= 0 && i < static_cast<int>(body.size()) && (i % 3) != 1; };
     (void)lumide::css::RuleItemAtPosition(tree, sheet, body, pos);
+    // The lookup reads the selectors' tokens in place; it must agree with
+    // the printed lists.
+    CString selectorText;
+    if (lumide::css::SelectorTextAt(body, pos, selectorText)) {
+        cssObject* expected = nullptr;
+        for (int i = 0; i < sheet.GetCount() && !expected; ++i)
+            if (Folded(lumide::css::RuleSelectorList(sheet.GetCssObject(i)).str()) == Folded(selectorText.str()))
+                expected = sheet.GetCssObject(i);
+        if (expected != lumide::css::RuleAtPosition(sheet, body, pos))
+            std::abort();
+    }
     int from = -1, to = -1;
     if (lumide::css::RuleTextRange(body, pos, isOperator, from, to)) {
         if (from < 0 || to > static_cast<int>(body.size()) || from >= to || body[to - 1] != u'}')

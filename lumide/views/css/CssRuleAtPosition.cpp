@@ -42,6 +42,63 @@ CString RuleSelectorList(const cssObject* rule)
     return list;
 }
 
+namespace {
+
+// White space as CString::Trim takes it.
+bool IsTrimmed(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+// Whether RuleSelectorList(rule) equals `target` without regard to ASCII
+// case, read off the selectors' tokens without building the list: the
+// lookup runs over every rule on every caret move.
+bool SelectorListEquals(const cssObject* rule, const std::u16string& target)
+{
+    size_t at = 0;
+    bool any = false;
+    for (int s = 0; s < rule->GetSelectorCount(); ++s) {
+        const cssNodeList& tokens = rule->GetSelector(s)->GetTokens();
+        // The selector's text runs over the tokens; find its trimmed span
+        // as (token, unit) pairs.
+        size_t firstToken = tokens.size(), firstUnit = 0, lastToken = 0, lastUnit = 0;
+        for (size_t t = 0; t < tokens.size(); ++t) {
+            const std::u16string& text = tokens[t].GetText().str();
+            for (size_t u = 0; u < text.size(); ++u)
+                if (!IsTrimmed(text[u])) {
+                    if (firstToken == tokens.size()) {
+                        firstToken = t;
+                        firstUnit = u;
+                    }
+                    lastToken = t;
+                    lastUnit = u;
+                }
+        }
+        if (firstToken == tokens.size())
+            continue;
+        if (any) {
+            if (at >= target.size() || target[at] != u',')
+                return false;
+            ++at;
+        }
+        any = true;
+        for (size_t t = firstToken; t <= lastToken; ++t) {
+            const std::u16string& text = tokens[t].GetText().str();
+            const size_t from = t == firstToken ? firstUnit : 0;
+            const size_t to = t == lastToken ? lastUnit + 1 : text.size();
+            for (size_t u = from; u < to; ++u, ++at)
+                if (at >= target.size() || AsciiLower(text[u]) != AsciiLower(target[at]))
+                    return false;
+        }
+    }
+    return at == target.size();
+}
+
+}  // namespace
+
 cssObject* RuleAtPosition(const cssLoader& sheet, const std::u16string& text, int pos)
 {
     CString selectorText;
@@ -49,7 +106,7 @@ cssObject* RuleAtPosition(const cssLoader& sheet, const std::u16string& text, in
         return nullptr;
     for (int i = 0; i < sheet.GetCount(); ++i) {
         cssObject* rule = sheet.GetCssObject(i);
-        if (RuleSelectorList(rule).CompareNoCase(selectorText) == 0)
+        if (SelectorListEquals(rule, selectorText.str()))
             return rule;
     }
     return nullptr;

@@ -13,25 +13,65 @@ CssTreeItem* CssTreeItem::GetChild(int index) const
     return index >= 0 && index < GetChildCount() ? m_children[index].get() : nullptr;
 }
 
+std::u16string CssTreeItem::Folded(const CString& text)
+{
+    // ASCII letters only, as CString::CompareNoCase compares.
+    std::u16string folded = text.str();
+    for (char16_t& unit : folded)
+        if (unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+    return folded;
+}
+
 CssTreeItem* CssTreeItem::FindChild(const CString& text) const
 {
-    for (const auto& child : m_children)
-        if (child->m_text.CompareNoCase(text) == 0)
-            return child.get();
-    return nullptr;
+    auto at = m_index.find(Folded(text));
+    return at == m_index.end() || at->second.empty() ? nullptr : at->second.front();
 }
 
 CssTreeItem* CssTreeItem::AddChild(CString text, int image)
 {
     m_children.push_back(std::make_unique<CssTreeItem>(std::move(text), image, this));
-    return m_children.back().get();
+    CssTreeItem* child = m_children.back().get();
+    m_index[Folded(child->m_text)].push_back(child);
+    return child;
+}
+
+void CssTreeItem::Unindex(CssTreeItem* child)
+{
+    auto at = m_index.find(Folded(child->m_text));
+    if (at == m_index.end())
+        return;
+    std::erase(at->second, child);
+    if (at->second.empty())
+        m_index.erase(at);
 }
 
 void CssTreeItem::RemoveChild(const CssTreeItem* child)
 {
     auto at = std::find_if(m_children.begin(), m_children.end(), [child](const auto& c) { return c.get() == child; });
-    if (at != m_children.end())
-        m_children.erase(at);
+    if (at == m_children.end())
+        return;
+    Unindex(at->get());
+    m_children.erase(at);
+}
+
+void CssTreeItem::SetText(CString text)
+{
+    if (!m_parent) {
+        m_text = std::move(text);
+        return;
+    }
+    m_parent->Unindex(this);
+    m_text = std::move(text);
+    // Back into its place among the siblings of the same text.
+    std::vector<CssTreeItem*>& same = m_parent->m_index[Folded(m_text)];
+    same.push_back(this);
+    std::vector<CssTreeItem*> ordered;
+    for (const auto& sibling : m_parent->m_children)
+        if (std::find(same.begin(), same.end(), sibling.get()) != same.end())
+            ordered.push_back(sibling.get());
+    same = std::move(ordered);
 }
 
 CssSelectorTree::CssSelectorTree() { Reset(); }

@@ -12,6 +12,8 @@
 #include "lumstrings/strings/CString.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class cssLoader;
@@ -35,7 +37,7 @@ public:
     CssTreeItem& operator=(const CssTreeItem&) = delete;
 
     const CString& GetText() const { return m_text; }
-    void SetText(CString text) { m_text = std::move(text); }
+    void SetText(CString text);
     int GetImage() const { return m_image; }
     void SetImage(int image) { m_image = image; }
     cssObject* GetRule() const { return m_rule; }
@@ -49,11 +51,19 @@ public:
     void RemoveChild(const CssTreeItem* child);
 
 private:
+    // The children by their text without regard to case, each list in the
+    // children's order: a sheet of many rules has as many top-level items,
+    // and every segment of every selector looks its item up.
+    using ChildIndex = std::unordered_map<std::u16string, std::vector<CssTreeItem*>>;
+    static std::u16string Folded(const CString& text);
+    void Unindex(CssTreeItem* child);
+
     CString m_text;
     int m_image;
     cssObject* m_rule = nullptr;
     CssTreeItem* m_parent;
     std::vector<std::unique_ptr<CssTreeItem>> m_children;
+    ChildIndex m_index;
 };
 
 class CssSelectorTree {

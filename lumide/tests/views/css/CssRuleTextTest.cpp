@@ -65,6 +65,32 @@ TEST(CssRuleAtPosition, SelectorTextIsTrimmedAndCommasJoinedOnce)
     }
 }
 
+TEST(CssRuleAtPosition, MatchesThePrintedListOfEveryShape)
+{
+    // Comments kept, blanks and empty selectors dropped, case of ASCII
+    // letters only: the lookup agrees with the printed list throughout.
+    const struct {
+        const char* sheet;
+        const char* editorText;
+        bool matches;
+    } rows[] = {
+        {"/* a */ Div  Button , Edit {}", "/* a */ Div  Button,Edit {}", true},
+        {"/* a */ Div  Button , Edit {}", "/* A */ DIV  button,edit {}", true},
+        {"/* a */ Div  Button , Edit {}", "Div Button,Edit {}", false},
+        {"Div , , Edit {}", "Div,Edit {}", true},
+        {"A {}", "A,B {}", false},
+        {"A, B {}", "A {}", false},
+    };
+    for (const auto& row : rows) {
+        csstest::Sheet sheet(row.sheet);
+        const std::u16string body = CString(row.editorText).str();
+        CString selectorText;
+        ASSERT_TRUE(SelectorTextAt(body, 0, selectorText)) << row.editorText;
+        EXPECT_EQ(row.matches, RuleSelectorList(sheet.Rule(0)).CompareNoCase(selectorText) == 0) << row.editorText;
+        EXPECT_EQ(row.matches ? sheet.Rule(0) : nullptr, RuleAtPosition(sheet.loader, body, 0)) << row.editorText;
+    }
+}
+
 TEST(CssRuleText, RangeRunsFromThePreviousOperatorBraceToTheMatchingOne)
 {
     const struct {

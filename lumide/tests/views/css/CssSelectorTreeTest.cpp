@@ -57,6 +57,26 @@ TEST(CssSelectorTree, TwoIdenticalSelectorsKeepTheirOwnRules)
     EXPECT_EQ(root->GetChild(1), sheet.tree.FindRuleItem(sheet.Rule(1)));
 }
 
+TEST(CssSelectorTree, ChildLookupFollowsRenamesAndRemovals)
+{
+    csstest::Sheet sheet("Button {} Edit {} Button {}");
+    CssTreeItem* root = sheet.tree.GetRoot();
+    CssTreeItem* first = root->GetChild(0);
+    CssTreeItem* edit = root->GetChild(1);
+    CssTreeItem* second = root->GetChild(2);
+    EXPECT_EQ(first, root->FindChild(CString("BUTTON")));
+    // A renamed item is found by its new text only, in its sibling order.
+    edit->SetText(CString("button"));
+    EXPECT_EQ(nullptr, root->FindChild(CString("Edit")));
+    EXPECT_EQ(first, root->FindChild(CString("Button")));
+    root->RemoveChild(first);
+    EXPECT_EQ(edit, root->FindChild(CString("Button")));
+    root->RemoveChild(edit);
+    EXPECT_EQ(second, root->FindChild(CString("Button")));
+    root->RemoveChild(second);
+    EXPECT_EQ(nullptr, root->FindChild(CString("Button")));
+}
+
 TEST(CssSelectorTree, ReplaceRuleMovesEveryItem)
 {
     csstest::Sheet sheet("Div Button, Div Edit {} Form {}");
