@@ -62,36 +62,39 @@ bool SelectorListEquals(const cssObject* rule, const std::u16string& target)
     bool any = false;
     for (int s = 0; s < rule->GetSelectorCount(); ++s) {
         const cssNodeList& tokens = rule->GetSelector(s)->GetTokens();
-        // The selector's text runs over the tokens; find its trimmed span
-        // as (token, unit) pairs.
-        size_t firstToken = tokens.size(), firstUnit = 0, lastToken = 0, lastUnit = 0;
+        // Leading blanks are skipped; a run of inner ones is held back
+        // (where it starts, how long it is) until a non-blank follows it,
+        // so trailing ones are never compared.
+        bool started = false;
+        size_t runToken = 0, runUnit = 0, run = 0;
         for (size_t t = 0; t < tokens.size(); ++t) {
             const std::u16string& text = tokens[t].GetText().str();
-            for (size_t u = 0; u < text.size(); ++u)
-                if (!IsTrimmed(text[u])) {
-                    if (firstToken == tokens.size()) {
-                        firstToken = t;
-                        firstUnit = u;
+            for (size_t u = 0; u < text.size(); ++u) {
+                const char16_t unit = text[u];
+                if (IsTrimmed(unit)) {
+                    if (started && run++ == 0) {
+                        runToken = t;
+                        runUnit = u;
                     }
-                    lastToken = t;
-                    lastUnit = u;
+                    continue;
                 }
-        }
-        if (firstToken == tokens.size())
-            continue;
-        if (any) {
-            if (at >= target.size() || target[at] != u',')
-                return false;
-            ++at;
-        }
-        any = true;
-        for (size_t t = firstToken; t <= lastToken; ++t) {
-            const std::u16string& text = tokens[t].GetText().str();
-            const size_t from = t == firstToken ? firstUnit : 0;
-            const size_t to = t == lastToken ? lastUnit + 1 : text.size();
-            for (size_t u = from; u < to; ++u, ++at)
-                if (at >= target.size() || AsciiLower(text[u]) != AsciiLower(target[at]))
+                if (!started) {
+                    started = true;
+                    if (any && (at >= target.size() || target[at++] != u','))
+                        return false;
+                    any = true;
+                }
+                for (size_t rt = runToken, ru = runUnit; run > 0; --run, ++ru) {
+                    while (ru >= tokens[rt].GetText().str().size()) {
+                        ++rt;
+                        ru = 0;
+                    }
+                    if (at >= target.size() || tokens[rt].GetText().str()[ru] != target[at++])
+                        return false;
+                }
+                if (at >= target.size() || AsciiLower(unit) != AsciiLower(target[at++]))
                     return false;
+            }
         }
     }
     return at == target.size();
