@@ -26,6 +26,7 @@ inline constexpr int kResDefaultTheme = 426;     // type "JTHEME"
 inline constexpr int kResSkin = 649;             // type "CJSTYLES"
 inline constexpr int kResDefaultTypeDefinition = 648;   // a project's missing type definition
 inline constexpr int kResDefaultGlobalVariables = 179;  // a project's missing global variables
+inline constexpr int kResCssPreviewTemplate = 321;      // the CSS view's preview template
 inline constexpr const char* kResTypeSkin = "CJSTYLES";
 
 // Null when there is none of that type and id.

@@ -1,0 +1,125 @@
+// CssRuleAtPosition: the rule around an editor position.
+#include "lumide/views/css/CssRuleAtPosition.h"
+
+#include "lumdesignmodel/css/cssLoader.h"
+#include "lumide/views/css/CssSelectorTree.h"
+
+#include <algorithm>
+
+namespace lumide::css {
+
+bool SelectorTextAt(const std::u16string& text, int pos, CString& selectorText)
+{
+    if (pos < 0 || text.empty())
+        return false;
+    // The caret at `pos` stands in front of the unit at `pos`: only a "}"
+    // before it closes an earlier rule.
+    size_t from = 0;
+    size_t close = pos == 0 ? std::u16string::npos : text.rfind(u'}', std::min(static_cast<size_t>(pos) - 1, text.size() - 1));
+    if (close != std::u16string::npos)
+        from = close + 1;
+    size_t open = text.find(u'{', from);
+    if (open == std::u16string::npos || text.find(u'}', open) == std::u16string::npos)
+        return false;
+    selectorText = CString(text.substr(from, open - from));
+    selectorText.Trim();
+    selectorText.Replace(u", ", u",");
+    return true;
+}
+
+CString RuleSelectorList(const cssObject* rule)
+{
+    CString list;
+    for (int s = 0; rule && s < rule->GetSelectorCount(); ++s) {
+        CString one = rule->GetSelector(s)->ToString(1);
+        one.Trim();
+        if (one.IsEmpty())
+            continue;
+        if (!list.IsEmpty())
+            list += u",";
+        list += one;
+    }
+    return list;
+}
+
+namespace {
+
+// White space as CString::Trim takes it.
+bool IsTrimmed(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+// Whether RuleSelectorList(rule) equals `target` without regard to ASCII
+// case, read off the selectors' tokens without building the list: the
+// lookup runs over every rule on every caret move.
+bool SelectorListEquals(const cssObject* rule, const std::u16string& target)
+{
+    size_t at = 0;
+    bool any = false;
+    for (int s = 0; s < rule->GetSelectorCount(); ++s) {
+        const cssNodeList& tokens = rule->GetSelector(s)->GetTokens();
+        // Leading blanks are skipped; a run of inner ones is held back
+        // (where it starts, how long it is) until a non-blank follows it,
+        // so trailing ones are never compared.
+        bool started = false;
+        size_t runToken = 0, runUnit = 0, run = 0;
+        for (size_t t = 0; t < tokens.size(); ++t) {
+            const std::u16string& text = tokens[t].GetText().str();
+            for (size_t u = 0; u < text.size(); ++u) {
+                const char16_t unit = text[u];
+                if (IsTrimmed(unit)) {
+                    if (started && run++ == 0) {
+                        runToken = t;
+                        runUnit = u;
+                    }
+                    continue;
+                }
+                if (!started) {
+                    started = true;
+                    if (any && (at >= target.size() || target[at++] != u','))
+                        return false;
+                    any = true;
+                }
+                for (size_t rt = runToken, ru = runUnit; run > 0; --run, ++ru) {
+                    while (ru >= tokens[rt].GetText().str().size()) {
+                        ++rt;
+                        ru = 0;
+                    }
+                    if (at >= target.size() || tokens[rt].GetText().str()[ru] != target[at++])
+                        return false;
+                }
+                if (at >= target.size() || AsciiLower(unit) != AsciiLower(target[at++]))
+                    return false;
+            }
+        }
+    }
+    return at == target.size();
+}
+
+}  // namespace
+
+cssObject* RuleAtPosition(const cssLoader& sheet, const std::u16string& text, int pos)
+{
+    CString selectorText;
+    if (!SelectorTextAt(text, pos, selectorText))
+        return nullptr;
+    for (int i = 0; i < sheet.GetCount(); ++i) {
+        cssObject* rule = sheet.GetCssObject(i);
+        if (SelectorListEquals(rule, selectorText.str()))
+            return rule;
+    }
+    return nullptr;
+}
+
+CssTreeItem* RuleItemAtPosition(const CssSelectorTree& tree, const cssLoader& sheet, const std::u16string& text,
+                                int pos)
+{
+    cssObject* rule = RuleAtPosition(sheet, text, pos);
+    return rule ? tree.FindRuleItem(rule) : nullptr;
+}
+
+}  // namespace lumide::css

@@ -1,0 +1,113 @@
+// CssRuleText: cutting an edited rule out of the editor's text and putting
+// its parse in the old rule's place.
+#include "lumide/views/css/CssRuleText.h"
+
+#include "lumdesignmodel/css/cssLoader.h"
+#include "lumide/views/css/CssSelectorTree.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace lumide::css {
+
+bool RuleTextRange(const std::u16string& text, int pos, const OperatorStyleAt& isOperator, int& from, int& to)
+{
+    const int length = static_cast<int>(text.size());
+    if (pos < 0 || length == 0)
+        return false;
+    int open = std::min(pos, length - 1);
+    while (open >= 0 && !(text[open] == u'{' && isOperator(open)))
+        --open;
+    if (open < 0)
+        return false;
+    int close = -1;
+    int depth = 0;
+    for (int i = open; i < length; ++i) {
+        if (!isOperator(i))
+            continue;
+        if (text[i] == u'{')
+            ++depth;
+        else if (text[i] == u'}' && --depth == 0) {
+            close = i;
+            break;
+        }
+    }
+    if (close < pos)
+        return false;
+    int previous = open - 1;
+    while (previous >= 0 && !(text[previous] == u'}' && isOperator(previous)))
+        --previous;
+    from = previous + 1;
+    to = close + 1;
+    return true;
+}
+
+namespace {
+
+bool IsBlank(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n'; }
+
+// "pos : message" with pos moved by `offset`; other texts as they are.
+CString ShiftErrorPosition(const CString& error, int offset)
+{
+    int colon = error.Find(u':');
+    if (colon <= 0)
+        return error;
+    CString number = error.Left(colon);
+    number.Trim();
+    long long pos = 0;
+    for (char16_t unit : number.str()) {
+        if (unit < u'0' || unit > u'9' || pos > (1LL << 40))
+            return error;
+        pos = pos * 10 + (unit - u'0');
+    }
+    return CString(std::to_string(pos + offset).c_str()) + u" " + error.Mid(colon);
+}
+
+}  // namespace
+
+cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
+                               const std::u16string& editorText, int from, int to, CString& error)
+{
+    const int length = static_cast<int>(editorText.size());
+    from = std::max(from, 0);
+    to = std::min(to, length);
+    while (from < to && IsBlank(editorText[from]))
+        ++from;
+    while (to < length && IsBlank(editorText[to]))
+        ++to;
+    if (from >= to)
+        return nullptr;
+    auto rule = std::make_unique<cssObject>();
+    int pos = 0;
+    if (rule->ParseCSS(pos, CString(editorText.substr(from, to - from))) != 0) {
+        rule->GetLastError(error);
+        error = ShiftErrorPosition(error, from);
+        return nullptr;
+    }
+    int index = -1;
+    for (int i = 0; i < sheet.GetCount() && index < 0; ++i)
+        if (sheet.GetCssObject(i) == oldRule)
+            index = i;
+    cssObject* fresh = rule.release();
+    tree.ReplaceRule(oldRule, fresh);
+    if (index >= 0) {
+        sheet.Remove(index);
+        sheet.InsertCssObject(index, fresh);
+    } else {
+        sheet.AddcssObject(fresh);
+    }
+    return fresh;
+}
+
+cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
+                          const std::u16string& editorText, int pos, const OperatorStyleAt& isOperator,
+                          CString& error)
+{
+    int from = 0, to = 0;
+    if (!oldRule || !RuleTextRange(editorText, pos, isOperator, from, to))
+        return nullptr;
+    return ReplaceRuleFromText(sheet, tree, oldRule, editorText, from, to, error);
+}
+
+}  // namespace lumide::css
