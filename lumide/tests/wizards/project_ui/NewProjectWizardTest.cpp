@@ -192,6 +192,12 @@ TEST_F(NewProjectWizardSuite, TheSecondPageShowsTheDefaultPathAndItsChoice)
         EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, id))) << id;
     for (int id : {kIdCharacterSet, kIdLanguage, kIdLanguageGroup})
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, id))) << id;
+    // The language list shows the values' language, the nearest to the
+    // user's locale, not merely its first entry.
+    const HWND language = GetDlgItem(page, kIdLanguage);
+    char16_t chosen[128] = {};
+    SendMessageW(language, CB_GETLBTEXT, WPARAM(SendMessageW(language, CB_GETCURSEL, 0, 0)), LPARAM(chosen));
+    EXPECT_EQ(CString(chosen), wizard.GetModel().language);
     const HWND path = GetDlgItem(page, kIdTypeDefinitionPath);
     const std::string typedefPath = Folder("projects") + "App1/default_typedef.xml";
     EXPECT_EQ(Text(path), typedefPath);

@@ -52,6 +52,11 @@ BOOL CDlgNewProjectStep2::OnInitDialog()
     m_btnBrowse.SubclassDlgItem(lumide::kIdTypeDefinitionBrowse, this);
     InitCharsetCombo(m_charset);
     InitLanguageCombo(m_language);
+    // The list knows only exact locales and else falls to its first
+    // (sorted) entry; the values' language is the nearest to the user's.
+    const int nearest = m_language.FindStringExact(-1, m_model.language.GetString());
+    if (nearest >= 0)
+        m_language.SetCurSel(nearest);
     m_choice.AddString(u"Create new TypeDefinition from default");
     m_choice.AddString(u"Existing TypeDefinition");
     m_choice.SetCurSel(0);

@@ -181,11 +181,21 @@ void CDlgNewWizardTempL2::OnOK()
 
 void CDlgNewWizardTempL2::OnUpdateFinish(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_step1.NameText().IsEmpty()); }
 
+// Return in an open drop-down list takes the entry and closes the list;
+// it is not the wizard's.
+bool CDlgNewWizardTempL2::InDroppedList()
+{
+    for (HWND window = ::GetFocus(); window && window != m_hWnd; window = ::GetParent(window))
+        if (::SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0))
+            return true;
+    return false;
+}
+
 BOOL CDlgNewWizardTempL2::PreTranslateMessage(MSG* pMsg)
 {
     if (m_hWnd)
         UpdateDialogControls(this, FALSE);
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && !InDroppedList()) {
         HWND focus = ::GetFocus();
         const int id = focus ? int(::GetWindowLongW(focus, GWL_ID)) : 0;
         const bool ours = focus && ::GetParent(focus) == m_hWnd;

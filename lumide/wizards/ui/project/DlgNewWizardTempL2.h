@@ -61,6 +61,7 @@ private:
     // Shows the page the values name, the others hidden.
     void ShowCurrentPage();
     void FocusRefused();
+    bool InDroppedList();
 
     lumide::wizards::NewProjectWizard m_model;
     CDlgNewProjectStep1 m_step1;
