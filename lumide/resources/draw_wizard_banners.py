@@ -9,6 +9,12 @@ the bottom. 393 is the template's own, 901 and 904 the first page's for a
 new project and for adding to the open one, 902 the type definition page's,
 903 and 905 the screens page's. Run it from anywhere to write them again;
 the build links the files it writes, never this script.
+
+The new form wizard's banners (914 size, 915 position, 916 layout; 913
+the location page's is the frame's own) are 578 x 81: the title with the
+step's number over a breadcrumb of the four steps, the current one lit.
+521 is the position page's drawing, 465 x 270: a light rectangle on dark
+grey with red arrows to the six labels its unit lists stand beside.
 """
 import os
 import sys
@@ -45,14 +51,16 @@ def ground(x, y):
 class Banner(ds.Canvas):
     """A canvas WIDTH x HEIGHT in pixels (one unit a pixel)."""
 
-    def __init__(self):
-        self.size = max(WIDTH, HEIGHT)
+    def __init__(self, width=WIDTH, height=HEIGHT, flat=None):
+        self.width, self.height = width, height
+        self.size = max(width, height)
         self.k = 1.0
-        self.px = [[ground(x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
+        self.px = [[flat or ground(x * (WIDTH - 1) // max(width - 1, 1), y) for x in range(width)]
+                   for y in range(height)]
 
     def dot(self, x, y, c):
-        if 0 <= x < WIDTH and 0 <= y < HEIGHT:
-            self.px[y][x] = c
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.px[int(y)][int(x)] = c
 
     def text(self, s, x, y, c, scale=1.0):
         # The strip font has no blank: words are drawn one by one.
@@ -93,12 +101,60 @@ def draw(title, subtitle, picture):
     return cv
 
 
+FORM_STEPS = ["LOCATION", "DIMENSION", "POSITION", "LAYOUT"]
+
+
+def form_banner(step):
+    cv = Banner(578, 81)
+    cv.text("NEW FORM WIZARD STEP%d" % (step + 1), 20, 14, PAPER, 4)
+    x = 22
+    cv.text("NEW FORM", x, 50, LINE, 2)
+    x += 9 * 8
+    for n, name in enumerate(FORM_STEPS):
+        cv.line(x, 51, x + 6, 55, LINE)
+        cv.line(x + 6, 55, x, 59, LINE)
+        x += 14
+        if n == step:
+            cv.fill(x - 3, 47, x + len(name) * 8 + 1, 63, ORANGE)
+        cv.text(name, x, 50, DEEP if n == step else LINE, 2)
+        x += len(name) * 8 + 12
+    cv.fill(0, 78, 578, 81, ORANGE)
+    return cv
+
+
+RED = (210, 40, 40)
+
+
+def position_picture():
+    # The page's unit lists stand right of their labels; the places follow
+    # the lists' (in the picture's pixels).
+    cv = Banner(465, 270, flat=(72, 72, 76))
+    cv.frame(95, 65, 372, 190, LINE, PAPER)
+    for label, x, y in (("TOP", 120, 40), ("LEFT", 4, 70), ("HEIGHT", 253, 122), ("WIDTH", 185, 156),
+                        ("RIGHT", 380, 140), ("BOTTOM", 240, 208)):
+        inside = 95 < x < 372 and 65 < y < 190
+        cv.text(label, x, y, DEEP if inside else PAPER, 2)
+    cv.line(205, 0, 205, 65, RED, 2)
+    cv.line(0, 120, 95, 120, RED, 2)
+    cv.line(362, 67, 362, 188, RED, 2)
+    cv.line(97, 180, 370, 180, RED, 2)
+    cv.line(372, 128, 465, 128, RED, 2)
+    cv.line(300, 190, 300, 270, RED, 2)
+    return cv
+
+
+def write(bitmap, cv):
+    rows = [[v for c in row for v in c] for row in cv.px]
+    with open(os.path.join(HERE, "data", "BITMAP", "%d.png" % bitmap), "wb") as f:
+        f.write(ds.png(cv.width, cv.height, rows, False))
+
+
 def main():
     for bitmap, (title, subtitle, picture) in BANNERS.items():
-        cv = draw(title, subtitle, picture)
-        rows = [[v for c in row for v in c] for row in cv.px]
-        with open(os.path.join(HERE, "data", "BITMAP", "%d.png" % bitmap), "wb") as f:
-            f.write(ds.png(WIDTH, HEIGHT, rows, False))
+        write(bitmap, draw(title, subtitle, picture))
+    for step, bitmap in ((1, 914), (2, 915), (3, 916)):
+        write(bitmap, form_banner(step))
+    write(521, position_picture())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,89 @@
+// The new form wizard's page tables (FormWizardResources.h).
+#include "lumide/resources/FormWizardResources.h"
+
+#include "lumide/resources/IdeResources.h"
+
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
+
+#include <mutex>
+
+namespace lumide {
+namespace {
+
+constexpr DWORD kFormPage = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
+constexpr DWORD kFormLabel = WS_VISIBLE | SS_LEFT;
+constexpr DWORD kFormEdit = WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+DialogTemplate PageTable()
+{
+    DialogTemplate t;
+    t.style = kFormPage;
+    t.cx = 379;
+    t.cy = 175;
+    return t;
+}
+
+DialogTemplate LocationTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Static", kIdFormNameLabel, u"Name: ", 7, 9, 24, 8, kFormLabel, 0},
+        {u"Edit", kIdFormName, u"", 51, 7, 321, 14, kFormEdit, 0},
+        {u"Static", kIdFormLocationLabel, u"Location: ", 7, 27, 32, 8, kFormLabel, 0},
+        {u"ComboBox", kIdFormLocation, u"", 51, 25, 321, 30,
+         WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 0},
+    };
+    return t;
+}
+
+DialogTemplate DimensionTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Static", kIdFormSizeTitle, u"These are the window width / height settings :", 9, 8, 150, 8, kFormLabel, 0},
+        {u"Static", kIdFormWidthLabel, u"Width: ", 20, 24, 24, 8, kFormLabel, 0},
+        {u"Edit", kIdFormWidth, u"", 50, 22, 322, 14, kFormEdit | ES_NUMBER, 0},
+        {u"Static", kIdFormHeightLabel, u"Height: ", 20, 43, 26, 8, kFormLabel, 0},
+        {u"Edit", kIdFormHeight, u"", 50, 40, 322, 14, kFormEdit | ES_NUMBER, 0},
+    };
+    return t;
+}
+
+DialogTemplate PositionTable()
+{
+    DialogTemplate t = PageTable();
+    constexpr DWORD kUnitList = WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+    t.items = {
+        // The lists lie over the drawing, beside its labels.
+        {u"ComboBox", kIdFormUnitLists[1], u"", 137, 23, 25, 30, kUnitList, 0},
+        {u"ComboBox", kIdFormUnitLists[0], u"", 66, 54, 25, 30, kUnitList, 0},
+        {u"ComboBox", kIdFormUnitLists[3], u"", 243, 73, 25, 30, kUnitList, 0},
+        {u"ComboBox", kIdFormUnitLists[2], u"", 195, 94, 25, 30, kUnitList, 0},
+        {u"ComboBox", kIdFormUnitLists[4], u"", 322, 95, 25, 30, kUnitList, 0},
+        {u"ComboBox", kIdFormUnitLists[5], u"", 244, 126, 25, 27, kUnitList, 0},
+        {u"Button", kIdFormSaveUnits, u" Save position in options.", 11, 156, 130, 10,
+         WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+        {u"Static", -1, u"", 34, 0, 310, 166, WS_VISIBLE | SS_BITMAP, 0},
+    };
+    return t;
+}
+
+}  // namespace
+
+void RegisterFormWizardResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterIdeResources();
+        const HINSTANCE module = lummfc::GetApplicationModule();
+        lummfc::RegisterDialogTemplate(module, kIdNewFormLocationPage, LocationTable());
+        lummfc::RegisterDialogTemplate(module, kIdNewFormDimensionPage, DimensionTable());
+        lummfc::RegisterDialogTemplate(module, kIdNewFormPositionPage, PositionTable());
+    });
+}
+
+}  // namespace lumide

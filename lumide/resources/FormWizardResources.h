@@ -1,0 +1,38 @@
+// The new form wizard's page tables: 6067 the location page, 4110 the
+// size page and 4113 the position page, registered with the application
+// module on first use; the frame is the wizard base's (4108).
+#pragma once
+
+namespace lumide {
+
+inline constexpr int kIdNewFormLocationPage = 6067;
+inline constexpr int kIdNewFormDimensionPage = 4110;
+inline constexpr int kIdNewFormPositionPage = 4113;
+
+// The location page's controls.
+inline constexpr int kIdFormNameLabel = 1153;
+inline constexpr int kIdFormName = 1144;
+inline constexpr int kIdFormLocationLabel = 1148;
+inline constexpr int kIdFormLocation = 1468;
+
+// The size page's controls.
+inline constexpr int kIdFormSizeTitle = 1405;
+inline constexpr int kIdFormWidthLabel = 1289;
+inline constexpr int kIdFormWidth = 1231;
+inline constexpr int kIdFormHeightLabel = 1290;
+inline constexpr int kIdFormHeight = 1291;
+
+// The position page's unit lists, in the units' order (left, top, width,
+// height, right, bottom), and its check box.
+inline constexpr int kIdFormUnitLists[6] = {1840, 1836, 1811, 1781, 1839, 1838};
+inline constexpr int kIdFormSaveUnits = 1650;
+
+// The pages' header pictures and the position page's drawing.
+inline constexpr int kIdFormLocationBanner = 913;
+inline constexpr int kIdFormDimensionBanner = 914;
+inline constexpr int kIdFormPositionBanner = 915;
+inline constexpr int kIdFormPositionPicture = 521;
+
+void RegisterFormWizardResources();
+
+}  // namespace lumide
