@@ -72,6 +72,20 @@ DialogTemplate PositionTable()
     return t;
 }
 
+DialogTemplate LayoutTable()
+{
+    DialogTemplate t = PageTable();
+    constexpr DWORD kButton = WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
+    t.items = {
+        {u"Static", kIdFormLayoutsLabel, u"Layouts :", 10, 5, 61, 8, kFormLabel, 0},
+        {u"Button", kIdFormLayoutTemplate, u"Template", 216, 4, 49, 13, kButton, 0},
+        {u"Button", kIdFormAddLayout, u"Add Layout", 270, 4, 58, 13, kButton, 0},
+        {u"Button", kIdFormDeleteLayout, u"Delete", 330, 4, 42, 13, kButton, 0},
+        {u"Static", -1, u"", 7, 19, 365, 149, SS_LEFT, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterFormWizardResources()
@@ -83,6 +97,7 @@ void RegisterFormWizardResources()
         lummfc::RegisterDialogTemplate(module, kIdNewFormLocationPage, LocationTable());
         lummfc::RegisterDialogTemplate(module, kIdNewFormDimensionPage, DimensionTable());
         lummfc::RegisterDialogTemplate(module, kIdNewFormPositionPage, PositionTable());
+        lummfc::RegisterDialogTemplate(module, kIdNewFormLayoutPage, LayoutTable());
     });
 }
 

@@ -1,5 +1,5 @@
 // The new form wizard's page tables: 6067 the location page, 4110 the
-// size page and 4113 the position page, registered with the application
+// size page, 4113 the position page and 4112 the layout page, registered with the application
 // module on first use; the frame is the wizard base's (4108).
 #pragma once
 
@@ -8,6 +8,7 @@ namespace lumide {
 inline constexpr int kIdNewFormLocationPage = 6067;
 inline constexpr int kIdNewFormDimensionPage = 4110;
 inline constexpr int kIdNewFormPositionPage = 4113;
+inline constexpr int kIdNewFormLayoutPage = 4112;
 
 // The location page's controls.
 inline constexpr int kIdFormNameLabel = 1153;
@@ -27,10 +28,17 @@ inline constexpr int kIdFormHeight = 1291;
 inline constexpr int kIdFormUnitLists[6] = {1840, 1836, 1811, 1781, 1839, 1838};
 inline constexpr int kIdFormSaveUnits = 1650;
 
+// The layout page's controls.
+inline constexpr int kIdFormLayoutsLabel = 1853;
+inline constexpr int kIdFormLayoutTemplate = 1831;
+inline constexpr int kIdFormAddLayout = 2091;
+inline constexpr int kIdFormDeleteLayout = 2090;
+
 // The pages' header pictures and the position page's drawing.
 inline constexpr int kIdFormLocationBanner = 913;
 inline constexpr int kIdFormDimensionBanner = 914;
 inline constexpr int kIdFormPositionBanner = 915;
+inline constexpr int kIdFormLayoutBanner = 916;
 inline constexpr int kIdFormPositionPicture = 521;
 
 void RegisterFormWizardResources();

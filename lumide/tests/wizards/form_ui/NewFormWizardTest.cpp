@@ -57,7 +57,7 @@ public:
         return IDCANCEL;
     }
     int EditTypeDefinitionServices() override { return IDCANCEL; }
-    _xmlNode* ActiveApplication() override { return nullptr; }
+    _xmlNode* ActiveApplication() override { return application.GetRootNode(); }
     bool InsertFormItem(const Cy_XString& prefix, const Cy_XString& fileName, const Cy_XString&, _xmlDoc*) override
     {
         calls.push_back(std::string("InsertFormItem(") + prefix.GetString() + ", " + fileName.GetString() + ")");
@@ -82,6 +82,7 @@ public:
 
     std::string folder;
     Cy_XmlDoc services;
+    Cy_XmlDoc application;
     bool withServices = true;
     std::string selected;
     std::vector<std::string> calls;
@@ -254,7 +255,90 @@ TEST_F(NewFormWizardSuite, NoFormServiceWantedCancelsTheWizard)
     EXPECT_TRUE(fs::is_empty(m_root / "Base"));
 }
 
-TEST_F(NewFormWizardSuite, TheFirstAndThePositionPagesLookAsTheirReferences)
+TEST_F(NewFormWizardSuite, TheLayoutPageStartsFromTheScreensAndWritesItsRows)
+{
+    ASSERT_TRUE(host->application.LoadXML(
+        "<Application><ScreenInfo><Screen name=\"desk\" screenwidth=\"1280\" formlayoutwidth=\"1024\" "
+        "formlayoutheight=\"768\"/><Screen name=\"pad\" screenwidth=\"800\" formlayoutheight=\"600\"/>"
+        "<Screen name=\"phone\" screenwidth=\"480\"/></ScreenInfo></Application>",
+        -1));
+    CDlgNewFormWizard wizard(*host, messages);
+    Open(wizard);
+    SetText(wizard.GetLocationPage(), kIdFormName, u"Form2");
+    for (int i = 0; i < 3; ++i)
+        Press(wizard, kIdWizardNext);
+    CDlgNewFormLayout& page = wizard.GetLayoutPage();
+    ASSERT_EQ(wizard.GetCurrentPage(), &page);
+    const std::vector<FormLayoutRow> start = {
+        {u"Layout00", u"desk", u"1024", u"768", u""},
+        {u"Layout01", u"pad", u"800", u"600", u""},
+        {u"Layout02", u"phone", u"480", u"", u""},
+    };
+    EXPECT_EQ(wizard.GetModel().layouts, start);
+    CTiReportControl& grid = page.GetGrid();
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    CString cell;
+    grid.GetCellData(1, 1, cell);
+    EXPECT_EQ(cell.ToUtf8(), "pad");
+
+    // The phone's empty height stops Finish.
+    Press(wizard, IDOK);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"Layout height is Empty.|Warninig|48"});
+    EXPECT_FALSE(fs::exists(m_root / "Base" / "Form2.jfdl"));
+
+    SendMessageW(page.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kIdFormAddLayout, BN_CLICKED),
+                 LPARAM(GetDlgItem(page.GetSafeHwnd(), kIdFormAddLayout)));
+    ASSERT_EQ(wizard.GetModel().layouts.size(), 4u);
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(wizard.GetModel().layouts[3][0].ToUtf8(), "Layout03");
+    // The added row has the options' default size, none in this process.
+    auto& rows = wizard.GetModel().layouts;
+    rows[2][3] = u"800";
+    Press(wizard, IDOK);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"Layout width is Empty.|Warning|48"});
+    rows[3][2] = u"320";
+    rows[3][3] = u"240";
+    Press(wizard, IDOK);
+    EXPECT_TRUE(messages.Take().empty());
+    const auto& design = GetOptionItems().designGeneral;
+    const std::string w = std::to_string(design.defaultwidth), h = std::to_string(design.defaultheight);
+    EXPECT_EQ(ReadFile(m_root / "Base" / "Form2.jfdl"),
+              Form("Form2", "width=\"" + w + "\" height=\"" + h + "\"",
+                   "      <Layout width=\"" + w + "\" height=\"" + h + "\"/>\n"
+                   "      <Layout name=\"Layout00\" screenid=\"desk\" width=\"1024\" height=\"768\"/>\n"
+                   "      <Layout name=\"Layout01\" screenid=\"pad\" width=\"800\" height=\"600\"/>\n"
+                   "      <Layout name=\"Layout02\" screenid=\"phone\" width=\"480\" height=\"800\"/>\n"
+                   "      <Layout name=\"Layout03\" width=\"320\" height=\"240\"/>\n"));
+}
+
+TEST_F(NewFormWizardSuite, DeleteTakesTheSelectedRowsAndIsOffWithoutRows)
+{
+    ASSERT_TRUE(host->application.LoadXML(
+        "<Application><ScreenInfo><Screen name=\"desk\" screenwidth=\"1280\"/><Screen name=\"pad\" "
+        "screenwidth=\"800\"/></ScreenInfo></Application>",
+        -1));
+    CDlgNewFormWizard wizard(*host, messages);
+    Open(wizard);
+    SetText(wizard.GetLocationPage(), kIdFormName, u"Form3");
+    for (int i = 0; i < 3; ++i)
+        Press(wizard, kIdWizardNext);
+    CDlgNewFormLayout& page = wizard.GetLayoutPage();
+    const HWND remove = GetDlgItem(page.GetSafeHwnd(), kIdFormDeleteLayout);
+    MSG msg{page.GetSafeHwnd(), WM_NULL, 0, 0, 0, {0, 0}};
+    page.PreTranslateMessage(&msg);
+    EXPECT_TRUE(IsWindowEnabled(remove));
+    page.GetGrid().SelectItemsAllRows();
+    page.OnDelete();
+    page.PreTranslateMessage(&msg);
+    EXPECT_EQ(page.GetGrid().GetRowCount(), 0);
+    EXPECT_TRUE(wizard.GetModel().layouts.empty());
+    EXPECT_FALSE(IsWindowEnabled(remove));
+    page.OnAddLayout();
+    ASSERT_EQ(wizard.GetModel().layouts.size(), 1u);
+    EXPECT_EQ(wizard.GetModel().layouts[0][0].ToUtf8(), "Layout00");
+}
+
+TEST_F(NewFormWizardSuite, ThePagesLookAsTheirReferences)
 {
     CDlgNewFormWizard wizard(*host, messages);
     Open(wizard);
@@ -266,6 +350,10 @@ TEST_F(NewFormWizardSuite, TheFirstAndThePositionPagesLookAsTheirReferences)
     Press(wizard, kIdWizardNext);
     wizardharness::Pump();
     wizardharness::ExpectReferencePicture(wizard.GetSafeHwnd(), "wizards/new_form_position_page");
+    Press(wizard, kIdWizardNext);
+    wizard.GetLayoutPage().OnAddLayout();
+    wizardharness::Pump();
+    wizardharness::ExpectReferencePicture(wizard.GetSafeHwnd(), "wizards/new_form_layout_page");
 }
 
 }  // namespace NewFormWizardTest

@@ -4,7 +4,7 @@
 CDlgNewFormWizard::CDlgNewFormWizard(lumide::wizards::NewFormHost& host, lumide::wizards::WizardMessages& messages,
                                      CWnd* pParent)
     : CDlgWizardBase(pParent), m_model(host, messages), m_location(m_model), m_dimension(m_model),
-      m_position(m_model)
+      m_position(m_model), m_layout(m_model, messages)
 {
 }
 
@@ -12,7 +12,8 @@ void CDlgNewFormWizard::InitPages()
 {
     m_location.SetPages(nullptr, &m_dimension);
     m_dimension.SetPages(&m_location, &m_position);
-    m_position.SetPages(&m_dimension, nullptr);
+    m_position.SetPages(&m_dimension, &m_layout);
+    m_layout.SetPages(&m_position, nullptr);
     // The caption stays for the whole run, spelled as the IDE always has.
     ShowPage(&m_location, u"Craete New Form Wizard");
     CenterWindow();

@@ -1,5 +1,5 @@
 // CDlgNewFormWizard: the new form wizard on the IDE's wizard frame. Its
-// pages run location -> size -> position; Finish is open as soon as a
+// pages run location -> size -> position -> layout; Finish is open as soon as a
 // name is typed, so a form can be made from the first page with the other
 // pages' defaults. Finish runs every reached page's check, then the
 // values write the form, record its position units when the position page
@@ -10,6 +10,7 @@
 
 #include "lumide/wizards/base/DlgWizardBase.h"
 #include "lumide/wizards/core/form/NewForm.h"
+#include "lumide/wizards/ui/form/DlgNewFormLayout.h"
 #include "lumide/wizards/ui/form/DlgNewFormPages.h"
 
 class CDlgNewFormWizard : public CDlgWizardBase {
@@ -21,6 +22,7 @@ public:
     CDlgNewFormLocation& GetLocationPage() { return m_location; }
     CDlgNewFormDimension& GetDimensionPage() { return m_dimension; }
     CDlgNewFormPosition& GetPositionPage() { return m_position; }
+    CDlgNewFormLayout& GetLayoutPage() { return m_layout; }
     // Read after IDOK.
     Cy_XString GetServicePrefix() const { return m_model.servicePrefix; }
     Cy_XString GetFormPath() const { return m_model.formPath; }
@@ -33,4 +35,5 @@ private:
     CDlgNewFormLocation m_location;
     CDlgNewFormDimension m_dimension;
     CDlgNewFormPosition m_position;
+    CDlgNewFormLayout m_layout;
 };
