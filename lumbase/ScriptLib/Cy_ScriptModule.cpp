@@ -278,6 +278,7 @@ int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep, boo
         m_usesEval = tokenizer.m_usesEval;
         m_usesArguments = tokenizer.m_usesArguments;
         m_localsEndWithRun.store(-1, std::memory_order_relaxed);
+        m_localsFitFrame.store(-1, std::memory_order_relaxed);
         ForgetPlainLocals();
     } else if (result != CY_E_SCRIPT_INCLUDED_FAILED) {
         const Cy_Object* pending = CyLastManagedErrorValue().ToObject();

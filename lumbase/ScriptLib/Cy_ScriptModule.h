@@ -198,6 +198,18 @@ public:
         const int8_t known = m_plainLocals.load(std::memory_order_relaxed);
         return known >= 0 ? known != 0 : WorkOutDeclaredLocalsArePlain();
     }
+    // Whether a run of this body as a function may keep its locals in its
+    // frame's own slots: they are few enough, and the body calls nothing,
+    // makes no function and has no eval, `with` or `arguments`, so that
+    // nothing but its own operations and the getters they reach reads them
+    // while it runs (a run binds so only while DeclaredLocalsArePlain too).
+    // Worked out from the operations when first asked after a compile
+    // (WorkOutLocalsFitFrame, defined with the interpreter).
+    bool LocalsFitFrame() const
+    {
+        const int8_t known = m_localsFitFrame.load(std::memory_order_relaxed);
+        return known >= 0 ? known != 0 : WorkOutLocalsFitFrame();
+    }
     Cy_ExprOpList& GetOpList() { return m_ops; }
     const Cy_ExprOpList& GetOpList() const { return m_ops; }
     Cy_VariableArray& GetLocalVariables() { return m_locals; }
@@ -223,6 +235,7 @@ private:
     void ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer);
     bool WorkOutLocalsEndWithRun() const;
     bool WorkOutDeclaredLocalsArePlain() const;
+    bool WorkOutLocalsFitFrame() const;
     // The declarations changed: DeclaredLocalsArePlain asks them again.
     void ForgetPlainLocals() { m_plainLocals.store(-1, std::memory_order_relaxed); }
     // Binds one table entry from index on to owner (shared with eval).
@@ -241,6 +254,7 @@ private:
     int m_blockVarMark = 0;
     mutable std::atomic<int8_t> m_localsEndWithRun{-1};  // -1 not yet worked out
     mutable std::atomic<int8_t> m_plainLocals{-1};       // -1 not yet worked out
+    mutable std::atomic<int8_t> m_localsFitFrame{-1};    // -1 not yet worked out
     Cy_ExprOpList m_ops;
     Cy_VariableArray m_locals;
     Cy_Object* m_moduleContext = nullptr;

@@ -30,6 +30,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kMaxSuperWalk = 64;
@@ -119,11 +121,19 @@ _MAP_OBJPROP_INFO* CTiObject::FindPropInfo(Cy_Object* object, const char* name)
 {
     if (!object || !IsTrue(name))
         return nullptr;
-    std::vector<Cy_XString> parts = TiSplitPropName(name);
-    if (parts.empty())
-        return nullptr;
-    Cy_Object* holder = WalkHolder(object, parts, nullptr);
-    _MAP_OBJPROP_INFO* row = holder ? holder->FindObjPropInfo(parts.back()) : nullptr;
+    _MAP_OBJPROP_INFO* row = nullptr;
+    if (!std::strchr(name, '.')) {
+        // A name of one part is the object's own row: the grid asks for one
+        // per row it refreshes, and splitting it would cost more than the
+        // lookup.
+        row = object->FindObjPropInfo(name);
+    } else {
+        std::vector<Cy_XString> parts = TiSplitPropName(name);
+        if (parts.empty())
+            return nullptr;
+        Cy_Object* holder = WalkHolder(object, parts, nullptr);
+        row = holder ? holder->FindObjPropInfo(parts.back()) : nullptr;
+    }
     if (row || !object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode()))
         return row;
     Cy_Object* super = object->GetSuperObject();
@@ -447,8 +457,21 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
                 xmlUnlinkNode(gone);
                 xmlFreeNode(gone);
             }
-            if (xmlNode* root = xmlDocGetRootElement(parsed))
+            // A text whose root is the element itself ("<Formats>" for
+            // "formats") gives the element its attributes and children; any
+            // other root goes inside it.
+            xmlNode* root = xmlDocGetRootElement(parsed);
+            if (root && xmlStrcasecmp(root->name, child->name) == 0) {
+                for (xmlAttr* attr = root->properties; attr; attr = attr->next) {
+                    xmlChar* attrValue = xmlNodeGetContent(reinterpret_cast<xmlNode*>(attr));
+                    (void)xmlSetProp(child, attr->name, attrValue);
+                    xmlFree(attrValue);
+                }
+                for (xmlNode* inner = root->children; inner; inner = inner->next)
+                    (void)xmlAddChild(child, xmlDocCopyNode(inner, m_node->doc, 1));
+            } else if (root) {
                 xmlAddChild(child, xmlDocCopyNode(root, m_node->doc, 1));
+            }
             xmlFreeDoc(parsed);
         }
     } else if (ownInnerDataset || (object->IsInstanceOf("ApplicationMenu") && written.Compare("innerdataset") == 0))

@@ -39,6 +39,8 @@
 #include "lumide/project/pane/PropertyPaneHost.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
+#include "lumide/contents/ui/gridctse/DlgEditGridCtse.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
@@ -628,13 +630,39 @@ CQDFormCtrl* CanvasHolding(CTiObject* item)
     return nullptr;
 }
 
-// The contents editors' end where the IDE has them: the property pane's
-// setter and items button, the dataset contents pane, the frame's file
-// opening. The formats dialogs of the grid, splitter and chart, the
-// inner-dataset editor and the project pane's SQL editors keep the answers
-// of none, so they answer as cancelled.
+// What the grid contents editor needs of the frame: the default
+// design-time engine and whether the open project has an application.
+class FrameGridCtseSite : public lumide::contents::GridCtseEditorSite {
+public:
+    Cy_PlatformGlobal* DesignEngine() override
+    {
+        return lumide::FrameCanvasSites().engine.PlatformGlobal(Cy_XString(""));
+    }
+    bool HasProjectApplication() override { return lumide::FrameCanvasSites().project.CurrentApplication() != nullptr; }
+};
+
+// The contents editors' end where the IDE has them: the grid contents
+// editor over the main frame, the property pane's setter and items button,
+// the dataset contents pane, the frame's file opening. The formats dialogs
+// of the splitter and chart, the inner-dataset editor and the project
+// pane's SQL editors keep the answers of none, so they answer as
+// cancelled.
 class FrameContentsEditors : public lumide::ContentsEditorSite {
 public:
+    bool EditGrid(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        FrameGridCtseSite site;
+        CDlgEditGridCtse dialog(GetMainFrame(), site);
+        Cy_XString path;
+        CTiObject* form = request.item != nullptr ? request.item->GetFDLItem() : nullptr;
+        if (auto* file = dynamic_cast<CTiFileItem*>(form); file != nullptr && file->GetFile() != nullptr)
+            path = file->GetFile()->GetFileFullPath();
+        dialog.TakeRequest(request, path);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        formats = Cy_XString(dialog.GetContents().c_str());
+        return true;
+    }
     // Written into the pending undo group of the canvas whose form holds
     // the item, then an undo point: one step, as a row edit is.
     bool SetProperty(CTiObject* item, const char* property, const Cy_XString& value) override

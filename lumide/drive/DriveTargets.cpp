@@ -88,13 +88,12 @@ bool ToolboxItemRect(CMainFrame* frame, const CString& caption, RECT& out)
     return false;
 }
 
-bool PropertyRowRect(CMainFrame* frame, const CString& name, RECT& out)
+// The value field of a row of the grid, scrolled into view.
+bool GridRowRect(CTiPropGrid& grid, CTiPropGridItem* row, RECT& out)
 {
-    auto* pane = dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
-    CTiPropGridItem* row = pane != nullptr ? pane->FindRowByPath(name, CString()) : nullptr;
     if (row == nullptr)
         return false;
-    CXTPPropertyGridView& view = pane->GetGrid().GetGridView();
+    CXTPPropertyGridView& view = grid.GetGridView();
     const int index = row->GetIndex();
     if (index < 0 || !::IsWindowVisible(view.GetSafeHwnd()))
         return false;
@@ -110,6 +109,12 @@ bool PropertyRowRect(CMainFrame* frame, const CString& name, RECT& out)
     }
     rect = row->GetValueRect();
     return !rect.IsRectEmpty() && ClientToScreenRect(view.GetSafeHwnd(), rect, out);
+}
+
+bool PropertyRowRect(CMainFrame* frame, const CString& name, RECT& out)
+{
+    auto* pane = dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+    return pane != nullptr && GridRowRect(pane->GetGrid(), pane->FindRowByPath(name, CString()), out);
 }
 
 // The first component of that id below from, depth first.
@@ -456,7 +461,8 @@ bool ReportCellRect(HWND dialog, const std::string& cell, RECT& out)
 
 // dialog:title is the top dialog's caption bar (its whole window when it
 // draws none), dialog:ID its shown control of that id (in a page too), dialog:ID/CAPTION the
-// page tab of that caption in the tab control ID.
+// page tab of that caption in the tab control ID, dialog:ID:ROW the value of
+// the row of that caption in the property grid ID.
 bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
 {
     const HWND dialog = TopDialog(frame);
@@ -472,13 +478,18 @@ bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
         return ReportCellRect(dialog, name.substr(5), out);
     const size_t slash = name.find('/');
     char* end = nullptr;
-    const std::string number = name.substr(0, slash);
+    const std::string number = name.substr(0, std::min(slash, name.find(':')));
     const long id = std::strtol(number.c_str(), &end, 0);
     if (number.empty() || end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF)
         return false;
     const HWND control = FindDialogControl(dialog, int(id), 0);
     if (control == nullptr)
         return false;
+    // ID:ROW: the value field of a row of the property grid ID.
+    if (const size_t colon = name.find(':'); colon != std::string::npos && colon < slash) {
+        auto* grid = dynamic_cast<CTiPropGrid*>(CWnd::FromHandlePermanent(control));
+        return grid != nullptr && GridRowRect(*grid, grid->FindItem(CString::FromUtf8(name.substr(colon + 1)), 0), out);
+    }
     if (slash != std::string::npos)
         return TabRect(control, CString::FromUtf8(name.substr(slash + 1)), out);
     return ::GetWindowRect(control, &out) != FALSE;
@@ -545,11 +556,16 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
     return ComponentRect(frame, name, out);
 }
 
-bool Click(POINT at)
+bool Click(POINT at, bool shift)
 {
     using plat::window_input::MouseButton;
-    return plat::window_input::MouseMove(at) && plat::window_input::MouseButtonDown(MouseButton::Left, at) &&
-           plat::window_input::MouseButtonUp(MouseButton::Left, at);
+    constexpr UINT kShift = 0x10;
+    bool ok = !shift || plat::window_input::KeyDown(kShift, 0, false);
+    ok = ok && plat::window_input::MouseMove(at) && plat::window_input::MouseButtonDown(MouseButton::Left, at) &&
+         plat::window_input::MouseButtonUp(MouseButton::Left, at);
+    if (shift)
+        ok = plat::window_input::KeyUp(kShift, 0, false) && ok;
+    return ok;
 }
 
 bool RightClick(POINT at)

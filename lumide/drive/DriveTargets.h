@@ -33,8 +33,9 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out);
 // The topmost modal dialog up over the frame, or null.
 HWND TopDialog(CMainFrame* frame);
 
-// A left click at a screen point.
-bool Click(POINT at);
+// A left click at a screen point; with shift, Shift held over it (an
+// area selection from the last click).
+bool Click(POINT at, bool shift = false);
 // A right click there (a context menu).
 bool RightClick(POINT at);
 // Press at from, move there in steps, release: a drag as a hand makes it.

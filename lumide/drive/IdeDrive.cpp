@@ -14,7 +14,7 @@
 //   open FILE            open a project (.jadl, .jprj) or a file, as the
 //                        command line or File > Open would
 //   click NAME           click NAME's centre (NAME@X,Y: X,Y from its
-//                        top-left corner)
+//                        top-left corner; shift+NAME with Shift held)
 //   dblclick NAME        the same, twice at once: a double click
 //   rclick NAME          a right click there (a context menu opens)
 //   rect NAME            print NAME=LEFT,TOP,RIGHT,BOTTOM on the screen;
@@ -73,6 +73,7 @@
 // caption is the menu's own item), page:NAME (the active form view's page
 // tab: Design, Source, Script), dialog:ID (a control of the topmost modal
 // dialog), dialog:ID/CAPTION (a page tab of its tab control ID),
+// dialog:ID:ROW (the value of a row of its property grid ID),
 // dialog:title (its caption bar), dialog:grid#ROW,COL (a cell of the
 // dialog's table or tree: the row shown ROW-th, from 0, open tree rows
 // counted, in the column shown COL-th), dialog:grid#ROW,COL/icon (the
@@ -133,7 +134,7 @@ const char kUsage[] =
     "  wait FILE, answer ANSWER, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
-    "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:title,\n"
+    "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
     "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
@@ -438,7 +439,8 @@ void RunStep(const Step& step)
         lumide::drive::PostOpen(frame, path);
     } else if (step.verb == "click") {
         POINT at;
-        if (!PointOf(argument, at, why) || !lumide::drive::Click(at))
+        const bool shift = argument.rfind("shift+", 0) == 0;
+        if (!PointOf(shift ? argument.substr(6) : argument, at, why) || !lumide::drive::Click(at, shift))
             Fail(step, why.empty() ? "the click was refused" : why);
     } else if (step.verb == "dblclick") {
         POINT at;

@@ -43,7 +43,7 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     frame.tablesUsed = true;
     frame.args.resize(size_t(frame.callCount));
     for (int k = 0; k < taken; ++k)
-        frame.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+        frame.args[size_t(k)].SetReference(frame.localsInSlots ? &frame.SlotValue(k) : &locals.GetAt(k)->value);
     BindArgumentsObject(frame);
     if (pendingCall != &frame) {
         if (pendingCall)
@@ -190,11 +190,24 @@ Frame* CallOfEval(const Frame& eval)
 
 Cy_VariableArray* Machine::RunningLocals() const
 {
-    if (!m_function)
+    if (!m_function || m_f.localsInSlots)
         return nullptr;
     if (m_f.ownsLocals)
         return &m_f.spareLocals;
     return &m_function->GetLocalsOf(m_which);
+}
+
+Cy_Variable* Machine::OwnVariable(const char* name, uint32_t hash)
+{
+    if (m_view.InSlots()) {
+        // The slots hold the body's declared names in their order.
+        const int index = m_module.GetLocalVariables().IndexOf(name);
+        return index >= 0 ? LocalIn(m_view, index) : nullptr;
+    }
+    Cy_VariableArray* const table = RunningLocals();
+    if (!table)
+        return nullptr;
+    return hash ? table->LookupHashed(name, hash) : table->Lookup(name);
 }
 
 int Machine::BindLocals(const Cy_Variant* args, bool spent,
@@ -231,8 +244,62 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
     return taken;
 }
 
+// Bind for a run that keeps its locals in its frame's slots: each parameter
+// takes its argument; the other slots are empty already, as the last run's
+// release left them. The function's table is not touched, so every run of
+// the body, nested or not, has locals of its own; the outermost still sets
+// the function's running flag, so that a `new` of it in the run is a nested
+// one and the function's arguments are let go as the outermost run ends.
+[[gnu::always_inline]] inline int32_t Machine::BindSlots(const Cy_Variant* args, int count, bool spent,
+                                                         int localCount, int paramCount)
+{
+    if (!m_function->GetRunning()) {
+        m_function->SetRunning(1);
+        m_f.running = m_function;
+    }
+    m_f.localsInSlots = true;
+    m_f.slotCount = localCount;
+    if (!args)
+        count = 0;
+    m_f.callCount = count;
+    m_f.argsFunction = m_function;
+    m_f.argsWhich = 1;
+    const int taken = std::min(paramCount, count);
+    for (int k = 0; k < taken; ++k) {
+        Cy_Variant& local = m_f.SlotValue(k);
+        Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+        if (!(arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && arg.GetTag() != CY_VT_BYREF) {
+            local.SetPlainWord(arg);
+            continue;
+        }
+        if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
+            local = std::move(arg);
+        else
+            local.SetValue(arg);
+        local.SetVarAttrib(0);
+    }
+    if (taken == count) {
+        m_f.argsPending = true;
+        m_function->SetPendingArguments(&MakePendingArguments, &m_f);
+    } else {
+        PendExtraArguments(m_f, args, count, taken);
+    }
+    return 0;
+}
+
 [[gnu::always_inline]] inline int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent, bool mainBody)
 {
+    if (mainBody && count >= 0 && !m_f.evalFlag && !m_debug && m_function != m_thread.constructing &&
+        m_module.LocalsFitFrame() && m_module.DeclaredLocalsArePlain() && m_module.LocalsEndWithRun() &&
+        !m_module.NamesAddedLate()) {
+        const int localCount = CountOf(m_module.GetLocalVariables());
+        // Read from the list itself: the handle's count is a virtual call.
+        const Cy_XStrArrayObject* const params = m_function->GetMainParams().Get();
+        const int paramCount = params ? params->Cy_XStrArrayBase::GetCount() : 0;
+        // Parameters are the body's first locals.
+        if (localCount <= Frame::kFrameSlots && paramCount <= localCount)
+            return BindSlots(args, count, spent, localCount, paramCount);
+    }
     m_which = mainBody ? 1 : m_function->BodyOf(&m_module);
     // A frame comes from the pool without locals of its own (ownsLocals).
     Cy_VariableArray* table = &m_function->GetLocalsOf(m_which);

@@ -5,8 +5,14 @@ namespace {
 
 [[gnu::always_inline]] inline int32_t Machine::Run()
 {
-    m_locals = RunningLocals();
-    Cy_VariableArray* const locals = m_locals;
+    if (m_f.localsInSlots) {
+        m_view.slots = m_f.slots;
+        m_view.slotNodes = m_f.slotNodes;
+        m_view.slotCount = uint32_t(m_f.slotCount);
+    } else {
+        m_view.table = RunningLocals();
+    }
+    const bool locals = bool(m_view);
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
@@ -25,8 +31,8 @@ namespace {
 // Step for all else. code comes in 0; true when the run ends with code,
 // else code is the operation's failure (0 when none).
 [[gnu::always_inline]] inline bool Machine::RunOffFastClasses(const Cy_ExprOp& op, int& i, int32_t& code, bool classPass,
-                                                             Cy_VariableArray*& plainLocals,
-                                                             Cy_VariableArray* locals)
+                                                             const LocalView*& plainLocals,
+                                                             const LocalView* locals)
 {
     if (classPass && !m_inClassBody && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
         return false;
@@ -107,11 +113,11 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
     // before it runs; a normal run goes straight to the common operations.
     const bool restricted =
         kChecked && (classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL);
-    Cy_VariableArray* const locals = m_locals;
+    const LocalView* const locals = m_view ? &m_view : nullptr;
     // The function's own variables while no `with` object is in the way:
     // only a `with` statement, which runs through Step, adds one, and only
     // a block's end takes one away.
-    Cy_VariableArray* plainLocals = m_f.withs.empty() ? locals : nullptr;
+    const LocalView* plainLocals = m_f.withs.empty() ? locals : nullptr;
     // i stays in a register: the calls that move it are given a copy (at)
     // and their index taken back.
     for (int i = 0; i < count; ++i) {

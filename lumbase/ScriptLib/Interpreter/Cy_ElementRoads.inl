@@ -25,7 +25,7 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
     return true;
 }
 
-bool Machine::CopyAtOnce(const Cy_Variant& value, Cy_VariableArrayObject& locals, int& i, int32_t& code)
+bool Machine::CopyAtOnce(const Cy_Variant& value, const LocalView& locals, int& i, int32_t& code)
 {
     const bool budgeted = m_thread.budgeted;
     const int64_t budget = m_thread.stepBudget;
@@ -48,7 +48,7 @@ bool Machine::CopyAtOnce(const Cy_Variant& value, Cy_VariableArrayObject& locals
     return true;
 }
 
-bool Machine::CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index, Cy_VariableArrayObject& locals, int& i)
+bool Machine::CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index, const LocalView& locals, int& i)
 {
     Cy_Variable* const element = ElementAtOnce(base, index, m_ops[i + 2]);
     const Cy_Variable* const source = element ? LocalIn(locals, m_ops[i + 4].op_pos) : nullptr;

@@ -409,8 +409,69 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     return code;
 }
 
+// Points every entry that refers to one of a frame's slots (from its first
+// slot, count of them) at the variable of the same index in the table, the
+// packed records of calls and literals included.
+void PointEntriesAtTable(Cy_Variant* values, Info* infos, int count, Frame& frame, int slotCount,
+                         Cy_VariableArrayObject& table)
+{
+    for (int k = 0; k < count; ++k) {
+        if (Pending* pending = infos ? infos[k].pending.get() : nullptr)
+            if (!(infos[k].flags & E_DETACHED))
+                PointEntriesAtTable(pending->values.data(), pending->infos.data(), int(pending->values.size()), frame,
+                                    slotCount, table);
+        const Cy_Variant* const target = values[k].GetReferenceRaw();
+        for (int s = 0; target && s < slotCount; ++s) {
+            if (target == &frame.SlotValue(s)) {
+                values[k].SetReference(&table.ElementAt(s).value);
+                break;
+            }
+        }
+    }
+}
+
+bool Machine::MoveSlotsToTable()
+{
+    // The table carries the body's names, as a nested run's fresh table
+    // does, and takes each slot's value.
+    const Cy_VariableArray& names = m_module.GetLocalVariables();
+    const int count = m_f.slotCount;
+    Cy_VariableArray fresh;
+    for (int k = 0; k < count; ++k)
+        if (fresh.SetShared(names.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
+            return false;
+    if (count == 0 && !fresh.Get() && !fresh.Create())
+        return false;
+    Cy_VariableArrayObject& table = *fresh.Get();
+    for (int k = 0; k < count; ++k) {
+        Cy_Variant& slot = m_f.SlotValue(k);
+        table.ElementAt(k).value = std::move(slot);
+        slot = Cy_Variant();
+    }
+    PointEntriesAtTable(m_f.values.data(), m_f.infos.data(), m_f.top, m_f, count, table);
+    PointEntriesAtTable(m_f.args.data(), nullptr, int(m_f.args.size()), m_f, count, table);
+    // The function holds the table for the rest of the run, its own table
+    // parked in the frame until the run hands it back (as a nested run's).
+    Cy_VariableArray& locals = m_function->GetLocalsOf(1);
+    m_f.parkedLocals = std::move(locals);
+    locals = std::move(fresh);
+    m_f.swappedFunction = m_function;
+    m_f.swappedWhich = 1;
+    m_f.localsInSlots = false;
+    m_f.slotCount = 0;
+    m_which = 1;
+    m_view = LocalView();
+    m_view.table = &locals;
+    return true;
+}
+
 int32_t Machine::Eval(CallParts call, Cy_Variant& out)
 {
+    // Eval text reads and declares the call's variables by name through
+    // the function: a run in its frame's slots (reaching eval by another
+    // name, since its own text names none) goes on on a table from here.
+    if (m_function && m_f.localsInSlots && !MoveSlotsToTable())
+        return CY_E_INTERNAL;
     const Cy_XString text = size_t(call.count) > 1 ? call.values[1].ToString() : Cy_XString();
     Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
     if (!module)

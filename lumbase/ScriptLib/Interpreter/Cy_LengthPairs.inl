@@ -5,7 +5,7 @@
 
 namespace {
 
-bool Machine::LengthPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next, Cy_VariableArrayObject& locals, int& i,
+bool Machine::LengthPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next, const LocalView& locals, int& i,
                                int32_t& code, bool budgeted)
 {
     // The other variable, its member and the operator are charged a step

@@ -40,6 +40,9 @@ public:
     // call is over, so a parameter takes its argument's value by moving it.
     // mainBody: the run is known to be of the function's main body.
     [[gnu::always_inline]] int32_t Bind(const Cy_Variant* args, int count, bool spent = false, bool mainBody = false);
+    // Bind for a run that keeps its locals in its frame's slots.
+    [[gnu::always_inline]] int32_t BindSlots(const Cy_Variant* args, int count, bool spent, int localCount,
+                                             int paramCount);
     // Bind's binding of locals 0 to bound from the body's declarations, the
     // first passed of them parameters that take their argument: how many
     // did. Out of line: most bodies declare plain locals, which Bind
@@ -72,7 +75,7 @@ private:
     int32_t Loop(bool scopedNames, bool ownNames);
     // Loop's road for an operation its dense switch does not take.
     [[gnu::always_inline]] inline bool RunOffFastClasses(const Cy_ExprOp& op, int& i, int32_t& code, bool classPass,
-                                                         Cy_VariableArray*& plainLocals, Cy_VariableArray* locals);
+                                                         const LocalView*& plainLocals, const LocalView* locals);
     // What a run that went through its last operation leaves: the result
     // and the function's current arguments.
     int32_t Finish();
@@ -566,13 +569,13 @@ private:
     // The element road of kShapeElementCopy, kept out of LocalAtOnce: true
     // when done (i past what was done, code the result), false when nothing
     // changed.
-    [[gnu::noinline]] bool CopyAtOnce(const Cy_Variant& value, Cy_VariableArrayObject& locals, int& i, int32_t& code);
+    [[gnu::noinline]] bool CopyAtOnce(const Cy_Variant& value, const LocalView& locals, int& i, int32_t& code);
     // kShapeLengthPair, kept out of LocalAtOnce: this variable's number
     // (value) against the length of the variable after it (next), read as
     // a number expression reads it: true when done (i past what was done,
     // code the result), false when nothing changed.
     [[gnu::noinline]] bool LengthPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next,
-                                            Cy_VariableArrayObject& locals, int& i, int32_t& code, bool budgeted);
+                                            const LocalView& locals, int& i, int32_t& code, bool budgeted);
     // PushElementAtOnce's push, for the roads that find the element their
     // own way: the entry of member, an element of the array or object
     // holder, is its number when the next operation takes the value at once
@@ -585,7 +588,7 @@ private:
     // nothing changed, when the element is not reached at once or the store
     // must take the long road.
     [[gnu::always_inline]] inline bool CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index,
-                                                       Cy_VariableArrayObject& locals, int& i);
+                                                       const LocalView& locals, int& i);
     // The element the element roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // ElementAtOnce for an index already read as a whole number.
@@ -615,12 +618,12 @@ private:
     // worked out at once: true when done (i past what was done, code the
     // result), false when an operand is not what the road takes, with
     // nothing changed but the site's shape, which then gives the road up.
-    [[gnu::noinline]] bool NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_VariableArrayObject& locals,
+    [[gnu::noinline]] bool NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, const LocalView& locals,
                                             int& i, int32_t& code);
     // A number literal's site: the expression starting with it taken by
     // NumberTreeAtOnce, as a variable's site takes it. The shape is worked
     // out on the site's first run, which takes the plain road.
-    [[gnu::noinline]] bool LiteralAtOnce(int32_t shape, Cy_VariableArray* locals, int& i, int32_t& code);
+    [[gnu::noinline]] bool LiteralAtOnce(int32_t shape, const LocalView* locals, int& i, int32_t& code);
     // That first run's look at the code, kept apart so the site's later
     // runs go on to the road with nothing saved.
     [[gnu::cold, gnu::noinline]] void LearnLiteralShape(int i);
@@ -637,14 +640,14 @@ private:
     // elements: an operand may be an element or an array's length
     // (kShapeTreeElements); the walk
     // is made for each answer, so that one with no elements tests none.
-    [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
+    [[gnu::always_inline]] inline bool NumberTree(int from, int end, const LocalView& locals,
                                                   TreeNumber* stack, int& depth, bool elements)
     {
         return elements ? NumberTreeWalk<true>(from, end, locals, stack, depth)
                         : NumberTreeWalk<false>(from, end, locals, stack, depth);
     }
     template <bool kElements>
-    [[gnu::always_inline]] inline bool NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals,
+    [[gnu::always_inline]] inline bool NumberTreeWalk(int from, int end, const LocalView& locals,
                                                       TreeNumber* stack, int& depth);
     // The value of such an expression's operand that starts with the
     // variable at op: the variable's, its own member's (`o.x`) or an
@@ -696,16 +699,16 @@ private:
     // done, code the result), false when nothing changed. budgeted: the
     // run charges the step budget (a free run's loop knows it does not).
     [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable,
-                                                   Cy_VariableArrayObject& locals, int& i, int32_t& code,
+                                                   const LocalView& locals, int& i, int32_t& code,
                                                    bool budgeted);
     // Its roads for two number variables (kShapePair) and for an element
     // indexed by another variable (the element shapes); value is the
     // variable's, next the operation after it.
     [[gnu::always_inline]] inline bool LocalPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next,
-                                                       Cy_VariableArrayObject& locals, int& i, int32_t& code,
+                                                       const LocalView& locals, int& i, int32_t& code,
                                                        bool budgeted);
     [[gnu::always_inline]] inline bool LocalElementAtOnce(int32_t shape, const Cy_Variant& value,
-                                                          const Cy_ExprOp* next, Cy_VariableArrayObject& locals,
+                                                          const Cy_ExprOp* next, const LocalView& locals,
                                                           int& i, int32_t& code, bool budgeted);
     // A function's variable (op at i, its site's shape given): taken on the
     // road LocalAtOnce takes, else pushed as a reference, or by PushLocal
@@ -719,7 +722,7 @@ private:
 #else
     [[gnu::noinline]]
 #endif
-    bool RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* plainLocals,
+    bool RunLocal(const Cy_ExprOp& op, int32_t shape, const LocalView* plainLocals,
                                                 int& i, int32_t& code, bool budgeted);
     // The binary operator at i + steps given the number on top as its left
     // operand and right as its right one, worked out into the top entry at
@@ -875,7 +878,7 @@ private:
     // null when the declaration must run itself.
     [[gnu::always_inline]] Cy_Variant* DeclaredAt(int pos)
     {
-        Cy_Variable* local = m_locals ? LocalAt(*m_locals, pos) : nullptr;
+        Cy_Variable* local = LocalIn(m_view, pos);
         if (!local)
             return nullptr;
         Cy_Variant& variable = local->value.Deref();
@@ -883,7 +886,12 @@ private:
     }
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
+    // The running function's table; null for a run that keeps its locals
+    // in its frame's slots.
     Cy_VariableArray* RunningLocals() const;
+    // The running function's own variable of that name (hash: its
+    // CyHashName, or 0), in its slots or its table; null when it has none.
+    Cy_Variable* OwnVariable(const char* name, uint32_t hash = 0);
 
     // --- evaluation and calls ---
     int32_t EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName);
@@ -898,6 +906,11 @@ private:
                           Cy_XString* failName, int32_t& code);
     int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
     int32_t Eval(CallParts call, Cy_Variant& out);
+    // A run in its frame's slots reaching eval: its locals move into a
+    // table the function holds for the rest of the run, and every entry
+    // that referred to a slot refers to its variable there. False when
+    // memory runs out (nothing moved).
+    [[gnu::noinline]] bool MoveSlotsToTable();
     int32_t BuildArray(Pending& literal, Cy_Variant& out);
     int32_t ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out);
     // Before a getter answers for the entry getter: the entries below it
@@ -1140,9 +1153,11 @@ private:
     // no class of its own, so later stores check for an object only.)
     Cy_Variant* m_classTypedVariable = nullptr;
     Cy_ObjectPtr m_variableClass;
-    // The running function's variables (RunningLocals), read once when the
-    // run starts: the table's place never changes while it runs.
-    Cy_VariableArray* m_locals = nullptr;
+    // The running function's variables, placed once when the run starts:
+    // the frame's slots for a run that keeps its locals there, else the
+    // function's table (RunningLocals), whose place never changes while it
+    // runs.
+    LocalView m_view;
 
 public:
     // The debugger this run reports its lines to, or null.

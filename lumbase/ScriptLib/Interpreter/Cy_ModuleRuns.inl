@@ -222,6 +222,21 @@ bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
     return known != 0;
 }
 
+bool Cy_ScriptModule::WorkOutLocalsFitFrame() const
+{
+    // Nothing may keep a reference into the slots past the run or reach
+    // them by name while it runs: no function made, no `with`, no eval and
+    // no `arguments` in the text (eval reached by another name moves the
+    // locals into a table first, Machine::MoveSlotsToTable).
+    bool fits = !UsesEval() && !UsesArguments() && GetLocalVariableCount() <= Frame::kFrameSlots;
+    for (int k = 0; fits && k < m_ops.GetCount(); ++k)
+        fits = m_ops[k].code != CYEXPR_RV_FUNCTION && m_ops[k].code != CYEXPR_RV_WITH;
+    int8_t known = -1;
+    if (m_localsFitFrame.compare_exchange_strong(known, fits ? 1 : 0, std::memory_order_relaxed))
+        return fits;
+    return known != 0;
+}
+
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
                                        const Cy_Variant* args, int argc, Cy_Variant& result, _CYEXPR_EXECTYPE type)
 {

@@ -244,7 +244,7 @@ bool Machine::FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value
 
 Cy_Variant* Machine::LocalSlot(int index)
 {
-    Cy_Variable* variable = m_locals ? LocalAt(*m_locals, index) : nullptr;
+    Cy_Variable* variable = LocalIn(m_view, index);
     return variable ? &variable->value : nullptr;
 }
 
@@ -301,16 +301,15 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
         if (m_function && !localsSearched) {
             if (m_function->GetEnclosingFunction() && !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0)) {
                 for (int level = 0, levels = m_function->GetEnclosingRunCount(); level <= levels; ++level) {
-                    Cy_VariableArray* const table =
-                        level == 0 ? RunningLocals() : &m_function->GetEnclosingRun(level - 1).locals;
-                    if (Cy_Variable* variable = table->Lookup(name.GetString())) {
+                    if (Cy_Variable* variable = level == 0
+                                                    ? OwnVariable(name.GetString())
+                                                    : m_function->GetEnclosingRun(level - 1).locals.Lookup(name.GetString())) {
                         value.SetReference(&variable->value);
                         info.flags = E_VARIABLE | E_RESOLVED;
                         goto found;
                     }
                 }
-            } else if (Cy_Variable* variable = hash ? RunningLocals()->LookupHashed(name.GetString(), hash)
-                                                    : RunningLocals()->Lookup(name.GetString())) {
+            } else if (Cy_Variable* variable = OwnVariable(name.GetString(), hash)) {
                 value.SetReference(&variable->value);
                 info.flags = E_VARIABLE | E_RESOLVED;
                 info.holder = m_this;

@@ -71,7 +71,7 @@ int32_t Machine::PushOwnNameGeneral(Cy_ExprOp& op, uint32_t mark)
         std::atomic_ref<int32_t> remembered(op.op_pos);
         if (remembered.load(std::memory_order_relaxed) == kNotAVariable && !m_module.NamesAddedLate()) {
             searched = true;
-        } else if (!RunningLocals()->LookupHashed(name.GetString(), hash)) {
+        } else if (!OwnVariable(name.GetString(), hash)) {
             if (!m_module.NamesAddedLate())
                 remembered.store(kNotAVariable, std::memory_order_relaxed);
             searched = true;
@@ -110,23 +110,32 @@ int32_t Machine::PushScopedName(Cy_ExprOp& op, uint32_t mark)
         for (; k < depth && k < levels && body && !body->NamesAddedLate(); ++k)
             body = m_function->GetEnclosingRun(k).body.Get();
         if (k == depth) {
-            Cy_VariableArray& table = depth == 0 ? *RunningLocals() : m_function->GetEnclosingRun(depth - 1).locals;
-            if (index < table.GetCount()) {
-                Cy_Variable* variable = table.GetAt(index);
-                const char* const held = variable->name.GetString();
+            Cy_VariableArray* const table =
+                depth == 0 ? RunningLocals() : &m_function->GetEnclosingRun(depth - 1).locals;
+            // Slots are named by the body's declarations at their index.
+            const Cy_VariableArray& names = table ? *table : m_module.GetLocalVariables();
+            Cy_Variable* const variable = index >= names.GetCount() ? nullptr
+                                          : table                   ? table->GetAt(index)
+                                                                    : LocalIn(m_view, index);
+            if (variable) {
+                const char* const held = names.GetAt(index)->name.GetString();
                 if (held == name || cy_strcmp(held, name) == 0)
                     return PushRef(&variable->value, E_VARIABLE | E_RESOLVED | mark);
             }
         }
     }
     for (int depth = 0, levels = m_function->GetEnclosingRunCount(); depth <= levels; ++depth) {
-        Cy_VariableArray& table = depth == 0 ? *RunningLocals() : m_function->GetEnclosingRun(depth - 1).locals;
-        const int index = table.IndexOf(name);
-        if (index < 0)
+        Cy_VariableArray* const table =
+            depth == 0 ? RunningLocals() : &m_function->GetEnclosingRun(depth - 1).locals;
+        // A run in its frame's slots holds the body's declared names in their
+        // order.
+        const int index = (table ? *table : m_module.GetLocalVariables()).IndexOf(name);
+        Cy_Variable* const variable = index < 0 ? nullptr : table ? table->GetAt(index) : LocalIn(m_view, index);
+        if (!variable)
             continue;
         if (depth <= kMaxDepth && index <= kMaxIndex)
             place.store(1 + (depth << 16) + index, std::memory_order_relaxed);
-        return PushRef(&table.GetAt(index)->value, E_VARIABLE | E_RESOLVED | mark);
+        return PushRef(&variable->value, E_VARIABLE | E_RESOLVED | mark);
     }
     return PushName(NameOf(op), mark, true, NameHashOf(op, name));
 }

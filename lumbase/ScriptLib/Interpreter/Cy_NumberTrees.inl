@@ -113,7 +113,7 @@ const Cy_Variant* Machine::TreeArrayLength(const Cy_Variant& variable, const Cy_
 }
 
 template <bool kElements>
-bool Machine::NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
+bool Machine::NumberTreeWalk(int from, int end, const LocalView& locals, TreeNumber* stack, int& depth)
 {
     // The operations are walked by address and the depth kept in a
     // register, written back once all are done.
@@ -253,7 +253,7 @@ void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
         code = PushScalar(result);
 }
 
-bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_VariableArrayObject& locals, int& i,
+bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, const LocalView& locals, int& i,
                                int32_t& code)
 {
     // Each operation after the variable is charged its step, as when each
@@ -350,14 +350,14 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
     return false;
 }
 
-bool Machine::LiteralAtOnce(int32_t shape, Cy_VariableArray* locals, int& i, int32_t& code)
+bool Machine::LiteralAtOnce(int32_t shape, const LocalView* locals, int& i, int32_t& code)
 {
     if (shape == kShapeUnknown) {
         LearnLiteralShape(i);
         return false;
     }
-    Cy_VariableArrayObject* table = locals ? locals->Get() : nullptr;
-    return table && NumberTreeAtOnce(shape, nullptr, *table, i, code);
+    const bool present = locals && (locals->InSlots() || (locals->table && locals->table->Get()));
+    return present && NumberTreeAtOnce(shape, nullptr, *locals, i, code);
 }
 
 void Machine::LearnLiteralShape(int i)

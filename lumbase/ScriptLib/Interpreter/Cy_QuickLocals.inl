@@ -26,13 +26,12 @@ constexpr uint8_t QuickLocalKind(int32_t shape)
     }
 }
 
-bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* plainLocals, int& i, int32_t& code,
+bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, const LocalView* plainLocals, int& i, int32_t& code,
                        bool budgeted)
 {
     // A function's own variable, with nothing above it waiting to be
     // evaluated and no `with` object in the way.
-    Cy_VariableArrayObject* table = plainLocals ? plainLocals->Get() : nullptr;
-    Cy_Variable* variable = table ? LocalIn(*table, op.op_pos) : nullptr;
+    Cy_Variable* variable = plainLocals ? LocalIn(*plainLocals, op.op_pos) : nullptr;
     if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
         !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
         code = PushLocal(op);
@@ -42,7 +41,7 @@ bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* pla
     // the loop's stay in registers.
     int at = i;
     int32_t failed = 0;
-    if (LocalAtOnce(op, shape, *variable, *table, at, failed, budgeted)) {
+    if (LocalAtOnce(op, shape, *variable, *plainLocals, at, failed, budgeted)) {
         i = at;
         code = failed;
         return failed == 0;
@@ -54,7 +53,7 @@ bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* pla
 // LocalAtOnce for kShapePair: the variable (value) and the one after it
 // (next) under the binary operator after both.
 [[gnu::always_inline]] inline bool Machine::LocalPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next,
-                                                           Cy_VariableArrayObject& locals, int& i, int32_t& code,
+                                                           const LocalView& locals, int& i, int32_t& code,
                                                            bool budgeted)
 {
     int64_t& budget = m_thread.stepBudget;
@@ -90,7 +89,7 @@ bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* pla
 // LocalAtOnce for the element shapes (kShapeElement to kShapeElementVar):
 // the variable (value) indexed by the one after it (next).
 [[gnu::always_inline]] inline bool Machine::LocalElementAtOnce(int32_t shape, const Cy_Variant& value,
-                                                              const Cy_ExprOp* next, Cy_VariableArrayObject& locals,
+                                                              const Cy_ExprOp* next, const LocalView& locals,
                                                               int& i, int32_t& code, bool budgeted)
 {
     int64_t& budget = m_thread.stepBudget;
@@ -135,7 +134,7 @@ bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* pla
     return true;
 }
 
-bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals,
+bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable, const LocalView& locals,
                           int& i, int32_t& code, bool budgeted)
 {
     int64_t& budget = m_thread.stepBudget;

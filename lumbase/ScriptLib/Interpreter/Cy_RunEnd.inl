@@ -119,6 +119,20 @@ int32_t Machine::Finish()
         CyScriptLetGoOfLocal(nodes[k]->item.value);
 }
 
+// The part of a frame's release for a run that kept its locals in the
+// frame's slots: every slot is left empty, with no attribute, for the next
+// run.
+[[gnu::always_inline]] inline void LetGoOfSlots(Frame& frame)
+{
+    frame.localsInSlots = false;
+    for (int k = 0; k < frame.slotCount; ++k) {
+        Cy_Variant& value = frame.SlotValue(k);
+        if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
+            value = Cy_Variant();
+    }
+    frame.slotCount = 0;
+}
+
 // The entries a run that ended early left on its stack.
 [[gnu::noinline]] void EmptyFrameStack(Frame& frame)
 {
@@ -160,6 +174,8 @@ int32_t Machine::Finish()
         EmptyFrameStack(*frame);
     if (frame->tablesUsed)
         EmptyFrameTables(*frame);
+    if (frame->localsInSlots)
+        LetGoOfSlots(*frame);
     frame->callCount = 0;
     frame->argsFunction = nullptr;
     frame->returning = false;

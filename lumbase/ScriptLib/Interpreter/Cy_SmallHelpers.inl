@@ -55,20 +55,48 @@ const char* DecimalDigits(int32_t index, char* digits)
     return table ? LocalIn(*table, index) : nullptr;
 }
 
+// Where a run's own variables are: the slots of its frame (a run that keeps
+// them there), or the function's table, read through its handle on every
+// use since eval text may lend the run another table while it runs.
+struct LocalView {
+    Frame::SlotNode* slots = nullptr;
+    Frame::SlotNode* const* slotNodes = nullptr;
+    uint32_t slotCount = 0;
+    Cy_VariableArray* table = nullptr;
+
+    bool InSlots() const { return slots != nullptr; }
+    // Whether the run has variables of its own at all.
+    explicit operator bool() const { return slots || table; }
+};
+
+[[gnu::always_inline]] inline Cy_Variable* LocalIn(const LocalView& locals, int index)
+{
+    if (locals.slots)
+        return uint32_t(index) < locals.slotCount ? &locals.slots[index].item : nullptr;
+    Cy_VariableArrayObject* const table = locals.table ? locals.table->Get() : nullptr;
+    return table ? LocalIn(*table, index) : nullptr;
+}
+
 // A function's variables by slot for a walk during which nothing runs, so
 // that no variable is added or removed meanwhile: the table's nodes are
 // read once and each slot is then one load away. While the table has gaps
 // (a local deleted) every slot reads as missing, and the walk's caller
 // takes its general road.
 struct ClosedSlots {
-    explicit ClosedSlots(const Cy_VariableArrayObject& table)
-        : nodes(table.ClosedNodes()), count(nodes ? uint32_t(table.Cy_VariableArrayBase::GetCount()) : 0)
+    explicit ClosedSlots(const LocalView& locals)
     {
+        if (locals.slots) {
+            nodes = locals.slotNodes;
+            count = locals.slotCount;
+        } else if (const Cy_VariableArrayObject* table = locals.table ? locals.table->Get() : nullptr) {
+            nodes = table->ClosedNodes();
+            count = nodes ? uint32_t(table->Cy_VariableArrayBase::GetCount()) : 0;
+        }
     }
     Cy_Variable* At(int index) const { return uint32_t(index) < count ? &nodes[index]->item : nullptr; }
 
-    Cy_VariableArrayObject::Node* const* nodes;
-    uint32_t count;
+    Cy_VariableArrayObject::Node* const* nodes = nullptr;
+    uint32_t count = 0;
 };
 
 // A variable table's count read from the table itself: the handle's count

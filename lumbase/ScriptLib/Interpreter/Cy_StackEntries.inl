@@ -168,6 +168,19 @@ struct Frame {
         spareNames = SpareNames();
         spareAlsoNames = SpareNames();
     }
+    // The locals of a run that keeps them in the frame itself (a body whose
+    // locals fit, Cy_ScriptModule::LocalsFitFrame): slots 0 to slotCount - 1,
+    // its parameters first, read by index with no table between. Every
+    // slot is empty, with no attribute, between runs. A slot is kept in a
+    // table's node, and slotNodes lists them as a closed table's nodes are
+    // listed, so that the walks over a table's nodes take slots unchanged.
+    static constexpr int kFrameSlots = 16;
+    using SlotNode = Cy_VariableArrayObject::Node;
+    SlotNode slots[kFrameSlots];
+    SlotNode* slotNodes[kFrameSlots];
+    int slotCount = 0;
+    Cy_Variant& SlotValue(int k) { return slots[k].item.value; }
+    bool localsInSlots = false;
     // This run is a nested activation whose locals nothing outside the run
     // reads (no function made inside, no eval): it runs on spareLocals in
     // place, and the function keeps the outer activation's table.
@@ -201,6 +214,8 @@ struct Frame {
     {
         values.resize(kFrameStackStart);
         infos.resize(kFrameStackStart);
+        for (int k = 0; k < kFrameSlots; ++k)
+            slotNodes[k] = &slots[k];
     }
 };
 

@@ -147,7 +147,7 @@ bool Machine::ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_
     // text they could make fits and the budget has room for their steps.
     constexpr int kChainSpan = 64;
     const int count = m_ops.GetCount();
-    Cy_VariableArrayObject* const table = m_locals && m_f.withs.empty() ? m_locals->Get() : nullptr;
+    const bool plain = m_f.withs.empty();
     auto operand = [&length](const Cy_Variant& value) {
         const uint8_t tag = value.GetTag();
         if (tag == CY_VT_STRING)
@@ -170,7 +170,7 @@ bool Machine::ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_
             // In global code a name the module declares and one it does not
             // are both read from the owner's variables first.
             const Cy_Variable* local = op.op_idx != 0 ? nullptr
-                                       : m_function    ? (table ? LocalIn(*table, op.op_pos) : nullptr)
+                                       : m_function    ? (plain ? LocalIn(m_view, op.op_pos) : nullptr)
                                                        : GlobalCodeVariable(op);
             if (!local || &local->value == &variable || (local->value.GetVarAttrib() & 0x04) ||
                 !operand(local->value))

@@ -213,8 +213,8 @@ int Machine::StoresMissingAtOnce(Cy_JObjectObject& self, const char* text, uint3
         return 0;
     const Cy_Variant* source = nullptr;
     if (m_ops[k].code == CYEXPR_OP_LOCALVAR) {
-        Cy_VariableArrayObject* const table = m_locals && m_f.withs.empty() ? m_locals->Get() : nullptr;
-        Cy_Variable* const variable = table && k + 1 < count ? LocalIn(*table, m_ops[k].op_pos) : nullptr;
+        Cy_Variable* const variable =
+            m_f.withs.empty() && k + 1 < count ? LocalIn(m_view, m_ops[k].op_pos) : nullptr;
         if (!variable || (variable->value.GetVarAttrib() & 0x04) || (m_ops[++k].op_idx & CYEXPR_IDX_IMMEDIATE))
             return 0;
         source = &variable->value;

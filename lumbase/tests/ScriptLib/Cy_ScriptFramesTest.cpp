@@ -139,6 +139,85 @@ TEST(ScriptFrames, ArgumentsAliasTheParametersOfASloppyFunction)
         {"[3, 1, 2].sort(function (x) { return x - arguments[1]; }).join(',');", 0, "1,2,3", 0},
         // Each run of a recursion has its own.
         {"function f(n) { if (n > 0) f(n - 1); arguments[0] = n * 10; return n; }\nf(3) + ',' + f(0);", 0, "30,0", 0},
+        // One kept past its call reads nothing: it showed the frame's
+        // arguments, which went with the frame, and a later call leaves it
+        // alone.
+        {"function f(a) { return arguments; }\nvar g = f(1, 2);\n'' + g[0] + g[1] + g.length;", 0,
+         "undefinedundefined0", 0},
+        {"function f(a) { a = 3; return arguments; }\nvar g = f(1); var h = f(5);\n'' + g[0] + h[0] + g.length;", 0,
+         "undefinedundefined0", 0},
+        {"function inner() { return f.arguments; }\nfunction f(a) { return inner(); }\nvar g = f(6); f(8);\n'' + g[0];", 0,
+         "undefined", 0},
+    });
+}
+
+TEST(ScriptFrames, EachCallStartsOnLocalsOfItsOwn)
+{
+    ExpectCases({
+        // Nothing of an earlier call's values is left for the next, nor of
+        // another function's that ran at the same depth with other locals.
+        {"function f(first) { var v; if (first) v = 5; return '' + v; }\nf(true) + ',' + f(false);", 0, "5,undefined", 0},
+        {"function f(a, b) { return '' + b; }\nf(1, 2) + ',' + f(1);", 0, "2,undefined", 0},
+        {"function a(x) { var p = x + 1; return p; }\nfunction b(x, y, z) { var q = x + y + z, r = q * 2; return r; }\n"
+         "var s = ''; for (var k = 0; k < 3; k++) s += a(k) + ':' + b(k, 1, 2) + ';';\ns;",
+         0, "1:6;2:8;3:10;", 0},
+        {"function f() { var a = 1, b = 2, c = 3, d = 4, e = 5, g = 6, h = 7, i = 8, j = 9, k = 10, l = 11, m = 12;\n"
+         "return a + b + c + d + e + g + h + i + j + k + l + m; }\nfunction t() { var x = 1; return x; }\nt() + f() + t();",
+         0, "80", 0},
+        // A variable is the function's from the body's start; a `var` of a
+        // parameter's name is that parameter; a global of the same name is
+        // another variable; a local cannot be deleted.
+        {"function f() { var r = typeof x; var x = 1; return r + x; }\nf();", 0, "undefined1", 0},
+        {"function f(a) { var a; return a; }\nf(3);", 0, "3", 0},
+        {"var x = 'g'; function f() { var x = 'l'; return x; }\nf() + x;", 0, "lg", 0},
+        {"function f(a) { var b = 1; return delete b; }\nf(1);", 0, "false", 0},
+        {"function f(a) { a++; a += 2; return a; }\nf(1) + f(10);", 0, "17", 0},
+        // Each run of a recursion reads its own after the nested runs, texts
+        // as numbers.
+        {"function f(n) { var v = n * 2; var w = n > 0 ? f(n - 1) : 0; return v + w; }\nf(4);", 0, "20", 0},
+        {"function f(n) { var s = 'x' + n; if (n > 0) return f(n - 1) + s; return s; }\nf(3);", 0, "x0x1x2x3", 0},
+        // One function called by a native and straight from a script; a
+        // caller's locals after a call that threw; a leaf declared inside
+        // the function that calls it.
+        {"function cmp(x, y) { var d = x - y; return d; }\n"
+         "function f() { var a = [3, 1, 2].sort(cmp); return a.join('') + cmp(5, 1); }\nf();",
+         0, "1234", 0},
+        {"function g() { throw 1; }\nfunction f() { var a = 1, b = 2; try { g(); } catch (e) { a += 10; } return a + b; }"
+         "\nf();",
+         0, "13", CY_E_SCRIPT_THROWN},
+        {"function outer() { var v = 7; function leaf(k) { var w = k * 2; return w; } return leaf(v) + v; }\nouter();", 0,
+         "21", 0},
+        // A body that calls nothing is still reached from the middle of its
+        // own frame by the getters it reads: they run it again, `new` it,
+        // read its arguments through the function or throw past it.
+        {"var d = 0; var o = {get v() { d++; return d < 3 ? leaf(o, d) : 100; }};\n"
+         "function leaf(x, n) { var t = n * 10; var r = x.v + 1; return r + t; }\nleaf(o, 0);",
+         0, "133", 0},
+        {"var o = {get v() { return new leaf(o, 5).t; }};\n"
+         "function leaf(x, n) { var t = n * 10; if (n == 5) return; var r = x.v; return r + t; }\nleaf(o, 1);",
+         0, "60", 0},
+        {"var o = {get v() { return leaf.arguments[1] + leaf.arguments.length; }};\n"
+         "function leaf(x, y) { var r = x.v; return r; }\nleaf(o, 'second');",
+         0, "second2", 0},
+        {"var o = {get v() { return leaf.arguments; }};\nfunction leaf(x, y) { var r = x.v; return r; }\n"
+         "var a = leaf(o, 'second'); '' + a[1] + a.length;",
+         0, "undefined0", 0},
+        {"var o = {get v() { throw 'bad'; }};\nfunction leaf(x) { var s = 'held' + 1; var r = x.v; return r; }\n"
+         "var out; try { leaf(o); } catch (e) { out = e; }\nout + leaf({v: 3});",
+         0, "bad3", CY_E_SCRIPT_THROWN},
+    });
+}
+
+TEST(ScriptFrames, NewMakesMembersOfTheConstructorsLocals)
+{
+    // Its parameters and variables as they stand when the body is over,
+    // beside what the body stored; a nested `new` of the running
+    // constructor makes its own object of its own run's.
+    ExpectCases({
+        {"function P(a) { var b = a * 2; this.c = 1; }\nvar p = new P(3);\n'' + p.a + p.b + p.c;", 0, "361", 0},
+        {"function P(n) { var v = n; if (n > 0) this.inner = new P(n - 1); }\nvar p = new P(2);\n"
+         "'' + p.v + p.inner.v + p.inner.inner.v;",
+         0, "210", 0},
     });
 }
 
@@ -153,6 +232,30 @@ TEST(ScriptFrames, EvalReadsAndWritesTheLocalsOfTheRunItIsCalledIn)
         // eval under another name runs its text in the same run too.
         {"function f() { var x = 1; var e = eval; e('x = 2'); return x; }\nvar x = 0;\nf() + ',' + x;", 0, "2,0", 0},
         {"function f(n) { var v = n; if (n > 0) f(n - 1); return eval('v'); }\nf(3);", 0, "3", 0},
+        // eval reached by a name kept outside the body, which the body's
+        // text gives no sign of: it reads and writes the call's variables
+        // and their values waiting in the expression around it, declares
+        // into them, and a function it makes keeps them.
+        {"var e = eval;\nfunction f() { var x = 1; e('x = x + 41'); return x; }\nf();", 0, "42", 0},
+        {"var e = eval;\nfunction f(a) { var b = a + 1; var r = b + e('a * 10 + b'); return r + ',' + arguments.length; }"
+         "\nf(2);",
+         0, "26,1", 0},
+        {"var e = eval;\nfunction f(a) { var b = [a]; var t = b[0] + e('b[0] = 7; a = 9; 1'); return t + ',' + a + b[0]; }"
+         "\nf(2);",
+         0, "3,97", 0},
+        {"var e = eval;\nfunction f(a) { var s = 'x'; s += e('s + a'); return s; }\nf(2);", 0, "xx2", 0},
+        {"var e = eval;\nfunction f(a) { var b = a; e('var c = b + 1'); return typeof c; }\nf(2);", 0, "number", 0},
+        {"var e = eval;\nfunction f(v) { var w = v * 2; var g = e('(function () { return w; })'); w = w + 1; return g; }\n"
+         "var g1 = f(1), g2 = f(5);\n'' + g1() + g2();",
+         0, "311", 0},
+        {"function f(ev) { var x = 1; ev('x = 5'); return x; }\nf(eval);", 0, "5", 0},
+        {"function f(h) { var x = 1; h.e('x = 3'); return x; }\nf({e: eval});", 0, "3", 0},
+        // The runs nested in the one eval was reached in, and the later
+        // ones, each have their own.
+        {"var e = eval;\n"
+         "function f(n) { var v = n; if (n == 2) e('v = v * 100'); var r = n > 0 ? f(n - 1) : ''; return v + ':' + r; }\n"
+         "f(3) + '|' + f(2);",
+         0, "3:200:1:0:|200:1:0:", 0},
     });
 }
 

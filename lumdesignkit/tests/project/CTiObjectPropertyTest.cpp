@@ -168,7 +168,8 @@ TEST(CTiObjectProperty, GridFormatsAreContent)
     ASSERT_NE(child, nullptr);
     Cy_XString text;
     Cy_XmlNode(child).SaveXML_NODECL(text, 0);
-    EXPECT_NE(std::string::npos, std::string(text.GetString()).find("<Format id=\"other\">")) << text.GetString();
+    // The text's root is the element itself, never a second one inside.
+    EXPECT_EQ(0u, std::string(text.GetString()).rfind("<Formats><Format id=\"other\">", 0)) << text.GetString();
     ASSERT_EQ(1, undo.Count());
     EXPECT_EQ(3, undo.GetAction(0));  // a grid's change keeps the format element beside it
     EXPECT_NE(nullptr, undo.GetXmlFormats(0));

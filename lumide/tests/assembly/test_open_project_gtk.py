@@ -61,6 +61,14 @@ class OpenProjectOnGtk(unittest.TestCase):
         folder = tempfile.mkdtemp(prefix="lum-open-project-")
         project = os.path.join(folder, "project")
         shutil.copytree(FIXTURE, project)
+        # On the data folder's default theme: a theme that is not there is
+        # replaced as the project opens, an edit the quit would ask about.
+        adl = os.path.join(project, "app.jadl")
+        with open(adl, encoding="utf-8") as source:
+            text = source.read()
+        self.assertIn("missing.jtheme", text)
+        with open(adl, "w", encoding="utf-8") as target:
+            target.write(text.replace("missing.jtheme", "default.jtheme"))
         ide = ide_gtk.Ide(folder)
         try:
             ide.wait_for("stats: first-paint-ms ")

@@ -103,6 +103,9 @@ int CGridCtseCore::LoadFormatTabs()
     if (!m_pXmlDoc)
         return 0;
     m_formatTabs.Clear();
+    // The formats are read afresh (a source text applied): what the undo
+    // list recorded on a format stays with the format of that id.
+    const std::vector<Cy_ObjectPtrT<CQdGridCtse>> before = std::move(m_arrFormats);
     m_arrFormats.clear();
     if (!Root())
         return 0;
@@ -122,6 +125,16 @@ int CGridCtseCore::LoadFormatTabs()
     }
     (void)m_formatTabs.AppendTab(kAddTab);
     m_bTabsLoaded = 1;
+    for (GroupFormat& noted : m_groupFormats) {
+        if (!noted.entry || std::find(before.begin(), before.end(), noted.entry) == before.end())
+            continue;
+        const std::string id = Utf8(noted.entry->FormatId());
+        for (const Cy_ObjectPtrT<CQdGridCtse>& entry : m_arrFormats)
+            if (Utf8(entry->FormatId()) == id) {
+                noted.entry = entry;
+                break;
+            }
+    }
     m_strStartFormatId = Cy_XString(xml::Attr(FormatAt(located), "id").c_str());
     // A text the design grid refuses (past its limits, too deep) ends the
     // start: nothing of it would be shown or kept.

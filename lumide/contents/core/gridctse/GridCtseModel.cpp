@@ -77,12 +77,17 @@ CGridCtseCore::~CGridCtseCore()
     // The groups point at the records' lists: they go first.
     m_undoList.Clear();
     ReleaseCellInfos();
-    if (m_pCtseForm) {
-        m_pCtseForm->ReleaseDesignGrid();
-        m_pCtseForm->Destroy();
-        m_pCtseForm = nullptr;
-    }
+    ReleaseDesignForm();
     ReplaceDocument(nullptr);
+}
+
+void CGridCtseCore::ReleaseDesignForm()
+{
+    if (!m_pCtseForm)
+        return;
+    m_pCtseForm->ReleaseDesignGrid();
+    m_pCtseForm->Destroy();
+    m_pCtseForm = nullptr;
 }
 
 void CGridCtseCore::TakeRequest(const formedits::ContentsEditorRequest& request, const Cy_XString& formPath)

@@ -142,6 +142,9 @@ public:
     // tabs. IDOK when the editor may open, IDCANCEL when it must end.
     int Start();
     int CreateDesignForm();
+    // The design form's grid released and the form destroyed, while the
+    // window it lives in is still there (the dialog's WM_DESTROY).
+    void ReleaseDesignForm();
 
     // --- the end (GridCtseModel.cpp) ---------------------------------------------------------------
     // OK: the real contents become the text. IDOK, or IDCANCEL for a

@@ -81,4 +81,21 @@ void CQdGridCtse::ReleaseDesignGrid()
     m_pDesignGrid = nullptr;
 }
 
+void CQdGridCtse::Resize(int width, int height, bool invalidate)
+{
+    ResizeFormBaseWindow(Cy_Size(width, height), 0);
+    Cy_PIDFormBase::MovePosition(this, Cy_Rect(0, 0, width, height));
+    if (m_pDesignGrid)
+        (void)m_pDesignGrid->MovePosition(Cy_Rect(0, 0, width, height));
+    if (invalidate)
+        InvalidateForm();
+}
+
+void CQdGridCtse::InvalidateGrid()
+{
+    if (m_pDesignGrid)
+        m_pDesignGrid->Redraw(4);
+    InvalidateForm();
+}
+
 }  // namespace lumide::contents

@@ -38,6 +38,11 @@ public:
     // The grid detached from the window and destroyed, its reference
     // dropped.
     void ReleaseDesignGrid();
+    // The form and its grid take the size at 0,0 (the window holding them
+    // was moved by the dialog); the form is painted again when asked.
+    void Resize(int width, int height, bool invalidate);
+    // The grid drawn afresh and the form painted again.
+    void InvalidateGrid();
 
     Cy_DesignGrid* DesignGrid() const { return m_pDesignGrid.Get(); }
     const Cy_XString& FormatId() const { return m_strFormatId; }

@@ -263,4 +263,31 @@ TEST_F(GridCtseUndo, CellInfosNoLongerLentAreNotReplayed)
     EXPECT_EQ(Real(), after);
 }
 
+// A source text applied reads the formats afresh: the edits made before
+// still undo on the format of their id, and not on one that has gone.
+TEST_F(GridCtseUndo, EditsBeforeAnAppliedTextStillUndo)
+{
+    ASSERT_EQ(Open(Fixture("f.xml"), "default"), IDOK);
+    const std::string start = Real();
+    core->OnAddColumn();
+    const std::string added = Real();
+    ASSERT_EQ(core->ParseContents(added), 1);
+    ASSERT_EQ(core->LoadFormatTabs(), 1);
+    core->UndoStep();
+    core->SelectTab(0);
+    EXPECT_EQ(Real(), start);
+    core->RedoStep();
+    core->SelectTab(0);
+    EXPECT_EQ(Real(), added);
+
+    // The text took the format's id away: its edits stay undone.
+    std::string renamed = added;
+    renamed.replace(renamed.find("id=\"default\""), 12, "id=\"other\"");
+    ASSERT_EQ(core->ParseContents(renamed), 1);
+    ASSERT_EQ(core->LoadFormatTabs(), 1);
+    const std::string kept = Real();
+    core->UndoStep();
+    EXPECT_EQ(Real(), kept);
+}
+
 }  // namespace gridctse_test
