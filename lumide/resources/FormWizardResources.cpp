@@ -86,6 +86,33 @@ DialogTemplate LayoutTable()
     return t;
 }
 
+DialogTemplate NewFilesTable()
+{
+    DialogTemplate t;
+    t.caption = u"Create new file";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.cx = 276;
+    t.cy = 99;
+    constexpr DWORD kButton = WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
+    constexpr DWORD kCheck = WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP;
+    constexpr DWORD kSortedList = WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
+    t.items = {
+        {u"Static", -1, u"File name :", 7, 9, 46, 8, kFormLabel, 0},
+        {u"Edit", kIdNewFileName, u"", 56, 7, 213, 13, kFormEdit, 0},
+        {u"Static", kIdNewFileLocationLabel, u"Location :", 7, 26, 46, 8, kFormLabel, 0},
+        {u"ComboBox", kIdNewFileLocation, u"", 56, 24, 196, 60,
+         WS_VISIBLE | CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0},
+        {u"Button", kIdNewFileBrowse, u"...", 255, 24, 14, 13, kButton, 0},
+        {u"Button", kIdNewFileInsertToAdl, u"Insert to ADL", 7, 43, 68, 10, kCheck, 0},
+        {u"ComboBox", kIdNewFileApplications, u"", 78, 42, 191, 60, kSortedList, 0},
+        {u"Button", kIdNewFileInsertToForm, u"Insert to Form", 7, 60, 68, 10, kCheck, 0},
+        {u"ComboBox", kIdNewFileForms, u"", 78, 59, 191, 60, kSortedList, 0},
+        {u"Button", IDOK, u"OK", 165, 78, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+        {u"Button", IDCANCEL, u"Cancel", 219, 78, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterFormWizardResources()
@@ -98,6 +125,7 @@ void RegisterFormWizardResources()
         lummfc::RegisterDialogTemplate(module, kIdNewFormDimensionPage, DimensionTable());
         lummfc::RegisterDialogTemplate(module, kIdNewFormPositionPage, PositionTable());
         lummfc::RegisterDialogTemplate(module, kIdNewFormLayoutPage, LayoutTable());
+        lummfc::RegisterDialogTemplate(module, kIdNewFilesDialog, NewFilesTable());
     });
 }
 

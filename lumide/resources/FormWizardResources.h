@@ -1,4 +1,5 @@
-// The new form wizard's page tables: 6067 the location page, 4110 the
+// The new form wizard's page tables and the new file dialog (290):
+// 6067 the location page, 4110 the
 // size page, 4113 the position page and 4112 the layout page, registered with the application
 // module on first use; the frame is the wizard base's (4108).
 #pragma once
@@ -40,6 +41,17 @@ inline constexpr int kIdFormDimensionBanner = 914;
 inline constexpr int kIdFormPositionBanner = 915;
 inline constexpr int kIdFormLayoutBanner = 916;
 inline constexpr int kIdFormPositionPicture = 521;
+
+// The new file dialog (290) and its controls.
+inline constexpr int kIdNewFilesDialog = 290;
+inline constexpr int kIdNewFileName = 1144;
+inline constexpr int kIdNewFileLocationLabel = 1395;
+inline constexpr int kIdNewFileLocation = 1286;
+inline constexpr int kIdNewFileBrowse = 1017;
+inline constexpr int kIdNewFileInsertToAdl = 1650;
+inline constexpr int kIdNewFileApplications = 1780;
+inline constexpr int kIdNewFileInsertToForm = 1651;
+inline constexpr int kIdNewFileForms = 1781;
 
 void RegisterFormWizardResources();
 
