@@ -7,7 +7,6 @@
 #include "lumdesignkit/controls/button/CTiButtonThemes.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lumdesignmodel/project/CTiFile.h"
-#include "lumdesignmodel/util/TiNames.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
@@ -173,11 +172,10 @@ void CDlgNewFiles::OnOK()
         EndDialog(IDOK);
         return;
     }
-    CString name;
-    m_name.GetWindowText(name);
-    CString message;
-    if (name.IsEmpty() || HasSpecialCharsInString(name, &message, u"File names", false))
-        m_name.SetFocus();
-    else
+    // An empty location is mended there; every other refusal (an empty or
+    // refused name, a file of the name) in the name.
+    if (!m_model.name.IsEmpty() && m_model.location.IsEmpty())
         m_location.SetFocus();
+    else
+        m_name.SetFocus();
 }
