@@ -113,6 +113,48 @@ DialogTemplate NewFilesTable()
     return t;
 }
 
+DialogTemplate NewTempLTable()
+{
+    DialogTemplate t;
+    t.caption = u"Wizard Template";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.cx = 380;
+    t.cy = 250;
+    t.items = {
+        {u"Static", kIdWizardHeader, u"", 0, 0, 380, 52, WS_VISIBLE | SS_BITMAP, 0},
+        {u"Static", kIdWizardPageArea, u"", 1, 54, 378, 172, 0, 0},
+        {u"Static", kIdWizardSeparator, u"", 0, 227, 379, 1, WS_VISIBLE, 0},
+        {u"Button", IDOK, u"OK", 273, 232, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+        {u"Button", IDCANCEL, u"Cancel", 324, 232, 50, 14, WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 0},
+    };
+    return t;
+}
+
+DialogTemplate NewUserCompTable()
+{
+    DialogTemplate t = PageTable();
+    t.cx = 378;
+    t.cy = 172;
+    constexpr DWORD kList = WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
+    t.items = {
+        {u"Static", kIdUserObjectTitle, u"Create a New User Object Class", 10, 6, 200, 8, kFormLabel, 0},
+        {u"Button", kIdUserObjectGroup, u"Choose a base object class from the list below :", 7, 20, 364, 34,
+         WS_VISIBLE | BS_GROUPBOX, 0},
+        {u"Static", -1, u"Base object class :", 15, 35, 80, 8, kFormLabel, 0},
+        {u"ComboBox", kIdUserObjectBaseClass, u"", 106, 33, 256, 120, kList, 0},
+        {u"Static", -1, u"UserObject Class name :", 15, 66, 90, 8, kFormLabel, 0},
+        {u"Edit", kIdUserObjectClassName, u"", 106, 64, 256, 13, kFormEdit, 0},
+        {u"Static", -1, u"Location :", 15, 86, 80, 8, kFormLabel, 0},
+        {u"ComboBox", kIdUserObjectLocation, u"", 106, 84, 238, 80, kList, 0},
+        {u"Button", kIdUserObjectBrowse, u"...", 348, 84, 14, 13, WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 0},
+        {u"Button", kIdUserObjectInsertToTypedef, u"Insert to TypeDefinition", 15, 106, 120, 10,
+         WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+        {u"Static", -1, u"TypeDefinition's ID :", 15, 124, 90, 8, kFormLabel, 0},
+        {u"Edit", kIdUserObjectTypedefId, u"", 106, 122, 256, 13, kFormEdit, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterFormWizardResources()
@@ -126,6 +168,8 @@ void RegisterFormWizardResources()
         lummfc::RegisterDialogTemplate(module, kIdNewFormPositionPage, PositionTable());
         lummfc::RegisterDialogTemplate(module, kIdNewFormLayoutPage, LayoutTable());
         lummfc::RegisterDialogTemplate(module, kIdNewFilesDialog, NewFilesTable());
+        lummfc::RegisterDialogTemplate(module, kIdNewTempLDialog, NewTempLTable());
+        lummfc::RegisterDialogTemplate(module, kIdNewUserCompPage, NewUserCompTable());
     });
 }
 

@@ -53,6 +53,20 @@ inline constexpr int kIdNewFileApplications = 1780;
 inline constexpr int kIdNewFileInsertToForm = 1651;
 inline constexpr int kIdNewFileForms = 1781;
 
+// The user object template dialog (1049), its new user object page
+// (3070) and their controls; the header pictures of its four modes.
+inline constexpr int kIdNewTempLDialog = 1049;
+inline constexpr int kIdNewUserCompPage = 3070;
+inline constexpr int kIdUserObjectTitle = 1405;
+inline constexpr int kIdUserObjectGroup = 2327;
+inline constexpr int kIdUserObjectBaseClass = 1228;
+inline constexpr int kIdUserObjectClassName = 1124;
+inline constexpr int kIdUserObjectLocation = 1512;
+inline constexpr int kIdUserObjectBrowse = 1231;
+inline constexpr int kIdUserObjectInsertToTypedef = 1356;
+inline constexpr int kIdUserObjectTypedefId = 1948;
+inline constexpr int kIdNewUserObjectBanner = 909;
+
 void RegisterFormWizardResources();
 
 }  // namespace lumide

@@ -7,7 +7,8 @@ units): the page's title in block capitals on a dark ground that lightens
 to the right, a small drawing of what the page makes, and an orange rule at
 the bottom. 393 is the template's own, 901 and 904 the first page's for a
 new project and for adding to the open one, 902 the type definition page's,
-903 and 905 the screens page's. Run it from anywhere to write them again;
+903 and 905 the screens page's, 909 to 912 the user object dialog's
+four modes. Run it from anywhere to write them again;
 the build links the files it writes, never this script.
 
 The new form wizard's banners (914 size, 915 position, 916 layout; 913
@@ -40,6 +41,10 @@ BANNERS = {
     903: ("NEW PROJECT", "TARGET SCREENS", "screens"),
     904: ("ADD PROJECT", "NAME LOCATION AND TEMPLATE", "window"),
     905: ("ADD PROJECT", "TARGET SCREENS", "screens"),
+    909: ("NEW USER OBJECT", "A SCRIPT CLASS OF A BASE CLASS", "document"),
+    910: ("ADD FUNCTION", "TO A USER OBJECT", "document"),
+    911: ("ADD OVERRIDE", "TO A USER OBJECT", "document"),
+    912: ("ADD PROPERTY", "TO A USER OBJECT", "document"),
 }
 
 
