@@ -101,7 +101,8 @@ public:
     {
     }
 
-    void Level(Cy_ScriptVariableNode* node);
+    // True when the level ended on its closer, false at the text's end.
+    bool Level(Cy_ScriptVariableNode* node);
 
 private:
     // The next token, left in place; code 0 at the end or on an error. A
@@ -190,15 +191,22 @@ private:
     }
     // A nested level into node, unless it would pass the nesting bound,
     // which stops the scan.
-    void Nested(Cy_ScriptVariableNode* node)
+    bool Nested(Cy_ScriptVariableNode* node)
     {
         if (m_tokenizer.m_depth >= CY_SCRIPT_VARIABLE_NESTING_LIMIT) {
             Stop();
-            return;
+            return false;
         }
         ++m_tokenizer.m_depth;
-        Level(node);
+        const bool closed = Level(node);
         --m_tokenizer.m_depth;
+        return closed;
+    }
+    // A braced body scanned into node, which then ends past its closer.
+    void Body(Cy_ScriptVariableNode* node)
+    {
+        const bool closed = Nested(node);
+        node->m_end = closed ? m_tokenizer.m_offset : CY_SCRIPTVAR_OPEN_END;
     }
     // The closer a nested level or a skip took, as the window sees it.
     Token Closed() const { return Token{CYEXPR_MASK_SS_POP, m_tokenizer.m_offset - 1, 1}; }
@@ -217,15 +225,15 @@ private:
     int m_next = 0;  // the next record to read
 };
 
-void VariableScan::Level(Cy_ScriptVariableNode* node)
+bool VariableScan::Level(Cy_ScriptVariableNode* node)
 {
     if (!Add(node, CY_SCRIPTVAR_SCOPE, 0))
-        return;
+        return false;
     TokenWindow window;
     for (;;) {
         const Token token = Peek();
         if (!token.code)
-            return;
+            return false;
         Take(token);
         switch (token.code) {
         case CYEXPR_OP_PAREN:
@@ -241,12 +249,12 @@ void VariableScan::Level(Cy_ScriptVariableNode* node)
         case CYEXPR_OP_BRACE:
             window.Push(token);
             if (Cy_ScriptVariableNode* block = Add(node, CY_SCRIPTVAR_BLOCK, token.start + 1))
-                Nested(block);
+                Body(block);
             window.Push(Closed());
             break;
         case CYEXPR_MASK_SS_POP:
         case CYEXPR_OP_POPBRACE:
-            return;
+            return true;
         case CYEXPR_OP_DIV:
         case CYEXPR_OP_DIVSET:
             window.Push(!m_records && RegExpMayFollow(window.Back(1)) ? SkipRegExp(token) : token);
@@ -393,7 +401,7 @@ void VariableScan::Function(Cy_ScriptVariableNode* node, TokenWindow& window, co
     if (TakeIf(CYEXPR_OP_COLON, token))
         function->m_type = DottedName();
     if (TakeIf(CYEXPR_OP_BRACE, token)) {
-        Nested(function);
+        Body(function);
         window.Push(Closed());
     }
 }
@@ -518,7 +526,7 @@ void VariableScan::Class(Cy_ScriptVariableNode* node, TokenWindow& window)
             break;
         case CYEXPR_OP_BRACE:
             Take(token);
-            Nested(declared);
+            Body(declared);
             window.Push(Closed());
             return;
         default:
@@ -532,7 +540,7 @@ void VariableScan::Class(Cy_ScriptVariableNode* node, TokenWindow& window)
 int32_t CyScriptParseVariableLevel(const Cy_ScriptModule& module, Cy_ParseUtil& tokenizer, Cy_ScriptVariableNode* node)
 {
     if (node)
-        VariableScan(module, tokenizer).Level(node);
+        (void)VariableScan(module, tokenizer).Level(node);
     return 0;
 }
 

@@ -150,6 +150,16 @@ int ProjectLoaders::LoadScriptFileVariables(HTREEITEM item, const char* path)
     Cy_XString text;
     if (!item || CTiFile::ReadFile(path, text, 65001) < 0)
         return 0;
+    // A jjs file is a document whose Script root holds the script (the
+    // text view writes it with a prolog the script parser refuses); a
+    // file that is no such document is read as the script itself.
+    const std::string name(path);
+    if (name.size() > 4 && CompareStrNoCase(name.c_str() + name.size() - 4, ".jjs") == 0) {
+        Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
+        _xmlNode* root = document->LoadXML(text.GetString(), text.GetLength()) ? document->GetRootNode() : nullptr;
+        if (IsElementNamedNoCase(root, "Script"))
+            text = TiGetText(root);
+    }
     std::vector<const Cy_ScriptVariableNode*> declarations;
     Cy_ScriptVariableNodeArray holder;
     if (!ParseDeclarations(Cy_XString(path), text, declarations, holder)) {

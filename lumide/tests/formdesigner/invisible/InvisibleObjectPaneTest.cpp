@@ -214,7 +214,7 @@ protected:
     }
     void Select(int item, bool on)
     {
-        pane->List().SetItemState(item, on ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        pane->List().SetItemState(item, on ? UINT(LVIS_SELECTED) : 0u, LVIS_SELECTED);
     }
     size_t Heard(UINT message)
     {
