@@ -2,9 +2,15 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/NewProjectAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 
 namespace lumide {
+
+INT_PTR StudioDialogs::NewProject(bool)
+{
+    return m_frame ? RunNewProjectWizard(*m_frame) : IDCANCEL;
+}
 
 INT_PTR StudioDialogs::Deploy(int kind)
 {
@@ -14,6 +20,7 @@ INT_PTR StudioDialogs::Deploy(int kind)
 void InstallStudioDialogs(CMainFrame& frame)
 {
     static StudioDialogs dialogs;
+    dialogs = StudioDialogs(&frame);
     frame.SetDialogsPort(&dialogs);
 }
 

@@ -14,9 +14,16 @@ namespace lumide {
 
 class StudioDialogs : public ShellDialogsPort {
 public:
+    explicit StudioDialogs(CMainFrame* frame = nullptr) : m_frame(frame) {}
+
+    // The new project wizard over the frame.
+    INT_PTR NewProject(bool projectOpen) override;
     // The deploy wizard of a kind (0 application, 1 themes, 2 files, 3
     // modules) over the open project.
     INT_PTR Deploy(int kind) override;
+
+private:
+    CMainFrame* m_frame;
 };
 
 // The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).

@@ -1,0 +1,106 @@
+// The new project wizard over the running IDE (NewProjectAssembly.h).
+#include "lumide/assembly/NewProjectAssembly.h"
+
+#include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/wizards/ui/project/DlgNewWizardTempL2.h"
+
+#include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+
+namespace lumide {
+
+IdeNewProjectHost::IdeNewProjectHost(CMainFrame& frame) : m_frame(frame) {}
+
+project::CBarProjectModel* IdeNewProjectHost::Model() const { return FrameProjectModel(); }
+
+Cy_XString IdeNewProjectHost::ProjectFolder()
+{
+    Cy_XString folder;
+    project::CBarProjectModel* model = Model();
+    return model && model->GetProjectItem() ? model->GetProjectFolder(folder, true) : folder;
+}
+
+Cy_XString IdeNewProjectHost::TypeDefinitionPath()
+{
+    Cy_XString path;
+    project::CBarProjectModel* model = Model();
+    return model ? model->GetTypeDefinitionPath(path) : path;
+}
+
+Cy_XString IdeNewProjectHost::GlobalVariablesPath()
+{
+    Cy_XString path;
+    project::CBarProjectModel* model = Model();
+    return model ? model->GetGlobalVariablesPath(path) : path;
+}
+
+int IdeNewProjectHost::OpenProject(const char* path)
+{
+    ShellProjectPort* port = m_frame.GetProjectPort();
+    return port && port->OpenProject(CString(path)) ? 1 : 0;
+}
+
+int IdeNewProjectHost::AddApplication(const char* name, const char* adlPath)
+{
+    project::CBarProjectModel* model = Model();
+    return model ? model->AddAdlToProject(name, adlPath) : 0;
+}
+
+_xmlNode* IdeNewProjectHost::ProjectRoot()
+{
+    project::CBarProjectModel* model = Model();
+    return model && model->GetProjectItem() ? model->GetProjectItem()->GetNode() : nullptr;
+}
+
+_xmlNode* IdeNewProjectHost::ActiveApplication()
+{
+    project::CBarProjectModel* model = Model();
+    return model && model->GetActiveAdlItem() ? model->GetActiveAdlItem()->GetNode() : nullptr;
+}
+
+// The launch toolbar reads the open project's screens each time it is
+// shown; nothing is kept that would need refreshing.
+void IdeNewProjectHost::RefreshLaunchToolbar() {}
+
+// The generator runs on the user's Build command; a new application is
+// generated then, not while the wizard closes.
+void IdeNewProjectHost::GenerateApplication(const char*) {}
+
+int IdeNewProjectHost::AddPlatformGlobal(const char*) { return 0; }
+
+void IdeNewProjectHost::LoadApplication(const char*) {}
+
+void IdeNewProjectHost::ReloadViewsOfScreen(const char*) {}
+
+std::vector<Cy_XString> IdeNewProjectHost::TemplateFolders()
+{
+    std::vector<Cy_XString> folders;
+    if (auto* app = dynamic_cast<CQdStudioApp*>(AfxGetApp())) {
+        Cy_XString install;
+        app->GetInstallFolder(install, 1);
+        if (!install.IsEmpty())
+            folders.push_back(install);
+    }
+    return folders;
+}
+
+Cy_XString IdeNewProjectHost::OptionsProjectsFolder() { return {}; }
+
+Cy_XString IdeNewProjectHost::DefaultProjectsFolder()
+{
+    auto* app = dynamic_cast<CQdStudioApp*>(AfxGetApp());
+    return app ? app->GetDefaultProjectFolder() : Cy_XString();
+}
+
+INT_PTR RunNewProjectWizard(CMainFrame& frame)
+{
+    IdeNewProjectHost host(frame);
+    wizards::WizardMessages messages;
+    CDlgNewWizardTempL2 wizard(host, messages, &frame);
+    return wizard.DoModal();
+}
+
+}  // namespace lumide
