@@ -39,6 +39,7 @@
 #include "lumide/project/pane/PropertyPaneHost.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
+#include "lumide/contents/ui/DlgEditTextContents.h"
 #include "lumide/contents/ui/gridctse/DlgEditGridCtse.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -281,6 +282,17 @@ CFormDesignView* FormViewOf(CWnd* window)
 class FormPaneHost : public lumide::project::PropertyPaneHost {
 public:
     explicit FormPaneHost(CBarProperty& pane) : m_pane(pane) {}
+
+    // A contents row no own editor takes: the text contents editor.
+    bool RunTextContentsEditor(std::string& text) override
+    {
+        CDlgEditTextContents dialog(m_pane.GetSafeHwnd() ? m_pane.GetTopLevelParent() : nullptr);
+        dialog.SetContentsText(text);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        text = dialog.GetContentsText();
+        return true;
+    }
 
     HWND GetEditTarget(CTiObject*, bool& projectSide) override
     {

@@ -502,6 +502,31 @@ TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
     EXPECT_EQ(FileText().find("text=\"Go\""), std::string::npos) << "not saved yet";
 }
 
+// A contents row that no own editor takes opens the text contents editor:
+// OK without typing keeps the text, a typed change comes back.
+TEST_F(FormViewPanes, AContentsRowOpensTheTextContentsEditor)
+{
+    ASSERT_NE(pane->GetHost(), nullptr);
+    for (const bool type : {false, true}) {
+        std::string text = "<Contents>\n</Contents>";
+        std::string shown;
+        plat::headless::ScriptWhenBlocked([&] {
+            HWND dialog = ::GetActiveWindow();
+            char16_t caption[64] = {};
+            (void)::GetWindowTextW(dialog, caption, 64);
+            shown = CString(caption).ToUtf8();
+            if (type) {
+                plat::headless::Characters(u"<A/>");
+                Pump();
+            }
+            (void)::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        EXPECT_EQ(pane->GetHost()->RunTextContentsEditor(text), type);
+        EXPECT_EQ(shown, "Contents Edit");
+        EXPECT_EQ(text, type ? "<A/><Contents>\n</Contents>" : "<Contents>\n</Contents>");
+    }
+}
+
 // View > Style Property Editor (3915) shows the style pane over the
 // selected button; a value written through it reaches the button as an
 // edit of the property pane's row, and the format toolbar's refresh and
