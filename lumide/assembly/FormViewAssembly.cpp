@@ -39,6 +39,7 @@
 #include "lumide/project/pane/PropertyPaneHost.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
+#include "lumide/contents/ui/DlgEditPosition.h"
 #include "lumide/contents/ui/DlgEditTextContents.h"
 #include "lumide/contents/ui/gridctse/DlgEditGridCtse.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
@@ -623,6 +624,16 @@ public:
     {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
             (void)pane->GetGrid().ResetValues(false, false);
+    }
+    // The position editor over the object's engine object; the toolbar
+    // writes the change list with undo.
+    bool EditPosition(CTiObject* object, std::vector<std::pair<Cy_XString, Cy_XString>>& values) override
+    {
+        CDlgEditPosition dialog(object != nullptr ? object->GetObject() : nullptr);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        values = dialog.ChangeList();
+        return true;
     }
 };
 

@@ -527,6 +527,23 @@ TEST_F(FormViewPanes, AContentsRowOpensTheTextContentsEditor)
     }
 }
 
+// The format toolbar's position button over the selected button: 30 typed
+// into left and OK write the new position through the toolbar's undo.
+TEST_F(FormViewPanes, ThePositionEditorWritesTheTypedLeft)
+{
+    plat::headless::ScriptWhenBlocked([&] {
+        HWND dialog = ::GetActiveWindow();
+        CWnd* left = CWnd::FromHandle(dialog)->GetDlgItem(2133);
+        ASSERT_NE(left, nullptr);
+        left->SetFocus();
+        left->SetWindowText(u"30");
+        (void)::SetFocus(dialog);
+        (void)::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(lumide::formmenus::EditPositionOfSelection(*view->GetCanvasHost(), view->GetFormatSite()), 1);
+    EXPECT_NE(DocumentText().find("<Button id=\"btnOk\" left=\"30\""), std::string::npos) << DocumentText();
+}
+
 // View > Style Property Editor (3915) shows the style pane over the
 // selected button; a value written through it reaches the button as an
 // edit of the property pane's row, and the format toolbar's refresh and

@@ -95,7 +95,7 @@ PositionRowState PositionEditModel::Row(int k) const
                                       .ToString());
     row.enabled = true;
     row.checked = !row.text.empty();
-    row.unit = row.text.empty() ? -1 : m_position->GetUnitIndex(Cy_XString(kPositionEditRows[k].member));
+    row.unit = row.text.empty() ? -1 : m_position->GetUnitIndex(Cy_XString(kPositionMembers[k]));
     return row;
 }
 
@@ -153,7 +153,7 @@ void PositionEditModel::ChangeUnit(int k, const std::string& unit)
         return;
     const int index = CTiPositionUtil::GetPosition2UnitIndex(m_object, unit.c_str());
     Cy_Variant converted;
-    if (!m_position->ConvToUnit(Cy_XString(kPositionEditRows[k].member), index, converted, 0))
+    if (!m_position->ConvToUnit(Cy_XString(kPositionMembers[k]), index, converted, 0))
         return;
     (void)SetMember(k, Str(CTiPositionUtil::GetPosition2Value(converted, m_object, index).ToString()));
     Apply();

@@ -22,18 +22,8 @@ class Cy_Position2;
 
 namespace lumide::contents {
 
-// A row of the editor: the member and its check box, edit box and unit list.
-struct PositionEditRow {
-    const char* member;
-    int check;
-    int edit;
-    int unit;
-};
-
-inline constexpr PositionEditRow kPositionEditRows[6] = {
-    {"left", 1650, 2133, 1840},  {"top", 1651, 1876, 1836},   {"right", 1653, 1877, 1839},
-    {"bottom", 1652, 1878, 1838}, {"width", 1654, 1879, 1811}, {"height", 1655, 1880, 1781},
-};
+// The rows' members, in row order.
+inline constexpr const char* kPositionMembers[6] = {"left", "top", "right", "bottom", "width", "height"};
 
 // What a row shows after a refresh.
 struct PositionRowState {

@@ -6,6 +6,11 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumide/contents/core/position/PositionEditModel.h"
+#include "lumide/contents/ui/DlgEditPosition.h"
+
+#include "platform/window/Headless.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +133,54 @@ TEST_F(PositionEditModelTest, AnObjectThatIsNoComponentLeavesEverythingDisabled)
     EXPECT_FALSE(none.Enabled());
     EXPECT_FALSE(none.Row(0).enabled);
     EXPECT_FALSE(none.Ok());
+}
+
+// The dialog run modally: 20 typed into left and Enter applies it, moves
+// the button at once and closes with the change; Cancel puts it back.
+TEST_F(PositionEditModelTest, TheDialogAppliesATypedValueOnEnter)
+{
+    const std::string start = Position2(Button());
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "enter" : "cancel");
+        CDlgEditPosition dialog(Button());
+        std::string moved, caption, shownLeft;
+        bool okEnabled = false;
+        plat::headless::ScriptWhenBlocked([&] {
+            HWND h = dialog.GetSafeHwnd();
+            char16_t text[64] = {};
+            (void)GetWindowTextW(h, text, 64);
+            caption = CString(text).ToUtf8();
+            CString left;
+            dialog.GetDlgItemText(2133, left);
+            shownLeft = left.ToUtf8();
+            okEnabled = dialog.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+            dialog.GetDlgItem(2133)->SetFocus();
+            dialog.SetDlgItemText(2133, u"20");
+            if (enter) {
+                MSG msg{};
+                msg.hwnd = dialog.GetDlgItem(2133)->GetSafeHwnd();
+                msg.message = WM_KEYDOWN;
+                msg.wParam = VK_RETURN;
+                (void)dialog.PreTranslateMessage(&msg);
+                moved = Position2(Button());
+                (void)SendMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            } else {
+                dialog.SetFocus();
+                moved = Position2(Button());
+                (void)SendMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }
+        });
+        const INT_PTR answer = dialog.DoModal();
+        EXPECT_EQ(caption, "Position Editor");
+        EXPECT_EQ(shownLeft, "10");
+        EXPECT_TRUE(okEnabled);
+        EXPECT_NE(moved, start);
+        EXPECT_EQ(Position2(Button()), start);
+        EXPECT_EQ(answer, enter ? IDOK : IDCANCEL);
+        ASSERT_EQ(dialog.ChangeList().size(), enter ? 1u : 0u);
+        if (enter)
+            EXPECT_EQ(std::string(dialog.ChangeList()[0].second.GetString()), moved);
+    }
 }
 
 }  // namespace contents_test
