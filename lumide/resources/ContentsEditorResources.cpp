@@ -42,22 +42,23 @@ DialogTemplate PositionTable()
     t.pointSize = 8;
     t.cx = 324;
     t.cy = 198;
-    t.items.push_back({u"Static", kIdPositionPictureStatic, u"", 7, 7, 310, 166, WS_CHILD | WS_VISIBLE | SS_BITMAP, 0});
     const char16_t* const captions[6] = {u"Left", u"Top", u"Right", u"Bottom", u"Width", u"Height"};
-    const short places[6][2] = {{12, 86}, {110, 28}, {214, 86}, {110, 140}, {110, 66}, {110, 90}};
+    const short places[6][2] = {{12, 86}, {112, 28}, {218, 86}, {112, 140}, {112, 66}, {112, 90}};
     for (int k = 0; k < 6; ++k) {
         const PositionRowIds& row = kPositionRowIds[k];
         const short x = places[k][0], y = places[k][1];
-        t.items.push_back({u"Button", row.check, captions[k], x, short(y + 2), 30, 10,
+        t.items.push_back({u"Button", row.check, captions[k], x, short(y + 2), 39, 10,
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_AUTOCHECKBOX, 0});
-        t.items.push_back({u"Edit", row.edit, u"", short(x + 32), y, 25, 13,
+        t.items.push_back({u"Edit", row.edit, u"", short(x + 40), y, 25, 13,
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_DISABLED | ES_AUTOHSCROLL, 0});
-        t.items.push_back({u"ComboBox", row.unit, u"", short(x + 59), y, 28, 60,
+        t.items.push_back({u"ComboBox", row.unit, u"", short(x + 67), y, 28, 60,
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_DISABLED | CBS_DROPDOWNLIST, 0});
     }
     t.items.push_back({u"Button", IDOK, u"OK", 213, 177, 50, 14,
                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON, 0});
     t.items.push_back({u"Button", IDCANCEL, u"Cancel", 267, 177, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0});
+    // Last, so that the rows are drawn over it.
+    t.items.push_back({u"Static", kIdPositionPictureStatic, u"", 7, 7, 310, 166, WS_CHILD | WS_VISIBLE | SS_BITMAP, 0});
     return t;
 }
 

@@ -58,6 +58,8 @@ TEST_F(TextContentsDialog, OpensIndentedAndOkCountsOnlyATypedChange)
             caption = TextOf(h);
             shown = dialog.Editor().GetTextUtf8();
             EXPECT_EQ(GetFocus(), dialog.Editor().GetSafeHwnd());
+            if (row.typed && *row.typed == u'/')
+                wizardharness::ExpectReferencePicture(h, "contents/text_contents");
             if (row.typed) {
                 plat::headless::Characters(row.typed);
                 wizardharness::PumpPreTranslated();

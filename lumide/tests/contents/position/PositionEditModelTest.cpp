@@ -8,6 +8,8 @@
 #include "lumide/contents/core/position/PositionEditModel.h"
 #include "lumide/contents/ui/DlgEditPosition.h"
 
+#include "tests/wizards/base/WizardHarness.h"
+
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -154,6 +156,8 @@ TEST_F(PositionEditModelTest, TheDialogAppliesATypedValueOnEnter)
             dialog.GetDlgItemText(2133, left);
             shownLeft = left.ToUtf8();
             okEnabled = dialog.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+            if (enter)
+                wizardharness::ExpectReferencePicture(h, "contents/position_editor");
             dialog.GetDlgItem(2133)->SetFocus();
             dialog.SetDlgItemText(2133, u"20");
             if (enter) {
