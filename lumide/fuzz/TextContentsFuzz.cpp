@@ -2,7 +2,7 @@
 // contents text reaches the text contents editor: whatever the text, the
 // editor opens with a text that parses, or with nothing when the text was
 // refused, and the indented text opens unchanged again.
-#include "lumide/contents/core/splitter/SplitterContentsModel.h"
+#include "lumide/contents/core/ContentsParse.h"
 #include "lumide/contents/core/textcontents/TextContentsModel.h"
 
 #include <libxml/tree.h>

@@ -6,12 +6,10 @@
 #include "lumide/contents/core/ContentsXml_p.h"
 #include "lumide/contents/core/PropertyRows_p.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
-#include "lumide/formdesigner/edits/FormClipboard.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumdesignmodel/util/TiNames.h"
@@ -25,58 +23,9 @@ using namespace xml;
 
 namespace {
 
-constexpr size_t kMaxContentsBytes = formclipboard::kMaxClipboardUnits * 3;
 constexpr const char* kAddTab = "+";
 
-// How deep the elements under node go, stopping past the cap.
-bool DeeperThan(_xmlNode* root, int cap)
-{
-    int depth = 0;
-    for (_xmlNode* at = root; at;) {
-        if (depth > cap)
-            return true;
-        if (_xmlNode* child = xmlFirstElementChild(at)) {
-            at = child;
-            ++depth;
-            continue;
-        }
-        while (at && at != root && !xmlNextElementSibling(at)) {
-            at = at->parent;
-            --depth;
-        }
-        if (!at || at == root)
-            break;
-        at = xmlNextElementSibling(at);
-    }
-    return false;
-}
-
 }  // namespace
-
-_xmlDoc* ParseContentsText(const std::string& text, std::string* message, bool keepBlanks)
-{
-    if (text.size() > kMaxContentsBytes) {
-        if (message)
-            *message = "The text is too large.";
-        return nullptr;
-    }
-    _xmlDoc* doc = CyXmlReadMemory(text.c_str(), int(text.size()), "noname.xml", keepBlanks);
-    if (!doc) {
-        if (message) {
-            Cy_XString last;
-            (void)Cy_XmlDoc::GetLastErrorMsg(last);
-            *message = last.GetString() ? last.GetString() : "";
-        }
-        return nullptr;
-    }
-    if (DeeperThan(xmlDocGetRootElement(doc), kMaxFdlDepth)) {
-        xmlFreeDoc(doc);
-        if (message)
-            *message = "The text is nested too deeply.";
-        return nullptr;
-    }
-    return doc;
-}
 
 void WriteSplitterItemElement(_xmlNode* element, Cy_Object* item, const std::string& name)
 {

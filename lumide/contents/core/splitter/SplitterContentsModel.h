@@ -23,6 +23,8 @@
 //   3. Nothing is written to the component: the caller takes the text.
 #pragma once
 
+#include "lumide/contents/core/ContentsParse.h"
+
 #include "lumbase/object/Cy_Object.h"
 
 #include <string>
@@ -41,12 +43,6 @@ class ContentsHost;
 // object's style text, written even when empty). Each attribute is set
 // once, whatever the item class calls its rows.
 void WriteSplitterItemElement(_xmlNode* element, Cy_Object* item, const std::string& name);
-
-// A parse of contents text from outside: null for text that is too large,
-// not well formed, or nested deeper than a form definition may be; message
-// then holds the reason (the parser's last error). Blank-only text is
-// dropped unless kept.
-_xmlDoc* ParseContentsText(const std::string& text, std::string* message, bool keepBlanks = false);
 
 class SplitterContentsModel {
 public:

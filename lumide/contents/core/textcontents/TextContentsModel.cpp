@@ -1,8 +1,8 @@
 // The text contents editor's model.
 #include "lumide/contents/core/textcontents/TextContentsModel.h"
 
+#include "lumide/contents/core/ContentsParse.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
-#include "lumide/contents/core/splitter/SplitterContentsModel.h"
 
 #include <libxml/tree.h>
 
