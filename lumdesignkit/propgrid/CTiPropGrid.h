@@ -23,6 +23,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
 #include "lummfc/gdi/GdiTypes.h"
 
+#include <string>
 #include <vector>
 
 class CTiObject;
@@ -324,6 +325,8 @@ public:
     Cy_ObjectHashArray* m_pFormObjects = nullptr;
     CString m_strBaseFolder;
     CString m_strPseudo;
+    // m_strPseudo in UTF-8, as every row's read asks for it.
+    const char* PseudoUtf8();
     Cy_PlatformGlobal* m_pPlatformGlobal = nullptr;
     bool m_bAnyMode = false;
     bool m_bModeFlags[3] = {false, false, false};
@@ -333,6 +336,8 @@ public:
     bool m_bFilterStyleRows = true;
     bool m_bBindMode = false;
     bool m_bInitValueMode = false;
+    CString m_pseudoConverted;
+    std::string m_pseudoUtf8;
     std::vector<_xmlNode*> m_pBindItems;
     bool m_bReducedMenu = false;
     bool m_bLoading = false;

@@ -73,6 +73,20 @@ bool SameLook(const RowLook& a, const RowLook& b)
            SameMetrics(a.captionMetrics, b.captionMetrics) && SameMetrics(a.valueMetrics, b.valueMetrics);
 }
 
+// The caption a row of the map is shown under, into key (whose storage is
+// kept from row to row): property names are ASCII but for rare ones.
+void CaptionKey(const char* name, std::u16string& key)
+{
+    key.clear();
+    for (const char* at = name ? name : ""; *at; ++at) {
+        if (static_cast<unsigned char>(*at) >= 0x80) {
+            key = XSTR_TO_CSTR(name).str();
+            return;
+        }
+        key.push_back(static_cast<char16_t>(*at));
+    }
+}
+
 std::vector<CXTPPropertyGridItem*> ListedRows(const CXTPPropertyGridView& view)
 {
     std::vector<CXTPPropertyGridItem*> rows(static_cast<size_t>(std::max(view.GetCount(), 0)));
@@ -156,7 +170,8 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
     // answers), made once: found one by one, every row went through its
     // category's rows, which grows with the square of the rows.
     std::unordered_map<const CXTPPropertyGridItem*, std::unordered_map<std::u16string, CTiPropGridItem*>> byCaption;
-    const auto find = [&](CXTPPropertyGridItem* categoryRow, const CString& caption) -> CTiPropGridItem* {
+    std::u16string key;
+    const auto find = [&](CXTPPropertyGridItem* categoryRow, const char* name) -> CTiPropGridItem* {
         auto [at, made] = byCaption.try_emplace(categoryRow);
         if (made) {
             CXTPPropertyGridItems* rows = categoryRow->GetChilds();
@@ -164,7 +179,8 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
                 if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, rows->GetAt(r)))
                     at->second.try_emplace(row->GetCaption().str(), row);
         }
-        const auto found = at->second.find(caption.str());
+        CaptionKey(name, key);
+        const auto found = at->second.find(key);
         return found == at->second.end() ? nullptr : found->second;
     };
     for (int i = 0; i < CyObjMapCount(*map); ++i) {
@@ -177,7 +193,7 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
         CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
         if (!categoryRow || categoryRow == kNeeded)
             continue;
-        CTiPropGridItem* found = find(categoryRow, XSTR_TO_CSTR(row->item.name));
+        CTiPropGridItem* found = find(categoryRow, row->item.name);
         if (!found)
             continue;
         found->SetValueColor(0, 0);

@@ -52,6 +52,16 @@ CString NodeNameOf(CTiObject* item)
 
 bool IsVisual(Cy_Object* object) { return object && object->IsInstanceOf(Cy_VisualObject::_TypeCode()); }
 
+// "expr:" or "EXPR(" at the start, in any case.
+bool StartsWithExpression(const CString& text)
+{
+    const std::u16string& units = text.str();
+    if (units.size() < 5)
+        return false;
+    const CString head(std::u16string_view(units).substr(0, 5));
+    return head.CompareNoCase(u"expr:") == 0 || head.CompareNoCase(u"expr(") == 0;
+}
+
 } // namespace
 
 CString TiDefaultText(const _MAP_OBJPROP_INFO* pRow)
@@ -200,6 +210,15 @@ void CTiPropGrid::AddItemAttributes(Cy_Object* pObject)
     }
 }
 
+const char* CTiPropGrid::PseudoUtf8()
+{
+    if (m_pseudoUtf8.empty() || m_pseudoConverted != m_strPseudo) {
+        m_pseudoConverted = m_strPseudo;
+        m_pseudoUtf8 = m_strPseudo.ToUtf8();
+    }
+    return m_pseudoUtf8.c_str();
+}
+
 int CTiPropGrid::GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, Cy_Variant& value,
                                         CString& text)
 {
@@ -209,7 +228,7 @@ int CTiPropGrid::GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_I
     const char* name = pRow->item.name;
     Cy_Variant read;
     if (pObject == m_pObject)
-        GetObjProperty(pObject, name, read, m_strPseudo.ToUtf8().c_str());
+        GetObjProperty(pObject, name, read, PseudoUtf8());
     else
         pObject->GetProperty(Cy_XString(name), read);
     value = read.Deref();
@@ -241,9 +260,10 @@ int CTiPropGrid::GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_I
     } else {
         text = XSTR_TO_CSTR(value.ToString().GetString());
     }
-    const CString defaultText = XSTR_TO_CSTR(pRow->info.defaultText ? pRow->info.defaultText : "");
-    if (text.CompareNoCase(defaultText) != 0 &&
-        (text.Left(5).CompareNoCase(u"expr:") == 0 || text.Left(5).CompareNoCase(u"EXPR(") == 0))
+    // An expression other than the default is shown decoded; the prefix is
+    // looked at first, as nearly every value has none.
+    if (StartsWithExpression(text) &&
+        text.CompareNoCase(XSTR_TO_CSTR(pRow->info.defaultText ? pRow->info.defaultText : "")) != 0)
         text = XSTR_TO_CSTR(CyDecodeXml(Cy_XString(text.ToUtf8().c_str())).GetString());
     if (m_bInitValueMode && pObject == m_pObject && !(pRow->info.flags & TI_PROP_STYLE) &&
         (kind == CY_VTDATASET || kind == CY_VTINNERDATASET) && pRow->info.flags == kFlagBinding &&
@@ -260,7 +280,7 @@ void CTiPropGrid::ApplyStyleValues(CTiPropGridItem* /*pRow*/, Cy_Object* pObject
     // An empty own value shows the value in effect for the pseudo state,
     // as unchanged.
     Cy_Variant effective;
-    if (GetObjStyleProperty(pObject, pMapRow->item.name, effective, m_strPseudo.ToUtf8().c_str()) < 0)
+    if (GetObjStyleProperty(pObject, pMapRow->item.name, effective, PseudoUtf8()) < 0)
         return;
     const Cy_Variant& read = effective.Deref();
     CString text;

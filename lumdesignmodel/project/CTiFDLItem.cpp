@@ -330,6 +330,24 @@ void CTiFDLItem::NoteObjectItem(const Cy_Object* object, TiTreeItem item) const
     m_itemHints[object] = item;
 }
 
+void CTiFDLItem::ForgetObjectItems(TiTreeItem item) const
+{
+    TiObjectTree* tree = GetTree();
+    if (!tree || !item || m_itemHints.empty())
+        return;
+    // Depth first over the item's subtree, the item included.
+    std::vector<TiTreeItem> pending{item};
+    while (!pending.empty()) {
+        const TiTreeItem at = pending.back();
+        pending.pop_back();
+        if (CTiObject* data = tree->TreeItemObject(at))
+            if (auto hint = m_itemHints.find(data->GetObject()); hint != m_itemHints.end() && hint->second == at)
+                m_itemHints.erase(hint);
+        for (TiTreeItem child = tree->TreeFirstChild(at); child; child = tree->TreeNextSibling(child))
+            pending.push_back(child);
+    }
+}
+
 bool CTiFDLItem::HintsFull(size_t hints) const
 {
     // Twice the tree's items at the least: a form of more components than

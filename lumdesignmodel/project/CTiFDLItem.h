@@ -53,6 +53,10 @@ public:
     CTiObject* FindParentItem(Cy_Object* object) const;
     // The tree item just made for an object: FindObjectItem's first guess.
     void NoteObjectItem(const Cy_Object* object, TiTreeItem item) const;
+    // Lets go of the hints that name the item or an item below it: the
+    // item is about to go, and a hint of an object that went would stay
+    // until the hints start again.
+    void ForgetObjectItems(TiTreeItem item) const;
     // The element the object's element goes into ("Objects", a tab's
     // "Tabpages" or the parent's default layout), made with create.
     _xmlNode* FindParentNode(Cy_Object* object, bool create);

@@ -30,6 +30,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kMaxSuperWalk = 64;
@@ -119,11 +121,19 @@ _MAP_OBJPROP_INFO* CTiObject::FindPropInfo(Cy_Object* object, const char* name)
 {
     if (!object || !IsTrue(name))
         return nullptr;
-    std::vector<Cy_XString> parts = TiSplitPropName(name);
-    if (parts.empty())
-        return nullptr;
-    Cy_Object* holder = WalkHolder(object, parts, nullptr);
-    _MAP_OBJPROP_INFO* row = holder ? holder->FindObjPropInfo(parts.back()) : nullptr;
+    _MAP_OBJPROP_INFO* row = nullptr;
+    if (!std::strchr(name, '.')) {
+        // A name of one part is the object's own row: the grid asks for one
+        // per row it refreshes, and splitting it would cost more than the
+        // lookup.
+        row = object->FindObjPropInfo(name);
+    } else {
+        std::vector<Cy_XString> parts = TiSplitPropName(name);
+        if (parts.empty())
+            return nullptr;
+        Cy_Object* holder = WalkHolder(object, parts, nullptr);
+        row = holder ? holder->FindObjPropInfo(parts.back()) : nullptr;
+    }
     if (row || !object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode()))
         return row;
     Cy_Object* super = object->GetSuperObject();

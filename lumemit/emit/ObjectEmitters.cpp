@@ -129,6 +129,15 @@ Cy_XString ScriptObjAddEventHandler(EmitText member, EmitText event, EmitText ha
         {"this.", Of(member), ".addEventHandler(\"", Of(event), "\", this.", Of(handler), ", this);\n"});
 }
 
+Cy_XString ScriptApplicationAddEventHandler(EmitText member, EmitText event, EmitText handler)
+{
+    // Without a path the frame is the body text's obj, as elsewhere.
+    if (EmitEmpty(member))
+        return EmitConcat({"obj.addEventHandler(\"", Of(event), "\", application.", Of(handler), ", application);\n"});
+    return EmitConcat({"application.", Of(member), ".addEventHandler(\"", Of(event), "\", application.", Of(handler),
+                       ", application);\n"});
+}
+
 Cy_XString PositionOrDefault(EmitText position) { return EmitEmpty(position) ? Cy_XString("absolute") : position; }
 
 Cy_XString QuotedOrNull(EmitText value)

@@ -49,6 +49,9 @@ Cy_XString ScriptCallObjMethod(EmitText method, EmitText arguments);
 Cy_XString ScriptMemberAddEventHandler(EmitText member, EmitText event, EmitText handler);
 Cy_XString ScriptAddEventHandler(EmitText object, EmitText event, EmitText handler);
 Cy_XString ScriptObjAddEventHandler(EmitText member, EmitText event, EmitText handler);
+// The same on application.<member> with the application's handler, for a
+// text that runs where this is another object.
+Cy_XString ScriptApplicationAddEventHandler(EmitText member, EmitText event, EmitText handler);
 
 // Constructor arguments (argument text, not statements).
 Cy_XString PositionOrDefault(EmitText position);

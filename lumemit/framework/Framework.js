@@ -144,6 +144,7 @@ var application = __least({
         var build = __runScript(url);
         build.call(this);
         this.on_loadGlobalVariables();
+        __loadGlobalObjects(this, url);
         this.on_initApplication();
         this.on_initEvent();
         this._showMainFrame();
@@ -170,6 +171,9 @@ var application = __least({
     loadIncludeScript: function () {},
     createMainFrame: function (name, position, left, top, width, height, right, bottom, parent) {
         this.mainframe = new MainFrame(name, position, left, top, width, height, right, bottom, parent);
+        // Scripts name the main frame by its id too.
+        if (name && !(name in __global))
+            __global[name] = this.mainframe;
         return this.mainframe;
     },
     // "Base::main.jfdl": the form service's folder beside the application
@@ -192,12 +196,21 @@ var application = __least({
             if (element && typeof element === 'object' && '_onclickElement' in element)
                 element._onclickElement();
         });
+        // The window losing the focus to another one deactivates the frame.
+        lumetra.__observeSysEvent(w, 0, 'ondeactivate', function () {
+            frame._fire('ondeactivate', {eventid: 'ondeactivate', fromobject: frame, fromreferenceobject: frame});
+        });
         if (frame.on_createBodyFrame)
             frame.on_createBodyFrame();
-        var top = frame._titlebar ? __bar(w, 0, frame._width, 28, frame.titletext, 0x2F5F8FFF, 0xFFFFFFFF, true) : 0;
+        var top = 0;
+        if (frame._titlebar) {
+            __bar(w, 0, frame._width, 28, frame.titletext, 0x2F5F8FFF, 0xFFFFFFFF, true);
+            top = 28;
+        }
         var bottom = frame._statusbar ? 24 : 0;
         if (bottom)
-            __bar(w, frame._height - bottom, frame._width, bottom, frame._statustext, 0xDDE3EAFF, 0x202020FF, false);
+            frame._statusLine = __bar(w, frame._height - bottom, frame._width, bottom, frame._statustext, 0xDDE3EAFF,
+                                      0x202020FF, false);
         if (frame.frame && (top || bottom))
             frame.frame._openAt(w, 0, top, frame._width, frame._height - top - bottom);
         else if (frame.frame)
@@ -209,11 +222,16 @@ var application = __least({
     },
     exit: function () {
         this._fire('onexit', {eventid: 'onexit', fromobject: this, fromreferenceobject: this});
+        __stopAnimations();
         if (this._mainWindow)
             lumetra.__closeWindowHandle(this._mainWindow);
         this._mainWindow = 0;
     }
 }, 'application');
+// Scripts end the application with exit() as well.
+function exit() {
+    application.exit();
+}
 
 // The main frame and its one child frame are one window holding the form.
 function MainFrame(name, position, left, top, width, height, right, bottom, parent) {
@@ -229,6 +247,8 @@ function MainFrame(name, position, left, top, width, height, right, bottom, pare
     this._titlebar = false;
     this._statusbar = false;
     this._statustext = '';
+    this._statusLine = 0;
+    this.moveeffect = '';
     this._events = {};
     return __least(this, 'MainFrame');
 }
@@ -239,10 +259,34 @@ __mix(MainFrame.prototype, {
     // The title and status bars are drawn only when asked for.
     set_showtitlebar: function (value) { this._titlebar = String(value) === 'true'; },
     set_showstatusbar: function (value) { this._statusbar = String(value) === 'true'; },
-    set_statustext: function (text) { this._statustext = text === null || text === undefined ? '' : String(text); },
-    addChild: function (name, child) { this[name] = child; }
+    set_statustext: function (text) {
+        this._statustext = text === null || text === undefined ? '' : String(text);
+        if (this._statusLine)
+            lumetra.__setElementHandleText(this._statusLine, this._statustext);
+    },
+    addChild: function (name, child) { this[name] = child; },
+    // The window moves to the new place, through its move effect when it
+    // has one.
+    set_moveeffect: function (name) { this.moveeffect = name === null || name === undefined ? '' : String(name); },
+    move: function (left, top, width, height) {
+        var to = {left: __number(left), top: __number(top),
+                  width: width === undefined || width === null ? this._width : __number(width),
+                  height: height === undefined || height === null ? this._height : __number(height)};
+        if (!__playMoveEffect(this, to))
+            this._place(to.left, to.top, to.width, to.height);
+    },
+    _rect: function () { return {left: this._left, top: this._top, width: this._width, height: this._height}; },
+    _place: function (left, top, width, height) {
+        this._left = left;
+        this._top = top;
+        this._width = width;
+        this._height = height;
+        if (this._window)
+            lumetra.__setWindowHandlePos(this._window, left, top);
+    }
 });
-// A bar across the main window: its colour and one line of text.
+// A bar across the main window: its colour and one line of text, whose
+// handle it gives.
 function __bar(window, top, width, height, text, background, color, bold) {
     var bar = lumetra.__createControlElementHandle(null, window, 0, top, width, height);
     lumetra.__appendElementHandle(0, bar);
@@ -253,7 +297,7 @@ function __bar(window, top, width, height, text, background, color, bold) {
     lumetra.__setElementHandleColor(line, color);
     lumetra.__setElementHandleAlign(line, 'left', 'middle');
     lumetra.__setElementHandleText(line, text === null || text === undefined ? '' : String(text));
-    return height;
+    return line;
 }
 
 // Frames side by side: "352,*" gives the first frame 352 pixels and the
@@ -449,6 +493,7 @@ function __Component(self, kind, name, position, left, top, width, height) {
     self._form = null;
     self._events = {};
     self._parts = [];
+    self.moveeffect = '';
     // A name an object lacks reads as a value that throws: the values
     // the plain setters keep read as empty until set.
     __plainSetters.forEach(function (name) { self[name] = ''; });
@@ -470,7 +515,18 @@ var __ComponentMembers = {
         this.text = text === null || text === undefined ? '' : String(text);
         this._showText();
     },
+    // A move through the component's move effect plays it towards the new
+    // place.
     move: function (left, top, width, height) {
+        var to = {left: __number(left), top: __number(top),
+                  width: width === undefined || width === null ? this._width : __number(width),
+                  height: height === undefined || height === null ? this._height : __number(height)};
+        if (!__playMoveEffect(this, to))
+            this._place(to.left, to.top, to.width, to.height);
+    },
+    set_moveeffect: function (name) { this.moveeffect = name === null || name === undefined ? '' : String(name); },
+    _rect: function () { return {left: this._left, top: this._top, width: this._width, height: this._height}; },
+    _place: function (left, top, width, height) {
         this._left = __number(left);
         this._top = __number(top);
         this._width = __number(width);
@@ -670,6 +726,457 @@ function __mixed(first, second) {
     return both;
 }
 
+// --- animations ---------------------------------------------------------
+
+// The easing curves by name: progress at time t of a run lasting d, 0 at
+// the start and 1 at the end (some overshoot on their way).
+var Interpolation = (function () {
+    var halfPi = 1.57079, pi = 3.14159265, twoPi = 6.28318, back = 1.70158, backInOut = 2.5949095;
+    function bounce(y) {
+        if (y < 0.36363636363636365)
+            return 7.5625 * y * y;
+        if (y < 0.7272727272727273)
+            return 7.5625 * (y -= 0.5454545454545454) * y + 0.75;
+        if (y < 0.9090909090909091)
+            return 7.5625 * (y -= 0.8181818181818182) * y + 0.9375;
+        return 7.5625 * (y -= 0.9545454545454546) * y + 0.984375;
+    }
+    function shift(p) { return p * Math.asin(1) / twoPi; }
+    function power(n) {
+        return [function (t, d) { return Math.pow(t / d, n); },
+                function (t, d) { return n % 2 ? Math.pow(t / d - 1, n) + 1 : -(Math.pow(t / d - 1, n) - 1); },
+                function (t, d) {
+                    var h = t / (d / 2);
+                    if (h < 1)
+                        return Math.pow(h, n) / 2;
+                    return n % 2 ? (Math.pow(h - 2, n) + 2) / 2 : -(Math.pow(h - 2, n) - 2) / 2;
+                }];
+    }
+    var c2 = power(2), c3 = power(3), c4 = power(4), c5 = power(5);
+    return {
+        linear: function (t, d) { return t / d; },
+        curve2In: c2[0],
+        curve2Out: function (t, d) { var x = t / d; return -x * (x - 2); },
+        curve2InOut: function (t, d) { var h = t / (d / 2); return h < 1 ? h * h / 2 : -((h - 1) * (h - 3) - 1) / 2; },
+        curve3In: c3[0], curve3Out: c3[1], curve3InOut: c3[2],
+        curve4In: c4[0], curve4Out: c4[1], curve4InOut: c4[2],
+        curve5In: c5[0], curve5Out: c5[1], curve5InOut: c5[2],
+        expoIn: function (t, d) { return t === 0 ? 0 : Math.pow(2, 10 * (t / d - 1)); },
+        expoOut: function (t, d) { return t === d ? 1 : 1 - Math.pow(2, -10 * t / d); },
+        expoInOut: function (t, d) {
+            if (t === 0 || t === d)
+                return t === 0 ? 0 : 1;
+            var h = t / (d / 2);
+            return h < 1 ? Math.pow(2, 10 * (h - 1)) / 2 : (2 - Math.pow(2, -10 * (h - 1))) / 2;
+        },
+        sineIn: function (t, d) { return 1 - Math.cos(t / d * halfPi); },
+        sineOut: function (t, d) { return Math.sin(t / d * halfPi); },
+        sineInOut: function (t, d) { return -(Math.cos(pi * t / d) - 1) / 2; },
+        circIn: function (t, d) { var x = t / d; return -(Math.sqrt(1 - x * x) - 1); },
+        circOut: function (t, d) { var u = t / d - 1; return Math.sqrt(1 - u * u); },
+        circInOut: function (t, d) {
+            var h = t / (d / 2), u = h - 2;
+            return h < 1 ? -(Math.sqrt(1 - h * h) - 1) / 2 : (Math.sqrt(1 - u * u) + 1) / 2;
+        },
+        waveIn: function (t, d) {
+            var x = t / d, p = 0.3 * d, u = x - 1;
+            return t === 0 ? 0 : x >= 1 ? 1 : -(Math.pow(2, 10 * u) * Math.sin((u * d - shift(p)) * twoPi / p));
+        },
+        waveOut: function (t, d) {
+            var x = t / d, p = 0.3 * d;
+            return t === 0 ? 0 : x >= 1 ? 1 : Math.pow(2, -10 * x) * Math.sin((x * d - shift(p)) * twoPi / p) + 1;
+        },
+        waveInOut: function (t, d) {
+            var h = t / (d / 2), p = 0.44999999999999996 * d, u = h - 1;
+            if (t === 0 || h >= 2)
+                return t === 0 ? 0 : 1;
+            var wave = Math.sin((u * d - shift(p)) * twoPi / p);
+            return h < 1 ? -(Math.pow(2, 10 * u) * wave) / 2 : Math.pow(2, -10 * u) * wave / 2 + 1;
+        },
+        backIn: function (t, d) { var x = t / d; return x * x * ((back + 1) * x - back); },
+        backOut: function (t, d) { var u = t / d - 1; return u * u * ((back + 1) * u + back) + 1; },
+        backInOut: function (t, d) {
+            var h = t / (d / 2), u = h - 2;
+            return h < 1 ? h * h * ((backInOut + 1) * h - backInOut) / 2
+                         : (u * u * ((backInOut + 1) * u + backInOut) + 2) / 2;
+        },
+        bounceIn: function (t, d) { return 1 - bounce((d - t) / d); },
+        bounceOut: function (t, d) { return bounce(t / d); },
+        bounceInOut: function (t, d) {
+            return t < d / 2 ? (1 - bounce((d - 2 * t) / d)) / 2 : bounce((2 * t - d) / d) / 2 + 0.5;
+        }
+    };
+})();
+
+// The runs in play, stepped by one window timer each; a step is this many
+// milliseconds of the run's time.
+var __animationTick = 20;
+var __runs = [];
+// An object by name: the application's (its global animations), the main
+// frame, then the components of the forms its frames show.
+function __findObject(name) {
+    if (!name)
+        return null;
+    if (Object.prototype.hasOwnProperty.call(application, name))
+        return application[name];
+    var frame = application.mainframe;
+    if (!frame)
+        return null;
+    if (frame.name === name)
+        return frame;
+    var found = null;
+    (function walk(node) {
+        if (found || !node)
+            return;
+        if ('form' in node && node.form && name in node.form)
+            found = node.form[name];
+        ('_frames' in node ? node._frames : []).forEach(walk);
+    })(frame.frame);
+    return found;
+}
+// A component or the main frame: what an animation can drive.
+function __canDrive(object) {
+    return !!object && typeof object === 'object' && '_place' in object && '_rect' in object;
+}
+
+function __Animation(self, kind, name) {
+    self._kind = kind;
+    self.name = name;
+    self.duration = 0;
+    self.starttime = 0;
+    self.interpolation = Interpolation.linear;
+    self.targetcomp = null;
+    self.repeat = 1;
+    self.repeattype = 'normal';
+    self.endingmode = 'to';
+    self.direction = '';
+    self._events = {};
+    return __least(self, kind);
+}
+var __AnimationMembers = {
+    set_duration: function (value) { this.duration = Math.max(__number(value), 0); },
+    set_starttime: function (value) { this.starttime = Math.max(__number(value), 0); },
+    // A curve itself, or its name ("Interpolation.sineIn" or "sineIn"); a
+    // name no curve has keeps the one there is.
+    set_interpolation: function (value) {
+        if (typeof value === 'function') {
+            this.interpolation = value;
+            return;
+        }
+        var name = String(value === null || value === undefined ? '' : value).replace(/^Interpolation\./, '');
+        if (Object.prototype.hasOwnProperty.call(Interpolation, name))
+            this.interpolation = Interpolation[name];
+    },
+    // An object, or a name looked up when the animation runs.
+    set_targetcomp: function (value) { this.targetcomp = value === '' || value === undefined ? null : value; },
+    set_repeat: function (value) { this.repeat = __number(value); },
+    set_repeattype: function (value) { this.repeattype = String(value) === 'reverse' ? 'reverse' : 'normal'; },
+    set_endingmode: function (value) { this.endingmode = String(value); },
+    set_direction: function (value) { this.direction = String(value); },
+    // The run on the animation's own target, else on the one given; false
+    // when there is none to drive.
+    run: function (target) {
+        var own = typeof this.targetcomp === 'string' ? __findObject(this.targetcomp) : this.targetcomp;
+        var driven = __canDrive(own) ? own : target;
+        if (!__canDrive(driven) || typeof this.interpolation !== 'function')
+            return false;
+        this._stopOn(driven);
+        var run = {animation: this, target: driven, time: 0, pass: 1, forward: true, started: false, timer: 0};
+        run.state = this._begin(driven);
+        __runs.push(run);
+        if (!__stepRun(run))
+            return true;
+        var window = application._mainWindow;
+        run.timer = window ? lumetra.__setSystemTimer(window, function () { __stepRun(run); }, __animationTick) : 0;
+        if (!run.timer)
+            __endRun(run);
+        return true;
+    },
+    // The runs end at once on their end state.
+    stop: function (target) {
+        this._stopOn(target);
+    },
+    _stopOn: function (target) {
+        var animation = this;
+        __runs.slice().forEach(function (run) {
+            if (run.animation === animation && (!target || run.target === target))
+                __endRun(run);
+        });
+    },
+    // What a run starts from, and each step's picture of it.
+    _begin: function () { return null; },
+    _apply: function () {},
+    _finish: function (run) { this._apply(run.target, run.state, 1); }
+};
+__mix(__AnimationMembers, __EventTarget);
+// One step of a run: true while it goes on.
+function __stepRun(run) {
+    var animation = run.animation, d = '_length' in animation ? animation._length() : animation.duration;
+    var t = run.time - animation.starttime;
+    run.time += __animationTick;
+    if (t < 0)
+        return true;
+    if (!run.started) {
+        run.started = true;
+        animation._fire('onstart', {eventid: 'onstart', fromobject: animation, fromreferenceobject: animation});
+    }
+    if (d > 0 && t < d) {
+        var progress = animation.interpolation(run.forward ? t : d - t, d);
+        animation._apply(run.target, run.state, progress);
+        return true;
+    }
+    var endless = 'repeat' in animation && animation.repeat === 0;
+    if (run.pass >= Math.max(animation.repeat || 1, 1) && !endless) {
+        __endRun(run);
+        return false;
+    }
+    ++run.pass;
+    run.time = animation.starttime + __animationTick;
+    if (animation.repeattype === 'reverse')
+        run.forward = !run.forward;
+    animation._fire('onrepeat', {eventid: 'onrepeat', fromobject: animation, fromreferenceobject: animation});
+    return true;
+}
+function __endRun(run) {
+    var at = __runs.indexOf(run);
+    if (at < 0)
+        return;
+    __runs.splice(at, 1);
+    if (run.timer && application._mainWindow)
+        lumetra.__clearSystemTimer(application._mainWindow, run.timer);
+    run.timer = 0;
+    run.animation._finish(run);
+    run.animation._fire('onend', {eventid: 'onend', fromobject: run.animation, fromreferenceobject: run.animation});
+}
+function __stopAnimations() {
+    __runs.slice().forEach(__endRun);
+}
+function __defineAnimation(kind, members) {
+    var animation = function (name, parent) {
+        var self = __Animation(this, kind, name);
+        if (this._init)
+            this._init();
+        return self;
+    };
+    __mix(animation.prototype, __AnimationMembers);
+    __mix(animation.prototype, members || {});
+    lumetra[kind] = animation;
+    return animation;
+}
+
+// The move animation slides its target from one place to another: the
+// places a move through a move effect gives, else where it stands.
+var MoveAnimation = __defineAnimation('MoveAnimation', {
+    _begin: function (target) {
+        var from = this._from || target._rect(), to = this._to || target._rect();
+        this._from = this._to = null;
+        return {from: from, to: to};
+    },
+    _apply: function (target, state, p) {
+        var edge = function (name) { return state.from[name] + Math.trunc((state.to[name] - state.from[name]) * p); };
+        target._place(edge('left'), edge('top'), edge('width'), edge('height'));
+    }
+});
+// A move of a component or frame through its move effect: the animation
+// named there plays from the current place to the new one.
+function __playMoveEffect(object, to) {
+    var animation = object.moveeffect ? __findObject(object.moveeffect) : null;
+    if (!animation || !('_kind' in animation) || animation._kind !== 'MoveAnimation')
+        return false;
+    animation._from = object._rect();
+    animation._to = to;
+    var own = animation.targetcomp;
+    animation.targetcomp = null;
+    var played = animation.run(object);
+    animation.targetcomp = own;
+    animation._from = animation._to = null;
+    return played;
+}
+
+// The property animation takes its target's property from one value to
+// another: numbers and "#rrggbb" colours step by step, other values at the
+// end. A missing from value is the property's own, a missing to value the
+// from value plus byvalue.
+function __colorParts(text) {
+    var hex = /^#([0-9a-fA-F]{6})$/.exec(String(text));
+    return hex ? [0, 2, 4].map(function (at) { return parseInt(hex[1].substr(at, 2), 16); }) : null;
+}
+function __propertyValue(target, name) {
+    var path = String(name).split('.'), value = target;
+    for (var i = 0; i < path.length && value !== null && value !== undefined; ++i) {
+        var member = path[i] === 'left' || path[i] === 'top' || path[i] === 'width' || path[i] === 'height'
+                         ? '_' + path[i] : path[i];
+        value = typeof value === 'object' && member in value ? value[member] : undefined;
+    }
+    return value;
+}
+var PropertyAnimation = __defineAnimation('PropertyAnimation', {
+    _init: function () {
+        this.targetprop = '';
+        this.fromvalue = '';
+        this.tovalue = '';
+        this.byvalue = '';
+    },
+    set_targetprop: function (value) { this.targetprop = String(value); },
+    set_fromvalue: function (value) { this.fromvalue = value; },
+    set_tovalue: function (value) { this.tovalue = value; },
+    set_byvalue: function (value) { this.byvalue = value; },
+    _begin: function (target) {
+        var name = String(this.targetprop).replace(/^position\./, '');
+        var own = __propertyValue(target, name);
+        var from = this.fromvalue === '' || this.fromvalue === undefined ? own : this.fromvalue;
+        var to = this.tovalue;
+        if ((to === '' || to === undefined) && this.byvalue !== '' && !isNaN(parseFloat(from)))
+            to = parseFloat(from) + parseFloat(this.byvalue);
+        return {name: name, from: from, to: to};
+    },
+    _apply: function (target, state, p) {
+        if (!state.name || state.to === '' || state.to === undefined)
+            return;
+        var value = state.to;
+        var a = parseFloat(state.from), b = parseFloat(state.to), ca = __colorParts(state.from),
+            cb = __colorParts(state.to);
+        if (ca && cb)
+            value = '#' + ca.map(function (c, i) {
+                var part = Math.max(0, Math.min(255, c + Math.trunc((cb[i] - c) * p)));
+                return (part < 16 ? '0' : '') + part.toString(16);
+            }).join('');
+        else if (!isNaN(a) && !isNaN(b) && /^\s*-?[\d.]+\s*$/.test(String(state.to)))
+            value = p >= 1 ? b : a + (b - a) * p;
+        else if (p < 1)
+            return;
+        // The place is set as it is: a move effect is not played over it.
+        if (/^(left|top|width|height)$/.test(state.name)) {
+            var rect = target._rect();
+            rect[state.name] = __number(value);
+            target._place(rect.left, rect.top, rect.width, rect.height);
+        } else {
+            __setter(target, state.name).set(value);
+        }
+    }
+});
+// The transition animation draws its change as a picture effect, which
+// the least framework does not: its changes apply when it ends.
+var TransitionAnimation = __defineAnimation('TransitionAnimation', {
+    _init: function () {
+        this.type = '';
+        this.items = new TransitionPropItems('items', this);
+    },
+    set_type: function (value) { this.type = String(value); },
+    _finish: function (run) {
+        this.items._items.forEach(function (item) { __setter(run.target, item.propid).set(item.propval); });
+    }
+});
+// The composite animation runs its members together on its target.
+var CompositeAnimation = __defineAnimation('CompositeAnimation', {
+    _init: function () { this.items = new CompositeAnimationItems('items', this); },
+    // It lasts as long as its longest member.
+    _length: function () {
+        return this.items._items.reduce(function (longest, member) {
+            return Math.max(longest, member.starttime + member.duration * Math.max(member.repeat || 1, 1));
+        }, 0);
+    },
+    _begin: function (target) {
+        this.items._items.forEach(function (member) { member.run(target); });
+        return null;
+    },
+    _finish: function (run) {
+        this.items._items.forEach(function (member) { member.stop(run.target); });
+    }
+});
+// The member lists: the change items of a transition, the animations of a
+// composite.
+function __Items(self, kind, name) {
+    self.name = name;
+    self._items = [];
+    return __least(self, kind);
+}
+var __ItemsMembers = {
+    addChild: function (name, item) {
+        this[name] = item;
+        this._items.push(item);
+    },
+    add: function (item) { this._items.push(item); },
+    getItemCount: function () { return this._items.length; }
+};
+function TransitionPropItems(name) { return __Items(this, 'TransitionPropItems', name); }
+__mix(TransitionPropItems.prototype, __ItemsMembers);
+function CompositeAnimationItems(name) { return __Items(this, 'CompositeAnimationItems', name); }
+__mix(CompositeAnimationItems.prototype, __ItemsMembers);
+function TransitionPropItem(propid, propval) {
+    this.propid = propid === undefined ? '' : String(propid);
+    this.propval = propval === undefined ? '' : propval;
+    return __least(this, 'TransitionPropItem');
+}
+__mix(TransitionPropItem.prototype, {
+    set_propid: function (value) { this.propid = String(value); },
+    set_propval: function (value) { this.propval = value; }
+});
+
+// The global animations: the generator writes the datasets and variables
+// of the global-variables file, the rest is the framework's. Its
+// animations are made from the file beside the launch script
+// (_globalvar_uri) as members of the application and names of their own;
+// an application without the file has none, and one served from a server
+// asks it for nothing more than before.
+var __animationKinds = ['MoveAnimation', 'PropertyAnimation', 'TransitionAnimation', 'CompositeAnimation'];
+function __loadGlobalObjects(app, url) {
+    if (!('_globalvar_uri' in app) || !app._globalvar_uri || !/^file:/.test(url))
+        return;
+    var text;
+    try {
+        text = __loadText(__resolve(url, String(app._globalvar_uri)));
+    } catch (e) {
+        return;
+    }
+    var document = lumetra.__parseXMLDocument(text);
+    var root = document ? lumetra.__xmlGetDocumentElement(document) : null;
+    __elements(root).forEach(function (element) {
+        var animation = __makeAnimation(element);
+        if (!animation)
+            return;
+        app[animation.name] = animation;
+        if (!(animation.name in __global))
+            __global[animation.name] = animation;
+    });
+}
+function __elements(node) {
+    return node ? lumetra.__xmlGetChildNodes(node).filter(function (child) { return lumetra.__xmlGetNodeType(child) === 1; })
+                : [];
+}
+function __attributes(element) {
+    var values = {};
+    // Each entry is the attribute's name and its node.
+    lumetra.__xmlGetAttributes(element).forEach(function (entry) {
+        values[String(entry[0])] = lumetra.__xmlGetNodeValue(entry[1]);
+    });
+    return values;
+}
+function __makeAnimation(element) {
+    var kind = lumetra.__xmlGetNodeName(element);
+    if (__animationKinds.indexOf(kind) < 0)
+        return null;
+    var values = __attributes(element);
+    var animation = new lumetra[kind](values.id || '', application);
+    for (var name in values)
+        if (name !== 'id')
+            __setter(animation, name).set(values[name]);
+    __elements(element).forEach(function (child) {
+        if (lumetra.__xmlGetNodeName(child) === 'TransitionPropItems' && kind === 'TransitionAnimation')
+            __elements(child).forEach(function (item) {
+                var pair = __attributes(item);
+                animation.items.add(new TransitionPropItem(pair.propid, pair.propval));
+            });
+        else if (lumetra.__xmlGetNodeName(child) === 'CompositeAnimationItems' && kind === 'CompositeAnimation')
+            __elements(child).forEach(function (member) {
+                var made = __makeAnimation(member);
+                if (made)
+                    animation.items.addChild(made.name, made);
+            });
+    });
+    return animation;
+}
+
 // The classes a type definition may register: the platform's components
 // and frames. The launch script hands this list to _addClasses.
 lumetra._registerclass = [
@@ -681,7 +1188,8 @@ lumetra._registerclass = [
     'MapMarker', 'MapPolygon', 'MapPolyline', 'HttpObject', 'FileDownload', 'FileUpload', 'FlashPlayer', 'Step',
     'WebBrowser', 'BindItem', 'LiteDBConnection', 'LiteDBStatement', 'LiteDBParameter', 'Tyrse', 'ExcelExportObject',
     'ExcelImportObject', 'Plugin', 'MainFrame', 'ChildFrame', 'FrameSet', 'HFrameSet', 'VFrameSet', 'TileFrameSet',
-    'Form'
+    'Form', 'MoveAnimation', 'PropertyAnimation', 'TransitionAnimation', 'CompositeAnimation', 'TransitionPropItems',
+    'TransitionPropItem', 'CompositeAnimationItems', 'Interpolation'
 ].map(function (name) { return {id: name, classname: name}; });
 // The classes of the list: the runtime has already run the scripts of
 // those the framework has (the start file's component list, then the

@@ -35,6 +35,8 @@
 
 #include <libxml/tree.h>
 
+#include <cstring>
+
 namespace lumide {
 
 namespace {
@@ -48,6 +50,10 @@ public:
         const CBasicCompList* list =
             m_frame.GetProjectPort() != nullptr ? m_frame.GetProjectPort()->GetComponentList() : nullptr;
         const _BASIC_COMP_INFO_* entry = list != nullptr ? list->FindComponentByName(typeName) : nullptr;
+        // The type definition names the class by its script name, the
+        // engine's type name without its "Cy_".
+        if (entry == nullptr && list != nullptr && std::strncmp(typeName, "Cy_", 3) == 0)
+            entry = list->FindComponentByName(typeName + 3);
         CQDCompToolBar* bar = m_frame.GetObjectsBar();
         if (entry == nullptr || bar == nullptr || bar->GetControls() == nullptr)
             return false;
@@ -176,6 +182,18 @@ public:
         return false;
     }
     void AddOutputLine(int, const Cy_XString& text) override { FrameCanvasSites().shell.AddMessage(text); }
+    // The form's invisible-object list follows the new id.
+    void FormObjectRenamed(CTiObject* item) override
+    {
+        CFormDesignView* view = item != nullptr ? ViewOfForm(item->GetFDLItem()) : nullptr;
+        if (view != nullptr && view->GetCanvasHost() != nullptr && item->GetObject() != nullptr)
+            (void)view->GetCanvasHost()->SendMessage(QDFORM_MSG_INVID, reinterpret_cast<WPARAM>(item->GetObject()));
+    }
+    int FilterInputWhileDatasetEditing(HWND window, unsigned message) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        return frame != nullptr ? frame->FilterInputWhileDatasetEditing(window, message) : 0;
+    }
 };
 
 }  // namespace

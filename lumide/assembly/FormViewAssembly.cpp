@@ -270,6 +270,8 @@ void ShowEngineObject(CFormDesignView* view, Cy_Object* object)
     if (pane->ShowObject(view, object) != 1 || pane->GetLinkedView() != view)
         return;
     (void)pane->GetGrid().ShowProperties(object, true, false, false);
+    // The style pane follows what the property pane shows.
+    lumide::ShowInFrameStylePane(object);
 }
 
 CFormDesignView* FormViewOf(CWnd* window)

@@ -19,10 +19,13 @@
 #include "lumide/launch/RunQuickView.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/panes/CQDPaneManager.h"
+#include "lumide/controls/pane/QDPane.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/CQDView.h"
+#include "lumide/views/adl/CAdlScriptView.h"
+#include "lumide/views/script/CScriptEditor.h"
 #include "lumide/views/text/CTextView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 
@@ -37,6 +40,8 @@ using project::OpenKind;
 using project::OpenResult;
 
 namespace {
+
+constexpr UINT kQueryPaneId = 3919;
 
 CBarProperty* FramePropertyPane()
 {
@@ -67,6 +72,11 @@ void PaneViewHost::SetFollowingPanesReadOnly(int on)
 {
     if (CBarStyleProperty* style = FrameStylePane())
         style->SetStatusBit100(on);
+    // The query pane (docking pane 3919), whichever window stands for it.
+    CMainFrame* frame = GetMainFrame();
+    if (auto* query = frame != nullptr ? dynamic_cast<CQDPane*>(frame->m_paneManager.GetPaneWindow(kQueryPaneId))
+                                       : nullptr)
+        query->SetStatusBit100(on);
 }
 
 OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
@@ -110,10 +120,23 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
         while (port != nullptr && at != nullptr && port->GetItemType(at) != kItemApplication)
             at = port->GetParentItem(at);
         CTiFileItem* file = port != nullptr && at != nullptr ? port->GetItemFile(at) : nullptr;
-        return file != nullptr && frame->OpenAdlScriptView(file) != nullptr ? OpenResult::OpenedOtherView
-                                                                              : OpenResult::Failed;
+        CQDView* view = file != nullptr ? frame->OpenAdlScriptView(file) : nullptr;
+        if (view == nullptr)
+            return OpenResult::Failed;
+        // A function's item puts the caret into its body.
+        if (auto* script = dynamic_cast<CAdlScriptView*>(view); script != nullptr && script->GetPanel() != nullptr)
+            (void)script->GetPanel()->JumpToFunction(CString::FromUtf8(request.part));
+        return OpenResult::OpenedOtherView;
     }
-    case OpenKind::TextView:
+    case OpenKind::TextView: {
+        if (!frame->OpenFile(path, request.item))
+            return OpenResult::Failed;
+        CQDFrameWnd* shown = frame->m_viewManager.FindViewByPath(CString::FromUtf8(request.path), 0, -1);
+        auto* text = shown != nullptr ? dynamic_cast<CTextView*>(shown->GetActiveView()) : nullptr;
+        if (text != nullptr && text->GetPanel() != nullptr)
+            (void)text->GetPanel()->JumpToFunction(CString::FromUtf8(request.part));
+        return OpenResult::OpenedOtherView;
+    }
     case OpenKind::CssView:
     case OpenKind::File:
         // By the file's extension, as File > Open opens it.

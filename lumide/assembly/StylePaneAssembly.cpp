@@ -1,6 +1,8 @@
 // Pane 3915 over the main frame: the property pane it writes through, the
 // active view, the frame's dataset editing lock.
 #include "lumide/assembly/StylePaneAssembly.h"
+#include "lumide/assembly/ViewAssembly.h"
+#include "lumide/core/ViewHost.h"
 
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
@@ -12,6 +14,9 @@
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
 
 #include <memory>
@@ -66,6 +71,7 @@ public:
         CMainFrame* frame = GetMainFrame();
         return frame != nullptr && frame->FilterInputWhileDatasetEditing(msg->hwnd, msg->message) != 0;
     }
+    bool TranslateFrameAccelerator(MSG* msg) override { return lumide::AssembledViewHost().TranslateMainAccelerator(msg); }
 };
 
 // The site keeps no state of its own: one serves the frame's pane.
@@ -93,12 +99,34 @@ std::vector<std::string> ApplicationImageIds()
     return ids;
 }
 
+// A chosen image file as a style value: the service URL when a service of
+// the project holds its folder, else the path relative to the active form
+// view's file; empty when neither applies.
+std::string ImageValueOf(const std::string& path)
+{
+    Cy_XString value;
+    if (lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+        model != nullptr && model->MakeServiceUrl(path.c_str(), &value) && !value.IsEmpty())
+        return value.GetString();
+    CMainFrame* frame = GetMainFrame();
+    auto* view = frame != nullptr ? dynamic_cast<CFormDesignView*>(frame->m_viewManager.GetActiveView()) : nullptr;
+    const std::string form = view != nullptr ? view->GetFilePath().ToUtf8() : std::string();
+    if (form.empty())
+        return std::string();
+    Cy_XString absolute(path.c_str()), relative;
+    if (CTiFile::GetRelativePath(Cy_XString(form.c_str()), absolute, relative, 0) < 0 || relative.IsEmpty())
+        return std::string();
+    return relative.GetString();
+}
+
 // The frame's pane with its pages.
 class AssembledStylePane : public CBarStyleProperty {
 public:
     AssembledStylePane() : CBarStyleProperty(Site()), m_pages(Rows())
     {
         m_pages.Background().SetImageIds(ApplicationImageIds);
+        m_pages.Background().SetImageValueOf(ImageValueOf);
+        m_pages.SetFrameAccelerators([](MSG* msg) { return Site().TranslateFrameAccelerator(msg); });
         SetPages(&m_pages);
     }
 

@@ -100,6 +100,11 @@ public:
             global != nullptr && !type.IsEmpty() ? global->GetClassObjectManager().Find(type.GetString()) : nullptr;
         return found != nullptr ? IsObjectType(found) : 1;
     }
+    Cy_ClassObjectBase* ClassObject(const Cy_XString& name) override
+    {
+        Cy_PlatformGlobal* global = DesignGlobal();
+        return global != nullptr && !name.IsEmpty() ? global->GetClassObjectManager().Find(name.GetString()) : nullptr;
+    }
     lumide::formscript::MemberQualifierObject QualifierObject(const Cy_XString&) override { return {}; }
     // A script opened without a project still lists its own names.
     std::optional<std::vector<MemberCandidate>> ApplicationGlobals() override

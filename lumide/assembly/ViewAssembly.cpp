@@ -15,6 +15,7 @@
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
@@ -55,6 +56,28 @@ public:
     {
         if (CBarProjectModel* model = lumide::FrameProjectModel(); model != nullptr && item != nullptr)
             model->RefreshItem(item);
+    }
+    // A script file's children are its declarations; any other item's
+    // are the refresh's, which keeps the views of those types open.
+    void RebuildTreeItem(HTREEITEM item) override
+    {
+        CBarProjectModel* model = lumide::FrameProjectModel();
+        if (model == nullptr || item == nullptr)
+            return;
+        auto& tree = model->GetTree();
+        const int type = tree.GetItemType(item);
+        if (type != lumide::project::kItemScript && type != lumide::project::kItemScriptComponent) {
+            model->RefreshItem(item);
+            return;
+        }
+        auto* file = dynamic_cast<CTiFileItem*>(tree.GetItemData(item));
+        if (file == nullptr || file->GetFile() == nullptr)
+            return;
+        const bool expanded = (tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+        tree.DeleteChildItem(item);
+        model->LoadScriptFileVariables(item, file->GetFile()->GetFileFullPath().GetString());
+        if (expanded)
+            tree.Expand(item, TVE_EXPAND);
     }
     CString GetActiveApplicationPath() override
     {

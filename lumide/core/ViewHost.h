@@ -34,6 +34,10 @@ public:
     virtual int GetTreeItemType(HTREEITEM) { return -1; }
     virtual CString GetItemTypeName(int) { return CString(); }
     virtual void RefreshTreeItem(HTREEITEM) {}
+    // An item's children made again from its saved file while the views
+    // on it stay open (a saved script's functions); it stays expanded
+    // when it was.
+    virtual void RebuildTreeItem(HTREEITEM) {}
     // The active application's full path, empty without one.
     virtual CString GetActiveApplicationPath() { return CString(); }
 

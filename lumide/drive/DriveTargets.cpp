@@ -13,6 +13,8 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/base/CQDView.h"
+#include "lumide/views/style/CBarStyleProperty.h"
+#include "lumide/views/style/pages/StylePageSet.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
@@ -403,6 +405,28 @@ HWND FindDialogControl(HWND parent, int id, int depth)
     return nullptr;
 }
 
+// stylepane:PAGE/ID: a shown control of a page of the style pane (text,
+// border, background, appearance) by its dialog id.
+bool StylePaneControlRect(CMainFrame* frame, const std::string& path, RECT& out)
+{
+    auto* pane = dynamic_cast<CBarStyleProperty*>(frame->m_paneManager.GetPaneWindow(lumide::style::kStylePaneId));
+    auto* pages = pane != nullptr ? dynamic_cast<lumide::style::StylePageSet*>(pane->GetPages()) : nullptr;
+    const size_t slash = path.find('/');
+    if (pages == nullptr || slash == std::string::npos)
+        return false;
+    const std::string page = path.substr(0, slash);
+    const int id = std::atoi(path.c_str() + slash + 1);
+    CWnd* window = page == "text"         ? static_cast<CWnd*>(&pages->Text())
+                   : page == "border"     ? static_cast<CWnd*>(&pages->Border())
+                   : page == "background" ? static_cast<CWnd*>(&pages->Background())
+                   : page == "appearance" ? static_cast<CWnd*>(&pages->Appearance())
+                                          : nullptr;
+    if (window == nullptr || window->GetSafeHwnd() == nullptr || id <= 0 || !::IsWindowVisible(window->GetSafeHwnd()))
+        return false;
+    const HWND control = FindDialogControl(window->GetSafeHwnd(), id, 0);
+    return control != nullptr && ::GetWindowRect(control, &out) != FALSE;
+}
+
 // The first shown report control (a table or a tree) in the dialog or
 // one of its pages.
 CXTPReportControl* FindReport(HWND parent, int depth)
@@ -549,6 +573,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         const HWND control = pane != nullptr && id > 0 ? FindDialogControl(pane->GetSafeHwnd(), id, 0) : nullptr;
         return control != nullptr && ::GetWindowRect(control, &out) != FALSE;
     }
+    if (name.rfind("stylepane:", 0) == 0 && name.size() > 10)
+        return StylePaneControlRect(frame, name.substr(10), out);
     if (name.rfind("page:", 0) == 0)
         return PageTabRect(frame, name.substr(5), out);
     if (name.rfind("layout:", 0) == 0)

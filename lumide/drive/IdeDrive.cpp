@@ -80,7 +80,9 @@
 // image before that cell's caption: a tree's check image), layout:N (the
 // N-th tab of the active form view's layout strip), object:ID (the active
 // form view's invisible object's row), animation:ID (a shown control of
-// the Animation Editor pane).
+// the Animation Editor pane), stylepane:PAGE/ID (a shown control of the
+// Style Property Editor's page text, border, background or appearance, by
+// its dialog id).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
@@ -135,7 +137,8 @@ const char kUsage[] =
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
-    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID).\n"
+    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID,\n"
+    "stylepane:PAGE/ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 

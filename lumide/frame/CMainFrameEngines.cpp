@@ -9,6 +9,8 @@
 #include "lumide/options/ConfigFile.h"
 
 #include "lumide/panes/CQDPaneManager.h"
+#include "lumide/views/base/CQDFrameWnd.h"
+#include "lumide/views/base/CQDView.h"
 #include "lumdesignmodel/project/CBasicCompList.h"
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/CView.h"
@@ -166,6 +168,24 @@ bool FrameProjectHooks::SaveViewDocument(const char* path)
     CQDFrameWnd* frame = m_frame.m_viewManager.FindViewByPath(Text(path), 0, -1);
     CDocument* document = frame ? frame->GetActiveDocument() : nullptr;
     return document == nullptr || document->DoFileSave() != FALSE;
+}
+
+// The source view owns the file's text while open: its save parses the
+// text back into the file item's document and writes that. A text that
+// does not parse keeps the view modified and writes nothing.
+bool FrameProjectHooks::SaveAdlSourceView(const char* path)
+{
+    // The application (21) and global-variables (11) items' source views.
+    for (int type : {21, 11}) {
+        CQDFrameWnd* frame = m_frame.m_viewManager.FindViewByPath(Text(path), 0, type);
+        auto* view = frame != nullptr ? dynamic_cast<CQDView*>(frame->GetActiveView()) : nullptr;
+        if (view != nullptr && IsKindOfNamed(view, "CAdlSourceView")) {
+            if (view->IsModified())
+                (void)view->SaveToFile(view->GetFilePath(), TRUE);
+            return true;
+        }
+    }
+    return false;
 }
 
 void FrameProjectHooks::CloseViews(const char* path) { m_frame.m_viewManager.CloseViewsByPath(path); }

@@ -74,6 +74,7 @@ public:
     bool IsFileOpenInView(const char* path) override;
     bool IsViewModified(const char* path) override;
     bool SaveViewDocument(const char* path) override;
+    bool SaveAdlSourceView(const char* path) override;
     void CloseViews(const char* path) override;
     void OpenFile(const char* path) override;
     bool AskSaveAll(const std::vector<std::string>&) override { return true; }

@@ -8,6 +8,7 @@
 // undone and redone at the end and the contents still parse. The grid and
 // widget libraries live in one design-mode engine kept for the process.
 #include "FuzzFlags.h"
+#include "FuzzIdle.h"
 
 #include "lumide/contents/core/gridctse/GridCtseModel.h"
 
@@ -164,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 4)
         return 0;
+    const lumide_fuzz::ParseErrorForgottenAtEnd forgotten;
     const uint32_t seed = data[0] | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 | uint32_t(data[3]) << 24;
     const std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
     xmlDoc* doc = CyXmlReadMemory(text.data(), static_cast<int>(text.size()), "noname.xml");

@@ -13,6 +13,7 @@
 #include "lumide/controls/menueditor/MenuDataset.h"
 #include "lumide/controls/menueditor/MenuEditorBarModel.h"
 #include "lumide/fuzz/FuzzFlags.h"
+#include "lumide/fuzz/FuzzIdle.h"
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -92,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0 || size > (1u << 16))
         return 0;
+    const lumide_fuzz::ParseErrorForgottenAtEnd forgotten;
     const std::string xml = (data[0] & 1) ? RowsFrom(data + 1, size - 1)
                                           : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
     Cy_XmlDoc doc;

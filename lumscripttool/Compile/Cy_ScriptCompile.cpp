@@ -101,9 +101,24 @@ int32_t Cy_ScriptCompileModule::Precompile(Cy_Object* owner, Cy_XString& out, Cy
     return result;
 }
 
-int32_t Cy_ScriptCompileModule::Convert(Cy_Object* owner, Cy_XString& out, int flags, bool& parseFailed)
+int32_t Cy_ScriptCompileModule::CheckSyntax(int flags)
 {
-    // A module converted again declares only what its present text holds.
+    m_tokens.Clear();
+    int32_t result = 0;
+    bool parseFailed = false;
+    try {
+        result = Parse(flags, parseFailed);
+    } catch (const std::bad_alloc&) {
+        result = CY_E_INTERNAL;
+    }
+    if (result != 0 && !parseFailed)
+        CySetLastManagedError(result, Cy_Variant::_CyNullVariant);
+    return result;
+}
+
+int32_t Cy_ScriptCompileModule::Parse(int flags, bool& parseFailed)
+{
+    // A module parsed again declares only what its present text holds.
     ClearLocalVariables();
     const Cy_Variant pendingBefore = CyLastManagedErrorValue();
     const Cy_XString& text = GetScriptText();
@@ -117,8 +132,15 @@ int32_t Cy_ScriptCompileModule::Convert(Cy_Object* owner, Cy_XString& out, int f
         parseFailed = result != CY_E_INTERNAL;
         if (parseFailed)
             return RecordParseError(result, tokenizer, pendingBefore);
-        return result;
     }
+    return result;
+}
+
+int32_t Cy_ScriptCompileModule::Convert(Cy_Object* owner, Cy_XString& out, int flags, bool& parseFailed)
+{
+    int32_t result = Parse(flags, parseFailed);
+    if (result != 0)
+        return result;
 
     const Cy_VariableArray& locals = GetLocalVariables();
     for (int i = 0; i < GetLocalVariableCount(); ++i)

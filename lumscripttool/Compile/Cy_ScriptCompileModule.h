@@ -60,6 +60,14 @@ public:
     // value (the ParseError of a syntax error), on success it is untouched.
     int32_t PrecompileScript(Cy_Object* owner, Cy_XString& out, Cy_Variant& error, int flags);
 
+    // Parses the module's text as PrecompileScript does, without writing it
+    // out or declaring its names anywhere but in the module: 0, or the
+    // parse's error code (a syntax error's ParseError in the thread's last
+    // managed error, reported to no one). The records stay for the reader
+    // of GetTokenList and CyScriptParseDeclarations. A `let` at block
+    // level, which only the conversion refuses, passes.
+    int32_t CheckSyntax(int flags);
+
     // The variable tree of the module's text: the whole text into node (the
     // module's operation list is emptied; -1 for a null node, else 0), or
     // one level from the tokenizer's position (always 0). Defined with the
@@ -75,6 +83,8 @@ private:
     // Parse, declarations and envelope; parseFailed says whether a failure
     // left a ParseError of this text.
     int32_t Convert(Cy_Object* owner, Cy_XString& out, int flags, bool& parseFailed);
+    // The recording parse into the records; parseFailed as for Convert.
+    int32_t Parse(int flags, bool& parseFailed);
     int32_t RecordParseError(int32_t code, Cy_ParseUtil& tokenizer, const Cy_Variant& pendingBefore);
     int32_t WriteEnvelope(Cy_Object* owner, std::string& out, int flags) const;
 

@@ -251,6 +251,19 @@ void AddValueMembers(const Cy_JFunctionObject& constructor, MemberList& members)
     value->Destroy();
 }
 
+// The members of a class and of its bases: a script class's own table, a
+// built-in class's property and method rows.
+void AddClassChainMembers(Cy_ClassObjectBase* classObject, MemberList& members)
+{
+    VisitedObjects chain;
+    for (Cy_ClassObjectBase* c = classObject; c && chain.Enter(c); c = c->GetBaseClassObject()) {
+        if (auto* userClass = CyObjectAs<Cy_UserClassObject>(c))
+            members.AddVariables(ClassMembers(*userClass), [](const Cy_XString&) { return false; }, userClass);
+        else
+            members.AddRows(c->GetInstanceObjPropertyMap(), c->GetInstanceObjMethodMap(), kHiddenProperty);
+    }
+}
+
 // The typed walk: type names the class of parts[0]'s value.
 void ListTyped(Cy_Object* context, Cy_XString type, const Cy_XStrArray& parts, MemberList& members)
 {
@@ -269,23 +282,20 @@ void ListTyped(Cy_Object* context, Cy_XString type, const Cy_XStrArray& parts, M
         Cy_ClassObjectBase* classObject = CyObjectAs<Cy_ClassObjectBase>(found);
         if (!classObject)
             return;
+        if (last) {
+            AddClassChainMembers(classObject, members);
+            return;
+        }
         Cy_XString next;
         VisitedObjects chain;
-        for (Cy_ClassObjectBase* c = classObject; c && chain.Enter(c); c = c->GetBaseClassObject()) {
-            if (auto* userClass = CyObjectAs<Cy_UserClassObject>(c)) {
-                if (last)
-                    members.AddVariables(ClassMembers(*userClass), [](const Cy_XString&) { return false; }, userClass);
+        for (Cy_ClassObjectBase* c = classObject; c && chain.Enter(c) && next.IsEmpty(); c = c->GetBaseClassObject()) {
+            if (CyObjectAs<Cy_UserClassObject>(c))
                 continue;
-            }
-            if (last) {
-                members.AddRows(c->GetInstanceObjPropertyMap(), c->GetInstanceObjMethodMap(), kHiddenProperty);
-            } else if (next.IsEmpty()) {
-                const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(c->GetInstanceObjPropertyMap(), parts.GetAt(part + 1));
-                if (row && !(row->info.flags & kHiddenProperty) && row->info.typeName)
-                    next = row->info.typeName;
-            }
+            const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(c->GetInstanceObjPropertyMap(), parts.GetAt(part + 1));
+            if (row && !(row->info.flags & kHiddenProperty) && row->info.typeName)
+                next = row->info.typeName;
         }
-        if (last || next.IsEmpty())
+        if (next.IsEmpty())
             return;
         type = next;
     }
@@ -402,7 +412,8 @@ Cy_ScriptVariableNodeArray Cy_ScriptVariableNode::GetAccessibleList(Cy_Object* c
     const Cy_ScriptVariableNode* place = LastAtOrBefore(*this, first, position, &fileName);
     if (!place)
         place = GetChildNode(first);
-    while (IsScope(place->m_kind) && place->GetChildNodeCount() > 0) {
+    // A body that closed at or before the place is not entered.
+    while (IsScope(place->m_kind) && place->GetChildNodeCount() > 0 && (place->m_end < 0 || position < place->m_end)) {
         const Cy_ScriptVariableNode* inner = LastAtOrBefore(*place, 0, position, nullptr);
         if (!inner)
             break;
@@ -427,5 +438,13 @@ Cy_ScriptVariableNodeArray Cy_ScriptVariableNode::GetAccessibleList(Cy_Object* c
         ListTyped(context, type, parts, members);
     else
         ListUntyped(context, parts, members);
+    return result;
+}
+
+Cy_ScriptVariableNodeArray Cy_ScriptVariableNode::GetClassMemberList(Cy_ClassObjectBase* classObject)
+{
+    Cy_ScriptVariableNodeArray result;
+    MemberList members(result);
+    AddClassChainMembers(classObject, members);
     return result;
 }

@@ -39,6 +39,7 @@ void Cy_ScriptVariableNode::Clear()
 {
     m_kind = 0;
     m_position = 0;
+    m_end = -1;
     m_fileName.Release();
     m_parent = nullptr;
     m_name.Release();

@@ -19,8 +19,10 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 
+#include <climits>
 #include <cstdint>
 
+class Cy_ClassObjectBase;
 class Cy_ScriptVariableNode;
 
 // Node kinds.
@@ -36,6 +38,10 @@ enum : int32_t {
     CY_SCRIPTVAR_GETTER = 9,
     CY_SCRIPTVAR_SETTER = 10,
 };
+
+// The end of a body the text never closes: every place after its start
+// lies inside it.
+inline constexpr int32_t CY_SCRIPTVAR_OPEN_END = INT32_MAX;
 
 // An ordered list of counted nodes.
 class Cy_ScriptVariableNodeArrayObject : public Cy_ObjectArrayObject {
@@ -63,7 +69,7 @@ public:
     Cy_ScriptVariableNode() = default;
     ~Cy_ScriptVariableNode() override;
 
-    // Back to a fresh node: kind and position 0, no parent, no texts, no
+    // Back to a fresh node: kind and position 0, no end, no parent, no texts, no
     // children (children nobody else holds are destroyed).
     void Clear();
     // The node without a parent above node (or this); null for null.
@@ -82,6 +88,11 @@ public:
     Cy_ScriptVariableNodeArray GetAccessibleList(Cy_Object* context, const Cy_XString& expression,
                                                  const Cy_XString& fileName, int position) const;
 
+    // The members of an engine class and of its bases, as completion
+    // results (kind 1 or 3, access bits, the row's availability); empty
+    // for null.
+    static Cy_ScriptVariableNodeArray GetClassMemberList(Cy_ClassObjectBase* classObject);
+
     // A new last child of this node (parent this); null when memory runs out.
     Cy_ScriptVariableNode* AddChildNode(int32_t kind, int32_t position, const Cy_XString& fileName);
     int GetChildNodeCount() const { return m_children.GetCount(); }
@@ -91,6 +102,10 @@ public:
     // Offset in the text: the name's start for declarations, the first
     // character after "{" for blocks.
     int32_t m_position = 0;
+    // Functions, classes and blocks with a braced body: the offset just
+    // past its closing "}", CY_SCRIPTVAR_OPEN_END when the text ends
+    // inside it; -1 for every other node.
+    int32_t m_end = -1;
     Cy_XString m_fileName;
     Cy_ScriptVariableNode* m_parent = nullptr;  // not counted
     int32_t m_access = 0;  // completion results: the member's access bits

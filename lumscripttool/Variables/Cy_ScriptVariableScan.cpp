@@ -9,6 +9,7 @@
 #include "lumbase/ScriptLib/Cy_ExprOp.h"
 #include "lumbase/ScriptLib/Cy_ParseUtil.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
 #include "lumscripttool/Variables/Cy_ScriptVariableNode.h"
 
 #include <cstring>
@@ -66,27 +67,91 @@ bool RegExpMayFollow(const Token& previous)
 
 bool IsSlash(int code) { return code == CYEXPR_OP_DIV || code == CYEXPR_OP_DIVSET; }
 
+// A record's code as the tokenizer reads the same text: the parse renames
+// names by what they are and the ":" of a type by its place.
+int TokenizerCode(int kind)
+{
+    switch (kind) {
+    case CYEXPR_OP_LOCALVAR:
+    case CYEXPR_OP_BLOCKVAR:
+    case CYEXPR_OP_PROPERTY:
+    case CYEXPR_OP_ARGUMENTS:
+        return CYEXPR_OP_VAR;
+    case CYEXPR_RV_STRICT_TYPE_G:
+    case CYEXPR_RV_STRICT_TYPE_V:
+    case CYEXPR_RV_STRICT_TYPE_L:
+    case CYEXPR_RV_STRICT_TYPE_C:
+        return CYEXPR_OP_COLON;
+    default:
+        return kind;
+    }
+}
+
 class VariableScan {
 public:
     VariableScan(const Cy_ScriptModule& module, Cy_ParseUtil& tokenizer)
         : m_fileName(module.GetFileName()), m_tokenizer(tokenizer)
     {
     }
+    // Over the records of a parse of the tokenizer's text: the tokens
+    // outside function bodies, as the parse took them. What the records
+    // leave out of a class (all but its keyword) is read from the text.
+    VariableScan(const Cy_ScriptModule& module, Cy_ParseUtil& tokenizer, const Cy_ScriptTokenList& records)
+        : m_fileName(module.GetFileName()), m_tokenizer(tokenizer), m_records(&records)
+    {
+    }
 
-    void Level(Cy_ScriptVariableNode* node);
+    // True when the level ended on its closer, false at the text's end.
+    bool Level(Cy_ScriptVariableNode* node);
 
 private:
     // The next token, left in place; code 0 at the end or on an error. A
     // token of no length (a tokenizer corner) ends the scan like an error.
     Token Peek()
     {
+        if (m_records)
+            return PeekRecord();
         int length = 0;
         const int code = m_tokenizer.FindToken(length);
         if (code <= 0 || length <= 0)
             return Token{0, m_tokenizer.m_offset, 0};
         return Token{code, m_tokenizer.m_offset, length};
     }
-    void Take(const Token& token) { m_tokenizer.m_offset = token.start + token.length; }
+    // The records the parse inserted (length 0) are no tokens of the text.
+    Token PeekRecord()
+    {
+        const Cy_ScriptTokenList& records = *m_records;
+        while (m_next < records.GetCount() && records[m_next].length <= 0)
+            ++m_next;
+        if (m_next >= records.GetCount())
+            return Token{0, m_tokenizer.m_length, 0};
+        const Cy_ScriptTokenRecord& record = records[m_next];
+        int code = TokenizerCode(record.kind);
+        // The parse records a type word after the ":" of a type as a name;
+        // the tokenizer reads the reserved word it is.
+        if (code == CYEXPR_OP_VAR && m_next > 0 && TokenizerCode(records[m_next - 1].kind) == CYEXPR_OP_COLON &&
+            records[m_next - 1].kind != CYEXPR_OP_COLON) {
+            const int offset = m_tokenizer.m_offset;
+            m_tokenizer.m_offset = record.start;
+            int length = 0;
+            const int read = m_tokenizer.FindToken(length);
+            m_tokenizer.m_offset = offset;
+            if (read > 0 && length == record.length)
+                code = read;
+        }
+        return Token{code, record.start, record.length};
+    }
+    void Take(const Token& token)
+    {
+        m_tokenizer.m_offset = token.start + token.length;
+        if (m_records)
+            SkipRecordsBefore(m_tokenizer.m_offset);
+    }
+    void SkipRecordsBefore(int offset)
+    {
+        while (m_next < m_records->GetCount() && (*m_records)[m_next].start < offset)
+            ++m_next;
+    }
     // Peek, and take the token when it has the code.
     bool TakeIf(int code, Token& token)
     {
@@ -97,7 +162,12 @@ private:
         return true;
     }
     // Ends the whole scan: every level meets the end of the text next.
-    void Stop() { m_tokenizer.m_offset = m_tokenizer.m_length; }
+    void Stop()
+    {
+        m_tokenizer.m_offset = m_tokenizer.m_length;
+        if (m_records)
+            m_next = m_records->GetCount();
+    }
 
     Cy_XString Text(const Token& token) const { return Cy_XString(m_tokenizer.m_text + token.start, token.length); }
     bool Is(const Token& token, const char* word) const
@@ -121,15 +191,22 @@ private:
     }
     // A nested level into node, unless it would pass the nesting bound,
     // which stops the scan.
-    void Nested(Cy_ScriptVariableNode* node)
+    bool Nested(Cy_ScriptVariableNode* node)
     {
         if (m_tokenizer.m_depth >= CY_SCRIPT_VARIABLE_NESTING_LIMIT) {
             Stop();
-            return;
+            return false;
         }
         ++m_tokenizer.m_depth;
-        Level(node);
+        const bool closed = Level(node);
         --m_tokenizer.m_depth;
+        return closed;
+    }
+    // A braced body scanned into node, which then ends past its closer.
+    void Body(Cy_ScriptVariableNode* node)
+    {
+        const bool closed = Nested(node);
+        node->m_end = closed ? m_tokenizer.m_offset : CY_SCRIPTVAR_OPEN_END;
     }
     // The closer a nested level or a skip took, as the window sees it.
     Token Closed() const { return Token{CYEXPR_MASK_SS_POP, m_tokenizer.m_offset - 1, 1}; }
@@ -144,17 +221,19 @@ private:
 
     const Cy_XString& m_fileName;
     Cy_ParseUtil& m_tokenizer;
+    const Cy_ScriptTokenList* m_records = nullptr;
+    int m_next = 0;  // the next record to read
 };
 
-void VariableScan::Level(Cy_ScriptVariableNode* node)
+bool VariableScan::Level(Cy_ScriptVariableNode* node)
 {
     if (!Add(node, CY_SCRIPTVAR_SCOPE, 0))
-        return;
+        return false;
     TokenWindow window;
     for (;;) {
         const Token token = Peek();
         if (!token.code)
-            return;
+            return false;
         Take(token);
         switch (token.code) {
         case CYEXPR_OP_PAREN:
@@ -170,15 +249,15 @@ void VariableScan::Level(Cy_ScriptVariableNode* node)
         case CYEXPR_OP_BRACE:
             window.Push(token);
             if (Cy_ScriptVariableNode* block = Add(node, CY_SCRIPTVAR_BLOCK, token.start + 1))
-                Nested(block);
+                Body(block);
             window.Push(Closed());
             break;
         case CYEXPR_MASK_SS_POP:
         case CYEXPR_OP_POPBRACE:
-            return;
+            return true;
         case CYEXPR_OP_DIV:
         case CYEXPR_OP_DIVSET:
-            window.Push(RegExpMayFollow(window.Back(1)) ? SkipRegExp(token) : token);
+            window.Push(!m_records && RegExpMayFollow(window.Back(1)) ? SkipRegExp(token) : token);
             break;
         case CYEXPR_RV_FUNCTION:
             Function(node, window, token);
@@ -190,7 +269,17 @@ void VariableScan::Level(Cy_ScriptVariableNode* node)
             break;
         case CYEXPR_RV_CLASS:
             window.Push(token);
-            Class(node, window);
+            if (m_records) {
+                // The records hold the keyword alone: the class is read
+                // from the text after it, and the records resume past it.
+                const Cy_ScriptTokenList* records = m_records;
+                m_records = nullptr;
+                Class(node, window);
+                m_records = records;
+                SkipRecordsBefore(m_tokenizer.m_offset);
+            } else {
+                Class(node, window);
+            }
             break;
         default:
             window.Push(token);
@@ -215,7 +304,7 @@ void VariableScan::SkipGroup(const Token& opener)
         } else if (IsCloser(token.code)) {
             if (--open == 0)
                 return;
-        } else if (IsSlash(token.code) && RegExpMayFollow(previous)) {
+        } else if (!m_records && IsSlash(token.code) && RegExpMayFollow(previous)) {
             previous = SkipRegExp(token);
             continue;
         }
@@ -312,7 +401,7 @@ void VariableScan::Function(Cy_ScriptVariableNode* node, TokenWindow& window, co
     if (TakeIf(CYEXPR_OP_COLON, token))
         function->m_type = DottedName();
     if (TakeIf(CYEXPR_OP_BRACE, token)) {
-        Nested(function);
+        Body(function);
         window.Push(Closed());
     }
 }
@@ -437,7 +526,7 @@ void VariableScan::Class(Cy_ScriptVariableNode* node, TokenWindow& window)
             break;
         case CYEXPR_OP_BRACE:
             Take(token);
-            Nested(declared);
+            Body(declared);
             window.Push(Closed());
             return;
         default:
@@ -451,7 +540,21 @@ void VariableScan::Class(Cy_ScriptVariableNode* node, TokenWindow& window)
 int32_t CyScriptParseVariableLevel(const Cy_ScriptModule& module, Cy_ParseUtil& tokenizer, Cy_ScriptVariableNode* node)
 {
     if (node)
-        VariableScan(module, tokenizer).Level(node);
+        (void)VariableScan(module, tokenizer).Level(node);
+    return 0;
+}
+
+int32_t CyScriptParseDeclarations(Cy_ScriptCompileModule& module, Cy_ScriptVariableNode* node)
+{
+    if (!node)
+        return -1;
+    node->m_fileName = module.GetFileName();
+    const Cy_XString& text = module.GetScriptText();
+    Cy_ParseUtil tokenizer;
+    tokenizer.Set(text.GetString(), text.GetLength(), &module.GetOpList(), 0);
+    tokenizer.m_superState = 0;
+    tokenizer.m_depth = 0;
+    VariableScan(module, tokenizer, module.GetTokenList()).Level(node);
     return 0;
 }
 

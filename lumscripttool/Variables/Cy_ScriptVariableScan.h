@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class Cy_ParseUtil;
+class Cy_ScriptCompileModule;
 class Cy_ScriptModule;
 class Cy_ScriptVariableNode;
 
@@ -26,3 +27,13 @@ int32_t CyScriptParseVariables(Cy_ScriptModule& module, Cy_ScriptVariableNode* n
 // name. Always 0.
 int32_t CyScriptParseVariableLevel(const Cy_ScriptModule& module, Cy_ParseUtil& tokenizer,
                                    Cy_ScriptVariableNode* node);
+
+// The top level of the same tree from the records of the module's last
+// parse (CheckSyntax or PrecompileScript, which succeeded), without reading
+// the text again but for its classes: every node the scan hangs directly
+// into node, classes with all they hold, and functions with their
+// parameters and return types but not what their bodies declare (a
+// function's node holds its parameters and an empty scope). For the
+// readers of a script's declarations, such as the project tree. -1 for a
+// null node, else 0.
+int32_t CyScriptParseDeclarations(Cy_ScriptCompileModule& module, Cy_ScriptVariableNode* node);

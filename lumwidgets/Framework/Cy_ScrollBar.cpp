@@ -205,11 +205,10 @@ void Cy_ScrollBar::SetUseSubbutton(int32_t use)
 int32_t Cy_ScrollBar::SizeStyle(Cy_StyleProperty& holder, const char* name)
 {
     const auto* scalar = dynamic_cast<const Cy_Scalar*>(holder.GetObject());
-    Cy_Variant value;
-    if (!scalar || scalar->ChkDefault()) {
-        (void)GetStyleValue(holder, Cy_XString(name), value, nullptr);
-        scalar = dynamic_cast<const Cy_Scalar*>(value.ToObject());
-    }
+    // Read at every placing of the thumb, which each layout of the owner
+    // does several times: the remembered answer, not a lookup each time.
+    if (!scalar || scalar->ChkDefault())
+        scalar = dynamic_cast<const Cy_Scalar*>(ResolvedStyleValue(holder, name));
     if (!scalar || scalar->ChkDefault() || scalar->GetValue().IsEmptyOrNull())
         return -1;
     return scalar->GetValue().ToInt32();

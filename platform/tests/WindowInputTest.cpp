@@ -250,6 +250,23 @@ TEST_F(WindowInput, CaptureRoutesTheMouseAndReportsItsLoss)
                                                                 {b, WM_CAPTURECHANGED, 0, 0}}));
 }
 
+// A window disabled under a press held inside it (a dialog opened from a
+// child's button down) ends that press: the child is told to cancel and
+// the mouse is free for the dialog.
+TEST_F(WindowInput, DisablingAWindowCancelsACaptureHeldInside)
+{
+    HWND owner = Top(0, 0, 200, 200);
+    HWND child = Child(owner, 10, 10, 50, 50);
+    Pump();
+    SetCapture(child);
+    Log().Take();
+    EnableWindow(owner, FALSE);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Log().Take({WM_CANCELMODE, WM_CAPTURECHANGED}),
+              (std::vector<Msg>{{child, WM_CANCELMODE, 0, 0}, {child, WM_CAPTURECHANGED, 0, 0}}));
+    EnableWindow(owner, TRUE);
+}
+
 TEST_F(WindowInput, AClickOnADisabledWindowIsOnlyASetCursorWithHtError)
 {
     HWND owner = Top(0, 0, 100, 100);

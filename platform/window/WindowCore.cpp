@@ -1419,7 +1419,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
 {
     bool wasDisabled;
     bool loseFocus = false;
-    bool loseCapture = false;
+    HWND loseCapture = nullptr;
     std::vector<HWND> heldCloses;
     {
         State& s = S();
@@ -1438,13 +1438,15 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
             w->style |= WS_DISABLED;
             ThreadQueue* q = w->thread.get();
             loseFocus = q->focus != nullptr && InSubtree(q->focus, hwnd);
-            loseCapture = s.capture == hwnd;
+            // A press held in a window inside it (a modal dialog opened
+            // from the press) ends as well: no input reaches it any more.
+            loseCapture = s.capture != nullptr && InSubtree(s.capture, hwnd) ? s.capture : nullptr;
         }
     }
     if (!enable && !wasDisabled) {
         // A window being disabled gives up the mouse and the keyboard.
-        if (loseCapture) {
-            Send(hwnd, WM_CANCELMODE, 0, 0);
+        if (loseCapture != nullptr) {
+            Send(loseCapture, WM_CANCELMODE, 0, 0);
         }
         if (loseFocus && GetWindowThreadProcessId(hwnd, nullptr) == plat::CurrentThreadId()) {
             SetFocus(nullptr);

@@ -106,9 +106,8 @@ void AnchorFromEdges(Cy_Anchor& anchor, const Cy_Position2& edges, Cy_VisualObje
 }
 
 // The animation of an effect style value that is set, or null.
-Cy_Animation* EffectAnimation(const Cy_Variant& value)
+Cy_Animation* EffectAnimation(Cy_Object* object)
 {
-    Cy_Object* object = value.ToObject();
     if (!CyIsStyleValueSet(object) || !object->IsInstanceOf(Cy_EffectTrigger::_TypeCode()))
         return nullptr;
     return static_cast<Cy_EffectTrigger*>(object)->GetAnimation();
@@ -201,18 +200,16 @@ int32_t ConvertPositionToPosition2(Cy_Position* position, Cy_Anchor* anchor, con
 int32_t Cy_Component::MovePosition(const Cy_Rect& rect)
 {
     if (!IsInit()) {
-        Cy_Variant moveValue;
-        (void)GetStyleValue(moveeffect, Cy_XString("moveeffect"), moveValue, nullptr);
-        Cy_Object* trigger = moveValue.ToObject();
+        // Asked at every move of every component (a layout moves each
+        // part it places): the remembered answers, not a lookup each time.
+        Cy_Object* trigger = ResolvedStyleValue(moveeffect, "moveeffect");
         if (!CyIsStyleValueSet(trigger)) {
             // A composite show effect that moves gets the way the component
             // goes now, for when it runs.
-            Cy_Variant showValue;
-            (void)GetStyleValue(showeffect, Cy_XString("showeffect"), showValue, nullptr);
-            Cy_Animation* show = EffectAnimation(showValue);
+            Cy_Animation* show = EffectAnimation(ResolvedStyleValue(showeffect, "showeffect"));
             if (show && show->IsInstanceOf(Cy_CompositeAnimation::_TypeCode()))
                 (void)SetMoveAnimationData(show, rect);
-        } else if (Cy_Animation* animation = EffectAnimation(moveValue)) {
+        } else if (Cy_Animation* animation = EffectAnimation(trigger)) {
             const Cy_ObjectPtr hold = HoldIfCounted(animation);
             if (animation->IsInstanceOf(Cy_MoveAnimation::_TypeCode())) {
                 // The animation moves the component step by step.

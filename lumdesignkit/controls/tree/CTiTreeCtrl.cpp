@@ -134,12 +134,24 @@ void CTiTreeCtrl::OnDestroy()
 HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int index, HTREEITEM parent,
                                   HTREEITEM after, DWORD_PTR data)
 {
+    return InsertItem(text, nullptr, type, node, index, parent, after, data);
+}
+
+HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, const char* label, int type, _xmlNode* node, int index,
+                                  HTREEITEM parent, HTREEITEM after, DWORD_PTR data)
+{
     if (!parent || !after || !EnsureWindow())
         return nullptr;
+    // Only ASCII reads back from the window byte for byte.
+    for (const char* at = label; at && *at; ++at)
+        if (static_cast<unsigned char>(*at) >= 0x80) {
+            label = nullptr;
+            break;
+        }
     if (m_bPlainItemData) {
         HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
         if (item)
-            OnItemPlaced(NumberItem(item), parent);
+            OnItemPlaced(NumberItem(item), parent, label);
         return item;
     }
     // The record goes in with the item, as its data: one message, not two.
@@ -162,7 +174,7 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
     record->dwData = reinterpret_cast<DWORD_PTR>(object);
     if (type == 0)
         SetItemBold(item, TRUE);
-    OnItemPlaced(NumberItem(item), parent);
+    OnItemPlaced(NumberItem(item), parent, label);
     return item;
 }
 
@@ -179,7 +191,7 @@ HTREEITEM CTiTreeCtrl::NumberItem(HTREEITEM item)
 
 HTREEITEM CTiTreeCtrl::InsertItem(const char* text, int type, CTiObject* data, HTREEITEM parent, HTREEITEM after)
 {
-    return InsertItem(Wide(text).GetString(), type, nullptr, 0, parent ? parent : TVI_ROOT, after,
+    return InsertItem(Wide(text).GetString(), text, type, nullptr, 0, parent ? parent : TVI_ROOT, after,
                       reinterpret_cast<DWORD_PTR>(data));
 }
 
@@ -346,7 +358,7 @@ BOOL CTiTreeCtrl::SetItemText(HTREEITEM item, LPCWSTR text)
 {
     if (!item || !GetSafeHwnd() || !CTreeCtrl::SetItemText(item, text))
         return FALSE;
-    OnItemPlaced(item, CTreeCtrl::GetParentItem(item));
+    OnItemPlaced(item, CTreeCtrl::GetParentItem(item), nullptr);
     return TRUE;
 }
 
@@ -727,7 +739,7 @@ BOOL CTiTreeCtrl::ChangeItemParent_Helper(HTREEITEM oldItem, HTREEITEM newItem)
     if (!AttachRecord(newItem, data))
         return FALSE;
     AttachRecord(oldItem, 0);
-    OnItemPlaced(newItem, CTreeCtrl::GetParentItem(newItem));
+    OnItemPlaced(newItem, CTreeCtrl::GetParentItem(newItem), nullptr);
     const int type = GetItemType(newItem);
     CTreeCtrl::SetItemImage(newItem, type, type);
     if (type == 0)
@@ -780,7 +792,7 @@ HTREEITEM CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTR
         return nullptr;
     if (!MoveItem(item, newParent ? newParent : TVI_ROOT, after ? after : TVI_LAST))
         return nullptr;
-    OnItemPlaced(item, newParent);
+    OnItemPlaced(item, newParent, nullptr);
     OnItemMoved(item, item);
     return item;
 }

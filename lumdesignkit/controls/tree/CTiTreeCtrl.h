@@ -72,6 +72,10 @@ public:
     // The project model's form: UTF-8 text, a null parent for the top
     // level, the object given (or, when null, the one CreateTiItem makes).
     HTREEITEM InsertItem(const char* text, int type, CTiObject* data, HTREEITEM parent, HTREEITEM after = TVI_LAST);
+    // The first form for a caller that holds the text in UTF-8 too (label,
+    // or null), which OnItemPlaced then hears instead of reading it back.
+    HTREEITEM InsertItem(LPCWSTR text, const char* label, int type, _xmlNode* node, int index, HTREEITEM parent,
+                         HTREEITEM after, DWORD_PTR data);
     virtual CTiObject* CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text);
     // The item and everything below it; OnDeletingItem hears of each,
     // children first.
@@ -203,8 +207,10 @@ protected:
     // top) with its present label and record: each insert, each new text,
     // each move (a copying move calls it for every new item it makes; the
     // old items it lets go are not heard of). With OnDeletingItem an owner
-    // can keep the tree's labels in an index of its own.
-    virtual void OnItemPlaced(HTREEITEM /*item*/, HTREEITEM /*parent*/) {}
+    // can keep the tree's labels in an index of its own. label is the
+    // present label in UTF-8 where the caller has it (an insert of ASCII
+    // text), else null.
+    virtual void OnItemPlaced(HTREEITEM /*item*/, HTREEITEM /*parent*/, const char* /*label*/) {}
     // Called once a move is done, its subtree whole under its new parent:
     // from is the item that was moved (gone by then after a copying move,
     // the item itself after a keeping one), item where it stands now.

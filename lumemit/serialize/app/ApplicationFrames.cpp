@@ -124,6 +124,12 @@ void CSerializeApplication::SerializeMainFrame()
         m_frameTree = SerializeChildFrame(root, self);
     else if (IsFrameSetElement(root))
         m_frameTree = SerializeFrameSet(root, self);
+    // The frames' handlers are registered once the whole tree stands: the
+    // init text runs before the main frame shows and builds its frames.
+    // The body function runs on the main frame, so the frames and the
+    // handlers are reached through the application.
+    m_frameTree += m_frameEvents;
+    m_frameEvents = Cy_XString();
     if (!m_preload.IsEmpty())
         m_preload = Cy_XString(m_preload.GetString(), m_preload.GetLength() - 2);
 }
@@ -170,7 +176,7 @@ void CSerializeApplication::WriteFrameAttributes(const Cy_XmlNode& element, cons
         const Cy_XString value(element.GetAttrStr(i));
         const int kind = kinds ? FlaggedPropertyState(kinds, name) : -1;
         if (kind == 1)
-            WriteHandler(m_init, path, name, value);
+            WriteHandler(m_frameEvents, path, name, value, true);
         else if (kind == 0 && name.Compare("style") == 0)
             text += TranslateStyle(members, EscapeScriptString(value), variable);
         else if (kind == 0 && members && PropertyState(members, name) != -1)

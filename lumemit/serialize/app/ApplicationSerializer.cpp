@@ -68,7 +68,7 @@ Cy_XString CSerializeApplication::CheckedValue(const Cy_XString& name, const Cy_
 }
 
 void CSerializeApplication::WriteHandler(Cy_XString& text, const Cy_XString& objectPath, const Cy_XString& name,
-                                         const Cy_XString& handler)
+                                         const Cy_XString& handler, bool fromApplication)
 {
     // The object is reached through its path of ids below the application.
     if (!IsHandlerPath(handler) || (!objectPath.IsEmpty() && !IsHandlerPath(objectPath))) {
@@ -79,8 +79,11 @@ void CSerializeApplication::WriteHandler(Cy_XString& text, const Cy_XString& obj
         LogMessage(kLogWarning, "Invalid event handler. (%s : %s)\n", event.GetString(), handler.GetString());
         return;
     }
-    text += objectPath.IsEmpty() ? ScriptThisAddEventHandler(name, handler)
-                                 : ScriptObjAddEventHandler(objectPath, name, handler);
+    if (fromApplication)
+        text += ScriptApplicationAddEventHandler(objectPath, name, handler);
+    else
+        text += objectPath.IsEmpty() ? ScriptThisAddEventHandler(name, handler)
+                                     : ScriptObjAddEventHandler(objectPath, name, handler);
 }
 
 void CSerializeApplication::SerializeAttributes()

@@ -83,8 +83,9 @@ private:
     // A handler line on this.<objectPath> (this alone when empty) into the
     // init or event text, or a warning and nothing when the path or the
     // handler is not a script name path.
+    // With fromApplication the line reaches both through application.
     void WriteHandler(Cy_XString& text, const Cy_XString& objectPath, const Cy_XString& name,
-                      const Cy_XString& handler);
+                      const Cy_XString& handler, bool fromApplication = false);
     // The engine's member map of a frame class, or the one given.
     Cy_ObjectMapPtr FrameMemberList(const Cy_XString& className);
     // A frame's attributes (not the position names or "id"): handlers on
@@ -106,6 +107,8 @@ private:
     Cy_XString m_tray;
     Cy_XString m_theme;
     Cy_XString m_frameTree;
+    // The frames' handler lines, which end the frame tree text.
+    Cy_XString m_frameEvents;
     Cy_XString m_preload;
     Cy_XString m_engineUrl;
     Cy_XString m_engineVersion;

@@ -861,7 +861,8 @@ TEST_F(EmitOracle, GeneratedApplicationsCompile)
         const std::string wrapped = WrappedApplication([&](const char* name) { return texts.at(name); });
         EXPECT_EQ(CompileError(wrapped), "") << xml << "\n" << wrapped;
         trees += texts.at("frametree").find("addChild") != std::string::npos;
-        handlers += texts.at("init").find(".addEventHandler(") != std::string::npos;
+        // The frames' handlers end the frame tree.
+        handlers += texts.at("frametree").find(".addEventHandler(") != std::string::npos;
     }
     EXPECT_GT(trees, 30);
     EXPECT_GT(handlers, 3);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "platform/window/WinDef.h"
 
 #include <cstdint>
 
@@ -55,6 +56,14 @@ public:
 
     // A line for the output pane (kind 0 error, 1 warning, 2 plain).
     virtual void AddOutputLine(int /*kind*/, const Cy_XString& /*text*/) {}
+
+    // A form's animation took a new id: the form's lists of its objects
+    // show it.
+    virtual void FormObjectRenamed(CTiObject* /*item*/) {}
+
+    // The frame's guard of its input (while a dataset source is being
+    // edited it refuses input elsewhere): 1 when it took the message.
+    virtual int FilterInputWhileDatasetEditing(HWND /*window*/, unsigned /*message*/) { return 0; }
 };
 
 }  // namespace lumide::animation

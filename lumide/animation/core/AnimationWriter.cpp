@@ -149,6 +149,8 @@ int AnimationWriter::RenameAnimation(const Cy_XString& value, bool compositeSend
             m_host.UpdateGlobalItem(element, reinterpret_cast<const char*>(element->name), oldId.GetString(),
                                     value.GetString());
     }
+    if (m_ownerKind == kOwnerForm)
+        m_host.FormObjectRenamed(m_item);
     return 1;
 }
 

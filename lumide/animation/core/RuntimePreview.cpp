@@ -308,6 +308,33 @@ int RuntimePreview::GeneratePreview(Cy_XString& startFile)
     return 1;
 }
 
+int RuntimePreview::PlaceGlobalVariables(_xmlNode* activeRoot, const Cy_XString& startFile)
+{
+    _xmlNode* globals = ChildNamed(activeRoot, "GlobalVariables");
+    xmlChar* url = globals ? xmlGetProp(globals, BAD_CAST "url") : nullptr;
+    const std::filesystem::path relative(url ? reinterpret_cast<const char*>(url) : "");
+    xmlFree(url);
+    // Only a file of the project's folder: no service prefix, no way out.
+    const std::string text = relative.generic_string();
+    if (text.empty() || relative.is_absolute() || text.find("::") != std::string::npos ||
+        text.find(':') != std::string::npos)
+        return 0;
+    for (const std::filesystem::path& part : relative)
+        if (part == "..")
+            return 0;
+    const std::filesystem::path from =
+        std::filesystem::path(m_host.ActiveApplicationPath().GetString()).parent_path() / relative;
+    const std::filesystem::path to = std::filesystem::path(startFile.GetString()).parent_path() / relative;
+    std::error_code failed;
+    std::filesystem::create_directories(to.parent_path(), failed);
+    if (failed || !std::filesystem::is_regular_file(from, failed))
+        return 0;
+    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, failed) &&
+                   !failed
+               ? 1
+               : 0;
+}
+
 std::vector<std::string> RuntimePreview::MakeArguments(const Cy_XString& fileUrl)
 {
     return MakeRuntimeArguments(std::vector<std::string>{"-S", fileUrl.GetString()},
@@ -380,6 +407,7 @@ int RuntimePreview::RunInRuntime(Cy_Object* animation, HWND notify)
     Cy_XString startFile, url;
     if (!GeneratePreview(startFile) || !project::MakeRuntimeStartUrl(startFile.GetString(), url))
         return 0;
+    (void)PlaceGlobalVariables(activeRoot, startFile);
     return LaunchRuntime(MakeArguments(url), notify);
 }
 

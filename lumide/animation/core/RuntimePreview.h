@@ -104,6 +104,11 @@ public:
     // file's path. 1, or 0 when the generator did not start, failed or
     // wrote no start file (the folder is then gone again).
     int GeneratePreview(Cy_XString& startFile);
+    // The generated scripts hold the global datasets and variables; the
+    // runtime reads the global animations from the global-variables file
+    // beside the launch script. Copies the active definition's file (a
+    // path inside its folder) there: 1, or 0 when there is none to copy.
+    int PlaceGlobalVariables(_xmlNode* activeRoot, const Cy_XString& startFile);
     // The runtime's arguments for a start file.
     std::vector<std::string> MakeArguments(const Cy_XString& fileUrl);
     // Starts <install>/lumetra with the arguments: 1, or 0.

@@ -93,6 +93,8 @@ void AddEverything(TiObjectTree* tree, TiTreeItem parent, std::vector<Cy_XString
     }
 }
 
+constexpr char kUserObjectNoAnimation[] = "The User-Object does not support Animation. : [%s]";
+
 }  // namespace
 
 // ---- every page ----
@@ -285,6 +287,25 @@ void CDlgAniPropCommon::RefreshTargetList()
         field->SetWindowText(typed.GetString());
 }
 
+void CDlgAniPropCommon::WarnOfUserObjectTarget()
+{
+    // The text typed is judged: a user object of the form cannot be
+    // animated, which the output pane says; the value is written all the
+    // same, as the author typed it.
+    CTiObject* item = m_pane ? m_pane->GetCurrentItem() : nullptr;
+    auto* form = item && m_pane->GetOwnerKind() == kOwnerForm ? static_cast<CTiFDLItem*>(item->GetFDLItem()) : nullptr;
+    const Cy_XString typed = Narrow(FieldText(kIdTarget));
+    if (!form || typed.IsEmpty() || FieldText(kIdTarget) == m_committed[kIdTarget])
+        return;
+    CTiObject* target = form->FindObjectItem(typed.GetString());
+    Cy_Object* object = target ? target->GetObject() : nullptr;
+    if (!object || !object->IsInstanceOf("UserInstanceCreator"))
+        return;
+    Cy_XString line;
+    line.Format(kUserObjectNoAnimation, typed.GetString());
+    m_pane->Host().AddOutputLine(1, line);
+}
+
 void CDlgAniPropCommon::CommitId()
 {
     if (!CommitText(kIdId, "id") || !m_pane)
@@ -321,7 +342,10 @@ BOOL CDlgAniPropCommon::OnCommand(WPARAM wParam, LPARAM lParam)
         switch (id) {
         case kIdDuration: CommitText(id, "duration"); return TRUE;
         case kIdStartTime: CommitText(id, "starttime"); return TRUE;
-        case kIdTarget: CommitText(id, "targetcomp"); return TRUE;
+        case kIdTarget:
+            WarnOfUserObjectTarget();
+            CommitText(id, "targetcomp");
+            return TRUE;
         case kIdInterpolation:
             if (CommitText(id, "interpolation"))
                 AfterInterpolationChoice();

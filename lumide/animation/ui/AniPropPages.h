@@ -76,6 +76,8 @@ public:
     void Load(Cy_Object* object) override;
     // Writes the ID field when it changed (Enter and the loss of focus).
     void CommitId();
+    // The output pane's warning when the typed target names a user object.
+    void WarnOfUserObjectTarget();
     void RefreshTargetList();
 
     // Set on the pane's instance that serves composite animations.

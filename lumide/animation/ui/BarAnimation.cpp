@@ -387,6 +387,9 @@ bool CBarAnimation::FilterKey(CWnd*, MSG* msg)
 {
     if (!msg)
         return false;
+    // The frame's guard comes first: what it takes goes no further.
+    if (m_host.FilterInputWhileDatasetEditing(msg->hwnd, msg->message))
+        return true;
     if (msg->message == WM_KEYDOWN) {
         HWND focus = ::GetFocus();
         HWND parent = focus ? ::GetParent(focus) : nullptr;

@@ -135,7 +135,7 @@ void CDlgAniCompositeItems::SelectRow(int row)
     if (!m_list.GetSafeHwnd())
         return;
     for (int i = 0; i < RowCount(); ++i)
-        m_list.SetItemState(i, i == row ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        m_list.SetItemState(i, i == row ? UINT(LVIS_SELECTED) : 0u, LVIS_SELECTED);
 }
 
 bool CDlgAniCompositeItems::CanAdd() const

@@ -181,7 +181,7 @@ void CDlgExportProject::ShowStates()
     const std::vector<ExportItem>& items = m_model.Items();
     for (size_t i = 0; i < items.size() && i < m_items.size(); ++i) {
         m_tree.SetItemState(m_items[i], INDEXTOSTATEIMAGEMASK(items[i].ticked ? 2 : 1), TVIS_STATEIMAGEMASK);
-        m_tree.SetItemState(m_items[i], items[i].bold ? TVIS_BOLD : 0, TVIS_BOLD);
+        m_tree.SetItemState(m_items[i], items[i].bold ? UINT(TVIS_BOLD) : 0u, TVIS_BOLD);
     }
 }
 

@@ -105,6 +105,8 @@ void CQDFormCtrl::MakeNewBindItemID(Cy_XString& out) const
 
 void CQDFormCtrl::DeleteProjectItem(CTiTreeCtrl* tree, HTREEITEM item)
 {
+    if (m_pFDLItem)
+        m_pFDLItem->ForgetObjectItems(item);
     if (!m_sites.project.DeleteProjectItem(item))
         (void)tree->DeleteItem(item);
 }

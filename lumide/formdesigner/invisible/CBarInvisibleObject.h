@@ -128,9 +128,11 @@ private:
     bool PlaceInsertedObject();
     // The drag out of the list (CBarInvisibleObjectDrag.cpp).
     bool BeginObjectDrag(int item);
-    // The drag cursor of the object's class; made says whether the pane
-    // must destroy it. Null when the object has no component class.
-    HCURSOR MakeDragCursor(Cy_Object* object, bool& made) const;
+    // The drag cursor of the object's class (the owner's icon, else the
+    // row's image); made says whether the pane must destroy it. Null when
+    // the object has no component class.
+    HCURSOR MakeDragCursor(Cy_Object* object, int item, bool& made) const;
+    HCURSOR MakeDragCursorFrom(HICON icon, bool& made) const;
     void EndObjectDrag(CPoint screenPoint, bool drop);
     // The drops of the project explorer (CBarInvisibleObjectDrop.cpp).
     CTiObject* DroppedEntry(COleDataObject* pDataObject) const;

@@ -9,11 +9,12 @@
 //      with no object, so nothing is marked, and the pane keeps the object;
 //   3. release: over the form window, the component under the point takes
 //      the object (a dataset through the form's dataset drop, an animation
-//      as 2040 to the form window's parent, a gesture set through the
-//      canvas's gesture-set drop) when its binding type allows; outside it
-//      nothing is bound. In every case the marks are cleared, the arrow
-//      comes back, the capture is released and the drag ends. A capture
-//      taken by another window ends the drag the same way, binding nothing.
+//      as 2040 (component, animation) to the form window's parent, a
+//      gesture set through the canvas's gesture-set drop) when its binding
+//      type allows; outside it nothing is bound. In every case the marks
+//      are cleared, the arrow comes back, the capture is released and the
+//      drag ends. A capture taken by another window ends the drag the same
+//      way, binding nothing.
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
@@ -55,12 +56,34 @@ void CBarInvisibleObject::OnListBeginDrag(NMHDR* pNMHDR, LRESULT* pResult)
     (void)BeginObjectDrag(reinterpret_cast<const NMLISTVIEW*>(pNMHDR)->iItem);
 }
 
-HCURSOR CBarInvisibleObject::MakeDragCursor(Cy_Object* object, bool& made) const
+HCURSOR CBarInvisibleObject::MakeDragCursor(Cy_Object* object, int item, bool& made) const
 {
     made = false;
     HICON icon = m_pOwner ? m_pOwner->GetComponentIcon(object) : nullptr;
+    // Else the class's icon the row shows, from the pane's small images.
+    HICON rowIcon = nullptr;
+    if (!icon) {
+        LVITEMW row{};
+        row.mask = LVIF_IMAGE;
+        row.iItem = item;
+        CImageList* images = m_list.GetSafeHwnd() ? m_list.GetImageList(LVSIL_SMALL) : nullptr;
+        if (images && ::SendMessageW(m_list.GetSafeHwnd(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&row)) &&
+            row.iImage >= 0)
+            icon = rowIcon = images->ExtractIcon(row.iImage);
+    }
     if (!icon)
         return nullptr;
+    HCURSOR cursor = MakeDragCursorFrom(icon, made);
+    if (rowIcon && (made || reinterpret_cast<HICON>(cursor) != rowIcon))
+        (void)::DestroyIcon(rowIcon);
+    else if (rowIcon)
+        made = true;
+    return cursor;
+}
+
+HCURSOR CBarInvisibleObject::MakeDragCursorFrom(HICON icon, bool& made) const
+{
+    made = false;
     plat::IconPixels pixels;
     if (!plat::GetIconPixels(icon, pixels))
         return reinterpret_cast<HCURSOR>(icon);
@@ -81,7 +104,7 @@ bool CBarInvisibleObject::BeginObjectDrag(int item)
     if (!IsLoaded() || m_bDragging || !form || !object || IsInsertMode())
         return false;
     bool made = false;
-    HCURSOR cursor = MakeDragCursor(object, made);
+    HCURSOR cursor = MakeDragCursor(object, item, made);
     if (!cursor)
         return false;
     m_hDragCursor = cursor;
@@ -164,8 +187,10 @@ void CBarInvisibleObject::EndObjectDrag(CPoint screenPoint, bool drop)
     if (CyObjectAs<Cy_Dataset>(object))
         (void)form->OnDropDataset(component, object);
     else if (CyObjectAs<Cy_Animation>(object))
-        ::SendMessageW(::GetParent(form->GetWindowHandle()), kMsgInvisibleDrop, reinterpret_cast<WPARAM>(object),
-                       reinterpret_cast<LPARAM>(component));
+        // The component first, then the animation, as the canvas host reads
+        // the message (and as the design form's own notice sends it).
+        ::SendMessageW(::GetParent(form->GetWindowHandle()), kMsgInvisibleDrop, reinterpret_cast<WPARAM>(component),
+                       reinterpret_cast<LPARAM>(object));
     else if (CyObjectAs<Cy_GestureSet>(object))
         (void)m_pOwner->DropGestureSet(component, object);
 }

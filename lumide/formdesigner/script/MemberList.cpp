@@ -133,6 +133,16 @@ struct TreeNodes {
     Cy_ObjectPtrT<CQDPlatformScriptModule> application;
 };
 
+// A class node's base-class child, or null.
+const Cy_ScriptVariableNode* BaseClassOf(const Cy_ScriptVariableNode& node)
+{
+    for (int i = 0; i < node.GetChildNodeCount(); ++i)
+        if (const Cy_ScriptVariableNode* child = node.GetChildNode(i);
+            child && child->m_kind == CY_SCRIPTVAR_BASE_CLASS && !child->m_name.IsEmpty())
+            return child;
+    return nullptr;
+}
+
 // The first dotted part of a qualifier.
 Cy_XString FirstPart(const Cy_XString& qualifier)
 {
@@ -141,7 +151,35 @@ Cy_XString FirstPart(const Cy_XString& qualifier)
     return count > 0 ? parts.GetAt(0) : Cy_XString();
 }
 
+// The innermost class of path's text around position that names a base
+// class (a child of the base kind), or null.
+const Cy_ScriptVariableNode* EnclosingDerivedClass(const Cy_ScriptVariableNode& root, const Cy_XString& path,
+                                                   int position)
+{
+    const Cy_ScriptVariableNode* found = nullptr;
+    std::vector<const Cy_ScriptVariableNode*> pending;
+    for (int i = 0; i < root.GetChildNodeCount(); ++i)
+        if (const Cy_ScriptVariableNode* child = root.GetChildNode(i); child && child->m_fileName == path)
+            pending.push_back(child);
+    while (!pending.empty()) {
+        const Cy_ScriptVariableNode* node = pending.back();
+        pending.pop_back();
+        // Only what holds the place is walked into.
+        if (node->m_end < 0 || position <= node->m_position || position >= node->m_end)
+            continue;
+        if (node->m_kind == CY_SCRIPTVAR_CLASS && BaseClassOf(*node))
+            found = node;
+        for (int i = 0; i < node->GetChildNodeCount(); ++i)
+            if (const Cy_ScriptVariableNode* child = node->GetChildNode(i))
+                pending.push_back(child);
+    }
+    return found;
+}
+
 // The tree's names for a script file's view; false where the build ends.
+// Inside a class that names its base, the base's members come from the
+// engine's class object in place of the class itself, its base's name and
+// the text's top-level names.
 bool GatherScriptFileNodes(Builder& b, CQDPlatformScriptModule& module, const Cy_XString& qualifier, int position,
                            TreeNodes& tree)
 {
@@ -153,9 +191,23 @@ bool GatherScriptFileNodes(Builder& b, CQDPlatformScriptModule& module, const Cy
         tree.held.push_back(module.GetRootNode().GetAccessibleList(context, expression, path, position));
         Append(tree.nodes, tree.held.back(), false);
     };
-    ask(nullptr, qualifier);
-    if (application && (tree.nodes.empty() || FirstPart(qualifier).Compare("application") == 0))
-        ask(application, qualifier);
+    const Cy_ScriptVariableNode* derived =
+        qualifier.IsEmpty() ? EnclosingDerivedClass(module.GetRootNode(), path, position) : nullptr;
+    if (derived) {
+        const Cy_ScriptVariableNode* base = BaseClassOf(*derived);
+        tree.held.push_back(module.GetRootNode().GetAccessibleList(nullptr, qualifier, path, position));
+        for (int i = 0; tree.held.back().Get() && i < tree.held.back()->GetCount(); ++i) {
+            Cy_ScriptVariableNode* node = tree.held.back().GetAt(i);
+            if (node && node != derived && node != base && !(node->m_parent && node->m_parent->m_kind == 0))
+                tree.nodes.push_back(node);
+        }
+        tree.held.push_back(Cy_ScriptVariableNode::GetClassMemberList(b.m_port.ClassObject(base->m_name)));
+        Append(tree.nodes, tree.held.back(), false);
+    } else {
+        ask(nullptr, qualifier);
+        if (application && (tree.nodes.empty() || FirstPart(qualifier).Compare("application") == 0))
+            ask(application, qualifier);
+    }
     if (application && qualifier.IsEmpty())
         ask(application, Cy_XString("application"));
     return true;

@@ -38,6 +38,7 @@
 class CLumcodeedit;
 class CQDPlatformScriptModule;
 class CTiFDLItem;
+class Cy_ClassObjectBase;
 class Cy_Object;
 
 namespace lumide::formscript {
@@ -191,6 +192,8 @@ public:
     // there is none); nullopt when there is no engine global (the build
     // ends).
     virtual std::optional<int> DeclaredTypeCode(const Cy_XString& /*type*/) { return 1; }
+    // The engine's class object of a class name, or null (the default).
+    virtual Cy_ClassObjectBase* ClassObject(const Cy_XString& /*name*/) { return nullptr; }
     // The object the qualifier denotes. The default walks the form item's
     // component items along the dotted path (empty or "this": the form
     // item), up to a part "style", from which it follows the object's

@@ -5,6 +5,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
 #include "lumide/formdesigner/script/GlobalMembers.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -130,14 +131,14 @@ Cy_XString CFormDesignView::MemberListAnswers::DocumentPath()
 
 MemberApplicationScript CFormDesignView::MemberListAnswers::ApplicationScript()
 {
-    // The application item's definition: its root must be there; its
-    // `Script` element is the application script.
+    // The application item's definition: its root must be there; the
+    // root's `Script` element is the application script.
     MemberApplicationScript script;
     CTiObject* application = m_view.m_canvasSites.project.CurrentApplication();
     _xmlNode* node = application ? application->GetNode() : nullptr;
     if (!node)
         return script;
-    if (_xmlNode* child = Cy_XmlNode(node).GetChild("Script", 0))
+    if (_xmlNode* child = lumide::project::ApplicationScriptOf(node))
         script.hasScript = Cy_XmlNode(child).GetText(script.text);
     return script;
 }

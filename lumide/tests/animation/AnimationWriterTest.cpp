@@ -43,6 +43,8 @@ struct RecordingHost : AnimationHost {
         updates.emplace_back(elementName, oldId, newId);
     }
     void RefreshPropertyRow(CTiObject*, const char* name) override { refreshed.emplace_back(name); }
+    void FormObjectRenamed(CTiObject* item) override { renamed.push_back(item); }
+    std::vector<CTiObject*> renamed;
 };
 
 class AnimationWriterFixture : public FormTreeViewFixture {
@@ -171,6 +173,10 @@ TEST_F(AnimationWriterFixture, AMembersEditRewritesTheComposite)
     EXPECT_EQ(host.undo.GetAction(1), kUndoActionPropertyChange);
     EXPECT_EQ(writer.RenameAnimation("member", false), 1);
     EXPECT_STREQ(members.property->GetName(), "member");
+    // A member is no object of the form's lists; the composite is.
+    EXPECT_TRUE(host.renamed.empty());
+    EXPECT_EQ(writer.RenameAnimation("both", true), 1);
+    EXPECT_EQ(host.renamed, (std::vector<CTiObject*>{Item("both")}));
 }
 
 TEST_F(AnimationWriterFixture, AnEmptyTransitionListLeavesOneEmptyItemsElement)
@@ -217,6 +223,7 @@ TEST_F(AnimationWriterFixture, GlobalAnimationsRecordTheirOwnUndoAndTellTheEngin
     EXPECT_STREQ(item->GetName(), "g2");
     EXPECT_EQ(NodeText(element).substr(0, 28), "<TransitionAnimation id=\"g2\"");
     EXPECT_EQ(writer.RenameAnimation("", false), 0);
+    EXPECT_TRUE(host.renamed.empty());
 }
 
 }  // namespace AnimationWriterTest

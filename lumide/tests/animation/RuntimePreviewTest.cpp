@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
+#include "platform/window/WindowBackend.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -172,11 +173,11 @@ TEST(RuntimePreviewTimer, FormAndRuntimeStopTimers)
 // folder whose runtime is the recording stand-in.
 struct LaunchHost : AnimationHost {
     CTiObject* item = nullptr;
-    std::string path, install;
+    std::string path, install, library = "/lib/";
     CTiObject* ActiveApplicationItem() override { return item; }
     Cy_XString ActiveApplicationPath() override { return path.c_str(); }
     Cy_XString InstallFolder() override { return install.c_str(); }
-    Cy_XString LibraryFolder() override { return "/lib/"; }
+    Cy_XString LibraryFolder() override { return library.c_str(); }
     int64_t ReportNumber() override { return 4242; }
 };
 
@@ -301,6 +302,79 @@ TEST_F(RuntimePreviewFiles, LaunchAndItsEnd)
     host.item = nullptr;
     EXPECT_EQ(preview.RunInRuntime(move.Get(), owner.Handle()), 0);
     EXPECT_FALSE(fs::exists(written));
+}
+
+// A runtime standing in the install folder: the given program over the
+// preview's arguments, headless, with the test fonts.
+void WriteRuntime(const fs::path& install, const std::string& command)
+{
+    fs::remove(install / "lumetra");
+    {
+        std::ofstream script(install / "lumetra");
+        script << "#!/bin/sh\nexport XDG_DATA_HOME='" << (install / "data").string() << "'\n"
+               << "export FONTCONFIG_FILE='" << fs::absolute(LUM_FONT_CONFIG).string() << "'\n"
+               << "exec " << command << " --backend headless \"$@\"\n";
+    }
+    fs::permissions(install / "lumetra", fs::perms::owner_all);
+}
+
+// A global animation of the orders sample previewed through the real
+// generator and runtime (the runtime's test driver, which writes the
+// main window's picture): the definition written and generated, the
+// animation read from the global-variables file and played on the main
+// frame (its end state in the picture), and nothing left behind.
+TEST_F(RuntimePreviewFiles, AGlobalAnimationPlaysInTheRealRuntime)
+{
+    if (std::string(plat::CurrentWindowBackend().Name()) != "headless")
+        GTEST_SKIP() << "the picture is the headless runtime's";
+    fs::copy(LUM_ORDERS_APP, folder / "orders", fs::copy_options::recursive);
+    fs::copy_file(fs::path(LUM_IDE_FIXTURES) / "animation" / "globals.xml", folder / "orders" / "globals.xml",
+                  fs::copy_options::overwrite_existing);
+    const fs::path install = folder / "install";
+    fs::create_directories(install / "data");
+    fs::create_symlink(fs::absolute(LUM_EMIT_PROGRAM), install / "lumemit");
+    const std::string png = At("preview.png");
+    WriteRuntime(install, "'" + fs::absolute(LUMETRA_DRIVER).string() + "' --png '" + png + "' --");
+
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
+    ASSERT_TRUE(doc->LoadXML(Read(folder / "orders" / "start.jadl").c_str(), -1));
+    CTiObject item(doc->GetRootNode(), nullptr, nullptr, "start.jadl", 21, nullptr, 0);
+    LaunchHost host;
+    host.item = &item;
+    host.path = At("orders/start.jadl");
+    host.install = install.string();
+    host.library = fs::absolute(LUM_FIRST_LIBRARY).string() + "/";
+
+    Cy_ObjectPtrT<Cy_PropertyAnimation> status(new Cy_PropertyAnimation);
+    status->SetName("gstatus");
+    status->OnCreated();
+    ASSERT_EQ(status->SetProperty(Cy_XString("targetcomp"), Cy_Variant(Cy_XString("mainframe"))), 0);
+
+    TiRecordingWindow owner({WM_ANIPREVIEW_ENDED});
+    RuntimePreview preview(host);
+    ASSERT_EQ(preview.RunInRuntime(status.Get(), owner.Handle()), 1);
+    const std::string written = At("orders/start_PREV0.jadl");
+    const std::string generated = preview.GetGeneratedFolder();
+    EXPECT_TRUE(fs::exists(written));
+    EXPECT_EQ(Read(fs::path(generated) / "preview" / "globals.xml"), Read(folder / "orders" / "globals.xml"));
+    // The picture once it has settled: the animation set the status text.
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(png) && fs::file_size(png) > 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const fs::path reference = fs::path(LUM_IDE_FIXTURES) / ".." / "animation" / "expected" / "runtime-preview.png";
+    if (std::getenv("LUMIDE_UPDATE_PICTURES"))
+        fs::copy_file(png, reference, fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(Read(png) == Read(reference)) << png << " differs from " << reference;
+    // Headless nothing deactivates the runtime's main frame, so its exit
+    // never runs: the runtime plays on until the stop ends it, and the stop
+    // leaves nothing behind.
+    const plat::ProcessId running = preview.GetProcessId();
+    EXPECT_TRUE(plat::IsProcessRunning(running));
+    preview.Shutdown();
+    EXPECT_FALSE(plat::IsProcessRunning(running));
+    EXPECT_FALSE(fs::exists(written));
+    EXPECT_FALSE(fs::exists(generated));
+    ASSERT_TRUE(PumpUntil([] { return true; }));
+    EXPECT_TRUE(owner.m_log.empty());
 }
 
 }  // namespace RuntimePreviewTest

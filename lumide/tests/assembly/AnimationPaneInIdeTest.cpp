@@ -158,6 +158,22 @@ TEST_F(AnimationPaneInIde, ShownByItsCommandEditedAndPreviewed)
     EXPECT_EQ(view->GetDesignForm()->GetAnimationLock(), 0);
     EXPECT_EQ(RectOf("b").left, start.left);
 
+    // A new id typed on the common page: the form's invisible-object list
+    // shows it.
+    HWND id = pane->CommonPage().GetDlgItem(CDlgAniPropCommon::kIdId)->GetSafeHwnd();
+    ::SetFocus(id);
+    ::SetWindowTextW(id, reinterpret_cast<LPCWSTR>(u"slide"));
+    ::SetFocus(view->GetCanvasHost()->GetSafeHwnd());
+    Pump();
+    ASSERT_EQ(Item("slide"), pane->GetCurrentItem());
+    bool listed = false, old = false;
+    for (int i = 0; i < objects->List().GetItemCount(); ++i) {
+        listed = listed || objects->List().GetItemText(i, 0) == CString(u"slide");
+        old = old || objects->List().GetItemText(i, 0) == CString(u"ani1");
+    }
+    EXPECT_TRUE(listed);
+    EXPECT_FALSE(old);
+
     // A component selected is spoken of, not edited.
     SelectObject("b");
     EXPECT_EQ(pane->GetCurrentItem(), nullptr);

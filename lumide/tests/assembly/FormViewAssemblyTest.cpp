@@ -7,6 +7,7 @@
 
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/assembly/PaneViewHost.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/StyleValueText.h"
 #include "lumide/assembly/ProjectAssembly.h"
@@ -569,6 +570,19 @@ TEST_F(FormViewPanes, TheStylePaneWritesThroughThePropertyPane)
     EXPECT_EQ(style->GetStatus() & CQDPane::kStatusReadOnly, 0u);
     view->GetFormatSite().RefreshStylePane();
     EXPECT_EQ(style->GetCurrentObject(), button);
+
+    // A read-only selection in the project tree reaches the style pane and
+    // the query pane (3919).
+    Frame()->SendMessage(WM_COMMAND, 3919);
+    Pump();
+    auto* query = dynamic_cast<CQDPane*>(Frame()->m_paneManager.GetPaneWindow(3919));
+    ASSERT_NE(query, nullptr);
+    lumide::PaneViewHost host;
+    for (int on : {1, 0}) {
+        host.SetFollowingPanesReadOnly(on);
+        EXPECT_EQ(style->GetStatus() & CQDPane::kStatusReadOnly, on ? CQDPane::kStatusReadOnly : 0u);
+        EXPECT_EQ(query->GetStatus() & CQDPane::kStatusReadOnly, on ? CQDPane::kStatusReadOnly : 0u);
+    }
 }
 
 TEST_F(FormViewPanes, FileSaveWritesTheEditedFormThroughTheView)

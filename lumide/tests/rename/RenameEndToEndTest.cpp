@@ -10,6 +10,7 @@
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RenameAssembly.h"
+#include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/FramePorts.h"
@@ -85,11 +86,13 @@ protected:
         StudioScene::SetUp();
         lumide::InstallProjectPane();
         lumide::InstallFormViews();
+        lumide::InstallTextViews();
     }
     void TearDown() override
     {
         if (Frame() != nullptr)
             Frame()->m_viewManager.CloseAllViews();
+        lumide::RemoveTextViews();
         lumide::RemoveFormViews();
         lumide::RemoveProjectPane();
         StudioScene::TearDown();
@@ -196,12 +199,14 @@ TEST_F(RenameEndToEnd, RenamesAServiceAndAComponentThroughTheProject)
               texts);
     EXPECT_STREQ("items Found : 9", results.GetCountText().GetString());
 
-    // The closed sub form opens in the designer for its two occurrences.
-    // The application source, global datasets and style sheet open in the
-    // views the frame has for them so far, which hold no code editor:
-    // those four occurrences are passed over until those views come.
+    // The closed sub form opens in the designer for its two occurrences,
+    // the application and the global datasets in their source views for
+    // theirs. The style sheet opens in the view the frame has for it so
+    // far, which holds no code editor: its occurrence is passed over
+    // until that view comes. The source views' saves write their
+    // documents anew (the mark, one line per element).
     TiBoxAnswer::ResetBoxes();
-    EXPECT_EQ(5, run.Apply());
+    EXPECT_EQ(8, run.Apply());
     Frame()->SendMessage(WM_COMMAND, 32774);  // Save All
     Pump();
     for (const char* name : {"td.xml", "start.jadl", "globals.xml", "theme/orders.css", "forms/entry.jfdl",

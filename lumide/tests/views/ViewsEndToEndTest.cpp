@@ -294,8 +294,11 @@ protected:
         frame->ShowWindow(SW_SHOW);
         ASSERT_TRUE(frame->OpenFile(Cy_XString(script.c_str()), nullptr));
         lumide::views::tests::ScriptRoadPlace place;
-        place.view = dynamic_cast<EndToEndScriptView*>(frame->m_viewManager.GetViewAt(0));
-        ASSERT_NE(place.view, nullptr);
+        auto* view = dynamic_cast<EndToEndScriptView*>(frame->m_viewManager.GetViewAt(0));
+        ASSERT_NE(view, nullptr);
+        place.view = view;
+        place.editor = &view->editor;
+        place.panel = &view->panel;
         if (input.Headless()) {
             Pump();
         } else {
@@ -303,7 +306,7 @@ protected:
             // Without a window manager the keys go to the window under the
             // pointer.
             RECT r{};
-            place.view->editor.GetWindowRect(&r);
+            view->editor.GetWindowRect(&r);
             XInput("mousemove " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2));
         }
         place.timerWindow = frame->GetSafeHwnd();

@@ -62,6 +62,10 @@ public:
     // The caret into the body of the combo's entry index (nothing for
     // "(none)" or no entry).
     void JumpToEntry(int index);
+    // The caret into the body of the function of that name (a method of an
+    // object too, listed as "Object.name"): the first in the list's order.
+    // FALSE when the text has no such function.
+    BOOL JumpToFunction(const CString& name);
 
     CQDFindFunctionCombo& GetCombo() { return m_combo; }
     CLumcodeedit* GetEditor() const { return m_editor; }

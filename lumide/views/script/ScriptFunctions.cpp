@@ -93,9 +93,15 @@ HTREEITEM CScriptEditor::ScriptTreeItem()
         return m_scriptTreeItem;
     _xmlNode* element = nullptr;
     if (_xmlNode* node = m_owner->GetNode()) {
-        element = lumide::project::FirstChildNamed(node, "Script");
+        // An application's script is the root's, beside Application; a
+        // form's is inside Form.
+        const bool application = lumide::project::IsElementNamedNoCase(node, "Application") &&
+                                 node->parent != nullptr && node->parent->type == XML_ELEMENT_NODE;
+        element = application ? lumide::project::ApplicationScriptOf(node)
+                              : lumide::project::FirstChildNamed(node, "Script");
         if (element == nullptr) {
-            element = xmlNewChild(node, nullptr, reinterpret_cast<const xmlChar*>("Script"), nullptr);
+            element = xmlNewChild(application ? node->parent : node, nullptr,
+                                  reinterpret_cast<const xmlChar*>("Script"), nullptr);
             if (element != nullptr)
                 lumide::project::SetAttributeText(element, "type", "vexlang5.0");
         }
@@ -233,6 +239,29 @@ void CScriptEditor::JumpToEntry(int index)
     m_editor->SetCurrentPos(std::clamp(target, 0, length));
     m_editor->SetFocus();
     m_editor->SetSearchFlags(flags);
+}
+
+BOOL CScriptEditor::JumpToFunction(const CString& name)
+{
+    if (name.IsEmpty())
+        return FALSE;
+    RebuildFunctionList();
+    for (int i = 0; i < m_combo.GetCount(); ++i) {
+        // An entry reads "name(params)" or "Object.name(params)".
+        CString entry = m_combo.GetLBText(i);
+        const int open = entry.Find(u'(');
+        if (open < 0)
+            continue;
+        entry = entry.Left(open);
+        const int dot = entry.ReverseFind(u'.');
+        if (dot >= 0)
+            entry = entry.Mid(dot + 1);
+        if (entry == name) {
+            JumpToEntry(i);
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 // ---- the check --------------------------------------------------------------

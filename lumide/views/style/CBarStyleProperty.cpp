@@ -254,7 +254,7 @@ void CBarStyleProperty::EnableCombos(bool enable)
 
 BOOL CBarStyleProperty::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_site.FilterFrameInput(pMsg))
+    if (m_site.FilterFrameInput(pMsg) || m_site.TranslateFrameAccelerator(pMsg))
         return TRUE;
     return CQDPane::PreTranslateMessage(pMsg);
 }

@@ -79,8 +79,10 @@ public:
     // A document view is open; a form design view or a CSS view is.
     virtual bool IsAnyDocumentViewOpen() { return false; }
     virtual bool IsDesignOrCssViewOpen() { return false; }
-    // The main frame's key handling (dataset editing lock, accelerators).
+    // The main frame's key handling: the dataset editing lock, then its
+    // accelerator table (true when either took the message).
     virtual bool FilterFrameInput(MSG*) { return false; }
+    virtual bool TranslateFrameAccelerator(MSG*) { return false; }
 };
 
 }  // namespace lumide::style
@@ -93,6 +95,7 @@ public:
 
     // The pages (not owned); set before the window is created.
     void SetPages(lumide::style::StylePages* pages) { m_pPages = pages; }
+    lumide::style::StylePages* GetPages() const { return m_pPages; }
     lumide::style::StylePropertyRows& Rows() { return m_rows; }
 
     // The pages reset and loaded from the object's style values in the

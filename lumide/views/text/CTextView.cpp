@@ -269,8 +269,10 @@ BOOL CTextView::WriteFile(const Cy_XString& path, const Cy_XString& text)
         if (type == kItemTypeComponent)
             if (CTiFileItem* file = GetFileItem(); file != nullptr && file->GetName() != nullptr)
                 lumide::views::TextViewSiteOf(this).ModifyComponent(Cy_XString(file->GetName()));
+        // The item's children again from the saved text; a refresh would
+        // close this view on its own file.
         if (type != kItemTypeForm)
-            host.RefreshTreeItem(item);
+            host.RebuildTreeItem(item);
     }
     SetModified(FALSE);
     if (m_panel && m_panel->GetSafeHwnd() != nullptr)

@@ -229,10 +229,8 @@ TEST(ScriptProjectEndToEnd, OneTreeOfBothTextsGivesTheEditorsLists)
     EXPECT_EQ(list(kFormPath, int(formScript.find("function total"))), topLevel);
     // Inside label's body: its declaration, its parameter, then the top level.
     EXPECT_EQ(list(kFormPath, int(formScript.find("return title"))), "1 digits, -1, 6 n, " + topLevel);
-    // Past the last function's end its scope is still entered: its
-    // parameters and the scope starts of its body and of the call's two
-    // parenthesised levels come first.
-    EXPECT_EQ(list(kFormPath, int(formScript.size())), "-1, -1, -1, 6 e, 6 obj, " + topLevel);
+    // Past the last function's end its scope is left: the top level only.
+    EXPECT_EQ(list(kFormPath, int(formScript.size())), topLevel);
     // Inside the script file's pad, past its loop's condition: the same tree
     // seen from the other text.
     EXPECT_EQ(list(kUtilPath, int(util.find("return text"))), "-1, 1 text, -1, 6 width, 6 n, " + topLevel);

@@ -234,6 +234,9 @@ TEST_F(ScriptVariableCompletion, DeclarationsVisibleAtAPlace)
         // Before the function's name: the top level only.
         {int(text.find("f(")) - 1, "1 top2, 3 f, 1 top1, -1"},
         {int(text.size()), "1 top2, 3 f, 1 top1, -1"},
+        // Just before the body's "}" and just past it.
+        {int(text.find("}\nvar top2")), "1 inner, -1, 6 b, 6 a, 1 top2, 3 f, 1 top1, -1"},
+        {int(text.find("}\nvar top2")) + 1, "1 top2, 3 f, 1 top1, -1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Names(List(nullptr, "", c.position)), c.names) << c.position;
@@ -281,6 +284,15 @@ TEST_F(ScriptVariableCompletion, MembersOfADeclaredEngineClass)
     // The parameter is not visible outside its function.
     EXPECT_EQ(List(m_form, "p", 0).Get(), nullptr);
     EXPECT_EQ(List(nullptr, "ds").Get(), nullptr);
+}
+
+// A class object's members without a text: what a declared variable of
+// the class lists.
+TEST_F(ScriptVariableCompletion, TheMembersOfAClassObject)
+{
+    Scan("var ds : Dataset;\n", "Form1.jfdl");
+    EXPECT_EQ(Members(Cy_ScriptVariableNode::GetClassMemberList(m_dataset)), Members(List(m_form, "ds")));
+    EXPECT_EQ(Cy_ScriptVariableNode::GetClassMemberList(nullptr).Get(), nullptr);
 }
 
 TEST_F(ScriptVariableCompletion, MembersOfWhatTheContextHolds)

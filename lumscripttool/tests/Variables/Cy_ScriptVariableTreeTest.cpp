@@ -129,6 +129,32 @@ TEST(ScriptVariableTree, NodesCarryTheirPositionsFileNamesAndParents)
     EXPECT_EQ(blocks->GetChildNode(2)->m_kind, CY_SCRIPTVAR_BLOCK);
 }
 
+// A body ends just past its "}"; one the text never closes has the open
+// end (an inner body closed at the very end of the text too); a node
+// without a body has no end.
+TEST(ScriptVariableTree, BodiesEndPastTheirCloser)
+{
+    const std::string text = "class B extends A { function m() { } }\nvar v;\nclass O { {}";
+    const Cy_ScriptVariableNodePtr root = Scan(text);
+    ASSERT_EQ(root->GetChildNodeCount(), 4);
+    const Cy_ScriptVariableNode* b = root->GetChildNode(1);
+    EXPECT_EQ(b->m_end, int(text.find("\nvar")));
+    const Cy_ScriptVariableNode* m = b->GetChildNode(b->GetChildNodeCount() - 1);
+    ASSERT_EQ(m->m_kind, CY_SCRIPTVAR_FUNCTION);
+    EXPECT_EQ(m->m_end, int(text.find(" }\n")));
+    EXPECT_EQ(b->GetChildNode(0)->m_end, -1);  // the base class
+    EXPECT_EQ(root->GetChildNode(2)->m_end, -1);
+    const Cy_ScriptVariableNode* o = root->GetChildNode(3);
+    EXPECT_EQ(o->m_end, CY_SCRIPTVAR_OPEN_END);
+    EXPECT_EQ(o->GetChildNode(o->GetChildNodeCount() - 1)->m_end, int(text.size()));
+
+    const std::string blocks = "{ { } }x";
+    const Cy_ScriptVariableNodePtr nested = Scan(blocks);
+    const Cy_ScriptVariableNode* outer = nested->GetChildNode(1);
+    EXPECT_EQ(outer->m_end, int(blocks.size()) - 1);
+    EXPECT_EQ(outer->GetChildNode(1)->m_end, int(blocks.find("} }")) + 1);
+}
+
 TEST(ScriptVariableTree, TwoTextsShareARootAndLeaveItSeparately)
 {
     Cy_ScriptVariableNodePtr root = Scan("var a1; var dup;", "A.jfdl");

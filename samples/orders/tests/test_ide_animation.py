@@ -7,7 +7,9 @@ the pane's common page and Ctrl+S write it into the form, and after a
 second one a click on the form, Edit > Undo and Ctrl+S put the first
 back; the Preview button moves
 the button b on the design surface, and the stop timer (500 ms past the
-animation's 1000) puts it back where it was.
+animation's 1000) puts it back where it was. With the animation classes in
+the type definition, the effect editor opened from b's showeffect row
+replaces its entry by a move entry of 500 ms easing sineIn.
 
     test_ide_animation.py DRIVE
 
@@ -42,6 +44,30 @@ import test_ide_gtk as gtk  # noqa: E402  (X input at the printed rectangles)
 OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
         "open", "app/forms/animations.jfdl", "settle", "command", "3917", "settle",
         "click", "object:ani1", "settle"]
+# The effect editor from Button b's showeffect row (its button at the
+# right of the value): the loaded entry removed ("-", 1238), a move entry
+# added from the menu of "+" (1231), its duration (1990) and easing (1836:
+# "s" picks sineIn, the first easing of that letter) set, and OK.
+EFFECT_EDITED = ["click", "b", "settle", "click", "property:showeffect", "settle",
+                 "click", "property:showeffect@53,10", "settle", "click", "dialog:1238", "settle",
+                 "click", "dialog:1231", "settle", "click", "menu:MoveAnimation", "settle",
+                 "click", "dialog:1990", "key", "ctrl+a", "type", "500", "key", "TAB", "settle",
+                 "click", "dialog:1836", "settle", "type", "s", "key", "ENTER", "settle", "click", "dialog:1", "settle"]
+ANIMATION_CLASSES = ["MoveAnimation", "PropertyAnimation", "TransitionAnimation", "CompositeAnimation"]
+
+
+def with_animation_classes(app):
+    """The type definition with the animation classes, which the effect
+    editor's "+" offers."""
+    path = os.path.join(app, "td.xml")
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    rows = "".join('    <Component id="%s" type="BIN" classname="%s" module="lumwidgets"/>\n' % (name, name)
+                   for name in ANIMATION_CLASSES)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text.replace("  </Components>", rows + "  </Components>"))
+
+
 # The common page's Duration box (1781) and the preview group's button (1090).
 def duration_typed(text):
     return ["click", "animation:1781", "settle", "key", "ctrl+a", "type", text, "key", "TAB", "settle"]
@@ -87,6 +113,15 @@ class AnimationPaneInTheIde(unittest.TestCase):
         start, moving, after = lines
         self.assertNotEqual(moving, start, "the preview moves b")
         self.assertEqual(after, start, "the stop timer puts b back")
+
+    def test_the_effect_editor_writes_a_move_entry(self):
+        with_animation_classes(os.path.join(self.scratch, "app"))
+        opening = OPEN[:OPEN.index("command")]
+        self.drive(opening + EFFECT_EDITED + ["key", "ctrl+s", "settle"])
+        with open(self.form, encoding="utf-8-sig") as saved:
+            button = re.search(r'<Button id="b"[^>]*>', saved.read())
+        self.assertIsNotNone(button)
+        self.assertIn('style="color:#ff0000;showeffect:move 500 sineIn;"', button.group(0))
 
     def drive_rects(self, steps, name):
         output = self.drive(steps)

@@ -287,9 +287,9 @@ TEST_F(EmitApplicationSerializer, MainFrameAndFrameTree)
               "this.mainframe.addEventHandler(\"onactivate\", this.mf_onactivate, this);\n"
               "mainframe.on_createBodyFrame = this.mainframe_createBodyFrame;\n");
     EXPECT_EQ(texts.at("title"), "Orders");
-    // The main frame's handler follows its creation; a frame's stays in the
-    // init text.
-    EXPECT_EQ(texts.at("init"), "this.mainframe.vfs.cfEntry.addEventHandler(\"onactivate\", this.cf_onactivate, this);\n");
+    // The main frame's handler follows its creation; a frame's ends the
+    // frame tree, reached through the application.
+    EXPECT_EQ(texts.at("init"), "");
     EXPECT_EQ(texts.at("frametree"),
               WithNulls("var frame0 = new VFrameSet(\"vfs\", ", ", this);\nthis.addChild(frame0.name, frame0);\n"
                                                                "this.frame = frame0;\nframe0.set_separatesize(\"*,200\");\n\n") +
@@ -298,7 +298,9 @@ TEST_F(EmitApplicationSerializer, MainFrameAndFrameTree)
                             "frame1.set_formurl(\"forms/entry.jfdl\");\nframe1.set_showtitlebar(\"false\");\n") +
                   WithNulls("\nvar frame2 = new ChildFrame(\"cfList\", ",
                             ", \"forms/list.jfdl\", frame0);\nframe0.addChild(frame2.name, frame2);\n"
-                            "frame2.set_formurl(\"forms/list.jfdl\");\n"));
+                            "frame2.set_formurl(\"forms/list.jfdl\");\n") +
+                  "application.mainframe.vfs.cfEntry.addEventHandler(\"onactivate\", application.cf_onactivate, "
+                  "application);\n");
     EXPECT_EQ(texts.at("preload"), " \"forms/entry.jfdl.js\",\n \"forms/list.jfdl.js\"");
     EXPECT_EQ(Log(), "");
 }
@@ -311,15 +313,21 @@ TEST_F(EmitApplicationSerializer, FrameTreeCases)
         {"<ChildFrame id=\"cf\" formurl=\"a.jfdl\" showtitlebar=\"false\" onactivate=\"h\"/>",
          WithNulls("var obj = new ChildFrame(\"cf\", ", ", \"a.jfdl\", this);\nthis.addChild(obj.name, obj);\n"
                                                        "this.frame = obj;\n\nobj.set_formurl(\"a.jfdl\");\n"
-                                                       "obj.set_showtitlebar(\"false\");\nobj = null;\n"),
-         "this.mainframe.cf.addEventHandler(\"onactivate\", this.h, this);\n", " \"a.jfdl.js\"", ""},
+                                                       "obj.set_showtitlebar(\"false\");\nobj = null;\n"
+                                                       "application.mainframe.cf.addEventHandler(\"onactivate\", "
+                                                       "application.h, application);\n"),
+         "", " \"a.jfdl.js\"", ""},
         // Two frames on one form; a form that is not there.
         {"<FrameSet id=\"fs\"><Frames><ChildFrame id=\"a\" formurl=\"Form::entry.jfdl\"/><ChildFrame id=\"b\" "
          "formurl=\"forms/entry.jfdl\"/><ChildFrame id=\"c\" formurl=\"gone.jfdl\"/></Frames></FrameSet>",
          "", "", " \"forms/entry.jfdl.js\"", ""},
         // A frame in a tab frame has no tab frame on its path.
-        {"<TabFrame id=\"tf\"><Frames><ChildFrame id=\"c1\" onactivate=\"h\"/></Frames></TabFrame>", "",
-         "this.mainframe.c1.addEventHandler(\"onactivate\", this.h, this);\n", "", ""},
+        {"<TabFrame id=\"tf\"><Frames><ChildFrame id=\"c1\" onactivate=\"h\"/></Frames></TabFrame>",
+         WithNulls("var frame0 = new TabFrame(\"tf\", ", ", this);\nthis.addChild(frame0.name, frame0);\n"
+                                                       "this.frame = frame0;\n\n") +
+             WithNulls("\nvar frame1 = new ChildFrame(\"c1\", ", ", \"\", frame0);\nframe0.addChild(frame1.name, frame1);\n") +
+             "application.mainframe.c1.addEventHandler(\"onactivate\", application.h, application);\n",
+         "", "", ""},
         {"<TabFrame id=\"tf\"><TabFramePages><TabFramePage id=\"p\"/></TabFramePages></TabFrame>",
          WithNulls("var frame0 = new TabFrame(\"tf\", ", ", this);\nthis.addChild(frame0.name, frame0);\n"
                                                        "this.frame = frame0;\n\n// TabFramePages : not supported yet\n"),

@@ -310,7 +310,7 @@ LRESULT CDlgEditGridCtse::OnSplitBarMoved(WPARAM, LPARAM lParam)
 LRESULT CDlgEditGridCtse::OnNcHitTest(CPoint point)
 {
     const LRESULT hit = CQDResizeDialog::DefWindowProc(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
-    return hit == HTMINBUTTON ? HTCLIENT : hit;
+    return hit == HTMINBUTTON ? LRESULT(HTCLIENT) : hit;
 }
 
 // ---- OK, Close, destroy -------------------------------------------------------------------------

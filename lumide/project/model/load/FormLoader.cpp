@@ -31,6 +31,7 @@
 #include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
 #include "lumscripttool/Variables/Cy_ScriptVariableNode.h"
+#include "lumscripttool/Variables/Cy_ScriptVariableScan.h"
 
 #include <libxml/tree.h>
 
@@ -73,26 +74,18 @@ bool IsContainerWithLayouts(const char* className)
 }
 
 // The declared functions and objects of a script text in the order of the
-// text; false when the script compiler refuses the text (the variable scan
-// itself reads past every error).
+// text; false when the script compiler refuses the text. The text is parsed
+// once: the declarations are read from the records of the compiler's check.
 bool ParseDeclarations(const Cy_XString& path, const Cy_XString& text,
                        std::vector<const Cy_ScriptVariableNode*>& out, Cy_ScriptVariableNodeArray& holder)
 {
-    {
-        Cy_ScriptCompileModule check;
-        check.SetScriptInfo(path, text.GetString() ? text.GetString() : "", text.GetLength(), 0, 0);
-        Cy_ObjectPtrT<Cy_XStrArrayObject> scratch(new Cy_XStrArrayObject);
-        Cy_XString converted;
-        Cy_Variant error;
-        const int32_t result = check.PrecompileScript(scratch.Get(), converted, error, 1);
-        if (result != 0 && result != -1)
-            return false;
-    }
     Cy_ScriptCompileModule module;
     module.SetScriptInfo(path, text.GetString() ? text.GetString() : "", text.GetLength(), 0, 0);
+    if (module.CheckSyntax(Cy_ScriptCompileModule::kStripTypes) != 0)
+        return false;
     Cy_ObjectPtrT<Cy_ScriptVariableNode> root(new Cy_ScriptVariableNode);
     root->Clear();
-    if (module.ParseScriptVariables(root.Get()) < 0)
+    if (CyScriptParseDeclarations(module, root.Get()) < 0)
         return false;
     holder = root->GetAccessibleList(nullptr, Cy_XString(), path, 0);
     for (int i = 0; holder.Get() && i < holder.Get()->GetCount(); ++i) {
@@ -157,6 +150,16 @@ int ProjectLoaders::LoadScriptFileVariables(HTREEITEM item, const char* path)
     Cy_XString text;
     if (!item || CTiFile::ReadFile(path, text, 65001) < 0)
         return 0;
+    // A jjs file is a document whose Script root holds the script (the
+    // text view writes it with a prolog the script parser refuses); a
+    // file that is no such document is read as the script itself.
+    const std::string name(path);
+    if (name.size() > 4 && CompareStrNoCase(name.c_str() + name.size() - 4, ".jjs") == 0) {
+        Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
+        _xmlNode* root = document->LoadXML(text.GetString(), text.GetLength()) ? document->GetRootNode() : nullptr;
+        if (IsElementNamedNoCase(root, "Script"))
+            text = TiGetText(root);
+    }
     std::vector<const Cy_ScriptVariableNode*> declarations;
     Cy_ScriptVariableNodeArray holder;
     if (!ParseDeclarations(Cy_XString(path), text, declarations, holder)) {

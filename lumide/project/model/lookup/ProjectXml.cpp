@@ -111,6 +111,16 @@ _xmlNode* FirstChildNamed(_xmlNode* parent, const char* name)
     return nullptr;
 }
 
+_xmlNode* ApplicationScriptOf(_xmlNode* application)
+{
+    if (application == nullptr)
+        return nullptr;
+    _xmlNode* beside = application->parent != nullptr && application->parent->type == XML_ELEMENT_NODE
+                           ? FirstChildNamed(application->parent, "Script")
+                           : nullptr;
+    return beside != nullptr ? beside : FirstChildNamed(application, "Script");
+}
+
 int ElementIndexOf(const _xmlNode* element)
 {
     int index = 0;

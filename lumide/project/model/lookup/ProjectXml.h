@@ -47,6 +47,10 @@ std::string AttributeOf(_xmlNode* node, const char* name);
 bool IsElementNamedNoCase(_xmlNode* node, const char* name);
 // The first element child of that name (exact bytes), or null.
 _xmlNode* FirstChildNamed(_xmlNode* parent, const char* name);
+// The script of an application definition: the root's Script element,
+// beside the Application element given (where the application script
+// view writes it), else one inside Application; null when there is none.
+_xmlNode* ApplicationScriptOf(_xmlNode* application);
 // Sets (or adds at the end) an attribute with its text.
 void SetAttributeText(_xmlNode* element, const char* name, const char* value);
 // The element's position among its parent's element children.

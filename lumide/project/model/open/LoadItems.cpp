@@ -125,7 +125,7 @@ HTREEITEM ProjectOpener::LoadAdlItem(const char* path, HTREEITEM parent)
     if (!m_model.CheckAdlItem(adl))
         return nullptr;
     BuildAdlTree(adl->GetNode(), item);
-    if (_xmlNode* script = FirstChildNamed(adl->GetNode(), "Script"))
+    if (_xmlNode* script = ApplicationScriptOf(adl->GetNode()))
         m_model.LoadScriptVariables(adl, script, item, false);
     return item;
 }

@@ -19,6 +19,7 @@
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/ports/AutoRecoverChooser.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/project/model/ports/ThemeManager.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"

@@ -230,8 +230,9 @@ void ItemRefresher::RefreshFileItem(HTREEITEM item, int type)
             adl->SetNode(FirstChildNamed(adl->GetNode(), "Application"));
             m_model.BuildApplicationObject(adl);
             m_model.CopyScreenInfo(adl);
-            if (m_model.CheckAdlItem(adl))
-                m_model.BuildAdlTree(adl->GetNode(), item);
+            if (m_model.CheckAdlItem(adl) && m_model.BuildAdlTree(adl->GetNode(), item))
+                if (_xmlNode* script = ApplicationScriptOf(adl->GetNode()))
+                    m_model.LoadScriptVariables(adl, script, item, false);
         }
         break;
     case kItemScript:

@@ -151,11 +151,18 @@ void CQDFilterTreeModel::OnDeletingItem(HTREEITEM item)
     CQDTreeModel::OnDeletingItem(item);
 }
 
-void CQDFilterTreeModel::OnItemPlaced(HTREEITEM item, HTREEITEM parent)
+void CQDFilterTreeModel::OnItemPlaced(HTREEITEM item, HTREEITEM parent, const char* label)
 {
-    // Keyed by the label the tree gives back, the one a sibling walk reads.
-    m_labels.Add(parent, item, GetItemText(item).GetString());
-    CQDTreeModel::OnItemPlaced(item, parent);
+    // Keyed by the label the tree gives back, the one a sibling walk reads;
+    // under a folder nobody looked in yet only an entry it had elsewhere
+    // (before a move) goes.
+    if (!m_labels.Covers(parent))
+        m_labels.Remove(item);
+    else if (label)
+        m_labels.Add(parent, item, label);
+    else
+        m_labels.Add(parent, item, GetItemText(item).GetString());
+    CQDTreeModel::OnItemPlaced(item, parent, label);
 }
 
 void CQDFilterTreeModel::OnItemMoved(HTREEITEM from, HTREEITEM item)
@@ -205,6 +212,11 @@ HTREEITEM CQDFilterTreeModel::FindChildWhere(HTREEITEM parent, const char* text,
     auto labelled = [&](HTREEITEM child) {
         return CompareStrNoCase(GetItemText(child).GetString(), wanted) == 0;
     };
+    if (!m_labels.Covers(under)) {
+        for (HTREEITEM child = GetChildItem(under ? under : TVI_ROOT); child; child = GetNextSiblingItem(child))
+            m_labels.Add(under, child, GetItemText(child).GetString());
+        m_labels.Cover(under);
+    }
     const std::vector<HTREEITEM>* indexed = m_labels.ItemsOf(under, wanted);
     if (!indexed)
         return nullptr;

@@ -78,8 +78,9 @@ public:
     // by walking the siblings.
     HTREEITEM FindChildByLabel(HTREEITEM parent, const char* text, int type = -1) const;
     // The first child of parent whose label is text without case and that
-    // accepts takes. The label index knows every label of the full tree,
-    // so only the children it holds under the label are asked; the
+    // accepts takes. The label index knows every label of a folder looked
+    // in before (the first lookup reads the folder's children into it), so
+    // only the children it holds under the label are asked; the
     // siblings are walked in order only when several of those are taken
     // (the first decides) or one is no longer what the index says.
     // accepts only reads: it must not change the tree.
@@ -88,7 +89,7 @@ public:
 
 protected:
     void OnDeletingItem(HTREEITEM item) override;
-    void OnItemPlaced(HTREEITEM item, HTREEITEM parent) override;
+    void OnItemPlaced(HTREEITEM item, HTREEITEM parent, const char* label) override;
     // A moved item's copy follows it: under its new parent's copy, or out
     // of the copy when that parent has none (as an insert there would).
     void OnItemMoved(HTREEITEM from, HTREEITEM item) override;
@@ -122,7 +123,7 @@ private:
     HTREEITEM m_selInFilter = nullptr;
     // The full tree's items by parent and label, kept from the tree's
     // notices (OnItemPlaced, OnDeletingItem).
-    LabelIndex m_labels;
+    mutable LabelIndex m_labels;  // a folder's part made at its first lookup
 };
 
 } // namespace lumide::project

@@ -23,8 +23,8 @@ HTREEITEM CQDTreeModel::InsertItem(const char* text, int type, _xmlNode* node, i
                                    HTREEITEM after, CTiObject* object)
 {
     Cy_WString wide(text ? text : "", text ? int(std::strlen(text)) : 0);
-    return CTiTreeCtrl::InsertItem(CString(wide.GetString(), wide.GetLength()).GetString(), type, node, index,
-                                   parent ? parent : TVI_ROOT, after, reinterpret_cast<DWORD_PTR>(object));
+    return CTiTreeCtrl::InsertItem(CString(wide.GetString(), wide.GetLength()).GetString(), text ? text : "", type,
+                                   node, index, parent ? parent : TVI_ROOT, after, reinterpret_cast<DWORD_PTR>(object));
 }
 
 const CQDTreeModel::ItemRecord* CQDTreeModel::GetItemRecord(HTREEITEM item) const

@@ -21,6 +21,16 @@ LabelIndex::Key LabelIndex::KeyOf(HTREEITEM parent, const char* text)
     return key;
 }
 
+bool LabelIndex::Covers(HTREEITEM parent) const
+{
+    return m_covered.count(parent == TVI_ROOT ? nullptr : parent) != 0;
+}
+
+void LabelIndex::Cover(HTREEITEM parent)
+{
+    m_covered.insert(parent == TVI_ROOT ? nullptr : parent);
+}
+
 void LabelIndex::Add(HTREEITEM parent, HTREEITEM item, const char* text)
 {
     if (!item)
@@ -59,6 +69,8 @@ void LabelIndex::EraseEntry(const Key& key, HTREEITEM item)
 
 void LabelIndex::Remove(HTREEITEM item)
 {
+    // A handle the tree gives out again is a new folder, indexed afresh.
+    m_covered.erase(item);
     const auto found = m_keys.find(item);
     if (found == m_keys.end())
         return;
@@ -70,6 +82,7 @@ void LabelIndex::Clear()
 {
     m_entries.clear();
     m_keys.clear();
+    m_covered.clear();
 }
 
 HTREEITEM LabelIndex::FindOnly(HTREEITEM parent, const char* text) const

@@ -10,6 +10,7 @@
 #include "lumide/animation/ui/UiText.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumdesignkit/controls/report/CTiReportControl.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/report/CXTPReportColumn.h"
@@ -124,6 +125,25 @@ TEST_F(PagesFixture, TypedFieldsWriteOnlyWhatChanged)
     enter.wParam = VK_RETURN;
     EXPECT_FALSE(pane->FilterKey(&common, &enter));
     EXPECT_NE(view->GetFDLItem()->FindObjectItem("again"), nullptr);
+}
+
+// A target typed that names a user object of the form is written, and the
+// output pane says that it cannot be animated; a component says nothing.
+TEST_F(PagesFixture, AUserObjectTargetIsSpokenOfAndWritten)
+{
+    ASSERT_EQ(Select({Item("ani1")}), 0);
+    CDlgAniPropCommon& common = pane->CommonPage();
+    CTiObject* div = Item("d");
+    Cy_ObjectPtrT<Cy_Object> component(div->GetObject());
+    Cy_ObjectPtrT<Cy_UserInstanceCreator> user(new Cy_UserInstanceCreator);
+    div->SetObject(user.Get(), div->GetItemType());
+    Type(common, CDlgAniPropCommon::kIdTarget, u"d");
+    div->SetObject(component.Get(), div->GetItemType());
+    EXPECT_EQ(host.output, (std::vector<std::string>{"The User-Object does not support Animation. : [d]"}));
+    EXPECT_EQ(Attr("ani1", "targetcomp"), "d");
+    Type(common, CDlgAniPropCommon::kIdTarget, u"e");
+    EXPECT_EQ(Attr("ani1", "targetcomp"), "e");
+    EXPECT_EQ(host.output.size(), 1u);
 }
 
 TEST_F(PagesFixture, AListChoiceWritesEvenTheShownEntry)

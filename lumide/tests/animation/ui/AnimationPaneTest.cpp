@@ -183,6 +183,13 @@ TEST_F(PaneFixture, DeleteInAComboEditStaysThere)
     combo.GetWindowText(text);
     EXPECT_EQ(text, CString(u"bc"));
     EXPECT_NE(Item("ani1"), nullptr);
+    // The frame's guard is asked first; what it takes edits nothing.
+    EXPECT_EQ(host.guarded, (std::vector<unsigned>{WM_KEYDOWN}));
+    host.guarding = true;
+    ::SendMessageW(edit, EM_SETSEL, 0, 1);
+    EXPECT_TRUE(pane->FilterKey(pane.operator->(), &msg));
+    combo.GetWindowText(text);
+    EXPECT_EQ(text, CString(u"bc"));
     combo.DestroyWindow();
 }
 

@@ -49,6 +49,14 @@ struct PaneHost : AnimationHost {
     Cy_XString InstallFolder() override { return install.c_str(); }
     Cy_XString LibraryFolder() override { return "/lib/"; }
     void AddOutputLine(int, const Cy_XString& text) override { output.emplace_back(text.GetString()); }
+    // The frame's guard, taking every message while set.
+    int FilterInputWhileDatasetEditing(HWND, unsigned message) override
+    {
+        guarded.push_back(message);
+        return guarding ? 1 : 0;
+    }
+    bool guarding = false;
+    std::vector<unsigned> guarded;
     void UpdateGlobalItem(_xmlNode*, const char*, const char* oldId, const char* newId) override
     {
         renames.push_back({oldId, newId});

@@ -214,7 +214,7 @@ protected:
     }
     void Select(int item, bool on)
     {
-        pane->List().SetItemState(item, on ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        pane->List().SetItemState(item, on ? UINT(LVIS_SELECTED) : 0u, LVIS_SELECTED);
     }
     size_t Heard(UINT message)
     {
@@ -610,7 +610,8 @@ TEST_F(InvisibleObjectDragSuite, ADatasetOrAnAnimationDroppedOnAComponentIsBound
         intptr_t lParam;
     } rows[] = {
         {0, false, 2039, uintptr_t(scene.Get("A")), intptr_t(Object("ds1"))},
-        {3, false, 2040, uintptr_t(Object("an1")), intptr_t(scene.Get("A"))},
+        // The component first, as the canvas host reads it.
+        {3, false, 2040, uintptr_t(scene.Get("A")), intptr_t(Object("an1"))},
         {0, true, 0, 0, 0},
     };
     for (const auto& row : rows) {
@@ -642,6 +643,18 @@ TEST_F(InvisibleObjectDragSuite, NoDragBeforeAReloadOrWithoutAComponentClass)
     owner.icon = nullptr;
     pane->SendMessage(WM_NOTIFY, lumide::kIdInvisibleObjectList, reinterpret_cast<LPARAM>(&begin));
     EXPECT_EQ(::GetCapture(), nullptr);
+    // Without the owner's icon the row's own class image makes the cursor.
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 64, 1));
+    for (int i = 0; i < 64; ++i)
+        (void)images.Add(icon);
+    (void)pane->List().SetImageList(&images, LVSIL_SMALL);
+    pane->SendMessage(WM_NOTIFY, lumide::kIdInvisibleObjectList, reinterpret_cast<LPARAM>(&begin));
+    EXPECT_EQ(::GetCapture(), pane->GetSafeHwnd());
+    EXPECT_NE(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+    ::ReleaseCapture();
+    EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+    (void)pane->List().SetImageList(nullptr, LVSIL_SMALL);
     owner.icon = icon;
 }
 

@@ -563,6 +563,66 @@ TEST(ScriptFileMemberList, ABareWordOffersTheScriptTheApplicationAndTheGlobals)
     }
 }
 
+// Inside a class that extends an engine class, a bare word offers the
+// base's members (and its bases') with the class's own names in place of
+// the class, its base and the text's top level; past the class's end the
+// text's names come back.
+TEST(ScriptFileMemberList, InsideADerivedClassTheBaseClassesMembers)
+{
+    Cy_ObjectPtrT<Cy_UserClassObject> root = new Cy_UserClassObject("Root");
+    Cy_ObjectPtrT<Cy_UserClassObject> base = new Cy_UserClassObject("Base");
+    Cy_ObjectPtrT<Cy_VariableArrayObject> rootMembers = new Cy_VariableArrayObject;
+    Cy_ObjectPtrT<Cy_VariableArrayObject> baseMembers = new Cy_VariableArrayObject;
+    Cy_ObjectPtrT<Cy_JFunctionObject> draw = new Cy_JFunctionObject;
+    Cy_Variant function;
+    function.SetObjectValue(draw, 0);
+    (void)rootMembers->SetValue("inherited", Cy_Variant(int32_t(0)));
+    (void)baseMembers->SetValue("width", Cy_Variant(int32_t(0)));
+    (void)baseMembers->SetValue("draw", function);
+    root->SetUserObject(Cy_UserClassObject::kTemplateSlot, rootMembers);
+    base->SetUserObject(Cy_UserClassObject::kTemplateSlot, baseMembers);
+    base->SetBaseClassObject(root);
+    class ClassPort : public FakePort {
+    public:
+        Cy_ClassObjectBase* ClassObject(const Cy_XString& name) override
+        {
+            return name.Compare("Base") == 0 ? known : nullptr;
+        }
+        Cy_ClassObjectBase* known = nullptr;
+    } port;
+    port.known = base.Get();
+    port.form.Release();
+    port.switches.scriptFileRules = true;
+    port.switches.hideUnavailable = false;
+    FakeEditor editor;
+    editor.text = "var top;\nclass Shape extends Base {\n  var own;\n  \n}\nvar after;\n";
+    struct Row {
+        const char* at;  // the caret just before this text
+        std::vector<std::string> names;
+    };
+    const Row rows[] = {
+        {"\n}", {"application", "draw", "inherited", "own", "width"}},
+        {"\nvar after", {"after", "application", "Shape", "top"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.at);
+        editor.caret = int(editor.text.find(row.at));
+        const std::optional<MemberList> list = CollectMemberList(editor, port);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(Names(*list), row.names);
+    }
+    auto values = Values(*CollectMemberList(editor, port));
+    // A class never closed runs to the text's end.
+    editor.text = "class Open extends Base {\n  ";
+    editor.caret = -1;
+    const std::optional<MemberList> open = CollectMemberList(editor, port);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(Names(*open), (std::vector<std::string>{"application", "draw", "inherited", "width"}));
+    const auto methods = Values(*open);
+    EXPECT_EQ(methods.at("draw").substr(0, 2), "8;");
+    EXPECT_EQ(methods.at("width").substr(0, 2), "6;");
+}
+
 TEST(ScriptFileMemberList, ThisAloneGivesNoListAndAGlobalDatasetItsAttributes)
 {
     FakeEditor editor;

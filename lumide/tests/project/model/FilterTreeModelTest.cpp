@@ -254,6 +254,9 @@ TEST_F(ProjectFilterTree, ChildByLabelFollowsTheTree)
     EXPECT_EQ(tree.FindChildByLabel(root, "lib"), nullptr);
     HTREEITEM again = tree.InsertItem("Lib", 2, nullptr, 0, root);
     EXPECT_EQ(tree.FindChildByLabel(root, "LIB"), again);
+    // A label beyond ASCII is indexed as the tree gives it back.
+    HTREEITEM accented = tree.InsertItem("Übersicht", 47, nullptr, 0, root);
+    EXPECT_EQ(tree.FindChildByLabel(root, "Übersicht"), accented);
 }
 
 } // namespace filter_tree_model_test

@@ -30,6 +30,7 @@ public:
     int GetTreeItemType(HTREEITEM) override { return itemType; }
     CTiFileItem* GetTreeFileItem(HTREEITEM) override { return fileItem; }
     void RefreshTreeItem(HTREEITEM) override { Note("refresh"); }
+    void RebuildTreeItem(HTREEITEM) override { Note("rebuild"); }
     bool TranslateMainAccelerator(MSG* msg) override
     {
         ++acceleratorTries;

@@ -130,24 +130,28 @@ void RunSteps(RoadDriver& input, HWND timerWindow, std::vector<Step>& steps, UIN
 
 void RunScriptRoad(RoadDriver& input, ScriptRoadPlace& place, UINT tick)
 {
-    ScriptTextView*& view = place.view;
+    CQDView* view = place.view;
     ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, place.editor);
+    ASSERT_NE(nullptr, place.panel);
+    CLumcodeedit& editor = *place.editor;
+    CScriptEditor& panel = *place.panel;
     ASSERT_EQ(place.title, Title(view).ToUtf8());
-    view->editor.SetCurrentPos(view->editor.GetLength());
-    view->editor.SetFocus();
+    editor.SetCurrentPos(editor.GetLength());
+    editor.SetFocus();
 
     const std::string typed = "function hello(x) { return x; }";
-    const std::string saved = view->editor.GetTextUtf8() + typed;
+    const std::string saved = editor.GetTextUtf8() + typed;
     std::vector<Step> steps;
     HWND list = nullptr;
     steps.push_back([&](RoadDriver& in) { in.Type(typed); });
     steps.push_back([&](RoadDriver& in) {
-        EXPECT_EQ(saved, view->editor.GetTextUtf8());
+        EXPECT_EQ(saved, editor.GetTextUtf8());
         EXPECT_EQ(place.title + " *", Title(view).ToUtf8());
         in.Keys({VK_MENU, VK_DOWN}, "alt+Down");
     });
     steps.push_back([&](RoadDriver& in) {
-        CQDFindFunctionCombo& combo = view->panel.GetCombo();
+        CQDFindFunctionCombo& combo = panel.GetCombo();
         EXPECT_TRUE(combo.GetDroppedState()) << "Alt+Down drops the list";
         list = ::FindWindowW(u"ComboLBox", nullptr);
         ASSERT_NE(nullptr, list);
@@ -163,8 +167,8 @@ void RunScriptRoad(RoadDriver& input, ScriptRoadPlace& place, UINT tick)
         in.Click(ScreenPoint(list, 40, y));
     });
     steps.push_back([&](RoadDriver& in) {
-        EXPECT_FALSE(view->panel.GetCombo().GetDroppedState());
-        EXPECT_EQ(static_cast<int>(saved.rfind("return")), view->editor.GetCurrentPos()) << "the jump";
+        EXPECT_FALSE(panel.GetCombo().GetDroppedState());
+        EXPECT_EQ(static_cast<int>(saved.rfind("return")), editor.GetCurrentPos()) << "the jump";
         in.Keys({VK_CONTROL, 'S'}, "ctrl+s");
     });
     steps.push_back([&](RoadDriver& in) {
@@ -173,10 +177,10 @@ void RunScriptRoad(RoadDriver& input, ScriptRoadPlace& place, UINT tick)
         // The picture without the caret, whose blink is the clock's: the
         // combo shows the choice.
         ::SetFocus(place.timerWindow);
-        view->panel.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        ExpectPicture(place, view->panel.GetSafeHwnd(), place.pictures + "-2-saved");
-        view->editor.SetFocus();
-        view->editor.SetCurrentPos(view->editor.GetLength());
+        panel.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ExpectPicture(place, panel.GetSafeHwnd(), place.pictures + "-2-saved");
+        editor.SetFocus();
+        editor.SetCurrentPos(editor.GetLength());
         in.Type(" ");
     });
     steps.push_back([&](RoadDriver& in) {

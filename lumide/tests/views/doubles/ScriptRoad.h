@@ -15,6 +15,8 @@
 
 #include "tests/controls/XInputRunner.h"
 #include "lumide/tests/views/doubles/ScriptTextView.h"
+#include "lumide/views/script/CScriptEditor.h"
+#include "lumcodeedit/view/CLumcodeedit.h"
 
 #include <filesystem>
 #include <functional>
@@ -58,7 +60,9 @@ private:
 };
 
 struct ScriptRoadPlace {
-    ScriptTextView* view = nullptr;  // open, its text loaded and saved
+    CQDView* view = nullptr;         // open, its text loaded and saved
+    CLumcodeedit* editor = nullptr;  // the view's editor
+    CScriptEditor* panel = nullptr;  // the panel around it
     HWND timerWindow = nullptr;      // a window of the loop for the steps' timer
     std::filesystem::path file;      // the view's file
     std::string title;               // the view's title while saved

@@ -61,11 +61,14 @@ protected:
             scene.app->OpenDocumentFile(CString::FromUtf8((scene.root / "s.jjs").c_str()).GetString()));
         ASSERT_NE(nullptr, document);
         lumide::views::tests::ScriptRoadPlace place;
-        place.view = dynamic_cast<ScriptTextView*>(document->GetView());
-        ASSERT_NE(nullptr, place.view);
-        place.view->AttachTreeItem(nullptr);
-        place.view->editor.SetTextUtf8("var a = 1;\n");
-        place.view->SetModified(FALSE);  // as a view that loaded its text
+        auto* view = dynamic_cast<ScriptTextView*>(document->GetView());
+        ASSERT_NE(nullptr, view);
+        place.view = view;
+        place.editor = &view->editor;
+        place.panel = &view->panel;
+        view->AttachTreeItem(nullptr);
+        view->editor.SetTextUtf8("var a = 1;\n");
+        view->SetModified(FALSE);  // as a view that loaded its text
         scene.main->UpdateWindow();
         place.timerWindow = scene.main->GetSafeHwnd();
         place.file = scene.root / "s.jjs";

@@ -5,6 +5,7 @@
 #include "lumide/tests/views/style/StylePageHarness.h"
 
 #include "lumide/tests/controls/ControlScenes.h"
+#include "platform/window/HeadlessScript.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 
@@ -85,12 +86,15 @@ TEST_F(BackgroundPageSuite, BackgroundTextsAndLoading)
     EXPECT_EQ("", page().ItemText(kBackColourEditId));
     Cy_ObjectPtrT<Cy_BackGround> positioned(new Cy_BackGround());
     positioned->Init(Cy_XString("#102030 no-repeat 30 100"));
+    ASSERT_EQ(0, positioned->set_imageedge(Cy_Variant(Cy_XString("3,12"))));
     pages->ResetParts();
     pages->LoadPart("background", *positioned);
     EXPECT_FALSE(Checked(kSetGradationId));
     EXPECT_EQ("#102030", page().ItemText(kBackColourEditId));
     EXPECT_TRUE(page().IsButtonChecked(kRepeatIds[3]));
     EXPECT_EQ("30", page().ItemText(kPositionXComboId));
+    EXPECT_EQ("3", page().ItemText(kEdgeXEditId));
+    EXPECT_EQ("12", page().ItemText(kEdgeYEditId));
     EXPECT_TRUE(rows.written.empty());
     // Choosing "top" writes both texts; an empty edge edit writes 0.
     ::SendMessageW(page().GetDlgItem(kPositionYComboId)->GetSafeHwnd(), CB_SETCURSEL, 0, 0);
@@ -125,6 +129,32 @@ TEST_F(BackgroundPageSuite, TheImageComboListsTheIdsOnceAndWritesTheChoice)
     ::SendMessageW(combo, CB_SETCURSEL, 1, 0);
     Notify(page(), kImageComboId, CBN_SELCHANGE);
     EXPECT_EQ(Written{"background/image=imgLogo"}, rows.written);
+}
+
+// The browse button's file: the value the page is given for it (a
+// service URL, a path relative to the form), else the full path; the
+// combo keeps its text; a cancelled dialog writes nothing.
+TEST_F(BackgroundPageSuite, TheBrowseButtonWritesTheChosenFilesValue)
+{
+    page().SetImageValueOf([](const std::string& path) {
+        return path.rfind("/project/theme/", 0) == 0 ? "Theme::" + path.substr(15) : std::string();
+    });
+    page().SetItemText(kImageComboId, "kept");
+    for (const char16_t* chosen : {u"/project/theme/logo.png", u"/elsewhere/photo.jpg"}) {
+        plat::headless::AnswerFileDialog({chosen});
+        Click(page(), kImageBrowseId);
+    }
+    plat::headless::CancelFileDialog();
+    Click(page(), kImageBrowseId);
+    EXPECT_EQ((Written{"background/image=Theme::logo.png", "background/image=/elsewhere/photo.jpg"}), rows.written);
+    EXPECT_EQ("kept", page().ItemText(kImageComboId));
+    const std::vector<plat::headless::FileDialogShown> shown = plat::headless::FileDialogsShown();
+    ASSERT_EQ(3u, shown.size());
+    EXPECT_EQ(u"Choose a image file:", shown[0].title);
+    ASSERT_EQ(6u, shown[0].filters.size());
+    EXPECT_EQ(u"All image files(*.bmp;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png)", shown[0].filters[0].first);
+    EXPECT_EQ(u"*.bmp;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png", shown[0].filters[0].second);
+    EXPECT_EQ(u"*.*", shown[0].filters[5].second);
 }
 
 TEST_F(BackgroundPageSuite, GradientPegsAreWrittenAsTheirList)

@@ -5,6 +5,7 @@
 // the object's property map (a group box has no alignment), and the read-only bit acting only when it
 // changes.
 #include "lumide/views/style/CBarStyleProperty.h"
+#include "lumide/tests/views/style/StylePageHarness.h"
 
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controlwindows/ControlClasses.h"
@@ -15,6 +16,8 @@
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "tests/TiDesignForm.h"
 #include "tests/wizards/base/WizardHarness.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -157,3 +160,42 @@ TEST_F(StylePaneSuite, PartsFollowThePropertyMapAndTheReadOnlyBitActsOnChange)
 }
 
 }  // namespace StylePaneTest_ns
+
+namespace style_page_keys_test {
+
+class StylePageKeys : public stylepagetest::PageFixture {};
+
+// Keys other than Tab and Enter go to the main frame's accelerators by
+// each page's rule: the text and border pages offer all but Delete, the
+// background page none, the appearance page all.
+TEST_F(StylePageKeys, EachPageOffersTheFramesAcceleratorsItsKeys)
+{
+    std::vector<std::string> offered;
+    pages->SetFrameAccelerators([&offered](MSG* msg) {
+        offered.push_back(msg->wParam == VK_DELETE ? "Delete" : "S");
+        return true;
+    });
+    const struct {
+        int index;
+        std::vector<std::string> keys;
+    } rows[] = {{0, {"S"}}, {1, {"S"}}, {2, {}}, {3, {"S", "Delete"}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.index);
+        CWnd* page = Make(row.index, 130);
+        ASSERT_NE(page, nullptr);
+        CWnd* control = page->GetWindow(GW_CHILD);
+        ASSERT_NE(control, nullptr);
+        offered.clear();
+        for (UINT key : {UINT('S'), UINT(VK_DELETE)}) {
+            MSG down{control->GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {}};
+            const BOOL taken = page->PreTranslateMessage(&down);
+            const bool wasOffered = std::find(row.keys.begin(), row.keys.end(), key == VK_DELETE ? "Delete" : "S") !=
+                                    row.keys.end();
+            if (wasOffered)
+                EXPECT_TRUE(taken) << key;
+        }
+        EXPECT_EQ(offered, row.keys);
+    }
+}
+
+}  // namespace style_page_keys_test

@@ -307,7 +307,7 @@ TEST_F(TextViewSuite, TheTreeFollowsASaveByItemType)
     struct Row {
         int type;
         bool component;
-        bool refresh;
+        bool rebuild;
     };
     const Row rows[] = {{6, false, true}, {38, false, false}, {47, false, true}};
     int index = 0;
@@ -321,7 +321,8 @@ TEST_F(TextViewSuite, TheTreeFollowsASaveByItemType)
         EXPECT_EQ(view->GetItemType(), row.type);
         view->GetEditor(0)->InsertText(0, u"b");
         Save(view);
-        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "refresh"), row.refresh ? 1 : 0) << row.type;
+        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "rebuild"), row.rebuild ? 1 : 0) << row.type;
+        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "refresh"), 0) << row.type;
     }
     host.itemType = -1;
     CTextView* loose = Open(Write("loose.txt", "a"), "txt");

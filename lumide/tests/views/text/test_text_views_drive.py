@@ -5,7 +5,11 @@ copy of the orders sample with a script file (util.jjs) and a latin-1 text
 File > Open does, types at its end and saves it with Ctrl+S. Both are
 written as UTF-8 with the mark: the text's bytes are the fixture
 re-encoded by iconv from windows-1252, and the script stays a Script
-document that xmllint accepts. On the GTK back end under an X server the
+document that xmllint accepts. From the project tree: a script service's
+util.jjs opened by a double click, typed into and saved; the application
+script opened from its function's item and a function typed; Edit Source
+on the application shows it unsaved (" *"); Ctrl+S there writes the
+script as the root's CDATA, which a reopened project lists. On the GTK back end under an X server the
 same script is typed into by real X input (xdotool, at the editor's
 rectangle the host prints) and saved with Ctrl+S: the saved bytes are the
 headless run's.
@@ -75,6 +79,45 @@ class TextViewsDrive(unittest.TestCase):
             lint = subprocess.run(["xmllint", "--noout", os.path.join(self.app, "util.jjs")], capture_output=True)
             self.assertEqual(lint.returncode, 0, lint.stderr)
 
+
+    def test_tree_items_open_the_views_and_the_script_survives_a_reopen(self):
+        # A script service holding util.jjs, and an application script
+        # with one function, as the tree lists them.
+        os.makedirs(os.path.join(self.app, "lib"))
+        with open(os.path.join(self.app, "lib", "util.jjs"), "wb") as f:
+            f.write(SCRIPT)
+        with open(os.path.join(self.app, "td.xml"), "rb") as f:
+            typedef = f.read()
+        with open(os.path.join(self.app, "td.xml"), "wb") as f:
+            f.write(typedef.replace(b"</Services>", b'  <Service prefixid="Lib" type="js" url="lib/"/>\n  </Services>'))
+        start = self.read("start.jadl")
+        with open(os.path.join(self.app, "start.jadl"), "wb") as f:
+            f.write(start.replace(b"</ADL>", b'  <Script type="vexlang5.0"><![CDATA[function first() {\n}\n]]></Script>\n</ADL>'))
+        application = "tree:ADL 'start'"
+        steps = ["settle", "open", "app/start.jadl", "settle",
+                 "dblclick", "tree:Lib/util", "settle", "key", "ctrl+END", "type", "// more", "key", "ctrl+s", "settle",
+                 "title", "rect", "tree:Lib/util/util",
+                 "dblclick", application + "/Script/first", "settle", "title",
+                 "key", "ctrl+END", "type", "function added() {}", "settle", "rect", application + " */Script/added",
+                 "rclick", application + " *", "settle", "click", "menu:Edit Source", "settle", "title",
+                 "key", "ctrl+s", "settle", "title", "quit"]
+        run = self.drive(steps)
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
+        titles = [line for line in run.stdout.splitlines() if line.startswith("title=")]
+        self.assertEqual(titles, ["title=start - util.jjs", "title=start - start.jadl [Script]",
+                                  "title=start - start.jadl *", "title=start - start.jadl"])
+        self.assertEqual(self.read(os.path.join("lib", "util.jjs"))[:3], b"\xef\xbb\xbf")
+        self.assertIn(b"<![CDATA[function util() {\n}\n// more]]>", self.read(os.path.join("lib", "util.jjs")))
+        saved = self.read("start.jadl")
+        self.assertIn(b'<Script type="vexlang5.0"><![CDATA[function first() {\n}\nfunction added() {}]]></Script>\n</ADL>',
+                      saved)
+        self.assertEqual(saved.count(b"<Script"), 1, saved)
+        if shutil.which("xmllint"):
+            lint = subprocess.run(["xmllint", "--noout", os.path.join(self.app, "start.jadl")], capture_output=True)
+            self.assertEqual(lint.returncode, 0, lint.stderr)
+        # Reopened, the tree lists the saved function.
+        run = self.drive(["settle", "open", "app/start.jadl", "settle", "rect", application + "/Script/added", "quit"])
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
 
     # Only the display entry (LUM_X_INPUT=1) drives the screen: the headless
     # entry runs beside other tests and must not type into a real display.

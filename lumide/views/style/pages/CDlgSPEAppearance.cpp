@@ -73,6 +73,13 @@ BOOL CDlgSPEAppearance::OnInitDialog()
     return TRUE;
 }
 
+BOOL CDlgSPEAppearance::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && m_accelerators && m_accelerators(pMsg))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
 BOOL CDlgSPEAppearance::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);

@@ -7,6 +7,8 @@
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/dialog/CDialog.h"
 
+#include <functional>
+
 class Cy_PropertyValue_Interface;
 
 namespace lumide::style {
@@ -32,6 +34,9 @@ public:
     void LoadOpacity(Cy_PropertyValue_Interface& value);
     void EnableOpacity(bool enable);
     int GetShownValue() const { return m_nValue; }
+    // The main frame's accelerator table, offered every key-down first.
+    void SetFrameAccelerators(std::function<bool(MSG*)> accelerators) { m_accelerators = std::move(accelerators); }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CSliderCtrl m_slider;
     CQDStaticCaption m_caption;
@@ -50,4 +55,5 @@ private:
 
     lumide::style::StylePropertyRows& m_rows;
     int m_nValue = 100;
+    std::function<bool(MSG*)> m_accelerators;
 };

@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lummfc/dialog/DataExchange.h"
 #include "lummfc/resource/ResourceModule.h"
@@ -68,7 +69,9 @@ void RegisterBackgroundPage()
         t.items.push_back(StyleCaption(kImageCaptionId, u"Image", 46));
         t.items.push_back(StyleSeparator(kSeparatorIds[1], 56));
         t.items.push_back(StyleLabel(u"Image :", 7, 62, 32));
-        t.items.push_back(DropCombo(kImageComboId, 42, 60, 84, CBS_SORT | CBS_AUTOHSCROLL));
+        t.items.push_back(DropCombo(kImageComboId, 42, 60, 70, CBS_SORT | CBS_AUTOHSCROLL));
+        t.items.push_back(DialogItemTemplate{u"Button", kImageBrowseId, u"...", 114, 60, 13, 12,
+                                             WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0});
         t.items.push_back(CheckBox(kClientOnlyId, u" ClientOnly", 130, 61, 56));
         t.items.push_back(StyleLabel(u"Repeat :", 7, 78, 32));
         for (int i = 0; i < 5; ++i)
@@ -235,6 +238,10 @@ bool CDlgSPEBackground::OnPageCommand(UINT id, UINT code)
         OnSetGradation();
         return true;
     }
+    if (control == kImageBrowseId && code == BN_CLICKED) {
+        BrowseImage();
+        return true;
+    }
     if (control == kClientOnlyId && code == BN_CLICKED) {
         const bool checked = ::SendMessageW(GetDlgItem(kClientOnlyId)->GetSafeHwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
         (void)m_rows.SetPropValue("background", "clientonly", checked ? "true" : "false");
@@ -396,6 +403,25 @@ void CDlgSPEBackground::EnableGradation(bool enable)
     EnableItems({kGradientCtrlId}, enable);
 }
 
+// The image from a file dialog; the combo keeps its text.
+void CDlgSPEBackground::BrowseImage()
+{
+    static const char kImageFilter[] =
+        "All image files(*.bmp;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png)|*.bmp;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png|"
+        "Bitmap (*.BMP)|*.bmp|JPEG (*.JPG;*.JPEG;*.JPE;*.JFIF)|*.jpg;*.jpeg;*.jpe;*.jfif|GIF (*.GIF)|*.gif|"
+        "PNG (*.PNG)|*.png|All files (*.*)|*.*|";
+    Cy_XString path;
+    if (CTiFile::GetFilePath(Cy_XString("Choose a image file:"), Cy_XString(kImageFilter), Cy_XString(), path, 1, 0) ==
+            0 ||
+        path.IsEmpty())
+        return;
+    const std::string chosen = path.GetString();
+    std::string value = m_imageValueOf ? m_imageValueOf(chosen) : std::string();
+    if (value.empty())
+        value = chosen;
+    (void)m_rows.SetPropValue("background", "image", value);
+}
+
 void CDlgSPEBackground::LoadBackground(Cy_PropertyValue_Interface& value)
 {
     auto* background = dynamic_cast<Cy_BackGround*>(&value);
@@ -447,6 +473,13 @@ void CDlgSPEBackground::LoadBackground(Cy_PropertyValue_Interface& value)
         };
         show(kPositionXComboId, position->GetHValue(-1));
         show(kPositionYComboId, position->GetVValue(-1));
+    }
+    if (const Cy_Scalar2* edge = background->GetImageEdge(); edge != nullptr && edge->ChkDefault() == 0) {
+        const auto number = [](const Cy_Variant& value) {
+            return value.GetTag() == CY_VT_EMPTY ? 0 : int(value.ToDouble());
+        };
+        SetItemText(kEdgeXEditId, std::to_string(number(edge->GetFirst())));
+        SetItemText(kEdgeYEditId, std::to_string(number(edge->GetSecond())));
     }
 }
 

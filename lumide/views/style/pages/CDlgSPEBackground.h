@@ -26,6 +26,7 @@ inline constexpr int kBackAlphaComboId = 1801;
 inline constexpr int kSetGradationId = 1650;
 inline constexpr int kImageComboId = 1813;
 inline constexpr int kClientOnlyId = 1900;
+inline constexpr int kImageBrowseId = 1239;
 inline constexpr int kRepeatIds[] = {1654, 1655, 1656, 1657, 1658};  // repeat repeat-x repeat-y no-repeat stretch
 inline constexpr int kEdgeXEditId = 1815;
 inline constexpr int kEdgeYEditId = 1816;
@@ -45,6 +46,10 @@ public:
 
     // The application's image ids, listed when the image combo drops down.
     void SetImageIds(std::function<std::vector<std::string>()> ids) { m_imageIds = std::move(ids); }
+    // The image value of a chosen file: a service URL when a service holds
+    // its folder, else the path relative to the active form; empty leaves
+    // the full path.
+    void SetImageValueOf(std::function<std::string(const std::string&)> valueOf) { m_imageValueOf = std::move(valueOf); }
 
     void ResetColor();
     void ResetBackground();
@@ -66,6 +71,8 @@ protected:
     BOOL OnInitDialog() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     bool OnPageCommand(UINT id, UINT code) override;
+    // The page keeps every key from the frame's accelerators.
+    bool OffersKeyToFrame(UINT) const override { return false; }
     int LastControlId() const override { return lumide::style::kGradationStyleIds[5]; }
 
 private:
@@ -73,11 +80,13 @@ private:
     void OnGradationStyle(int index);
     void WriteGradation(const char* style, const char* start, const char* end);
     void FillImageList();
+    void BrowseImage();
     void WritePegList();
     void ResetGradient();
     std::string ComboText(int id) const;
 
     std::function<std::vector<std::string>()> m_imageIds;
+    std::function<std::string(const std::string&)> m_imageValueOf;
     std::string m_remembered;
     CQDStaticCaption m_captions[3];
 };

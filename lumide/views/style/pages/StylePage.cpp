@@ -350,6 +350,9 @@ BOOL CDlgStylePage::PreTranslateMessage(MSG* pMsg)
             ::SendMessageW(pMsg->hwnd, WM_SETFOCUS, 0, 0);
             return TRUE;
         }
+        if (pMsg->wParam != VK_TAB && pMsg->wParam != VK_RETURN && m_accelerators &&
+            OffersKeyToFrame(static_cast<UINT>(pMsg->wParam)) && m_accelerators(pMsg))
+            return TRUE;
     }
     return CDialog::PreTranslateMessage(pMsg);
 }

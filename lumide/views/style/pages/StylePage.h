@@ -105,6 +105,8 @@ public:
     lumide::style::ColourPicker& Picker() { return m_pPicker ? *m_pPicker : m_ownPicker; }
     // What Tab on the page's last control does (the next page's colour edit).
     void SetTabOut(std::function<void()> tabOut) { m_tabOut = std::move(tabOut); }
+    // The main frame's accelerator table: true when it took the key.
+    void SetFrameAccelerators(std::function<bool(MSG*)> accelerators) { m_accelerators = std::move(accelerators); }
     // The colour edit the previous page's Tab moves to.
     virtual int FirstColourEditId() const { return 0; }
 
@@ -128,6 +130,10 @@ protected:
     virtual bool OnPageCommand(UINT id, UINT code) { (void)id, (void)code; return false; }
     // The control whose Tab leaves the page (0: none).
     virtual int LastControlId() const { return 0; }
+    // Whether a key-down that is neither Tab nor Enter goes to the main
+    // frame's accelerators first: every key but Delete, which the page's
+    // edits keep.
+    virtual bool OffersKeyToFrame(UINT key) const { return key != VK_DELETE; }
 
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -172,5 +178,6 @@ private:
     lumide::style::ColourPicker m_ownPicker;
     lumide::style::ColourPicker* m_pPicker = nullptr;
     std::function<void()> m_tabOut;
+    std::function<bool(MSG*)> m_accelerators;
     CBrush m_separatorBrush;
 };

@@ -110,6 +110,14 @@ CWnd* StylePageSet::CreatePage(int index, CWnd* parent)
     }
 }
 
+void StylePageSet::SetFrameAccelerators(const std::function<bool(MSG*)>& accelerators)
+{
+    m_text.SetFrameAccelerators(accelerators);
+    m_border.SetFrameAccelerators(accelerators);
+    m_background.SetFrameAccelerators(accelerators);
+    m_appearance.SetFrameAccelerators(accelerators);
+}
+
 void StylePageSet::SetColourPicker(ColourPicker* picker)
 {
     m_text.SetColourPicker(picker);

@@ -26,6 +26,8 @@ public:
 
     // The swatches' picker on every page (not owned).
     void SetColourPicker(ColourPicker* picker);
+    // The main frame's accelerators, offered keys by each page's rule.
+    void SetFrameAccelerators(const std::function<bool(MSG*)>& accelerators);
 
     CDlgSPEText& Text() { return m_text; }
     CDlgSPEBorder& Border() { return m_border; }
