@@ -30,6 +30,24 @@ DialogTemplate TextContentsTable()
     return t;
 }
 
+DialogTemplate ItemsPageTable()
+{
+    DialogTemplate t;
+    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 267;
+    t.cy = 140;
+    t.items = {
+        {u"ListBox", kIdItemsList, u"", 0, 0, 134, 140,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+             LBS_WANTKEYBOARDINPUT | LBS_HASSTRINGS,
+         0},
+        {u"Static", kIdItemsGridPlace, u"", 134, 0, 133, 140, WS_CHILD, 0},
+    };
+    return t;
+}
+
 // Each row's check box, edit box and unit list sit by its arrow of the
 // picture: left and right beside the component, top and bottom above and
 // below it, width and height inside it.
@@ -71,6 +89,7 @@ void RegisterContentsEditorResources()
         const HINSTANCE module = lummfc::GetApplicationModule();
         lummfc::RegisterDialogTemplate(module, kIdTextContentsDialog, TextContentsTable());
         lummfc::RegisterDialogTemplate(module, kIdPositionDialog, PositionTable());
+        lummfc::RegisterDialogTemplate(module, kIdItemsPage, ItemsPageTable());
     });
 }
 

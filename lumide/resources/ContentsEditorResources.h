@@ -1,5 +1,5 @@
 // The splitter, position and text contents editors' tables: dialogs 254
-// (the text contents editor) and 518 (the position editor, its picture
+// (the text contents editor), 476 (the items page) and 518 (the position editor, its picture
 // bitmap 520 under resources/data), registered with the application module on
 // first use. Menu 243 of the splitter's format tabs is the grid contents
 // editor's (GridCtseResources.h).
@@ -9,6 +9,11 @@ namespace lumide {
 
 inline constexpr int kIdTextContentsDialog = 254;
 inline constexpr int kIdTextContentsPlace = 1404;
+inline constexpr int kIdItemsPage = 476;
+inline constexpr int kIdItemsList = 1506;
+inline constexpr int kIdItemsGridPlace = 1076;
+inline constexpr int kIdItemsGrid = 1020;
+inline constexpr int kIdItemsSplitBar = 1909;
 inline constexpr int kIdPositionDialog = 518;
 inline constexpr int kIdPositionPicture = 520;
 inline constexpr int kIdPositionPictureStatic = 1656;

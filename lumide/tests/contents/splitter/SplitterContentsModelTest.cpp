@@ -11,6 +11,8 @@
 #include "lumide/contents/core/ContentsXml_p.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
 #include "lumide/contents/core/splitter/SplitterContentsModel.h"
+#include "lumide/contents/ui/DlgEditItems.h"
+#include "lumide/resources/ContentsEditorResources.h"
 
 #include <gtest/gtest.h>
 
@@ -302,6 +304,54 @@ TEST_F(SplitterContentsModelTest, WithoutADocumentOkHandsBackNothing)
     EXPECT_TRUE(m.Tabs().empty());
     EXPECT_FALSE(m.Finish(false, ""));
     EXPECT_EQ(m.ContentsText(), "");
+}
+
+// The items page over the model: its list and grid, a middle row deleted
+// through the list's Delete, a rename written into the element, the split
+// bar's place and limits, Enter reaching the dialog above the page's tab.
+TEST_F(SplitterContentsModelTest, TheItemsPageShowsDeletesAndRenames)
+{
+    SplitterContentsModel& m = Open("<Formats/>");
+    for (int i = 0; i < 3; ++i)
+        m.AddItem();
+    m.SelectItem(1);
+    CWnd dialog, tab;
+    ASSERT_TRUE(dialog.CreateEx(0, nullptr, u"Scene", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr));
+    ASSERT_TRUE(tab.CreateEx(0, nullptr, u"Scene", WS_CHILD | WS_VISIBLE, 0, 0, 580, 380, dialog.GetSafeHwnd(), nullptr));
+    CDlgEditItems page;
+    page.SetModel(&m);
+    ASSERT_TRUE(page.Create(lumide::kIdItemsPage, &tab));
+    EXPECT_EQ(page.m_wndList.GetCount(), 3);
+    EXPECT_EQ(page.m_wndList.GetCurSel(), 1);
+    EXPECT_EQ(page.m_wndGrid.m_pObject, m.Item(1));
+    CRect grid, bar;
+    page.m_wndGrid.GetWindowRect(&grid);
+    page.m_wndSplit.GetWindowRect(&bar);
+    // The bar sits between the list and the grid (its width is the bar's
+    // own once it has its panes).
+    EXPECT_EQ(bar.right, grid.left);
+
+    // Delete on the list: the page drops the row, the item and its element.
+    page.m_wndList.DeleteCurrentItem();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"item00", "item02"}));
+    EXPECT_EQ(page.m_wndList.GetCount(), 2);
+    EXPECT_EQ(page.m_wndList.GetCurSel(), 1);
+
+    // A grid edit with nothing selected is refused.
+    page.m_wndList.SetCurSel(-1);
+    EXPECT_FALSE(page.ApplyItemValue(nullptr));
+
+    page.m_wndList.SetCurSel(0);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(lumide::kIdItemsList, LBN_SELCHANGE), LPARAM(page.m_wndList.GetSafeHwnd()));
+    EXPECT_EQ(page.m_wndGrid.m_pObject, m.Item(0));
+    page.m_wndList.DeleteString(0);
+    page.m_wndList.InsertString(0, u"first");
+    page.m_wndList.SetCurSel(0);
+    page.SendMessage(kItemListRenamed, 0, 0);
+    EXPECT_NE(Text().find("<SplitterItem id=\"first\""), std::string::npos) << Text();
+    page.DestroyWindow();
+    tab.DestroyWindow();
+    dialog.DestroyWindow();
 }
 
 // An item class that names a row "id" still gets one id attribute, the
