@@ -39,6 +39,8 @@
 #include "lumide/project/pane/PropertyPaneHost.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
+#include "lumide/contents/ui/DlgEditPosition.h"
+#include "lumide/contents/ui/DlgEditTextContents.h"
 #include "lumide/contents/ui/gridctse/DlgEditGridCtse.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -283,6 +285,17 @@ CFormDesignView* FormViewOf(CWnd* window)
 class FormPaneHost : public lumide::project::PropertyPaneHost {
 public:
     explicit FormPaneHost(CBarProperty& pane) : m_pane(pane) {}
+
+    // A contents row no own editor takes: the text contents editor.
+    bool RunTextContentsEditor(std::string& text) override
+    {
+        CDlgEditTextContents dialog(m_pane.GetSafeHwnd() ? m_pane.GetTopLevelParent() : nullptr);
+        dialog.SetContentsText(text);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        text = dialog.GetContentsText();
+        return true;
+    }
 
     HWND GetEditTarget(CTiObject*, bool& projectSide) override
     {
@@ -613,6 +626,16 @@ public:
     {
         if (CBarProperty* pane = FormPropertyPane(); pane != nullptr && pane->GetGrid().m_pObject != nullptr)
             (void)pane->GetGrid().ResetValues(false, false);
+    }
+    // The position editor over the object's engine object; the toolbar
+    // writes the change list with undo.
+    bool EditPosition(CTiObject* object, std::vector<std::pair<Cy_XString, Cy_XString>>& values) override
+    {
+        CDlgEditPosition dialog(object != nullptr ? object->GetObject() : nullptr);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        values = dialog.ChangeList();
+        return true;
     }
 };
 

@@ -46,16 +46,6 @@ bool IsNormalState(const std::string& state)
     return state.empty() || CompareStrNoCase(state.c_str(), "enabled") == 0;
 }
 
-std::string NumberedName(const char* base, const std::vector<std::string>& taken)
-{
-    for (int i = 0;; ++i) {
-        char name[64];
-        std::snprintf(name, sizeof name, "%s%02d", base, i);
-        if (std::find(taken.begin(), taken.end(), name) == taken.end())
-            return name;
-    }
-}
-
 // A plain property's text; none for an unset value (the engine would
 // print "undefined").
 std::string PlainText(Cy_Object* object, const char* name)
@@ -157,6 +147,16 @@ std::vector<std::string> SplitPropertyPath(const std::string& id)
             parts.back() += id[i];
     }
     return parts;
+}
+
+std::string NumberedName(const char* base, const std::vector<std::string>& taken)
+{
+    for (int i = 0;; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%02d", base, i);
+        if (std::find(taken.begin(), taken.end(), name) == taken.end())
+            return name;
+    }
 }
 
 std::string MakeStyleText(Cy_Object* object, const std::string& overrideName, const std::string& overrideState,

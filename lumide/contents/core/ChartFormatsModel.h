@@ -39,6 +39,9 @@ class ContentsHost;
 
 // A property id's parts: split at ".", a backslash keeping a dot.
 std::vector<std::string> SplitPropertyPath(const std::string& id);
+// base + "%02d" with the smallest number from 0 that no taken name has
+// (case-sensitive).
+std::string NumberedName(const char* base, const std::vector<std::string>& taken);
 // The object's style text over its states; an override gives one
 // property's text in one state (an empty text a single blank).
 std::string MakeStyleText(Cy_Object* object, const std::string& overrideName = std::string(),

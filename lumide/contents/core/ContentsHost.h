@@ -22,6 +22,10 @@ public:
     // A question with Yes and No (caption "Confirm", question icon): true
     // for Yes. Without a dialog to ask, the answer is No.
     virtual bool AskYesNo(const std::string& /*text*/, const std::string& /*caption*/) { return false; }
+    // The same with OK and Cancel: true for OK.
+    virtual bool AskOkCancel(const std::string& /*text*/, const std::string& /*caption*/) { return false; }
+    // The warning beep that goes with a refused name.
+    virtual void Beep() {}
     // A message box with OK (icon: 0x10 error, 0x30 warning).
     virtual void ShowMessage(const std::string& /*text*/, const std::string& /*caption*/, unsigned /*icon*/) {}
     // A line in the output pane; error lines get the pane's "[Error:] ".

@@ -67,6 +67,7 @@ public:
 
     // The pane's neighbours (may be null; not owned).
     void SetHost(PropertyPaneHost* host) { m_pHost = host; }
+    PropertyPaneHost* GetHost() const { return m_pHost; }
     // The project folder the grid resolves files against (Clear keeps it).
     void SetProjectFolder(const std::string& folder) { m_projectFolder = folder; }
 

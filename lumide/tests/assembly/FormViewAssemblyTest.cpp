@@ -503,6 +503,48 @@ TEST_F(FormViewPanes, ATextTypedInThePropertyPaneReachesTheButton)
     EXPECT_EQ(FileText().find("text=\"Go\""), std::string::npos) << "not saved yet";
 }
 
+// A contents row that no own editor takes opens the text contents editor:
+// OK without typing keeps the text, a typed change comes back.
+TEST_F(FormViewPanes, AContentsRowOpensTheTextContentsEditor)
+{
+    ASSERT_NE(pane->GetHost(), nullptr);
+    for (const bool type : {false, true}) {
+        std::string text = "<Contents>\n</Contents>";
+        std::string shown;
+        plat::headless::ScriptWhenBlocked([&] {
+            HWND dialog = ::GetActiveWindow();
+            char16_t caption[64] = {};
+            (void)::GetWindowTextW(dialog, caption, 64);
+            shown = CString(caption).ToUtf8();
+            if (type) {
+                plat::headless::Characters(u"<A/>");
+                Pump();
+            }
+            (void)::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        EXPECT_EQ(pane->GetHost()->RunTextContentsEditor(text), type);
+        EXPECT_EQ(shown, "Contents Edit");
+        EXPECT_EQ(text, type ? "<A/><Contents>\n</Contents>" : "<Contents>\n</Contents>");
+    }
+}
+
+// The format toolbar's position button over the selected button: 30 typed
+// into left and OK write the new position through the toolbar's undo.
+TEST_F(FormViewPanes, ThePositionEditorWritesTheTypedLeft)
+{
+    plat::headless::ScriptWhenBlocked([&] {
+        HWND dialog = ::GetActiveWindow();
+        CWnd* left = CWnd::FromHandle(dialog)->GetDlgItem(2133);
+        ASSERT_NE(left, nullptr);
+        left->SetFocus();
+        left->SetWindowText(u"30");
+        (void)::SetFocus(dialog);
+        (void)::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(lumide::formmenus::EditPositionOfSelection(*view->GetCanvasHost(), view->GetFormatSite()), 1);
+    EXPECT_NE(DocumentText().find("<Button id=\"btnOk\" left=\"30\""), std::string::npos) << DocumentText();
+}
+
 // View > Style Property Editor (3915) shows the style pane over the
 // selected button; a value written through it reaches the button as an
 // edit of the property pane's row, and the format toolbar's refresh and

@@ -35,6 +35,7 @@ public:
         answers.pop_front();
         return yes;
     }
+    bool AskOkCancel(const std::string& text, const std::string& caption) override { return AskYesNo(text, caption); }
     void ShowMessage(const std::string& text, const std::string& caption, unsigned icon) override
     {
         boxes.push_back(caption + "/" + std::to_string(icon) + ": " + text);

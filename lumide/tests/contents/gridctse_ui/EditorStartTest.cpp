@@ -4,7 +4,7 @@
 #include "EditorScene.h"
 
 #include "lumcodeedit/view/CLumcodeedit.h"
-#include "lummfc/frame/CAppLink.h"
+#include "tests/contents/ProfileInMemory.h"
 #include "platform/window/WinControls.h"
 
 #include <map>
@@ -17,36 +17,7 @@ using gridctse_test::Sized;
 
 using EditorStart = EditorScene;
 
-namespace {
-
-// The application's profile, kept in memory.
-class ProfileInMemory : public CAppLink {
-public:
-    CCmdTarget* GetAppCmdTarget() override { return nullptr; }
-    CWnd* GetMainWnd() override { return nullptr; }
-    void OnMainWndDestroyed(CWnd*) override {}
-    BOOL SaveAllModified() override { return TRUE; }
-    void CloseAllDocuments(BOOL) override {}
-    void AddToRecentFileList(const char16_t*) override {}
-    BOOL DoPromptFileName(CString&, UINT, DWORD, BOOL, CDocTemplate*) override { return FALSE; }
-    CString GetAppName() override { return CString(u"GridCtseTests"); }
-    BOOL GetProfileBinary(const char16_t* section, const char16_t* entry, std::vector<BYTE>& data) override
-    {
-        const auto at = stored.find({section, entry});
-        if (at == stored.end())
-            return FALSE;
-        data = at->second;
-        return TRUE;
-    }
-    BOOL WriteProfileBinary(const char16_t* section, const char16_t* entry, const BYTE* data, UINT bytes) override
-    {
-        stored[{section, entry}] = std::vector<BYTE>(data, data + bytes);
-        return TRUE;
-    }
-    std::map<std::pair<std::u16string, std::u16string>, std::vector<BYTE>> stored;
-};
-
-}  // namespace
+using contents_test::ProfileInMemory;
 
 TEST_F(EditorStart, ItReopensWhereItWasLastClosed)
 {

@@ -1,0 +1,67 @@
+// The bounded parse of the contents editors' texts.
+#include "lumide/contents/core/ContentsParse.h"
+
+#include "lumide/formdesigner/edits/FormClipboard.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+
+#include <libxml/tree.h>
+
+namespace lumide::contents {
+
+namespace {
+
+constexpr size_t kMaxContentsBytes = formclipboard::kMaxClipboardUnits * 3;
+
+}  // namespace
+
+bool DeeperThan(_xmlNode* root, int cap)
+{
+    int depth = 0;
+    for (_xmlNode* at = root; at;) {
+        if (depth > cap)
+            return true;
+        if (_xmlNode* child = xmlFirstElementChild(at)) {
+            at = child;
+            ++depth;
+            continue;
+        }
+        while (at && at != root && !xmlNextElementSibling(at)) {
+            at = at->parent;
+            --depth;
+        }
+        if (!at || at == root)
+            break;
+        at = xmlNextElementSibling(at);
+    }
+    return false;
+}
+
+_xmlDoc* ParseContentsText(const std::string& text, std::string* message, bool keepBlanks)
+{
+    if (text.size() > kMaxContentsBytes) {
+        if (message)
+            *message = "The text is too large.";
+        return nullptr;
+    }
+    _xmlDoc* doc = CyXmlReadMemory(text.c_str(), int(text.size()), "noname.xml", keepBlanks);
+    if (!doc) {
+        if (message) {
+            Cy_XString last;
+            (void)Cy_XmlDoc::GetLastErrorMsg(last);
+            *message = last.GetString() ? last.GetString() : "";
+        }
+        return nullptr;
+    }
+    if (DeeperThan(xmlDocGetRootElement(doc), kMaxFdlDepth)) {
+        xmlFreeDoc(doc);
+        if (message)
+            *message = "The text is nested too deeply.";
+        return nullptr;
+    }
+    return doc;
+}
+
+
+}  // namespace lumide::contents

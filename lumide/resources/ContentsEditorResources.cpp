@@ -1,0 +1,96 @@
+// The splitter, position and text contents editors' tables
+// (ContentsEditorResources.h).
+#include "lumide/resources/ContentsEditorResources.h"
+
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
+
+#include <mutex>
+
+namespace lumide {
+namespace {
+
+DialogTemplate TextContentsTable()
+{
+    DialogTemplate t;
+    t.caption = u"Contents Edit";
+    t.style = DWORD(DS_SETFONT) | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 273;
+    t.cy = 220;
+    t.items = {
+        {u"Button", IDOK, u"OK", 162, 199, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 216, 199, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+        {u"Static", kIdTextContentsPlace, u"", 7, 7, 258, 184, WS_CHILD, 0},
+    };
+    return t;
+}
+
+DialogTemplate ItemsPageTable()
+{
+    DialogTemplate t;
+    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 267;
+    t.cy = 140;
+    t.items = {
+        {u"ListBox", kIdItemsList, u"", 0, 0, 134, 140,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+             LBS_WANTKEYBOARDINPUT | LBS_HASSTRINGS,
+         0},
+        {u"Static", kIdItemsGridPlace, u"", 134, 0, 133, 140, WS_CHILD, 0},
+    };
+    return t;
+}
+
+// Each row's check box, edit box and unit list sit by its arrow of the
+// picture: left and right beside the component, top and bottom above and
+// below it, width and height inside it.
+DialogTemplate PositionTable()
+{
+    DialogTemplate t;
+    t.caption = u"Position Editor";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 324;
+    t.cy = 198;
+    const char16_t* const captions[6] = {u"Left", u"Top", u"Right", u"Bottom", u"Width", u"Height"};
+    const short places[6][2] = {{12, 86}, {112, 28}, {218, 86}, {112, 140}, {112, 66}, {112, 90}};
+    for (int k = 0; k < 6; ++k) {
+        const PositionRowIds& row = kPositionRowIds[k];
+        const short x = places[k][0], y = places[k][1];
+        t.items.push_back({u"Button", row.check, captions[k], x, short(y + 2), 39, 10,
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_AUTOCHECKBOX, 0});
+        t.items.push_back({u"Edit", row.edit, u"", short(x + 40), y, 25, 13,
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_DISABLED | ES_AUTOHSCROLL, 0});
+        t.items.push_back({u"ComboBox", row.unit, u"", short(x + 67), y, 28, 60,
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_DISABLED | CBS_DROPDOWNLIST, 0});
+    }
+    t.items.push_back({u"Button", IDOK, u"OK", 213, 177, 50, 14,
+                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 267, 177, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0});
+    // Last, so that the rows are drawn over it.
+    t.items.push_back({u"Static", kIdPositionPictureStatic, u"", 7, 7, 310, 166, WS_CHILD | WS_VISIBLE | SS_BITMAP, 0});
+    return t;
+}
+
+}  // namespace
+
+void RegisterContentsEditorResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const HINSTANCE module = lummfc::GetApplicationModule();
+        lummfc::RegisterDialogTemplate(module, kIdTextContentsDialog, TextContentsTable());
+        lummfc::RegisterDialogTemplate(module, kIdPositionDialog, PositionTable());
+        lummfc::RegisterDialogTemplate(module, kIdItemsPage, ItemsPageTable());
+    });
+}
+
+}  // namespace lumide

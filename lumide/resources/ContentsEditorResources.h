@@ -1,0 +1,35 @@
+// The splitter, position and text contents editors' tables: dialogs 254
+// (the text contents editor), 476 (the items page) and 518 (the position editor, its picture
+// bitmap 520 under resources/data), registered with the application module on
+// first use. Menu 243 of the splitter's format tabs is the grid contents
+// editor's (GridCtseResources.h).
+#pragma once
+
+namespace lumide {
+
+inline constexpr int kIdTextContentsDialog = 254;
+inline constexpr int kIdTextContentsPlace = 1404;
+inline constexpr int kIdItemsPage = 476;
+inline constexpr int kIdItemsList = 1506;
+inline constexpr int kIdItemsGridPlace = 1076;
+inline constexpr int kIdItemsGrid = 1020;
+inline constexpr int kIdItemsSplitBar = 1909;
+inline constexpr int kIdPositionDialog = 518;
+inline constexpr int kIdPositionPicture = 520;
+inline constexpr int kIdPositionPictureStatic = 1656;
+
+// The position editor's rows (left, top, right, bottom, width, height):
+// check box, edit box and unit list.
+struct PositionRowIds {
+    int check;
+    int edit;
+    int unit;
+};
+inline constexpr PositionRowIds kPositionRowIds[6] = {
+    {1650, 2133, 1840}, {1651, 1876, 1836}, {1653, 1877, 1839},
+    {1652, 1878, 1838}, {1654, 1879, 1811}, {1655, 1880, 1781},
+};
+
+void RegisterContentsEditorResources();
+
+}  // namespace lumide
