@@ -340,6 +340,10 @@ TEST_F(NewFormWizardSuite, DeleteTakesTheSelectedRowsAndIsOffWithoutRows)
 
 TEST_F(NewFormWizardSuite, ThePagesLookAsTheirReferences)
 {
+    // The layout page's buttons take their icons from the IDE's image
+    // lists, as in the IDE; whether an earlier test built them must not
+    // change the picture.
+    wizardharness::ImageListsForTest images;
     CDlgNewFormWizard wizard(*host, messages);
     Open(wizard);
     SetText(wizard.GetLocationPage(), kIdFormName, u"Form0");
