@@ -9,7 +9,7 @@ namespace lumide {
 
 INT_PTR StudioDialogs::NewProject(bool)
 {
-    return m_frame ? RunNewProjectWizard(*m_frame) : IDCANCEL;
+    return m_frame ? RunNewProjectWizard(*m_frame) : INT_PTR(IDCANCEL);
 }
 
 INT_PTR StudioDialogs::Deploy(int kind)
