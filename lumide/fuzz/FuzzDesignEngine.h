@@ -11,6 +11,7 @@
 #include "lumdesignmodel/undo/CTiUndoItemList.h"
 #include "lumide/core/CanvasSites.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/fuzz/FuzzDesignGlobal.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/debug/KeptForever.h"
@@ -18,19 +19,7 @@
 
 namespace lumide_fuzz {
 
-inline Cy_PlatformGlobal* MakeDesignGlobal()
-{
-    Cy_PlatformApp::SetDesignMode(1);
-    Cy_PlatformGlobal* global = plat::KeptForever(new Cy_PlatformGlobal());
-    global->AddRef();
-    global->SetDesignMode(1);
-    (void)global->InitClassRegistry();
-    if (plat::ModuleHandle module = plat::LoadModule("lumwidgets"))
-        (void)global->RegisterModuleClasses(module);
-    return global;
-}
-
-// The global above, with what a canvas host needs around it.
+// The widget library's design engine (FuzzDesignGlobal.h), with what a canvas host needs around it.
 inline Cy_PlatformGlobal* StartCanvasEngine()
 {
     LumRegisterControlClasses();

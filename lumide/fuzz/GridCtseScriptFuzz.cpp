@@ -7,17 +7,15 @@
 // the real contents parse; undo and redo never record; every group is
 // undone and redone at the end and the contents still parse. The grid and
 // widget libraries live in one design-mode engine kept for the process.
+#include "FuzzDesignGlobal.h"
 #include "FuzzFlags.h"
 #include "FuzzIdle.h"
 
 #include "lumide/contents/core/gridctse/GridCtseModel.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
-#include "platform/debug/KeptForever.h"
-#include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 
 #include <cstddef>
@@ -44,15 +42,8 @@ Engine& TheEngine()
 {
     static Engine engine = [] {
         Engine made;
-        Cy_PlatformApp::SetDesignMode(1);
         CySetDesignMode(1);
-        made.global = plat::KeptForever(new Cy_PlatformGlobal());
-        made.global->AddRef();
-        made.global->SetDesignMode(1);
-        (void)made.global->InitClassRegistry();
-        for (const char* name : {"lumwidgets", "lumsheet"})
-            if (plat::ModuleHandle module = plat::LoadModule(name))
-                (void)made.global->RegisterModuleClasses(module);
+        made.global = lumide_fuzz::MakeDesignGlobal({"lumwidgets", "lumsheet"});
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
         wc.lpfnWndProc = DefWindowProcW;

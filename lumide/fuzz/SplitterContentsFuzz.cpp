@@ -9,10 +9,7 @@
 #include "lumide/contents/core/ContentsHost.h"
 #include "lumide/contents/core/splitter/SplitterContentsModel.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "platform/debug/KeptForever.h"
-#include "platform/module/Module.h"
+#include "lumide/fuzz/FuzzDesignGlobal.h"
 
 #include <libxml/tree.h>
 
@@ -28,16 +25,7 @@ using lumide::contents::SplitterContentsModel;
 
 Cy_PlatformGlobal* WidgetGlobal()
 {
-    static Cy_PlatformGlobal* global = [] {
-        Cy_PlatformApp::SetDesignMode(1);
-        Cy_PlatformGlobal* made = plat::KeptForever(new Cy_PlatformGlobal());
-        made->AddRef();
-        made->SetDesignMode(1);
-        (void)made->InitClassRegistry();
-        if (plat::ModuleHandle module = plat::LoadModule("lumwidgets"))
-            (void)made->RegisterModuleClasses(module);
-        return made;
-    }();
+    static Cy_PlatformGlobal* global = lumide_fuzz::MakeDesignGlobal();
     return global;
 }
 
