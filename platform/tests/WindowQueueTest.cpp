@@ -258,6 +258,29 @@ TEST_F(WindowQueue, TimersRunOnTheVirtualClock)
     EXPECT_EQ(plat::headless::Now(), start + 1250);
 }
 
+// A due timer the retrieval's filter leaves out neither ends the wait nor
+// hides the next timer of a window the filter takes.
+TEST_F(WindowQueue, AFilteredDueTimerLeavesTheWaitToTheNextOne)
+{
+    HWND other = Top(0, 0, 10, 10);
+    HWND wanted = Top(20, 0, 10, 10);
+    Pump();
+    const uint64_t start = plat::headless::Now();
+    SetTimer(other, 1, 10, nullptr);
+    SetTimer(wanted, 2, 50, nullptr);
+    plat::headless::AdvanceClock(20);
+    MSG m{};
+    ASSERT_EQ(GetMessageW(&m, wanted, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(m.wParam, 2u);
+    EXPECT_EQ(plat::headless::Now(), start + 50);
+    // The filtered one is still there for an unfiltered look.
+    ASSERT_TRUE(PeekMessageW(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+    EXPECT_EQ(m.hwnd, other);
+    KillTimer(other, 1);
+    KillTimer(wanted, 2);
+}
+
 UINT_PTR g_procTimer = 0;
 void CALLBACK_TimerProc(HWND, UINT message, UINT_PTR id, DWORD)
 {

@@ -142,15 +142,19 @@ MSG PreviewInput(const InputEvent& ev)
 }
 
 // Waits, with the lock let go, until the back end has events for the queue's
-// thread or its next timer falls due. False (last error ERROR_TIMEOUT) when
-// the back end gave up without progress.
+// thread or its next timer falls due. The timers already due when they were
+// last offered were filtered out and do not count; one that fell due since
+// (the clock moves on while the retrieval looks at the queue) ends the wait
+// at once, rather than leaving it with no time limit. False (last error
+// ERROR_TIMEOUT) when the back end gave up without progress.
 bool WaitForQueue(std::unique_lock<std::mutex>& held, const ThreadQueue& q)
 {
-    const uint64_t due = NextDue(q.id);
+    const uint64_t due = NextDue(q.id, q.timersCheckedAt);
     const uint64_t now = NowMs();
-    const uint32_t timeout = due == UINT64_MAX || due <= now ? INFINITE_WAIT
-                             : due - now >= INFINITE_WAIT    ? INFINITE_WAIT - 1
-                                                             : static_cast<uint32_t>(due - now);
+    const uint32_t timeout = due == UINT64_MAX          ? INFINITE_WAIT
+                             : due <= now               ? 0
+                             : due - now >= INFINITE_WAIT ? INFINITE_WAIT - 1
+                                                          : static_cast<uint32_t>(due - now);
     const DWORD id = q.id;
     held.unlock();
     const bool progressed = CurrentWindowBackend().WaitForEvents(id, timeout);

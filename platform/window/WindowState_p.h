@@ -152,6 +152,10 @@ private:
 struct ThreadQueue {
     DWORD id = 0;
     bool alive = true;
+    // The clock when the queue's timers were last offered to a retrieval:
+    // one already due then and not taken was filtered out, and must not
+    // shorten the next wait.
+    uint64_t timersCheckedAt = 0;
     std::deque<std::shared_ptr<SentMessage>> sends;
     RingQueue<MSG> posted;
     RingQueue<InputEvent> input;
@@ -331,7 +335,7 @@ void PlaceAsNative(HWND hwnd, const RECT& screenRect);
 
 // The next time (virtual ms) one of the thread's timers or hover tracking
 // falls due, or UINT64_MAX (lock held).
-uint64_t NextDue(DWORD threadId);
+uint64_t NextDue(DWORD threadId, uint64_t after);
 // Makes the next WM_TIMER or WM_MOUSEHOVER for the thread that matches the
 // filter and has fallen due (lock held).
 bool TakeTimerMessage(ThreadQueue& q, HWND filter, UINT minMsg, UINT maxMsg, bool remove, MSG* out);

@@ -21,16 +21,16 @@ bool InRange(UINT message, UINT minMsg, UINT maxMsg)
 
 }  // namespace
 
-uint64_t NextDue(DWORD threadId)
+uint64_t NextDue(DWORD threadId, uint64_t after)
 {
     State& s = S();
     uint64_t due = UINT64_MAX;
     for (const Timer& t : s.timers) {
-        if (t.threadId == threadId) {
+        if (t.threadId == threadId && t.due > after) {
             due = std::min(due, t.due);
         }
     }
-    if (s.tracking.hwnd != nullptr && (s.tracking.flags & TME_HOVER) != 0) {
+    if (s.tracking.hwnd != nullptr && (s.tracking.flags & TME_HOVER) != 0 && s.tracking.hoverDue > after) {
         if (Window* w = Find(s.tracking.hwnd); w != nullptr && w->threadId == threadId) {
             due = std::min(due, s.tracking.hoverDue);
         }
@@ -42,6 +42,7 @@ bool TakeTimerMessage(ThreadQueue& q, HWND filter, UINT minMsg, UINT maxMsg, boo
 {
     State& s = S();
     const uint64_t now = NowMs();
+    q.timersCheckedAt = now;
     MouseTracking& tr = s.tracking;
     if (tr.hwnd != nullptr && (tr.flags & TME_HOVER) != 0 && tr.hoverDue <= now &&
         (filter == nullptr || filter == tr.hwnd) && InRange(WM_MOUSEHOVER, minMsg, maxMsg)) {
