@@ -4,12 +4,11 @@
 #include "lumide/contents/core/ContentsHost.h"
 #include "lumide/contents/core/PropertyRows_p.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
-#include "lumide/formdesigner/edits/FormClipboard.h"
+#include "lumide/contents/core/ContentsParse.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -32,13 +31,9 @@ const char* const kControlClasses[6] = {"ChartBoard", "ChartLegend", "ChartTitle
 const char* const kControlElements[6] = {"ChartBoard", "ChartLegend", "ChartTitle", "ChartAxis", "ChartAxis", "ChartAxis"};
 
 // The text comes from the form file or the Source page.
-constexpr size_t kMaxFormatsBytes = formclipboard::kMaxClipboardUnits * 3;
-
-DocPtr ParseFormats(const std::string& text)
+DocPtr ParseFormats(const std::string& text, std::string* message = nullptr)
 {
-    if (text.size() > kMaxFormatsBytes)
-        return DocPtr(nullptr, FreeDoc);
-    return DocPtr(CyXmlReadMemory(text.c_str(), int(text.size()), "noname.xml"), FreeDoc);
+    return DocPtr(ParseContentsText(text, message), FreeDoc);
 }
 
 bool IsNormalState(const std::string& state)
@@ -266,14 +261,9 @@ std::string ChartFormatsModel::EnterSource()
 
 bool ChartFormatsModel::LeaveSource(const std::string& text)
 {
-    DocPtr parsed = ParseFormats(text);
+    std::string message;
+    DocPtr parsed = ParseFormats(text, &message);
     if (!parsed || !xmlDocGetRootElement(parsed.get())) {
-        std::string message = "The text is too large.";
-        if (text.size() <= kMaxFormatsBytes) {
-            Cy_XString last;
-            (void)Cy_XmlDoc::GetLastErrorMsg(last);
-            message = last.GetString();
-        }
         m_host.ShowMessage(message, "Error", 0x10);
         return false;
     }

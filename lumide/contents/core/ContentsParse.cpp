@@ -16,28 +16,6 @@ constexpr size_t kMaxContentsBytes = formclipboard::kMaxClipboardUnits * 3;
 
 }  // namespace
 
-bool DeeperThan(_xmlNode* root, int cap)
-{
-    int depth = 0;
-    for (_xmlNode* at = root; at;) {
-        if (depth > cap)
-            return true;
-        if (_xmlNode* child = xmlFirstElementChild(at)) {
-            at = child;
-            ++depth;
-            continue;
-        }
-        while (at && at != root && !xmlNextElementSibling(at)) {
-            at = at->parent;
-            --depth;
-        }
-        if (!at || at == root)
-            break;
-        at = xmlNextElementSibling(at);
-    }
-    return false;
-}
-
 _xmlDoc* ParseContentsText(const std::string& text, std::string* message, bool keepBlanks)
 {
     if (text.size() > kMaxContentsBytes) {
@@ -54,7 +32,7 @@ _xmlDoc* ParseContentsText(const std::string& text, std::string* message, bool k
         }
         return nullptr;
     }
-    if (DeeperThan(xmlDocGetRootElement(doc), kMaxFdlDepth)) {
+    if (_xmlNode* root = xmlDocGetRootElement(doc); root && formclipboard::DocumentDepth(root, kMaxFdlDepth) > kMaxFdlDepth) {
         xmlFreeDoc(doc);
         if (message)
             *message = "The text is nested too deeply.";

@@ -13,7 +13,5 @@ namespace lumide::contents {
 // a form definition may be; message then holds the reason (the parser's
 // last error). Blank-only text is dropped unless kept.
 _xmlDoc* ParseContentsText(const std::string& text, std::string* message, bool keepBlanks = false);
-// Whether the elements under root go deeper than cap levels.
-bool DeeperThan(_xmlNode* root, int cap);
 
 }  // namespace lumide::contents

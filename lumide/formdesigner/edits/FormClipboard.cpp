@@ -132,33 +132,6 @@ int SaveDocument(Cy_XmlDoc* doc, Cy_XString& text) { return doc->SaveXML(text, C
 
 // --- reading ------------------------------------------------------------------------------------
 
-// The depth of the deepest element below node (node at 1), walked without
-// recursion; stops counting past limit.
-int DocumentDepth(_xmlNode* root, int limit)
-{
-    int deepest = 0;
-    int depth = 0;
-    for (_xmlNode* node = root; node;) {
-        if (node->type == XML_ELEMENT_NODE) {
-            deepest = std::max(deepest, depth + 1);
-            if (deepest > limit)
-                return deepest;
-        }
-        if (node->type == XML_ELEMENT_NODE && node->children) {
-            node = node->children;
-            ++depth;
-            continue;
-        }
-        while (node && !node->next && node != root) {
-            node = node->parent;
-            --depth;
-        }
-        if (!node || node == root)
-            break;
-        node = node->next;
-    }
-    return deepest;
-}
 
 // Older clipboards write the five fields of "position" with commas.
 void NormalisePositionText(_xmlNode* element)
@@ -328,6 +301,32 @@ std::string LastSegment(const std::string& dotted)
 }
 
 }  // namespace
+
+int DocumentDepth(_xmlNode* root, int limit)
+{
+    int deepest = 0;
+    int depth = 0;
+    for (_xmlNode* node = root; node;) {
+        if (node->type == XML_ELEMENT_NODE) {
+            deepest = std::max(deepest, depth + 1);
+            if (deepest > limit)
+                return deepest;
+        }
+        if (node->type == XML_ELEMENT_NODE && node->children) {
+            node = node->children;
+            ++depth;
+            continue;
+        }
+        while (node && !node->next && node != root) {
+            node = node->parent;
+            --depth;
+        }
+        if (!node || node == root)
+            break;
+        node = node->next;
+    }
+    return deepest;
+}
 
 // --- copying ------------------------------------------------------------------------------------
 

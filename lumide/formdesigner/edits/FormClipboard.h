@@ -49,6 +49,10 @@ inline constexpr const char* kDatasetClipboardRoot = "QdDatasetClipBoard";
 inline constexpr const char* kFormClipboardVersion = "1.5";
 // The longest clipboard text read, in UTF-16 units.
 inline constexpr size_t kMaxClipboardUnits = size_t(32) << 20;
+
+// The depth of the deepest element below root (root at 1), walked without
+// recursion; stops counting past limit.
+int DocumentDepth(_xmlNode* root, int limit);
 // Undo action of a component's InitValue element replaced.
 inline constexpr int kActionInitValue = 18;
 

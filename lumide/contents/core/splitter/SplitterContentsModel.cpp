@@ -6,6 +6,7 @@
 #include "lumide/contents/core/ContentsXml_p.h"
 #include "lumide/contents/core/PropertyRows_p.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
+#include "lumide/formdesigner/edits/FormClipboard.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -79,7 +80,7 @@ bool SplitterContentsModel::LoadContents(_xmlNode* formats)
     if (root)
         (void)xmlDocSetRootElement(m_doc, root);
     Cy_XmlNode target(root);
-    if (!root || !formats || DeeperThan(formats, kMaxFdlDepth) || !Cy_XmlNode(formats).CopyAllTo(&target)) {
+    if (!root || !formats || formclipboard::DocumentDepth(formats, kMaxFdlDepth) > kMaxFdlDepth || !Cy_XmlNode(formats).CopyAllTo(&target)) {
         if (m_doc)
             xmlFreeDoc(m_doc);
         m_doc = nullptr;
