@@ -58,11 +58,33 @@ bool IsCloser(int code)
     return code == CYEXPR_MASK_SS_POP || code == CYEXPR_OP_POPBRACKET || code == CYEXPR_OP_POPBRACE;
 }
 
+// The statement words and marks after which an expression starts: no
+// operand ends with them, so a "/" there cannot divide.
+bool StartsAnExpression(int code)
+{
+    switch (code) {
+    case CYEXPR_RV_RETURN:
+    case CYEXPR_RV_TYPED_RETURN:
+    case CYEXPR_RV_THROW:
+    case CYEXPR_RV_YIELD:
+    case CYEXPR_RV_CASE:
+    case CYEXPR_RV_DO:
+    case CYEXPR_RV_ELSE:
+    case CYEXPR_RV_SEMICOL:
+    case CYEXPR_RV_COMMA:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Where a "/" starts a regular expression rather than dividing: at the
-// start, after an operator or after an opening bracket.
+// start, after an operator, an opening bracket or a word that starts an
+// expression.
 bool RegExpMayFollow(const Token& previous)
 {
-    return previous.code == 0 || CyExprOpClass(previous.code) == CYEXPR_CLASS_OPERATOR || IsOpener(previous.code);
+    return previous.code == 0 || CyExprOpClass(previous.code) == CYEXPR_CLASS_OPERATOR || IsOpener(previous.code) ||
+           StartsAnExpression(previous.code);
 }
 
 bool IsSlash(int code) { return code == CYEXPR_OP_DIV || code == CYEXPR_OP_DIVSET; }

@@ -85,6 +85,12 @@ TEST(ScriptVariableTree, EachDeclarationHangsWhereTheTextPutsIt)
         // An anonymous function reads as a group and a block.
         {"(function() { var x; })();", "-1, -1, -1, 5(-1, 1 x), -1"},
         {"var r = /[(]/; var z;", "-1, 1 r, 1 z"},
+        // A "/" after a word or mark that ends no operand starts an expression.
+        {"function f() { return /}/; } var z;", "-1, 3 f(-1), 1 z"},
+        {"var a = g(1, /)/); var z;", "-1, 1 a:g, 1 z"},
+        {"var a; throw /}/; var z;", "-1, 1 a, 1 z"},
+        {"switch (k) { case /}/: var z; }", "-1, -1, 5(-1, 1 z)"},
+        {"var q = n / 2; var z = (m) / 2 / 1;", "-1, 1 q:n, 1 z"},
         {"x = [function() { var hidden; }, '(']; var after;", "-1, 1 after"},
         {"var a; ) var b;", "-1, 1 a"},
         {"var a; } var b;", "-1, 1 a"},
