@@ -169,6 +169,15 @@ TEST(ScriptFrames, EachCallStartsOnLocalsOfItsOwn)
         // another variable; a local cannot be deleted.
         {"function f() { var r = typeof x; var x = 1; return r + x; }\nf();", 0, "undefined1", 0},
         {"function f(a) { var a; return a; }\nf(3);", 0, "3", 0},
+        // A parameter named twice is the later one, in slots, in a table,
+        // to eval, to `new` and to the aliasing of `arguments`; the earlier
+        // one's argument is still an argument.
+        {"function f(a, a) { return a; }\nf(1, 2) + ',' + f(1);", 0, "2,undefined", 0},
+        {"function f(a, a) { arguments[1] = 9; return '' + a + arguments[0] + arguments.length + f.length; }\nf(1, 2);",
+         0, "9122", 0},
+        {"function f(a, b, a) { return function () { return a + b; }; }\nf(1, 2, 3)();", 0, "5", 0},
+        {"function f(a, a) { return eval('a'); }\nf(1, 2);", 0, "2", 0},
+        {"function P(a, a, a) { }\nvar p = new P(1, 2, 3), k = '';\nfor (var n in p) k += n + p[n];\nk;", 0, "a3", 0},
         {"var x = 'g'; function f() { var x = 'l'; return x; }\nf() + x;", 0, "lg", 0},
         {"function f(a) { var b = 1; return delete b; }\nf(1);", 0, "false", 0},
         {"function f(a) { a++; a += 2; return a; }\nf(1) + f(10);", 0, "17", 0},
