@@ -293,6 +293,32 @@ TEST(ScriptFrames, NativesCallBackInTheMiddleOfAnExpression)
     });
 }
 
+TEST(ScriptFrames, ACallEndsIntoItsCallerWhateverItsEnd)
+{
+    ExpectCases({
+        // A value, a method's `this`, no return at all, and the value of the
+        // global code's last statement.
+        {"var o = {v: 4, m: function (k) { return this.v * k; }};\nfunction t() { return o.m(2) + o.m(3); }\nt();", 0,
+         "20", 0},
+        {"function f(a) { var b = a; }\nfunction g() { return '' + f(1) + f(2); }\ng();", 0, "nullnull", 0},
+        {"function f(a, b) { return a + b; }\nf(2, 3);", 0, "5", 0},
+        {"function f(a) { return a + 1; }\nvar t = 0; for (var k = 0; k < 3; k++) f(k);\nf(t);", 0, "1", 0},
+        // A failure three calls deep is reported once and caught where a
+        // try waits for it, the calls between ended; with none, it ends the
+        // run; the callers' locals are as they were.
+        {"function c() { throw 'x'; }\nfunction b(v) { var w = v; return c() + w; }\n"
+         "function a() { var s = 'caught '; try { return b(1); } catch (e) { return s + e; } }\na();", 0,
+         "caught x", CY_E_SCRIPT_THROWN},
+        {"function g() { return nosuch + 1; }\nfunction f() { var r = 1; try { r = g(); } catch (e) { r += 1; } return r; }"
+         "\nf();",
+         0, "2", kUndefined},
+        {"function g(n) { if (n == 0) return nosuch; return g(n - 1); }\ng(50);", kUndefined, "", kUndefined},
+        {"function g(n) { if (n == 0) throw n; return g(n - 1); }\n"
+         "function f() { try { g(20); } finally { return 'finally'; } }\nf();",
+         0, "finally", CY_E_SCRIPT_THROWN},
+    });
+}
+
 TEST(ScriptFrames, ARecursionFarPastTheLimitEndsAsAStackOverflow)
 {
     // 10^5 nested calls, straight or through a native's callback: the one
