@@ -5,11 +5,6 @@ namespace {
 
 [[gnu::always_inline]] inline int32_t Machine::Run()
 {
-    return PrepareRun() ? Loop<true>() : Loop<false>();
-}
-
-[[gnu::always_inline]] inline bool Machine::PrepareRun()
-{
     if (m_f.localsInSlots) {
         m_view.slots = m_f.slots;
         m_view.slotNodes = m_f.slotNodes;
@@ -20,13 +15,14 @@ namespace {
     const bool locals = bool(m_view);
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
-    m_scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && m_function->GetEnclosingFunction() &&
-                    !(m_this && ThisHasPlainTypeText());
+    const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
+                             m_function->GetEnclosingFunction() && !(m_this && ThisHasPlainTypeText());
     // Any other function's names: its own variables first (PushName's road).
-    m_ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !m_scopedNames;
+    const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
     // The budget is the one set when the run starts.
-    return m_thread.budgeted || m_type == CYEXPR_EXEC_CLASS || m_type == CYEXPR_EXEC_WATCH ||
-           m_type == CYEXPR_EXEC_DEBUGEVAL;
+    const bool checked = m_thread.budgeted || m_type == CYEXPR_EXEC_CLASS || m_type == CYEXPR_EXEC_WATCH ||
+                         m_type == CYEXPR_EXEC_DEBUGEVAL;
+    return checked ? Loop<true>(scopedNames, ownNames) : Loop<false>(scopedNames, ownNames);
 }
 
 // Loop's road for an operation the dense switch does not take (and for
@@ -107,8 +103,9 @@ namespace {
 }
 
 template <bool kChecked>
-int32_t Machine::Loop()
+int32_t Machine::Loop(bool scopedNames, bool ownNames)
 {
+    const int count = m_ops.GetCount();
     const bool classPass = kChecked && m_type == CYEXPR_EXEC_CLASS;
     const bool* const budgeted = &m_thread.budgeted;
     int64_t* const budget = &m_thread.stepBudget;
@@ -116,282 +113,206 @@ int32_t Machine::Loop()
     // before it runs; a normal run goes straight to the common operations.
     const bool restricted =
         kChecked && (classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL);
-    // The run whose operations the loop walks: this one, or a script call
-    // the loop runs in its place until it ends (only a free loop does).
-    Machine* m = this;
+    const LocalView* const locals = m_view ? &m_view : nullptr;
+    // The function's own variables while no `with` object is in the way:
+    // only a `with` statement, which runs through Step, adds one, and only
+    // a block's end takes one away.
+    const LocalView* plainLocals = m_f.withs.empty() ? locals : nullptr;
     // i stays in a register: the calls that move it are given a copy (at)
     // and their index taken back.
-    int i = 0;
-    int32_t rc = 0;
-    for (;;) {
-        const int count = m->m_ops.GetCount();
-        const bool scopedNames = m->m_scopedNames;
-        const bool ownNames = m->m_ownNames;
-        const LocalView* const locals = m->m_view ? &m->m_view : nullptr;
-        // The function's own variables while no `with` object is in the
-        // way: only a `with` statement, which runs through Step, adds one,
-        // and only a block's end takes one away.
-        const LocalView* plainLocals = m->m_f.withs.empty() ? locals : nullptr;
-        try {
-            for (; i < count; ++i) {
-                if (kChecked && *budgeted && (*budget)-- <= 0) {
-                    rc = CY_SCRIPT_STOP;
-                    goto ended;
-                }
-            // A free run goes on from an operation that only moves the
-            // index straight to the next one's dispatch.
-            dispatch:
-                const Cy_ExprOp& op = m->m_ops[i];
-                int32_t code = 0;
-                bool done = false;
-                if (!restricted) {
-                    done = true;
-                    switch (std::atomic_ref<uint8_t>(op.op_kind).load(std::memory_order_relaxed)) {
-                    case K_LOCAL:
-                        if (m->RunLocal(op, std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed),
-                                        plainLocals, i, code, kChecked && *budgeted))
-                            continue;
-                        break;
-#define QUICK_LOCAL(kind, shape)                                                 \
-    case kind:                                                                   \
-        if (m->RunLocal(op, shape, plainLocals, i, code, kChecked && *budgeted)) \
-            continue;                                                            \
+    for (int i = 0; i < count; ++i) {
+        if (kChecked && *budgeted && (*budget)-- <= 0)
+            return CY_SCRIPT_STOP;
+    // A free run goes on from an operation that only moves the index
+    // straight to the next one's dispatch.
+    dispatch:
+        const Cy_ExprOp& op = m_ops[i];
+        int32_t code = 0;
+        bool done = false;
+        if (!restricted) {
+            done = true;
+            switch (std::atomic_ref<uint8_t>(op.op_kind).load(std::memory_order_relaxed)) {
+            case K_LOCAL:
+                if (RunLocal(op, std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed), plainLocals, i,
+                             code, kChecked && *budgeted))
+                    continue;
+                break;
+#define QUICK_LOCAL(kind, shape)                                              \
+    case kind:                                                                \
+        if (RunLocal(op, shape, plainLocals, i, code, kChecked && *budgeted)) \
+            continue;                                                         \
         break;
-                        QUICK_LOCAL(K_LOCAL_INCDEC, kShapeIncDec)
-                        QUICK_LOCAL(K_LOCAL_LITERAL, kShapeLiteral)
-                        QUICK_LOCAL(K_LOCAL_PAIR, kShapePair)
-                        QUICK_LOCAL(K_LOCAL_STORE_LITERAL, kShapeStoreLiteral)
-                        QUICK_LOCAL(K_LOCAL_STORE_LOCAL, kShapeStoreLocal)
-                        QUICK_LOCAL(K_LOCAL_ELEMENT_STORE, kShapeElementStore)
-                        QUICK_LOCAL(K_LOCAL_ELEMENT_MARKED, kShapeElementMarked)
-                        QUICK_LOCAL(K_LOCAL_ELEMENT, kShapeElement)
-                        QUICK_LOCAL(K_LOCAL_MEMBER, kShapeMember)
-                        QUICK_LOCAL(K_LOCAL_LENGTH_PAIR, kShapeLengthPair)
-                        QUICK_LOCAL(K_LOCAL_RIGHT, kShapeRight)
+                QUICK_LOCAL(K_LOCAL_INCDEC, kShapeIncDec)
+                QUICK_LOCAL(K_LOCAL_LITERAL, kShapeLiteral)
+                QUICK_LOCAL(K_LOCAL_PAIR, kShapePair)
+                QUICK_LOCAL(K_LOCAL_STORE_LITERAL, kShapeStoreLiteral)
+                QUICK_LOCAL(K_LOCAL_STORE_LOCAL, kShapeStoreLocal)
+                QUICK_LOCAL(K_LOCAL_ELEMENT_STORE, kShapeElementStore)
+                QUICK_LOCAL(K_LOCAL_ELEMENT_MARKED, kShapeElementMarked)
+                QUICK_LOCAL(K_LOCAL_ELEMENT, kShapeElement)
+                QUICK_LOCAL(K_LOCAL_MEMBER, kShapeMember)
+                QUICK_LOCAL(K_LOCAL_LENGTH_PAIR, kShapeLengthPair)
+                QUICK_LOCAL(K_LOCAL_RIGHT, kShapeRight)
 #undef QUICK_LOCAL
-                    case K_NUMBER: {
-                        code = m->SettleTop();
-                        if (code != 0)
-                            break;
-                        const int32_t shape = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
-                        int at = i;
-                        int32_t failed = 0;
-                        if (shape != kShapeNone && m->LiteralAtOnce(shape, plainLocals, at, failed)) {
-                            i = at;
-                            code = failed;
-                            break;
-                        }
-                        code = m->PushScalar(op.op_val);
-                        break;
-                    }
-                    case K_JUMP: i = op.op_pos - 1; continue;
-                    case K_LINEMARK:
-                        if (m->m_debug) {
-                            done = false;
-                            break;
-                        }
-                        m->m_f.line = op.op_pos + 1;
-                        if (!kChecked && i + 1 < count) {
-                            ++i;
-                            goto dispatch;
-                        }
-                        break;
-                    case K_NOTHING: continue;
-                    case K_BINARY: {
-                        int at = i;
-                        code = m->OpBinary(op, at, true);
-                        i = at;
-                        break;
-                    }
-                    case K_ASSIGN: code = m->OpAssign(op); break;
-                    case K_INCDEC: code = m->OpIncDec(op); break;
-                    case K_NAME: {
-                        const uint32_t mark = CalleeMark(op);
-                        if (scopedNames) {
-                            code = m->PushScopedName(m->m_ops[i], mark);
-                        } else if (ownNames) {
-                            code = m->PushOwnName(m->m_ops[i], mark);
-                        } else {
-                            const Cy_XString name = NameOf(op);
-                            code = m->PushName(name, mark, false, NameHashOf(op, name.GetString()));
-                        }
-                        if (op.op_idx & CYEXPR_IDX_READ_CALLEE) [[unlikely]]
-                            if (code == 0)
-                                m->ReadCalleeNow(m->m_f.top - 1);
-                        break;
-                    }
-                    case K_MEMBER:
-                        code = m->PushMember(op, CalleeMark(op), m->CallsAtOnce(i), i);
-                        break;
-                    case K_CALL:
-                        if (!kChecked) {
-                            if (Machine* const callee = m->EnterCall(op, i, code)) {
-                                m = callee;
-                                i = 0;
-                                if (code != 0) {
-                                    rc = code;
-                                    goto ended;
-                                }
-                                goto switched;
-                            }
-                            if (code != 0)
-                                break;
-                        }
-                        code = m->OpFuncCall(op, i);
-                        break;
-                    case K_THIS: {
-                        // `this.name`: the member op is charged its own step.
-                        const Cy_ExprOp* next = i + 1 < count ? &m->m_ops[i + 1] : nullptr;
-                        if (next && next->code == CYEXPR_OP_PROPERTY && (!kChecked || !*budgeted || *budget > 0)) {
-                            int32_t failed = 0;
-                            const int done = m->PushThisMember(*next, failed, m->CallsAtOnce(i + 1));
-                            code = failed;
-                            if (code != 0)
-                                break;  // what PushSelf would have failed with
-                            if (done) {
-                                if (kChecked && *budgeted)
-                                    --*budget;
-                                i += done;
-                                break;
-                            }
-                        }
-                        code = m->PushSelf(op);
-                        break;
-                    }
-                    case K_BRANCH: {
-                        // A condition that is already a boolean or a whole
-                        // number needs no conversion.
-                        int at = i;
-                        if (m->JumpOnTruthAtOnce(op, at)) {
-                            i = at;
-                            continue;
-                        }
-                        code = m->StepStatement(op, at);
-                        i = at;
-                        break;
-                    }
-                    case K_LOGICAL:
-                        if (m->EndLogicalAtOnce(op))
-                            continue;
-                        done = false;
-                        break;
-                    case K_OPERAND: {
-                        int at = i;
-                        if (op.code != CYEXPR_OP_ARRAYIDX || !m->IndexAtOnce(op, at))
-                            code = m->StepOperand(op, at);
-                        i = at;
-                        break;
-                    }
-                    case K_STATEMENT: {
-                        int at = i;
-                        code = m->StepStatement(op, at);
-                        i = at;
-                        break;
-                    }
-                    case K_DECLARE: code = m->OpDeclare(op); break;
-                    case K_RETURN: {
-                        // Every call ends here: a run that is not restricted
-                        // has no check to make first.
-                        bool ended = false;
-                        int at = i;
-                        code = m->OpReturn(op, at, ended);
-                        i = at;
-                        if (code == 0 && ended) {
-                            rc = 0;
-                            goto ended;
-                        }
-                        break;
-                    }
-                    case K_BLOCKEND:
-                        // A block's end (POPBRACE, as StepBracket takes it)
-                        // and, at a loop body's end, the jump back: taken at
-                        // once, charged its step.
-                        if (op.op_pos == CYEXPR_POS_ENDS_WITH && !m->m_f.withs.empty()) {
-                            m->m_f.withs.pop_back();
-                            plainLocals = m->m_f.withs.empty() ? locals : nullptr;
-                        }
-                        if (i + 1 < count && (&op)[1].code == CYEXPR_RV_JUMP &&
-                            (!kChecked || !*budgeted || *budget > 0)) {
-                            if (kChecked && *budgeted)
-                                --*budget;
-                            i = (&op)[1].op_pos - 1;
-                        }
-                        continue;
-                    case K_OTHER: done = false; break;
-                    default: __builtin_unreachable();
-                    }
+            case K_NUMBER: {
+                code = SettleTop();
+                if (code != 0)
+                    break;
+                const int32_t shape = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+                int at = i;
+                int32_t failed = 0;
+                if (shape != kShapeNone && LiteralAtOnce(shape, plainLocals, at, failed)) {
+                    i = at;
+                    code = failed;
+                    break;
                 }
-                if (!done && m->RunOffFastClasses(op, i, code, classPass, plainLocals, locals)) {
-                    rc = code;
-                    goto ended;
-                }
-                if (code != 0 && !m->GoesOnAfterFailure(code, i)) {
-                    rc = code;
-                    goto ended;
-                }
+                code = PushScalar(op.op_val);
+                break;
             }
-            rc = m->Finish();
-        } catch (...) {
-            // What the run's own RunModule would have made of it, had the
-            // call had a loop of its own.
-            if (!m->m_call)
-                throw;
-            rc = CY_E_INTERNAL;
+            case K_JUMP: i = op.op_pos - 1; continue;
+            case K_LINEMARK:
+                if (m_debug) {
+                    done = false;
+                    break;
+                }
+                m_f.line = op.op_pos + 1;
+                if (!kChecked && i + 1 < count) {
+                    ++i;
+                    goto dispatch;
+                }
+                break;
+            case K_NOTHING: continue;
+            case K_BINARY: {
+                int at = i;
+                code = OpBinary(op, at, true);
+                i = at;
+                break;
+            }
+            case K_ASSIGN: code = OpAssign(op); break;
+            case K_INCDEC: code = OpIncDec(op); break;
+            case K_NAME: {
+                const uint32_t mark = CalleeMark(op);
+                if (scopedNames) {
+                    code = PushScopedName(m_ops[i], mark);
+                } else if (ownNames) {
+                    code = PushOwnName(m_ops[i], mark);
+                } else {
+                    const Cy_XString name = NameOf(op);
+                    code = PushName(name, mark, false, NameHashOf(op, name.GetString()));
+                }
+                if (op.op_idx & CYEXPR_IDX_READ_CALLEE) [[unlikely]]
+                    if (code == 0)
+                        ReadCalleeNow(m_f.top - 1);
+                break;
+            }
+            case K_MEMBER:
+                code = PushMember(op, CalleeMark(op), CallsAtOnce(i), i);
+                break;
+            case K_CALL: code = OpFuncCall(op, i); break;
+            case K_THIS: {
+                // `this.name`: the member op is charged its own step.
+                const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
+                if (next && next->code == CYEXPR_OP_PROPERTY && (!kChecked || !*budgeted || *budget > 0)) {
+                    int32_t failed = 0;
+                    const int done = PushThisMember(*next, failed, CallsAtOnce(i + 1));
+                    code = failed;
+                    if (code != 0)
+                        break;  // what PushSelf would have failed with
+                    if (done) {
+                        if (kChecked && *budgeted)
+                            --*budget;
+                        i += done;
+                        break;
+                    }
+                }
+                code = PushSelf(op);
+                break;
+            }
+            case K_BRANCH: {
+                // A condition that is already a boolean or a whole number
+                // needs no conversion.
+                int at = i;
+                if (JumpOnTruthAtOnce(op, at)) {
+                    i = at;
+                    continue;
+                }
+                code = StepStatement(op, at);
+                i = at;
+                break;
+            }
+            case K_LOGICAL:
+                if (EndLogicalAtOnce(op))
+                    continue;
+                done = false;
+                break;
+            case K_OPERAND: {
+                int at = i;
+                if (op.code != CYEXPR_OP_ARRAYIDX || !IndexAtOnce(op, at))
+                    code = StepOperand(op, at);
+                i = at;
+                break;
+            }
+            case K_STATEMENT: {
+                int at = i;
+                code = StepStatement(op, at);
+                i = at;
+                break;
+            }
+            case K_DECLARE: code = OpDeclare(op); break;
+            case K_RETURN: {
+                // Every call ends here: a run that is not restricted has no
+                // check to make first.
+                bool ended = false;
+                int at = i;
+                code = OpReturn(op, at, ended);
+                i = at;
+                if (code == 0 && ended)
+                    return 0;
+                break;
+            }
+            case K_BLOCKEND:
+                // A block's end (POPBRACE, as StepBracket takes it) and, at
+                // a loop body's end, the jump back: taken at once, charged
+                // its step.
+                if (op.op_pos == CYEXPR_POS_ENDS_WITH && !m_f.withs.empty()) {
+                    m_f.withs.pop_back();
+                    plainLocals = m_f.withs.empty() ? locals : nullptr;
+                }
+                if (i + 1 < count && (&op)[1].code == CYEXPR_RV_JUMP &&
+                    (!kChecked || !*budgeted || *budget > 0)) {
+                    if (kChecked && *budgeted)
+                        --*budget;
+                    i = (&op)[1].op_pos - 1;
+                }
+                continue;
+            case K_OTHER: done = false; break;
+            default: __builtin_unreachable();
+            }
         }
-    ended:
-        if (!m->m_call)
-            return rc;
-        {
-            LoopCall* const call = m->m_call;
-            m = LeaveCall(m, rc);
-            int32_t code = 0;
-            bool thrown = false;
-            try {
-                code = m->EndLoopCall(rc, *call);
-            } catch (...) {
-                if (!m->m_call) {
-                    m_thread.loopCalls.Give(call);
-                    throw;
-                }
-                thrown = true;
-            }
-            i = call->callerAt;
-            m_thread.loopCalls.Give(call);
-            if (thrown) {
-                rc = CY_E_INTERNAL;
-                goto ended;
-            }
-            if (code != 0 && !m->GoesOnAfterFailure(code, i)) {
-                rc = code;
-                goto ended;
-            }
-            ++i;
+        if (!done && RunOffFastClasses(op, i, code, classPass, plainLocals, locals))
+            return code;
+        if (code == 0)
+            continue;
+        if (code == CY_SCRIPT_STOP)
+            return code;
+        if (IsWarning(code)) {
+            Report(code, nullptr);
+            continue;
         }
-    switched:;
+        if (m_f.fatal)
+            return code;
+        if (m_hasFailName) {
+            Report(code, &m_failName);
+            m_hasFailName = false;
+        } else {
+            Report(code, nullptr);
+        }
+        int at = i;
+        if (!Dispatch(code, at))
+            return code;
+        i = at;
     }
-}
-
-bool Machine::GoesOnAfterFailure(int32_t code, int& i)
-{
-    if (code == CY_SCRIPT_STOP)
-        return false;
-    if (IsWarning(code)) {
-        Report(code, nullptr);
-        return true;
-    }
-    if (m_f.fatal)
-        return false;
-    if (m_hasFailName) {
-        Report(code, &m_failName);
-        m_hasFailName = false;
-    } else {
-        Report(code, nullptr);
-    }
-    int at = i;
-    if (!Dispatch(code, at))
-        return false;
-    i = at;
-    return true;
+    return Finish();
 }
 
 }  // namespace
