@@ -9,7 +9,9 @@ back; the Preview button moves
 the button b on the design surface, and the stop timer (500 ms past the
 animation's 1000) puts it back where it was. With the animation classes in
 the type definition, the effect editor opened from b's showeffect row
-replaces its entry by a move entry of 500 ms easing sineIn.
+replaces its entry by a move entry of 500 ms easing sineIn. Dragged from
+the invisible-object pane onto the Edit e, ani1 becomes e's show effect
+through the trigger dialog.
 
     test_ide_animation.py DRIVE
 
@@ -122,6 +124,17 @@ class AnimationPaneInTheIde(unittest.TestCase):
             button = re.search(r'<Button id="b"[^>]*>', saved.read())
         self.assertIsNotNone(button)
         self.assertIn('style="color:#ff0000;showeffect:move 500 sineIn;"', button.group(0))
+
+    def test_an_animation_dropped_on_the_edit_becomes_its_show_effect(self):
+        # Dragged from the invisible-object pane onto the Edit e; the
+        # trigger dialog (377) lists e's effect properties, Home picks the
+        # first, showeffect, and OK binds it.
+        self.drive(OPEN + ["drag", "object:ani1", "e", "settle", "click", "dialog:1506", "key", "HOME", "settle",
+                           "click", "dialog:1", "settle", "key", "ctrl+s", "settle"])
+        with open(self.form, encoding="utf-8-sig") as saved:
+            edit = re.search(r'<Edit id="e"[^>]*>', saved.read())
+        self.assertIsNotNone(edit)
+        self.assertIn('style="showeffect:ani1;"', edit.group(0))
 
     def drive_rects(self, steps, name):
         output = self.drive(steps)
