@@ -211,6 +211,84 @@ class AnimationPaneOnGtk(unittest.TestCase):
         self.assertEqual(after, start, "the preview put b back")
         return self.saved(folder)
 
+    def effect_headless(self):
+        folder, environment = self.copy("effect-headless")
+        with_animation_classes(os.path.join(folder, "app"))
+        opening = OPEN[:OPEN.index("command")]
+        ok = EFFECT_EDITED.index("dialog:1") - 1
+        picture = os.path.join(folder, "move-page.png")
+        # The picture once the graph has grown to its whole curve.
+        steps = (opening + EFFECT_EDITED[:ok] + ["run", "2500", "settle", "dialogpng", picture] + EFFECT_EDITED[ok:] +
+                 ["key", "ctrl+s", "settle"])
+        run = subprocess.run([DRIVE] + steps + ["quit"], cwd=folder, env=environment, capture_output=True, text=True,
+                             timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        with open(picture, "rb") as file:
+            return self.saved(folder), file.read()
+
+    def effect_on_gtk(self):
+        """EFFECT_EDITED by real X input: each click at the rectangle the
+        host prints for it, the keys pressed where the pointer is."""
+        folder, environment = self.copy("effect-gtk")
+        with_animation_classes(os.path.join(folder, "app"))
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        picture = os.path.join(folder, "move-page.png")
+        actions = [("click", "b"), ("click", "property:showeffect"), ("click", "property:showeffect", (53, 10)),
+                   ("click", "dialog:1238"), ("click", "dialog:1231"), ("click", "menu:MoveAnimation"),
+                   ("click", "dialog:1990"), ("key", "ctrl+a"), ("type", "500"), ("key", "Tab"),
+                   ("click", "dialog:1836"), ("type", "s"), ("key", "Return"), ("picture",),
+                   ("click", "dialog:1"), ("click", "canvas", (-40, -40)), ("key", "ctrl+s")]
+        opening = OPEN[:OPEN.index("command")]
+        steps = ["--backend", "gtk"] + opening
+        for action in actions:
+            if action[0] == "click":
+                steps += ["rect", action[1]] + gtk.WINDOW
+            elif action[0] == "picture":
+                steps += gtk.WINDOW + ["dialogpng", picture]
+        steps += gtk.WINDOW + ["quit"]
+        host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=environment, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            for action in actions:
+                if action[0] == "click":
+                    line = host.stdout.readline().strip()
+                    key, _, value = line.partition("=")
+                    if key != action[1]:
+                        self.fail("expected the rectangle of %s, the host said %r: %s" %
+                                  (action[1], line, host.stderr.read()[-2000:]))
+                    rect = tuple(int(v) for v in value.split(","))
+                    if len(action) == 3:
+                        dx, dy = action[2]
+                        gtk.click(rect[0] + dx if dx >= 0 else rect[2] + dx, rect[1] + dy if dy >= 0 else rect[3] + dy)
+                    else:
+                        gtk.click(*gtk.centre(rect))
+                elif action[0] == "key":
+                    gtk.xdotool("key", action[1])
+                    time.sleep(0.3)
+                elif action[0] == "type":
+                    gtk.xdotool("type", "--delay", "30", action[1])
+                    time.sleep(0.3)
+                else:
+                    line = host.stdout.readline().strip()
+                    self.assertEqual(line, "png: " + picture, host.stderr.read()[-2000:] if not line else line)
+            host.wait(120)
+        finally:
+            code, errors = gtk.ended(host)
+        self.assertEqual(code, 0, errors)
+        with open(picture, "rb") as file:
+            return self.saved(folder), file.read()
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (run it under xvfb-run)")
+    def test_the_effect_editor_by_x_input_writes_the_headless_entry(self):
+        expected, headless_page = self.effect_headless()
+        self.assertIn(b'showeffect:move 500 sineIn;', expected)
+        edited, gtk_page = self.effect_on_gtk()
+        self.assertEqual(edited, expected, "the GTK run saved other bytes (kept in %s)" % self.scratch)
+        self.assertEqual(gtk_page, headless_page,
+                         "the Move page shows other pixels on GTK (both pictures are in %s)" % self.scratch)
+        self.passed = True
+
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
                          "needs an X display, xdotool and ImageMagick (run it under xvfb-run)")
     def test_the_edit_by_x_input_saves_the_headless_bytes(self):
