@@ -70,6 +70,19 @@ def with_animation_classes(app):
         file.write(text.replace("  </Components>", rows + "  </Components>"))
 
 
+# The frame's picture once the pane's graph has grown, with the pane's
+# caption bar, whose top PANE_ROWS rows of the pane are compared.
+PANE_PICTURE = ["run", "2500", "settle", "rect", "pane:Animation Editor", "png"]
+PANE_ROWS = 300
+
+
+def pane_picture(frame, grip):
+    """The pixels of the pane's top in the frame's picture, as raw RGB."""
+    left, top, right, _ = grip
+    return subprocess.run(["convert", frame, "-crop", "%dx%d+%d+%d" % (right - left, PANE_ROWS, left, top), "+repage",
+                           "rgb:-"], check=True, capture_output=True, timeout=60).stdout
+
+
 # The common page's Duration box (1781) and the preview group's button (1090).
 def duration_typed(text):
     return ["click", "animation:1781", "settle", "key", "ctrl+a", "type", text, "key", "TAB", "settle"]
@@ -163,9 +176,12 @@ class AnimationPaneOnGtk(unittest.TestCase):
 
     def edit_headless(self):
         folder, environment = self.copy("headless")
-        run = subprocess.run([DRIVE] + OPEN + duration_typed("1200") + ["key", "ctrl+s", "settle", "quit"],
+        picture = os.path.join(folder, "frame.png")
+        run = subprocess.run([DRIVE] + OPEN + duration_typed("1200") + PANE_PICTURE + [picture] +
+                             ["key", "ctrl+s", "settle", "quit"],
                              cwd=folder, env=environment, capture_output=True, text=True, timeout=240)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.headless_pane = pane_picture(picture, headless.rects(run.stdout)["pane:Animation Editor"])
         return self.saved(folder)
 
     def edit_on_gtk(self):
@@ -174,7 +190,8 @@ class AnimationPaneOnGtk(unittest.TestCase):
         opening = OPEN[:OPEN.index("command")]
         steps = (["--backend", "gtk"] + opening + ["rect", "menu:View"] + gtk.WINDOW +
                  ["rect", "menu:View/Animation Editor"] + gtk.WINDOW + ["rect", "object:ani1"] + gtk.WINDOW +
-                 ["rect", "animation:1781"] + gtk.WINDOW + ["rect", "canvas"] + gtk.WINDOW +
+                 ["rect", "animation:1781"] + gtk.WINDOW + PANE_PICTURE + [os.path.join(folder, "frame.png")] +
+                 ["rect", "canvas"] + gtk.WINDOW +
                  ["rect", "b", "rect", "animation:1090"] + gtk.WINDOW + ["run", "2000", "settle", "rect", "b", "quit"])
         host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=environment, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
@@ -195,6 +212,9 @@ class AnimationPaneOnGtk(unittest.TestCase):
             gtk.xdotool("type", "--delay", "30", "1200")
             gtk.xdotool("key", "Tab")
             time.sleep(0.3)
+            grip = rect("pane:Animation Editor")
+            self.assertEqual(host.stdout.readline().strip(), "png: " + os.path.join(folder, "frame.png"))
+            self.gtk_pane = pane_picture(os.path.join(folder, "frame.png"), grip)
             canvas = rect("canvas")
             gtk.xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
             time.sleep(0.2)
@@ -297,6 +317,8 @@ class AnimationPaneOnGtk(unittest.TestCase):
         edited = self.edit_on_gtk()
         self.assertEqual(edited, expected,
                          "the GTK run saved other bytes (both copies and the screen are in %s)" % self.scratch)
+        self.assertEqual(self.gtk_pane, self.headless_pane,
+                         "the pane shows other pixels on GTK (both frames are in %s)" % self.scratch)
         self.passed = True
 
 
