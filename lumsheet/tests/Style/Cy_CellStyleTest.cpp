@@ -194,8 +194,9 @@ TEST(CyCellStyle, TheStyleTextIsTheInlineStyle)
 }
 
 // The class text read from a format names the classes style-sheet rules
-// match, and is written back as it was read.
-TEST(CyCellStyle, TheClassTextNamesTheClassesRulesMatch)
+// match, a band's style text is its inline style, and both are written
+// back as they were read.
+TEST(CyCellStyle, TheClassAndStyleTextsReachTheStyleSystem)
 {
     Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
     ASSERT_EQ(cell->Load(Cy_XString("<Cell col=\"1\" cssclass=\"warn,total\"/>")), 0);
@@ -215,6 +216,17 @@ TEST(CyCellStyle, TheClassTextNamesTheClassesRulesMatch)
     Cy_Variant text;
     ASSERT_EQ(band->GetProperty(Cy_XString("cssclass"), text), 0);
     EXPECT_STREQ(text.ToString().GetString(), "head");
+
+    // The band's style text is its inline style as well.
+    ASSERT_EQ(band->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString("cellcolor:red;"))), 0);
+    const Cy_Variant color =
+        band->GetStyleValue(*band->GetHolder(Cy_CellBand::kCellcolor), Cy_XString("cellcolor"), nullptr);
+    Cy_ObjectPtrT<Cy_Color> red(new Cy_Color());
+    (void)red->Load(Cy_XString("red"));
+    ASSERT_NE(color.ToObject(), nullptr);
+    EXPECT_EQ(Saved(color.ToObject()), Saved(red.Get()));
+    ASSERT_EQ(band->GetProperty(Cy_XString("style"), text), 0);
+    EXPECT_STREQ(text.ToString().GetString(), "cellcolor:red;");
 }
 
 TEST(CyCellStyle, FontAndLineSpaceAskAnAutosizingGridForALayoutReset)
