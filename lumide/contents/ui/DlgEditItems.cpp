@@ -103,6 +103,14 @@ void CDlgEditItems::ReloadItems()
     ShowSelectedItem();
 }
 
+void CDlgEditItems::ReleaseItems()
+{
+    if (m_wndGrid.GetSafeHwnd())
+        m_wndGrid.ResetContent(false, false);
+    if (m_wndList.GetSafeHwnd())
+        m_wndList.ResetContent();
+}
+
 void CDlgEditItems::ShowSelectedItem()
 {
     const int selected = m_pModel ? m_pModel->SelectedItem() : -1;
