@@ -6,6 +6,8 @@
 #include "tests/formdesigner/view/FormViewTreeScene.h"
 #include "tests/wizards/base/WizardHarness.h"
 
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGridView.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
 #include "lumide/contents/ui/DlgEditSplitter.h"
 #include "lumide/resources/ContentsEditorResources.h"
@@ -140,6 +142,18 @@ TEST_F(SplitterDialogTest, ItemsAndAFormatAddedComeBackOnOk)
         EXPECT_EQ(d.ItemsPage().m_wndGrid.m_pObject, d.Model().Item(1));
         wizardharness::Pump();
         wizardharness::ExpectReferencePicture(h, "contents/splitter_contents");
+        // The offset row typed into and Enter: the item's element takes it.
+        CTiPropGridItem* offset = d.ItemsPage().m_wndGrid.FindItem(CString(u"offset"), 0);
+        ASSERT_NE(offset, nullptr);
+        CRect value = offset->GetValueRect();
+        d.ItemsPage().m_wndGrid.GetGridView().ClientToScreen(&value);
+        plat::headless::Click(value.CenterPoint().x, value.CenterPoint().y);
+        wizardharness::PumpPreTranslated();
+        plat::headless::Characters(u"24");
+        plat::headless::KeyDown(VK_RETURN);
+        plat::headless::KeyUp(VK_RETURN);
+        wizardharness::PumpPreTranslated();
+        EXPECT_TRUE(::IsWindowVisible(h)) << "Enter in the grid's edit is the edit's";
         // "+" adds format00 and shows it, empty.
         ClickTab(d.FormatTabs(), 1);
         EXPECT_EQ(TabTexts(d.FormatTabs()), (std::vector<std::string>{"default", "format00", "+"}));
@@ -158,7 +172,7 @@ TEST_F(SplitterDialogTest, ItemsAndAFormatAddedComeBackOnOk)
               "  <Format id=\"default\">\n"
               "    <SplitterItems id=\"items\">\n"
               "      <SplitterItem id=\"item00\" bindtype=\"move\" position=\"leftortop\" offset=\"0\" style=\"\"/>\n"
-              "      <SplitterItem id=\"item01\" bindtype=\"move\" position=\"leftortop\" offset=\"0\" style=\"\"/>\n"
+              "      <SplitterItem id=\"item01\" bindtype=\"move\" position=\"leftortop\" offset=\"24\" style=\"\"/>\n"
               "    </SplitterItems>\n"
               "  </Format>\n"
               "  <Format id=\"format00\"/>\n"
