@@ -8,6 +8,8 @@
 
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
 #include "lumide/contents/ui/DlgEditSplitter.h"
 #include "lumide/resources/ContentsEditorResources.h"
@@ -22,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -319,6 +323,41 @@ TEST_F(SplitterDialogTest, TheFormatMenuAndItsRefusals)
     EXPECT_EQ(boxes[1].type & 0xF, UINT(MB_OKCANCEL));
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(dialog->GetContentsText(), "<Formats>\n  <Format id=\"format00\"/>\n</Formats>");
+}
+
+// The formats the IDE saved for the sample's splitter (the fixture of the
+// end to end) load into the engine's Splitter: it keeps both formats and
+// shows the default one's items (of the two new ones, bound to no
+// component, the engine keeps the first).
+TEST_F(SplitterDialogTest, TheSavedFormatsLoadIntoTheEnginesSplitter)
+{
+    std::ifstream in(LUM_IDE_FIXTURES "/contents/splitter-split-formats.xml", std::ios::binary);
+    const std::string formats((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(formats.empty());
+    const std::string element = "<Splitter id=\"Splitter00\" type=\"vertical\">" + formats + "</Splitter>";
+    doc.reset(xmlReadMemory(element.c_str(), int(element.size()), "s.xml", nullptr, 0));
+    ASSERT_NE(doc, nullptr);
+    Cy_XmlNode node(xmlDocGetRootElement(doc.get()));
+    ASSERT_GE(Splitter()->LoadContents(node), 0);
+    auto call = [&](const char* method, std::vector<Cy_Variant> args) {
+        Cy_Variant result;
+        EXPECT_EQ(Splitter()->CallMethod(Cy_XString(method), args.data(), int(args.size()), result), 0) << method;
+        return result;
+    };
+    const std::string kept = call("getFormatString", {}).ToString().GetString();
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> held(xmlReadMemory(kept.c_str(), int(kept.size()), "k.xml", nullptr, 0),
+                                                    xmlFreeDoc);
+    ASSERT_NE(held, nullptr) << kept;
+    std::vector<std::string> ids;
+    for (xmlNode* format = xmlFirstElementChild(xmlDocGetRootElement(held.get())); format;
+         format = xmlNextElementSibling(format)) {
+        xmlChar* id = xmlGetProp(format, BAD_CAST "id");
+        ids.push_back(id ? reinterpret_cast<const char*>(id) : "");
+        xmlFree(id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"default", "format00"}));
+    EXPECT_EQ(call("getItemCount", {}).Deref().ToInt32(), 2);
+    EXPECT_EQ(std::string(call("getComponentId", {Cy_Variant(int32_t(0))}).ToString().GetString()), "stTop");
 }
 
 }  // namespace splitter_dialog_test
