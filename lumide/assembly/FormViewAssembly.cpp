@@ -287,6 +287,17 @@ class FormPaneHost : public lumide::project::PropertyPaneHost {
 public:
     explicit FormPaneHost(CBarProperty& pane) : m_pane(pane) {}
 
+    // A contents row of a form view's component: the form's own editor of
+    // the component's contents (a Splitter's formats, a Grid's ...) first.
+    bool EditComponentContents(CWnd* view, Cy_Object* object, const std::string& property) override
+    {
+        CFormDesignView* form = FormViewOf(view);
+        CQDFormCtrl* canvas = form != nullptr ? form->GetCanvasHost() : nullptr;
+        if (canvas == nullptr || object == nullptr)
+            return false;
+        return canvas->OpenContentsEditor(Cy_XString(object->GetName() ? object->GetName() : ""), object,
+                                          Cy_XString(property.c_str())) != 0;
+    }
     // A contents row no own editor takes: the text contents editor.
     bool RunTextContentsEditor(std::string& text) override
     {

@@ -586,6 +586,29 @@ TEST_F(FormViewAssembly, ASplitterOpensTheSplitterContentsEditor)
     splitterView->SendMessage(WM_COMMAND, 57643);  // Edit > Undo
     Pump();
     EXPECT_EQ(form_view_assembly_test::DocumentTextOf(splitterView), before);
+
+    // The property pane's formats row of the splitter opens the same
+    // editor; Cancel there changes nothing.
+    auto* pane = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+    ASSERT_NE(pane, nullptr);
+    CQDPIDFormBase* design = splitterView->GetDesignForm();
+    ASSERT_EQ(design->AddTracker(CYTRCK_COMPONENT, nullptr, splitter, 0), 1);
+    (void)design->OnUpdateSelection();
+    // The canvas's road for a selected component's project item.
+    splitterView->GetCanvasHost()->GetCanvasSites().pane.ShowItem(
+        splitterView, splitterView->GetFDLItem()->FindObjectItem(splitter));
+    ASSERT_EQ(pane->GetGrid().m_pObject, splitter);
+    CTiPropGridItem* formats = pane->FindRowByPath(CString(u"formats"), CString());
+    ASSERT_NE(formats, nullptr);
+    title.clear();
+    plat::headless::ScriptWhenBlocked([&] {
+        char16_t caption[64] = {};
+        (void)::GetWindowTextW(::GetActiveWindow(), caption, 64);
+        title = CString(caption).ToUtf8();
+        (void)::SendMessageW(::GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(pane->SendMessage(lumide::project::kMsgEditContents, 0, LPARAM(formats)), 0);
+    EXPECT_EQ(title, "Splitter Contents Editor - splMain");
 }
 
 // The format toolbar's position button over the selected button: 30 typed
