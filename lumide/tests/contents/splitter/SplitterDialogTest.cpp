@@ -325,6 +325,25 @@ TEST_F(SplitterDialogTest, TheFormatMenuAndItsRefusals)
     EXPECT_EQ(dialog->GetContentsText(), "<Formats>\n  <Format id=\"format00\"/>\n</Formats>");
 }
 
+// Contents that could not be copied: no tabs, an empty source, and OK
+// hands back nothing (IDCANCEL).
+TEST_F(SplitterDialogTest, WithoutADocumentOkAnswersCancel)
+{
+    dialog = std::make_unique<CDlgEditSplitter>(nullptr, scene->Global(), Splitter());
+    EXPECT_FALSE(dialog->LoadContents(nullptr));
+    int tabs = -1;
+    std::string source = "?";
+    plat::headless::ScriptWhenBlocked([&] {
+        tabs = dialog->FormatTabs().GetItemCount();
+        source = dialog->SourceEditor().GetTextUtf8();
+        Press(dialog->GetSafeHwnd(), IDOK);
+    });
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+    EXPECT_EQ(tabs, 0);
+    EXPECT_EQ(source, "");
+    EXPECT_EQ(dialog->GetContentsText(), "");
+}
+
 // The formats the IDE saved for the sample's splitter (the fixture of the
 // end to end) load into the engine's Splitter: it keeps both formats and
 // shows the default one's items (of the two new ones, bound to no
