@@ -325,6 +325,26 @@ TEST_F(SplitterDialogTest, TheFormatMenuAndItsRefusals)
     EXPECT_EQ(dialog->GetContentsText(), "<Formats>\n  <Format id=\"format00\"/>\n</Formats>");
 }
 
+// Ctrl+Page Down and Up in the item list switch the pages as a click does.
+TEST_F(SplitterDialogTest, CtrlPageDownAndUpSwitchThePages)
+{
+    std::vector<int> shown;
+    Run(kOneItem, [&](CDlgEditSplitter& d, HWND) {
+        d.ItemsPage().m_wndList.SetFocus();
+        for (const UINT key : {UINT(VK_NEXT), UINT(VK_PRIOR)}) {
+            plat::headless::KeyDown(VK_CONTROL);
+            plat::headless::KeyDown(key);
+            plat::headless::KeyUp(key);
+            plat::headless::KeyUp(VK_CONTROL);
+            wizardharness::PumpPreTranslated();
+            shown.push_back(d.ShownPage());
+            shown.push_back(d.PageTabs().GetCurSel());
+        }
+        EXPECT_EQ(d.ItemsPage().m_wndList.GetCount(), 1);
+    });
+    EXPECT_EQ(shown, (std::vector<int>{1, 1, 0, 0}));
+}
+
 // Contents that could not be copied: no tabs, an empty source, and OK
 // hands back nothing (IDCANCEL).
 TEST_F(SplitterDialogTest, WithoutADocumentOkAnswersCancel)
