@@ -6,8 +6,13 @@
 #include "platform/window/WinDef.h"
 
 #include <string>
+#include <vector>
 
 class CMainFrame;
+
+namespace lumide::style {
+class ColourPicker;
+}
 
 namespace lumide::drive {
 
@@ -23,12 +28,17 @@ namespace lumide::drive {
 // menu the first caption is its own item: "menu:SVN/Update"), by captions without their mnemonic marks, a
 // page tab of the active form view ("page:Source"; Design, Source,
 // Script), a docking pane's tab or, alone in its group, its caption
-// ("pane:Output"), or a component of the active form view by its id
+// ("pane:Output") or the splitter along the inner edge of its docked
+// strip ("pane:Output/edge"), or a component of the active form view by its id
 // ("form" the form itself), or in the topmost modal dialog a control by
 // its id ("dialog:1453"), a page tab of its tab control ("dialog:12/General")
 // or its caption bar ("dialog:title"). False when there is no such thing
 // or it is not shown.
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out);
+
+// The Style Property Editor's swatches ask picker (not owned) for their
+// colour; false when the pane is not made.
+bool SetStylePanePicker(CMainFrame* frame, lumide::style::ColourPicker* picker);
 
 // The topmost modal dialog up over the frame, or null.
 HWND TopDialog(CMainFrame* frame);
@@ -38,8 +48,14 @@ HWND TopDialog(CMainFrame* frame);
 bool Click(POINT at, bool shift = false);
 // A right click there (a context menu).
 bool RightClick(POINT at);
-// Press at from, move there in steps, release: a drag as a hand makes it.
-bool Drag(POINT from, POINT to);
+// A drag as a hand makes it: the left button pressed at a point, the
+// moves on to the end (DragMoves), the release there. The script gives
+// each only once the IDE took the one before, so that a window that took
+// the capture on the press gets the moves, wherever they go.
+bool Press(POINT at);
+bool Move(POINT at);
+bool Release(POINT at);
+std::vector<POINT> DragMoves(POINT from, POINT to);
 // Characters typed (UTF-8).
 bool Type(const std::string& text);
 // A key with its modifiers: "ENTER", "ctrl+s", "shift+TAB", "F2", "a".
