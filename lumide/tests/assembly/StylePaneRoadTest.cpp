@@ -111,7 +111,7 @@ protected:
             const char* picture;
         };
         const Step steps[] = {
-            {&pages->Text(), lumide::style::kBoldButtonId, "bold;", "style/ide-road-text-page"},
+            {&pages->Text(), lumide::style::kBoldButtonId, "font:antialias bold 9", "style/ide-road-text-page"},
             {&pages->Border(), lumide::style::kRoundButtonId, "bordertype:round", "style/ide-road-border-page"}};
         for (const Step& step : steps) {
             CWnd* control = step.page->GetDlgItem(step.button);
@@ -123,7 +123,7 @@ protected:
                            RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             controlscenes::ExpectPresentedReference(step.page->GetSafeHwnd(), step.picture);
         }
-        EXPECT_NE(DocumentText(*view).find("style=\"bordertype:round 0 0 ;font:antialias 9 DejaVu Sans bold;\""),
+        EXPECT_NE(DocumentText(*view).find("style=\"bordertype:round 0 0 ;font:antialias bold 9 DejaVu Sans;\""),
                   std::string::npos)
             << DocumentText(*view);
     }

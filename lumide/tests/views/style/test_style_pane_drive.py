@@ -40,7 +40,7 @@ THUMB = "stylepane:appearance/1662/thumb"
 HALF = "stylepane:appearance/1662/50"
 ROUND = "stylepane:border/1676"
 PICKED = "51,102,153,128"
-STYLE = b'style="color:#33669980;bordertype:round 0 0 ;font:antialias 9 DejaVu Sans bold;opacity:50;"'
+STYLE = b'style="color:#33669980;bordertype:round 0 0 ;font:antialias bold 9 DejaVu Sans;opacity:50;"'
 OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
         "open", "app/forms/entry.jfdl", "settle", "command", "3915", "settle"]
 # The pane is narrower than its pages: its strip is dragged 120 pixels wider.
@@ -99,7 +99,7 @@ class StylePaneDrive(unittest.TestCase):
         folder = self.copy("one")
         run = self.drive(folder, written + undo + SAVE + ["quit"])
         self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
-        self.assertIn(b'style="color:#33669980;font:antialias 9 DejaVu Sans bold;opacity:50;"',
+        self.assertIn(b'style="color:#33669980;font:antialias bold 9 DejaVu Sans;opacity:50;"',
                       button_of(self.form(folder)))
         # Four undos leave the form as it was: nothing to save, nothing
         # asked at the close. Four redos bring all back, and Save writes
