@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """The Style Property Editor in the IDE, as a user works it on a scratch
 copy of the orders sample: the entry form open, View > Style Property
-Editor (3915) shown and made wider by its strip's edge, btnSave clicked on
-the surface, then four edits (stylepane:PAGE/ID): Bold on the text page, a
-colour picked at the text swatch (the picker's answer scripted by "pick",
-alpha 128), the opacity slider of the appearance page dragged to 50 (the
-background group collapsed and the appearance group expanded by their
-captions) and Round on the border page. Each edit is one edit of the form:
-one undo over the canvas takes the last away, four take them all (the form
-is left as it was, nothing to save), four redos bring them back, and the
-saved style attribute of btnSave is exactly the four written values. On
-the GTK back end under an X server the same clicks and drags go in by real
-X input (xdotool, at the rectangles the host prints) and the saved bytes
-are the headless run's.
+Editor (3915) chosen from the menu, the pane made wider by its strip's
+edge, btnSave clicked on the surface, then four edits (stylepane:PAGE/ID):
+Bold on the text page, a colour picked at the text swatch (the picker's
+answer scripted by "pick", alpha 128), the opacity slider of the
+appearance page dragged to 50 (the background group collapsed and the
+appearance group expanded by their captions) and Round on the border
+page. Each edit is one edit of the form: one undo over the canvas takes
+the last away, four take them all (the form is left as it was, nothing to
+save), four redos bring them back, and the saved style attribute of
+btnSave is exactly the four written values. Ctrl+S on the border page
+after Round saves them too (the page offers the key to the main frame).
+On the GTK back end under an X server the same clicks, drags and Ctrl+S
+go in by real X input (xdotool, at the rectangles the host prints) and
+the saved bytes are the headless run's.
 
     test_style_pane_drive.py DRIVE
 """
@@ -41,14 +43,21 @@ HALF = "stylepane:appearance/1662/50"
 ROUND = "stylepane:border/1676"
 PICKED = "51,102,153,128"
 STYLE = b'style="color:#33669980;bordertype:round 0 0 ;font:antialias bold 9 DejaVu Sans;opacity:50;"'
-OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
-        "open", "app/forms/entry.jfdl", "settle", "command", "3915", "settle"]
+VIEW = "menu:View"
+VIEW_PANE = "menu:View/Style Property Editor"
+FORM = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+        "open", "app/forms/entry.jfdl", "settle"]
+# View > Style Property Editor.
+OPEN = FORM + ["click", VIEW, "settle", "click", VIEW_PANE, "settle"]
 # The pane is narrower than its pages: its strip is dragged 120 pixels wider.
 WIDER = ["drag", EDGE, "by", "-120,0", "settle"]
 EDITS = ["click", "btnSave", "settle", "click", BOLD, "settle", "pick", PICKED, "click", SWATCH, "settle",
          "click", BACKGROUND, "settle", "click", APPEARANCE, "settle", "drag", THUMB, HALF, "settle",
          "click", ROUND, "settle"]
 SAVE = ["command", "57603", "settle"]
+# Ctrl+S on the border page after Round: the page offers the key to the
+# main frame's accelerators.
+CTRL_S = ["key", "ctrl+s", "settle"]
 
 
 def environment(home):
@@ -120,7 +129,7 @@ class StylePaneDrive(unittest.TestCase):
                          "needs an X display and xdotool (the display entry, run under xvfb-run by scripts/test.sh)")
     def test_x_input_saves_the_headless_bytes(self):
         headless = self.copy("headless")
-        run = self.drive(headless, OPEN + WIDER + EDITS + SAVE + ["quit"])
+        run = self.drive(headless, OPEN + WIDER + EDITS + CTRL_S + ["quit"])
         self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
         expected = self.form(headless)
         self.assertIn(STYLE, button_of(expected))
@@ -130,16 +139,19 @@ class StylePaneDrive(unittest.TestCase):
         window = ["run", "2500", "settle"]
         # Each action by X input: a click at a rectangle, or a drag from
         # the first rectangle to the second.
-        actions = [("drag", EDGE), ("click", "btnSave"), ("click", BOLD), ("click", SWATCH),
-                   ("click", BACKGROUND), ("click", APPEARANCE), ("drag", THUMB, HALF), ("click", ROUND)]
-        steps = ["--backend", "gtk"] + OPEN
+        # a drag from the first rectangle to the second, Ctrl+S at the end
+        # (its rectangle, the frame's, only says when).
+        actions = [("click", VIEW), ("click", VIEW_PANE), ("drag", EDGE), ("click", "btnSave"), ("click", BOLD),
+                   ("click", SWATCH), ("click", BACKGROUND), ("click", APPEARANCE), ("drag", THUMB, HALF),
+                   ("click", ROUND), ("key", "frame")]
+        steps = ["--backend", "gtk"] + FORM
         for action in actions:
             if action[1] == SWATCH:
                 steps += ["pick", PICKED]
             for name in action[1:]:
                 steps += ["rect", name]
             steps += window
-        steps += SAVE + ["quit"]
+        steps += ["quit"]
         host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 text=True)
         try:
@@ -152,6 +164,8 @@ class StylePaneDrive(unittest.TestCase):
                     rects.append(tuple(int(v) for v in value.split(",")))
                 if action[0] == "click":
                     xinput.click(*xinput.centre(rects[0]))
+                elif action[0] == "key":
+                    xinput.xdotool("key", "ctrl+s")
                 elif len(rects) == 1:
                     start = xinput.centre(rects[0])
                     xinput.drag(start, (start[0] - 120, start[1]))
