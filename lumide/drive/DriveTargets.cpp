@@ -689,32 +689,22 @@ bool RightClick(POINT at)
            plat::window_input::MouseButtonUp(MouseButton::Right, at);
 }
 
-bool Press(POINT at)
+bool Drag(POINT from, POINT to)
 {
-    return plat::window_input::MouseMove(at) &&
-           plat::window_input::MouseButtonDown(plat::window_input::MouseButton::Left, at);
-}
-
-bool Move(POINT at)
-{
-    return plat::window_input::MouseMove(at);
-}
-
-bool Release(POINT at)
-{
-    return plat::window_input::MouseButtonUp(plat::window_input::MouseButton::Left, at);
-}
-
-// At least two moves of at most 8 pixels each (the first past the 4-pixel
-// threshold a drag starts at), the last onto the end point.
-std::vector<POINT> DragMoves(POINT from, POINT to)
-{
+    using plat::window_input::MouseButton;
+    if (!plat::window_input::MouseMove(from) || !plat::window_input::MouseButtonDown(MouseButton::Left, from))
+        return false;
+    // On in at least two moves of at most 8 pixels each (the first past
+    // the 4-pixel threshold a drag starts at), the last onto the end point,
+    // then the release there.
     const int dx = to.x - from.x, dy = to.y - from.y;
     const int steps = std::max(2, (std::max(std::abs(dx), std::abs(dy)) + 7) / 8);
-    std::vector<POINT> moves;
-    for (int k = 1; k <= steps; ++k)
-        moves.push_back(POINT{from.x + dx * k / steps, from.y + dy * k / steps});
-    return moves;
+    for (int k = 1; k <= steps; ++k) {
+        const POINT at{from.x + dx * k / steps, from.y + dy * k / steps};
+        if (!plat::window_input::MouseMove(at))
+            return false;
+    }
+    return plat::window_input::MouseButtonUp(MouseButton::Left, to);
 }
 
 bool Type(const std::string& text)

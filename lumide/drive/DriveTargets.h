@@ -6,7 +6,6 @@
 #include "platform/window/WinDef.h"
 
 #include <string>
-#include <vector>
 
 class CMainFrame;
 
@@ -48,14 +47,8 @@ HWND TopDialog(CMainFrame* frame);
 bool Click(POINT at, bool shift = false);
 // A right click there (a context menu).
 bool RightClick(POINT at);
-// A drag as a hand makes it: the left button pressed at a point, the
-// moves on to the end (DragMoves), the release there. The script gives
-// each only once the IDE took the one before, so that a window that took
-// the capture on the press gets the moves, wherever they go.
-bool Press(POINT at);
-bool Move(POINT at);
-bool Release(POINT at);
-std::vector<POINT> DragMoves(POINT from, POINT to);
+// Press at from, move there in steps, release: a drag as a hand makes it.
+bool Drag(POINT from, POINT to);
 // Characters typed (UTF-8).
 bool Type(const std::string& text);
 // A key with its modifiers: "ENTER", "ctrl+s", "shift+TAB", "F2", "a".

@@ -197,13 +197,6 @@ public:
     std::deque<lumide::style::PickedColour> colours;
 } g_picker;
 
-// The drag in progress: its moves not given yet, then its release.
-struct Dragging {
-    bool active = false;
-    std::deque<POINT> moves;
-    POINT end{};
-} g_drag;
-
 // The IDE's own message box printed last (CTiMessageBox).
 HWND g_ownBox = nullptr;
 
@@ -521,12 +514,8 @@ void RunStep(const Step& step)
         } else if (!PointOf(step.arguments[1], to, why)) {
             Fail(step, why);
         }
-        if (!lumide::drive::Press(from))
+        if (!lumide::drive::Drag(from, to))
             Fail(step, "the drag was refused");
-        const std::vector<POINT> moves = lumide::drive::DragMoves(from, to);
-        g_drag.moves.assign(moves.begin(), moves.end());
-        g_drag.end = to;
-        g_drag.active = true;
     } else if (step.verb == "output") {
         CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
         if (pane == nullptr)
@@ -632,20 +621,6 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
     }
     if (!NothingPending())
         return;
-    // A drag goes on one input at a time, each once the last was taken.
-    if (g_drag.active) {
-        bool given = true;
-        if (!g_drag.moves.empty()) {
-            given = lumide::drive::Move(g_drag.moves.front());
-            g_drag.moves.pop_front();
-        } else {
-            given = lumide::drive::Release(g_drag.end);
-            g_drag.active = false;
-        }
-        if (!given)
-            FailRun("the drag was refused");
-        return;
-    }
     if (g_next >= g_steps.size()) {
         CMainFrame* frame = Frame();
         // Headless no one is left to answer a dialog up over the frame.
