@@ -3,7 +3,8 @@
 headless, by lumide_drive, in a project the new project wizard made.
 
 First run: the project App1 is made as in test_newproject_drive.py, then
-File > New Form names Form0 and finishes from its first page, New Script
+File > New Form names Form0 and adds two layouts from screen templates
+on its last page, New Script
 names main, and New User-Object makes Customer extending Div. The files
 made must equal the fixture folder byte for byte (LUM_UPDATE_REFERENCES=1
 writes it anew). Second run: the IDE opens App1.jprj again, the form opens
@@ -61,8 +62,18 @@ class NewItemsByTheDriver(unittest.TestCase):
                    "click", "dialog:1", "settle"]
         # The base class list is sorted: "D" takes DatePicker, the next
         # entry is Div.
+        # The form goes through every page: two tablet templates picked on
+        # the layout page (the catalogue gives them no height, so their
+        # heights are typed).
         items = ["command", "32950", "settle", "rect", "dialog:title",
-                 "click", "dialog:1144", "type", "Form0", "click", "dialog:1", "settle", "title",
+                 "click", "dialog:1144", "type", "Form0",
+                 "click", "dialog:1232", "settle", "click", "dialog:1232", "settle", "click", "dialog:1232", "settle",
+                 "click", "dialog:1831", "settle", "click", "dialog:grid#1,0@6,10", "settle",
+                 "click", "dialog:grid#6,0/icon", "settle", "click", "dialog:grid#7,0/icon", "settle",
+                 "click", "dialog:1", "settle",
+                 "click", "dialog:grid#0,4", "settle", "type", "720", "key", "ENTER", "settle",
+                 "click", "dialog:grid#1,4", "settle", "type", "1280", "key", "ENTER", "settle",
+                 "click", "dialog:1", "settle", "title",
                  "rect", "tree:Project 'App1'/Base/Form0",
                  "command", "33275", "settle", "rect", "dialog:title",
                  "click", "dialog:1144", "type", "main", "click", "dialog:1", "settle", "title",
@@ -88,6 +99,20 @@ class NewItemsByTheDriver(unittest.TestCase):
         for name in MADE:
             with open(os.path.join(FIXTURE, name), "rb") as f:
                 self.assertEqual(self.read(name), f.read(), name)
+        layouts = ElementTree.fromstring(self.read("Base/Form0.jfdl")).findall("Form/Layouts/Layout")
+        self.assertEqual([layout.get("name") for layout in layouts], [None, "tablet_HD720_L", "tablet_HD720_P"])
+        # The position page was shown: the form's units are kept in the
+        # project's environment file (the defaults, as nothing was changed).
+        entries = []
+        for root, dirs, names in os.walk(os.path.join(self.scratch, "home")):
+            if os.path.basename(root) == "ProjectEnvironment":
+                for name in names:
+                    environment = ElementTree.parse(os.path.join(root, name)).getroot()
+                    if environment.get("projectpath") == os.path.join(self.location, "App1.jprj"):
+                        entries += environment.findall("Services/Service[@id='Base']/FDL")
+        self.assertEqual([entry.attrib for entry in entries],
+                         [{"url": os.path.join(self.location, "Base", "Form0.jfdl"), "left": "%", "top": "px",
+                           "width": "%", "height": "px", "right": "%", "bottom": "px"}])
 
         project_file = os.path.join(self.location, "App1.jprj")
         form = "tree:Project 'App1'/Base/Form0"
@@ -107,7 +132,8 @@ class NewItemsByTheDriver(unittest.TestCase):
         # The fixture's form with exactly that Button in its default layout.
         line = [text for text in saved.split(b"\n") if b"<Button " in text]
         self.assertEqual(len(line), 1, saved)
-        expected = made.replace(b"      <Layout/>\n", b"      <Layout>\n" + line[0] + b"\n      </Layout>\n")
+        default = b'      <Layout width="1024" height="768"'
+        expected = made.replace(default + b"/>\n", default + b">\n" + line[0] + b"\n      </Layout>\n")
         self.assertEqual(saved, expected)
 
         lines = self.drive(["open", project_file, "settle", "dblclick", form, "settle", "rect", button.get("id")])
