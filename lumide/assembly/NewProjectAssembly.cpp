@@ -2,7 +2,9 @@
 #include "lumide/assembly/NewProjectAssembly.h"
 
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/wizards/ui/project/DlgNewWizardTempL2.h"
@@ -65,13 +67,21 @@ _xmlNode* IdeNewProjectHost::ActiveApplication()
 // shown; nothing is kept that would need refreshing.
 void IdeNewProjectHost::RefreshLaunchToolbar() {}
 
-// The generator runs on the user's Build command; a new application is
-// generated then, not while the wizard closes.
-void IdeNewProjectHost::GenerateApplication(const char*) {}
+void IdeNewProjectHost::GenerateApplication(const char* adlPath)
+{
+    if (adlPath && *adlPath)
+        (void)GenerateApplicationAt(adlPath);
+}
 
-int IdeNewProjectHost::AddPlatformGlobal(const char*) { return 0; }
+int IdeNewProjectHost::AddPlatformGlobal(const char* themeId)
+{
+    return themeId && *themeId ? m_frame.GetPlatformGlobalTools().AddScreenGlobal(themeId, {}, {}, {}) : 0;
+}
 
-void IdeNewProjectHost::LoadApplication(const char*) {}
+void IdeNewProjectHost::LoadApplication(const char* themeId)
+{
+    (void)m_frame.GetPlatformGlobalTools().LoadApplication(1, Cy_XString(themeId ? themeId : ""));
+}
 
 void IdeNewProjectHost::ReloadViewsOfScreen(const char*) {}
 

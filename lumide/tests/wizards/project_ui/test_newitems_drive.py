@@ -90,6 +90,9 @@ class NewItemsByTheDriver(unittest.TestCase):
         # Each new file opens in its view.
         self.assertEqual([line for line in lines if line.startswith("title=")],
                          ["title=App1 - Form0.jfdl", "title=App1 - main.jjs", "title=App1 - Customer.jjs"])
+        # Finish had the new application generated.
+        generated = os.path.join(self.scratch, "home", "documents", "lumetra", "outputs", "App1", "start.json")
+        self.assertTrue(os.path.isfile(generated), "\n".join(lines))
         for tree in ("Base/Form0", "Base/Customer", "TypeDefinition/Components/Customer"):
             self.assertTrue(any(line.startswith("tree:Project 'App1'/%s=" % tree) for line in lines), tree)
         if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
