@@ -257,8 +257,10 @@ void IdeNewFileHost::AddFormStyle(const Cy_XString& formPath, const Cy_XString& 
         if (!found && strcasecmp(ItemFilePath(ItemFileAt(*model, item)).GetString(), formPath.GetString()) == 0)
             found = item;
     });
+    // A form takes its style through its own document (an application's
+    // way would not find one).
     if (found)
-        (void)model->AddStyleItem(found, reference);
+        (void)model->UpdateStyleItems(found, reference);
 }
 
 bool RunNewFilesDialog(CMainFrame& frame, int kind, Cy_XString* path, HTREEITEM* item)

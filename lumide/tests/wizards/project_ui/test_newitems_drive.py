@@ -10,7 +10,8 @@ made must equal the fixture folder byte for byte (LUM_UPDATE_REFERENCES=1
 writes it anew). Second run: the IDE opens App1.jprj again, the form opens
 from the explorer, a Button is dragged from the toolbox onto it, "Save"
 typed into its text row and Ctrl+S: the saved form is the fixture's form
-with exactly that Button. A third start shows the form with the Button.
+with exactly that Button. A third start shows the form with the Button,
+and a fourth makes a style sheet registered in the form.
 
     test_newitems_drive.py LUMIDE_DRIVE FIXTURE_FOLDER
 """
@@ -41,11 +42,12 @@ class NewItemsByTheDriver(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
-    def drive(self, steps):
+    def drive(self, steps, boxes=False):
         run = subprocess.run([DRIVE, "size", "0,0,1280,1000", "settle"] + steps + ["quit"], cwd=self.scratch,
                              env=self.env, capture_output=True, text=True, timeout=240)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
-        self.assertNotIn("box:", run.stdout)
+        if not boxes:
+            self.assertNotIn("box:", run.stdout)
         return run.stdout.splitlines()
 
     def read(self, name):
@@ -141,6 +143,18 @@ class NewItemsByTheDriver(unittest.TestCase):
 
         lines = self.drive(["open", project_file, "settle", "dblclick", form, "settle", "rect", button.get("id")])
         self.assertTrue(any(line.startswith(button.get("id") + "=") for line in lines), lines)
+
+        # A new style sheet registered in the form, which is not open: the
+        # form gains the sheet's reference and is saved at the question.
+        lines = self.drive(["open", project_file, "settle", "command", "33273", "settle", "rect", "dialog:title",
+                            "click", "dialog:1144", "type", "look", "click", "dialog:1651", "settle",
+                            "click", "dialog:1781", "settle", "key", "DOWN", "key", "ENTER", "settle",
+                            "click", "dialog:1", "settle", "title", "answer", "yes"], boxes=True)
+        self.assertIn("dialog:title=Create a new Cascading Style Sheet (.css)", lines)
+        self.assertIn("title=App1 - look.css", lines)
+        self.assertEqual(self.read("Base/look.css"), b"")
+        self.assertEqual(self.read("Base/Form0.jfdl"),
+                         saved.replace(b"    </Layouts>\n", b'    </Layouts>\n    <Style url="Base::look.css"/>\n'))
 
 
 if __name__ == "__main__":
