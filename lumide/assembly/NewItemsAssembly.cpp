@@ -29,6 +29,8 @@
 #include "platform/window/MessageBox.h"
 
 #include <filesystem>
+#include <libxml/tree.h>
+
 #include <cstring>
 #include <strings.h>
 #include <utility>

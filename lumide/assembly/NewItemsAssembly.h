@@ -9,6 +9,7 @@
 #include "lumide/wizards/core/newfile/NewFileCreate.h"
 #include "lumide/wizards/core/userobject/UserObjectCreate.h"
 
+#include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 
 #include <vector>
