@@ -11,7 +11,8 @@ writes it anew). Second run: the IDE opens App1.jprj again, the form opens
 from the explorer, a Button is dragged from the toolbox onto it, "Save"
 typed into its text row and Ctrl+S: the saved form is the fixture's form
 with exactly that Button. A third start shows the form with the Button,
-and a fourth makes a style sheet registered in the form.
+and a fourth makes a style sheet registered in the form, a theme and an
+XML file.
 
     test_newitems_drive.py LUMIDE_DRIVE FIXTURE_FOLDER
 """
@@ -145,13 +146,27 @@ class NewItemsByTheDriver(unittest.TestCase):
         self.assertTrue(any(line.startswith(button.get("id") + "=") for line in lines), lines)
 
         # A new style sheet registered in the form, which is not open: the
-        # form gains the sheet's reference and is saved at the question.
+        # form gains the sheet's reference and is saved at the question
+        # as the IDE closes.
         lines = self.drive(["open", project_file, "settle", "command", "33273", "settle", "rect", "dialog:title",
                             "click", "dialog:1144", "type", "look", "click", "dialog:1651", "settle",
                             "click", "dialog:1781", "settle", "key", "DOWN", "key", "ENTER", "settle",
-                            "click", "dialog:1", "settle", "title", "answer", "yes"], boxes=True)
-        self.assertIn("dialog:title=Create a new Cascading Style Sheet (.css)", lines)
-        self.assertIn("title=App1 - look.css", lines)
+                            "click", "dialog:1", "settle", "title",
+                            "command", "34607", "settle", "rect", "dialog:title",
+                            "click", "dialog:1144", "type", "blue", "click", "dialog:1", "settle", "title",
+                            "command", "33274", "settle", "rect", "dialog:title",
+                            "click", "dialog:1144", "type", "data", "click", "dialog:1", "settle", "title",
+                            "answer", "yes"], boxes=True)
+        # A theme goes beside the project file and into its Themes; an XML
+        # file into the service's folder; each opens.
+        for kind, title in (("Cascading Style Sheet (.css)", "look.css"), ("JTheme file (.jtheme)", "blue.jtheme"),
+                            ("XML file (.xml)", "data.xml")):
+            self.assertIn("dialog:title=Create a new " + kind, lines)
+            self.assertIn("title=App1 - " + title, lines)
+        self.assertEqual(self.read("Base/data.xml"), b"")
+        self.assertGreater(len(self.read("blue.jtheme")), 0)
+        themes = ElementTree.fromstring(self.read("App1.jprj")).findall("Themes//Theme")
+        self.assertIn("blue.jtheme", [theme.get("url") for theme in themes])
         self.assertEqual(self.read("Base/look.css"), b"")
         self.assertEqual(self.read("Base/Form0.jfdl"),
                          saved.replace(b"    </Layouts>\n", b'    </Layouts>\n    <Style url="Base::look.css"/>\n'))
