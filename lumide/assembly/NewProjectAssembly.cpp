@@ -5,11 +5,14 @@
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/wizards/ui/project/DlgNewWizardTempL2.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiProjectItem.h"
 
 namespace lumide {
@@ -84,6 +87,16 @@ void IdeNewProjectHost::LoadApplication(const char* themeId)
 }
 
 void IdeNewProjectHost::ReloadViewsOfScreen(const char*) {}
+
+void IdeNewProjectHost::SaveProjectFile()
+{
+    project::CBarProjectModel* model = Model();
+    CTiProjectItem* item = model ? model->GetProjectItem() : nullptr;
+    if (!item || !item->GetFile())
+        return;
+    if (CQDFileLockManager::GetInstance()->UpdateLock(item, 0) <= 0)
+        ReportSaveFailure(item->GetFile()->GetFileFullPath(), CQDFileLockManager::GetInstance()->LastSaveError());
+}
 
 std::vector<Cy_XString> IdeNewProjectHost::TemplateFolders()
 {

@@ -37,6 +37,9 @@ public:
     void LoadApplication(const char* themeId) override;
     // A new engine has no form views open on it yet: nothing to reload.
     void ReloadViewsOfScreen(const char* themeId) override;
+    // Through the file lock manager, as the project's own writes go; a
+    // failure is told in the output pane.
+    void SaveProjectFile() override;
     std::vector<Cy_XString> TemplateFolders() override;
     Cy_XString OptionsProjectsFolder() override;
     Cy_XString DefaultProjectsFolder() override;
