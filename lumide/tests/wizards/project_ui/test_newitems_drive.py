@@ -11,8 +11,8 @@ writes it anew). Second run: the IDE opens App1.jprj again, the form opens
 from the explorer, a Button is dragged from the toolbox onto it, "Save"
 typed into its text row and Ctrl+S: the saved form is the fixture's form
 with exactly that Button. A third start shows the form with the Button,
-and a fourth makes a style sheet registered in the form, a theme and an
-XML file.
+and a fourth refuses Add Property on the plain script and makes a style
+sheet registered in the form, a theme and an XML file.
 
     test_newitems_drive.py LUMIDE_DRIVE FIXTURE_FOLDER
 """
@@ -145,10 +145,15 @@ class NewItemsByTheDriver(unittest.TestCase):
         lines = self.drive(["open", project_file, "settle", "dblclick", form, "settle", "rect", button.get("id")])
         self.assertTrue(any(line.startswith(button.get("id") + "=") for line in lines), lines)
 
-        # A new style sheet registered in the form, which is not open: the
+        # The explorer's Add > Property on the new script; then a new style
+        # sheet registered in the form, which is not open: the
         # form gains the sheet's reference and is saved at the question
         # as the IDE closes.
-        lines = self.drive(["open", project_file, "settle", "command", "33273", "settle", "rect", "dialog:title",
+        script = "tree:Project 'App1'/Base/main"
+        lines = self.drive(["open", project_file, "settle",
+                            "answer", "ok", "click", script, "settle", "rclick", script, "settle",
+                            "click", "menu:Add", "settle", "click", "menu:Add/Property", "settle", "title",
+                            "command", "33273", "settle", "rect", "dialog:title",
                             "click", "dialog:1144", "type", "look", "click", "dialog:1651", "settle",
                             "click", "dialog:1781", "settle", "key", "DOWN", "key", "ENTER", "settle",
                             "click", "dialog:1", "settle", "title",
@@ -157,6 +162,10 @@ class NewItemsByTheDriver(unittest.TestCase):
                             "command", "33274", "settle", "rect", "dialog:title",
                             "click", "dialog:1144", "type", "data", "click", "dialog:1", "settle", "title",
                             "answer", "yes"], boxes=True)
+        # Add Property on the script, which declares no class, says so and
+        # opens the script.
+        self.assertIn("box: Message: Property can not be added. because the file is not userobject.", lines)
+        self.assertEqual([line for line in lines if line.startswith("title=")][0], "title=App1 - main.jjs")
         # A theme goes beside the project file and into its Themes; an XML
         # file into the service's folder; each opens.
         for kind, title in (("Cascading Style Sheet (.css)", "look.css"), ("JTheme file (.jtheme)", "blue.jtheme"),
