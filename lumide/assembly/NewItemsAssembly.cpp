@@ -357,7 +357,9 @@ std::vector<Cy_XString> DesignBaseClasses(CMainFrame& frame)
             classes.push_back(info);
         }
     }
-    return wizards::OfferedBaseClasses(classes, false);
+    // The IDE hides the classes shown only on request once its options
+    // are read, which they always are before a project opens.
+    return wizards::OfferedBaseClasses(classes, true);
 }
 
 INT_PTR RunUserObjectDialog(CMainFrame& frame, int mode, UINT bitmap, HTREEITEM item)
