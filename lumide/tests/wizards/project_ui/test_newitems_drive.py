@@ -70,7 +70,8 @@ class NewItemsByTheDriver(unittest.TestCase):
         # heights are typed).
         items = ["command", "32950", "settle", "rect", "dialog:title",
                  "click", "dialog:1144", "type", "Form0",
-                 "click", "dialog:1232", "settle", "click", "dialog:1232", "settle", "click", "dialog:1232", "settle",
+                 "click", "dialog:1232", "settle", "click", "dialog:1232", "settle",
+                 "click", "dialog:1650", "settle", "click", "dialog:1232", "settle",
                  "click", "dialog:1831", "settle", "click", "dialog:grid#1,0@6,10", "settle",
                  "click", "dialog:grid#6,0/icon", "settle", "click", "dialog:grid#7,0/icon", "settle",
                  "click", "dialog:1", "settle",
@@ -108,17 +109,21 @@ class NewItemsByTheDriver(unittest.TestCase):
         layouts = ElementTree.fromstring(self.read("Base/Form0.jfdl")).findall("Form/Layouts/Layout")
         self.assertEqual([layout.get("name") for layout in layouts], [None, "tablet_HD720_L", "tablet_HD720_P"])
         # The position page was shown: the form's units are kept in the
-        # project's environment file (the defaults, as nothing was changed).
-        entries = []
+        # project's environment file (the defaults, as none was changed).
+        entries, options = [], []
         for root, dirs, names in os.walk(os.path.join(self.scratch, "home")):
             if os.path.basename(root) == "ProjectEnvironment":
                 for name in names:
                     environment = ElementTree.parse(os.path.join(root, name)).getroot()
                     if environment.get("projectpath") == os.path.join(self.location, "App1.jprj"):
                         entries += environment.findall("Services/Service[@id='Base']/FDL")
+                        options += environment.findall("Options")
+        units = {"left": "%", "top": "px", "width": "%", "height": "px", "right": "%", "bottom": "px"}
         self.assertEqual([entry.attrib for entry in entries],
-                         [{"url": os.path.join(self.location, "Base", "Form0.jfdl"), "left": "%", "top": "px",
-                           "width": "%", "height": "px", "right": "%", "bottom": "px"}])
+                         [dict(units, url=os.path.join(self.location, "Base", "Form0.jfdl"))])
+        # " Save position in options." was ticked: they are the defaults too.
+        self.assertEqual(len(options), 1)
+        self.assertEqual({name: options[0].get(name) for name in units}, units)
 
         project_file = os.path.join(self.location, "App1.jprj")
         form = "tree:Project 'App1'/Base/Form0"
