@@ -554,6 +554,11 @@ bool GenerateApplicationAndWait()
     return true;
 }
 
+bool GenerateApplicationAt(const std::string& path)
+{
+    return g_managers && !path.empty() && g_managers->manager.GenerateApplication(path) != 0;
+}
+
 bool ChooseCompressPaths(std::string& source, std::string& target, bool& shrink, bool& ignoreEval)
 {
     if (!g_managers)

@@ -46,6 +46,9 @@ bool RouteGenerateCommand(UINT id, int code, void* extra, void* handlerInfo);
 // cancelled.
 std::string GeneratedProjectFolder();
 bool GenerateApplicationAndWait();
+// The application definition at path generated in the background; false
+// without a manager or when the generator did not start.
+bool GenerateApplicationAt(const std::string& path);
 bool ChooseCompressPaths(std::string& source, std::string& target, bool& shrink, bool& ignoreEval);
 
 // The frame's source-control manager (SourceControlAssembly.cpp): made,

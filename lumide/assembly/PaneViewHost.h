@@ -16,6 +16,9 @@ public:
     static constexpr UINT kLayoutListCommand = 34682;
     static constexpr UINT kScreenTemplateCommand = 34684;
     static constexpr UINT kExportProjectCommand = 34529;
+    // Add Property, Add Function, Add Override of a script item.
+    static constexpr UINT kAddPropertyCommand = 33148;
+    static constexpr UINT kAddOverrideCommand = 33150;
     project::OpenResult OpenView(const project::OpenRequest& request) override;
     CTiObject* GetShownObject() override;
     void ShowSelection(const project::SelectionShown& shown) override;
