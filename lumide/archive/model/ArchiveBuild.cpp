@@ -77,14 +77,6 @@ int Refuse(ArchiveBuildOutcome* outcome, ArchiveFocus focus, int row, int code)
     return code;
 }
 
-bool WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-}
-
 // The archive from the index and the generated files, or none at all: a
 // file that cannot be added removes what was written.
 bool ZipFiles(const std::string& archivePath, const std::string& base, const std::vector<std::string>& files)
@@ -114,6 +106,29 @@ int LastRowNamed(const ArchiveBuildInput& input, const std::string& name)
 
 }  // namespace
 
+bool WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+bool MoveAside(const std::string& path, std::string& movedTo)
+{
+    movedTo.clear();
+    if (!Exists(path))
+        return true;
+    std::string free;
+    for (unsigned n = 0; free.empty(); ++n)
+        if (!Exists(path + std::to_string(n)))
+            free = path + std::to_string(n);
+    if (std::rename(path.c_str(), free.c_str()) != 0)
+        return false;
+    movedTo = free;
+    return true;
+}
+
 int MakeArchive(const ArchiveBuildInput& input, const std::string& archivePath, std::vector<std::string> sources,
                 const std::string& name, ArchiveReporter& reporter, ArchiveBuildOutcome* outcome)
 {
@@ -142,21 +157,16 @@ int MakeArchive(const ArchiveBuildInput& input, const std::string& archivePath, 
 
     const std::string indexPath = compiled + kIndexFileName;
     std::string movedAside;
-    if (Exists(indexPath)) {
-        for (unsigned n = 0; movedAside.empty(); ++n)
-            if (!Exists(indexPath + std::to_string(n)))
-                movedAside = indexPath + std::to_string(n);
-        if (std::rename(indexPath.c_str(), movedAside.c_str()) != 0) {
-            reporter.Box(BoxIcon::Error, "", std::strerror(errno));
-            return 0;
-        }
+    if (!MoveAside(indexPath, movedAside)) {
+        reporter.Box(BoxIcon::Error, "", std::strerror(errno));
+        return 0;
     }
 
     std::vector<std::string> addresses;
     for (size_t i = 0; i < chosen.size(); ++i)
         addresses.push_back(IndexAddress(chosen[i], generated[i], input.serviceUrl, input.activeApplication));
     bool written = false;
-    if (WriteBytes(indexPath, IndexFileText(addresses, generated))) {
+    if (WriteFileBytes(indexPath, IndexFileText(addresses, generated))) {
         std::vector<std::string> files = {indexPath};
         for (const std::string& inArchive : generated)
             files.push_back(compiled + inArchive);

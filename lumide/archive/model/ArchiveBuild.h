@@ -76,6 +76,14 @@ int MakeArchives(const ArchiveBuildInput& input, int mode, ArchiveReporter& repo
 int MakeArchive(const ArchiveBuildInput& input, const std::string& archivePath, std::vector<std::string> sources,
                 const std::string& name, ArchiveReporter& reporter, ArchiveBuildOutcome* outcome = nullptr);
 
+// A file standing where a maker writes a scratch file of its own is moved
+// to the first free "<path>0", "<path>1", ... and put back afterwards.
+// movedTo is "" when nothing stood there; false when the move failed.
+bool MoveAside(const std::string& path, std::string& movedTo);
+
+// Writes the bytes over the file; false when they were not all written.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
 // The message texts the makers share.
 std::string EmptyFieldMessage(const std::string& subject);                           // 16509
 std::string MissingFolderMessage(const std::string& subject, const std::string& path);  // 16510

@@ -187,10 +187,7 @@ int MakeThemeArchive(const std::string& target, const std::string& output, const
         } else {
             const std::string copy = staging.path + "/" + PathBelow(script, folder);
             const auto time = fs::last_write_time(copy, error);
-            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-            out << PatchThemeScript(text, ThemeImageBlock(files, folder));
-            out.close();
-            copied = !out.fail();
+            copied = WriteFileBytes(copy, PatchThemeScript(text, ThemeImageBlock(files, folder)));
             fs::last_write_time(copy, time, error);
         }
     }

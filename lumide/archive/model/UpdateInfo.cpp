@@ -1,6 +1,8 @@
 // UpdateInfo: see UpdateInfo.h for the elements and their attributes.
 #include "lumide/archive/model/UpdateInfo.h"
 
+#include "lumide/archive/model/ArchiveXml.h"
+
 #include "lumbase/text/Cy_XString.h"
 
 #include <libxml/tree.h>
@@ -19,38 +21,14 @@ const std::vector<const char*> kDeviceAttributes = {"type",           "url",    
                                                     "enginesetupkey", "engineversion", "desc"};
 const std::vector<const char*> kResourceAttributes = {"type", "file", "targetpath", "version", "failpass", "desc"};
 
+using namespace xml;
+
 namespace {
-
-const xmlChar* X(const char* text)
-{
-    return reinterpret_cast<const xmlChar*>(text);
-}
-
-bool IsElement(xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, X(name)) == 0;
-}
-
-xmlNode* FirstChild(xmlNode* parent, const char* name)
-{
-    for (xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
-        if (IsElement(child, name))
-            return child;
-    return nullptr;
-}
 
 xmlNode* ChildOrNew(xmlNode* parent, const char* name)
 {
     xmlNode* child = FirstChild(parent, name);
     return child ? child : xmlNewChild(parent, nullptr, X(name), nullptr);
-}
-
-std::string Attribute(xmlNode* element, const char* name)
-{
-    xmlChar* value = xmlGetProp(element, X(name));
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
 }
 
 // A new element with the values of its columns: the first `always` ones
