@@ -68,6 +68,14 @@ bool IsValidOutputFolder(const std::string& folder)
     return !folder.empty() && folder[0] == '/' && folder.compare(0, 2, "//") != 0 && folder.compare(0, 2, "/\\") != 0;
 }
 
+std::string AbsolutePath(const std::string& path, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    const std::string slashed = Slashed(path);
+    const fs::path full = slashed.empty() || slashed[0] == '/' ? fs::path(slashed) : fs::path(Slashed(folder)) / slashed;
+    return full.lexically_normal().generic_string();
+}
+
 std::string PathBelow(const std::string& source, const std::string& folder)
 {
     namespace fs = std::filesystem;

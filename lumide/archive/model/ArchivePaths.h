@@ -32,6 +32,9 @@ std::string ArchiveFilePath(const std::string& outputFolder, const std::string& 
 bool IsValidOutputFolder(const std::string& folder);
 inline constexpr const char* kInvalidOutputPath = "Invalid output path.";
 
+// The path made absolute against folder ("\" read as "/", "." and ".."
+// resolved); an absolute path stays as it is, normalised.
+std::string AbsolutePath(const std::string& path, const std::string& folder);
 // The path of source relative to folder, "/" separated, when source lies
 // below it after "." and ".." are resolved; "" otherwise.
 std::string PathBelow(const std::string& source, const std::string& folder);

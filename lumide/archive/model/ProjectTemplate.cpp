@@ -22,14 +22,6 @@ using namespace xml;
 
 namespace {
 
-std::string Absolute(const std::string& path, const std::string& folder)
-{
-    std::string slashed = path;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    const fs::path full = slashed.empty() || slashed[0] == '/' ? fs::path(slashed) : fs::path(folder) / slashed;
-    return full.lexically_normal().generic_string();
-}
-
 bool ContainsNoCase(const std::vector<std::string>& list, const std::string& path)
 {
     return std::any_of(list.begin(), list.end(),
@@ -125,7 +117,7 @@ std::map<std::string, std::string> ServiceFolders(xmlNode* typedefRoot, const st
         const std::string url = Attribute(service, "url");
         if (prefix.empty() || url.empty())
             continue;
-        const std::string folder = Absolute(url, FolderOf(typedefPath));
+        const std::string folder = AbsolutePath(url, FolderOf(typedefPath));
         if (!folder.empty() && !folders.count(prefix))
             folders[prefix] = WithSlash(folder);
     }
@@ -209,7 +201,7 @@ std::string TemplateProjectText(const TemplateRequest& request, std::vector<std:
         listed.push_back(application);
         for (xmlNode* adl = project ? project->children : nullptr; adl; adl = adl->next)
             if (IsElement(adl, "ADL") &&
-                strcasecmp(Absolute(Attribute(adl, "url"), FolderOf(request.projectFile)).c_str(),
+                strcasecmp(AbsolutePath(Attribute(adl, "url"), FolderOf(request.projectFile)).c_str(),
                            application.c_str()) == 0) {
                 if (xmlNode* copy = xmlDocCopyNode(adl, doc, 1))
                     xmlAddChild(root, copy);
