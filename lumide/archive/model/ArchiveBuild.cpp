@@ -134,7 +134,7 @@ int MakeArchive(const ArchiveBuildInput& input, const std::string& archivePath, 
 {
     const std::string compiled = WithSlash(input.compiledFolder);
     RemoveLaterDuplicates(sources);
-    std::vector<std::string> chosen, generated;
+    std::vector<std::string> addresses, generated;
     for (const std::string& source : sources) {
         // A source outside the application folder has no place in the
         // compiled folder: its member name would leave the archive's root.
@@ -142,7 +142,11 @@ int MakeArchive(const ArchiveBuildInput& input, const std::string& archivePath, 
         const std::string inArchive = relative.empty() ? std::string() : GeneratedPathFor(relative);
         if (inArchive.empty() || !IsFile(compiled + inArchive))
             continue;
-        chosen.push_back(source);
+        // A line break in a name would split its index line in two.
+        const std::string address = IndexAddress(source, inArchive, input.serviceUrl, input.activeApplication);
+        if (!FitsIndexLine(address, inArchive))
+            continue;
+        addresses.push_back(address);
         generated.push_back(inArchive);
     }
     if (sources.empty() || generated.empty()) {
@@ -162,9 +166,6 @@ int MakeArchive(const ArchiveBuildInput& input, const std::string& archivePath, 
         return 0;
     }
 
-    std::vector<std::string> addresses;
-    for (size_t i = 0; i < chosen.size(); ++i)
-        addresses.push_back(IndexAddress(chosen[i], generated[i], input.serviceUrl, input.activeApplication));
     bool written = false;
     if (WriteFileBytes(indexPath, IndexFileText(addresses, generated))) {
         std::vector<std::string> files = {indexPath};

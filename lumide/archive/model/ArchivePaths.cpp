@@ -119,6 +119,11 @@ std::string IndexAddress(const std::string& source, const std::string& generated
     return address.empty() ? generatedPath : address;
 }
 
+bool FitsIndexLine(const std::string& address, const std::string& generated)
+{
+    return address.find_first_of("\r\n") == std::string::npos && generated.find_first_of("\r\n") == std::string::npos;
+}
+
 std::string IndexFileText(const std::vector<std::string>& addresses, const std::vector<std::string>& generated)
 {
     std::string text = "\xEF\xBB\xBF";

@@ -54,6 +54,8 @@ std::string GeneratedPathFor(const std::string& relativeSource);
 using ServiceUrlOf = std::function<std::string(const std::string& source)>;
 std::string IndexAddress(const std::string& source, const std::string& generatedPath, const ServiceUrlOf& serviceUrl,
                          const std::string& activeApplication);
+// Whether an index line can hold the pair: neither may break the line.
+bool FitsIndexLine(const std::string& address, const std::string& generated);
 // The index file's bytes: a UTF-8 byte-order mark, then one line
 // "address, generated path" per file, joined by "\n", none after the last.
 std::string IndexFileText(const std::vector<std::string>& addresses, const std::vector<std::string>& generated);

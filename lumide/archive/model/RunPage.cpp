@@ -96,12 +96,20 @@ std::string ComponentTags(const std::vector<std::string>& modules, const std::st
         // A module without a script list names no script.
         if (scripts == "undefined")
             continue;
-        Cy_XStrArrayBase pieces;
-        (void)pieces.Parse(scripts.c_str(), static_cast<int>(scripts.size()), ",", 0, 1, 1, 1, 1, 0);
-        for (int i = 0; i < pieces.GetCount(); ++i)
-            if (pieces.GetAt(i).GetLength() > 0)
-                tags += ScriptTag(kComponentFolder + std::string(pieces.GetAt(i).GetString()));
+        tags += ScriptListTags(scripts);
     }
+    return tags;
+}
+
+std::string ScriptListTags(const std::string& scripts)
+{
+    Cy_XStrArrayBase pieces;
+    // When memory runs out the names split so far are all the tags there are.
+    (void)pieces.Parse(scripts.c_str(), static_cast<int>(scripts.size()), ",", 0, 1, 1, 1, 1, 0);
+    std::string tags;
+    for (int i = 0; i < pieces.GetCount(); ++i)
+        if (pieces.GetAt(i).GetLength() > 0)
+            tags += ScriptTag(kComponentFolder + std::string(pieces.GetAt(i).GetString()));
     return tags;
 }
 

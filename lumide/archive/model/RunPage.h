@@ -38,6 +38,10 @@ std::string FrameworkTags(bool merge);
 std::string ComponentTags(const std::vector<std::string>& modules, const std::string& componentFolder, bool merge,
                           ArchiveReporter& reporter);
 
+// One component tag per name of a module's "scripts" value (names split
+// at commas, quotes dropped, blanks between them ignored).
+std::string ScriptListTags(const std::string& scripts);
+
 // Text for a double-quoted JavaScript string inside an HTML script block.
 std::string JavaScriptStringText(const std::string& text);
 

@@ -184,12 +184,15 @@ TEST(ArchiveBuildSuite, ASecondArchiveFailingKeepsTheFirstAndLeavesNoPartOfItsel
     EXPECT_EQ(left, std::vector<std::string>{"A.jzip"});
 }
 
-TEST(ArchiveBuildSuite, SourcesOutsideTheApplicationFolderAreNotArchived)
+TEST(ArchiveBuildSuite, SourcesTheArchiveCannotNameAreLeftOut)
 {
     Project p;
     WriteFile(p.scratch / "elsewhere.jfdl", "x");
     WriteFile(p.scratch / "elsewhere.jfdl.js", "x");
-    p.input.archives.push_back({"A", {p.scratch / "app/../elsewhere.jfdl", p.App("forms/a.jfdl")}});
+    WriteFile(p.App("two\nlines.png"), "x");
+    WriteFile(p.scratch / "compiled/two\nlines.png", "x");
+    p.input.archives.push_back(
+        {"A", {p.scratch / "app/../elsewhere.jfdl", p.App("two\nlines.png"), p.App("forms/a.jfdl")}});
     ASSERT_EQ(MakeArchives(p.input, kBuild, p.reporter), kArchivesDone);
     EXPECT_EQ(Shell("zipinfo -1 " + Quoted(p.scratch / "out/A.jzip") + " | sort"), "Include_Files.txt\nforms/a.jfdl.js\n");
 }
