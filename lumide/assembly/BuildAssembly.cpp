@@ -182,6 +182,9 @@ public:
         case build::BoxKind::YesNoWarning:
             flags = MB_YESNO | MB_ICONWARNING;
             break;
+        case build::BoxKind::Warning:
+            flags = MB_OK | MB_ICONWARNING;
+            break;
         case build::BoxKind::Error:
             break;
         }
