@@ -15,6 +15,9 @@ struct _xmlNode;
 
 namespace lumide::archive {
 
+// The separator line's colour under the dialogs' buttons.
+inline constexpr unsigned kArchiveLineColour = 0x00A1A09D;  // RGB(157, 160, 161)
+
 class ArchiveDialogHost {
 public:
     virtual ~ArchiveDialogHost() = default;
@@ -23,6 +26,9 @@ public:
     // set; null without an environment file.
     virtual _xmlNode* History(bool output, bool create) = 0;
     virtual void SaveHistories() = 0;
+    // The generator writing an application's start files for Android and
+    // iOS into the output folder, waited for; true when it succeeded.
+    virtual bool GenerateStartFiles(const std::string& application, const std::string& output, bool merge) = 0;
 };
 
 // The makers' reports through the build host: warnings and errors as OK

@@ -18,10 +18,8 @@
 namespace lumide::archive {
 namespace {
 
-constexpr DWORD kShown = WS_VISIBLE;
 constexpr int kThemeImage = 49;
 constexpr int kThemeColumnWidth = 240;
-constexpr COLORREF kLineColour = RGB(157, 160, 161);
 
 DialogTemplate ThemeArchiveTable()
 {
@@ -32,16 +30,16 @@ DialogTemplate ThemeArchiveTable()
     t.cy = 270;
     t.items = {
         {WC_LISTVIEWW, kThemeArchiveList, u"", 7, 7, 225, 230,
-         kShown | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS},
-        {u"Static", 2139, u"Target Path :", 240, 7, 200, 9, kShown},
-        {u"ComboBox", kArchiveTargetCombo, u"", 240, 18, 200, 120, kShown | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL},
-        {u"Button", kArchiveTargetBrowse, u"...", 443, 18, 17, 13, kShown | WS_TABSTOP},
-        {u"Static", 2123, u"Output Path :", 240, 40, 200, 9, kShown},
-        {u"ComboBox", kArchiveOutputCombo, u"", 240, 51, 200, 120, kShown | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL},
-        {u"Button", kArchiveOutputBrowse, u"...", 443, 51, 17, 13, kShown | WS_TABSTOP},
-        {u"Static", kArchiveSeparator, u"", 0, 243, 467, 1, kShown},
-        {u"Button", IDOK, u"OK", 352, 250, 54, 14, kShown | WS_TABSTOP | BS_DEFPUSHBUTTON},
-        {u"Button", IDCANCEL, u"Cancel", 409, 250, 54, 14, kShown | WS_TABSTOP},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS},
+        {u"Static", 2139, u"Target Path :", 240, 7, 200, 9, WS_VISIBLE},
+        {u"ComboBox", kArchiveTargetCombo, u"", 240, 18, 200, 120, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL},
+        {u"Button", kArchiveTargetBrowse, u"...", 443, 18, 17, 13, WS_VISIBLE | WS_TABSTOP},
+        {u"Static", 2123, u"Output Path :", 240, 40, 200, 9, WS_VISIBLE},
+        {u"ComboBox", kArchiveOutputCombo, u"", 240, 51, 200, 120, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL},
+        {u"Button", kArchiveOutputBrowse, u"...", 443, 51, 17, 13, WS_VISIBLE | WS_TABSTOP},
+        {u"Static", kArchiveSeparator, u"", 0, 243, 467, 1, WS_VISIBLE},
+        {u"Button", IDOK, u"OK", 352, 250, 54, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {u"Button", IDCANCEL, u"Cancel", 409, 250, 54, 14, WS_VISIBLE | WS_TABSTOP},
     };
     return t;
 }
@@ -81,7 +79,7 @@ CDlgMakeHybThemeArchive::~CDlgMakeHybThemeArchive() = default;
 BOOL CDlgMakeHybThemeArchive::OnInitDialog()
 {
     CQDResizeDialog::OnInitDialog();
-    m_lineBrush.CreateSolidBrush(kLineColour);
+    m_lineBrush.CreateSolidBrush(kArchiveLineColour);
     m_themes.SubclassDlgItem(kThemeArchiveList, this);
     m_target.SubclassDlgItem(kArchiveTargetCombo, this);
     m_output.SubclassDlgItem(kArchiveOutputCombo, this);
@@ -187,7 +185,7 @@ void CDlgMakeHybThemeArchive::OnOutputDropDown()
 HBRUSH CDlgMakeHybThemeArchive::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (pWnd != nullptr && pWnd->GetDlgCtrlID() == kArchiveSeparator && pDC != nullptr) {
-        pDC->SetBkColor(kLineColour);
+        pDC->SetBkColor(kArchiveLineColour);
         return m_lineBrush;
     }
     return CQDResizeDialog::OnCtlColor(pDC, pWnd, nCtlColor);

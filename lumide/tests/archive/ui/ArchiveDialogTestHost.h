@@ -83,6 +83,13 @@ public:
         return create ? xmlNewChild(root, nullptr, BAD_CAST name, nullptr) : nullptr;
     }
     void SaveHistories() override { ++historySaves; }
+    bool GenerateStartFiles(const std::string& application, const std::string& output, bool merge) override
+    {
+        generated.push_back(application + "|" + output + "|" + (merge ? "merge" : "single"));
+        return generateSucceeds;
+    }
+    std::vector<std::string> generated;
+    bool generateSucceeds = true;
     // The urls of a history, in order.
     std::vector<std::string> HistoryUrls(bool output)
     {
