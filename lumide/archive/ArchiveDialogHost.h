@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lumide/archive/model/ArchiveBuild.h"
+#include "lumide/archive/model/ProjectTemplate.h"
 #include "lumide/build/core/BuildHost.h"
 
 #include <string>
@@ -29,6 +30,10 @@ public:
     // The generator writing an application's start files for Android and
     // iOS into the output folder, waited for; true when it succeeded.
     virtual bool GenerateStartFiles(const std::string& application, const std::string& output, bool merge) = 0;
+    // The open project as a template starts from: the folder packages go
+    // to, the project, type definition and globals files with the loaded
+    // documents (no name, applications or files yet).
+    virtual TemplateRequest TemplateProject() = 0;
 };
 
 // The makers' reports through the build host: warnings and errors as OK

@@ -5,17 +5,40 @@
 
 #include "lumide/archive/ArchiveDialogHost.h"
 #include "lumide/archive/CDlgMakeHybThemeArchive.h"
+#include "lumide/archive/CDlgMakePrjTempl.h"
 #include "lumide/archive/CDlgMakeRunHtml.h"
 #include "lumide/archive/CQDHybridManager.h"
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/CommandRouting.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/project/CQDOptionsFileItem.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 
 #include <memory>
+#include <unistd.h>
 
 namespace lumide {
 namespace {
+
+std::string PathOf(CTiFileItem* item)
+{
+    const char* path = item != nullptr && item->GetFile() != nullptr ? item->GetFile()->GetFileFullPath().GetString()
+                                                                     : nullptr;
+    return path != nullptr ? path : "";
+}
+
+_xmlDoc* DocumentOf(CTiFileItem* item)
+{
+    return item != nullptr && item->GetDocument() != nullptr ? item->GetDocument()->GetDocument() : nullptr;
+}
 
 class FrameArchiveHost : public archive::ArchiveCommandHost, public archive::ArchiveDialogHost {
 public:
@@ -59,6 +82,31 @@ public:
     {
         return GenerateStartFilesAndWait(application, output, merge);
     }
+    // Packages go beside the program while it may be written there, else
+    // into the IDE's data folder.
+    archive::TemplateRequest TemplateProject() override
+    {
+        archive::TemplateRequest request;
+        build::BuildHost* host = FrameBuildHost();
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+        if (host == nullptr || pane == nullptr)
+            return request;
+        const std::string install = host->InstallFolder();
+        request.targetFolder = !install.empty() && ::access(install.c_str(), W_OK) == 0
+                                   ? install
+                                   : std::string(IdeState::Get().dataFolder.GetString() != nullptr
+                                                     ? IdeState::Get().dataFolder.GetString()
+                                                     : "");
+        request.projectFolder = host->ProjectFolder();
+        project::CBarProjectModel& model = pane->GetModel();
+        request.projectFile = PathOf(model.GetProjectItem());
+        request.projectDoc = DocumentOf(model.GetProjectItem());
+        request.typedefPath = PathOf(model.GetTypedefItem());
+        request.typedefDoc = DocumentOf(model.GetTypedefItem());
+        request.globalsPath = PathOf(model.GetGlobalvarsItem());
+        return request;
+    }
 };
 
 // The manager as the frame's owner of the Archive commands.
@@ -75,6 +123,14 @@ public:
 std::unique_ptr<ArchiveOwner> g_archive;
 
 }  // namespace
+
+INT_PTR RunProjectTemplate()
+{
+    if (!g_archive || FrameBuildHost() == nullptr)
+        return IDCANCEL;
+    CDlgMakePrjTempl dialog(g_archive->host, GetMainFrame());
+    return dialog.DoModal();
+}
 
 void InstallArchiveManager(CMainFrame& frame)
 {

@@ -4,13 +4,17 @@
 // tree's "Project Template" runs its dialog.
 #pragma once
 
+#include "platform/window/WinDef.h"
+
 class CMainFrame;
-class CWnd;
 
 namespace lumide {
 
 // Makes the frame's archive manager and installs it as the commands'
 // owner (again for a new frame).
 void InstallArchiveManager(CMainFrame& frame);
+// The project template dialog (331) over the open project, modal;
+// IDCANCEL before the frame's managers are made.
+INT_PTR RunProjectTemplate();
 
 }  // namespace lumide

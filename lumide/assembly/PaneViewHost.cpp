@@ -7,6 +7,7 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/pane/CBarProject.h"
 
+#include "lumide/assembly/ArchiveAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/reports/ReportListener.h"
@@ -156,6 +157,10 @@ void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
     }
     if (id == kExportProjectCommand) {
         (void)RunExportProject();
+        return;
+    }
+    if (id == kProjectTemplateCommand) {
+        (void)RunProjectTemplate();
         return;
     }
     if (id != kLayoutListCommand) {

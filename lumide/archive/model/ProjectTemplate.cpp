@@ -106,9 +106,9 @@ std::string TemplateNameProblem(const std::string& name)
     return {};
 }
 
-std::map<std::string, std::string> ServiceFolders(xmlNode* typedefRoot, const std::string& typedefPath)
+std::vector<std::pair<std::string, std::string>> ServiceFolderList(xmlNode* typedefRoot, const std::string& typedefPath)
 {
-    std::map<std::string, std::string> folders;
+    std::vector<std::pair<std::string, std::string>> list;
     for (xmlNode* service = FirstChild(FirstChild(typedefRoot, "Services"), "Service"); service;
          service = service->next) {
         if (!IsElement(service, "Service"))
@@ -118,10 +118,17 @@ std::map<std::string, std::string> ServiceFolders(xmlNode* typedefRoot, const st
         if (prefix.empty() || url.empty())
             continue;
         const std::string folder = AbsolutePath(url, FolderOf(typedefPath));
-        if (!folder.empty() && !folders.count(prefix))
-            folders[prefix] = WithSlash(folder);
+        const bool known = std::any_of(list.begin(), list.end(), [&](const auto& pair) { return pair.first == prefix; });
+        if (!folder.empty() && !known)
+            list.emplace_back(prefix, WithSlash(folder));
     }
-    return folders;
+    return list;
+}
+
+std::map<std::string, std::string> ServiceFolders(xmlNode* typedefRoot, const std::string& typedefPath)
+{
+    const auto list = ServiceFolderList(typedefRoot, typedefPath);
+    return {list.begin(), list.end()};
 }
 
 bool FolderHoldsListed(const std::string& folder, const std::vector<std::string>& listed)

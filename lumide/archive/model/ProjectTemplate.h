@@ -35,6 +35,9 @@ std::string TemplateNameProblem(const std::string& name);
 // with both "prefixid" and "url", the url resolved against the type
 // definition's folder.
 std::map<std::string, std::string> ServiceFolders(_xmlNode* typedefRoot, const std::string& typedefPath);
+// The same pairs in document order (a prefix given twice keeps its first).
+std::vector<std::pair<std::string, std::string>> ServiceFolderList(_xmlNode* typedefRoot,
+                                                                   const std::string& typedefPath);
 // Whether some listed path begins with the folder, compared in any case
 // over the folder's length; an empty folder never matches.
 bool FolderHoldsListed(const std::string& folder, const std::vector<std::string>& listed);

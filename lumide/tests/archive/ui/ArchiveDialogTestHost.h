@@ -90,6 +90,8 @@ public:
     }
     std::vector<std::string> generated;
     bool generateSucceeds = true;
+    lumide::archive::TemplateRequest TemplateProject() override { return templateProject; }
+    lumide::archive::TemplateRequest templateProject;
     // The urls of a history, in order.
     std::vector<std::string> HistoryUrls(bool output)
     {
