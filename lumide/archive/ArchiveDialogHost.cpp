@@ -26,6 +26,13 @@ void BuildHostReporter::OutputLine(int kind, const std::string& text)
     m_host.AddOutputLine(kind, text);
 }
 
+std::string DialogItemText(CWnd& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return text.ToUtf8();
+}
+
 void PushComboText(CComboBox& combo, int limit)
 {
     CString text;

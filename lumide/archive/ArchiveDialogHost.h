@@ -12,6 +12,7 @@
 #include <string>
 
 class CComboBox;
+class CWnd;
 struct _xmlNode;
 
 namespace lumide::archive {
@@ -48,6 +49,8 @@ private:
     build::BuildHost& m_host;
 };
 
+// The text of a dialog's control, UTF-8.
+std::string DialogItemText(CWnd& dialog, int id);
 // The combo's text moved to the top of its list, which keeps at most limit
 // entries (the history's order otherwise); an empty text changes nothing.
 void PushComboText(CComboBox& combo, int limit);

@@ -44,13 +44,6 @@ DialogTemplate ThemeArchiveTable()
     return t;
 }
 
-std::string TextOf(CWnd& window)
-{
-    CString text;
-    window.GetWindowText(text);
-    return text.ToUtf8();
-}
-
 }  // namespace
 }  // namespace lumide::archive
 
@@ -128,7 +121,7 @@ BOOL CDlgMakeHybThemeArchive::OnInitDialog()
 
 bool CDlgMakeHybThemeArchive::CanMake()
 {
-    if (m_target.GetSafeHwnd() == nullptr || TextOf(m_target).empty() || TextOf(m_output).empty())
+    if (m_target.GetSafeHwnd() == nullptr || DialogItemText(*this, kArchiveTargetCombo).empty() || DialogItemText(*this, kArchiveOutputCombo).empty())
         return false;
     for (int row = 0; row < m_themes.GetItemCount(); ++row)
         if (m_themes.GetCheck(row))
@@ -157,7 +150,7 @@ void CDlgMakeHybThemeArchive::OnOK()
         if (m_themes.GetCheck(row))
             rows.push_back(m_themes.GetItemText(row, 0).ToUtf8());
     BuildHostReporter reporter(m_host.Build());
-    MakeThemeArchives(TextOf(m_target), TextOf(m_output), rows, reporter);
+    MakeThemeArchives(DialogItemText(*this, kArchiveTargetCombo), DialogItemText(*this, kArchiveOutputCombo), rows, reporter);
     SaveComboHistories(&m_target, m_output, m_host);
     EndDialog(IDOK);
 }

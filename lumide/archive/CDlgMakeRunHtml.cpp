@@ -49,13 +49,6 @@ DialogTemplate RunTemplateTable()
     return t;
 }
 
-std::string ItemText(CWnd& dialog, int id)
-{
-    CString text;
-    dialog.GetDlgItemText(id, text);
-    return text.ToUtf8();
-}
-
 }  // namespace
 }  // namespace lumide::archive
 
@@ -127,8 +120,8 @@ BOOL CDlgMakeRunHtml::OnInitDialog()
 
 bool CDlgMakeRunHtml::CanMake()
 {
-    if (m_output.GetSafeHwnd() == nullptr || ItemText(*this, kRunProjectUrl).empty() ||
-        ItemText(*this, kArchiveOutputCombo).empty())
+    if (m_output.GetSafeHwnd() == nullptr || DialogItemText(*this, kRunProjectUrl).empty() ||
+        DialogItemText(*this, kArchiveOutputCombo).empty())
         return false;
     for (int row = 0; row < m_applications.GetItemCount(); ++row)
         if (m_applications.GetCheck(row))
@@ -164,13 +157,13 @@ void CDlgMakeRunHtml::OnUrlFocus()
     if (!m_defaultUrl)
         return;
     m_defaultUrl = false;
-    if (strcasecmp(ItemText(*this, kRunProjectUrl).c_str(), kDefaultProjectUrl) == 0)
+    if (strcasecmp(DialogItemText(*this, kRunProjectUrl).c_str(), kDefaultProjectUrl) == 0)
         SetDlgItemText(kRunProjectUrl, CString());
 }
 
 void CDlgMakeRunHtml::OnUrlFocusLost()
 {
-    if (!ItemText(*this, kRunProjectUrl).empty())
+    if (!DialogItemText(*this, kRunProjectUrl).empty())
         return;
     SetDlgItemText(kRunProjectUrl, CString::FromUtf8(kDefaultProjectUrl));
     m_defaultUrl = true;
@@ -188,8 +181,8 @@ void CDlgMakeRunHtml::OnOK()
     RunTemplateRequest request;
     request.installFolder = build.InstallFolder();
     request.application = application;
-    request.output = ItemText(*this, kArchiveOutputCombo);
-    request.projectUrl = ItemText(*this, kRunProjectUrl);
+    request.output = DialogItemText(*this, kArchiveOutputCombo);
+    request.projectUrl = DialogItemText(*this, kRunProjectUrl);
     request.merge = IsDlgButtonChecked(kRunMerge) == BST_CHECKED;
     request.modules = build.ModuleList();
     request.componentFolder = WithSlash(build.ProjectLibraryPath()) + "component";

@@ -4,6 +4,7 @@
 #include "lumide/assembly/ArchiveAssembly.h"
 
 #include "lumide/archive/ArchiveDialogHost.h"
+#include "lumide/archive/CDlgMakeHybArchiveStep1.h"
 #include "lumide/archive/CDlgMakeHybThemeArchive.h"
 #include "lumide/archive/CDlgMakePrjTempl.h"
 #include "lumide/archive/CDlgMakeRunHtml.h"
@@ -47,9 +48,13 @@ public:
         build::BuildHost* host = FrameBuildHost();
         return host != nullptr && !host->ProjectFilePath().empty();
     }
-    // The project archive wizard is not part of the IDE yet: the command
-    // stays enabled with a project and does nothing.
-    void RunProjectArchiveWizard() override {}
+    void RunProjectArchiveWizard() override
+    {
+        if (FrameBuildHost() == nullptr)
+            return;
+        CDlgMakeHybArchiveWizard wizard(*this, nullptr);
+        wizard.DoModal();
+    }
     void RunThemeArchiveDialog() override
     {
         if (FrameBuildHost() == nullptr)

@@ -1,8 +1,10 @@
 """The Archive menu and Project Template in the IDE: the headless driver
 opens a copy of the orders sample whose output folder lumemit filled,
-chooses Make Theme Archive (34992), Make Run Template (34990) and Project
-Template (34406) and confirms each dialog. Every zip passes unzip -t and
-names its entries with "/" only, the run page parses as HTML, the theme
+chooses Make Project Archive (34412) with every file ticked, Make Theme
+Archive (34992), Make Run Template (34990) and Project Template (34406)
+and confirms each dialog. Every zip passes unzip -t and
+names its entries with "/" only, the project archive's members are the
+compiled files byte for byte, the run page parses as HTML, the theme
 script on disk keeps its bytes, and the template package reads back.
 
     test_archive_drive.py DRIVE LUMEMIT SAMPLE THEMEEXTRACT
@@ -47,12 +49,22 @@ class ArchiveDrive(unittest.TestCase):
         name = "orders_archive_%d" % os.getpid()
         run = subprocess.run(
             [DRIVE, "open", self.scratch.project, "settle",
+             "command", "34412", "settle", "click", "dialog:1949", "click", "dialog:1233", "settle",
              "command", "34992", "settle", "click", "dialog:1", "settle",
              "command", "34990", "settle", "click", "dialog:1", "settle",
              "command", "34406", "settle", "click", "dialog:1144", "key", "ctrl+a", "type", name,
              "click", "dialog:1", "settle", "output", "quit"],
             env=self.scratch.env, capture_output=True, text=True, timeout=240)
         self.assertEqual(run.returncode, 0, run.stdout[-3000:] + run.stderr[-3000:])
+        project_zip = os.path.join(self.outputs, "Archive00.jzip")
+        members = subprocess.run(["zipinfo", "-1", project_zip], capture_output=True, text=True).stdout.split()
+        self.assertIn("Include_Files.txt", members)
+        self.assertIn("forms/entry.jfdl.js", members)
+        for member in members:
+            if member != "Include_Files.txt":
+                with open(os.path.join(self.scratch.output, member), "rb") as compiled:
+                    self.assertEqual(self.unzip("-p", project_zip, member), compiled.read(), member)
+        self.assertFalse(os.path.exists(os.path.join(self.scratch.output, "Include_Files.txt")))
         theme_zip = os.path.join(self.outputs, "default.zip")
         run_zip = os.path.join(self.outputs, "Run.zip")
         for line in ('Successfully created file : "%s"' % theme_zip, 'Successfully created file : "%s"' % run_zip,
@@ -61,7 +73,7 @@ class ArchiveDrive(unittest.TestCase):
                      "Successfully created template."):
             self.assertIn("output: " + line, run.stdout)
 
-        for archive in (theme_zip, run_zip):
+        for archive in (project_zip, theme_zip, run_zip):
             self.assertIn(b"No errors detected", self.unzip("-t", archive))
             names = subprocess.run(["zipinfo", "-1", archive], capture_output=True, text=True).stdout.split("\n")
             for entry in filter(None, names):

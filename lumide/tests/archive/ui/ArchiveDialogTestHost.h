@@ -59,6 +59,8 @@ public:
     std::string ProjectLibraryPath() override { return libraryPath; }
     std::vector<std::string> ModuleList() override { return modules; }
     std::vector<lumide::build::ProjectApplication> ProjectApplications() override { return applications; }
+    std::vector<lumide::build::ProjectTreeNode> ProjectTree() override { return tree; }
+    std::vector<lumide::build::ProjectTreeNode> tree;
     void AddOutputLine(int kind, const std::string& text) override { lines.emplace_back(kind, text); }
     int MessageBox(lumide::build::BoxKind kind, const std::string& title, const std::string& text) override
     {
