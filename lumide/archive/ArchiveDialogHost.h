@@ -17,7 +17,8 @@ struct _xmlNode;
 
 namespace lumide::archive {
 
-// The separator line's colour under the dialogs' buttons.
+// The separator line over the dialogs' buttons and its colour.
+inline constexpr int kArchiveSeparator = 1760;
 inline constexpr unsigned kArchiveLineColour = 0x00A1A09D;  // RGB(157, 160, 161)
 
 class ArchiveDialogHost {

@@ -214,9 +214,6 @@ void CDlgMakeHybArchiveStep1::UpdateButtons()
 {
     if (CWnd* remove = GetDlgItem(kArchiveDelete))
         remove->EnableWindow(m_model.CanDelete() ? TRUE : FALSE);
-    if (CWnd* wizard = GetParent())
-        if (CWnd* finish = wizard->GetDlgItem(1233))
-            finish->EnableWindow(CheckReady() == -1 ? TRUE : FALSE);
 }
 
 std::vector<std::string> CDlgMakeHybArchiveStep1::GetArchiveNames()
@@ -364,13 +361,12 @@ int CDlgMakeHybArchiveStep1::MakeArchives(int mode)
 
 // ---- the wizard ----
 
-LUM_BEGIN_MESSAGE_MAP(CDlgMakeHybArchiveWizard, CQDResizeDialog)
+LUM_BEGIN_MESSAGE_MAP(CDlgMakeHybArchiveWizard, CArchiveDialog)
     LUM_ON_BN_CLICKED(1233, OnFinish)
-    LUM_ON_WM_CTLCOLOR()
 LUM_END_MESSAGE_MAP()
 
 CDlgMakeHybArchiveWizard::CDlgMakeHybArchiveWizard(ArchiveDialogHost& host, CWnd* pParent)
-    : CQDResizeDialog(kArchiveWizardDialog, pParent, 0), m_files(host)
+    : CArchiveDialog(kArchiveWizardDialog, host, pParent), m_files(host)
 {
     static const bool registered = [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kArchiveWizardDialog, WizardTable());
@@ -384,8 +380,7 @@ CDlgMakeHybArchiveWizard::~CDlgMakeHybArchiveWizard() = default;
 
 BOOL CDlgMakeHybArchiveWizard::OnInitDialog()
 {
-    CQDResizeDialog::OnInitDialog();
-    m_lineBrush.CreateSolidBrush(kArchiveLineColour);
+    CArchiveDialog::OnInitDialog();
     RECT place{};
     if (HWND placeholder = ::GetDlgItem(m_hWnd, kWizardPagePlace)) {
         ::GetWindowRect(placeholder, &place);
@@ -400,11 +395,14 @@ BOOL CDlgMakeHybArchiveWizard::OnInitDialog()
     return TRUE;
 }
 
-BOOL CDlgMakeHybArchiveWizard::PreTranslateMessage(MSG* pMsg)
+bool CDlgMakeHybArchiveWizard::CanMake()
 {
-    if (CWnd* finish = GetDlgItem(kWizardFinish))
-        finish->EnableWindow(m_files.GetSafeHwnd() != nullptr && m_files.CheckReady() == -1 ? TRUE : FALSE);
-    return CQDResizeDialog::PreTranslateMessage(pMsg);
+    return m_files.GetSafeHwnd() != nullptr && m_files.CheckReady() == -1;
+}
+
+int CDlgMakeHybArchiveWizard::MakeButton() const
+{
+    return kWizardFinish;
 }
 
 void CDlgMakeHybArchiveWizard::OnOK()
@@ -418,13 +416,4 @@ void CDlgMakeHybArchiveWizard::OnFinish()
         return;
     if (m_files.MakeArchives(kBuild) == kArchivesDone)
         EndDialog(IDOK);
-}
-
-HBRUSH CDlgMakeHybArchiveWizard::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
-    if (pWnd != nullptr && pWnd->GetDlgCtrlID() == kArchiveSeparator && pDC != nullptr) {
-        pDC->SetBkColor(kArchiveLineColour);
-        return m_lineBrush;
-    }
-    return CQDResizeDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

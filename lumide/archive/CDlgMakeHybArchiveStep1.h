@@ -6,12 +6,10 @@
 // archive is ArchiveBuild.h's, over this page's data.
 #pragma once
 
-#include "lumide/archive/ArchiveDialogHost.h"
+#include "lumide/archive/ArchiveDialog.h"
 #include "lumide/archive/model/ArchiveBuild.h"
 #include "lumide/archive/model/ArchiveTree.h"
 #include "lumide/wizards/base/DlgWizardPage.h"
-#include "lumide/wizards/base/QDResizeDialog.h"
-#include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/controls/CComboBox.h"
 #include "lummfc/controls/CListCtrl.h"
 #include "lummfc/controls/CTreeCtrl.h"
@@ -85,21 +83,21 @@ private:
     bool m_filling = false;
 };
 
-class CDlgMakeHybArchiveWizard : public CQDResizeDialog {
+class CDlgMakeHybArchiveWizard : public CArchiveDialog {
 public:
     explicit CDlgMakeHybArchiveWizard(lumide::archive::ArchiveDialogHost& host, CWnd* pParent = nullptr);
     ~CDlgMakeHybArchiveWizard() override;
     CDlgMakeHybArchiveStep1& FilePage() { return m_files; }
+    // Finish is enabled while the file page is ready.
+    bool CanMake() override;
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
     void OnFinish();
-    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    int MakeButton() const override;
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
     CDlgMakeHybArchiveStep1 m_files;
-    CBrush m_lineBrush;
 };

@@ -49,16 +49,15 @@ DialogTemplate ThemeArchiveTable()
 
 using namespace lumide::archive;
 
-LUM_BEGIN_MESSAGE_MAP(CDlgMakeHybThemeArchive, CQDResizeDialog)
+LUM_BEGIN_MESSAGE_MAP(CDlgMakeHybThemeArchive, CArchiveDialog)
     LUM_ON_BN_CLICKED(kArchiveTargetBrowse, OnChooseTarget)
     LUM_ON_BN_CLICKED(kArchiveOutputBrowse, OnChooseOutput)
     LUM_ON_CONTROL(CBN_DROPDOWN, kArchiveTargetCombo, OnTargetDropDown)
     LUM_ON_CONTROL(CBN_DROPDOWN, kArchiveOutputCombo, OnOutputDropDown)
-    LUM_ON_WM_CTLCOLOR()
 LUM_END_MESSAGE_MAP()
 
 CDlgMakeHybThemeArchive::CDlgMakeHybThemeArchive(ArchiveDialogHost& host, CWnd* pParent)
-    : CQDResizeDialog(kThemeArchiveDialog, pParent, 0), m_host(host)
+    : CArchiveDialog(kThemeArchiveDialog, host, pParent)
 {
     static const bool registered = [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kThemeArchiveDialog, ThemeArchiveTable());
@@ -71,8 +70,7 @@ CDlgMakeHybThemeArchive::~CDlgMakeHybThemeArchive() = default;
 
 BOOL CDlgMakeHybThemeArchive::OnInitDialog()
 {
-    CQDResizeDialog::OnInitDialog();
-    m_lineBrush.CreateSolidBrush(kArchiveLineColour);
+    CArchiveDialog::OnInitDialog();
     m_themes.SubclassDlgItem(kThemeArchiveList, this);
     m_target.SubclassDlgItem(kArchiveTargetCombo, this);
     m_output.SubclassDlgItem(kArchiveOutputCombo, this);
@@ -115,7 +113,7 @@ BOOL CDlgMakeHybThemeArchive::OnInitDialog()
     lumide::controls::FillArchiveTargetPathCombo(&m_target, CString::FromUtf8(target), CString(),
                                                  m_host.History(false, false));
     m_target.SetWindowText(CString::FromUtf8(target));
-    UpdateOk();
+    UpdateMakeButton();
     return TRUE;
 }
 
@@ -127,18 +125,6 @@ bool CDlgMakeHybThemeArchive::CanMake()
         if (m_themes.GetCheck(row))
             return true;
     return false;
-}
-
-void CDlgMakeHybThemeArchive::UpdateOk()
-{
-    if (CWnd* ok = GetDlgItem(IDOK))
-        ok->EnableWindow(CanMake() ? TRUE : FALSE);
-}
-
-BOOL CDlgMakeHybThemeArchive::PreTranslateMessage(MSG* pMsg)
-{
-    UpdateOk();
-    return CQDResizeDialog::PreTranslateMessage(pMsg);
 }
 
 void CDlgMakeHybThemeArchive::OnOK()
@@ -173,13 +159,4 @@ void CDlgMakeHybThemeArchive::OnTargetDropDown()
 void CDlgMakeHybThemeArchive::OnOutputDropDown()
 {
     PushComboText(m_output, lumide::controls::kArchiveOutputFillLimit);
-}
-
-HBRUSH CDlgMakeHybThemeArchive::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
-    if (pWnd != nullptr && pWnd->GetDlgCtrlID() == kArchiveSeparator && pDC != nullptr) {
-        pDC->SetBkColor(kArchiveLineColour);
-        return m_lineBrush;
-    }
-    return CQDResizeDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

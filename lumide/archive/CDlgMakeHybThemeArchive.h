@@ -5,11 +5,9 @@
 // stopping the next, stores the path histories and closes.
 #pragma once
 
-#include "lumide/archive/ArchiveDialogHost.h"
-#include "lumide/wizards/base/QDResizeDialog.h"
+#include "lumide/archive/ArchiveDialog.h"
 #include "lumdesignkit/controls/checklist/CTiCheckListCtrl.h"
 #include "lummfc/controls/CComboBox.h"
-#include "lummfc/gdi/CGdiObject.h"
 
 #include <string>
 #include <vector>
@@ -22,36 +20,29 @@ inline constexpr int kArchiveTargetCombo = 1836;
 inline constexpr int kArchiveTargetBrowse = 1832;
 inline constexpr int kArchiveOutputCombo = 1783;
 inline constexpr int kArchiveOutputBrowse = 1831;
-inline constexpr int kArchiveSeparator = 1760;
 
 }  // namespace lumide::archive
 
-class CDlgMakeHybThemeArchive : public CQDResizeDialog {
+class CDlgMakeHybThemeArchive : public CArchiveDialog {
 public:
     explicit CDlgMakeHybThemeArchive(lumide::archive::ArchiveDialogHost& host, CWnd* pParent = nullptr);
     ~CDlgMakeHybThemeArchive() override;
 
     CTiCheckListCtrl& Themes() { return m_themes; }
     // Whether OK may run: both paths given and a theme checked.
-    bool CanMake();
+    bool CanMake() override;
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
     void OnChooseTarget();
     void OnChooseOutput();
     void OnTargetDropDown();
     void OnOutputDropDown();
-    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
-    void UpdateOk();
-
-    lumide::archive::ArchiveDialogHost& m_host;
     CTiCheckListCtrl m_themes;
     CComboBox m_target;
     CComboBox m_output;
-    CBrush m_lineBrush;
 };

@@ -54,7 +54,7 @@ DialogTemplate RunTemplateTable()
 
 using namespace lumide::archive;
 
-LUM_BEGIN_MESSAGE_MAP(CDlgMakeRunHtml, CQDResizeDialog)
+LUM_BEGIN_MESSAGE_MAP(CDlgMakeRunHtml, CArchiveDialog)
     LUM_ON_BN_CLICKED(kArchiveOutputBrowse, OnChooseOutput)
     LUM_ON_CONTROL(CBN_DROPDOWN, kArchiveOutputCombo, OnOutputDropDown)
     LUM_ON_CONTROL(EN_SETFOCUS, kRunProjectUrl, OnUrlFocus)
@@ -64,7 +64,7 @@ LUM_BEGIN_MESSAGE_MAP(CDlgMakeRunHtml, CQDResizeDialog)
 LUM_END_MESSAGE_MAP()
 
 CDlgMakeRunHtml::CDlgMakeRunHtml(ArchiveDialogHost& host, CWnd* pParent)
-    : CQDResizeDialog(kRunTemplateDialog, pParent, 0), m_host(host)
+    : CArchiveDialog(kRunTemplateDialog, host, pParent)
 {
     static const bool registered = [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kRunTemplateDialog, RunTemplateTable());
@@ -77,8 +77,7 @@ CDlgMakeRunHtml::~CDlgMakeRunHtml() = default;
 
 BOOL CDlgMakeRunHtml::OnInitDialog()
 {
-    CQDResizeDialog::OnInitDialog();
-    m_lineBrush.CreateSolidBrush(kArchiveLineColour);
+    CArchiveDialog::OnInitDialog();
     m_applications.SubclassDlgItem(kRunApplicationList, this);
     m_output.SubclassDlgItem(kArchiveOutputCombo, this);
     m_applications.InsertColumn(0, u"ADL", LVCFMT_LEFT, kApplicationColumnWidth);
@@ -114,7 +113,7 @@ BOOL CDlgMakeRunHtml::OnInitDialog()
 
     const bool merge = lumide::build::OptionIsTrue(build.ProjectOption("deploymerge"), true);
     CheckDlgButton(kRunMerge, merge ? BST_CHECKED : BST_UNCHECKED);
-    UpdateOk();
+    UpdateMakeButton();
     return TRUE;
 }
 
@@ -129,18 +128,6 @@ bool CDlgMakeRunHtml::CanMake()
     return false;
 }
 
-void CDlgMakeRunHtml::UpdateOk()
-{
-    if (CWnd* ok = GetDlgItem(IDOK))
-        ok->EnableWindow(CanMake() ? TRUE : FALSE);
-}
-
-BOOL CDlgMakeRunHtml::PreTranslateMessage(MSG* pMsg)
-{
-    UpdateOk();
-    return CQDResizeDialog::PreTranslateMessage(pMsg);
-}
-
 LRESULT CDlgMakeRunHtml::OnCheckChanged(WPARAM ticked, LPARAM row)
 {
     // One application at most: a tick clears the others.
@@ -148,7 +135,7 @@ LRESULT CDlgMakeRunHtml::OnCheckChanged(WPARAM ticked, LPARAM row)
         for (int other = 0; other < m_applications.GetItemCount(); ++other)
             if (other != int(row))
                 m_applications.SetCheck(other, FALSE);
-    UpdateOk();
+    UpdateMakeButton();
     return 0;
 }
 
@@ -207,13 +194,8 @@ void CDlgMakeRunHtml::OnOutputDropDown()
 
 HBRUSH CDlgMakeRunHtml::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    const int id = pWnd != nullptr ? pWnd->GetDlgCtrlID() : 0;
-    if (id == kArchiveSeparator && pDC != nullptr) {
-        pDC->SetBkColor(kArchiveLineColour);
-        return m_lineBrush;
-    }
-    HBRUSH brush = CQDResizeDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (id == kRunProjectUrl && pDC != nullptr)
+    HBRUSH brush = CArchiveDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (pWnd != nullptr && pWnd->GetDlgCtrlID() == kRunProjectUrl && pDC != nullptr)
         pDC->SetTextColor(m_defaultUrl ? kDefaultUrlColour : RGB(0, 0, 0));
     return brush;
 }

@@ -5,11 +5,9 @@
 // stays open when the archive could not be made.
 #pragma once
 
-#include "lumide/archive/ArchiveDialogHost.h"
-#include "lumide/wizards/base/QDResizeDialog.h"
+#include "lumide/archive/ArchiveDialog.h"
 #include "lumdesignkit/controls/checklist/CTiCheckListCtrl.h"
 #include "lummfc/controls/CComboBox.h"
-#include "lummfc/gdi/CGdiObject.h"
 
 #include <string>
 #include <vector>
@@ -23,18 +21,17 @@ inline constexpr int kRunMerge = 1651;
 
 }  // namespace lumide::archive
 
-class CDlgMakeRunHtml : public CQDResizeDialog {
+class CDlgMakeRunHtml : public CArchiveDialog {
 public:
     explicit CDlgMakeRunHtml(lumide::archive::ArchiveDialogHost& host, CWnd* pParent = nullptr);
     ~CDlgMakeRunHtml() override;
 
     CTiCheckListCtrl& Applications() { return m_applications; }
     bool ShowsDefaultUrl() const { return m_defaultUrl; }
-    bool CanMake();
+    bool CanMake() override;
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
     void OnChooseOutput();
     void OnOutputDropDown();
@@ -45,12 +42,8 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
-    void UpdateOk();
-
-    lumide::archive::ArchiveDialogHost& m_host;
     CTiCheckListCtrl m_applications;
     CComboBox m_output;
     std::vector<std::string> m_paths;  // the rows' application files
     bool m_defaultUrl = true;          // the URL edit shows the grey default
-    CBrush m_lineBrush;
 };

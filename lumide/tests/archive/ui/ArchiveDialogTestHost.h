@@ -1,14 +1,12 @@
 // A scripted host for the archive dialogs' headless tests: the project's
 // applications and settings as fields, message boxes answered from a queue
 // and recorded, output lines recorded, the histories in a document of
-// their own; and the headless window layer reset around each test.
+// their own.
 #pragma once
 
 #include "lumide/archive/ArchiveDialogHost.h"
 
-#include "lummfc/controlwindows/ControlClasses.h"
-#include "platform/window/Headless.h"
-#include "platform/window/HeadlessScript.h"
+#include "../../build/ui/HeadlessDialogs.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
@@ -112,19 +110,8 @@ private:
     xmlDoc* m_doc;
 };
 
-class HeadlessArchiveTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        plat::headless::Reset();
-        plat::headless::ResetServices();
-        LumRegisterControlClasses();
-    }
-    void TearDown() override
-    {
-        plat::headless::Reset();
-        plat::headless::ResetServices();
-    }
-};
+// The headless window layer reset around each test, as the build
+// windows' tests do.
+using HeadlessArchiveTest = lumide::build::test::HeadlessDialogTest;
 
 }  // namespace archive_ui_test
