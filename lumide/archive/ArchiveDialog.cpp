@@ -2,16 +2,27 @@
 #include "lumide/archive/ArchiveDialog.h"
 
 #include "lummfc/gdi/CDC.h"
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/WndMsgMap.h"
 #include "platform/window/MessageBox.h"
+
+#include <mutex>
+#include <set>
 
 LUM_BEGIN_MESSAGE_MAP(CArchiveDialog, CQDResizeDialog)
     LUM_ON_WM_CTLCOLOR()
 LUM_END_MESSAGE_MAP()
 
-CArchiveDialog::CArchiveDialog(UINT nIDTemplate, lumide::archive::ArchiveDialogHost& host, CWnd* pParent)
+CArchiveDialog::CArchiveDialog(UINT nIDTemplate, DialogTemplate (*table)(), lumide::archive::ArchiveDialogHost& host,
+                               CWnd* pParent)
     : CQDResizeDialog(nIDTemplate, pParent, 0), m_host(host)
 {
+    static std::mutex lock;
+    static std::set<UINT> registered;
+    std::lock_guard<std::mutex> guard(lock);
+    if (registered.insert(nIDTemplate).second)
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), nIDTemplate, table());
 }
 
 CArchiveDialog::~CArchiveDialog() = default;

@@ -8,9 +8,14 @@
 #include "lumide/wizards/base/QDResizeDialog.h"
 #include "lummfc/gdi/CGdiObject.h"
 
+struct DialogTemplate;
+
 class CArchiveDialog : public CQDResizeDialog {
 public:
-    CArchiveDialog(UINT nIDTemplate, lumide::archive::ArchiveDialogHost& host, CWnd* pParent);
+    // The template is registered under its id the first time a dialog of
+    // that id is made.
+    CArchiveDialog(UINT nIDTemplate, DialogTemplate (*table)(), lumide::archive::ArchiveDialogHost& host,
+                   CWnd* pParent);
     ~CArchiveDialog() override;
 
     virtual bool CanMake() = 0;

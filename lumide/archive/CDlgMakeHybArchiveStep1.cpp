@@ -366,10 +366,9 @@ LUM_BEGIN_MESSAGE_MAP(CDlgMakeHybArchiveWizard, CArchiveDialog)
 LUM_END_MESSAGE_MAP()
 
 CDlgMakeHybArchiveWizard::CDlgMakeHybArchiveWizard(ArchiveDialogHost& host, CWnd* pParent)
-    : CArchiveDialog(kArchiveWizardDialog, host, pParent), m_files(host)
+    : CArchiveDialog(kArchiveWizardDialog, WizardTable, host, pParent), m_files(host)
 {
     static const bool registered = [] {
-        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kArchiveWizardDialog, WizardTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kArchiveFilePage, FilePageTable());
         return true;
     }();

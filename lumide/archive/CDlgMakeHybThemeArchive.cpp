@@ -57,13 +57,8 @@ LUM_BEGIN_MESSAGE_MAP(CDlgMakeHybThemeArchive, CArchiveDialog)
 LUM_END_MESSAGE_MAP()
 
 CDlgMakeHybThemeArchive::CDlgMakeHybThemeArchive(ArchiveDialogHost& host, CWnd* pParent)
-    : CArchiveDialog(kThemeArchiveDialog, host, pParent)
+    : CArchiveDialog(kThemeArchiveDialog, ThemeArchiveTable, host, pParent)
 {
-    static const bool registered = [] {
-        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kThemeArchiveDialog, ThemeArchiveTable());
-        return true;
-    }();
-    (void)registered;
 }
 
 CDlgMakeHybThemeArchive::~CDlgMakeHybThemeArchive() = default;

@@ -64,13 +64,8 @@ LUM_BEGIN_MESSAGE_MAP(CDlgMakeRunHtml, CArchiveDialog)
 LUM_END_MESSAGE_MAP()
 
 CDlgMakeRunHtml::CDlgMakeRunHtml(ArchiveDialogHost& host, CWnd* pParent)
-    : CArchiveDialog(kRunTemplateDialog, host, pParent)
+    : CArchiveDialog(kRunTemplateDialog, RunTemplateTable, host, pParent)
 {
-    static const bool registered = [] {
-        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kRunTemplateDialog, RunTemplateTable());
-        return true;
-    }();
-    (void)registered;
 }
 
 CDlgMakeRunHtml::~CDlgMakeRunHtml() = default;
