@@ -157,8 +157,6 @@ NameProblem ArchiveNameProblem(const std::string& name, const std::vector<std::s
         return {message.ToUtf8(), "Error", false};
     if (HasDblByteCharsInString(wide))
         return {"Archive file names cannot use double-byte character.", "Error", false};
-    if (HasSpecialCharsInString(wide, &message, CString::FromUtf8("Archive file names"), false))
-        return {message.ToUtf8(), "Error", false};
     // The name becomes a file name in the output folder: it may not leave it.
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
         return {"( / ) is an invalid character in Archive file names.", "Error", false};

@@ -64,8 +64,9 @@ std::string IndexFileText(const std::vector<std::string>& addresses, const std::
 std::string NextArchiveName(const std::vector<std::string>& names);
 
 // Why an archive name cannot be used, in the order the page checks it:
-// empty, not an identifier, double-byte characters, forbidden characters,
-// a separator or "..", the name of another archive (skip: the index of the
+// empty, not an identifier (which also refuses every character a file
+// name may not hold), double-byte characters, a separator or "..", the
+// name of another archive (skip: the index of the
 // archive being renamed, -1 for a new one). An empty message means valid.
 struct NameProblem {
     std::string message;

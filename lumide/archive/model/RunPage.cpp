@@ -103,13 +103,13 @@ std::string ComponentTags(const std::vector<std::string>& modules, const std::st
 
 std::string ScriptListTags(const std::string& scripts)
 {
-    Cy_XStrArrayBase pieces;
+    Cy_XStrArrayBase names;
     // When memory runs out the names split so far are all the tags there are.
-    (void)pieces.Parse(scripts.c_str(), static_cast<int>(scripts.size()), ",", 0, 1, 1, 1, 1, 0);
+    (void)names.Parse(scripts.c_str(), static_cast<int>(scripts.size()), ",", 0, 1, 1, 1, 1, 0);
     std::string tags;
-    for (int i = 0; i < pieces.GetCount(); ++i)
-        if (pieces.GetAt(i).GetLength() > 0)
-            tags += ScriptTag(kComponentFolder + std::string(pieces.GetAt(i).GetString()));
+    for (int i = 0; i < names.GetCount(); ++i)
+        if (names.GetAt(i).GetLength() > 0)
+            tags += ScriptTag(kComponentFolder + std::string(names.GetAt(i).GetString()));
     return tags;
 }
 
