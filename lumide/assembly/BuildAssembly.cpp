@@ -4,6 +4,7 @@
 // and the active view.
 #include "lumide/assembly/BuildAssembly.h"
 
+#include "lumide/assembly/ArchiveAssembly.h"
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
@@ -181,6 +182,9 @@ public:
             break;
         case build::BoxKind::YesNoWarning:
             flags = MB_YESNO | MB_ICONWARNING;
+            break;
+        case build::BoxKind::Warning:
+            flags = MB_OK | MB_ICONWARNING;
             break;
         case build::BoxKind::Error:
             break;
@@ -502,6 +506,18 @@ void InstallBuildManagers(CMainFrame& frame)
     if (CBarProject* pane = FrameProjectPane(frame))
         pane->GetModel().SetGenerateQueue(&g_managers->manager);
     InstallSourceControl(frame);
+    InstallArchiveManager(frame);
+}
+
+build::BuildHost* FrameBuildHost()
+{
+    return g_managers ? &g_managers->host : nullptr;
+}
+
+bool GenerateStartFilesAndWait(const std::string& application, const std::string& output, bool merge)
+{
+    return g_managers && !application.empty() &&
+           g_managers->manager.GeneratePackageAndWait(application, output, "Android,iOS", false, merge, true) == 1;
 }
 
 IStartedProcess* FrameGenerator()

@@ -18,9 +18,19 @@ namespace lumide {
 
 class ILaunchHost;
 class IStartedProcess;
+namespace build {
+class BuildHost;
+}
 
-// Makes the frame's manager and wires it in (again for a new frame).
+// Makes the frame's manager and wires it in (again for a new frame),
+// with the Archive commands' owner (ArchiveAssembly.h).
 void InstallBuildManagers(CMainFrame& frame);
+// The frame's build host; null before the frame's manager is made.
+build::BuildHost* FrameBuildHost();
+// The start files of one application written for Android and iOS into
+// the output folder by the generator, waited for; false without a manager
+// or when they were not all written.
+bool GenerateStartFilesAndWait(const std::string& application, const std::string& output, bool merge);
 // The generator the report receiver's end record ends; null before the
 // frame's manager is made.
 IStartedProcess* FrameGenerator();

@@ -8,6 +8,7 @@
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/pane/CBarProject.h"
 
+#include "lumide/assembly/ArchiveAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/reports/ReportListener.h"
@@ -166,6 +167,10 @@ void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
         static constexpr UINT kBitmaps[] = {912, 910, 911};
         if (CMainFrame* frame = GetMainFrame())
             (void)RunUserObjectDialog(*frame, kModes[id - kAddPropertyCommand], kBitmaps[id - kAddPropertyCommand], item);
+        return;
+    }
+    if (id == kProjectTemplateCommand) {
+        (void)RunProjectTemplate();
         return;
     }
     if (id != kLayoutListCommand) {
