@@ -126,6 +126,12 @@ public:
         else
             (void)pane->ShowCSSObject(view, reinterpret_cast<Cy_Object*>(rule));
     }
+    void ForgetView(CQDView* view) override
+    {
+        CBarProperty* pane = PropertyPane();
+        if (pane != nullptr && pane->GetLinkedView() == view)
+            (void)pane->ClearProperties();
+    }
     CTiPropGrid* PropertyGrid() override
     {
         CBarProperty* pane = PropertyPane();

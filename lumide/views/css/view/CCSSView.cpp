@@ -201,6 +201,7 @@ void CCSSView::UpdateControlState()
 void CCSSView::OnDestroy()
 {
     KillTimer(kEditTimer);
+    Site().ForgetView(this);
     m_itemPreview.reset();
     if (m_preview) {
         m_preview->ClearComponents();
@@ -417,8 +418,14 @@ void CCSSView::FollowCaret()
     if (item != nullptr && item != m_pending.GetItem()) {
         KillTimer(kEditTimer);
         (void)m_pending.CaretMoved(item);
-        if (item != GetSelectedItem())
+        if (item != GetSelectedItem()) {
+            // A component made for the preview may take the focus; the
+            // user goes on typing in the editor.
+            const HWND focus = ::GetFocus();
             SelectItem(item);
+            if (focus == m_edit.GetSafeHwnd() && ::GetFocus() != focus)
+                m_edit.SetFocus();
+        }
     }
     lumide::css::CssViewSite& site = Site();
     site.SetStatusPaneText(2, CString());

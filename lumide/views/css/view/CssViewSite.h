@@ -55,6 +55,8 @@ public:
     // The property pane: `rule`'s object shown for the view (null: the
     // pane cleared), its grid, and the object it shows.
     virtual void ShowRule(CQDView*, cssObject*) {}
+    // The view goes: a pane that still shows it lets go of it.
+    virtual void ForgetView(CQDView*) {}
     virtual CTiPropGrid* PropertyGrid() { return nullptr; }
     virtual Cy_Object* PropertyPaneObject() { return nullptr; }
     // The style property pane shows the object when it is open.
