@@ -8,22 +8,58 @@
 
 namespace lumide::css {
 
-bool SelectorTextAt(const std::u16string& text, int pos, CString& selectorText)
+namespace {
+
+CString SelectorTextOf(const std::u16string& text, size_t from, size_t open)
+{
+    CString selectorText(text.substr(from, open - from));
+    selectorText.Trim();
+    selectorText.Replace(u", ", u",");
+    return selectorText;
+}
+
+// Where the rule text around `pos` starts; npos when there is no rule text.
+size_t SelectorStartAt(const std::u16string& text, int pos, size_t& open)
 {
     if (pos < 0 || text.empty())
-        return false;
+        return std::u16string::npos;
     // The caret at `pos` stands in front of the unit at `pos`: only a "}"
     // before it closes an earlier rule.
     size_t from = 0;
     size_t close = pos == 0 ? std::u16string::npos : text.rfind(u'}', std::min(static_cast<size_t>(pos) - 1, text.size() - 1));
     if (close != std::u16string::npos)
         from = close + 1;
-    size_t open = text.find(u'{', from);
+    open = text.find(u'{', from);
     if (open == std::u16string::npos || text.find(u'}', open) == std::u16string::npos)
+        return std::u16string::npos;
+    return from;
+}
+
+// How many rule texts before `ruleStart` carry the selector text.
+int EarlierRulesOf(const std::u16string& text, size_t ruleStart, const CString& selectorText)
+{
+    int count = 0;
+    for (size_t from = 0; from < ruleStart;) {
+        const size_t open = text.find(u'{', from);
+        const size_t close = open == std::u16string::npos ? open : text.find(u'}', open);
+        if (close == std::u16string::npos || close >= ruleStart)
+            break;
+        if (SelectorTextOf(text, from, open).CompareNoCase(selectorText.GetString()) == 0)
+            ++count;
+        from = close + 1;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool SelectorTextAt(const std::u16string& text, int pos, CString& selectorText)
+{
+    size_t open = 0;
+    const size_t from = SelectorStartAt(text, pos, open);
+    if (from == std::u16string::npos)
         return false;
-    selectorText = CString(text.substr(from, open - from));
-    selectorText.Trim();
-    selectorText.Replace(u", ", u",");
+    selectorText = SelectorTextOf(text, from, open);
     return true;
 }
 
@@ -104,12 +140,18 @@ bool SelectorListEquals(const cssObject* rule, const std::u16string& target)
 
 cssObject* RuleAtPosition(const cssLoader& sheet, const std::u16string& text, int pos)
 {
-    CString selectorText;
-    if (!SelectorTextAt(text, pos, selectorText))
+    size_t open = 0;
+    const size_t from = SelectorStartAt(text, pos, open);
+    if (from == std::u16string::npos)
         return nullptr;
+    const CString selectorText = SelectorTextOf(text, from, open);
+    // The n-th rule text of a selector is the sheet's n-th rule of it: a
+    // rule typed again under a selector the sheet holds is not the sheet's
+    // first one, which a commit would otherwise overwrite.
+    int earlier = EarlierRulesOf(text, from, selectorText);
     for (int i = 0; i < sheet.GetCount(); ++i) {
         cssObject* rule = sheet.GetCssObject(i);
-        if (SelectorListEquals(rule, selectorText.str()))
+        if (SelectorListEquals(rule, selectorText.str()) && earlier-- == 0)
             return rule;
     }
     return nullptr;

@@ -428,3 +428,48 @@ TEST_F(CssView, APreviewTooTallForTheViewIsMadeOnALargerSize)
     EXPECT_TRUE(Near({0, 0, 255}, P(view)));
     EXPECT_NE(view->GetPreviewForm()->GetInvisibleObject(Cy_XString("Dataset0"), 0), nullptr);
 }
+
+// A rule typed again under a selector the sheet holds is not the sheet's
+// rule yet: the pause leaves the first one as it was.
+TEST_F(CssView, ARuleTypedAgainUnderItsSelectorLeavesTheFirstAlone)
+{
+    const std::string sheet = "Button { background: #ff0000; }\n";
+    CCSSView* view = Open(Write("j.css", sheet));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    cssObject* first = view->GetSheet().GetCssObject(0);
+    Type(view, int(sheet.size()), 0, u"Button { background: #0000ff; }\n");
+    Wait(1000);
+    ASSERT_EQ(view->GetSheet().GetCount(), 1);
+    EXPECT_EQ(view->GetSheet().GetCssObject(0), first);
+    CString printed;
+    view->GetSheet().SaveCSS(printed);
+    EXPECT_EQ(printed.ToUtf8(), sheet);
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+}
+
+// The check box shows the component disabled, with the sheet's disabled
+// rule; the root shows nothing and clears the property pane.
+TEST_F(CssView, TheCheckBoxAndTheRootChangeWhatIsShown)
+{
+    CCSSView* view = Open(Write("k.css", "Button { background: #ff0000; }\nButton:disabled { background: #e2e2e2; }\n"));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+    auto* check = static_cast<CButton*>(view->GetDlgItem(CCSSView::kDisabledCheckId));
+    ASSERT_NE(check, nullptr);
+    check->SetCheck(1);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(CCSSView::kDisabledCheckId, BN_CLICKED), LPARAM(check->GetSafeHwnd()));
+    EXPECT_TRUE(Near({0xe2, 0xe2, 0xe2}, P(view)));
+    check->SetCheck(0);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(CCSSView::kDisabledCheckId, BN_CLICKED), LPARAM(check->GetSafeHwnd()));
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+
+    view->SelectItem(view->GetSelectorTree().GetRoot());
+    Pump();
+    EXPECT_EQ(view->GetPreviewForm()->GetDisplayInstance(), nullptr);
+    ASSERT_FALSE(host.site.shownRules.empty());
+    EXPECT_EQ(host.site.shownRules.back(), nullptr);
+}
