@@ -10,6 +10,15 @@ namespace lumide::css {
 
 namespace {
 
+// White space as CString::Trim takes it.
+bool IsTrimmed(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
 CString SelectorTextOf(const std::u16string& text, size_t from, size_t open)
 {
     CString selectorText(text.substr(from, open - from));
@@ -35,16 +44,28 @@ size_t SelectorStartAt(const std::u16string& text, int pos, size_t& open)
     return from;
 }
 
-// How many rule texts before `ruleStart` carry the selector text.
+// How many rule texts before `ruleStart` carry the selector text. A text
+// is only made for a selector that can match: trimmed, it is at least as
+// long as the wanted one (joining commas only shortens it) and starts with
+// the same letter.
 int EarlierRulesOf(const std::u16string& text, size_t ruleStart, const CString& selectorText)
 {
+    const std::u16string& wanted = selectorText.str();
+    if (wanted.empty())
+        return 0;
     int count = 0;
     for (size_t from = 0; from < ruleStart;) {
         const size_t open = text.find(u'{', from);
         const size_t close = open == std::u16string::npos ? open : text.find(u'}', open);
         if (close == std::u16string::npos || close >= ruleStart)
             break;
-        if (SelectorTextOf(text, from, open).CompareNoCase(selectorText.GetString()) == 0)
+        size_t first = from, last = open;
+        while (first < last && IsTrimmed(text[first]))
+            ++first;
+        while (last > first && IsTrimmed(text[last - 1]))
+            --last;
+        if (last - first >= wanted.size() && AsciiLower(text[first]) == AsciiLower(wanted[0]) &&
+            SelectorTextOf(text, from, open).CompareNoCase(wanted.c_str()) == 0)
             ++count;
         from = close + 1;
     }
@@ -79,15 +100,6 @@ CString RuleSelectorList(const cssObject* rule)
 }
 
 namespace {
-
-// White space as CString::Trim takes it.
-bool IsTrimmed(char16_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
 // Whether RuleSelectorList(rule) equals `target` without regard to ASCII
 // case, read off the selectors' tokens without building the list: the

@@ -365,10 +365,14 @@ void CCSSView::RewriteEditorText()
     const int caret = m_edit.GetCurrentPos();
     CString text;
     m_sheet.SaveCSS(text);
-    m_edit.SetTextUtf8(text.ToUtf8());
+    // An edit of the whole text, not a new text: the view stays modified
+    // and the user can undo it.
+    m_edit.SelectAll();
+    m_edit.ReplaceSel(text.GetString());
     m_edit.ScrollToLine(top);
     m_edit.SetSel(caret, caret);
     m_pending.SetRewriting(false);
+    OnModifiedChanged();
 }
 
 // ---- edits ----

@@ -340,6 +340,8 @@ TEST_F(CssView, APropertyPaneEditChangesOnlyTheValuesBytes)
                                 reinterpret_cast<LPARAM>(&row)),
               0);
     EXPECT_EQ(Text(view), "/* keep */\nButton {  background:   #00ff00ff ;  color: red; }\n");
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_TRUE(view->GetEditor(0)->CanUndo());
     EXPECT_TRUE(Near({0, 255, 0}, P(view)));
     EXPECT_EQ(view->SendMessage(CCSSView::kMsgPropertyDescription, 0, reinterpret_cast<LPARAM>(&row)), -1);
 }
