@@ -8,7 +8,11 @@ outside it, read from the frame's picture); the Button rule's background
 typed anew shows only after a second's pause; a value edited in the
 property pane reaches the preview; a rule typed at the end; Ctrl+S. The
 saved file is the sample as UTF-8 with its mark and exactly the edited
-bytes changed.
+bytes changed. On the GTK back end under an X server a user's real input
+(xdotool, at the rectangles the host prints) double-clicks the sheet's
+tree item, clicks the Button item, types a rule at the end of the text,
+waits a second and saves: the saved bytes are the headless run's, and
+the presented picture shows the sheet's colours at P and Q.
 
     test_css_view_drive.py DRIVE
 """
@@ -18,6 +22,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zlib
 
@@ -145,6 +150,89 @@ class CssViewDrive(unittest.TestCase):
         with open(self.sheet, "rb") as file:
             saved = file.read()
         self.assertEqual(saved, expected)
+
+    # Only the display entry (LUM_X_INPUT=1) drives the screen.
+    @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs LUM_X_INPUT=1, an X display and xdotool")
+    def test_x_input_saves_the_headless_bytes(self):
+        typed = "Shape { background: #ff00ff; }"
+        opening = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
+        run = self.drive(opening + ["dblclick", "tree:orders.css", "settle", "click", "csstree:Button", "settle",
+                                    "click", "editor", "key", "ctrl+END", "key", "ENTER", "type", typed, "key", "ENTER",
+                                    "run", "1000", "settle",
+                                    "key", "ctrl+s", "settle", "quit"])
+        self.assertEqual(run.returncode, 0, run.stderr[-2000:])
+        with open(self.sheet, "rb") as file:
+            headless = file.read()
+        shutil.copy(os.path.join(SAMPLE, "theme", "orders.css"), self.sheet)
+
+        env = environment(os.path.join(self.work, "home"))
+        env.pop("LUM_WINDOW_BACKEND", None)
+        go = [os.path.join(self.work, "go%d" % n) for n in range(4)]
+        picture = self.picture("presented")
+        host = subprocess.Popen([DRIVE, "--backend", "gtk"] + opening +
+                                ["rect", "tree:orders.css", "wait", go[0], "settle",
+                                 "rect", "csstree:Button", "wait", go[1], "settle",
+                                 "rect", "editor", "wait", go[2], "settle", "run", "1000", "settle",
+                                 "rect", "preview@%d,%d" % P, "rect", "preview@%d,%d" % Q, "png", picture,
+                                 "wait", go[3], "settle", "quit"],
+                                cwd=self.work, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+        def place(name):
+            while True:
+                line = host.stdout.readline()
+                self.assertTrue(line, "the host ended before " + name)
+                key, _, value = line.strip().partition("=")
+                if key == name:
+                    return tuple(int(v) for v in value.split(","))
+
+        def centre(rect):
+            return str((rect[0] + rect[2]) // 2), str((rect[1] + rect[3]) // 2)
+
+        def xdotool(*words):
+            subprocess.run(["xdotool"] + list(words), check=True, timeout=30)
+
+        try:
+            # Keys go to the window under the pointer (no window manager).
+            x, y = centre(place("tree:orders.css"))
+            xdotool("mousemove", x, y)
+            xdotool("click", "--repeat", "2", "--delay", "80", "1")
+            open(go[0], "w").close()
+            x, y = centre(place("csstree:Button"))
+            xdotool("mousemove", x, y)
+            xdotool("click", "1")
+            open(go[1], "w").close()
+            x, y = centre(place("editor"))
+            xdotool("mousemove", x, y)
+            xdotool("click", "1")
+            time.sleep(0.2)
+            xdotool("key", "ctrl+End")
+            xdotool("key", "Return")
+            xdotool("type", "--delay", "30", typed)
+            xdotool("key", "Return")
+            open(go[2], "w").close()
+            p, q = place("preview@%d,%d" % P), place("preview@%d,%d" % Q)
+            for _ in range(300):
+                if os.path.exists(picture):
+                    break
+                time.sleep(0.1)
+            time.sleep(0.5)
+            xdotool("key", "ctrl+s")
+            open(go[3], "w").close()
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        with open(self.sheet, "rb") as file:
+            self.assertEqual(file.read(), headless)
+        width, size, rows = read_png(picture)
+        for (x, y), expected in ((p[:2], "#f7f9fb"), (q[:2], "#f3f5f8")):
+            self.assertEqual(tuple(rows[y][x * size:x * size + 3]), rgb(expected))
 
 
 if __name__ == "__main__":
