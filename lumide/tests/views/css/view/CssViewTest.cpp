@@ -8,6 +8,7 @@
 // its preview.
 #include "lumide/views/css/view/CCSSView.h"
 
+#include "lumide/tests/controls/ControlScenes.h"
 #include "lumide/tests/views/doubles/RecordingViewHost.h"
 #include "lumide/tests/views/doubles/ViewsScene.h"
 #include "lumide/views/base/CQDDocTemplate.h"
@@ -474,4 +475,26 @@ TEST_F(CssView, TheCheckBoxAndTheRootChangeWhatIsShown)
     EXPECT_EQ(view->GetPreviewForm()->GetDisplayInstance(), nullptr);
     ASSERT_FALSE(host.site.shownRules.empty());
     EXPECT_EQ(host.site.shownRules.back(), nullptr);
+}
+
+// The view as it looks after each step of an edit: loaded, the Button
+// item selected, the typed colour committed, the pane's value carried in.
+TEST_F(CssView, ItsPictureFollowsEachStep)
+{
+    const std::string sheet = "Form { background: #ffffff; }\nButton { background: #ff0000; }\n";
+    CCSSView* view = Open(Write("pictures.css", sheet));
+    ASSERT_NE(view, nullptr);
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/loaded");
+    view->SelectItem(Top(view, 1));
+    Pump();
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/selected");
+    Type(view, int(sheet.find("ff0000")), 6, u"0000ff");
+    Wait(1000);
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/committed");
+    CTiPropGridItem row(CString(u"background"), u"#00ff00");
+    ASSERT_EQ(view->SendMessage(CCSSView::kMsgPropertyEdited, reinterpret_cast<WPARAM>(Top(view, 1)->GetRule()),
+                                reinterpret_cast<LPARAM>(&row)),
+              0);
+    Pump();
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/pane-edit");
 }
