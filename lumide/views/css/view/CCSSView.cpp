@@ -1,6 +1,7 @@
 // The CSS view (CCSSView.h).
 #include "lumide/views/css/view/CCSSView.h"
 
+#include "lumide/core/NoSite.h"
 #include "lumide/core/ViewHost.h"
 #include "lumide/views/css/CssErrorLine.h"
 #include "lumide/views/css/CssRuleAtPosition.h"
@@ -28,8 +29,6 @@ using lumide::css::CssTreeItem;
 
 constexpr int kCheckBoxHeight = 16;
 constexpr int kStatusPosition = 3;
-
-lumide::css::CssViewSite g_noSite;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ CCSSView::~CCSSView()
 lumide::css::CssViewSite& CCSSView::Site() const
 {
     lumide::css::CssViewSite* site = GetViewHost().CssViews();
-    return site != nullptr ? *site : g_noSite;
+    return site != nullptr ? *site : lumide::NoSite<lumide::css::CssViewSite>();
 }
 
 CKestrelixPreviewForm* CCSSView::GetPreviewForm() const { return m_preview.Get(); }
