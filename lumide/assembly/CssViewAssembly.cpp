@@ -4,6 +4,7 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/BookmarkAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/StylePaneAssembly.h"
 #include "lumide/comments/CQDCommentManager.h"
 #include "lumide/controls/designobjects/FrameObjects.h"
@@ -13,6 +14,7 @@
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/css/view/CssViewSite.h"
@@ -93,6 +95,19 @@ public:
     {
         if (CMainFrame* frame = GetMainFrame())
             frame->SetInsertMode(true, ::GetKeyState(VK_INSERT) & 1, editor.GetReadOnly());
+    }
+    void PrintEditorText(CLumcodeedit& editor, const CString& title) override
+    {
+        if (auto* app = dynamic_cast<CQdStudioApp*>(AfxGetApp()))
+            app->PrintEditorText(&editor, std::u16string(title.GetString(), size_t(title.GetLength())), 1);
+    }
+    bool RouteToProjectExplorer(UINT id, int code, void* extra) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr || !frame->IsFocusInProjectExplorer())
+            return false;
+        CBarProject* pane = lumide::FrameProjectPane(*frame);
+        return pane != nullptr && pane->OnCmdMsg(id, code, extra, nullptr);
     }
     bool IsSelectorToolbarVisible() override
     {

@@ -479,13 +479,26 @@ BOOL CCSSView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 BOOL CCSSView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    constexpr UINT kCmdSave = 57603;
     constexpr UINT kCmdSaveAs = 57604;
+    constexpr UINT kCmdPrint = 57607;
+    if (nID == kCmdSave && Site().RouteToProjectExplorer(nID, nCode, pExtra))
+        return TRUE;
     if (nID == kCmdSaveAs && nCode == CN_UPDATE_COMMAND_UI && m_owner != nullptr) {
         static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
         return TRUE;
     }
     if (nID == kCmdSaveAs && nCode == CN_COMMAND && m_owner != nullptr)
         return TRUE;
+    if (nID == kCmdPrint && nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr) {
+        static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        return TRUE;
+    }
+    if (nID == kCmdPrint && nCode == CN_COMMAND) {
+        if (m_edit.GetSafeHwnd() != nullptr)
+            Site().PrintEditorText(m_edit, GetFilePath());
+        return TRUE;
+    }
     if (m_edit.GetSafeHwnd() != nullptr && m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CQDView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

@@ -46,6 +46,12 @@ public:
     virtual void SetStatusPaneText(int, const CString&) {}
     virtual void UpdateInsertModePane(CLumcodeedit&) {}
 
+    // Prints the editor's text under the title.
+    virtual void PrintEditorText(CLumcodeedit&, const CString& /*title*/) {}
+    // A command the project explorer takes while it has the keyboard
+    // focus (Save); false when the focus is elsewhere.
+    virtual bool RouteToProjectExplorer(UINT /*id*/, int /*code*/, void* /*extra*/) { return false; }
+
     // The "CSS Selector" toolbar, and whether a CSS view other than
     // `except` is open (the last one to close hides the toolbar).
     virtual bool IsSelectorToolbarVisible() { return false; }

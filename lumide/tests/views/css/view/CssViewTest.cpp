@@ -66,6 +66,19 @@ public:
     bool IsSelectorToolbarVisible() override { return toolbar; }
     void ShowSelectorToolbar(bool show) override { toolbar = show; }
     bool OtherCssViewOpen(const CQDView*) override { return otherOpen; }
+    void PrintEditorText(CLumcodeedit& editor, const CString& title) override
+    {
+        printed.push_back(title.ToUtf8() + ": " + editor.GetTextUtf8());
+    }
+    bool RouteToProjectExplorer(UINT id, int code, void*) override
+    {
+        if (code == CN_COMMAND)
+            routed.push_back(id);
+        return explorerFocused;
+    }
+    std::vector<std::string> printed;
+    std::vector<UINT> routed;
+    bool explorerFocused = false;
     void ShowRule(CQDView*, cssObject* rule) override { shownRules.push_back(rule); }
 
     Cy_PlatformGlobal* global = nullptr;
@@ -497,4 +510,24 @@ TEST_F(CssView, ItsPictureFollowsEachStep)
               0);
     Pump();
     controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/pane-edit");
+}
+
+// Print takes the editor's text under the sheet's path; Save goes to the
+// project explorer while it has the focus, and is the view's otherwise.
+TEST_F(CssView, PrintAndSaveFollowWhereTheyBelong)
+{
+    const std::filesystem::path path = Write("l.css", "Button {}\n");
+    CCSSView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->OnCmdMsg(57607, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(host.site.printed, (std::vector<std::string>{path.string() + ": Button {}\n"}));
+
+    Type(view, 0, 0, u" ");
+    host.site.explorerFocused = true;
+    EXPECT_TRUE(view->OnCmdMsg(57603, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(Read(path), "Button {}\n") << "the explorer's save";
+    host.site.explorerFocused = false;
+    view->GetDocument()->OnCmdMsg(57603, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(Read(path), "\xEF\xBB\xBF Button {}\n");
+    EXPECT_EQ(host.site.routed, (std::vector<UINT>{57603}));
 }
