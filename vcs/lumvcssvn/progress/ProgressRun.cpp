@@ -291,6 +291,19 @@ int ProgressRun::Press(int answer)
     return answer;
 }
 
+int ProgressRun::RunWithoutWindow(const SvnSession& session, const ProgressInputs& inputs)
+{
+    struct Quiet : ProgressSink {
+        void AddRow(const CString&, RowKind) override {}
+        void Step() override {}
+        void EnableButtons(bool, bool) override {}
+        void SetStatusText(const CString&) override {}
+        void Done(int) override {}
+    } sink;
+    ProgressRun run(session, inputs, sink);
+    return run.RunOperation();
+}
+
 int ProgressRun::PressOk()
 {
     return Press(IDOK);

@@ -119,6 +119,8 @@ public:
     // is a folder itself, else its folder; each once (any case), in order;
     // outside the project folder (when one is set) none.
     static std::vector<CString> CollectFolders(const std::vector<CString>& paths, const CString& projectFolder);
+    // The whole operation on the calling thread, its rows dropped.
+    static int RunWithoutWindow(const SvnSession& session, const ProgressInputs& inputs);
     // "%d minute(s) and %d second(s)".
     static CString ElapsedText(int64_t seconds);
 

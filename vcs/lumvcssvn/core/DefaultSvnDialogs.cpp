@@ -1,0 +1,18 @@
+// The dialogs the adaptor has until its own are built (SvnDialogs.h).
+#include "core/SvnDialogs.h"
+
+#include "lumdesignmodel/util/TiMessages.h"
+
+namespace lumvcssvn {
+
+int DefaultSvnDialogs::Progress(const SvnSession& session, const ProgressInputs& inputs)
+{
+    return ProgressRun::RunWithoutWindow(session, inputs);
+}
+
+int DefaultSvnDialogs::Message(const CString& text, UINT style)
+{
+    return MsgBox(text, kSvnCaption, style);
+}
+
+}  // namespace lumvcssvn
