@@ -3,6 +3,7 @@
 #include "core/CSvnProc.h"
 
 #include "commands/Command.h"
+#include "core/StatusIcons.h"
 
 #include "vcs/common/auth/RepositoryLogins.h"
 #include "vcs/common/export/ToolProbe.h"
@@ -46,6 +47,14 @@ CSvnProc::CSvnProc(std::unique_ptr<SvnDialogs> dialogs) : m_dialogs(std::move(di
         m_dialogs = std::make_unique<DefaultSvnDialogs>();
     m_session.svnPath = FindSvnClient();
     LoadSettings();
+    m_icons = std::make_unique<StatusIcons>();
+}
+
+int CSvnProc::DrawStatusIcon(int status, CDC* dc, int left, int top)
+{
+    if (m_active && dc)
+        m_icons->Draw(status, *dc, left, top);
+    return 0;
 }
 
 CSvnProc::~CSvnProc() = default;

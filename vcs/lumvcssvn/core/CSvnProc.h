@@ -30,6 +30,8 @@ class CDC;
 
 namespace lumvcssvn {
 
+class StatusIcons;
+
 // Command ids of the menu and tool bar.
 enum SvnCommandId : UINT {
     kIdUpdate = 39001,
@@ -149,6 +151,7 @@ private:
     // line holding each.
     std::unordered_map<std::u16string, size_t> m_cacheIndex;
     std::unique_ptr<SvnDialogs> m_dialogs;
+    std::unique_ptr<StatusIcons> m_icons;
 };
 
 }  // namespace lumvcssvn
