@@ -27,6 +27,16 @@ bool InsideOrSame(const CString& folder, const CString& path)
     return !root.IsEmpty() && (normal == root || normal.Left(root.GetLength() + 1) == root + u"/");
 }
 
+// A path field of the project: it starts with the folder's text and stays
+// inside the folder once normalised.
+bool InProject(const CString& folder, const CString& field)
+{
+    CString root = folder;
+    if (root.GetLength() > 1)
+        root.TrimRight(u'/');
+    return !root.IsEmpty() && field.Left(root.GetLength()) == root && InsideOrSame(root, field);
+}
+
 // Whether the right-trimmed line's path field is exactly the path: the
 // line ends with it and a blank stands before it.
 bool LineNames(const CString& line, const CString& path)
@@ -35,6 +45,12 @@ bool LineNames(const CString& line, const CString& path)
     text.TrimRight();
     const int start = text.GetLength() - path.GetLength();
     return !path.IsEmpty() && start > 0 && text.GetAt(start - 1) == u' ' && text.Mid(start) == path;
+}
+
+// The whole text, NULs included.
+std::u16string Key(const CString& text)
+{
+    return std::u16string(text.GetString(), size_t(text.GetLength()));
 }
 
 int BulkWord(const CString& line)
@@ -85,9 +101,10 @@ int CSvnProc::RefreshStatusAll()
     return 0;
 }
 
-// The path field of a line is what follows the first blank that stands
-// before the project folder; lines whose field leaves the project folder
-// are not indexed. The first line of a path wins, as in a scan.
+// A line's path field may be any text after a blank that starts with the
+// project folder and runs to the line's end (a line may hold the folder
+// more than once); fields that leave the project folder are not indexed.
+// The first line of a path wins, as in a scan.
 void CSvnProc::SetStatusCache(std::vector<CString> lines)
 {
     m_statusCache = std::move(lines);
@@ -101,24 +118,23 @@ void CSvnProc::SetStatusCache(std::vector<CString> lines)
     for (size_t i = 0; i < m_statusCache.size(); ++i) {
         CString line = m_statusCache[i];
         line.TrimRight();
-        const int at = line.Find(marker.GetString());
-        if (at < 0)
-            continue;
-        const CString field = line.Mid(at + 1);
-        if (InsideOrSame(folder, field))
-            m_cacheIndex.emplace(field.GetString(), i);
+        for (int at = line.Find(marker.GetString()); at >= 0; at = line.Find(marker.GetString(), at + 1)) {
+            const CString field = line.Mid(at + 1);
+            if (InProject(folder, field))
+                m_cacheIndex.emplace(Key(field), i);
+        }
     }
 }
 
 int CSvnProc::BulkStatus(const CString& path) const
 {
-    const auto found = m_cacheIndex.find(path.GetString());
+    const auto found = m_cacheIndex.find(Key(path));
     return found == m_cacheIndex.end() ? int(0xFFFFFFFFu) : BulkWord(m_statusCache[found->second]);
 }
 
 int CSvnProc::BulkStatusByScan(const CString& path) const
 {
-    if (!InsideOrSame(m_projectFolder, path))
+    if (!InProject(m_projectFolder, path))
         return int(0xFFFFFFFFu);
     for (const CString& line : m_statusCache)
         if (LineNames(line, path))
