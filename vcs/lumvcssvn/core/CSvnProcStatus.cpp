@@ -7,6 +7,7 @@
 #include "lummfc/object/CCmdUI.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace lumvcssvn {
 
@@ -27,6 +28,16 @@ bool InsideOrSame(const CString& folder, const CString& path)
     return !root.IsEmpty() && (normal == root || normal.Left(root.GetLength() + 1) == root + u"/");
 }
 
+// The line without the blanks, tabs and line ends at its end.
+std::u16string_view RightTrimmed(const CString& line)
+{
+    std::u16string_view text(line.GetString(), size_t(line.GetLength()));
+    while (!text.empty() &&
+           (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r' || text.back() == u'\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
 // A path field of the project: it starts with the folder's text and stays
 // inside the folder once normalised.
 bool InProject(const CString& folder, const CString& field)
@@ -34,17 +45,31 @@ bool InProject(const CString& folder, const CString& field)
     CString root = folder;
     if (root.GetLength() > 1)
         root.TrimRight(u'/');
-    return !root.IsEmpty() && field.Left(root.GetLength()) == root && InsideOrSame(root, field);
+    if (root.IsEmpty() || field.Left(root.GetLength()) != root)
+        return false;
+    // Most fields hold no "." or ".." component and no empty one: they are
+    // inside as they stand, without the cost of normalising.
+    const std::u16string_view text(field.GetString(), size_t(field.GetLength()));
+    bool plain = text.size() == size_t(root.GetLength()) || text[size_t(root.GetLength())] == u'/';
+    for (size_t start = size_t(root.GetLength()) + 1; plain && start <= text.size();) {
+        size_t end = text.find(u'/', start);
+        if (end == std::u16string_view::npos)
+            end = text.size();
+        const std::u16string_view component = text.substr(start, end - start);
+        plain = !component.empty() && component != u"." && component != u"..";
+        start = end + 1;
+    }
+    return plain || InsideOrSame(root, field);
 }
 
 // Whether the right-trimmed line's path field is exactly the path: the
 // line ends with it and a blank stands before it.
 bool LineNames(const CString& line, const CString& path)
 {
-    CString text = line;
-    text.TrimRight();
-    const int start = text.GetLength() - path.GetLength();
-    return !path.IsEmpty() && start > 0 && text.GetAt(start - 1) == u' ' && text.Mid(start) == path;
+    const std::u16string_view text = RightTrimmed(line);
+    const std::u16string_view wanted(path.GetString(), size_t(path.GetLength()));
+    return !wanted.empty() && text.size() > wanted.size() && text[text.size() - wanted.size() - 1] == u' ' &&
+           text.substr(text.size() - wanted.size()) == wanted;
 }
 
 // The whole text, NULs included.
@@ -114,12 +139,12 @@ void CSvnProc::SetStatusCache(std::vector<CString> lines)
         folder.TrimRight(u'/');
     if (folder.IsEmpty())
         return;
-    const CString marker = u" " + folder;
+    const std::u16string marker = u" " + Key(folder);
     for (size_t i = 0; i < m_statusCache.size(); ++i) {
-        CString line = m_statusCache[i];
-        line.TrimRight();
-        for (int at = line.Find(marker.GetString()); at >= 0; at = line.Find(marker.GetString(), at + 1)) {
-            const CString field = line.Mid(at + 1);
+        const CString& line = m_statusCache[i];
+        const std::u16string_view text = RightTrimmed(line);
+        for (size_t at = text.find(marker); at != std::u16string_view::npos; at = text.find(marker, at + 1)) {
+            const CString field(std::u16string(text.substr(at + 1)));
             if (InProject(folder, field))
                 m_cacheIndex.emplace(Key(field), i);
         }
