@@ -60,8 +60,8 @@ public:
 // The adaptor's caption of every message.
 inline constexpr const char16_t* kSvnCaption = u"SVN - lumetra studio";
 
-// Until the dialogs are built: message boxes, the operation run without a
-// window, every other dialog cancelled.
+// Until the other dialogs are built: message boxes and the progress dialog;
+// every other dialog answers Cancel.
 class DefaultSvnDialogs : public SvnDialogs {
 public:
     int Authenticate(const CString&, AuthAnswer&) override { return IDCANCEL; }

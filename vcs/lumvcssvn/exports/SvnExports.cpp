@@ -2,6 +2,7 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CSvnProc.h"
+#include "progress/CDlgProgress.h"
 #include "resources/SvnResources.h"
 
 #include "vcs/common/export/VcsExportGuard.h"
@@ -24,6 +25,7 @@ namespace {
 void RegisterResources(HINSTANCE module)
 {
     lumvcssvn::RegisterSvnResources(module);
+    lumvcssvn::RegisterProgressDialog(module);
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }

@@ -107,9 +107,11 @@ int ProgressRun::RunOperation()
     m_sink.SetStatusText(ElapsedText(Now() - start));
     m_sink.EnableButtons(true, true);
     m_result = result;
+    // The sink hears of the end before the buttons may close the dialog,
+    // so nothing is posted to a window that is gone.
+    m_sink.Done(result);
     m_running = false;
     m_finished = true;
-    m_sink.Done(result);
     return result;
 }
 
