@@ -1,6 +1,8 @@
 // The command base and the tables the commands share (Command.h).
 #include "Command.h"
 
+#include <filesystem>
+
 namespace lumvcssvn {
 
 namespace {
@@ -105,6 +107,25 @@ CString GetLogActionText(const CString& letter)
     }
 }
 
+namespace {
+
+CString Normalised(const CString& path)
+{
+    CString normal = CString::FromUtf8(std::filesystem::path(path.ToUtf8()).lexically_normal().string());
+    if (normal.GetLength() > 1)
+        normal.TrimRight(u'/');
+    return normal;
+}
+
+}  // namespace
+
+bool IsInsideOrSame(const CString& folder, const CString& path)
+{
+    const CString root = Normalised(folder);
+    const CString normal = Normalised(path);
+    return !root.IsEmpty() && (normal == root || normal.Left(root.GetLength() + 1) == root + u"/");
+}
+
 CString PegSafe(const CString& pathOrUrl)
 {
     CString last = pathOrUrl;
@@ -165,11 +186,11 @@ int Command::Execute()
     for (int i = 0; i <= length; ++i) {
         if (i < length && m_output[i] != u'\r' && m_output[i] != u'\n')
             continue;
-        CString piece = m_output.Mid(start, i - start);
+        CString text = m_output.Mid(start, i - start);
         if (m_trimLines)
-            piece.Trim();
-        if (!piece.IsEmpty())
-            m_lines.push_back(piece);
+            text.Trim();
+        if (!text.IsEmpty())
+            m_lines.push_back(text);
         start = i + 1;
     }
     return m_output.Find(u"svn: ") < 0 ? 1 : 0;

@@ -50,6 +50,11 @@ CString GetSubcommandName(int number);
 // else "Unknown".
 CString GetLogActionText(const CString& letter);
 
+// Whether path is the folder or lies inside it once both are normalised
+// ("." and ".." taken away, by their text alone); an empty folder holds
+// nothing.
+bool IsInsideOrSame(const CString& folder, const CString& path);
+
 // A local path or URL as one argument the client does not read a revision
 // out of.
 CString PegSafe(const CString& pathOrUrl);

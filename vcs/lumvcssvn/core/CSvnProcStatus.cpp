@@ -6,27 +6,11 @@
 
 #include "lummfc/object/CCmdUI.h"
 
-#include <filesystem>
 #include <string_view>
 
 namespace lumvcssvn {
 
 namespace {
-
-CString Normalised(const CString& path)
-{
-    CString normal = CString::FromUtf8(std::filesystem::path(path.ToUtf8()).lexically_normal().string());
-    if (normal.GetLength() > 1)
-        normal.TrimRight(u'/');
-    return normal;
-}
-
-bool InsideOrSame(const CString& folder, const CString& path)
-{
-    const CString root = Normalised(folder);
-    const CString normal = Normalised(path);
-    return !root.IsEmpty() && (normal == root || normal.Left(root.GetLength() + 1) == root + u"/");
-}
 
 // The line without the blanks, tabs and line ends at its end.
 std::u16string_view RightTrimmed(const CString& line)
@@ -59,7 +43,7 @@ bool InProject(const CString& folder, const CString& field)
         plain = !component.empty() && component != u"." && component != u"..";
         start = end + 1;
     }
-    return plain || InsideOrSame(root, field);
+    return plain || IsInsideOrSame(root, field);
 }
 
 // Whether the right-trimmed line's path field is exactly the path: the

@@ -6,7 +6,6 @@
 #include "platform/window/MessageBox.h"
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 namespace lumvcssvn {
@@ -36,21 +35,6 @@ const OperationRow* FindOperation(int number)
         if (row.number == number)
             return &row;
     return nullptr;
-}
-
-CString Normal(const CString& path)
-{
-    return CString::FromUtf8(std::filesystem::path(path.ToUtf8()).lexically_normal().string());
-}
-
-bool Within(const CString& folder, const CString& path)
-{
-    if (folder.IsEmpty())
-        return true;
-    CString root = Normal(folder);
-    root.TrimRight(u'/');
-    const CString normal = Normal(path);
-    return normal == root || normal.Left(root.GetLength() + 1) == root + u"/";
 }
 
 }  // namespace
@@ -121,7 +105,7 @@ std::vector<CString> ProgressRun::CollectFolders(const std::vector<CString>& pat
     for (const CString& entry : paths) {
         const int slash = entry.ReverseFind(u'/');
         const CString folder = entry.Mid(slash + 1).Find(u'.') < 0 || slash < 0 ? entry : entry.Left(slash);
-        if (folder.IsEmpty() || !Within(projectFolder, folder))
+        if (folder.IsEmpty() || (!projectFolder.IsEmpty() && !IsInsideOrSame(projectFolder, folder)))
             continue;
         bool held = false;
         for (const CString& one : folders)
