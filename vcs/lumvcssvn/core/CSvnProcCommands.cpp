@@ -282,8 +282,9 @@ int CSvnProc::DiffFile(const CString& path, CString revision1, const CString& re
         command.SetTarget(path);
         command.SetArgument(copy);
         const int done = command.Run(revision, false, false);
-        copies.push_back(copy);
-        if (!done)
+        if (done)
+            copies.push_back(copy);
+        else
             Message(command.GetOutput(), MB_OK | MB_ICONERROR);
         return done;
     };

@@ -265,6 +265,14 @@ TEST_F(CoreTest, DiffWithARevision)
     EXPECT_EQ(proc.DiffFile(Wc("a.js"), CString(), CString()), 1);
     EXPECT_EQ(svntest::ReadFile(tool + ".args"), "0|\n");
 
+    // A revision the repository does not have: the client's message, no
+    // copy to delete.
+    m_script.calls.clear();
+    EXPECT_EQ(proc.DiffFile(Wc("a.js"), u"99", CString()), 0);
+    ASSERT_EQ(m_script.calls.size(), 1u);
+    EXPECT_NE(m_script.calls[0].find("svn: "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_wc + "/R99_a.js"));
+
     // A program that cannot start leaves no copy behind.
     proc.SetOption(u"Program used for diff", CString::FromUtf8(m_scratch / "none %s %s"));
     EXPECT_EQ(proc.DiffFile(Wc("a.js"), CString(), CString()), 0);
