@@ -12,15 +12,18 @@ import os
 import re
 import shutil
 import subprocess
+import struct
 import sys
 import time
 import unittest
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "lumide", "tests", "build", "ui"))
 from ide_scratch import Scratch  # noqa: E402
 
 DRIVE = SAMPLE = ADAPTOR = SAVE_LOGIN = None
+REFERENCE = os.path.join(HERE, "..", "reference")
 
 CONFIGURED = ('<SourceControl type="SVN"><SVN optname="Check SVN status when opened project" '
               'optvalue="True"/></SourceControl>')
@@ -30,6 +33,26 @@ def read_png(path):
     sys.path.insert(0, os.path.join(SAMPLE, "..", "tests"))
     from test_ide_designer_paint import read_png as read  # noqa: E402
     return read(path)
+
+
+def write_png(path, width, height, rows):
+    """An 8-bit RGB PNG of rows of RGB bytes."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    raw = b"".join(b"\0" + row for row in rows)
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                   chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def tree_rows(path, left, top, width, height):
+    """The RGB rows of a part of a picture."""
+    _, _, size, rows = read_png(path)
+    out = []
+    for row in rows[top:top + height]:
+        part = row[left * size:(left + width) * size]
+        out.append(b"".join(part[x * size:x * size + 3] for x in range(width)))
+    return out
 
 
 def rect_of(out, name):
@@ -103,7 +126,7 @@ class SubversionInTheIde(unittest.TestCase):
         drive = subprocess.Popen(
             [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
              "click", forms, "key", "RIGHT", "settle", "png", os.path.join(pictures, "opened.png"),
-             "rect", "frame", "rect", entry, "rect", forms + "/help", "rect", "menu:View", "rect", "menu:SVN",
+             "rect", "frame", "rect", "tree:Project 'start'", "rect", entry, "rect", forms + "/help", "rect", "menu:View", "rect", "menu:SVN",
              "rect", "menu:Assist", "wait", changed, "rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Refresh", "settle",
              "png", os.path.join(pictures, "refreshed.png"),
              "click", forms + "/list", "rclick", forms + "/list", "settle",
@@ -155,6 +178,21 @@ class SubversionInTheIde(unittest.TestCase):
             self.assertNotIn(red, colours_left_of("opened.png", rect_of(run.stdout, name)), name)
         self.assertIn(red, colours_left_of("refreshed.png", rect_of(run.stdout, entry)))
         self.assertIn(green, colours_left_of("refreshed.png", rect_of(run.stdout, forms + "/help")))
+
+        # The tree's part with the icons against its reference (the bundled
+        # fonts); LUM_UPDATE_REFERENCES=1 writes the references anew.
+        root = rect_of(run.stdout, "tree:Project 'start'")
+        left, top = max(root[0] - origin[0] - 24, 0), root[1] - origin[1]
+        for picture in ("opened", "refreshed"):
+            rows = tree_rows(os.path.join(pictures, picture + ".png"), left, top, 200, 190)
+            reference = os.path.join(REFERENCE, "tree-" + picture + ".png")
+            if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+                write_png(reference, 200, 190, rows)
+            made = os.path.join(self.scratch.folder, "tree-" + picture + ".png")
+            write_png(made, 200, 190, rows)
+            _, _, size, expected = read_png(reference)
+            self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                             "%s differs from %s" % (made, reference))
 
 
 if __name__ == "__main__":
