@@ -6,7 +6,9 @@ modified icon after the context menu's SVN/Refresh; SVN/Update on another
 form runs the progress dialog and brings a commit made from a second
 working copy. The menu bar's SVN popup stands after View.
 
-    test_svn_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_LOGIN
+The same main road by real X input on GTK is SubversionInTheIdeOnGtk.
+
+    test_svn_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_LOGIN [CLASS]
 """
 import os
 import re
@@ -195,6 +197,110 @@ class SubversionInTheIde(unittest.TestCase):
                              "%s differs from %s" % (made, reference))
 
 
+def xdotool(*arguments):
+    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, timeout=30,
+                          capture_output=True, text=True).stdout
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+def click(x, y, button=1):
+    xdotool("mousemove", x, y)
+    time.sleep(0.2)
+    xdotool("click", button)
+    time.sleep(0.4)
+
+
+# The host runs its loop this long for the X input of one step.
+WINDOW = ["run", "2500", "settle"]
+
+
+class SubversionInTheIdeOnGtk(SubversionInTheIde):
+    """The main road by real X input (xdotool) on the GTK back end, at the
+    rectangles the driver prints: a right click on a changed form, the
+    context menu's SVN/Refresh, the same on another form for SVN/Update,
+    OK once the update is done. The tree's part then equals the headless
+    run's reference."""
+
+    def test_refresh_and_update_from_the_tree(self):
+        pass
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
+                         "needs an X display, xdotool and ImageMagick (scripts/test.sh runs it under xvfb-run)")
+    def test_the_main_road_by_x_input(self):
+        app = self.scratch.app
+        other = os.path.join(self.scratch.folder, "other")
+        svn("checkout", "-q", self.url + "/app", other)
+        with open(os.path.join(other, "forms", "list.jfdl"), "a") as file:
+            file.write("\n")
+        svn("commit", "-q", "-m", "from another copy", other)
+        with open(os.path.join(app, "forms", "entry.jfdl"), "a") as file:
+            file.write("\n")
+        forms = "tree:Project 'start'/Form"
+        entry, listed = forms + "/entry", forms + "/list"
+        updated = os.path.join(self.scratch.folder, "updated")
+        environment = dict(self.scratch.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
+                  "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame",
+                  "rect", "tree:Project 'start'", "rect", entry] + WINDOW + ["rect", "menu:SVN"] + WINDOW +
+                 ["rect", "menu:SVN/Refresh"] + WINDOW + ["rect", listed] + WINDOW + ["rect", "menu:SVN"] + WINDOW +
+                 ["rect", "menu:SVN/Update"] + WINDOW + ["rect", "dialog:1", "wait", updated] + WINDOW + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        screen = os.path.join(self.scratch.folder, "screen.png")
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                if not line.startswith(name + "="):
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+
+            frame, root = rect("frame"), rect("tree:Project 'start'")
+            click(*centre(rect(entry)), button=3)
+            click(*centre(rect("menu:SVN")))
+            click(*centre(rect("menu:SVN/Refresh")))
+            time.sleep(0.5)
+            subprocess.run(["import", "-window", "root", screen], timeout=60, check=True)
+            click(*centre(rect(listed)), button=3)
+            click(*centre(rect("menu:SVN")))
+            click(*centre(rect("menu:SVN/Update")))
+            ok = rect("dialog:1")
+            self.wait_for_update(app)
+            click(*centre(ok))
+            with open(updated, "w"):
+                pass
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        info = svn("info", "--show-item", "last-changed-revision", os.path.join(app, "forms", "list.jfdl"))
+        self.assertEqual(info.strip(), "2")
+        # The screen's tree part, as the headless run's after its refresh.
+        converted = os.path.join(self.scratch.folder, "screen-rgb.png")
+        subprocess.run(["convert", screen, "-depth", "8", "PNG24:" + converted], timeout=60, check=True)
+        left, top = max(root[0] - 24, frame[0]), root[1]
+        rows = tree_rows(converted, left, top, 200, 190)
+        made = os.path.join(self.scratch.folder, "tree-gtk.png")
+        write_png(made, 200, 190, rows)
+        keep = os.environ.get("LUMVCSSVN_KEEP_PICTURES")
+        if keep:
+            shutil.copy(made, keep)
+            shutil.copy(screen, keep)
+        _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-refreshed.png"))
+        self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                         "%s differs from the headless reference" % made)
+
+
 if __name__ == "__main__":
     DRIVE, SAMPLE, ADAPTOR, SAVE_LOGIN = (os.path.abspath(a) for a in sys.argv[1:5])
-    unittest.main(argv=sys.argv[:1])
+    # A class name after them runs that class alone.
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:6])
