@@ -175,6 +175,15 @@ class SubversionInTheIde(unittest.TestCase):
             return found
 
         green, red = (60, 170, 70), (210, 50, 40)
+        # The SVN tool bar's buttons (Update's green arrow, Commit's blue
+        # one) stand among the bars above the panes.
+        width, height, size, rows = read_png(os.path.join(pictures, "opened.png"))
+        bars = set()
+        for y in range(0, rect_of(run.stdout, "tree:Project 'start'")[1] - origin[1] - 40):
+            for x in range(width):
+                bars.add(tuple(rows[y][x * size:x * size + 3]))
+        self.assertIn(green, bars)
+        self.assertIn((50, 110, 210), bars)
         for name in (entry, forms + "/help"):
             self.assertIn(green, colours_left_of("opened.png", rect_of(run.stdout, name)), name)
             self.assertNotIn(red, colours_left_of("opened.png", rect_of(run.stdout, name)), name)
