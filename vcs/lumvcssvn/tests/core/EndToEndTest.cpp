@@ -7,7 +7,6 @@
 #include "CoreFixture.h"
 
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -16,22 +15,10 @@ using svntest::CoreTest;
 
 class SvnEndToEnd : public CoreTest {
 protected:
-    // path -> word, from the oracle.
-    std::map<std::string, unsigned> Oracle()
-    {
-        std::istringstream lines(svntest::Shell(std::string(LUMVCSSVN_REFERENCE) + "/status_oracle.py " +
-                                                svntest::kSvn + " " + svntest::Quote(m_wc) + " tester"));
-        std::map<std::string, unsigned> words;
-        std::string path;
-        std::string word;
-        while (lines >> path >> word)
-            words[path] = unsigned(std::stoul(word, nullptr, 16));
-        return words;
-    }
     // Every file the oracle lists, refreshed one by one, then in bulk.
     void ExpectOracle(const std::string& step)
     {
-        const std::map<std::string, unsigned> expected = Oracle();
+        const std::map<std::string, unsigned> expected = svntest::OracleWords(m_wc);
         ASSERT_GE(expected.size(), 4u) << step;
         m_proc->RefreshStatusAll();
         for (const auto& [path, word] : expected) {

@@ -20,7 +20,6 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -29,18 +28,6 @@ namespace {
 
 namespace headless = plat::headless;
 using svntest::CoreTest;
-
-std::map<std::string, unsigned> Oracle(const std::string& wc)
-{
-    std::istringstream lines(svntest::Shell(std::string(LUMVCSSVN_REFERENCE) + "/status_oracle.py " +
-                                            svntest::kSvn + " " + svntest::Quote(wc) + " tester"));
-    std::map<std::string, unsigned> words;
-    std::string path;
-    std::string word;
-    while (lines >> path >> word)
-        words[path] = unsigned(std::stoul(word, nullptr, 16));
-    return words;
-}
 
 // Presses OK in the progress dialog until it closes.
 void PressOkWhenDone(int& presses)
@@ -78,7 +65,7 @@ TEST_F(CoreTest, ThroughTheLoaderWithASavedLogin)
 
     svntest::WriteFile(m_wc + "/a.js", "edited\n");
     auto expectOracle = [&](const std::string& step) {
-        const std::map<std::string, unsigned> expected = Oracle(m_wc);
+        const std::map<std::string, unsigned> expected = svntest::OracleWords(m_wc);
         ASSERT_GE(expected.size(), 5u);
         EXPECT_EQ(loader.RefreshStatusAll(), 0);
         for (const auto& [path, word] : expected) {

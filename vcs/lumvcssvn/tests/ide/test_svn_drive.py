@@ -92,6 +92,14 @@ class SubversionInTheIde(unittest.TestCase):
     def tearDown(self):
         self.scratch.remove()
 
+    def commit_from_another_copy(self):
+        """forms/list.jfdl changed and committed from a second working copy."""
+        other = os.path.join(self.scratch.folder, "other")
+        svn("checkout", "-q", self.url + "/app", other)
+        with open(os.path.join(other, "forms", "list.jfdl"), "a") as file:
+            file.write("\n")
+        svn("commit", "-q", "-m", "from another copy", other)
+
     @staticmethod
     def wait_for_file(path):
         deadline = time.monotonic() + 120
@@ -115,11 +123,7 @@ class SubversionInTheIde(unittest.TestCase):
 
     def test_refresh_and_update_from_the_tree(self):
         app = self.scratch.app
-        other = os.path.join(self.scratch.folder, "other")
-        svn("checkout", "-q", self.url + "/app", other)
-        with open(os.path.join(other, "forms", "list.jfdl"), "a") as file:
-            file.write("\n")
-        svn("commit", "-q", "-m", "from another copy", other)
+        self.commit_from_another_copy()
         pictures = self.scratch.folder
         forms = "tree:Project 'start'/Form"
         entry = forms + "/entry"
@@ -240,11 +244,7 @@ class SubversionInTheIdeOnGtk(SubversionInTheIde):
                          "needs an X display, xdotool and ImageMagick (scripts/test.sh runs it under xvfb-run)")
     def test_the_main_road_by_x_input(self):
         app = self.scratch.app
-        other = os.path.join(self.scratch.folder, "other")
-        svn("checkout", "-q", self.url + "/app", other)
-        with open(os.path.join(other, "forms", "list.jfdl"), "a") as file:
-            file.write("\n")
-        svn("commit", "-q", "-m", "from another copy", other)
+        self.commit_from_another_copy()
         with open(os.path.join(app, "forms", "entry.jfdl"), "a") as file:
             file.write("\n")
         forms = "tree:Project 'start'/Form"

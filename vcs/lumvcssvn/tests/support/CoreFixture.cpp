@@ -4,8 +4,21 @@
 #include "vcs/common/registry/CAdaptorRegKey.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace svntest {
+
+std::map<std::string, unsigned> OracleWords(const std::string& wc)
+{
+    std::istringstream lines(
+        Shell(std::string(LUMVCSSVN_REFERENCE) + "/status_oracle.py " + kSvn + " " + Quote(wc) + " tester"));
+    std::map<std::string, unsigned> words;
+    std::string path;
+    std::string word;
+    while (lines >> path >> word)
+        words[path] = unsigned(std::stoul(word, nullptr, 16));
+    return words;
+}
 
 void CoreTest::SetUp()
 {

@@ -13,9 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace svntest {
+
+// Each entry's status word as reference/status_oracle.py reads it from
+// svn status --xml of the working copy (user "tester").
+std::map<std::string, unsigned> OracleWords(const std::string& wc);
 
 class CoreTest : public ::testing::Test {
 protected:
