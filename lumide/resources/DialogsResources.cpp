@@ -1,0 +1,46 @@
+// The small dialogs' templates (DialogsResources.h).
+#include "lumide/resources/DialogsResources.h"
+
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
+
+#include <mutex>
+
+namespace lumide {
+namespace {
+
+constexpr DWORD kButton = WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
+
+DialogTemplate ListSaveAllTable()
+{
+    DialogTemplate t;
+    t.caption = u"lumetra studio";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 266;
+    t.cy = 150;
+    t.items.push_back({u"Static", kIdListSaveAllLabel, u"Save changes to the following items?", 7, 7, 252, 8,
+                       WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"SysListView32", kIdListSaveAllList, u"", 7, 19, 252, 103,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_LIST | LVS_NOCOLUMNHEADER, 0});
+    t.items.push_back({u"Button", IDOK, u"&Yes", 99, 129, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDNO, u"&No", 154, 129, 50, 14, kButton, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"&Cancel", 209, 129, 50, 14, kButton, 0});
+    return t;
+}
+
+}  // namespace
+
+void RegisterDialogsResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdListSaveAllDialog, ListSaveAllTable());
+    });
+}
+
+}  // namespace lumide
