@@ -33,6 +33,27 @@ DialogTemplate ListSaveAllTable()
     return t;
 }
 
+// The caption and prompt are the mode's, set as the dialog opens.
+DialogTemplate OutputPathTable()
+{
+    DialogTemplate t;
+    t.caption = u"Generate Path";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 240;
+    t.cy = 82;
+    t.items.push_back({u"Static", kIdOutputPathPrompt, u"", 7, 7, 226, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdOutputPathEdit, u"", 7, 20, 210, 14,
+                       WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", kIdOutputPathBrowse, u"...", 218, 20, 15, 14, kButton, 0});
+    t.items.push_back({u"Button", kIdOutputPathSave, u"Save in Options", 7, 42, 120, 10,
+                       WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDOK, u"OK", 129, 61, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 183, 61, 50, 14, kButton, 0});
+    return t;
+}
+
 }  // namespace
 
 void RegisterDialogsResources()
@@ -40,6 +61,7 @@ void RegisterDialogsResources()
     static std::once_flag once;
     std::call_once(once, [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdListSaveAllDialog, ListSaveAllTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdOutputPathDialog, OutputPathTable());
     });
 }
 

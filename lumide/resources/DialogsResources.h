@@ -1,5 +1,6 @@
-// The templates of the IDE's small dialogs: 265 the save-all list,
-// registered with the application module on first use.
+// The templates of the IDE's small dialogs: 265 the save-all list, 615
+// the output path question, registered with the application module on
+// first use.
 #pragma once
 
 namespace lumide {
@@ -7,6 +8,12 @@ namespace lumide {
 inline constexpr int kIdListSaveAllDialog = 265;
 inline constexpr int kIdListSaveAllList = 1294;
 inline constexpr int kIdListSaveAllLabel = 1405;
+
+inline constexpr int kIdOutputPathDialog = 615;
+inline constexpr int kIdOutputPathEdit = 2121;
+inline constexpr int kIdOutputPathBrowse = 1831;
+inline constexpr int kIdOutputPathSave = 1650;
+inline constexpr int kIdOutputPathPrompt = 1405;
 
 void RegisterDialogsResources();
 
