@@ -15,6 +15,7 @@
 #include "lumide/build/ui/CDlgHTML5LaunchUrl.h"
 #include "lumide/build/ui/CQDGenerateCommands.h"
 #include "lumide/dialogs/outputpath/CDlgOutputPath.h"
+#include "lumide/dialogs/themes/CDlgGenerateTheme.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FrameEngines.h"
@@ -401,10 +402,17 @@ public:
         CBarProject* pane = Pane();
         return pane != nullptr ? pane->SaveModified(true, false, true, 0) : 1;
     }
-    // The Generate Themes dialog (the themes and the application to
-    // generate them for) comes with issue 244; until then the choice
-    // answers as cancelled and nothing is generated.
-    INT_PTR ChooseThemes(std::string&, std::string&) override { return IDCANCEL; }
+    // Generate Themes: the application and its ticked themes.
+    INT_PTR ChooseThemes(std::string& themes, std::string& application) override
+    {
+        CDlgGenerateTheme dialog(m_host, GetMainFrame());
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK) {
+            themes = dialog.GetThemeList();
+            application = dialog.GetApplicationPath();
+        }
+        return answer;
+    }
     INT_PTR AskLaunchAddress(int mode, std::string& url) override
     {
         CDlgHTML5LaunchUrl dialog(m_host, mode, GetMainFrame());

@@ -54,6 +54,24 @@ DialogTemplate OutputPathTable()
     return t;
 }
 
+DialogTemplate GenerateThemeTable()
+{
+    DialogTemplate t;
+    t.caption = u"Generate Themes";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 187;
+    t.cy = 181;
+    t.items.push_back({u"ComboBox", kIdGenerateThemeApplications, u"", 7, 7, 173, 120,
+                       WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 0});
+    t.items.push_back({u"SysListView32", kIdGenerateThemeList, u"", 7, 25, 173, 130,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, 0});
+    t.items.push_back({u"Button", IDOK, u"OK", 76, 160, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 130, 160, 50, 14, kButton, 0});
+    return t;
+}
+
 }  // namespace
 
 void RegisterDialogsResources()
@@ -62,6 +80,7 @@ void RegisterDialogsResources()
     std::call_once(once, [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdListSaveAllDialog, ListSaveAllTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdOutputPathDialog, OutputPathTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdGenerateThemeDialog, GenerateThemeTable());
     });
 }
 

@@ -1,6 +1,6 @@
 // The templates of the IDE's small dialogs: 265 the save-all list, 615
-// the output path question, registered with the application module on
-// first use.
+// the output path question, 4087 Generate Themes, registered with the
+// application module on first use.
 #pragma once
 
 namespace lumide {
@@ -14,6 +14,10 @@ inline constexpr int kIdOutputPathEdit = 2121;
 inline constexpr int kIdOutputPathBrowse = 1831;
 inline constexpr int kIdOutputPathSave = 1650;
 inline constexpr int kIdOutputPathPrompt = 1405;
+
+inline constexpr int kIdGenerateThemeDialog = 4087;
+inline constexpr int kIdGenerateThemeApplications = 1836;
+inline constexpr int kIdGenerateThemeList = 1506;
 
 void RegisterDialogsResources();
 
