@@ -1,5 +1,7 @@
 // The project pane's factory and its launch site (ProjectAssembly.h).
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/dialogs/small/CDlgEnterFilter.h"
+#include "lumide/project/model/ports/ServicePrompts.h"
 
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ExplorerObjectPanes.h"
@@ -105,6 +107,7 @@ protected:
             GetModel().SetObjectPanes(&m_panes);
             m_savePrompts = std::make_unique<lumide::FrameSavePrompts>(*frame, *this);
             GetModel().SetSavePromptHost(m_savePrompts.get());
+            GetModel().SetServicePrompts(&m_servicePrompts);
             frame->SetProjectPort(&m_port);
             frame->SetCommandOwner(lumide::CommandOwner::ProjectExplorer, &m_commands);
             m_recoverList.SetParent(frame);
@@ -187,6 +190,25 @@ private:
     std::unique_ptr<ExplorerFrameHooks> m_hooks;
     // What the save prompts ask of the frame: its views and the question.
     std::unique_ptr<lumide::FrameSavePrompts> m_savePrompts;
+    // The service commands' questions: the filter dialog; no display-text
+    // dialog is made by this IDE (its choice answers as cancelled).
+    class ServiceQuestions : public lumide::project::ServicePrompts {
+    public:
+        explicit ServiceQuestions(CWnd& pane) : m_pane(pane) {}
+        bool EnterFilter(std::string& text) override
+        {
+            CDlgEnterFilter dialog(m_pane.GetTopLevelParent());
+            if (dialog.DoModal() != IDOK)
+                return false;
+            text = dialog.GetFilter().ToUtf8();
+            return true;
+        }
+        bool ChooseDisplayText(_xmlNode*, std::string&) override { return false; }
+
+    private:
+        CWnd& m_pane;
+    };
+    ServiceQuestions m_servicePrompts{*this};
     // The pane's bar is the explorer toolbar; the tree's items open their
     // views through the frame and the find box answers from the bar.
     lumide::PaneExplorerBar m_explorerBar{*this};

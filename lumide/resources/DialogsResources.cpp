@@ -72,6 +72,48 @@ DialogTemplate GenerateThemeTable()
     return t;
 }
 
+DialogTemplate SmallTable(const char16_t* caption, short cx, short cy)
+{
+    DialogTemplate t;
+    t.caption = caption;
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = cx;
+    t.cy = cy;
+    return t;
+}
+
+void AddOkCancel(DialogTemplate& t, short y)
+{
+    t.items.push_back({u"Button", IDOK, u"OK", short(t.cx - 111), y, 50, 14,
+                       WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", short(t.cx - 57), y, 50, 14, kButton, 0});
+}
+
+DialogTemplate EnterFilterTable()
+{
+    DialogTemplate t = SmallTable(u"Enter Filter", 200, 50);
+    t.items.push_back({u"Edit", kIdEnterFilterEdit, u"", 7, 7, 186, 14,
+                       WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
+    AddOkCancel(t, 29);
+    return t;
+}
+
+// The caption is the direction's, set as the dialog opens.
+DialogTemplate SetDistributeTable()
+{
+    DialogTemplate t = SmallTable(u"Distribute", 150, 50);
+    t.items.push_back({u"Static", -1, u"Interval :", 7, 9, 40, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdSetDistributeEdit, u"", 50, 7, 70, 14,
+                       WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
+    t.items.push_back({u"msctls_updown32", kIdSetDistributeSpin, u"", 0, 0, 10, 14,
+                       WS_VISIBLE | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_SETBUDDYINT, 0});
+    t.items.push_back({u"Static", -1, u"px", 124, 9, 19, 8, WS_VISIBLE | SS_LEFT, 0});
+    AddOkCancel(t, 29);
+    return t;
+}
+
 }  // namespace
 
 void RegisterDialogsResources()
@@ -81,6 +123,8 @@ void RegisterDialogsResources()
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdListSaveAllDialog, ListSaveAllTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdOutputPathDialog, OutputPathTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdGenerateThemeDialog, GenerateThemeTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdEnterFilterDialog, EnterFilterTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdSetDistributeDialog, SetDistributeTable());
     });
 }
 

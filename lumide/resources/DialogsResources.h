@@ -1,6 +1,6 @@
 // The templates of the IDE's small dialogs: 265 the save-all list, 615
-// the output path question, 4087 Generate Themes, registered with the
-// application module on first use.
+// the output path question, 4087 Generate Themes, 348 Enter Filter and
+// 529 Distribute, registered with the application module on first use.
 #pragma once
 
 namespace lumide {
@@ -18,6 +18,13 @@ inline constexpr int kIdOutputPathPrompt = 1405;
 inline constexpr int kIdGenerateThemeDialog = 4087;
 inline constexpr int kIdGenerateThemeApplications = 1836;
 inline constexpr int kIdGenerateThemeList = 1506;
+
+inline constexpr int kIdEnterFilterDialog = 348;
+inline constexpr int kIdEnterFilterEdit = 2308;
+
+inline constexpr int kIdSetDistributeDialog = 529;
+inline constexpr int kIdSetDistributeEdit = 2155;
+inline constexpr int kIdSetDistributeSpin = 1950;
 
 void RegisterDialogsResources();
 
