@@ -100,6 +100,17 @@ DialogTemplate EnterFilterTable()
     return t;
 }
 
+// The grid replaces its placeholder as the dialog opens.
+DialogTemplate ExecuteVarTable()
+{
+    DialogTemplate t = SmallTable(u"Edit Variables", 260, 150);
+    t.items.push_back({u"Static", kIdExecuteVarGrid, u"", 7, 7, 246, 112, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Button", kIdExecuteVarAdd, u"+", 7, 129, 16, 14, kButton, 0});
+    t.items.push_back({u"Button", kIdExecuteVarDelete, u"-", 25, 129, 16, 14, kButton, 0});
+    AddOkCancel(t, 129);
+    return t;
+}
+
 // The caption is the direction's, set as the dialog opens.
 DialogTemplate SetDistributeTable()
 {
@@ -125,6 +136,7 @@ void RegisterDialogsResources()
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdGenerateThemeDialog, GenerateThemeTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdEnterFilterDialog, EnterFilterTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdSetDistributeDialog, SetDistributeTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdExecuteVarDialog, ExecuteVarTable());
     });
 }
 

@@ -1,6 +1,7 @@
 // The templates of the IDE's small dialogs: 265 the save-all list, 615
-// the output path question, 4087 Generate Themes, 348 Enter Filter and
-// 529 Distribute, registered with the application module on first use.
+// the output path question, 4087 Generate Themes, 348 Enter Filter, 419
+// Edit Variables and 529 Distribute, registered with the application
+// module on first use.
 #pragma once
 
 namespace lumide {
@@ -21,6 +22,11 @@ inline constexpr int kIdGenerateThemeList = 1506;
 
 inline constexpr int kIdEnterFilterDialog = 348;
 inline constexpr int kIdEnterFilterEdit = 2308;
+
+inline constexpr int kIdExecuteVarDialog = 419;
+inline constexpr int kIdExecuteVarGrid = 1076;
+inline constexpr int kIdExecuteVarAdd = 1231;
+inline constexpr int kIdExecuteVarDelete = 1232;
 
 inline constexpr int kIdSetDistributeDialog = 529;
 inline constexpr int kIdSetDistributeEdit = 2155;

@@ -5,6 +5,7 @@
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/dialog/DialogManager.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 CDlgEnterFilter::CDlgEnterFilter(CWnd* pParent) : CDialog(lumide::kIdEnterFilterDialog, pParent)

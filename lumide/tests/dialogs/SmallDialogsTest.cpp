@@ -2,7 +2,9 @@
 // start cut to an integer and its reading, the captions by direction, an
 // unchanged interval on Cancel, and the filter handed over on OK only.
 #include "lumide/dialogs/small/CDlgEnterFilter.h"
+#include "lumide/dialogs/small/CDlgExecuteVar.h"
 #include "lumide/dialogs/small/CDlgSetDistribute.h"
+#include "lumide/dialogs/small/model/ExecuteVar.h"
 #include "lumide/dialogs/small/model/SetDistribute.h"
 #include "lumide/resources/DialogsResources.h"
 
@@ -110,6 +112,56 @@ TEST_F(SmallDialogsTest, TheFilterIsTakenOnOkOnly)
         EXPECT_EQ(dialog.DoModal(), button);
         EXPECT_EQ(dialog.GetFilter(), button == IDOK ? CString(u"ord*") : CString());
     }
+}
+
+}  // namespace small_dialogs_test
+
+namespace small_dialogs_test {
+
+using lumide::dialogs::ExecuteVar;
+using lumide::dialogs::VariableRow;
+
+TEST(ExecuteVar, NewIdsAndTheText)
+{
+    const struct {
+        std::vector<VariableRow> rows;
+        const char* next;
+    } cases[] = {
+        {{}, "ExeVar0"},
+        {{{"ExeVar0", ""}, {"exevar1", ""}}, "ExeVar2"},
+        {{{"EXEVAR1", ""}}, "ExeVar0"},
+        {{{"ExeVar0", ""}, {"ExeVar2", ""}}, "ExeVar1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExecuteVar::NextId(c.rows), c.next);
+    EXPECT_EQ(ExecuteVar::Text({{"a", "1"}, {"b", "2"}}), "a=1 b=2");
+    EXPECT_EQ(ExecuteVar::Text({}), "");
+    // Taken as they stand, blanks and all.
+    EXPECT_EQ(ExecuteVar::Text({{"", "x y"}}), "=x y");
+}
+
+TEST_F(SmallDialogsTest, TheVariablesGridAddsDeletesAndJoins)
+{
+    CDlgExecuteVar dialog(nullptr);
+    plat::headless::ScriptWhenBlocked([&] {
+        HWND window = dialog.GetSafeHwnd();
+        EXPECT_EQ(TextOf(window), u"Edit Variables");
+        CTiReportControl& grid = dialog.Grid();
+        ASSERT_EQ(grid.GetColCount(), 2);
+        dialog.OnAdd();
+        dialog.OnAdd();
+        ASSERT_EQ(grid.GetRowCount(), 2);
+        CString id;
+        grid.GetCellData(1, 0, id);
+        EXPECT_EQ(id, CString(u"ExeVar1"));
+        grid.SetCellData(0, 0, u"a");
+        grid.SetCellData(0, 1, u"1");
+        grid.SetCellData(1, 0, u"b");
+        grid.SetCellData(1, 1, u"2");
+        Click(window, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetText(), "a=1 b=2");
 }
 
 }  // namespace small_dialogs_test
