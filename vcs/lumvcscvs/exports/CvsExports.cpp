@@ -1,0 +1,1 @@
+// The export family of the CVS adaptor.
