@@ -1,0 +1,91 @@
+// The CVS adaptor's resources as tables (CvsResources.h).
+#include "resources/CvsResources.h"
+
+#include "lummfc/frame/CToolBar.h"
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/MenuTable.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lummfc/resource/StringTable.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinMenu.h"
+
+#include <iterator>
+
+namespace lumcvs {
+
+namespace {
+
+constexpr DWORD kPush = WS_TABSTOP | BS_PUSHBUTTON | WS_VISIBLE;
+constexpr DWORD kDialogStyle = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+const MENUTABLEROW kMenu[] = {
+    {MF_POPUP, 0, u"C&VS"},
+    {0, ID_CVS_UPDATE, u"&Update"},
+    {0, ID_CVS_COMMIT, u"&Commit"},
+    {0, ID_CVS_ADD, u"&Add"},
+    {0, ID_CVS_DIFF, u"&Diff"},
+    {0, ID_CVS_REVERT, u"Re&vert"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, ID_CVS_EDIT, u"&Edit"},
+    {0, ID_CVS_UNEDIT, u"U&nedit"},
+    {0, ID_CVS_EDITORS, u"Edi&tors"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, ID_CVS_HISTORY, u"&History"},
+    {0, ID_CVS_ANNOTATE, u"Ann&otate"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, ID_CVS_STATUS, u"Re&fresh status"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, ID_CVS_RENAME, u"R&ename"},
+    {0, ID_CVS_REMOVE, u"&Remove"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, ID_CVS_IMPORT, u"&Import project"},
+    {0, ID_CVS_CHECKOUT, u"Chec&kout"},
+};
+
+const UINT kToolBar[] = {ID_CVS_UPDATE, ID_CVS_COMMIT,   0,           ID_CVS_ADD,    ID_CVS_DIFF,
+                         ID_CVS_REVERT, 0,               ID_CVS_UNEDIT, ID_CVS_EDIT, ID_CVS_EDITORS,
+                         0,             ID_CVS_HISTORY,  ID_CVS_ANNOTATE, ID_CVS_STATUS, 0,
+                         ID_CVS_RENAME, ID_CVS_REMOVE,   0,           ID_CVS_IMPORT, ID_CVS_CHECKOUT};
+
+const STRINGTABLEROW kStrings[] = {
+    {ID_CVS_UPDATE, u"Update"},   {ID_CVS_COMMIT, u"Commit"},     {ID_CVS_ADD, u"Add"},
+    {ID_CVS_DIFF, u"Diff"},       {ID_CVS_REVERT, u"Revert"},     {ID_CVS_EDIT, u"Edit"},
+    {ID_CVS_UNEDIT, u"Unedit"},   {ID_CVS_EDITORS, u"Editors"},   {ID_CVS_HISTORY, u"History"},
+    {ID_CVS_ANNOTATE, u"Annotate"}, {ID_CVS_STATUS, u"Status"},   {ID_CVS_RENAME, u"Rename"},
+    {ID_CVS_REMOVE, u"Remove"},   {ID_CVS_IMPORT, u"Import"},     {ID_CVS_CHECKOUT, u"Checkout"},
+};
+
+// A one-field dialog of 201 x 70 units: group, edit, OK and Cancel.
+DialogTemplate FieldTable(const char16_t* caption, int group, const char16_t* groupText, int edit, DWORD editStyle)
+{
+    DialogTemplate t;
+    t.caption = caption;
+    t.style = kDialogStyle;
+    t.cx = 201;
+    t.cy = 70;
+    t.items = {
+        {WC_BUTTONW, group, groupText, 7, 7, 187, 36, BS_GROUPBOX | WS_VISIBLE},
+        {WC_EDITW, edit, u"", 14, 20, 173, 14, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | editStyle},
+        {WC_BUTTONW, IDOK, u"OK", 90, 49, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 144, 49, 50, 14, kPush},
+    };
+    return t;
+}
+
+}  // namespace
+
+void RegisterCvsResources(HINSTANCE module)
+{
+    lummfc::RegisterMenuTable(module, int(IDR_CVS_MENU), kMenu, int(std::size(kMenu)));
+    lummfc::RegisterResource(module, RT_TOOLBAR, MAKEINTRESOURCEW(IDR_CVS_TOOLBAR), kToolBar, std::size(kToolBar));
+    lummfc::RegisterStringTable(module, kStrings, int(std::size(kStrings)));
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_PASSWORD,
+                                   FieldTable(u"CVS - Password", IDC_CVS_PASSWORD_GROUP, u"Password",
+                                              IDC_CVS_PASSWORD, ES_PASSWORD));
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_RENAME,
+                                   FieldTable(u"CVS - Rename", IDC_CVS_RENAME_GROUP, u"New name",
+                                              IDC_CVS_NEW_NAME, 0));
+}
+
+}  // namespace lumcvs
